@@ -11,6 +11,17 @@
 #include <cstdint>
 #include <limits>
 
+// std::fma is exact on every machine, but without the instruction set enabled it is a libm
+// call per multiply-add. Where the compiler can, each routine is built twice, with and without
+// the FMA instructions, and the loader picks the one the CPU runs; both give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
+#define OV_FP_ENTRY __attribute__((target_clones("fma", "default")))
+#define OV_FP_INLINE [[gnu::always_inline]] inline
+#else
+#define OV_FP_ENTRY
+#define OV_FP_INLINE inline
+#endif
+
 namespace ov {
 
 namespace {
@@ -21,7 +32,7 @@ inline uint64_t bits_of(double x) { return std::bit_cast<uint64_t>(x); }
 inline double from_bits(uint64_t i) { return std::bit_cast<double>(i); }
 
 // a*b + c with a single rounding.
-inline double fma_(double a, double b, double c) { return std::fma(a, b, c); }
+OV_FP_INLINE double fma_(double a, double b, double c) { return std::fma(a, b, c); }
 
 // Sign and biased exponent: the top 12 bits.
 inline uint32_t top12(double x) { return static_cast<uint32_t>(bits_of(x) >> 52); }
@@ -74,7 +85,7 @@ double exp_scale_special(double tmp, uint64_t sbits, uint64_t ki) {
 // tail of r). SIGN_BIAS sets the sign bit of the result. Shared by fp_exp and fp_pow.
 constexpr uint64_t kSignBias = 0x800ull << kExpBits;
 
-inline double exp_core(double x, double xtail, uint64_t sign_bias, bool special) {
+OV_FP_INLINE double exp_core(double x, double xtail, uint64_t sign_bias, bool special) {
   double kd = fma_(kInvLn2N, x, kShift);
   uint64_t ki = bits_of(kd);
   kd -= kShift;
@@ -121,7 +132,7 @@ constexpr uint64_t kPowLogOff = 0x3fe6955500000000ull;
 // log(x) as hi + *tail with about 15 bits beyond double precision. IX is the bit pattern of a
 // positive x, with subnormals already normalized (the exponent then goes negative through
 // the sign bit).
-inline double pow_log(uint64_t ix, double* tail) {
+OV_FP_INLINE double pow_log(uint64_t ix, double* tail) {
   const double* A = POW_LOG_POLY;
   uint64_t tmp = ix - kPowLogOff;
   int i = static_cast<int>((tmp >> (52 - kPowLogBits)) % kPowLogN);
@@ -193,7 +204,7 @@ inline double add_exponent(double x, int32_t k) {
 
 // ---- the routines -------------------------------------------------------------------------
 
-double fp_exp(double x) {
+OV_FP_ENTRY double fp_exp(double x) {
   uint32_t abstop = top12(x) & 0x7ff;
   bool special = false;
   // Unsigned wrap: one compare screens |x| < 2^-54 together with |x| >= 512 (and inf, NaN).
@@ -209,7 +220,7 @@ double fp_exp(double x) {
   return exp_core(x, 0.0, 0, special);
 }
 
-double fp_log(double x) {
+OV_FP_ENTRY double fp_log(double x) {
   uint64_t ix = bits_of(x);
   uint32_t top = top16(x);
   constexpr uint64_t kLo = std::bit_cast<uint64_t>(1.0 - 0x1p-4);
@@ -266,7 +277,7 @@ double fp_log(double x) {
   return fma_(r * r2, q, fma_(r2, A[0], lo)) + hi;
 }
 
-double fp_log2(double x) {
+OV_FP_ENTRY double fp_log2(double x) {
   uint64_t ix = bits_of(x);
   uint32_t top = top16(x);
   constexpr uint64_t kLo = std::bit_cast<uint64_t>(1.0 - 0x1.5b51p-5);
@@ -318,7 +329,7 @@ double fp_log2(double x) {
   return fma_(r2, p, lo) + hi;
 }
 
-double fp_pow(double x, double y) {
+OV_FP_ENTRY double fp_pow(double x, double y) {
   uint64_t sign_bias = 0;
   uint64_t ix = bits_of(x);
   uint64_t iy = bits_of(y);
@@ -388,7 +399,7 @@ double fp_pow(double x, double y) {
   return exp_core(ehi, elo, sign_bias, special);
 }
 
-double fp_expm1(double x) {
+OV_FP_ENTRY double fp_expm1(double x) {
   uint32_t hx = high_word(x);
   bool neg = (hx & 0x80000000) != 0;
   hx &= 0x7fffffff;
@@ -468,7 +479,7 @@ double fp_expm1(double x) {
   return add_exponent(y, k);
 }
 
-double fp_sinh(double x) {
+OV_FP_ENTRY double fp_sinh(double x) {
   uint64_t bits = bits_of(x);
   int32_t jx = static_cast<int32_t>(bits >> 32);
   int32_t ix = jx & 0x7fffffff;
@@ -491,7 +502,7 @@ double fp_sinh(double x) {
   return x * 1.0e307;  // overflows to ±inf
 }
 
-double fp_cosh(double x) {
+OV_FP_ENTRY double fp_cosh(double x) {
   int32_t ix = static_cast<int32_t>(bits_of(x) >> 32) & 0x7fffffff;
   if (ix < 0x40360000) {  // |x| < 22
     if (ix < 0x3fd62e43) {  // |x| < ln2/2: 1 + expm1(|x|)^2/(2*exp(|x|))
@@ -514,7 +525,7 @@ double fp_cosh(double x) {
   return kInf;
 }
 
-double fp_tanh(double x) {
+OV_FP_ENTRY double fp_tanh(double x) {
   uint64_t bits = bits_of(x);
   int32_t jx = static_cast<int32_t>(bits >> 32);
   int32_t ix = jx & 0x7fffffff;
