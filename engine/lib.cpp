@@ -60,9 +60,10 @@ std::optional<int64_t> read_int64_text(std::string_view s) {
   return v;
 }
 
-// The standard decimal reading of a number text; NaN when it does not read whole or reads
-// to an infinity. Underflow reads as the nearest value (zero or a subnormal), as float() does.
-double read_finite_double_text(const std::string& s) {
+}  // namespace
+
+// Underflow reads as the nearest value (zero or a subnormal), as float() does.
+double read_number_text(std::string_view s) {
   if (s.empty()) return std::nan("");
   const char* b = s.data();
   const char* e = b + s.size();
@@ -73,7 +74,7 @@ double read_finite_double_text(const std::string& s) {
   if (r.ec == std::errc::result_out_of_range) {
     // from_chars leaves v untouched on range errors; strtod gives the signed infinity or the
     // underflowed value.
-    v = std::strtod(s.c_str(), nullptr);
+    v = std::strtod(std::string(s).c_str(), nullptr);
   } else if (r.ec != std::errc()) {
     return std::nan("");
   }
@@ -81,13 +82,11 @@ double read_finite_double_text(const std::string& s) {
   return v;
 }
 
-}  // namespace
-
 InputValue input_value_from_json(const Json& v) {
   switch (v.kind()) {
     case Json::Kind::Number: {
       if (auto i = read_int64_text(v.number_text())) return InputValue::of_integer(*i);
-      return InputValue::of_float(read_finite_double_text(v.number_text()));
+      return InputValue::of_float(read_number_text(v.number_text()));
     }
     case Json::Kind::String:
       return InputValue::of_text(v.as_string());

@@ -61,6 +61,10 @@ using InputList = std::vector<std::pair<std::string, InputValue>>;
 // double, e.g. "1e400"); a string becomes Text; everything else stays Json.
 InputValue input_value_from_json(const Json& v);
 
+// The standard decimal reading of a JSON number's text (an optional sign, as from_chars
+// reads): NaN when the text does not read whole, or reads to an infinity ("1e400").
+double read_number_text(std::string_view text);
+
 // ---- Procedure inputs -------------------------------------------------------------------
 
 // One edge of a graph input. Within one Edges value either every edge has a weight or none.

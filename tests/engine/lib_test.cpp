@@ -31,8 +31,11 @@ TEST(InputValueFromJson, NumbersSplitIntoIntegerAndFloat) {
   for (const Case& c : cases) {
     InputValue v = from_text(c.text);
     ASSERT_EQ(v.kind, c.kind) << c.text;
-    if (c.kind == InputValue::Kind::Integer) EXPECT_EQ(v.integer, c.integer) << c.text;
-    if (c.kind == InputValue::Kind::Float) EXPECT_EQ(v.number, c.number) << c.text;
+    if (c.kind == InputValue::Kind::Integer) {
+      EXPECT_EQ(v.integer, c.integer) << c.text;
+    } else {
+      EXPECT_EQ(v.number, c.number) << c.text;
+    }
   }
 }
 
@@ -47,6 +50,23 @@ TEST(InputValueFromJson, NumberTextsBeyondDoubleGiveNaN) {
   InputValue v = input_value_from_json(Json::number_text("abc"));
   ASSERT_TRUE(v.is_float());
   EXPECT_TRUE(std::isnan(v.number));
+}
+
+TEST(ReadNumberText, WholeTextFiniteOrNaN) {
+  struct Case { const char* text; double want; };
+  const Case cases[] = {
+      {"2.5", 2.5}, {"-0", -0.0}, {"+1.5", 1.5}, {"1e-400", 0.0}, {"4.9e-324", 5e-324},
+      {"1e400", NAN}, {"-1e400", NAN}, {"", NAN}, {"abc", NAN}, {"1.5x", NAN}, {"--1", NAN},
+  };
+  for (const Case& c : cases) {
+    double got = read_number_text(c.text);
+    if (std::isnan(c.want)) {
+      EXPECT_TRUE(std::isnan(got)) << c.text;
+    } else {
+      EXPECT_EQ(got, c.want) << c.text;
+      EXPECT_EQ(std::signbit(got), std::signbit(c.want)) << c.text;
+    }
+  }
 }
 
 TEST(InputValueFromJson, StringsAndOtherValues) {
