@@ -1,0 +1,359 @@
+#include "engine/pyfmt.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "engine/num.h"
+#include "engine/pystr.h"
+
+namespace ov {
+
+const char* const kIntFormatDigitsMessage =
+    "Exceeds the limit (4300 digits) for integer string conversion; use"
+    "                          "
+    "sys.set_int_max_str_digits() to increase the limit";
+
+namespace {
+
+bool is_align(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c == U'^'; }
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Appends a decimal digit to v; false on 64-bit overflow.
+bool push_digit(uint64_t& v, unsigned d) {
+  if (v > (UINT64_MAX - d) / 10) return false;
+  v = v * 10 + d;
+  return true;
+}
+
+// '.', an optional '+', then only decimal digits (at least one, no 64-bit overflow).
+std::optional<uint64_t> dot_precision(std::string_view p) {
+  if (p.size() < 2 || p[0] != '.') return std::nullopt;
+  size_t i = 1;
+  if (p[i] == '+') ++i;
+  if (i == p.size()) return std::nullopt;
+  uint64_t v = 0;
+  for (; i < p.size(); ++i) {
+    if (p[i] < '0' || p[i] > '9') return std::nullopt;
+    if (!push_digit(v, static_cast<unsigned>(p[i] - '0'))) return std::nullopt;
+  }
+  return v;
+}
+
+// Separator before every digit that has a positive multiple of `group` digits to its right.
+std::string group_digits(std::string_view digits, char sep, size_t group) {
+  std::string out;
+  out.reserve(digits.size() + digits.size() / group);
+  for (size_t i = 0; i < digits.size(); ++i) {
+    size_t right = digits.size() - i;
+    if (i > 0 && right % group == 0) out.push_back(sep);
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+// Digits of an unsigned 64-bit magnitude in base 2, 8, 10 or 16.
+std::string u64_digits(uint64_t m, unsigned base, bool upper) {
+  char buf[72];
+  auto r = std::to_chars(buf, buf + sizeof buf, m, static_cast<int>(base));
+  std::string s(buf, r.ptr);
+  if (upper) std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'a' && c <= 'f' ? char(c - 32) : c; });
+  return s;
+}
+
+// Shared integer rules over sign and magnitude; `big` is null when the magnitude fits in `small`.
+IntFormat format_int_impl(bool negative, uint64_t small, const mpz_class* big, std::string_view spec_text) {
+  IntFormat out;
+  auto parsed = parse_format_spec(spec_text);
+  if (!parsed) return {IntFormat::Kind::NotIntPresentation, {}};
+  const FormatSpec& spec = *parsed;
+  const std::string& t = spec.type;
+  char type = t.empty() ? 'd' : t[0];
+  if (t.size() > 1 || std::string_view("dnboxXc").find(type) == std::string_view::npos)
+    return {IntFormat::Kind::NotIntPresentation, {}};
+
+  if (type == 'c') {
+    bool ok = !negative && (big == nullptr) && small <= 0x10FFFF && !(small >= 0xD800 && small <= 0xDFFF);
+    if (!ok) return {IntFormat::Kind::ValueError, "%c arg not in range(0x110000)"};
+    std::string body;
+    utf8_append(body, static_cast<char32_t>(small));
+    return {IntFormat::Kind::Text, pad_to_width(spec, "", "", body, '<')};
+  }
+  if (spec.precision) return {IntFormat::Kind::ValueError, "Precision not allowed in integer format specifier"};
+  bool decimal = type == 'd' || type == 'n';
+  if (spec.grouping == ',' && !decimal)
+    return {IntFormat::Kind::ValueError, std::string("Cannot specify ',' with '") + type + "'."};
+
+  unsigned base = decimal ? 10 : type == 'b' ? 2 : type == 'o' ? 8 : 16;
+  std::string digits;
+  if (big == nullptr) {
+    digits = u64_digits(small, base, type == 'X');
+  } else {
+    size_t bits = mpz_sizeinbase(big->get_mpz_t(), 2);
+    if (decimal && bits > 14284) {
+      if (bits > 14288) return {IntFormat::Kind::ValueError, kIntFormatDigitsMessage};
+    }
+    digits = big->get_str(static_cast<int>(base));
+    if (!digits.empty() && digits[0] == '-') digits.erase(0, 1);
+    if (decimal && digits.size() > 4300) return {IntFormat::Kind::ValueError, kIntFormatDigitsMessage};
+    if (type == 'X')
+      std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) { return c >= 'a' && c <= 'f' ? char(c - 32) : c; });
+  }
+  if (spec.grouping) digits = group_digits(digits, spec.grouping, decimal ? 3 : 4);
+  std::string sign = negative ? "-" : spec.sign == '+' ? "+" : spec.sign == ' ' ? " " : "";
+  std::string prefix;
+  if (spec.alternate && !decimal) prefix = std::string("0") + type;
+  return {IntFormat::Kind::Text, pad_to_width(spec, sign, prefix, digits, '>')};
+}
+
+// Reads the precision bound for one float rule.
+bool precision_ok(uint64_t p, bool general) {
+  return p <= (general ? kMaxGeneralPrecision : kMaxFixedPrecision);
+}
+
+Expected<std::string, std::string> format_float_direct(double x, std::string_view s) {
+  bool plus = false, commas = false;
+  if (!s.empty() && s[0] == '+') {
+    plus = true;
+    s.remove_prefix(1);
+    if (!s.empty() && s[0] == ',') {
+      commas = true;
+      s.remove_prefix(1);
+    }
+  } else if (!s.empty() && s[0] == ',') {
+    commas = true;
+    s.remove_prefix(1);
+  }
+  size_t k = 0;
+  while (k < s.size()) {
+    char c = s[k];
+    if (c == '%' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) break;
+    ++k;
+  }
+  std::string_view p = s.substr(0, k), t = s.substr(k);
+  std::optional<uint64_t> prec = dot_precision(p);
+  std::string text;
+  if (t.empty() || (t.size() == 1 && (t[0] == 'g' || t[0] == 'G'))) {
+    uint64_t n = prec.value_or(t.empty() ? 12 : 6);
+    if (!precision_ok(n, true)) return unexpected(std::string(kPrecisionTooBig));
+    text = num_format_g(x, static_cast<unsigned>(n));
+    if (commas) text = insert_commas(text);
+  } else if (t.size() == 1 && (t[0] == 'f' || t[0] == 'F' || t[0] == '%')) {
+    uint64_t n = prec.value_or(6);
+    if (!precision_ok(n, false)) return unexpected(std::string(kPrecisionTooBig));
+    if (t[0] == '%') {
+      text = format_fixed(x * 100.0, static_cast<unsigned>(n), commas);
+      text.push_back('%');
+    } else {
+      text = format_fixed(x, static_cast<unsigned>(n), commas);
+    }
+  } else if (t.size() == 1 && (t[0] == 'e' || t[0] == 'E')) {
+    uint64_t n = prec.value_or(6);
+    if (!precision_ok(n, false)) return unexpected(std::string(kPrecisionTooBig));
+    text = format_exponent(x, static_cast<unsigned>(n));
+  } else {
+    text = num_repr(x);
+  }
+  if (plus && (text.empty() || text[0] != '-')) text.insert(text.begin(), '+');
+  return text;
+}
+
+}  // namespace
+
+std::optional<FormatSpec> parse_format_spec(std::string_view text) {
+  std::vector<char32_t> cps;
+  for (size_t i = 0; i < text.size();) cps.push_back(utf8_next(text, i));
+  FormatSpec spec;
+  size_t i = 0, n = cps.size();
+  bool align_written = false;
+  if (n >= 2 && is_align(cps[1])) {
+    spec.fill = cps[0];
+    spec.align = static_cast<char>(cps[1]);
+    align_written = true;
+    i = 2;
+  } else if (n >= 1 && is_align(cps[0])) {
+    spec.align = static_cast<char>(cps[0]);
+    align_written = true;
+    i = 1;
+  }
+  if (i < n && (cps[i] == U'+' || cps[i] == U'-' || cps[i] == U' ')) spec.sign = static_cast<char>(cps[i++]);
+  if (i < n && cps[i] == U'z') ++i;
+  if (i < n && cps[i] == U'#') spec.alternate = true, ++i;
+  if (i < n && cps[i] == U'0') spec.zero = true, ++i;
+  uint64_t width = 0;
+  while (i < n && is_digit(cps[i])) {
+    if (!push_digit(width, static_cast<unsigned>(cps[i] - U'0'))) return std::nullopt;
+    ++i;
+  }
+  if (width > kMaxFormatWidth) return std::nullopt;
+  spec.width = width;
+  if (i < n && (cps[i] == U',' || cps[i] == U'_')) spec.grouping = static_cast<char>(cps[i++]);
+  if (i < n && cps[i] == U'.') {
+    ++i;
+    if (i == n || !is_digit(cps[i])) return std::nullopt;
+    uint64_t p = 0;
+    while (i < n && is_digit(cps[i])) {
+      if (!push_digit(p, static_cast<unsigned>(cps[i] - U'0'))) return std::nullopt;
+      ++i;
+    }
+    spec.precision = p;
+  }
+  if (n - i > 1) return std::nullopt;
+  if (i < n) utf8_append(spec.type, cps[i]);
+  if (spec.zero && !align_written) {
+    spec.fill = U'0';
+    spec.align = '=';
+  }
+  return spec;
+}
+
+IntFormat format_int(int64_t n, std::string_view spec) {
+  bool neg = n < 0;
+  uint64_t m = neg ? uint64_t(0) - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  return format_int_impl(neg, m, nullptr, spec);
+}
+
+IntFormat format_int(const mpz_class& n, std::string_view spec) {
+  if (mpz_fits_slong_p(n.get_mpz_t())) return format_int(static_cast<int64_t>(n.get_si()), spec);
+  mpz_class mag = abs(n);
+  return format_int_impl(sgn(n) < 0, 0, &mag, spec);
+}
+
+std::string insert_commas(std::string_view s) {
+  std::string out;
+  size_t i = 0;
+  if (!s.empty() && s[0] == '-') {
+    out.push_back('-');
+    i = 1;
+  }
+  size_t j = i;
+  while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+  out += group_digits(s.substr(i, j - i), ',', 3);
+  out += s.substr(j);
+  return out;
+}
+
+std::string format_fixed(double x, unsigned p, bool commas) {
+  if (!std::isfinite(x)) return num_format_g(x, 6);
+  // 309 integer digits at most, the point, the sign and p decimals.
+  std::string buf(static_cast<size_t>(p) + 320, '\0');
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, static_cast<int>(p));
+  buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+  return commas ? insert_commas(buf) : buf;
+}
+
+std::string format_exponent(double x, unsigned p) {
+  if (!std::isfinite(x)) return num_format_g(x, 6);
+  std::string buf(static_cast<size_t>(p) + 16, '\0');
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, static_cast<int>(p));
+  buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+  return buf;
+}
+
+std::string pad_to_width(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
+                         std::string_view body, char default_align) {
+  uint64_t len = utf8_length(body) + utf8_length(prefix) + (sign.empty() ? 0 : 1);
+  std::string out;
+  if (len >= spec.width) {
+    out.reserve(sign.size() + prefix.size() + body.size());
+    out.append(sign).append(prefix).append(body);
+    return out;
+  }
+  uint64_t pad = spec.width - len;
+  std::string fill;
+  utf8_append(fill, spec.fill);
+  auto add_fill = [&](uint64_t count) {
+    for (uint64_t k = 0; k < count; ++k) out += fill;
+  };
+  out.reserve(sign.size() + prefix.size() + body.size() + pad * fill.size());
+  switch (spec.align ? spec.align : default_align) {
+    case '<':
+      out.append(sign).append(prefix).append(body);
+      add_fill(pad);
+      break;
+    case '=':
+      out.append(sign).append(prefix);
+      add_fill(pad);
+      out.append(body);
+      break;
+    case '^':
+      add_fill(pad / 2);
+      out.append(sign).append(prefix).append(body);
+      add_fill(pad - pad / 2);
+      break;
+    default:
+      add_fill(pad);
+      out.append(sign).append(prefix).append(body);
+      break;
+  }
+  return out;
+}
+
+Expected<std::string, std::string> format_float(double x, std::string_view spec_text) {
+  if (spec_text.empty()) return num_repr(x);
+  auto parsed = parse_format_spec(spec_text);
+  if (parsed && (parsed->width != 0 || parsed->align != 0 || parsed->sign == ' ')) {
+    const FormatSpec& spec = *parsed;
+    std::string inner;
+    if (spec.sign == '+') inner.push_back('+');
+    if (spec.grouping) inner.push_back(spec.grouping);
+    if (spec.precision) inner += "." + std::to_string(*spec.precision);
+    inner += spec.type;
+    std::string text;
+    if (inner.empty()) {
+      text = num_repr(x);
+    } else {
+      auto direct = format_float_direct(x, inner);
+      if (!direct) return direct;
+      text = std::move(*direct);
+    }
+    std::string_view sv(text), sign;
+    if (!sv.empty() && (sv[0] == '-' || sv[0] == '+')) {
+      sign = sv.substr(0, 1);
+      sv.remove_prefix(1);
+    } else if (spec.sign == ' ') {
+      sign = " ";
+    }
+    return pad_to_width(spec, sign, "", sv, '>');
+  }
+  return format_float_direct(x, spec_text);
+}
+
+std::optional<uint64_t> fraction_fixed_digits(std::string_view s) {
+  if (s.size() < 3 || s[0] != '.' || s.back() != 'f') return std::nullopt;
+  std::string_view mid = s.substr(1, s.size() - 2);
+  if (!mid.empty() && mid[0] == '+') mid.remove_prefix(1);
+  if (mid.empty() || mid.size() > 16) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : mid) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned>(c - '0');
+  }
+  return v;
+}
+
+Expected<std::string, std::string> format_fraction_fixed(const mpq_class& q, uint64_t n) {
+  if (n > kMaxFixedPrecision) return unexpected(std::string(kPrecisionTooBig));
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(n));
+  // Round q * 10^n half to even: floor, then look at twice the remainder against the denominator.
+  mpz_class num = q.get_num() * scale;
+  const mpz_class& den = q.get_den();
+  mpz_class fl, rem;
+  mpz_fdiv_qr(fl.get_mpz_t(), rem.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  int c = cmp(mpz_class(rem * 2), den);
+  if (c > 0 || (c == 0 && mpz_odd_p(fl.get_mpz_t()))) fl += 1;
+  bool negative = sgn(fl) < 0 || (sgn(fl) == 0 && sgn(q) < 0);
+  std::string digits = mpz_class(abs(fl)).get_str();
+  if (digits.size() < n + 1) digits.insert(0, n + 1 - digits.size(), '0');
+  std::string out = negative ? "-" : "";
+  out.append(digits, 0, digits.size() - n);
+  if (n > 0) {
+    out.push_back('.');
+    out.append(digits, digits.size() - n, n);
+  }
+  return out;
+}
+
+}  // namespace ov
