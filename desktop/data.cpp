@@ -6,11 +6,7 @@
 #include <set>
 
 #include "assets/assets.h"
-
-#if __has_include("geometry/lib.h")
 #include "geometry/lib.h"
-#define OV_HAVE_GEOMETRY_MODEL 1
-#endif
 
 namespace ov {
 
@@ -479,11 +475,7 @@ std::string_view ModelEntry::document() const {
 }
 
 const std::array<ModelEntry, MODEL_COUNT> MODELS = {{
-#ifdef OV_HAVE_GEOMETRY_MODEL
     {"geometry", &geometry_model, "model_document.json"},
-#else
-    {"geometry", nullptr, "model_document.json"},
-#endif
 }};
 
 std::optional<size_t> model_index(std::string_view model_id) {

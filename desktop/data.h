@@ -21,7 +21,7 @@
 
 namespace ov {
 
-struct Model;  // the solve engine's model object (question pack and run entry)
+struct Model;  // engine/model.h: the question pack and the run entry
 
 // ---- Catalog ---------------------------------------------------------------------------
 
