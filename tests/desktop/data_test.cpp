@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/data.h"
+#include "desktop/names.h"
 
 namespace ov {
 namespace {
@@ -333,6 +334,11 @@ TEST(ModelTable, HoldsTheGeometryModel) {
   EXPECT_EQ(model_index("geometry"), std::optional<size_t>(0));
   EXPECT_FALSE(model_index("algebra"));
   EXPECT_FALSE(MODELS[0].document().empty());
+}
+
+TEST(Names, WindowTitleAndAppId) {
+  EXPECT_EQ(make_window_title(), "ORVANE Geometry");
+  EXPECT_EQ(make_app_id(), "orvane-geometry");
 }
 
 }  // namespace
