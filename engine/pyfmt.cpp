@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/num.h"
@@ -354,6 +355,97 @@ Expected<std::string, std::string> format_fraction_fixed(const mpq_class& q, uin
     out.append(digits, digits.size() - n, n);
   }
   return out;
+}
+
+}  // namespace ov
+
+// --- Bound to values -------------------------------------------------------------------------
+
+#include "engine/py.h"
+
+namespace ov {
+
+namespace {
+
+Expected<std::string, PyError> float_text(double x, std::string_view spec) {
+  auto r = format_float(x, spec);
+  if (!r) return unexpected(py_value_error(r.error()));
+  return std::move(*r);
+}
+
+Expected<std::string, PyError> int_text(IntFormat r, const std::function<Expected<double, PyError>()>& as_double,
+                                        std::string_view spec) {
+  switch (r.kind) {
+    case IntFormat::Kind::Text:
+      return std::move(r.text);
+    case IntFormat::Kind::ValueError:
+      return unexpected(py_value_error(r.text));
+    case IntFormat::Kind::NotIntPresentation:
+      break;
+  }
+  auto d = as_double();
+  if (!d) return unexpected(d.error());
+  return float_text(*d, spec);
+}
+
+PyError no_format_rules(std::string_view spec) {
+  return py_unsupported("format spec " + std::string(spec) + " for this value");
+}
+
+}  // namespace
+
+Expected<std::string, PyError> py_format(const PyValue& v, std::string_view spec) {
+  switch (v.tag()) {
+    case PyTag::Bool:
+      if (spec.empty()) return std::string(v.bool_value() ? "True" : "False");
+      [[fallthrough]];
+    case PyTag::Int: {
+      int64_t n = v.int_value();
+      return int_text(format_int(n, spec), [n]() -> Expected<double, PyError> { return static_cast<double>(n); }, spec);
+    }
+    case PyTag::BigInt: {
+      const mpz_class& n = v.bigint();
+      if (spec.empty() || spec == "d") return bigint_to_decimal(n);
+      if (spec == "," || spec == ",d") {
+        auto dec = bigint_to_decimal(n);
+        if (!dec) return dec;
+        return insert_commas(*dec);
+      }
+      return int_text(format_int(n, spec), [&v]() { return py_as_f64(v); }, spec);
+    }
+    case PyTag::Float:
+      return float_text(v.float_value(), spec);
+    case PyTag::Complex: {
+      if (spec.empty()) return py_str(v);
+      PyComplex c = v.complex_value();
+      auto re = float_text(c.re, spec);
+      if (!re) return re;
+      auto im = float_text(c.im, spec);
+      if (!im) return im;
+      std::string out = std::move(*re);
+      if (im->empty() || ((*im)[0] != '-' && (*im)[0] != '+')) out.push_back('+');
+      out += *im;
+      out.push_back('j');
+      return out;
+    }
+    case PyTag::Fraction: {
+      if (spec.empty()) return py_str(v);
+      if (auto n = fraction_fixed_digits(spec)) {
+        auto r = format_fraction_fixed(v.fraction(), *n);
+        if (!r) return unexpected(py_value_error(r.error()));
+        return std::move(*r);
+      }
+      auto d = py_as_f64(v);
+      if (!d) return unexpected(d.error());
+      return float_text(*d, spec);
+    }
+    case PyTag::Str:
+      if (spec.empty()) return v.str();
+      return unexpected(no_format_rules(spec));
+    default:
+      if (spec.empty()) return py_str(v);
+      return unexpected(no_format_rules(spec));
+  }
 }
 
 }  // namespace ov

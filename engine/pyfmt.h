@@ -70,3 +70,15 @@ Expected<std::string, std::string> format_fraction_fixed(const mpq_class& q, uin
 extern const char* const kIntFormatDigitsMessage;
 
 }  // namespace ov
+
+namespace ov {
+
+class PyValue;
+struct PyError;
+
+// format(value, spec): the text, or the value's error (Value for the integer rules and the
+// precision bound, Overflow for a big int past the double range on the float rules,
+// Unsupported for a non-empty spec on a kind without format rules).
+Expected<std::string, PyError> py_format(const PyValue& value, std::string_view spec);
+
+}  // namespace ov

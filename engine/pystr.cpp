@@ -335,3 +335,138 @@ bool str_isupper(std::string_view s) { return cased_check(s, UCHAR_LOWERCASE); }
 bool str_islower(std::string_view s) { return cased_check(s, UCHAR_UPPERCASE); }
 
 }  // namespace ov
+
+// --- Bound to values -------------------------------------------------------------------------
+
+#include "engine/py.h"
+
+namespace ov {
+
+namespace {
+
+constexpr std::string_view kMissingArgument = "missing argument";
+constexpr std::string_view kStrRequired = "a str is required";
+// Padding is the one str method whose result length an argument alone decides; a width that
+// would need more than this many bytes is refused instead of exhausting memory.
+constexpr int64_t kMaxPaddedBytes = int64_t{1} << 30;
+
+// The text of argument i.
+Expected<std::string_view, PyError> text_arg(std::span<const PyValue> args, size_t i) {
+  if (args.size() <= i) return unexpected(py_type_error(kMissingArgument));
+  if (!args[i].is_str()) return unexpected(py_type_error(kStrRequired));
+  return std::string_view(args[i].str());
+}
+
+// The start position (code points) that find, index and count read from their second
+// argument; nullopt when it lies past the end (no part of the text to search).
+Expected<std::optional<size_t>, PyError> start_range(std::string_view s, std::span<const PyValue> args) {
+  if (args.size() < 2 || args[1].is_none()) return std::optional<size_t>(0);
+  auto k = py_as_i64(args[1]);
+  if (!k) return unexpected(k.error());
+  int64_t n = static_cast<int64_t>(utf8_length(s));
+  int64_t start = *k >= 0 ? *k : std::max<int64_t>(n + *k, 0);
+  if (start > n) return std::optional<size_t>();
+  return std::optional<size_t>(static_cast<size_t>(start));
+}
+
+PyValue str_list(std::vector<std::string> parts) {
+  std::vector<PyValue> items;
+  items.reserve(parts.size());
+  for (auto& p : parts) items.push_back(py_str_from(std::move(p)));
+  return py_list_from_vec(std::move(items));
+}
+
+Expected<PyValue, PyError> pad_method(std::string_view s, std::string_view name, std::span<const PyValue> args) {
+  bool zfill = name == "zfill";
+  if (args.empty()) return unexpected(py_type_error(zfill ? "zfill" : "width"));
+  auto width = py_as_i64(args[0]);
+  if (!width) return unexpected(width.error());
+  if (*width > kMaxPaddedBytes / 4)
+    return unexpected(py_unsupported("a padded text of more than 1073741824 bytes"));
+  if (zfill) return py_str_from(str_zfill(s, *width));
+  char32_t fill = U' ';
+  if (args.size() > 1) {
+    auto f = text_arg(args, 1);
+    if (!f) return unexpected(f.error());
+    if (!f->empty()) {
+      size_t i = 0;
+      fill = utf8_next(*f, i);
+    }
+  }
+  PadKind kind = name == "ljust" ? PadKind::Left : name == "rjust" ? PadKind::Right : PadKind::Center;
+  return py_str_from(str_pad(s, *width, fill, kind));
+}
+
+Expected<PyValue, PyError> search_method(std::string_view s, std::string_view name, std::span<const PyValue> args) {
+  auto sub = text_arg(args, 0);
+  if (!sub) return unexpected(sub.error());
+  auto start = start_range(s, args);
+  if (!start) return unexpected(start.error());
+  if (name == "count") return py_int(*start ? str_count(s, *sub, **start) : 0);
+  int64_t at = *start ? str_find(s, *sub, **start) : -1;
+  if (at < 0 && name == "index") return unexpected(py_value_error("substring not found"));
+  return py_int(at);
+}
+
+Expected<PyValue, PyError> join_method(std::string_view s, std::span<const PyValue> args) {
+  if (args.empty()) return unexpected(py_type_error("join"));
+  auto items = py_collect(args[0]);
+  if (!items) return unexpected(items.error());
+  size_t total = 0;
+  for (const auto& it : *items) {
+    if (!it.is_str()) return unexpected(py_type_error(kStrRequired));
+    total += it.str().size() + s.size();
+  }
+  std::string out;
+  out.reserve(total);
+  for (size_t i = 0; i < items->size(); ++i) {
+    if (i > 0) out.append(s);
+    out.append((*items)[i].str());
+  }
+  return py_str_from(std::move(out));
+}
+
+Expected<PyValue, PyError> strip_method(std::string_view s, std::string_view name, std::span<const PyValue> args) {
+  StripSide side = name == "strip" ? StripSide::Both : name == "lstrip" ? StripSide::Left : StripSide::Right;
+  std::optional<std::string_view> chars;
+  if (!args.empty()) {
+    auto c = text_arg(args, 0);
+    if (!c) return unexpected(c.error());
+    chars = *c;
+  }
+  return py_str_from(str_strip(s, chars, side));
+}
+
+}  // namespace
+
+Expected<PyValue, PyError> py_str_method(std::string_view s, std::string_view name, std::span<const PyValue> args) {
+  if (name == "join") return join_method(s, args);
+  if (name == "find" || name == "index" || name == "count") return search_method(s, name, args);
+  if (name == "upper") return py_str_from(str_upper(s));
+  if (name == "lower") return py_str_from(str_lower(s));
+  if (name == "title") return py_str_from(str_title(s));
+  if (name == "strip" || name == "lstrip" || name == "rstrip") return strip_method(s, name, args);
+  if (name == "split") {
+    if (args.empty()) return str_list(str_split_whitespace(s));
+    auto sep = text_arg(args, 0);
+    if (!sep) return unexpected(sep.error());
+    return str_list(str_split(s, *sep));
+  }
+  if (name == "replace") {
+    auto old_text = text_arg(args, 0);
+    if (!old_text) return unexpected(old_text.error());
+    auto new_text = text_arg(args, 1);
+    if (!new_text) return unexpected(new_text.error());
+    return py_str_from(str_replace(s, *old_text, *new_text));
+  }
+  if (name == "zfill" || name == "ljust" || name == "rjust" || name == "center") return pad_method(s, name, args);
+  if (name == "isdigit") return py_bool(str_isdigit(s));
+  if (name == "isascii") return py_bool(str_isascii(s));
+  if (name == "isalpha") return py_bool(str_isalpha(s));
+  if (name == "isupper") return py_bool(str_isupper(s));
+  if (name == "islower") return py_bool(str_islower(s));
+  if (name == "isspace") return py_bool(str_isspace(s));
+  return unexpected(py_unsupported("str." + std::string(name)));
+}
+
+}  // namespace ov

@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/expected.h"
 
 namespace ov {
 
@@ -47,5 +50,18 @@ bool str_isalpha(std::string_view s);
 bool str_isupper(std::string_view s);
 bool str_islower(std::string_view s);
 bool str_isspace(std::string_view s);
+
+}  // namespace ov
+
+// --- Bound to values -------------------------------------------------------------------------
+namespace ov {
+
+class PyValue;
+struct PyError;
+
+// s.name(*args) for a str receiver s: the 22 str methods; any other name fails with
+// Unsupported "str.{name}". Arguments past those a method reads are ignored.
+Expected<PyValue, PyError> py_str_method(std::string_view s, std::string_view name,
+                                         std::span<const PyValue> args);
 
 }  // namespace ov

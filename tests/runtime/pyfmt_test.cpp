@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/py.h"
 #include "engine/rational.h"
 
 namespace ov {
@@ -78,6 +79,30 @@ std::string expected_text(const Json& e) {
   return "!" + a[0].text() + ": " + a[1].text();
 }
 
+PyValue make_value(const FmtCase& c) {
+  if (c.kind == "int") return py_int_from_bigint(mpz_class(c.value));
+  if (c.kind == "float") return py_float(parse_double(c.value));
+  if (c.kind == "Fraction") return py_fraction_from(parse_fraction(c.value));
+  if (c.kind == "bool") return py_bool(c.value == "True");
+  if (c.kind == "str") return py_str_from(c.value);
+  if (c.kind == "complex") {
+    auto comma = c.value.find(',');
+    return py_complex(parse_double(c.value.substr(0, comma)), parse_double(c.value.substr(comma + 1)));
+  }
+  return py_none();
+}
+
+std::string value_level(const FmtCase& c) {
+  auto r = py_format(make_value(c), c.spec);
+  if (r) return *r;
+  switch (r.error().kind) {
+    case PyErrorKind::Value: return "!ValueError: " + r.error().msg;
+    case PyErrorKind::Overflow: return "!OverflowError";
+    case PyErrorKind::Unsupported: return "!Unsupported: " + r.error().msg;
+    default: return "!" + r.error().diagnostic();
+  }
+}
+
 // fmt_cases.jsonl: CPython 3.12's format() over ints, big ints, floats and Fractions with the
 // presentation types, widths, fills, alignments, signs and groupings (gen_fmt.py).
 TEST(PyFmtText, MatchesCPythonTable) {
@@ -88,6 +113,49 @@ TEST(PyFmtText, MatchesCPythonTable) {
     if (!got) continue;
     EXPECT_EQ(*got, expected_text(c.expected)) << c.line;
   }
+}
+
+// The same tables through format(value, spec), with bools, complex numbers, strs and None.
+TEST(PyFmt, MatchesCPythonTable) {
+  for (const auto& c : load_cases("fmt_cases.jsonl")) EXPECT_EQ(value_level(c), expected_text(c.expected)) << c.line;
+}
+
+TEST(PyFmt, IntendedDepartures) {
+  for (const auto& c : load_cases("fmt_departures.jsonl")) EXPECT_EQ(value_level(c), expected_text(c.expected)) << c.line;
+}
+
+// format(v, '') is str(v) for every kind; a non-empty spec on a kind without format rules is
+// refused with the spec in the message; big ints keep the conversion limit of str().
+TEST(PyFmt, KindsWithoutRulesAndBigInts) {
+  std::vector<PyValue> others = {py_none(), py_list_from_vec({py_int(1), py_str_from("a")}),
+                                 py_tuple_from_vec({py_int(1)}), py_dict_from_pairs({{py_int(1), py_int(2)}}),
+                                 py_set_from_vec({}), py_fraction_from(rational_make(6, 4))};
+  for (const auto& v : others) EXPECT_EQ(*py_format(v, ""), py_str(v));
+  auto refused = py_format(py_list_from_vec({}), "<3");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), py_unsupported("format spec <3 for this value"));
+
+  mpz_class huge;
+  mpz_ui_pow_ui(huge.get_mpz_t(), 10, 4300);  // 4301 digits
+  PyValue big = py_int_from_bigint(huge);
+  for (const char* spec : {"", "d", ",", ",d"}) {
+    auto r = py_format(big, spec);
+    ASSERT_FALSE(r.has_value()) << spec;
+    EXPECT_EQ(r.error(), py_value_error(pymsg::INT_STR_LIMIT)) << spec;  // str()'s one-space text
+  }
+  EXPECT_EQ(py_format(big, "x")->size(), mpz_sizeinbase(huge.get_mpz_t(), 16));  // no limit in base 16
+  EXPECT_EQ(py_format(big, ".3e").error().kind, PyErrorKind::Overflow);
+  EXPECT_EQ(*py_format(py_int_from_bigint(mpz_class("123456789012345678901234")), ","),
+            "123,456,789,012,345,678,901,234");
+  EXPECT_EQ(*py_format(py_int_from_bigint(mpz_class("-123456789012345678901234")), ",d"),
+            "-123,456,789,012,345,678,901,234");
+
+  // The precision bound reaches every route onto the float rules.
+  EXPECT_EQ(py_format(py_float(1.5), ".100000f").error(), py_value_error("precision too big"));
+  EXPECT_EQ(py_format(py_int(1), ".100000e").error(), py_value_error("precision too big"));
+  EXPECT_EQ(py_format(py_complex(1, 2), ".100000f").error(), py_value_error("precision too big"));
+  EXPECT_EQ(py_format(py_fraction_from(rational_make(1, 3)), ".100000f").error(),
+            py_value_error("precision too big"));
 }
 
 // fmt_departures.jsonl: where the runtime departs from Python on purpose (each row says why).

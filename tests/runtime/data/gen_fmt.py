@@ -39,7 +39,7 @@ FRACTIONS = [Fraction(1, 3), Fraction(-1, 1000), Fraction(1, 8), Fraction(3, 8),
 FRACTION_SPECS = ['', '.0f', '.1f', '.2f', '.5f', '.20f', '.35f', '.5g', 'g', '.3e', 'e']
 COMPLEXES = [complex(1, 2), complex(1, -2), complex(0, 1), complex(-1.5, 0.25),
              complex(0.1, 1e20)]
-COMPLEX_SPECS = ['', '.1f', '+.1f', '.3e', 'e', 'g', '.2%']
+COMPLEX_SPECS = ['', '.1f', '+.1f', '.3e', 'e', 'g', '.0f']
 BOOLS = [True, False]
 BOOL_SPECS = ['', 'd', '>3', 'x', '+', '.2f', 'e']
 OTHER = [('str', 'abc', ''), ('str', '\u00e9t\u00e9', ''), ('None', None, '')]
@@ -90,7 +90,7 @@ DEPARTURES = [
     ('int', -1234, '09_', '-0001_234', 'no separators inside zero padding'),
     ('int', 1234567, ',n', '1,234,567', "grouping is allowed with 'n'"),
     ('int', 1234567, '_n', '1_234_567', "grouping is allowed with 'n'"),
-    ('int', 10**4300, 'd', ['ValueError', 'Exceeds the limit (4300 digits) for integer string conversion; use'
+    ('int', 10**4300, '_', ['ValueError', 'Exceeds the limit (4300 digits) for integer string conversion; use'
                                           + ' ' * 26 + 'sys.set_int_max_str_digits() to increase the limit'],
      "the format path's own 142-character message"),
     ('int', -(10**4300), '+', ['ValueError', 'Exceeds the limit (4300 digits) for integer string conversion; use'
@@ -124,6 +124,7 @@ DEPARTURES = [
     ('Fraction', Fraction(1, 3), '+.20f', '+0.33333333333333331483', 'a sign makes it use the nearest double'),
     ('Fraction', Fraction(10**20 + 1, 3), '10.2f', '33333333333333331968.00', 'a width makes it use the nearest double'),
     # complex
+    ('complex', complex(1, 2), '.2%', '100.00%+200.00%j', "'%' applies to each part"),
     ('complex', complex(1, 2), '>6.1f', '   1.0+   2.0j', 'each part is padded on its own'),
     # kinds without format rules
     ('str', 'abc', '>5', ['Unsupported', 'format spec >5 for this value'], 'no format rules for a str'),
