@@ -62,10 +62,12 @@ double exp_scale_special(double tmp, uint64_t sbits, uint64_t ki) {
     double scale = from_bits(sbits);
     return 0x1p1009 * fma_(scale, tmp, scale);
   }
-  // k < 0: scale up by 2^1022, round to the final precision there, then scale down; the
-  // result is a signed scale when the sign bit carries the result's sign (pow).
+  // k < 0: scale up by 2^1022, round to the final precision there, then scale down. For pow
+  // the sign bit of sbits is the sign of the result, so scale, y and `one` may be negative.
   sbits += 1022ull << 52;
   double scale = from_bits(sbits);
+  // The product is rounded once and shared, unfused: lo below is then exactly the rounding
+  // error of y = scale + st.
   double st = scale * tmp;
   double y = scale + st;
   if (std::fabs(y) < 1.0) {
@@ -179,6 +181,9 @@ inline int int_kind(uint64_t iy) {
 inline bool zero_inf_nan(uint64_t i) { return 2 * i - 1 >= 2 * bits_of(kInf) - 1; }
 
 // ---- expm1 (fdlibm) -----------------------------------------------------------------------
+// fdlibm's algorithm, with the multiply-adds that a contracting FMA build of it fuses done as
+// fma (the argument reduction's k, the rational approximation, the reconstruction), and the
+// products whose value is reused (hxs, h2, h4, lo, e) rounded on their own.
 
 constexpr double kO_threshold = 7.09782712893383973096e+02;  // 0x40862E42 FEFA39EF
 constexpr double kLn2_hi = 6.93147180369123816490e-01;       // 0x3fe62e42 fee00000
@@ -434,7 +439,7 @@ OV_FP_ENTRY double fp_expm1(double x) {
       k = static_cast<int32_t>(fma_(kInvLn2, x, neg ? -0.5 : 0.5));
       double t = k;
       hi = fma_(-t, kLn2_hi, x);  // t*ln2_hi is exact here
-      lo = t * kLn2_lo;
+      lo = t * kLn2_lo;  // rounded once: both x and c below subtract this same value
     }
     x = hi - lo;
     c = (hi - x) - lo;

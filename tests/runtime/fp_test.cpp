@@ -32,10 +32,10 @@ constexpr double kMinNorm = std::numeric_limits<double>::min();
 constexpr double kMax = std::numeric_limits<double>::max();
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomPoints = 50'000;  // instrumented builds: a lighter sweep
+constexpr int kRandomPoints = 200'000;  // instrumented builds: a lighter sweep
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kRandomPoints = 50'000;
+constexpr int kRandomPoints = 200'000;
 #else
 constexpr int kRandomPoints = 1'000'000;
 #endif
