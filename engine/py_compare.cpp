@@ -1,0 +1,268 @@
+// Ordering: the three-way comparison behind sorting, the < and <= operators (one work step
+// each), set inclusion, identity, min()/max() with and without key, sorted() and list.sort().
+#include <cmath>
+
+#include "engine/py.h"
+#include "engine/pympf.h"
+
+namespace ov {
+
+namespace {
+
+bool is_num(const PyValue& v) { return v.is_small_int() || v.is_float(); }
+bool is_exact(const PyValue& v) { return v.is_bigint() || v.is_fraction(); }
+
+Expected<PyOrd, PyError> cmp_doubles(double x, double y) {
+  if (std::isnan(x) || std::isnan(y)) return unexpected(py_unsupported(pymsg::NAN_ORDER));
+  return x < y ? PyOrd::Less : (x > y ? PyOrd::Greater : PyOrd::Equal);
+}
+
+Expected<PyOrd, PyError> cmp_bytes(const std::string& x, const std::string& y) {
+  int c = x.compare(y);  // std::string compares as unsigned bytes (char_traits<char>)
+  return c < 0 ? PyOrd::Less : (c > 0 ? PyOrd::Greater : PyOrd::Equal);
+}
+
+Expected<PyOrd, PyError> cmp_seq(const std::vector<PyValue>& x0, const std::vector<PyValue>& y0) {
+  // Snapshots: an item comparison may run arbitrary code on nothing, but the items hold
+  // references so the sequences stay valid.
+  std::vector<PyValue> x = x0, y = y0;
+  size_t n = std::min(x.size(), y.size());
+  for (size_t i = 0; i < n; ++i)
+    if (!py_eq(x[i], y[i])) return py_cmp(x[i], y[i]);
+  return x.size() < y.size() ? PyOrd::Less : (x.size() > y.size() ? PyOrd::Greater : PyOrd::Equal);
+}
+
+bool set_contains(const std::vector<PyValue>& xs, const PyValue& v) {
+  for (const auto& x : xs)
+    if (py_eq(x, v)) return true;
+  return false;
+}
+
+}  // namespace
+
+Expected<PyOrd, PyError> py_cmp(const PyValue& a, const PyValue& b) {
+  if (a.is_small_int() && b.is_small_int()) {
+    int64_t x = a.int_value(), y = b.int_value();
+    return x < y ? PyOrd::Less : (x > y ? PyOrd::Greater : PyOrd::Equal);
+  }
+  if (a.is_float() && b.is_float()) return cmp_doubles(a.float_value(), b.float_value());
+  if (a.is_mpf() || b.is_mpf()) {
+    auto o = mpf_cmp(a, b);
+    if (!o) return unexpected(py_unsupported(pymsg::MPF_NO_ORDER));
+    return *o;
+  }
+  if (!a.is_expr() && !b.is_expr()) {
+    if (is_exact(a) || is_exact(b)) {
+      auto o = py_cmp_exact(a, b);
+      if (!o) return unexpected(std::move(o).error());
+      if (!*o) return unexpected(py_unsupported(pymsg::NAN_ORDER));
+      return **o;
+    }
+    if (!(is_num(a) && is_num(b))) {
+      if (a.is_str() && b.is_str()) return cmp_bytes(a.str(), b.str());
+      if ((a.is_list() && b.is_list()) || (a.is_tuple() && b.is_tuple())) return cmp_seq(a.items(), b.items());
+      return unexpected(py_type_error(pymsg::NOT_SUPPORTED_LT));
+    }
+  }
+  auto x = py_as_f64(a);
+  if (!x) return unexpected(std::move(x).error());
+  auto y = py_as_f64(b);
+  if (!y) return unexpected(std::move(y).error());
+  return cmp_doubles(*x, *y);
+}
+
+bool set_is_subset(const PyValue& a, const PyValue& b) {
+  const auto& ys = b.items();
+  for (const auto& x : a.items())
+    if (!set_contains(ys, x)) return false;
+  return true;
+}
+
+Expected<bool, PyError> py_lt(const PyValue& a, const PyValue& b) {
+  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (a.is_set() || b.is_set()) {
+    if (!(a.is_set() && b.is_set())) return unexpected(py_unsupported_operand("<"));
+    return set_is_subset(a, b) && !set_is_subset(b, a);
+  }
+  if (a.is_mpf() || b.is_mpf()) {
+    auto o = mpf_cmp(a, b);
+    return o && *o == PyOrd::Less;
+  }
+  bool an = is_num(a) || a.is_bigint(), bn = is_num(b) || b.is_bigint();
+  if (an && bn && (a.is_float() || b.is_float()) && !a.is_bigint() && !b.is_bigint())
+    return *py_as_f64(a) < *py_as_f64(b);  // IEEE: a NaN gives false
+  auto o = py_cmp(a, b);
+  if (!o) return unexpected(std::move(o).error());
+  return *o == PyOrd::Less;
+}
+
+Expected<bool, PyError> py_le(const PyValue& a, const PyValue& b) {
+  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (a.is_set() || b.is_set()) {
+    if (!(a.is_set() && b.is_set())) return unexpected(py_unsupported_operand("<="));
+    return set_is_subset(a, b);
+  }
+  auto numeric = [](const PyValue& v) { return is_num(v) || v.is_bigint() || v.is_mpf(); };
+  if (numeric(a) && numeric(b)) {
+    bool exact = (a.is_small_int() && (b.is_small_int() || b.is_bigint())) || a.is_bigint() || b.is_bigint();
+    if (!exact) {
+      auto x = py_as_f64(a);
+      auto y = py_as_f64(b);
+      if (!x) return unexpected(std::move(x).error());
+      if (!y) return unexpected(std::move(y).error());
+      return *x <= *y;
+    }
+  }
+  auto o = py_cmp(a, b);
+  if (!o) return unexpected(std::move(o).error());
+  return *o != PyOrd::Greater;
+}
+
+bool py_is(const PyValue& a, const PyValue& b) {
+  if (a.is_none()) return b.is_none();
+  if (a.is_bool()) return b.is_bool() && a.bool_value() == b.bool_value();
+  if (a.is_int())
+    return b.is_int() && a.int_value() == b.int_value() && a.int_value() >= -5 && a.int_value() <= 256;
+  if (a.is_str() || a.is_list() || a.is_tuple() || a.is_dict() || a.is_set()) return a.same_object(b);
+  return false;
+}
+
+namespace {
+
+PyError empty_error(bool is_max) { return py_value_error(is_max ? pymsg::MAX_EMPTY : pymsg::MIN_EMPTY); }
+
+}  // namespace
+
+PyResult py_min_max(std::span<const PyValue> args, bool is_max) {
+  std::vector<PyValue> cands;
+  if (args.size() == 1) {
+    auto c = py_collect(args[0]);
+    if (!c) return unexpected(std::move(c).error());
+    cands = std::move(*c);
+  } else {
+    cands.assign(args.begin(), args.end());
+  }
+  if (cands.empty()) return unexpected(empty_error(is_max));
+  size_t best = 0;
+  for (size_t i = 1; i < cands.size(); ++i) {
+    auto r = is_max ? py_lt(cands[best], cands[i]) : py_lt(cands[i], cands[best]);
+    if (!r) return unexpected(std::move(r).error());
+    if (*r) best = i;
+  }
+  return cands[best];
+}
+
+PyResult py_min_max_key(const PyValue& iterable, const PyValue& key, bool is_max) {
+  auto c = py_collect(iterable);
+  if (!c) return unexpected(std::move(c).error());
+  auto& items = *c;
+  if (items.empty()) return unexpected(empty_error(is_max));
+  if (!key.is_function()) return unexpected(py_type_error(pymsg::NOT_CALLABLE));
+  size_t best = 0;
+  auto bk = py_call(key, std::span<const PyValue>(&items[0], 1));
+  if (!bk) return bk;
+  PyValue best_key = std::move(*bk);
+  for (size_t i = 1; i < items.size(); ++i) {
+    auto k = py_call(key, std::span<const PyValue>(&items[i], 1));
+    if (!k) return k;
+    auto r = is_max ? py_lt(best_key, *k) : py_lt(*k, best_key);
+    if (!r) return unexpected(std::move(r).error());
+    if (*r) {
+      best = i;
+      best_key = std::move(*k);
+    }
+  }
+  return items[best];
+}
+
+namespace {
+
+// Stable sort by py_cmp; a failing comparison counts as "not less" and is remembered (the
+// last one wins) while the sort runs to its end.
+class Sorter {
+ public:
+  std::optional<PyError> error;
+
+  bool less(const PyValue& x, const PyValue& y) {
+    if (x.is_float() && y.is_float()) {
+      double a = x.float_value(), b = y.float_value();
+      if (!std::isnan(a) && !std::isnan(b)) return a < b;
+    }
+    auto o = py_cmp(x, y);
+    if (!o) {
+      error = std::move(o).error();
+      return false;
+    }
+    return *o == PyOrd::Less;
+  }
+
+  void sort(std::vector<PyValue>& v) {
+    if (v.size() <= INSERTION_MAX) {
+      insertion(v, 0, v.size());
+      return;
+    }
+    buf_.resize(v.size());
+    merge_sort(v, 0, v.size());
+  }
+
+ private:
+  static constexpr size_t INSERTION_MAX = 20;
+  std::vector<PyValue> buf_;
+
+  void insertion(std::vector<PyValue>& v, size_t lo, size_t hi) {
+    for (size_t i = lo + 1; i < hi; ++i) {
+      size_t j = i;
+      if (!less(v[i], v[j - 1])) continue;
+      PyValue x = std::move(v[i]);
+      do {
+        v[j] = std::move(v[j - 1]);
+        --j;
+      } while (j > lo && less(x, v[j - 1]));
+      v[j] = std::move(x);
+    }
+  }
+
+  void merge_sort(std::vector<PyValue>& v, size_t lo, size_t hi) {
+    if (hi - lo <= INSERTION_MAX) {
+      insertion(v, lo, hi);
+      return;
+    }
+    size_t mid = lo + (hi - lo) / 2;
+    merge_sort(v, lo, mid);
+    merge_sort(v, mid, hi);
+    if (!less(v[mid], v[mid - 1])) return;  // already in order
+    for (size_t i = lo; i < mid; ++i) buf_[i] = std::move(v[i]);
+    size_t i = lo, j = mid, k = lo;
+    while (i < mid && j < hi) {
+      if (less(v[j], buf_[i]))
+        v[k++] = std::move(v[j++]);
+      else
+        v[k++] = std::move(buf_[i++]);
+    }
+    while (i < mid) v[k++] = std::move(buf_[i++]);
+  }
+};
+
+}  // namespace
+
+PyResult py_sorted(const PyValue& iterable, bool reverse) {
+  auto c = py_collect(iterable);
+  if (!c) return unexpected(std::move(c).error());
+  Sorter s;
+  s.sort(*c);
+  if (s.error) return unexpected(std::move(*s.error));
+  if (reverse) std::reverse(c->begin(), c->end());
+  return py_list_from_vec(std::move(*c));
+}
+
+PyResult py_list_sort(const PyValue& list) {
+  if (!list.is_list()) return unexpected(py_type_error(pymsg::SORT_NON_LIST));
+  std::vector<PyValue> items = list.items();
+  Sorter s;
+  s.sort(items);
+  if (s.error) return unexpected(std::move(*s.error));
+  list.items() = std::move(items);
+  return py_none();
+}
+
+}  // namespace ov
