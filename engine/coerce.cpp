@@ -1,0 +1,713 @@
+// Input coercion by declared type, the repr of inputs in messages, and Python's float().
+#include "engine/coerce.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "engine/num.h"
+#include "engine/units.h"
+
+namespace ov {
+
+// ---- Showing values ---------------------------------------------------------------------
+
+std::string str_repr(std::string_view text) {
+  bool has_single = text.find('\'') != std::string_view::npos;
+  bool has_double = text.find('"') != std::string_view::npos;
+  char quote = (has_single && !has_double) ? '"' : '\'';
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += quote;
+  static const char kHex[] = "0123456789abcdef";
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\\': out += "\\\\"; break;
+      default:
+        if (c == static_cast<unsigned char>(quote)) {
+          out += '\\';
+          out += ch;
+        } else if (c < 32 || c == 127) {
+          out += "\\x";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;  // every byte of a multi-byte character is copied as it is
+        }
+    }
+  }
+  out += quote;
+  return out;
+}
+
+std::string json_repr(const Json& value) {
+  switch (value.kind()) {
+    case Json::Kind::Null: return "None";
+    case Json::Kind::Bool: return value.as_bool() ? "True" : "False";
+    case Json::Kind::Number: {
+      if (auto i = value.as_int64()) return std::to_string(*i);
+      double d = value.as_double();
+      return std::isfinite(d) ? num_repr(d) : "nan";
+    }
+    case Json::Kind::String: return str_repr(value.as_string());
+    case Json::Kind::Array: {
+      std::string out = "[";
+      bool first = true;
+      for (const Json& item : value.items()) {
+        if (!first) out += ", ";
+        first = false;
+        out += json_repr(item);
+      }
+      return out + "]";
+    }
+    case Json::Kind::Object: {
+      std::string out = "{";
+      bool first = true;
+      for (const auto& [key, item] : value.members()) {
+        if (!first) out += ", ";
+        first = false;
+        out += str_repr(key);
+        out += ": ";
+        out += json_repr(item);
+      }
+      return out + "}";
+    }
+  }
+  return "None";
+}
+
+std::string input_repr(const InputValue& value) {
+  switch (value.kind) {
+    case InputValue::Kind::Text: return str_repr(value.text);
+    case InputValue::Kind::Integer: return std::to_string(value.integer);
+    case InputValue::Kind::Float: return num_repr(value.number);
+    case InputValue::Kind::Json: return json_repr(value.json);
+  }
+  return "None";
+}
+
+std::string input_text(const InputValue& value) {
+  if (value.kind == InputValue::Kind::Text) return value.text;
+  return input_repr(value);
+}
+
+// ---- Numbers ----------------------------------------------------------------------------
+
+std::optional<double> parse_float_text(std::string_view text) {
+  std::string_view t = trim_white_space(text);
+  bool negative = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    negative = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  auto equals_word = [&](std::string_view word) {
+    if (t.size() != word.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i) {
+      char c = t[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != word[i]) return false;
+    }
+    return true;
+  };
+  if (equals_word("inf") || equals_word("infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
+  if (equals_word("nan")) return std::nan("");  // Python's float('-nan') is a positive NaN
+  if (t.empty()) return std::nullopt;
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string plain;
+  plain.reserve(t.size());
+  bool any_digit = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '_') {
+      if (i == 0 || i + 1 == t.size() || !is_digit(t[i - 1]) || !is_digit(t[i + 1]))
+        return std::nullopt;
+      continue;
+    }
+    if (is_digit(c)) {
+      any_digit = true;
+    } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
+      return std::nullopt;
+    }
+    plain += c;
+  }
+  if (!any_digit) return std::nullopt;
+  if (t[0] == 'e' || t[0] == 'E' || t[0] == '+' || t[0] == '-') return std::nullopt;
+  // What is left is checked against the decimal grammar (no words: those were taken above).
+  if (plain.find_first_of("iInN") != std::string::npos) return std::nullopt;
+  auto v = read_decimal_double(plain);
+  if (!v) return std::nullopt;
+  return negative ? -*v : *v;
+}
+
+namespace {
+
+std::string replace_minus_sign(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.substr(i, 3) == "\u2212") {
+      out += '-';
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string without(std::string_view s, std::string_view drop) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (drop.find(c) == std::string_view::npos) out += c;
+  return out;
+}
+
+std::string sym_prefix(std::string_view symbol) { return std::string(symbol) + ": "; }
+
+}  // namespace
+
+Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol) {
+  double x = 0.0;
+  switch (value.kind) {
+    case InputValue::Kind::Integer:
+      x = static_cast<double>(value.integer);
+      break;
+    case InputValue::Kind::Float:
+      x = value.number;
+      break;
+    case InputValue::Kind::Text: {
+      auto v = parse_float_text(without(replace_minus_sign(value.text), ","));
+      if (!v) return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a number");
+      x = *v;
+      break;
+    }
+    case InputValue::Kind::Json: {
+      const Json& j = value.json;
+      if (j.is_string()) {
+        auto v = parse_float_text(without(replace_minus_sign(j.as_string()), ","));
+        if (!v) return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a number");
+        x = *v;
+      } else if (j.is_number()) {
+        x = j.as_double();
+        if (!std::isfinite(x))
+          return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a number");
+      } else if (j.is_bool()) {
+        return unexpected(sym_prefix(symbol) + "expected a number, got " + json_repr(j));
+      } else {
+        return unexpected(sym_prefix(symbol) + json_repr(j) + " is not a number");
+      }
+      break;
+    }
+  }
+  if (!std::isfinite(x))
+    return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a finite number");
+  return x;
+}
+
+std::optional<std::vector<InputValue>> input_items(const InputValue& value) {
+  if (value.kind != InputValue::Kind::Json) return std::nullopt;
+  std::vector<InputValue> out;
+  if (value.json.is_array()) {
+    out.reserve(value.json.items().size());
+    for (const Json& item : value.json.items()) out.push_back(input_value_from_json(item));
+    return out;
+  }
+  if (value.json.is_object()) {
+    out.reserve(value.json.members().size());
+    for (const auto& member : value.json.members()) out.push_back(InputValue::of_text(member.first));
+    return out;
+  }
+  return std::nullopt;
+}
+
+// ---- Coercion by type -------------------------------------------------------------------
+
+namespace {
+
+using Result = Expected<ProcInput, CoerceFailure>;
+
+Unexpected<CoerceFailure> fail(std::string message) {
+  return unexpected(CoerceFailure{std::move(message)});
+}
+
+Unexpected<CoerceFailure> fail_silently() { return unexpected(CoerceFailure{}); }
+
+// Unicode full lower-casing, independent of the user's locale.
+std::string to_lower(std::string_view s) {
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+  u.toLower(icu::Locale::getRoot());
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+// The count limits shared by "text", "vector" and "edges".
+std::optional<std::string> check_count(const InputSpec& spec, uint64_t n) {
+  if (spec.min_length && n < *spec.min_length)
+    return sym_prefix(spec.symbol) + "needs at least " + std::to_string(*spec.min_length) +
+           " entries, got " + std::to_string(n);
+  if (spec.max_length && n > *spec.max_length)
+    return sym_prefix(spec.symbol) + "allows at most " + std::to_string(*spec.max_length) +
+           " entries, got " + std::to_string(n);
+  return std::nullopt;
+}
+
+// The characters of a text, each as a one-character Text.
+std::vector<InputValue> characters(std::string_view s) {
+  std::vector<InputValue> out;
+  for (size_t pos = 0; pos < s.size();) {
+    size_t start = pos;
+    next_code_point(s, pos);
+    out.push_back(InputValue::of_text(std::string(s.substr(start, pos - start))));
+  }
+  return out;
+}
+
+// Entries of a list typed as text: one pair of outer brackets dropped, then split at white
+// space, ',' and ';', empty pieces dropped.
+std::vector<std::string> split_entries(std::string_view text) {
+  std::string_view t = trim_white_space(text);
+  if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+  std::vector<std::string> out;
+  std::string piece;
+  for (size_t pos = 0; pos < t.size();) {
+    size_t start = pos;
+    char32_t c = next_code_point(t, pos);
+    if (c == ',' || c == ';' || is_white_space(c)) {
+      if (!piece.empty()) out.push_back(std::move(piece));
+      piece.clear();
+    } else {
+      piece.append(t.substr(start, pos - start));
+    }
+  }
+  if (!piece.empty()) out.push_back(std::move(piece));
+  return out;
+}
+
+Result coerce_text(const InputSpec& spec, const InputValue& value) {
+  if (value.kind == InputValue::Kind::Text) {
+    if (auto m = check_count(spec, code_point_count(value.text))) return fail(*m);
+    return ProcInput::of_text(value.text);
+  }
+  if (value.kind == InputValue::Kind::Json && value.json.is_string())
+    return ProcInput::of_text(value.json.as_string());
+  return fail(sym_prefix(spec.symbol) + "expected text, got " + input_repr(value));
+}
+
+Result coerce_choice(const InputSpec& spec, const InputValue& value) {
+  std::string candidate = to_lower(trim_white_space(input_text(value)));
+  for (const std::string& choice : spec.choices)
+    if (to_lower(choice) == candidate) return ProcInput::of_text(choice);
+  std::string list;
+  for (size_t i = 0; i < spec.choices.size(); ++i) {
+    if (i) list += ", ";
+    list += spec.choices[i];
+  }
+  return fail(sym_prefix(spec.symbol) + "one of " + list + "; got " + input_repr(value));
+}
+
+Result coerce_boolean(const InputSpec& spec, const InputValue& value) {
+  if (value.kind == InputValue::Kind::Json && value.json.is_bool())
+    return ProcInput::of_bool(value.json.as_bool());
+  std::string t = to_lower(trim_white_space(input_text(value)));
+  if (t == "true" || t == "yes" || t == "1") return ProcInput::of_bool(true);
+  if (t == "false" || t == "no" || t == "0") return ProcInput::of_bool(false);
+  return fail(sym_prefix(spec.symbol) + "expected true or false, got " + input_repr(value));
+}
+
+// Digits with ',' and '_' allowed after the first, after an optional sign.
+bool is_integer_text(std::string_view text) {
+  std::string_view t = trim_white_space(text);
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+  else if (t.starts_with("\u2212")) t.remove_prefix(3);
+  if (t.empty() || t[0] < '0' || t[0] > '9') return false;
+  for (char c : t)
+    if (!((c >= '0' && c <= '9') || c == ',' || c == '_')) return false;
+  return true;
+}
+
+std::optional<int64_t> read_int64(std::string_view s) {
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return std::nullopt;
+  unsigned __int128 mag = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    mag = mag * 10 + static_cast<unsigned>(c - '0');
+    if (mag > static_cast<unsigned __int128>(INT64_MAX) + 1) return std::nullopt;
+  }
+  if (!negative && mag > static_cast<unsigned __int128>(INT64_MAX)) return std::nullopt;
+  return static_cast<int64_t>(negative ? -static_cast<__int128>(mag) : static_cast<__int128>(mag));
+}
+
+Result coerce_integer(const InputSpec& spec, const InputValue& value) {
+  const std::string not_exact =
+      sym_prefix(spec.symbol) + "expected a whole number written exactly, got ";
+  int64_t n = 0;
+  if (value.kind == InputValue::Kind::Json && value.json.is_bool()) {
+    return fail(sym_prefix(spec.symbol) + "expected a whole number, got " + json_repr(value.json));
+  } else if (value.kind == InputValue::Kind::Integer) {
+    n = value.integer;
+  } else if (value.kind == InputValue::Kind::Json && value.json.is_number() &&
+             value.json.as_int64()) {
+    n = *value.json.as_int64();
+  } else if (value.kind == InputValue::Kind::Text && is_integer_text(value.text)) {
+    std::string digits = without(replace_minus_sign(trim_white_space(value.text)), ",_");
+    auto v = read_int64(digits);
+    if (!v) return fail(not_exact + input_repr(value));
+    n = *v;
+  } else {
+    auto x = read_number(value, spec.symbol);
+    if (!x) return fail(std::move(x).error());
+    if (*x != std::trunc(*x) || std::fabs(*x) > 9007199254740992.0)
+      return fail(not_exact + input_repr(value));
+    n = static_cast<int64_t>(*x);
+  }
+  double as_double = static_cast<double>(n);
+  if (spec.min && spec.min->value > as_double)
+    return fail(sym_prefix(spec.symbol) + "must be at least " + spec.min->text + ", got " +
+                num_format_g(as_double, 6));
+  if (spec.max && as_double > spec.max->value)
+    return fail(sym_prefix(spec.symbol) + "must be at most " + spec.max->text + ", got " +
+                num_format_g(as_double, 6));
+  return ProcInput::of_integer(n);
+}
+
+Result coerce_vector(const InputSpec& spec, const InputValue& value) {
+  std::vector<InputValue> entries;
+  if (value.kind == InputValue::Kind::Text) {
+    for (std::string& e : split_entries(value.text)) entries.push_back(InputValue::of_text(std::move(e)));
+  } else {
+    auto items = input_items(value);
+    if (!items) return fail_silently();
+    entries = std::move(*items);
+  }
+  std::vector<double> numbers;
+  numbers.reserve(entries.size());
+  for (const InputValue& e : entries) {
+    auto x = read_number(e, spec.symbol);
+    if (!x) return fail(std::move(x).error());
+    numbers.push_back(*x);
+  }
+  if (auto m = check_count(spec, numbers.size())) return fail(*m);
+  return ProcInput::of_vector(std::move(numbers));
+}
+
+// Rows of a matrix typed as text: "[[1,2],[3,4]]" style cut at "]" + optional ',' + "[",
+// otherwise "1 2; 3 4" style cut at ';'.
+std::vector<std::string> matrix_text_rows(std::string_view text) {
+  std::string_view t = trim_white_space(text);
+  std::vector<std::string> rows;
+  if (t.size() >= 2 && t.starts_with("[[")) {
+    while (!t.empty() && (t.front() == '[' || t.front() == ']')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == '[' || t.back() == ']')) t.remove_suffix(1);
+    std::string row;
+    size_t i = 0;
+    while (i < t.size()) {
+      if (t[i] == ']') {
+        // Look for optional white space, an optional ',', optional white space and '['.
+        size_t j = i + 1;
+        auto skip_ws = [&]() {
+          while (j < t.size()) {
+            size_t next = j;
+            if (!is_white_space(next_code_point(t, next))) break;
+            j = next;
+          }
+        };
+        skip_ws();
+        if (j < t.size() && t[j] == ',') ++j;
+        skip_ws();
+        if (j < t.size() && t[j] == '[') {
+          rows.push_back(std::move(row));
+          row.clear();
+          i = j + 1;
+          continue;
+        }
+      }
+      row += t[i];
+      ++i;
+    }
+    rows.push_back(std::move(row));
+  } else {
+    std::string row;
+    for (char c : t) {
+      if (c == ';') {
+        rows.push_back(std::move(row));
+        row.clear();
+      } else {
+        row += c;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  std::vector<std::string> kept;
+  for (std::string& r : rows)
+    if (!trim_white_space(r).empty()) kept.push_back(std::move(r));
+  return kept;
+}
+
+Result coerce_matrix(const InputSpec& spec, const InputValue& value) {
+  std::vector<std::vector<InputValue>> rows;
+  if (value.kind == InputValue::Kind::Text) {
+    for (const std::string& r : matrix_text_rows(value.text)) {
+      std::vector<InputValue> row;
+      for (std::string& e : split_entries(r)) row.push_back(InputValue::of_text(std::move(e)));
+      rows.push_back(std::move(row));
+    }
+  } else {
+    auto items = input_items(value);
+    if (!items) return fail_silently();
+    for (const InputValue& item : *items) {
+      if (item.kind == InputValue::Kind::Text) {
+        rows.push_back(characters(item.text));
+      } else {
+        auto cells = input_items(item);
+        if (!cells) return fail_silently();
+        rows.push_back(std::move(*cells));
+      }
+    }
+  }
+  std::vector<std::vector<double>> matrix;
+  matrix.reserve(rows.size());
+  for (const auto& row : rows) {
+    std::vector<double> numbers;
+    numbers.reserve(row.size());
+    for (const InputValue& e : row) {
+      auto x = read_number(e, spec.symbol);
+      if (!x) return fail(std::move(x).error());
+      numbers.push_back(*x);
+    }
+    matrix.push_back(std::move(numbers));
+  }
+  bool rectangular = !matrix.empty() && !matrix[0].empty();
+  for (const auto& row : matrix)
+    if (row.size() != matrix[0].size()) rectangular = false;
+  if (!rectangular)
+    return fail(sym_prefix(spec.symbol) + "expected a rectangular matrix (rows of equal length)");
+  return ProcInput::of_matrix(std::move(matrix));
+}
+
+// ---- Edge lists typed as text -----------------------------------------------------------
+//
+// The edge reader's patterns, read by hand with the same results as a backtracking regex
+// engine in Unicode mode (\s: Unicode white space, \d: Unicode decimal digits):
+//   split:  [;,]\s*
+//   dash:   \s*([^\s\-–]+)\s*[-–]\s*([^\s\-–]+)(?:\s+(W))?\s*
+//   space:  \s*(\S+)\s+(\S+)(?:\s+(W))?\s*
+//   W:      [-+−]?[\d.]+(?:[eE][-+]?\d+)?
+// Each name group is followed by white space, a dash or the end, so in any full match it is
+// the longest run it can take; the optional weight must then be the whole last word.
+
+// \s of the regex engine in Unicode mode: White_Space and the Mongolian vowel separator.
+bool is_regex_space(char32_t c) { return is_white_space(c) || c == 0x180E; }
+
+bool is_regex_digit(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
+
+bool is_dash(char32_t c) { return c == '-' || c == 0x2013; }
+
+struct Cursor {
+  std::string_view s;
+  size_t pos = 0;
+  bool at_end() const { return pos >= s.size(); }
+  char32_t peek() const {
+    size_t p = pos;
+    return next_code_point(s, p);
+  }
+  void advance() { next_code_point(s, pos); }
+  size_t skip_spaces() {
+    size_t n = 0;
+    while (!at_end() && is_regex_space(peek())) advance(), ++n;
+    return n;
+  }
+};
+
+// The weight pattern W over a whole word.
+bool is_weight_word(std::string_view w) {
+  Cursor c{w};
+  if (!c.at_end()) {
+    char32_t ch = c.peek();
+    if (ch == '-' || ch == '+' || ch == 0x2212) c.advance();
+  }
+  size_t body = 0;
+  while (!c.at_end() && (is_regex_digit(c.peek()) || c.peek() == '.')) c.advance(), ++body;
+  if (body == 0) return false;
+  if (c.at_end()) return true;
+  char32_t e = c.peek();
+  if (e != 'e' && e != 'E') return false;
+  c.advance();
+  if (!c.at_end() && (c.peek() == '-' || c.peek() == '+')) c.advance();
+  size_t digits = 0;
+  while (!c.at_end() && is_regex_digit(c.peek())) c.advance(), ++digits;
+  return digits > 0 && c.at_end();
+}
+
+// After the two names: nothing but white space, or white space, a weight word and white
+// space. Appends the weight when there is one.
+bool read_weight_tail(Cursor& c, std::vector<std::string>& groups) {
+  size_t spaces = c.skip_spaces();
+  if (c.at_end()) return true;
+  if (spaces == 0) return false;
+  size_t start = c.pos;
+  while (!c.at_end() && !is_regex_space(c.peek())) c.advance();
+  std::string_view word = c.s.substr(start, c.pos - start);
+  c.skip_spaces();
+  if (!c.at_end() || !is_weight_word(word)) return false;
+  groups.emplace_back(word);
+  return true;
+}
+
+std::optional<std::vector<std::string>> match_dash_form(std::string_view piece) {
+  Cursor c{piece};
+  std::vector<std::string> groups;
+  auto name = [&]() {
+    size_t start = c.pos;
+    while (!c.at_end() && !is_regex_space(c.peek()) && !is_dash(c.peek())) c.advance();
+    return piece.substr(start, c.pos - start);
+  };
+  c.skip_spaces();
+  std::string_view u = name();
+  if (u.empty()) return std::nullopt;
+  c.skip_spaces();
+  if (c.at_end() || !is_dash(c.peek())) return std::nullopt;
+  c.advance();
+  c.skip_spaces();
+  std::string_view v = name();
+  if (v.empty()) return std::nullopt;
+  groups.emplace_back(u);
+  groups.emplace_back(v);
+  if (!read_weight_tail(c, groups)) return std::nullopt;
+  return groups;
+}
+
+std::optional<std::vector<std::string>> match_space_form(std::string_view piece) {
+  Cursor c{piece};
+  std::vector<std::string> groups;
+  auto word = [&]() {
+    size_t start = c.pos;
+    while (!c.at_end() && !is_regex_space(c.peek())) c.advance();
+    return piece.substr(start, c.pos - start);
+  };
+  c.skip_spaces();
+  std::string_view u = word();
+  if (u.empty()) return std::nullopt;
+  if (c.skip_spaces() == 0) return std::nullopt;
+  std::string_view v = word();
+  if (v.empty()) return std::nullopt;
+  groups.emplace_back(u);
+  groups.emplace_back(v);
+  if (!read_weight_tail(c, groups)) return std::nullopt;
+  return groups;
+}
+
+// Python's re.split(r"[;,]\s*", text).
+std::vector<std::string_view> split_edge_pieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  Cursor c{text};
+  size_t start = 0;
+  while (!c.at_end()) {
+    char32_t ch = c.peek();
+    if (ch == ';' || ch == ',') {
+      pieces.push_back(text.substr(start, c.pos - start));
+      c.advance();
+      c.skip_spaces();
+      start = c.pos;
+    } else {
+      c.advance();
+    }
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+std::string parts_repr(const std::vector<InputValue>& parts) {
+  std::string out = "[";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += ", ";
+    out += input_repr(parts[i]);
+  }
+  return out + "]";
+}
+
+Result coerce_edges(const InputSpec& spec, const InputValue& value) {
+  std::vector<std::vector<InputValue>> all_parts;
+  if (value.kind == InputValue::Kind::Text) {
+    for (std::string_view piece : split_edge_pieces(trim_white_space(value.text))) {
+      std::string_view trimmed = trim_white_space(piece);
+      if (trimmed.empty()) continue;
+      auto groups = match_dash_form(piece);
+      if (!groups) groups = match_space_form(piece);
+      if (!groups)
+        return fail(sym_prefix(spec.symbol) + "cannot read the edge " + str_repr(trimmed) +
+                    "; write 'A-B 4' or 'A B 4'");
+      std::vector<InputValue> parts;
+      for (std::string& g : *groups) parts.push_back(InputValue::of_text(std::move(g)));
+      all_parts.push_back(std::move(parts));
+    }
+  } else {
+    auto items = input_items(value);
+    if (!items) return fail_silently();
+    for (const InputValue& item : *items) {
+      if (item.kind == InputValue::Kind::Text) {
+        all_parts.push_back(characters(item.text));
+      } else {
+        auto parts = input_items(item);
+        if (!parts) return fail_silently();
+        all_parts.push_back(std::move(*parts));
+      }
+    }
+  }
+  std::vector<Edge> edges;
+  edges.reserve(all_parts.size());
+  for (const auto& parts : all_parts) {
+    if (parts.size() != 2 && parts.size() != 3)
+      return fail(sym_prefix(spec.symbol) + "each edge is (u, v) or (u, v, weight); got " +
+                  parts_repr(parts));
+    Edge e;
+    e.u = std::string(trim_white_space(input_text(parts[0])));
+    e.v = std::string(trim_white_space(input_text(parts[1])));
+    if (e.u.empty() || e.v.empty())
+      return fail(sym_prefix(spec.symbol) + "an edge needs two node names; got " + parts_repr(parts));
+    if (parts.size() == 3) {
+      auto w = read_number(parts[2], spec.symbol);
+      if (!w) return fail(std::move(w).error());
+      e.weight = *w;
+    }
+    edges.push_back(std::move(e));
+  }
+  size_t weighted = 0;
+  for (const Edge& e : edges) weighted += e.weight.has_value();
+  if (weighted != 0 && weighted != edges.size())
+    return fail(sym_prefix(spec.symbol) + "give a weight for every edge or for none");
+  if (auto m = check_count(spec, edges.size())) return fail(*m);
+  return ProcInput::of_edges(std::move(edges));
+}
+
+}  // namespace
+
+Expected<ProcInput, CoerceFailure> coerce_input(const InputSpec& spec, const InputValue& value) {
+  const std::string& type = spec.type;
+  if (type == "text") return coerce_text(spec, value);
+  if (type == "edges") return coerce_edges(spec, value);
+  if (type == "vector") return coerce_vector(spec, value);
+  if (type == "matrix") return coerce_matrix(spec, value);
+  if (type == "choice") return coerce_choice(spec, value);
+  if (type == "integer") return coerce_integer(spec, value);
+  if (type == "boolean") return coerce_boolean(spec, value);
+  return fail(sym_prefix(spec.symbol) + "unknown input type " + str_repr(type));
+}
+
+}  // namespace ov

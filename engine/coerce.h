@@ -1,0 +1,50 @@
+// Input coercion: a supplied input (`InputValue`) turned into what a procedure receives
+// (`ProcInput`) by the input's declared type ("text", "edges", "vector", "matrix", "choice",
+// "integer", "boolean"), reading the forms people write ('1, 2; 3', 'A-B 4, B-C 2', 'yes')
+// and JSON lists alike, and checking the declared limits. Also how inputs are shown inside
+// messages (Python's repr style) and the decimal reader behind the runtime's float().
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/expected.h"
+#include "engine/json.h"
+#include "engine/lib.h"
+#include "engine/pack.h"
+
+namespace ov {
+
+// A refused input. Without a message the caller words it ("{symbol}: expected a {type},
+// got {repr}"). Messages begin with the symbol and carry no final full stop.
+struct CoerceFailure {
+  std::optional<std::string> message;
+};
+
+Expected<ProcInput, CoerceFailure> coerce_input(const InputSpec& spec, const InputValue& value);
+
+// The text messages show for a value: a Text as Python's repr of a str, an Integer in
+// decimal, a Float as Python's float repr, a JSON value as a Python literal.
+std::string input_repr(const InputValue& value);
+// A JSON value as a Python literal: None, True, False, 3, 2.5, 'a', [1, 2], {'a': 1}.
+std::string json_repr(const Json& value);
+// Plain text of a value: a Text unchanged, numbers as in input_repr, JSON as json_repr.
+std::string input_text(const InputValue& value);
+// Python's repr of a str: single quotes unless the text holds a single quote and no double
+// quote; \t \n \r \\ and the quote escaped, other controls and DEL as \xNN.
+std::string str_repr(std::string_view text);
+
+// One entry of a list input as a finite double, or the message naming the symbol.
+Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol);
+
+// Python's float() of a text: trimmed, optional sign, inf/infinity/nan in any case, digits
+// with '_' only between two digits, an optional point and exponent; correctly rounded.
+std::optional<double> parse_float_text(std::string_view text);
+
+// The items of a JSON list (converted like request values) or the keys of a JSON object (as
+// Texts); none for anything else.
+std::optional<std::vector<InputValue>> input_items(const InputValue& value);
+
+}  // namespace ov

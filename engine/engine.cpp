@@ -1,0 +1,424 @@
+// The procedure path: match the supplied inputs against the declared ones, convert numbers to
+// SI and coerce everything else, check required inputs, whole numbers and conditions, run the
+// procedure (compiled, or its closed forms), and judge the result by its check residual.
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/coerce.h"
+#include "engine/expr.h"
+#include "engine/num.h"
+#include "engine/units.h"
+
+namespace ov {
+
+namespace {
+
+constexpr double kResidualLimit = 1e-9;
+constexpr std::string_view kInternalErrorMessage =
+    "Internal error: this is a defect in the engine, not a property of your question. Please "
+    "report it with the question.";
+constexpr std::string_view kCheckFailedMessage =
+    "I computed a value but it did not pass the checks, so I am not showing it.";
+
+std::string underscores_to_spaces(std::string_view s) {
+  std::string out(s);
+  std::replace(out.begin(), out.end(), '_', ' ');
+  return out;
+}
+
+const Procedure* find_procedure(const Pack& pack, std::string_view key) {
+  for (const Procedure& p : pack.procedures)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+const Relation* find_relation(const Pack& pack, std::string_view key) {
+  for (const Relation& r : pack.relations)
+    if (r.key == key) return &r;
+  return nullptr;
+}
+
+Answer unknown_capability(std::string_view key) {
+  return error_answer(INVALID_INPUT, "unknown capability '" + std::string(key) + "'");
+}
+
+// A number typed for an input without a unit: white space anywhere is ignored; "a/b" is a
+// quotient of two decimals; otherwise a decimal, and no letters besides an exponent's e.
+std::optional<double> read_plain_number_text(std::string_view text) {
+  std::string t;
+  t.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    size_t start = pos;
+    if (!is_white_space(next_code_point(text, pos))) t.append(text.substr(start, pos - start));
+  }
+  size_t slash = t.find('/');
+  if (slash != std::string::npos) {
+    auto num = read_decimal_double(std::string_view(t).substr(0, slash));
+    auto den = read_decimal_double(std::string_view(t).substr(slash + 1));
+    if (!num || !den || *den == 0.0) return std::nullopt;
+    return *num / *den;
+  }
+  for (size_t pos = 0; pos < t.size();) {
+    char32_t c = next_code_point(t, pos);
+    if (c != 'e' && c != 'E' && is_alphabetic(c)) return std::nullopt;
+  }
+  return read_decimal_double(t);
+}
+
+std::optional<double> read_plain_number(const InputValue& value) {
+  switch (value.kind) {
+    case InputValue::Kind::Float: return value.number;
+    case InputValue::Kind::Integer: return static_cast<double>(value.integer);
+    case InputValue::Kind::Text: return read_plain_number_text(value.text);
+    case InputValue::Kind::Json:
+      if (value.json.is_bool()) return value.json.as_bool() ? 1.0 : 0.0;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A complex value from a formula, as a real number when its imaginary part is negligible.
+double real_part_or_nan(const Expected<Cx, std::string>& v) {
+  if (!v) return std::nan("");
+  if (std::fabs(v->im) <= std::max(1.0, std::fabs(v->re)) * 1e-12) return v->re;
+  return std::nan("");
+}
+
+bool condition_holds(std::string_view op, double d) {
+  if (op == ">") return d > 0;
+  if (op == "<") return d < 0;
+  if (op == ">=") return d >= 0;
+  if (op == "<=") return d <= 0;
+  if (op == "!=") return std::fabs(d) > 1e-12;
+  return false;
+}
+
+std::string symbol_list(const Procedure& p) {
+  std::string out;
+  for (size_t i = 0; i < p.inputs.size(); ++i) {
+    if (i) out += ", ";
+    out += p.inputs[i].symbol + " (" + p.inputs[i].meaning + ")";
+  }
+  return out;
+}
+
+const InputSpec* find_input(const Procedure& p, std::string_view symbol) {
+  for (const InputSpec& in : p.inputs)
+    if (in.symbol == symbol) return &in;
+  return nullptr;
+}
+
+const OutputSpec* find_output(const Procedure& p, std::string_view symbol) {
+  for (const OutputSpec& out : p.outputs)
+    if (out.symbol == symbol) return &out;
+  return nullptr;
+}
+
+// The outputs of a procedure that is not native, from its closed forms; either the outputs
+// or the answer that ends the request.
+struct FormulaOutputs {
+  std::vector<OutputValue> values;
+  std::optional<Answer> failure;
+};
+
+FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& state,
+                                     const Model& model) {
+  FormulaOutputs r;
+  for (const OutputSpec& out : p.outputs) {
+    if (!out.expr) {
+      r.failure = internal_error_answer();
+      return r;
+    }
+    auto v = expr_eval(*out.expr, state.si_numbers);
+    if (!v || !std::isfinite(v->re) || !std::isfinite(v->im)) {
+      r.failure = internal_error_answer();
+      return r;
+    }
+    if (std::fabs(v->im) > std::max(1.0, std::fabs(v->re)) * 1e-12) {
+      r.failure = procedure_error_answer(p, state.si, out.symbol + " has no real value for these inputs");
+      return r;
+    }
+    if (std::fpclassify(v->re) == FP_ZERO || std::fpclassify(v->re) == FP_SUBNORMAL) {
+      auto estimate = expr_log10_magnitude(*out.expr, state.si_numbers);
+      if (estimate && std::isfinite(*estimate) && *estimate < -307) {
+        long long decade = static_cast<long long>(std::floor(*estimate));
+        r.failure = procedure_error_answer(
+            p, state.si,
+            "with these inputs, " + out.symbol + " comes out at about 1e" + std::to_string(decade) +
+                ", smaller than the smallest number this program can represent (about 1e-308): "
+                "it is effectively zero.");
+        return r;
+      }
+    }
+    r.values.push_back(OutputValue{out.symbol, answer_number_json(v->re + 0.0), kind_unit(model, out.kind)});
+  }
+  return r;
+}
+
+// The largest relative residual of the check equations over inputs and outputs (0 without
+// equations); an equation that cannot be evaluated counts as infinitely wrong.
+double check_residual(const Procedure& p, const ProcedureState& state,
+                      const std::vector<OutputValue>& outputs) {
+  ValueMap values = state.si_numbers;
+  for (const OutputValue& out : outputs) {
+    double x = std::nan("");
+    if (out.value.is_number()) {
+      x = out.value.as_double();
+      if (!std::isfinite(x)) x = std::nan("");
+    }
+    values[out.symbol] = x;
+  }
+  double residual = 0.0;
+  for (const Equation& eq : p.equations) {
+    auto lhs = expr_eval(eq.lhs, values);
+    auto rhs = expr_eval(eq.rhs, values);
+    double r = HUGE_VAL;
+    if (lhs && rhs) {
+      double diff = ov::hypot(lhs->re - rhs->re, lhs->im - rhs->im);
+      double scale = std::max(1.0, ov::hypot(lhs->re, lhs->im) + ov::hypot(rhs->re, rhs->im));
+      r = diff / scale;
+    }
+    if (!std::isnan(r)) residual = std::max(residual, r);
+  }
+  return residual;
+}
+
+}  // namespace
+
+// ---- Answers ----------------------------------------------------------------------------
+
+Answer internal_error_answer() { return error_answer(INTERNAL_ERROR, kInternalErrorMessage); }
+
+Answer procedure_error_answer(const Procedure& procedure,
+                              const std::vector<std::pair<std::string, double>>& si,
+                              std::string_view message) {
+  Answer a = error_answer(INVALID_INPUT, procedure.name + ": " + std::string(message) + ".");
+  a.si = si;
+  a.solved_for = procedure.primary;
+  return a;
+}
+
+Answer unit_error_answer(std::string_view symbol, const InputValue& value, const Kind& kind) {
+  return error_answer(INVALID_INPUT, "cannot read " + std::string(symbol) + "=" + input_repr(value) +
+                                         ": give a number and a unit of " +
+                                         underscores_to_spaces(kind.name) + " (e.g. '3 " + kind.unit +
+                                         "').");
+}
+
+std::string kind_unit(const Model& model, std::string_view kind) {
+  if (kind == "number") return std::string();
+  const Kind* k = model.pack.find_kind(kind);
+  return k ? k->unit : std::string();
+}
+
+Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> outputs, double residual,
+                     const ProcedureState& state, const Model& model) {
+  bool solved = residual <= kResidualLimit;  // false for NaN
+  Answer a = error_answer(solved ? SOLVED : INTERNAL_ERROR, solved ? std::string_view() : kCheckFailedMessage);
+  if (solved) {
+    for (const OutputValue& out : outputs) {
+      if (out.symbol != procedure.primary || !out.value.is_number()) continue;
+      double v = out.value.as_double();
+      if (std::isfinite(v)) a.value = v;
+      break;
+    }
+    a.values = std::move(outputs);
+  }
+  const OutputSpec* primary = find_output(procedure, procedure.primary);
+  a.unit = primary ? kind_unit(model, primary->kind) : std::string();
+  a.solved_for = procedure.primary;
+  a.target = procedure.primary;
+  a.si = state.si;
+  a.phrase = procedure.outputs.empty() ? std::string() : procedure.outputs.front().meaning;
+  a.name = procedure.name;
+  a.equation = procedure.method;
+  a.assumptions = procedure.assumptions;
+  for (const std::string& symbol : state.number_order) {
+    const InputSpec* in = find_input(procedure, symbol);
+    a.read_inputs.push_back(ReadInput{symbol, in ? kind_unit(model, in->kind) : std::string(),
+                                      state.si_numbers.at(symbol), std::string()});
+  }
+  for (const auto& [symbol, text] : state.text_inputs)
+    a.read_inputs.push_back(ReadInput{symbol, std::string(), std::nan(""), text});
+  return a;
+}
+
+// ---- The procedure path -----------------------------------------------------------------
+
+Answer solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
+                       const std::optional<std::string>& /*target: not used on this path*/) {
+  const Pack& pack = model.pack;
+  const Procedure* found = find_procedure(pack, key);
+  if (!found) return unknown_capability(key);
+  const Procedure& proc = *found;
+
+  ProcedureState state;
+  ProcInputs proc_inputs;
+  auto put_number = [&](const std::string& symbol, double si) {
+    if (!state.si_numbers.count(symbol)) state.number_order.push_back(symbol);
+    state.si_numbers[symbol] = si;
+    proc_inputs.set(symbol, ProcInput::of_number(si));
+  };
+  auto put_text = [&](const std::string& symbol, const std::string& text) {
+    for (auto& entry : state.text_inputs) {
+      if (entry.first == symbol) {
+        entry.second = text;
+        return;
+      }
+    }
+    state.text_inputs.emplace_back(symbol, text);
+  };
+
+  for (const auto& [symbol, value] : inputs) {
+    const InputSpec* spec = find_input(proc, symbol);
+    if (!spec)
+      return error_answer(INVALID_INPUT, "'" + symbol + "' is not an input of " + std::string(key) +
+                                             ". It takes: " + symbol_list(proc) + ".");
+
+    if (spec->type.empty() || spec->type == "number") {
+      const Kind* kind = spec->kind == "number" ? nullptr : pack.find_kind(spec->kind);
+      if (!kind) {
+        auto x = read_plain_number(value);
+        if (!x) return error_answer(INVALID_INPUT, symbol + "=" + input_repr(value) + " is not a number.");
+        put_number(symbol, *x);
+        continue;
+      }
+      auto quantity = split_quantity(value, kind->unit);
+      if (!quantity) return unit_error_answer(symbol, value, *kind);
+      auto unit = units_parse(quantity->second);
+      if (!unit) return unit_error_answer(symbol, value, *kind);
+      if (unit->dim != kind->dim)
+        return error_answer(INVALID_INPUT, symbol + " is a " + underscores_to_spaces(kind->name) +
+                                               ": its unit must be like " + kind->unit + ", not '" +
+                                               quantity->second + "'.");
+      double offset = kind->difference ? 0.0 : unit->offset;
+      double scaled = quantity->first * unit->factor;
+      put_number(symbol, scaled + offset);
+      continue;
+    }
+
+    if (spec->type != "choice" && !proc.native)
+      return error_answer(INVALID_INPUT, symbol + ": a " + spec->type + " input is not supported by this build.");
+    auto coerced = coerce_input(*spec, value);
+    if (!coerced) {
+      const CoerceFailure& f = coerced.error();
+      if (f.message) return error_answer(INVALID_INPUT, *f.message + ".");
+      return error_answer(INVALID_INPUT, symbol + ": expected a " + spec->type + ", got " + input_repr(value) + ".");
+    }
+    if (coerced->kind == ProcInput::Kind::Text) put_text(symbol, coerced->text);
+    proc_inputs.set(symbol, std::move(*coerced));
+  }
+
+  std::vector<const InputSpec*> missing;
+  for (const InputSpec& in : proc.inputs)
+    if (in.required && !proc_inputs.contains(in.symbol)) missing.push_back(&in);
+  if (!missing.empty()) {
+    std::string symbols, meanings;
+    for (size_t i = 0; i < missing.size(); ++i) {
+      if (i) {
+        symbols += ", ";
+        meanings += "; ";
+      }
+      symbols += missing[i]->symbol;
+      meanings += missing[i]->meaning;
+    }
+    return error_answer(NEEDS_INPUT, std::string(key) + " needs " + symbols + " (" + meanings +
+                                         "). Example: " + proc.structured_example + ".");
+  }
+
+  for (const std::string& symbol : state.number_order)
+    state.si.emplace_back(symbol, state.si_numbers.at(symbol));
+
+  for (const InputSpec& in : proc.inputs) {
+    if (in.kind != "integer") continue;
+    auto it = state.si_numbers.find(in.symbol);
+    if (it == state.si_numbers.end()) continue;
+    double x = it->second;
+    if (std::isnan(x) || (std::isfinite(x) && x != std::trunc(x)))
+      return procedure_error_answer(proc, state.si, in.symbol + " must be a whole number");
+  }
+
+  for (const Condition& c : proc.conditions) {
+    double d = real_part_or_nan(expr_eval(c.diff, state.si_numbers));
+    if (!condition_holds(c.op, d))
+      return procedure_error_answer(proc, state.si, "the condition " + c.text + " does not hold for these inputs");
+  }
+
+  if (proc.native) {
+    if (!model.run) return internal_error_answer();
+    ProcResult result = model.run(key, proc_inputs);
+    switch (result.kind) {
+      case ProcResult::Kind::Refused:
+        return procedure_error_answer(proc, state.si, result.refusal);
+      case ProcResult::Kind::NotComputed:
+        return internal_error_answer();
+      case ProcResult::Kind::Outputs:
+        break;
+    }
+    std::vector<OutputValue> outputs;
+    outputs.reserve(result.outputs.size());
+    for (auto& [symbol, value] : result.outputs) {
+      const OutputSpec* spec = find_output(proc, symbol);
+      std::string unit = spec ? kind_unit(model, spec->kind) : std::string();
+      outputs.push_back(OutputValue{symbol, std::move(value), std::move(unit)});
+    }
+    return finish_answer(proc, std::move(outputs), result.residual, state, model);
+  }
+
+  FormulaOutputs closed = evaluate_closed_forms(proc, state, model);
+  if (closed.failure) return std::move(*closed.failure);
+  double residual = check_residual(proc, state, closed.values);
+  return finish_answer(proc, std::move(closed.values), residual, state, model);
+}
+
+// ---- Dispatch and the request text ------------------------------------------------------
+
+Answer solve(const Model& model, std::string_view key, const InputList& inputs,
+             const std::optional<std::string>& target) {
+  if (find_procedure(model.pack, key)) return solve_procedure(model, key, inputs, target);
+  // A relation of a formula model: this build has no formula-model solver, so the request
+  // cannot be computed. That is a gap of the engine, not of the question.
+  if (find_relation(model.pack, key)) return internal_error_answer();
+  return unknown_capability(key);
+}
+
+std::string solve_request(const Model& model, std::string_view request) {
+  auto parsed = json_parse(request);
+  if (!parsed) {
+    Json out = Json::object();
+    out.set("outcome", Json(UNRECOGNIZED_FORMAT));
+    out.set("message", Json("not a JSON request: " + parsed.error().description()));
+    return json_write(out);
+  }
+  const Json& root = *parsed;
+
+  InputList inputs;
+  if (const Json* in = root.find("inputs")) {
+    if (in->is_array()) {
+      for (const Json& item : in->items()) {
+        std::string symbol;
+        Json value;
+        if (item.is_array()) {
+          const JsonArray& parts = item.items();
+          if (!parts.empty() && parts[0].is_string()) symbol = parts[0].as_string();
+          if (parts.size() >= 2) value = parts[1];
+        }
+        inputs.emplace_back(std::move(symbol), input_value_from_json(value));
+      }
+    } else if (in->is_object()) {
+      for (const auto& [name, value] : in->members())
+        inputs.emplace_back(name, input_value_from_json(value));
+    }
+  }
+
+  std::string key;
+  if (const Json* k = root.find("key"); k && k->is_string()) key = k->as_string();
+  std::optional<std::string> target;
+  if (const Json* t = root.find("target"); t && t->is_string()) target = t->as_string();
+
+  return answer_to_json(solve(model, key, inputs, target));
+}
+
+}  // namespace ov

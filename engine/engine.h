@@ -1,0 +1,60 @@
+// The solve engine's entry: one request for one capability, answered with an outcome code and
+// a message (and, when solved, the computed values). Runs to its end on the caller's thread,
+// keeps no state between calls, and may run on several threads at once over one model.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/lib.h"
+#include "engine/model.h"
+#include "engine/pack.h"
+
+namespace ov {
+
+// A request written as JSON text ({"key", "inputs", "target"}) to the answer's JSON text.
+// Never fails: a text that is not JSON is answered UNRECOGNIZED_FORMAT.
+std::string solve_request(const Model& model, std::string_view request);
+
+// The one entry for a request: a procedure of the pack, else a relation of a formula model,
+// else INVALID_INPUT "unknown capability '...'". Always returns an answer.
+Answer solve(const Model& model, std::string_view key, const InputList& inputs,
+             const std::optional<std::string>& target);
+
+// The procedure path, once `key` is known to name a procedure.
+Answer solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
+                       const std::optional<std::string>& target);
+
+// INVALID_INPUT "{name}: {message}." carrying the si list and the primary symbol.
+Answer procedure_error_answer(const Procedure& procedure,
+                              const std::vector<std::pair<std::string, double>>& si,
+                              std::string_view message);
+
+// INTERNAL_ERROR with the standard defect message.
+Answer internal_error_answer();
+
+// INVALID_INPUT "cannot read {symbol}={repr}: give a number and a unit of {kind} (e.g. '3 {unit}')."
+Answer unit_error_answer(std::string_view symbol, const InputValue& value, const Kind& kind);
+
+// The unit text of a kind: empty for "number" and for a kind the pack does not have.
+std::string kind_unit(const Model& model, std::string_view kind);
+
+// The working state a finished procedure request hands to `finish_answer`.
+struct ProcedureState {
+  std::vector<std::pair<std::string, double>> si;     // numeric inputs in SI, first-seen order
+  std::vector<std::string> number_order;
+  std::unordered_map<std::string, double> si_numbers;  // symbol -> SI value
+  // Text and choice inputs in the order each symbol was first supplied, so answers come out
+  // the same on every run.
+  std::vector<std::pair<std::string, std::string>> text_inputs;
+};
+
+// The answer built from a procedure's outputs: SOLVED when the residual is at most 1e-9,
+// otherwise INTERNAL_ERROR without values.
+Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> outputs, double residual,
+                     const ProcedureState& state, const Model& model);
+
+}  // namespace ov

@@ -1,0 +1,349 @@
+// Reading the question pack. The reader is lenient where the data is descriptive (a missing
+// or mistyped text is empty, a list empty, a boolean false) and strict where the engine
+// computes with it (kinds, relations, dimension texts, defaults, formula trees): the first
+// strict failure ends the load, and no partial pack survives.
+#include "engine/pack.h"
+
+#include <cmath>
+
+#include "assets/assets.h"
+#include "engine/num.h"
+
+namespace ov {
+
+const Kind* Pack::find_kind(std::string_view name) const {
+  auto it = kinds.find(std::string(name));
+  return it == kinds.end() ? nullptr : &it->second;
+}
+
+const Label* Pack::find_label(std::string_view name) const {
+  auto it = labels.find(std::string(name));
+  return it == labels.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+using LoadError = std::string;
+
+const Json kNull;
+
+// A member of an object, or null when absent (or when `v` is not an object: such elements
+// are read with every key missing).
+const Json& member(const Json& v, std::string_view key) {
+  const Json* m = v.find(key);
+  return m ? *m : kNull;
+}
+
+std::string text(const Json& v, std::string_view key) {
+  const Json& m = member(v, key);
+  return m.is_string() ? m.as_string() : std::string();
+}
+
+std::vector<std::string> text_list(const Json& v, std::string_view key) {
+  std::vector<std::string> out;
+  const Json& m = member(v, key);
+  if (!m.is_array()) return out;
+  for (const Json& item : m.items())
+    if (item.is_string()) out.push_back(item.as_string());
+  return out;
+}
+
+bool boolean(const Json& v, std::string_view key) {
+  const Json& m = member(v, key);
+  return m.is_bool() && m.as_bool();
+}
+
+Expected<Formula, LoadError> formula(const Json& v, std::string_view key) {
+  return expr_from_json(member(v, key));
+}
+
+Expected<std::vector<Formula>, LoadError> formula_list_of(const Json& v, std::string_view key) {
+  const Json& m = member(v, key);
+  if (!m.is_array()) return unexpected(LoadError("expected a list"));
+  std::vector<Formula> out;
+  out.reserve(m.items().size());
+  for (const Json& item : m.items()) {
+    auto f = expr_from_json(item);
+    if (!f) return unexpected(std::move(f).error());
+    out.push_back(std::move(*f));
+  }
+  return out;
+}
+
+// "min"/"max": an integer literal keeps its digits as display text, another finite number is
+// shown in Python's repr; anything else is no bound.
+std::optional<Bound> bound(const Json& v, std::string_view key) {
+  const Json& m = member(v, key);
+  if (!m.is_number()) return std::nullopt;
+  if (auto i = m.as_int64()) return Bound{static_cast<double>(*i), std::to_string(*i)};
+  double d = m.as_double();
+  if (!std::isfinite(d)) return std::nullopt;
+  return Bound{d, num_repr(d)};
+}
+
+// "min_length"/"max_length": a plain non-negative integer literal below 2^64.
+std::optional<uint64_t> count(const Json& v, std::string_view key) {
+  const Json& m = member(v, key);
+  if (!m.is_number()) return std::nullopt;
+  const std::string& t = m.number_text();
+  if (t.empty()) return std::nullopt;
+  unsigned __int128 n = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<unsigned>(c - '0');
+    if (n > UINT64_MAX) return std::nullopt;
+  }
+  return static_cast<uint64_t>(n);
+}
+
+Expected<Kind, LoadError> read_kind(const std::string& name, const Json& v) {
+  Kind k;
+  k.name = name;
+  std::vector<std::string> dims = text_list(v, "dim");
+  for (size_t i = 0; i < dims.size() && i < kDimensionCount; ++i) {
+    auto e = parse_rational(dims[i]);
+    if (!e) return unexpected("bad dimension of " + name);
+    k.dim[i] = *e;
+  }
+  k.unit = text(v, "unit");
+  k.difference = boolean(v, "difference");
+  return k;
+}
+
+Expected<std::optional<SymbolDefault>, LoadError> read_default(const Json& v,
+                                                               const std::string& relation_key) {
+  const Json& d = member(v, "default");
+  if (!d.is_object()) return std::optional<SymbolDefault>();
+  SymbolDefault out;
+  const Json* value = d.find("value");
+  if (value && value->is_number()) {
+    double x = value->as_double();
+    out.value = std::isfinite(x) ? x : 0.0;
+  } else if (value && value->is_string()) {
+    std::string_view t = trim_white_space(value->as_string());
+    if (t.empty()) return unexpected(LoadError("cannot parse float from empty string"));
+    auto x = read_decimal_double(t);
+    if (!x) return unexpected(LoadError("invalid float literal"));
+    out.value = *x;
+  } else {
+    return unexpected(relation_key + ": bad default");
+  }
+  out.unit = text(d, "unit");
+  const Json& assumption = member(d, "assumption");
+  if (assumption.is_string()) out.assumption = assumption.as_string();
+  out.unless = text_list(d, "unless");
+  return std::optional<SymbolDefault>(std::move(out));
+}
+
+Expected<RelationForm, LoadError> read_relation_form(const Json& v) {
+  RelationForm f;
+  const Json& alt = member(v, "alt");
+  if (alt.is_object()) {
+    auto a = expr_from_json(alt);
+    if (!a) return unexpected(std::move(a).error());
+    f.alt = std::move(*a);
+  }
+  if (member(v, "variants").is_array()) {
+    auto vs = formula_list_of(v, "variants");
+    if (!vs) return unexpected(std::move(vs).error());
+    f.variants = std::move(*vs);
+  }
+  auto form = formula(v, "form");
+  if (!form) return unexpected(std::move(form).error());
+  f.form = std::move(*form);
+  auto terms = formula_list_of(v, "terms");
+  if (!terms) return unexpected(std::move(terms).error());
+  f.terms = std::move(*terms);
+  auto bounded = formula_list_of(v, "bounded_terms");
+  if (!bounded) return unexpected(std::move(bounded).error());
+  f.bounded_terms = std::move(*bounded);
+  return f;
+}
+
+Expected<Relation, LoadError> read_relation(const Json& v) {
+  Relation r;
+  const std::string key = text(v, "key");
+  const Json& symbols = member(v, "symbols");
+  if (!symbols.is_object()) return unexpected(LoadError("no symbols"));
+  for (const std::string& name : text_list(v, "order")) {
+    const Json* s = symbols.find(name);
+    // A name in "order" without an entry in "symbols" leaves the relation without a symbol
+    // that its forms and residuals use: the pack is unusable.
+    if (!s) return unexpected(key + ": no symbol " + name);
+    RelationSymbol sym;
+    auto d = read_default(*s, key);
+    if (!d) return unexpected(std::move(d).error());
+    sym.default_value = std::move(*d);
+    sym.role = text(*s, "role");
+    if (sym.role.empty()) sym.role = "plain";
+    sym.sign = text(*s, "sign");
+    if (sym.sign.empty()) sym.sign = "any";
+    sym.name = name;
+    sym.kind = text(*s, "kind");
+    sym.desc = text(*s, "desc");
+    r.symbols.push_back(std::move(sym));
+  }
+  const Json& forms = member(v, "forms");
+  if (!forms.is_object()) return unexpected(LoadError("no forms"));
+  for (const auto& [target, list] : forms.members()) {
+    if (!list.is_array()) return unexpected(LoadError("bad forms"));
+    std::vector<RelationForm> out;
+    for (const Json& item : list.items()) {
+      auto f = read_relation_form(item);
+      if (!f) return unexpected(std::move(f).error());
+      out.push_back(std::move(*f));
+    }
+    r.forms[target] = std::move(out);
+  }
+  r.key = key;
+  r.name = text(v, "name");
+  r.equation = text(v, "equation");
+  r.lhs = text(v, "lhs");
+  r.assumptions = text_list(v, "assumptions");
+  r.requires_ = text_list(v, "requires");
+  r.excludes = text_list(v, "excludes");
+  r.dimensions_consistent = boolean(v, "dimensions_consistent");
+  auto residual = formula_list_of(v, "residual_terms");
+  if (!residual) return unexpected(std::move(residual).error());
+  r.residual_terms = std::move(*residual);
+  auto bounded = formula_list_of(v, "residual_bounded");
+  if (!bounded) return unexpected(std::move(bounded).error());
+  r.residual_bounded = std::move(*bounded);
+  r.family = text(v, "family");
+  r.examples = text_list(v, "examples");
+  return r;
+}
+
+InputSpec read_input(const Json& v) {
+  InputSpec in;
+  in.symbol = text(v, "symbol");
+  in.kind = text(v, "kind");
+  in.meaning = text(v, "meaning");
+  const Json& required = member(v, "required");
+  in.required = required.is_bool() ? required.as_bool() : true;
+  in.type = text(v, "type");
+  in.choices = text_list(v, "choices");
+  in.min = bound(v, "min");
+  in.max = bound(v, "max");
+  in.min_length = count(v, "min_length");
+  in.max_length = count(v, "max_length");
+  return in;
+}
+
+Expected<Procedure, LoadError> read_procedure(const Json& v) {
+  Procedure p;
+  const Json& inputs = member(v, "inputs");
+  if (inputs.is_array())
+    for (const Json& item : inputs.items()) p.inputs.push_back(read_input(item));
+  const Json& outputs = member(v, "outputs");
+  if (outputs.is_array()) {
+    for (const Json& item : outputs.items()) {
+      OutputSpec out;
+      const Json& expr = member(item, "expr");
+      if (!expr.is_null()) {
+        auto f = expr_from_json(expr);
+        if (!f) return unexpected(std::move(f).error());
+        out.expr = std::move(*f);
+      }
+      out.symbol = text(item, "symbol");
+      out.kind = text(item, "kind");
+      out.meaning = text(item, "meaning");
+      p.outputs.push_back(std::move(out));
+    }
+  }
+  const Json& conditions = member(v, "conditions");
+  if (conditions.is_array()) {
+    for (const Json& item : conditions.items()) {
+      Condition c;
+      c.text = text(item, "text");
+      auto diff = formula(item, "diff");
+      if (!diff) return unexpected(std::move(diff).error());
+      c.diff = std::move(*diff);
+      c.op = text(item, "op");
+      p.conditions.push_back(std::move(c));
+    }
+  }
+  const Json& equations = member(v, "equations");
+  if (equations.is_array()) {
+    for (const Json& item : equations.items()) {
+      auto lhs = formula(item, "lhs");
+      if (!lhs) return unexpected(std::move(lhs).error());
+      auto rhs = formula(item, "rhs");
+      if (!rhs) return unexpected(std::move(rhs).error());
+      p.equations.push_back(Equation{std::move(*lhs), std::move(*rhs)});
+    }
+  }
+  p.key = text(v, "key");
+  p.name = text(v, "name");
+  p.method = text(v, "method");
+  p.primary = text(v, "primary");
+  p.assumptions = text_list(v, "assumptions");
+  p.structured_example = text(v, "structured_example");
+  p.native = boolean(v, "native");
+  p.topic = text(v, "topic");
+  p.keywords = text_list(v, "keywords");
+  p.templates = text_list(v, "templates");
+  p.questions = text_list(v, "questions");
+  return p;
+}
+
+}  // namespace
+
+Expected<Pack, std::string> load_pack_text(std::string_view source) {
+  auto parsed = json_parse(source);
+  if (!parsed) return unexpected(parsed.error().description());
+  const Json& root = *parsed;
+  Pack pack;
+
+  const Json& kinds = member(root, "kinds");
+  if (!kinds.is_object()) return unexpected(LoadError("no kinds"));
+  for (const auto& [name, value] : kinds.members()) {
+    auto k = read_kind(name, value);
+    if (!k) return unexpected(std::move(k).error());
+    pack.kinds[name] = std::move(*k);
+  }
+
+  const Json& relations = member(root, "relations");
+  if (!relations.is_array()) return unexpected(LoadError("no relations"));
+  for (const Json& item : relations.items()) {
+    auto r = read_relation(item);
+    if (!r) return unexpected(std::move(r).error());
+    pack.relations.push_back(std::move(*r));
+  }
+
+  const Json& procedures = member(root, "procedures");
+  if (procedures.is_array()) {
+    for (const Json& item : procedures.items()) {
+      auto p = read_procedure(item);
+      if (!p) return unexpected(std::move(p).error());
+      pack.procedures.push_back(std::move(*p));
+    }
+  }
+
+  const Json& labels = member(root, "labels");
+  if (labels.is_object()) {
+    for (const auto& [name, value] : labels.members()) {
+      if (!value.is_array() || value.items().size() != 2) continue;
+      const Json& kind = value.items()[0];
+      const Json& role = value.items()[1];
+      pack.labels[name] = Label{kind.is_string() ? kind.as_string() : std::string(),
+                                role.is_string() ? role.as_string() : std::string()};
+    }
+  }
+
+  pack.model = text(root, "model");
+  pack.distribution = text(root, "distribution");
+  pack.version = text(root, "version");
+  pack.terms = member(root, "terms");
+  const Json& forms = member(root, "forms");
+  if (forms.is_array()) pack.forms = forms.items();
+  return pack;
+}
+
+Expected<Pack, std::string> load_pack() {
+  auto bytes = asset_bytes("question_pack.json");
+  if (!bytes) return unexpected(std::string("the question pack is not built in"));
+  return load_pack_text(*bytes);
+}
+
+}  // namespace ov

@@ -1,0 +1,164 @@
+// The question pack: the model's machine-readable description of what it solves (quantity
+// kinds, procedures with their inputs, outputs, conditions and check equations, the relations
+// of formula models, the documented questions), read once from the embedded JSON and
+// read-only afterwards.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/expected.h"
+#include "engine/expr.h"
+#include "engine/json.h"
+#include "engine/units.h"
+
+namespace ov {
+
+// A quantity kind: its unit text in the unit grammar ("1" for a pure number), its exponents
+// over the base dimensions, and whether it measures differences (conversion then ignores a
+// unit's offset: 20 degC is a difference of 20 K, not 293.15 K).
+struct Kind {
+  std::string name;
+  std::string unit;
+  Dimensions dim{};
+  bool difference = false;
+};
+
+// A bound of an integer input with the text the pack wrote for it ("3" for 3).
+struct Bound {
+  double value = 0.0;
+  std::string text;
+};
+
+// One declared procedure input.
+struct InputSpec {
+  std::string symbol;
+  std::string kind;     // a kind name for a quantity ("number"), else another word ("text")
+  std::string meaning;  // a phrase for messages and forms
+  bool required = true;
+  std::string type;     // coercion type: "number", "vector", "integer", "choice", ...
+  std::vector<std::string> choices;
+  std::optional<Bound> min;
+  std::optional<Bound> max;
+  std::optional<uint64_t> min_length;
+  std::optional<uint64_t> max_length;
+};
+
+struct OutputSpec {
+  std::string symbol;
+  std::string kind;
+  std::string meaning;
+  std::optional<Formula> expr;  // a closed form over the inputs, when the pack gives one
+};
+
+// A condition the inputs must meet: the value of `diff` compared with 0 by `op`.
+struct Condition {
+  std::string text;  // as shown to the user
+  Formula diff;
+  std::string op;    // ">", "<", ">=", "<=", "!="
+};
+
+// A check equation over inputs and outputs.
+struct Equation {
+  Formula lhs;
+  Formula rhs;
+};
+
+struct Procedure {
+  std::string key;
+  std::string name;
+  std::string method;
+  std::string primary;
+  std::vector<InputSpec> inputs;
+  std::vector<OutputSpec> outputs;
+  std::vector<Condition> conditions;
+  std::vector<Equation> equations;
+  std::vector<std::string> assumptions;
+  std::string structured_example;
+  std::string topic;
+  std::vector<std::string> keywords;
+  std::vector<std::string> templates;
+  std::vector<std::string> questions;
+  bool native = false;  // computed by the model's compiled `run` entry
+};
+
+struct SymbolDefault {
+  double value = 0.0;
+  std::string unit;
+  std::optional<std::string> assumption;
+  std::vector<std::string> unless;
+};
+
+struct RelationSymbol {
+  std::string name;
+  std::string kind;
+  std::string role = "plain";
+  std::string sign = "any";
+  std::string desc;
+  std::optional<SymbolDefault> default_value;
+};
+
+// One way of solving a relation for one target.
+struct RelationForm {
+  Formula form;
+  std::optional<Formula> alt;
+  std::vector<Formula> variants;
+  std::vector<Formula> terms;
+  std::vector<Formula> bounded_terms;
+};
+
+// One equation of a formula model.
+struct Relation {
+  std::string key;
+  std::string name;
+  std::string equation;
+  std::string lhs;
+  std::vector<RelationSymbol> symbols;  // in the relation's "order"
+  std::vector<std::string> assumptions;
+  std::vector<std::string> requires_;
+  std::vector<std::string> excludes;
+  std::vector<Formula> residual_terms;
+  std::vector<Formula> residual_bounded;
+  std::string family;
+  std::vector<std::string> examples;
+  std::unordered_map<std::string, std::vector<RelationForm>> forms;  // by target symbol
+  bool dimensions_consistent = false;
+};
+
+// A label: the kind and role a user-written quantity name stands for.
+struct Label {
+  std::string kind;
+  std::string role;
+};
+
+struct Pack {
+  std::string model;
+  std::string distribution;
+  std::string version;
+  std::vector<Relation> relations;
+  std::vector<Procedure> procedures;
+  std::vector<Json> forms;  // documented questions, kept as JSON for the question reader
+  Json terms;               // null when absent
+  std::unordered_map<std::string, Kind> kinds;
+  std::unordered_map<std::string, Label> labels;
+
+  const Kind* find_kind(std::string_view name) const;
+  const Label* find_label(std::string_view name) const;
+};
+
+// The built-in question pack, parsed; or the first error met (the JSON reader's description,
+// "no kinds", "bad dimension of " + kind, "no relations", "no symbols", key + ": bad default",
+// "cannot parse float from empty string", "invalid float literal", "no forms", "bad forms",
+// "expected a list", or a formula reader's error). Parses on every call: the model's
+// one-time initialiser is its one caller.
+Expected<Pack, std::string> load_pack();
+
+// The same reading over any pack text (the built-in one, or another model's).
+Expected<Pack, std::string> load_pack_text(std::string_view text);
+
+}  // namespace ov
