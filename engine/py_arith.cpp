@@ -361,6 +361,8 @@ PyResult py_truediv(const PyValue& a, const PyValue& b) {
     bool ovf = false;
     double d = rational_to_f64(rational_make(x, y), &ovf);
     if (ovf) return unexpected(py_overflow());
+    // A zero quotient keeps the sign of the operands' product, as Python's 0 / -n is -0.0.
+    if (d == 0.0 && sgn(y) < 0) d = -0.0;
     return py_float(d);
   }
   if (!is_number(a) || !is_number(b)) return type_err("/");
