@@ -1,0 +1,470 @@
+// Builtins against a CPython 3.12 table (data/gen_builtin.py wrote data/builtin_cases.txt),
+// the runtime's own error texts, its intended departures from Python, and the table reader
+// that the re and math tests share.
+#include "engine/pybuiltin.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+
+// The table reader shared by the re, math and builtin tests (declared in each of them).
+namespace ovtest {
+
+using namespace ov;
+
+PyValue lit(std::string_view text);
+bool same_value(const PyValue& a, const PyValue& b);
+::testing::AssertionResult matches_python(const PyResult& got, const std::string& expected);
+std::vector<std::vector<std::string>> read_table(const std::string& name);
+
+// ---- Python literal reader (the tables' notation) -------------------------------------------
+
+namespace {
+
+struct LitReader {
+  std::string_view s;
+  size_t i = 0;
+
+  void space() {
+    while (i < s.size() && s[i] == ' ') ++i;
+  }
+  bool eat(std::string_view t) {
+    space();
+    if (s.substr(i, t.size()) == t) {
+      i += t.size();
+      return true;
+    }
+    return false;
+  }
+  [[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string("bad literal (") + what + "): " + std::string(s));
+  }
+
+  static void append_utf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  std::string string_body() {
+    char q = s[i++];
+    std::string out;
+    while (i < s.size() && s[i] != q) {
+      char c = s[i++];
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      char e = s[i++];
+      auto hex = [&](int n) {
+        uint32_t v = static_cast<uint32_t>(std::stoul(std::string(s.substr(i, static_cast<size_t>(n))), nullptr, 16));
+        i += static_cast<size_t>(n);
+        return v;
+      };
+      switch (e) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case '\\': out += '\\'; break;
+        case '\'': out += '\''; break;
+        case '"': out += '"'; break;
+        case 'x': append_utf8(out, hex(2)); break;
+        case 'u': append_utf8(out, hex(4)); break;
+        case 'U': append_utf8(out, hex(8)); break;
+        default: fail("escape");
+      }
+    }
+    if (i >= s.size()) fail("unterminated string");
+    ++i;
+    return out;
+  }
+
+  // strtod, not stod: stod refuses subnormal results.
+  static double to_double(const std::string& t) {
+    if (t == "nan" || t == "-nan") return std::numeric_limits<double>::quiet_NaN();
+    return std::strtod(t.c_str(), nullptr);
+  }
+
+  PyValue number() {
+    size_t b = i;
+    if (s[i] == '-' || s[i] == '+') ++i;
+    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '.' ||
+                            ((s[i] == '-' || s[i] == '+') && (s[i - 1] == 'e' || s[i - 1] == 'E'))))
+      ++i;
+    std::string t(s.substr(b, i - b));
+    if (t.back() == 'j') return py_complex(0.0, to_double(t.substr(0, t.size() - 1)));
+    if (t == "inf" || t == "-inf" || t == "nan" || t.find_first_of(".eE") != std::string::npos)
+      return py_float(to_double(t));
+    return py_int_from_bigint(mpz_class(t[0] == '+' ? t.substr(1) : t, 10));
+  }
+
+  std::vector<PyValue> items(char close, bool* trailing_comma = nullptr) {
+    std::vector<PyValue> out;
+    bool comma = false;
+    while (!eat(std::string(1, close))) {
+      out.push_back(value());
+      comma = eat(",");
+    }
+    if (trailing_comma) *trailing_comma = comma;
+    return out;
+  }
+
+  PyValue value() {
+    space();
+    if (i >= s.size()) fail("empty");
+    char c = s[i];
+    if (eat("None")) return py_none();
+    if (eat("True")) return py_bool(true);
+    if (eat("False")) return py_bool(false);
+    if (eat("set()")) return py_set_from_vec({});
+    if (eat("Fraction(")) {
+      PyValue n = value();
+      eat(",");
+      PyValue d = value();
+      eat(")");
+      return py_fraction_from(rational_make(n.is_bigint() ? n.bigint() : mpz_class(static_cast<long>(n.int_value())),
+                                            d.is_bigint() ? d.bigint() : mpz_class(static_cast<long>(d.int_value()))));
+    }
+    if (c == '\'' || c == '"') return py_str_from(string_body());
+    if (c == '[') {
+      ++i;
+      return py_list_from_vec(items(']'));
+    }
+    if (c == '(') {
+      ++i;
+      bool comma = false;
+      auto v = items(')', &comma);
+      // A complex literal (a+bj) reads as a one-item group without a comma.
+      if (v.size() == 1 && !comma) {
+        return v[0];
+      }
+      return py_tuple_from_vec(std::move(v));
+    }
+    if (c == '{') {
+      ++i;
+      std::vector<std::pair<PyValue, PyValue>> pairs;
+      std::vector<PyValue> members;
+      while (!eat("}")) {
+        PyValue k = value();
+        if (eat(":")) pairs.emplace_back(std::move(k), value());
+        else members.push_back(std::move(k));
+        eat(",");
+      }
+      if (!members.empty()) return py_set_from_vec(std::move(members));
+      return py_dict_from_pairs(std::move(pairs));
+    }
+    size_t start = i;
+    PyValue v = number();
+    std::string real_text(s.substr(start, i - start));
+    space();
+    // a+bj / a-bj (the parts of a complex literal; "-0" is the real part -0.0)
+    if (i < s.size() && (s[i] == '+' || s[i] == '-') && s.find('j', i) != std::string_view::npos) {
+      PyValue im = number();
+      double re = to_double(real_text);
+      return py_complex(re, im.complex_value().im);
+    }
+    return v;
+  }
+};
+
+const char* kind_name(PyErrorKind k) {
+  switch (k) {
+    case PyErrorKind::Value: return "ValueError";
+    case PyErrorKind::ZeroDivision: return "ZeroDivisionError";
+    case PyErrorKind::Overflow: return "OverflowError";
+    case PyErrorKind::Type: return "TypeError";
+    case PyErrorKind::Key: return "KeyError";
+    case PyErrorKind::Index: return "IndexError";
+    case PyErrorKind::Unsupported: return "Unsupported";
+    case PyErrorKind::Other: return "Other";
+  }
+  return "?";
+}
+
+}  // namespace
+
+PyValue lit(std::string_view text) {
+  LitReader r{text};
+  PyValue v = r.value();
+  r.space();
+  if (r.i != text.size()) r.fail("trailing text");
+  return v;
+}
+
+bool same_value(const PyValue& a, const PyValue& b) {
+  if (a.tag() != b.tag()) return false;
+  switch (a.tag()) {
+    case PyTag::Float: {
+      double x = a.float_value(), y = b.float_value();
+      return (std::isnan(x) && std::isnan(y)) || std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+    }
+    case PyTag::Complex: {
+      auto x = a.complex_value(), y = b.complex_value();
+      return same_value(py_float(x.re), py_float(y.re)) && same_value(py_float(x.im), py_float(y.im));
+    }
+    case PyTag::List:
+    case PyTag::Tuple:
+    case PyTag::Set: {
+      if (a.items().size() != b.items().size()) return false;
+      for (size_t i = 0; i < a.items().size(); ++i)
+        if (!same_value(a.items()[i], b.items()[i])) return false;
+      return true;
+    }
+    case PyTag::Dict: {
+      if (a.dict_items().size() != b.dict_items().size()) return false;
+      for (size_t i = 0; i < a.dict_items().size(); ++i)
+        if (!same_value(a.dict_items()[i].first, b.dict_items()[i].first) ||
+            !same_value(a.dict_items()[i].second, b.dict_items()[i].second))
+          return false;
+      return true;
+    }
+    default: return py_eq(a, b);
+  }
+}
+
+std::string describe(const PyResult& r) {
+  if (r) return py_repr(*r);
+  return std::string("!") + kind_name(r.error().kind) + ": " + r.error().msg;
+}
+
+::testing::AssertionResult matches_python(const PyResult& got, const std::string& expected) {
+  if (!expected.empty() && expected[0] == '!') {
+    if (got) return ::testing::AssertionFailure() << "expected " << expected << ", got " << describe(got);
+    size_t colon = expected.find(':');
+    std::string kind = expected.substr(1, colon - 1);
+    std::string msg = colon == std::string::npos ? "" : expected.substr(colon + 2);
+    if (kind != kind_name(got.error().kind))
+      return ::testing::AssertionFailure() << "expected " << expected << ", got " << describe(got);
+    // The runtime words Type, Index and Overflow errors itself; Value and Key texts follow Python.
+    if ((kind == "ValueError" || kind == "KeyError") && msg != got.error().msg)
+      return ::testing::AssertionFailure() << "expected " << expected << ", got " << describe(got);
+    return ::testing::AssertionSuccess();
+  }
+  if (!got) return ::testing::AssertionFailure() << "expected " << expected << ", got " << describe(got);
+  PyValue want = lit(expected);
+  if (!same_value(*got, want))
+    return ::testing::AssertionFailure() << "expected " << expected << ", got " << describe(got);
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::vector<std::string>> read_table(const std::string& name) {
+  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/" + name);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::vector<std::string> fields;
+    size_t b = 0;
+    for (;;) {
+      size_t t = line.find('\t', b);
+      fields.push_back(line.substr(b, t == std::string::npos ? std::string::npos : t - b));
+      if (t == std::string::npos) break;
+      b = t + 1;
+    }
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}
+
+}  // namespace ovtest
+
+namespace {
+
+using namespace ov;
+using ovtest::lit;
+using ovtest::matches_python;
+
+std::optional<int64_t> bound(const PyValue& v) {
+  if (v.is_none()) return std::nullopt;
+  return v.int_value();
+}
+
+PyResult run_builtin(const std::string& op, const std::vector<PyValue>& a) {
+  if (op == "getitem") return py_getitem(a[0], a[1]);
+  if (op == "getslice") return py_getslice(a[0], bound(a[1]), bound(a[2]), bound(a[3]));
+  if (op == "len") return py_len(a[0]);
+  if (op == "int") return py_int(a[0]);
+  if (op == "float") return py_float(a[0]);
+  if (op == "complex") return py_complex(a[0], a[1]);
+  if (op == "fraction") return py_fraction(a[0]);
+  if (op == "sum") return a.size() > 1 ? py_sum(a[0], a[1]) : py_sum(a[0]);
+  if (op == "zip") return py_zip(a);
+  if (op == "reversed") return py_reversed(a[0]);
+  if (op == "enumerate") return py_enumerate(a[0]);
+  if (op == "contains") {
+    auto r = py_contains(a[0], a[1]);
+    if (!r) return unexpected(r.error());
+    return py_bool(*r);
+  }
+  if (op == "combinations") return itertools_combinations(a[0], a[1]);
+  ADD_FAILURE() << "unknown op " << op;
+  return py_none();
+}
+
+TEST(Builtin, MatchesCPythonTable) {
+  auto rows = ovtest::read_table("builtin_cases.txt");
+  ASSERT_GT(rows.size(), 100u);
+  for (const auto& row : rows) {
+    std::vector<PyValue> args;
+    for (size_t i = 1; i + 1 < row.size(); ++i) args.push_back(lit(row[i]));
+    EXPECT_TRUE(matches_python(run_builtin(row[0], args), row.back())) << row[0] << " " << (row.size() > 1 ? row[1].substr(0, 80) : "");
+  }
+}
+
+// The runtime's own texts for the errors where Python words things differently.
+TEST(Builtin, ErrorTexts) {
+  struct Case {
+    PyResult got;
+    PyErrorKind kind;
+    std::string msg;
+  };
+  const Case cases[] = {
+      {py_getitem(lit("[10]"), lit("2.0")), PyErrorKind::Type, "an integer is required"},
+      {py_getitem(lit("[10]"), lit("1180591620717411303424")),
+       PyErrorKind::Unsupported, "an integer beyond 64 bits"},
+      {py_getitem(lit("5"), lit("0")), PyErrorKind::Type, "object is not subscriptable"},
+      {py_getitem(lit("{'a': 1}"), lit("'b'")), PyErrorKind::Key, "'b'"},
+      {py_len(lit("5")), PyErrorKind::Type, "object has no len()"},
+      {py_int(lit("None")), PyErrorKind::Type, "unsupported operand for int"},
+      {py_float(lit("None")), PyErrorKind::Type, "a number is required"},
+      {py_complex(lit("'1'"), lit("0")), PyErrorKind::Type, "unsupported operand for complex"},
+      {py_fraction(lit("None")), PyErrorKind::Type, "argument should be a string or a Rational instance"},
+      {py_sum(lit("[1, 'a']")), PyErrorKind::Type, "unsupported operand for +"},
+      {py_zip(std::vector<PyValue>{lit("[1]"), lit("5")}), PyErrorKind::Type, "object is not iterable"},
+      {itertools_combinations(lit("[1, 2]"), lit("None")), PyErrorKind::Type, "unsupported operand for combinations"},
+      {itertools_combinations(lit("[1, 2]"), lit("1.0")), PyErrorKind::Type, "an integer is required"},
+      {itertools_combinations(lit("[1, 2]"), lit("1180591620717411303424")), PyErrorKind::Unsupported,
+       "an integer beyond 64 bits"},
+      {itertools_combinations(lit("[1, 2]"), lit("-1")), PyErrorKind::Value, "r must be non-negative"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.got) << c.msg;
+    EXPECT_EQ(c.got.error().kind, c.kind) << c.msg;
+    EXPECT_EQ(c.got.error().msg, c.msg);
+  }
+  auto in_str = py_contains(lit("'abc'"), lit("1"));
+  ASSERT_FALSE(in_str);
+  EXPECT_EQ(in_str.error().msg, "a str is required");
+  auto in_int = py_contains(lit("5"), lit("1"));
+  ASSERT_FALSE(in_int);
+  EXPECT_EQ(in_int.error().msg, "object is not iterable");
+  auto set_tuple = py_setitem(lit("(1, 2)"), lit("0"), py_int(5));
+  ASSERT_FALSE(set_tuple);
+  EXPECT_EQ(set_tuple.error().msg, "object does not support item assignment");
+  auto set_str = py_setitem(lit("'ab'"), lit("0"), py_int(5));
+  ASSERT_FALSE(set_str);
+  EXPECT_EQ(set_str.error().kind, PyErrorKind::Type);
+}
+
+// Where the runtime departs from Python on purpose.
+TEST(Builtin, IntendedDepartures) {
+  // Only ASCII digits are read by int() (Python also reads other scripts' decimal digits).
+  EXPECT_TRUE(matches_python(py_int(lit("'١٢'")), "!ValueError: invalid literal for int() with base 10: '١٢'"));
+  // Strings are summed with a str start (Python refuses sum() of strings).
+  EXPECT_TRUE(matches_python(py_sum(lit("['a', 'b']"), lit("''")), "'ab'"));
+  // complex() takes numbers only (Python also reads a text).
+  EXPECT_FALSE(py_complex(lit("'1'"), lit("0")));
+}
+
+TEST(Builtin, SetItemListAndDict) {
+  PyValue list = lit("[1, 2, 3]");
+  ASSERT_TRUE(py_setitem(list, lit("-1"), py_str_from("z")));
+  EXPECT_TRUE(matches_python(list, "[1, 2, 'z']"));
+  auto bad = py_setitem(list, lit("3"), py_int(0));
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().kind, PyErrorKind::Index);
+
+  // d[1.0] = 'x' on a dict holding the key 1 replaces that value and keeps the key 1.
+  PyValue d = lit("{1: 'a', 'k': 2}");
+  ASSERT_TRUE(py_setitem(d, lit("1.0"), py_str_from("x")));
+  ASSERT_TRUE(py_setitem(d, lit("'new'"), py_none()));
+  EXPECT_TRUE(matches_python(d, "{1: 'x', 'k': 2, 'new': None}"));
+}
+
+TEST(Builtin, SliceWithExtremeSteps) {
+  // A step of -2^63 (or 2^63 - 1) must not overflow the position arithmetic.
+  const int64_t lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
+  PyValue x = lit("[0, 1, 2, 3, 4]");
+  EXPECT_TRUE(matches_python(py_getslice(x, std::nullopt, std::nullopt, lo), "[4]"));
+  EXPECT_TRUE(matches_python(py_getslice(x, lo, hi, lo), "[]"));
+  EXPECT_TRUE(matches_python(py_getslice(x, hi, lo, lo), "[4]"));
+  EXPECT_TRUE(matches_python(py_getslice(x, lo, hi, hi), "[0]"));
+  EXPECT_TRUE(matches_python(py_getslice(lit("'héllo'"), 1, std::nullopt, lo), "'é'"));
+}
+
+TEST(Builtin, SumCountsWorkStepsOfItsAdditions) {
+  // Integer additions go through py_add (one step each); the float phase counts none.
+  uint64_t before = work_steps();
+  ASSERT_TRUE(py_sum(lit("[1, 2, 3]")));
+  EXPECT_EQ(work_steps() - before, 3u);
+  before = work_steps();
+  ASSERT_TRUE(py_sum(lit("[1.5, 2.5, 3.5]")));
+  EXPECT_EQ(work_steps() - before, 0u);
+}
+
+TEST(Builtin, CombinationsSizeGuard) {
+  std::vector<PyValue> items;
+  for (int i = 0; i < 26; ++i) items.push_back(py_int(i));
+  PyValue big = py_list_from_vec(items);
+  auto refused = itertools_combinations(big, py_int(13));  // 10,400,600 tuples
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, PyErrorKind::Unsupported);
+  EXPECT_EQ(refused.error().msg, "an integer beyond 64 bits");
+
+  items.pop_back();
+  auto ok = itertools_combinations(py_list_from_vec(items), py_int(12));  // 5,200,300 tuples
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->items().size(), 5200300u);
+}
+
+TEST(Builtin, LazyCombinationsWalkTheSameTuples) {
+  for (const char* r : {"0", "1", "2", "3", "5", "True"}) {
+    PyValue src = lit("[1, 'b', 3.5, (4,)]");
+    auto eager = itertools_combinations(src, lit(r));
+    auto lazy = itertools_combinations_iter(src, lit(r));
+    ASSERT_TRUE(eager);
+    ASSERT_TRUE(lazy);
+    std::vector<PyValue> walked;
+    while (auto t = lazy->next()) walked.push_back(std::move(*t));
+    EXPECT_TRUE(ovtest::same_value(py_list_from_vec(walked), *eager)) << "r=" << r;
+  }
+  // No size refusal: C(26, 13) tuples can be walked one at a time (the first few here).
+  std::vector<PyValue> items;
+  for (int i = 0; i < 26; ++i) items.push_back(py_int(i));
+  auto it = itertools_combinations_iter(py_list_from_vec(items), py_int(13));
+  ASSERT_TRUE(it);
+  uint64_t before = work_steps();
+  auto first = it->next();
+  auto second = it->next();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(work_steps(), before);  // like the eager form, the walk itself counts no step
+  EXPECT_TRUE(matches_python(*second, "(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13)"));
+  // The argument checks are the eager form's.
+  auto bad = itertools_combinations_iter(lit("[1]"), lit("-1"));
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().msg, "r must be non-negative");
+}
+
+}  // namespace
