@@ -1,0 +1,709 @@
+// The shared helpers of the geometry procedures (see helpers.h).
+#include "geometry/helpers.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/num.h"
+
+namespace ov {
+
+namespace {
+
+PyError finite_refusal(std::string_view name) {
+  std::string m(name);
+  m += " must be a finite number";
+  return py_value_error(m);
+}
+
+// ---- CPython's scaled Euclidean norm (math.hypot / math.dist) ----
+
+struct DoubleLength {
+  double hi, lo;
+};
+
+DoubleLength dl_fast_sum(double a, double b) {
+  double x = a + b;
+  double z = x - a;
+  double y = b - z;
+  return {x, y};
+}
+
+DoubleLength dl_mul(double x, double y) {
+  double z = x * y;
+  double zz = std::fma(x, y, -z);
+  return {z, zz};
+}
+
+// The norm of magnitudes vec[0..n) whose largest is `max`; scales vec in place. The
+// squares are summed with a compensated, lossless running sum and corrected once at the
+// end, so the result is within one rounding of the true norm and never overflows.
+double vector_norm_scaled(double* vec, size_t n, double max, bool found_nan) {
+  if (std::isinf(max)) return max;
+  if (found_nan) return NAN;
+  if (max == 0.0 || n <= 1) return max;
+  int max_e;
+  std::frexp(max, &max_e);
+  if (max_e < -1023) {
+    for (size_t i = 0; i < n; i++) vec[i] /= DBL_MIN;
+    return DBL_MIN * vector_norm_scaled(vec, n, max / DBL_MIN, found_nan);
+  }
+  double scale = std::ldexp(1.0, -max_e);
+  double csum = 1.0, frac1 = 0.0, frac2 = 0.0;
+  for (size_t i = 0; i < n; i++) {
+    double x = vec[i] * scale;
+    DoubleLength pr = dl_mul(x, x);
+    DoubleLength sm = dl_fast_sum(csum, pr.hi);
+    csum = sm.hi;
+    frac1 += pr.lo;
+    frac2 += sm.lo;
+  }
+  double h = std::sqrt(csum - 1.0 + (frac1 + frac2));
+  DoubleLength pr = dl_mul(-h, h);
+  DoubleLength sm = dl_fast_sum(csum, pr.hi);
+  csum = sm.hi;
+  frac1 += pr.lo;
+  frac2 += sm.lo;
+  double x = csum - 1.0 + (frac1 + frac2);
+  h += x / (2.0 * h);
+  return h / scale;
+}
+
+double norm_of(double* v, size_t n) {
+  double max = 0.0;
+  bool found_nan = false;
+  for (size_t i = 0; i < n; i++) {
+    found_nan |= std::isnan(v[i]);
+    if (v[i] > max) max = v[i];
+  }
+  return vector_norm_scaled(v, n, max, found_nan);
+}
+
+// ---- Decimal texts as exact rationals ----
+
+// The exact value of a decimal literal: [sign] digits [. digits] [e|E [sign] digits].
+std::optional<Rational> decimal_to_rational(std::string_view s) {
+  size_t i = 0;
+  bool neg = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+  std::string digits;
+  int64_t frac = 0;
+  bool any = false, point = false;
+  for (; i < s.size(); i++) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+      any = true;
+      if (point) frac++;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any) return std::nullopt;
+  int64_t exp = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    i++;
+    bool eneg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) eneg = s[i++] == '-';
+    bool edig = false;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; i++) {
+      edig = true;
+      if (exp < 100000000) exp = exp * 10 + (s[i] - '0');
+    }
+    if (!edig) return std::nullopt;
+    if (eneg) exp = -exp;
+  }
+  if (i != s.size()) return std::nullopt;
+  mpz_class num(digits, 10);
+  if (neg) num = -num;
+  int64_t e10 = exp - frac;
+  mpz_class p;
+  if (e10 >= 0) {
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e10));
+    return Rational(num * p);
+  }
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(-e10));
+  Rational q(num, p);
+  q.canonicalize();
+  return q;
+}
+
+std::string_view strip_ws(std::string_view s) {
+  auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!s.empty() && ws(s.front())) s.remove_prefix(1);
+  while (!s.empty() && ws(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Python's float(str): a decimal literal (underscores between digits allowed), or
+// inf / infinity / nan with an optional sign, surrounded by white space.
+std::optional<double> parse_float_literal(std::string_view text) {
+  std::string_view s = strip_ws(text);
+  std::string_view body = s;
+  bool neg = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    neg = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  if (iequals(body, "inf") || iequals(body, "infinity")) return neg ? -INFINITY : INFINITY;
+  if (iequals(body, "nan")) return neg ? -NAN : NAN;
+  std::string clean;
+  for (size_t i = 0; i < s.size(); i++) {
+    char c = s[i];
+    if (c == '_') {
+      bool ok = i > 0 && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(s[i + 1]));
+      if (!ok) return std::nullopt;
+      continue;
+    }
+    clean += c;
+  }
+  if (!decimal_to_rational(clean)) return std::nullopt;
+  return std::strtod(clean.c_str(), nullptr);
+}
+
+// The sign of the exact orientation on the decimal texts, with a fast double filter: the
+// decimal value of each coordinate lies within half an ulp of the double, so a double
+// result clearly away from zero has the exact sign.
+int orient_sign(Pt o, Pt a, Pt b) {
+  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
+  double p1 = dx1 * dy2, p2 = dy1 * dx2;
+  double det = p1 - p2;
+  const double e = DBL_EPSILON;
+  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
+  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
+  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
+                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
+  bound = bound * 4 + 8 * DBL_MIN;
+  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return sgn(_xcross(o, a, b));
+}
+
+bool pt_less(const Pt& p, const Pt& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
+
+std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
+  std::vector<Pt> chain;
+  for (const Pt& p : pts) {
+    while (chain.size() >= 2 && orient_sign(chain[chain.size() - 2], chain.back(), p) <= 0)
+      chain.pop_back();
+    chain.push_back(p);
+  }
+  return chain;
+}
+
+}  // namespace
+
+// ---- Work budget ----
+
+PyStatus charge_steps(uint64_t n) {
+  for (uint64_t i = 0; i < n; i++) {
+    PyStatus s = count_work_step();
+    if (!s) return s;
+  }
+  return {};
+}
+
+// ---- Rounding ----
+
+double round12_f64(double x) {
+  std::string t = num_format_g(x, 12);
+  return std::strtod(t.c_str(), nullptr) + 0.0;
+}
+
+PyResult round12(const PyValue& x) {
+  if (!x.is_float() || !std::isfinite(x.float_value())) return x;
+  double r = round12_f64(x.float_value());
+  PyStatus s = count_work_step();  // the "+ 0.0"
+  if (!s) return unexpected(s.error());
+  return py_float(r);
+}
+
+// ---- Validation ----
+
+PyExpected<double> float_of(const PyValue& x) {
+  if (x.is_str()) {
+    std::optional<double> d = parse_float_literal(x.str());
+    if (!d) return unexpected(py_value_error("could not convert string to float: " + py_repr(x)));
+    return *d;
+  }
+  return py_as_f64(x);
+}
+
+PyExpected<double> require_finite(const PyValue& v, std::string_view name) {
+  if (v.is_bool()) return unexpected(finite_refusal(name));
+  if (!v.is_int() && !v.is_bigint() && !v.is_float()) return unexpected(finite_refusal(name));
+  if (v.is_float()) {
+    if (!std::isfinite(v.float_value())) return unexpected(finite_refusal(name));
+    return v.float_value();
+  }
+  // An int is finite; a big int beyond the double range fails the conversion (Overflow).
+  return py_as_f64(v);
+}
+
+PyExpected<double> require_positive(const PyValue& v, std::string_view name) {
+  PyExpected<double> d = require_finite(v, name);
+  if (!d) return d;
+  PyStatus s = count_work_step();  // value <= 0
+  if (!s) return unexpected(s.error());
+  if (*d <= 0) {
+    std::string m(name);
+    m += " must be positive";
+    return unexpected(py_value_error(m));
+  }
+  return d;
+}
+
+PyExpected<Line> require_line(const PyValue& a, const PyValue& b, const PyValue& c,
+                              std::string_view name) {
+  std::string n(name);
+  PyExpected<double> fa = require_finite(a, n + " a");
+  if (!fa) return unexpected(fa.error());
+  PyExpected<double> fb = require_finite(b, n + " b");
+  if (!fb) return unexpected(fb.error());
+  PyExpected<double> fc = require_finite(c, n + " c");
+  if (!fc) return unexpected(fc.error());
+  if (*fa == 0 && *fb == 0)
+    return unexpected(py_value_error(n + ": a and b must not both be 0 (a*x + b*y + c = 0 is not a line)"));
+  return Line{*fa, *fb, *fc};
+}
+
+PyExpected<Plane> require_plane(const PyValue& a, const PyValue& b, const PyValue& c,
+                                const PyValue& d, std::string_view name) {
+  double v[4];
+  const PyValue* in[4] = {&a, &b, &c, &d};
+  for (int i = 0; i < 4; i++) {
+    PyExpected<double> f = require_finite(*in[i], name);
+    if (!f) return unexpected(f.error());
+    v[i] = *f;
+  }
+  if (v[0] == 0 && v[1] == 0 && v[2] == 0) {
+    std::string m(name);
+    m += ": a, b, c must not all be 0";
+    return unexpected(py_value_error(m));
+  }
+  return Plane{v[0], v[1], v[2], v[3]};
+}
+
+// ---- Point lists ----
+
+namespace {
+
+PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name) {
+  std::vector<PyValue> collected;
+  const std::vector<PyValue>* items;
+  if (values.is_list()) {
+    items = &values.items();
+  } else {
+    auto c = py_collect(values);
+    if (!c) return unexpected(c.error());
+    collected = std::move(*c);
+    items = &collected;
+  }
+  std::vector<double> out;
+  out.reserve(items->size());
+  for (const PyValue& it : *items) {
+    double d;
+    if (it.is_float()) {
+      d = it.float_value();
+    } else {
+      PyExpected<double> f = float_of(it);
+      if (!f) return unexpected(f.error());
+      d = *f;
+    }
+    if (!std::isfinite(d)) return unexpected(finite_refusal(name));
+    out.push_back(d);
+  }
+  return out;
+}
+
+}  // namespace
+
+PyExpected<std::vector<Pt>> parse_points(const PyValue& values, std::string_view name,
+                                         int64_t min_count, std::optional<int64_t> max_count) {
+  auto nums = finite_numbers(values, name);
+  if (!nums) return unexpected(nums.error());
+  const std::vector<double>& v = *nums;
+  if (v.size() % 2 != 0) {
+    std::string m(name);
+    m += ": give an x and a y for every point (an even count of numbers)";
+    return unexpected(py_value_error(m));
+  }
+  std::vector<Pt> pts;
+  pts.reserve(v.size() / 2);
+  for (size_t i = 0; i < v.size(); i += 2) pts.push_back(Pt{v[i], v[i + 1]});
+  int64_t n = static_cast<int64_t>(pts.size());
+  if (n < min_count) {
+    std::string m(name);
+    m += ": needs at least " + std::to_string(min_count) + " points";
+    return unexpected(py_value_error(m));
+  }
+  if (max_count && n > *max_count) {
+    std::string m(name);
+    m += ": allows at most " + std::to_string(*max_count) + " points";
+    return unexpected(py_value_error(m));
+  }
+  return pts;
+}
+
+PyExpected<std::vector<Pt3>> parse_points3(const PyValue& values, std::string_view name, int64_t n) {
+  auto nums = finite_numbers(values, name);
+  if (!nums) return unexpected(nums.error());
+  const std::vector<double>& v = *nums;
+  if (static_cast<int64_t>(v.size()) != 3 * n) {
+    std::string m(name);
+    m += ": give exactly " + std::to_string(n) + " points of three coordinates";
+    return unexpected(py_value_error(m));
+  }
+  std::vector<Pt3> pts;
+  for (int64_t i = 0; i < n; i++) pts.push_back(Pt3{v[3 * i], v[3 * i + 1], v[3 * i + 2]});
+  return pts;
+}
+
+PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
+  auto pts = parse_points(points, "points", 3, 3);
+  if (!pts) return pts;
+  const std::vector<Pt>& p = *pts;
+  if (sgn(_xcross(p[0], p[1], p[2])) == 0)
+    return unexpected(py_value_error("the three points are collinear: they do not form a triangle"));
+  return pts;
+}
+
+// ---- Orientation ----
+
+double cross2(Pt o, Pt a, Pt b) {
+  double p1 = (a.x - o.x) * (b.y - o.y);
+  double p2 = (a.y - o.y) * (b.x - o.x);
+  return p1 - p2;
+}
+
+Rational to_fraction(double x) {
+  if (x == 0.0) return Rational(0);
+  std::optional<Rational> q = decimal_to_rational(num_repr(x));
+  return q ? *q : Rational(0);
+}
+
+PyExpected<Rational> to_fraction(const PyValue& x) {
+  if (x.is_float()) {
+    double d = x.float_value();
+    if (!std::isfinite(d))
+      return unexpected(py_value_error("Invalid literal for Fraction: " + py_str_repr(num_repr(d))));
+    return to_fraction(d);
+  }
+  if (x.is_small_int()) return rational_from_i64(x.int_value());
+  if (x.is_bigint()) return Rational(x.bigint());
+  if (x.is_fraction()) return x.fraction();
+  if (x.is_str()) {
+    std::string_view s = strip_ws(x.str());
+    size_t slash = s.find('/');
+    if (slash == std::string_view::npos) {
+      if (auto q = decimal_to_rational(s)) return *q;
+    } else {
+      auto n = decimal_to_rational(strip_ws(s.substr(0, slash)));
+      auto d = decimal_to_rational(strip_ws(s.substr(slash + 1)));
+      if (n && d && rational_is_integer(*n) && rational_is_integer(*d) &&
+          s.substr(0, slash).find_first_of(".eE") == std::string_view::npos &&
+          s.substr(slash + 1).find_first_of(".eE+-") == std::string_view::npos) {
+        if (sgn(*d) == 0) return unexpected(py_zero_division());
+        Rational q = *n / *d;
+        return q;
+      }
+    }
+    return unexpected(py_value_error("Invalid literal for Fraction: " + py_repr(x)));
+  }
+  return unexpected(py_type_error("argument should be a string or a Rational instance"));
+}
+
+Rational _xcross(Pt o, Pt a, Pt b) {
+  Rational ox = to_fraction(o.x), oy = to_fraction(o.y);
+  Rational ax = to_fraction(a.x), ay = to_fraction(a.y);
+  Rational bx = to_fraction(b.x), by = to_fraction(b.y);
+  Rational r = (ax - ox) * (by - oy) - (ay - oy) * (bx - ox);
+  return r;
+}
+
+std::array<Rational, 3> point3(Pt3 p) { return {to_fraction(p.x), to_fraction(p.y), to_fraction(p.z)}; }
+
+// ---- Vectors ----
+
+double dot3(Pt3 u, Pt3 v) {
+  double s = u.x * v.x + u.y * v.y;
+  return s + u.z * v.z;
+}
+double norm3(Pt3 v) { return std::sqrt(dot3(v, v)); }
+Pt3 cross3(Pt3 u, Pt3 v) {
+  return Pt3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+Pt3 sub3(Pt3 u, Pt3 v) { return Pt3{u.x - v.x, u.y - v.y, u.z - v.z}; }
+
+PyExpected<double> max_abs_coord(std::span<const Pt> points) {
+  if (points.empty()) return unexpected(py_value_error(pymsg::MAX_EMPTY));
+  double best = 0.0;
+  bool first = true;
+  for (const Pt& p : points) {
+    double ax = std::fabs(p.x), ay = std::fabs(p.y);
+    double m = ax < ay ? ay : ax;
+    if (first || best < m) best = m;
+    first = false;
+  }
+  return best;
+}
+
+double snap_zero(double v, double scale) {
+  double a = std::fabs(v);
+  double m = 1.0 < scale ? scale : 1.0;
+  double t = 1e-13 * m;
+  if (a <= t) return 0.0;
+  return v + 0.0;
+}
+
+// ---- Polygons ----
+
+PyExpected<double> polygon_area_signed(std::span<const Pt> points) {
+  size_t n = points.size();
+  std::vector<double> terms(n);
+  for (size_t i = 0; i < n; i++) {
+    size_t j = (i + 1) % n;
+    double p1 = points[i].x * points[j].y;
+    double p2 = points[j].x * points[i].y;
+    terms[i] = p1 - p2;
+  }
+  PyExpected<double> s = math_fsum(terms);
+  if (!s) return s;
+  return *s / 2;
+}
+
+PyExpected<double> path_length(std::span<const Pt> points, bool closed) {
+  size_t n = points.size();
+  if (n == 0) return 0.0;
+  size_t m = closed ? n : n - 1;
+  std::vector<double> d(m);
+  for (size_t i = 0; i < m; i++) d[i] = math_dist2(points[i], points[(i + 1) % n]);
+  return math_fsum(d);
+}
+
+std::vector<Pt> monotone_hull(std::span<const Pt> points) {
+  std::vector<Pt> pts(points.begin(), points.end());
+  std::stable_sort(pts.begin(), pts.end(), pt_less);
+  // sorted(set(points)): of equal points the first in input order stays.
+  std::vector<Pt> distinct;
+  for (const Pt& p : pts)
+    if (distinct.empty() || !(distinct.back().x == p.x && distinct.back().y == p.y)) distinct.push_back(p);
+  if (distinct.size() < 3) return distinct;
+  std::vector<Pt> lower = hull_chain(distinct);
+  std::vector<Pt> rev(distinct.rbegin(), distinct.rend());
+  std::vector<Pt> upper = hull_chain(rev);
+  std::vector<Pt> out(lower.begin(), lower.end() - 1);
+  out.insert(out.end(), upper.begin(), upper.end() - 1);
+  return out;
+}
+
+// ---- Python math ----
+
+PyExpected<double> math_fsum(std::span<const double> xs) {
+  std::vector<double> p;
+  double special_sum = 0.0, inf_sum = 0.0;
+  for (double x : xs) {
+    double xsave = x;
+    size_t i = 0;
+    for (size_t j = 0; j < p.size(); j++) {
+      double y = p[j];
+      if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
+      double hi = x + y;
+      double lo = y - (hi - x);
+      if (lo != 0.0) p[i++] = lo;
+      x = hi;
+    }
+    p.resize(i);
+    if (x != 0.0) {
+      if (!std::isfinite(x)) {
+        // Finite terms whose partial sum overflows: Python's OverflowError.
+        if (std::isfinite(xsave)) return unexpected(py_overflow());
+        if (std::isinf(xsave)) inf_sum += xsave;
+        special_sum += xsave;
+        p.clear();
+      } else {
+        p.push_back(x);
+      }
+    }
+  }
+  if (special_sum != 0.0 || std::isnan(special_sum)) {
+    if (std::isnan(inf_sum)) return unexpected(py_value_error("-inf + inf in fsum"));
+    return special_sum;
+  }
+  double hi = 0.0;
+  size_t n = p.size();
+  if (n > 0) {
+    double lo = 0.0;
+    hi = p[--n];
+    while (n > 0) {
+      double x = hi;
+      double y = p[--n];
+      hi = x + y;
+      double yr = hi - x;
+      lo = y - yr;
+      if (lo != 0.0) break;
+    }
+    if (n > 0 && ((lo < 0.0 && p[n - 1] < 0.0) || (lo > 0.0 && p[n - 1] > 0.0))) {
+      double y = lo * 2.0;
+      double x = hi + y;
+      double yr = x - hi;
+      if (y == yr) hi = x;
+    }
+  }
+  return hi;
+}
+
+double math_hypot2(double x, double y) {
+  double v[2] = {std::fabs(x), std::fabs(y)};
+  return norm_of(v, 2);
+}
+
+double math_dist2(Pt p, Pt q) {
+  double v[2] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y)};
+  return norm_of(v, 2);
+}
+
+double math_dist3(Pt3 p, Pt3 q) {
+  double v[3] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y), std::fabs(p.z - q.z)};
+  return norm_of(v, 3);
+}
+
+double math_degrees(double x) { return x * (180.0 / M_PI); }
+double math_radians(double x) { return x * (M_PI / 180.0); }
+
+PyExpected<double> div_f64(double a, double b) {
+  if (b == 0.0) return unexpected(py_zero_division());
+  return a / b;
+}
+
+PyExpected<double> square_f64(double x) {
+  double r = x * x;
+  if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
+  return r;
+}
+
+double round9(double x) {
+  if (!std::isfinite(x)) return x;
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.9f", x);
+  return std::strtod(buf, nullptr);
+}
+
+// ---- Check comparisons ----
+
+double rel_diff(double a, double b) {
+  double d = std::fabs(a - b);
+  double aa = std::fabs(a), ab = std::fabs(b);
+  double m = 1.0;
+  if (m < aa) m = aa;
+  if (m < ab) m = ab;
+  return d / m;
+}
+
+PyResult rel_diff(const PyValue& a, const PyValue& b) {
+  if (a.is_none() || b.is_none()) return py_float(a.is_none() && b.is_none() ? 0.0 : 1.0);
+  if (a.is_float() && b.is_float()) {
+    PyStatus s = charge_steps(4);  // -, two comparisons in max, /
+    if (!s) return unexpected(s.error());
+    return py_float(rel_diff(a.float_value(), b.float_value()));
+  }
+  PyResult d = py_sub(a, b);
+  if (!d) return d;
+  PyResult ad = py_abs(*d);
+  if (!ad) return ad;
+  PyResult aa = py_abs(a);
+  if (!aa) return aa;
+  PyResult ab = py_abs(b);
+  if (!ab) return ab;
+  PyValue cand[3] = {py_float(1.0), *aa, *ab};
+  PyResult m = py_min_max(cand, true);
+  if (!m) return m;
+  return py_truediv(*ad, *m);
+}
+
+namespace {
+
+// Python's max with one change: a NaN anywhere makes the result NaN.
+double fold_max(double best, double next, bool first) {
+  if (std::isnan(best) || std::isnan(next)) return NAN;
+  if (first || best < next) return next;
+  return best;
+}
+
+}  // namespace
+
+PyResult max_rel_diff(const PyValue& pairs) {
+  std::vector<PyValue> collected;
+  const std::vector<PyValue>* items;
+  if (pairs.is_list()) {
+    items = &pairs.items();
+  } else {
+    auto c = py_collect(pairs);
+    if (!c) return unexpected(c.error());
+    collected = std::move(*c);
+    items = &collected;
+  }
+  std::vector<PyValue> diffs;
+  for (size_t i = 0; i < items->size(); i++) {
+    PyValue item = (*items)[i];
+    auto parts = py_collect(item);
+    if (!parts) return unexpected(parts.error());
+    if (parts->size() != 2) return unexpected(py_value_error("unpack"));
+    PyResult r = rel_diff((*parts)[0], (*parts)[1]);
+    if (!r) return r;
+    diffs.push_back(*r);
+  }
+  if (diffs.empty()) return py_float(0.0);
+  PyValue best = diffs[0];
+  bool nan = false;
+  for (size_t i = 0; i < diffs.size(); i++) {
+    const PyValue& d = diffs[i];
+    if ((d.is_float() && std::isnan(d.float_value())) ||
+        (d.is_complex() && (std::isnan(d.complex_value().re) || std::isnan(d.complex_value().im))))
+      nan = true;
+    if (i == 0) continue;
+    Expected<bool, PyError> lt = py_lt(best, d);
+    if (!lt) return unexpected(lt.error());
+    if (*lt) best = d;
+  }
+  if (nan) return py_float(NAN);
+  return best;
+}
+
+double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs) {
+  double best = 0.0;
+  bool first = true;
+  for (const auto& [got, want] : pairs) {
+    best = fold_max(best, rel_diff(got, want), first);
+    first = false;
+  }
+  return best;
+}
+
+double max_or_nan(std::initializer_list<double> xs) {
+  double best = 0.0;
+  bool first = true;
+  for (double x : xs) {
+    best = fold_max(best, x, first);
+    first = false;
+  }
+  return best;
+}
+
+}  // namespace ov

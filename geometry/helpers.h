@@ -1,0 +1,175 @@
+// The helpers that the geometry procedures of every topic share: validation of raw inputs
+// (`require_*`), point lists and exact orientation (`parse_points`, `_xcross`, `to_fraction`),
+// vectors in space and snapping (`dot3` ... `snap_zero`), polygon measures (`polygon_area_signed`,
+// `path_length`, `monotone_hull`), rounding of outputs (`round12`) and the comparisons from
+// which most checks build their residual (`rel_diff`, `max_rel_diff`).
+//
+// They keep Python's semantics at the value boundary (a refusal is a Value error whose text
+// names the input) but hand back plain C++ values: once validated, a coordinate is a double
+// and a point list is a vector of `Pt`. Double arithmetic here is the same IEEE arithmetic as
+// Python's float operations (the build forbids contraction into fused multiply-add).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/py.h"
+
+// Error passing in procedure code: `OV_TRY(x, expr)` declares x from an Expected or returns
+// its error at once; `OV_TRY_OK(expr)` does the same for a status without a value.
+#define OV_TRY(var, expr)                                                 \
+  auto var##_result_ = (expr);                                            \
+  if (!var##_result_) return ::ov::unexpected(std::move(var##_result_).error()); \
+  auto var = std::move(*var##_result_)
+#define OV_TRY_OK(expr)                                                   \
+  do {                                                                    \
+    auto ov_status_ = (expr);                                             \
+    if (!ov_status_) return ::ov::unexpected(std::move(ov_status_).error()); \
+  } while (0)
+
+namespace ov {
+
+// A point in the plane: (x, y) as floats, in input order within its list.
+struct Pt {
+  double x = 0.0;
+  double y = 0.0;
+};
+// A point or vector in space.
+struct Pt3 {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+};
+
+// A validated line a*x + b*y + c = 0 and plane a*x + b*y + c*z + d = 0.
+struct Line {
+  double a, b, c;
+};
+struct Plane {
+  double a, b, c, d;
+};
+
+template <class T>
+using PyExpected = Expected<T, PyError>;
+
+// ---- Work budget ------------------------------------------------------------------------
+
+// Counts `n` steps of the thread's work budget, as n runtime operations (+, -, *, /, <, <=)
+// would; fails with Unsupported "work limit" at the step that passes the limit.
+PyStatus charge_steps(uint64_t n);
+
+// ---- Rounding of outputs ----------------------------------------------------------------
+
+// float(format(x, ".12g")) + 0.0 for a finite float x: twelve significant digits, ties to
+// even on the double's exact value, never -0.0. Any other value (NaN, inf, bool, int,
+// Fraction, str, containers) comes back unchanged. The final "+ 0.0" is one counted step.
+PyResult round12(const PyValue& x);
+// The finite-float case of round12 without the step.
+double round12_f64(double x);
+
+// ---- Input validation -------------------------------------------------------------------
+
+// float(value) for an int, big int or float that is finite; a bool, any other kind, NaN and
+// the infinities are refused with str(name) + " must be a finite number".
+PyExpected<double> require_finite(const PyValue& v, std::string_view name);
+// As require_finite, then str(name) + " must be positive" for 0, -0.0 and below.
+PyExpected<double> require_positive(const PyValue& v, std::string_view name);
+// The coefficients pass require_finite as name + " a" / " b" / " c"; a == b == 0 is refused.
+PyExpected<Line> require_line(const PyValue& a, const PyValue& b, const PyValue& c,
+                              std::string_view name);
+// The coefficients pass require_finite under the name itself; a == b == c == 0 is refused.
+PyExpected<Plane> require_plane(const PyValue& a, const PyValue& b, const PyValue& c,
+                                const PyValue& d, std::string_view name);
+
+// float(x) as Python's builtin: numbers through py_as_f64, a str read as a float literal.
+PyExpected<double> float_of(const PyValue& x);
+
+// ---- Point lists and orientation --------------------------------------------------------
+
+// A flat list x1, y1, x2, y2, ... into points. Every item goes through float() and
+// require_finite(name) first; then the even count, the least count and the greatest count
+// are tested in that order.
+PyExpected<std::vector<Pt>> parse_points(const PyValue& values, std::string_view name,
+                                         int64_t min_count, std::optional<int64_t> max_count);
+// A flat list of exactly 3n numbers into n points in space.
+PyExpected<std::vector<Pt3>> parse_points3(const PyValue& values, std::string_view name,
+                                           int64_t n);
+// Exactly three points named "points", not collinear in their written values.
+PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
+
+// The orientation value (a - o) x (b - o) in doubles, evaluated in the written order.
+double cross2(Pt o, Pt a, Pt b);
+// The same value exactly, on the fractions of the coordinates' shortest decimal texts.
+Rational _xcross(Pt o, Pt a, Pt b);
+// Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
+// x must be finite (callers validate first).
+Rational to_fraction(double x);
+// Fraction(x) for the other kinds: bool, int and big int exactly, a Fraction itself; a float
+// as above (NaN or an infinity fails as Fraction("nan") would).
+PyExpected<Rational> to_fraction(const PyValue& x);
+// The exact point of a point in space.
+std::array<Rational, 3> point3(Pt3 p);
+
+// ---- Vectors in space and snapping ------------------------------------------------------
+
+double dot3(Pt3 u, Pt3 v);
+double norm3(Pt3 v);
+Pt3 cross3(Pt3 u, Pt3 v);
+Pt3 sub3(Pt3 u, Pt3 v);
+// The largest absolute coordinate of any point (Python's max: a NaN wins only in first
+// place). An empty list fails with the empty-sequence Value error.
+PyExpected<double> max_abs_coord(std::span<const Pt> points);
+// 0.0 when abs(v) <= 1e-13 * max(1.0, scale), else v + 0.0 (so never -0.0; NaN stays NaN).
+double snap_zero(double v, double scale);
+
+// ---- Polygon helpers --------------------------------------------------------------------
+
+// The shoelace area with its sign (positive counterclockwise), terms summed exactly.
+PyExpected<double> polygon_area_signed(std::span<const Pt> points);
+// The summed segment lengths of the path; closed joins the last point back to the first.
+PyExpected<double> path_length(std::span<const Pt> points, bool closed);
+// The convex hull counterclockwise from the smallest point (x, then y), turns decided
+// exactly; fewer than three distinct points come back sorted.
+std::vector<Pt> monotone_hull(std::span<const Pt> points);
+
+// ---- Python math on doubles -------------------------------------------------------------
+
+// math.fsum: the correctly rounded sum (Shewchuk partials, as CPython); finite terms whose
+// running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum".
+PyExpected<double> math_fsum(std::span<const double> xs);
+// math.hypot(x, y) and math.dist(p, q) in the plane, with CPython's scaled, corrected norm.
+double math_hypot2(double x, double y);
+double math_dist2(Pt p, Pt q);
+double math_dist3(Pt3 p, Pt3 q);
+// math.degrees / math.radians.
+double math_degrees(double x);
+double math_radians(double x);
+// Python's float division: ZeroDivision when the divisor is 0 (or -0.0).
+PyExpected<double> div_f64(double a, double b);
+// x ** 2 for a float: Overflow when a finite x squares to infinity.
+PyExpected<double> square_f64(double x);
+// round(x, 9) for a finite float: the nearest 9-decimal value, read back as a float.
+double round9(double x);
+
+// ---- Check comparisons ------------------------------------------------------------------
+
+// abs(a - b) / max(1.0, abs(a), abs(b)).
+double rel_diff(double a, double b);
+// rel_diff on runtime values: None against None is 0.0, None against a number 1.0; other
+// operands go through the runtime's -, abs, max and / (their errors pass up).
+PyResult rel_diff(const PyValue& a, const PyValue& b);
+// The largest rel_diff over (got, want) pairs; 0.0 for none. A NaN anywhere makes the result
+// NaN, so a check that met a NaN can never pass.
+PyResult max_rel_diff(const PyValue& pairs);
+double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs);
+// The largest of the values, NaN as soon as any of them is NaN (checks' own maxima).
+double max_or_nan(std::initializer_list<double> xs);
+
+}  // namespace ov

@@ -1,0 +1,766 @@
+// Coordinate geometry: lines, circles and triangles given by coordinates, tangents and
+// polylines. One section per procedure: binder call_<id>, body <id>, finisher finish_<id>,
+// check check_<id>.
+//
+// Geometric decisions (tangent or not, touching, parallel, collinear) are taken exactly on the
+// numbers as written (to_fraction); measures and coordinates are doubles. Work steps are
+// counted as the runtime would count the same operations (+, -, *, /, <, <=).
+#include "geometry/procedures/coordinate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/helpers.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+PyValue f(double x) { return py_float(x); }
+
+PyExpected<double> in_f64(const PyValue& inputs, std::string_view key) { return dict_f64(inputs, key); }
+
+// ---- Point results of the intersection procedures ----
+
+// (round(x, 9), round(y, 9)): equal keys for points that agree to 9 decimals.
+PyExpected<std::pair<double, double>> rounded_key(Pt p) {
+  double kx = round9(p.x), ky = round9(p.y);
+  if (std::isnan(kx) || std::isnan(ky)) return unexpected(py_unsupported(pymsg::NAN_ORDER));
+  return std::make_pair(kx, ky);
+}
+
+// The points ascending by their rounded key, x first; a stable sort that removes nothing.
+PyExpected<std::vector<Pt>> sort_points(std::vector<Pt> pts) {
+  std::vector<std::pair<std::pair<double, double>, Pt>> keyed;
+  keyed.reserve(pts.size());
+  for (const Pt& p : pts) {
+    OV_TRY(k, rounded_key(p));
+    keyed.emplace_back(k, p);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Pt> out;
+  out.reserve(keyed.size());
+  for (const auto& kp : keyed) out.push_back(kp.second);
+  return out;
+}
+
+// {"count", "x1", "y1", "x2", "y2"}: the ordered points, None where a point does not exist.
+PyResult intersection_points(std::vector<Pt> pts) {
+  OV_TRY(sorted, sort_points(std::move(pts)));
+  OV_TRY_OK(charge_steps(2));  // i <= len(pts), twice
+  std::vector<std::pair<PyValue, PyValue>> d;
+  d.emplace_back(py_str_from("count"), py_int(static_cast<int64_t>(sorted.size())));
+  for (size_t i = 1; i <= 2; i++) {
+    PyValue x, y;
+    if (i <= sorted.size()) {
+      x = f(sorted[i - 1].x);
+      y = f(sorted[i - 1].y);
+    }
+    d.emplace_back(py_str_from(i == 1 ? "x1" : "x2"), x);
+    d.emplace_back(py_str_from(i == 1 ? "y1" : "y2"), y);
+  }
+  return py_dict_from_pairs(std::move(d));
+}
+
+// The reported points of an intersection answer, in order, while x_i is not None.
+struct Reported {
+  std::vector<Pt> pts;
+  bool gap = false;  // a None coordinate where a point was expected
+};
+
+PyExpected<Reported> reported_points(const PyValue& outputs) {
+  Reported r;
+  for (int i = 1; i <= 2; i++) {
+    OV_TRY(x, dict_get(outputs, i == 1 ? "x1" : "x2"));
+    if (x.is_none()) continue;
+    OV_TRY(px, dict_f64(outputs, i == 1 ? "x1" : "x2"));
+    OV_TRY(py, dict_f64(outputs, i == 1 ? "y1" : "y2"));
+    r.pts.push_back(Pt{px, py});
+  }
+  return r;
+}
+
+}  // namespace
+
+// =========================================================================================
+// circle_line_intersection
+// =========================================================================================
+
+namespace {
+constexpr ParamSpec CIRCLE_LINE_PARAMS[] = {{"cx", {}}, {"cy", {}}, {"r", {}},
+                                            {"a", {}},  {"b", {}},  {"c", {}}};
+}
+
+PyResult call_circle_line_intersection(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, CIRCLE_LINE_PARAMS, [](std::span<const PyValue> v) {
+    return circle_line_intersection(v[0], v[1], v[2], v[3], v[4], v[5]);
+  });
+}
+
+PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
+                                  const PyValue& a_, const PyValue& b_, const PyValue& c_) {
+  OV_TRY(cx, require_finite(cx_, "cx"));
+  OV_TRY(cy, require_finite(cy_, "cy"));
+  OV_TRY(r, require_positive(r_, "r"));
+  OV_TRY(line, require_line(a_, b_, c_, "line"));
+  const double a = line.a, b = line.b, c = line.c;
+
+  // Whether the line misses, touches or cuts the circle, on the written values.
+  Rational A = to_fraction(a), B = to_fraction(b), C = to_fraction(c);
+  Rational X = to_fraction(cx), Y = to_fraction(cy), R = to_fraction(r);
+  Rational N2 = A * A + B * B;
+  Rational S = A * X + B * Y + C;
+  Rational D = (R * R) * N2 - S * S;
+  OV_TRY_OK(charge_steps(3 + 7 + 1));
+  if (sgn(D) < 0) return intersection_points({});
+
+  // Foot of the perpendicular from the centre, in doubles.
+  OV_TRY(t, div_f64(a * cx + b * cy + c, a * a + b * b));
+  double fx = cx - a * t;
+  double fy = cy - b * t;
+  OV_TRY_OK(charge_steps(8 + 4));
+  if (sgn(D) == 0) return intersection_points({Pt{fx, fy}});
+
+  Rational h2 = D / N2;
+  double h = std::sqrt(rational_to_f64(h2));
+  OV_TRY(k, div_f64(h, std::sqrt(a * a + b * b)));
+  OV_TRY_OK(charge_steps(1 + 4 + 8));
+  Pt p1{fx - b * k, fy + a * k};
+  Pt p2{fx + b * k, fy - a * k};
+  return intersection_points({p1, p2});
+}
+
+void finish_circle_line_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_circle_line_intersection);
+}
+
+PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(cx, in_f64(inputs, "cx"));
+  OV_TRY(cy, in_f64(inputs, "cy"));
+  OV_TRY(r, in_f64(inputs, "r"));
+  OV_TRY(a, in_f64(inputs, "a"));
+  OV_TRY(b, in_f64(inputs, "b"));
+  OV_TRY(c, in_f64(inputs, "c"));
+  double norm = math_hypot2(a, b);
+  OV_TRY(d, div_f64(std::fabs(a * cx + b * cy + c), norm));
+  OV_TRY_OK(charge_steps(5));
+
+  OV_TRY(rep, reported_points(outputs));
+  OV_TRY(count_v, dict_get(outputs, "count"));
+  OV_TRY(count, py_as_i64(count_v));
+  if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
+  for (int64_t i = 1; i <= count && i <= 2; i++) {
+    OV_TRY(x, dict_get(outputs, i == 1 ? "x1" : "x2"));
+    if (x.is_none()) return f(1.0);
+  }
+  if (count == 0) {
+    OV_TRY_OK(charge_steps(3));
+    return f(r * (1 - 1e-12) < d ? 0.0 : 1.0);
+  }
+
+  double worst = 0.0;
+  bool first = true;
+  for (const Pt& p : rep.pts) {
+    OV_TRY(on_circle, div_f64(std::fabs(math_dist2(p, Pt{cx, cy}) - r), r));
+    double m = 1.0;
+    for (double v : {std::fabs(p.x), std::fabs(p.y), r})
+      if (m < v) m = v;
+    OV_TRY(on_line, div_f64(std::fabs(a * p.x + b * p.y + c), norm * m));
+    OV_TRY_OK(charge_steps(2 + 5 + 3 + 2 + 1));
+    double e = max_or_nan({on_circle, on_line});
+    worst = first ? e : max_or_nan({worst, e});
+    first = false;
+  }
+  if (count == 1) {
+    OV_TRY(tangent, div_f64(std::fabs(d - r), r));
+    OV_TRY_OK(charge_steps(3));
+    return f(max_or_nan({worst, tangent}));
+  }
+  if (math_dist2(rep.pts[0], rep.pts[1]) == 0) return f(1.0);
+  return f(worst);
+}
+
+// =========================================================================================
+// circle_circle_intersection
+// =========================================================================================
+
+namespace {
+constexpr ParamSpec CIRCLE_CIRCLE_PARAMS[] = {{"x1", {}}, {"y1", {}}, {"r1", {}},
+                                              {"x2", {}}, {"y2", {}}, {"r2", {}}};
+}
+
+PyResult call_circle_circle_intersection(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, CIRCLE_CIRCLE_PARAMS, [](std::span<const PyValue> v) {
+    return circle_circle_intersection(v[0], v[1], v[2], v[3], v[4], v[5]);
+  });
+}
+
+PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, const PyValue& r1_,
+                                    const PyValue& x2_, const PyValue& y2_, const PyValue& r2_) {
+  OV_TRY(x1, require_finite(x1_, "x1"));
+  OV_TRY(y1, require_finite(y1_, "y1"));
+  OV_TRY(r1, require_positive(r1_, "r1"));
+  OV_TRY(x2, require_finite(x2_, "x2"));
+  OV_TRY(y2, require_finite(y2_, "y2"));
+  OV_TRY(r2, require_positive(r2_, "r2"));
+
+  Rational X1 = to_fraction(x1), Y1 = to_fraction(y1), R1 = to_fraction(r1);
+  Rational X2 = to_fraction(x2), Y2 = to_fraction(y2), R2 = to_fraction(r2);
+  Rational dx = X2 - X1, dy = Y2 - Y1;
+  Rational D2 = dx * dx + dy * dy;
+  OV_TRY_OK(charge_steps(3));
+  if (sgn(D2) == 0) {
+    if (R1 == R2) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
+    return intersection_points({});
+  }
+  Rational sum = R1 + R2, diff = R1 - R2;
+  OV_TRY_OK(charge_steps(2));
+  if (D2 > sum * sum) return intersection_points({});
+  OV_TRY_OK(charge_steps(2));
+  if (D2 < diff * diff) return intersection_points({});
+
+  Rational K = (D2 + R1 * R1 - R2 * R2) / 2;
+  Rational H2 = R1 * R1 - K * K / D2;
+  double d = std::sqrt(rational_to_f64(D2));
+  OV_TRY(ux, div_f64(x2 - x1, d));
+  OV_TRY(uy, div_f64(y2 - y1, d));
+  OV_TRY(a, div_f64(rational_to_f64(K), d));
+  double mx = x1 + a * ux;
+  double my = y1 + a * uy;
+  OV_TRY_OK(charge_steps(5 + 4 + 4 + 1 + 4));
+  if (sgn(H2) == 0) return intersection_points({Pt{mx, my}});
+
+  double h = std::sqrt(rational_to_f64(H2));
+  OV_TRY_OK(charge_steps(8));
+  Pt p1{mx - h * uy, my + h * ux};
+  Pt p2{mx + h * uy, my - h * ux};
+  return intersection_points({p1, p2});
+}
+
+void finish_circle_circle_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_circle_circle_intersection);
+}
+
+PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(x1, in_f64(inputs, "x1"));
+  OV_TRY(y1, in_f64(inputs, "y1"));
+  OV_TRY(x2, in_f64(inputs, "x2"));
+  OV_TRY(y2, in_f64(inputs, "y2"));
+  Pt c1{x1, y1}, c2{x2, y2};
+  OV_TRY(rep, reported_points(outputs));
+  OV_TRY(count_v, dict_get(outputs, "count"));
+  OV_TRY(count, py_as_i64(count_v));
+  if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
+  double dc = math_dist2(c1, c2);
+  OV_TRY(r1, in_f64(inputs, "r1"));
+  OV_TRY(r2, in_f64(inputs, "r2"));
+  if (count == 0) {
+    OV_TRY_OK(charge_steps(4));
+    bool right = dc > r1 + r2 || dc < std::fabs(r1 - r2) || (dc == 0 && r1 != r2);
+    return f(right ? 0.0 : 1.0);
+  }
+  double worst = 0.0;
+  bool first = true;
+  for (const Pt& p : rep.pts) {
+    OV_TRY(e1, div_f64(std::fabs(math_dist2(p, c1) - r1), r1));
+    OV_TRY(e2, div_f64(std::fabs(math_dist2(p, c2) - r2), r2));
+    OV_TRY_OK(charge_steps(5));
+    double e = max_or_nan({e1, e2});
+    worst = first ? e : max_or_nan({worst, e});
+    first = false;
+  }
+  if (count == 2 && math_dist2(rep.pts[0], rep.pts[1]) == 0) return f(1.0);
+  return f(worst);
+}
+
+// =========================================================================================
+// barycentric_coordinates
+// =========================================================================================
+
+namespace {
+constexpr ParamSpec BARYCENTRIC_PARAMS[] = {{"px", {}}, {"py", {}}, {"points", {}}};
+}
+
+PyResult call_barycentric_coordinates(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, BARYCENTRIC_PARAMS, [](std::span<const PyValue> v) {
+    return barycentric_coordinates(v[0], v[1], v[2]);
+  });
+}
+
+PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const PyValue& points) {
+  OV_TRY(tri, parse_triangle(points));
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  const Pt A = tri[0], B = tri[1], C = tri[2], P{px, py};
+  double area = cross2(A, B, C);
+  OV_TRY(l1, div_f64(cross2(P, B, C), area));
+  OV_TRY(l2, div_f64(cross2(A, P, C), area));
+  OV_TRY(l3, div_f64(cross2(A, B, P), area));
+  OV_TRY_OK(charge_steps(4 * 7 + 3 * 2));
+  return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
+}
+
+void finish_barycentric_coordinates(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_barycentric_coordinates);
+}
+
+PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(tri, parse_points(points, "points", 3, 3));
+  OV_TRY(px, in_f64(inputs, "px"));
+  OV_TRY(py, in_f64(inputs, "py"));
+  OV_TRY(mac, max_abs_coord(tri));
+  double scale = 1.0;
+  for (double v : {mac, std::fabs(px), std::fabs(py)})
+    if (scale < v) scale = v;
+  OV_TRY(l1, dict_f64(outputs, "l1"));
+  OV_TRY(l2, dict_f64(outputs, "l2"));
+  OV_TRY(l3, dict_f64(outputs, "l3"));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  double x = l1 * A.x + l2 * B.x + l3 * C.x;
+  double y = l1 * A.y + l2 * B.y + l3 * C.y;
+  double den = 1.0, sabs = std::fabs(l1) + std::fabs(l2) + std::fabs(l3);
+  if (den < sabs) den = sabs;
+  double e_sum = std::fabs(l1 + l2 + l3 - 1) / den;
+  double e_x = std::fabs(x - px) / scale;
+  double e_y = std::fabs(y - py) / scale;
+  OV_TRY_OK(charge_steps(3 + 10 + 4 + 2 + 1 + 4));
+  return f(max_or_nan({e_sum, e_x, e_y}));
+}
+
+// =========================================================================================
+// triangle_circumcircle
+// =========================================================================================
+
+namespace {
+constexpr ParamSpec POINTS_PARAMS[] = {{"points", {}}};
+}
+
+PyResult call_triangle_circumcircle(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, POINTS_PARAMS,
+                       [](std::span<const PyValue> v) { return triangle_circumcircle(v[0]); });
+}
+
+PyResult triangle_circumcircle(const PyValue& points) {
+  OV_TRY(tri, parse_triangle(points));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  double ux = B.x - A.x, uy = B.y - A.y, vx = C.x - A.x, vy = C.y - A.y;
+  double D = 2 * (ux * vy - uy * vx);
+  OV_TRY(ox, div_f64(vy * (ux * ux + uy * uy) - uy * (vx * vx + vy * vy), D));
+  OV_TRY(oy, div_f64(ux * (vx * vx + vy * vy) - vx * (ux * ux + uy * uy), D));
+  OV_TRY(s, max_abs_coord(tri));
+  OV_TRY_OK(charge_steps(4 + 4 + 2 * 10 + 2));
+  return result_dict({{"cx", f(snap_zero(A.x + ox, s))},
+                      {"cy", f(snap_zero(A.y + oy, s))},
+                      {"radius", f(math_hypot2(ox, oy))}});
+}
+
+void finish_triangle_circumcircle(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_triangle_circumcircle);
+}
+
+PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(tri, parse_points(points, "points", 3, 3));
+  OV_TRY(cx, dict_f64(outputs, "cx"));
+  OV_TRY(cy, dict_f64(outputs, "cy"));
+  OV_TRY(radius, dict_f64(outputs, "radius"));
+  double worst = 0.0;
+  bool first = true;
+  for (const Pt& p : tri) {
+    OV_TRY(e, div_f64(std::fabs(math_dist2(Pt{cx, cy}, p) - radius), radius));
+    OV_TRY_OK(charge_steps(2));
+    worst = first ? e : max_or_nan({worst, e});
+    first = false;
+  }
+  return f(worst);
+}
+
+// =========================================================================================
+// polyline_length
+// =========================================================================================
+
+PyResult call_polyline_length(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, POINTS_PARAMS,
+                       [](std::span<const PyValue> v) { return polyline_length(v[0]); });
+}
+
+PyResult polyline_length(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 2, std::nullopt));
+  OV_TRY(length, path_length(pts, false));
+  OV_TRY_OK(charge_steps(1));
+  return result_dict({{"length", f(length)}, {"segments", py_int(static_cast<int64_t>(pts.size()) - 1)}});
+}
+
+void finish_polyline_length(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_polyline_length);
+}
+
+namespace {
+
+// The check closure: recomputes the length from squared differences under a square root,
+// summed left to right, against the rounded outputs it captured.
+PyResult polyline_closure_body(const PyValue& outputs, std::span<const Pt> pts) {
+  OV_TRY(L, dict_get(outputs, "length"));
+  double total = 0.0;
+  for (size_t i = 0; i + 1 < pts.size(); i++) {
+    OV_TRY(dx2, square_f64(pts[i + 1].x - pts[i].x));
+    OV_TRY(dy2, square_f64(pts[i + 1].y - pts[i].y));
+    total += std::sqrt(dx2 + dy2);
+  }
+  OV_TRY_OK(charge_steps(4 * (pts.size() > 0 ? pts.size() - 1 : 0) + 1));
+  OV_TRY(S, dict_get(outputs, "segments"));
+  PyValue pairs = py_tuple_from_vec(
+      {py_tuple_from_vec({L, f(total)}),
+       py_tuple_from_vec({S, py_int(static_cast<int64_t>(pts.size()) - 1)})});
+  return max_rel_diff(pairs);
+}
+
+}  // namespace
+
+PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(pts, parse_points(points, "points", 2, std::nullopt));
+  return polyline_closure_body(outputs, pts);
+}
+
+// =========================================================================================
+// triangle_incircle
+// =========================================================================================
+
+PyResult call_triangle_incircle(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, POINTS_PARAMS,
+                       [](std::span<const PyValue> v) { return triangle_incircle(v[0]); });
+}
+
+PyResult triangle_incircle(const PyValue& points) {
+  OV_TRY(tri, parse_triangle(points));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
+  double p = (a + b) + c;
+  OV_TRY(signed_area, polygon_area_signed(tri));
+  double K = std::fabs(signed_area);
+  OV_TRY(s, max_abs_coord(tri));
+  OV_TRY(ix, div_f64(((a * A.x) + (b * B.x)) + (c * C.x), p));
+  OV_TRY(iy, div_f64(((a * A.y) + (b * B.y)) + (c * C.y), p));
+  OV_TRY(radius, div_f64(2 * K, p));
+  OV_TRY_OK(charge_steps(2 + 2 * 6 + 2 + 1 + 2));
+  return result_dict({{"ix", f(snap_zero(ix, s))}, {"iy", f(snap_zero(iy, s))}, {"radius", f(radius)}});
+}
+
+void finish_triangle_incircle(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_triangle_incircle);
+}
+
+PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(tri, parse_points(points, "points", 3, 3));
+  OV_TRY(ix, dict_f64(outputs, "ix"));
+  OV_TRY(iy, dict_f64(outputs, "iy"));
+  OV_TRY(radius, dict_f64(outputs, "radius"));
+  const Pt I{ix, iy};
+  OV_TRY(area, polygon_area_signed(tri));
+  double s = 0 < area ? 1.0 : -1.0;
+  double worst = 0.0;
+  const Pt sides[3][2] = {{tri[0], tri[1]}, {tri[1], tri[2]}, {tri[2], tri[0]}};
+  for (const auto& side : sides) {
+    OV_TRY(d, div_f64(s * cross2(side[0], side[1], I), math_dist2(side[0], side[1])));
+    OV_TRY(ratio, div_f64(std::fabs(d - radius), radius));
+    OV_TRY_OK(charge_steps(7 + 2 + 1));
+    worst = max_or_nan({worst, ratio});
+  }
+  OV_TRY_OK(charge_steps(1));
+  return f(worst);
+}
+
+// =========================================================================================
+// line_intersection
+// =========================================================================================
+
+namespace {
+constexpr ParamSpec TWO_LINES_PARAMS[] = {{"a1", {}}, {"b1", {}}, {"c1", {}},
+                                          {"a2", {}}, {"b2", {}}, {"c2", {}}};
+
+// abs(a x + b y + c) relative to the size of its terms (the floor keeps 0 / 0 defined).
+double line_residual(double a, double b, double c, double x, double y) {
+  double num = std::fabs(((a * x) + (b * y)) + c);
+  double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c));
+  double m = den < 1e-300 ? 1e-300 : den;
+  return num / m;
+}
+}  // namespace
+
+PyResult call_line_intersection(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, TWO_LINES_PARAMS, [](std::span<const PyValue> v) {
+    return line_intersection(v[0], v[1], v[2], v[3], v[4], v[5]);
+  });
+}
+
+PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
+                           const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
+  OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
+  OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
+  const double a1 = l1.a, b1 = l1.b, c1 = l1.c, a2 = l2.a, b2 = l2.b, c2 = l2.c;
+  Rational exact = to_fraction(a1) * to_fraction(b2) - to_fraction(a2) * to_fraction(b1);
+  OV_TRY_OK(charge_steps(3));
+  if (sgn(exact) == 0)
+    return unexpected(py_value_error("the lines are parallel (or the same line): there is no single intersection point"));
+  double d = (a1 * b2) - (a2 * b1);
+  OV_TRY(x, div_f64((b1 * c2) - (b2 * c1), d));
+  OV_TRY(y, div_f64((c1 * a2) - (c2 * a1), d));
+  OV_TRY_OK(charge_steps(3 + 2 * 4 + 2));
+  return result_dict({{"x", f(snap_zero(x, 0.0))}, {"y", f(snap_zero(y, 0.0))}});
+}
+
+void finish_line_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_line_intersection);
+}
+
+PyResult check_line_intersection(const PyValue& inputs, const PyValue& outputs) {
+  double c[6];
+  const char* names[6] = {"a1", "b1", "c1", "a2", "b2", "c2"};
+  for (int i = 0; i < 6; i++) {
+    OV_TRY(v, in_f64(inputs, names[i]));
+    c[i] = v;
+  }
+  OV_TRY(x, dict_f64(outputs, "x"));
+  OV_TRY(y, dict_f64(outputs, "y"));
+  OV_TRY_OK(charge_steps(2 * 10 + 1));
+  return f(max_or_nan({line_residual(c[0], c[1], c[2], x, y), line_residual(c[3], c[4], c[5], x, y)}));
+}
+
+// =========================================================================================
+// angle_between_lines
+// =========================================================================================
+
+PyResult call_angle_between_lines(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, TWO_LINES_PARAMS, [](std::span<const PyValue> v) {
+    return angle_between_lines(v[0], v[1], v[2], v[3], v[4], v[5]);
+  });
+}
+
+PyResult angle_between_lines(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
+                             const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
+  OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
+  OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
+  // Cross and dot of the directions (b1, -a1) and (b2, -a2).
+  double cross = (l1.a * l2.b) - (l2.a * l1.b);
+  double dot = (l1.a * l2.a) + (l1.b * l2.b);
+  OV_TRY_OK(charge_steps(6));
+  return result_dict({{"angle", f(math_degrees(std::atan2(std::fabs(cross), std::fabs(dot))))}});
+}
+
+void finish_angle_between_lines(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_angle_between_lines);
+}
+
+PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(a1, in_f64(inputs, "a1"));
+  OV_TRY(b1, in_f64(inputs, "b1"));
+  OV_TRY(a2, in_f64(inputs, "a2"));
+  OV_TRY(b2, in_f64(inputs, "b2"));
+  double norm1 = math_hypot2(a1, b1), norm2 = math_hypot2(a2, b2);
+  OV_TRY(s, div_f64(std::fabs((a1 * b2) - (a2 * b1)), norm1 * norm2));
+  OV_TRY(c, div_f64(std::fabs((a1 * a2) + (b1 * b2)), norm1 * norm2));
+  OV_TRY(angle, dict_f64(outputs, "angle"));
+  double t = math_radians(angle);
+  OV_TRY_OK(charge_steps(5 + 5 + 4));
+  double range = (0 <= angle && angle <= 90) ? 0.0 : 1.0;
+  return f(max_or_nan({std::fabs(std::sin(t) - s), std::fabs(std::cos(t) - c), range}));
+}
+
+// =========================================================================================
+// tangent_from_point
+// =========================================================================================
+
+namespace {
+constexpr ParamSpec TANGENT_PARAMS[] = {{"cx", {}}, {"cy", {}}, {"r", {}}, {"px", {}}, {"py", {}}};
+}
+
+PyResult call_tangent_from_point(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, TANGENT_PARAMS, [](std::span<const PyValue> v) {
+    return tangent_from_point(v[0], v[1], v[2], v[3], v[4]);
+  });
+}
+
+PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
+                            const PyValue& px_, const PyValue& py_) {
+  OV_TRY(cx, require_finite(cx_, "cx"));
+  OV_TRY(cy, require_finite(cy_, "cy"));
+  OV_TRY(r, require_positive(r_, "r"));
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+
+  // Where the point lies, on the written values.
+  Rational dx = to_fraction(px) - to_fraction(cx);
+  Rational dy = to_fraction(py) - to_fraction(cy);
+  Rational d2 = dx * dx + dy * dy;
+  Rational R = to_fraction(r);
+  Rational gap = d2 - R * R;
+  OV_TRY_OK(charge_steps(5));
+  if (sgn(gap) < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
+  if (sgn(gap) == 0)
+    return result_dict({{"length", f(0.0)}, {"x1", f(px)}, {"y1", f(py)}, {"x2", f(px)}, {"y2", f(py)}});
+
+  double ux = px - cx, uy = py - cy;
+  double d2f = rational_to_f64(d2);
+  double length = std::sqrt(rational_to_f64(gap));
+  OV_TRY(k, div_f64(r * r, d2f));
+  OV_TRY(h, div_f64(r * length, d2f));
+  Pt t1{(cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux)};
+  Pt t2{(cx + (k * ux)) + (h * uy), (cy + (k * uy)) - (h * ux)};
+  OV_TRY_OK(charge_steps(2 + 4 + 12));
+  OV_TRY(pts, sort_points({t1, t2}));
+  return result_dict({{"length", f(length)},
+                      {"x1", f(pts[0].x)},
+                      {"y1", f(pts[0].y)},
+                      {"x2", f(pts[1].x)},
+                      {"y2", f(pts[1].y)}});
+}
+
+void finish_tangent_from_point(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_tangent_from_point);
+}
+
+PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(cx, in_f64(inputs, "cx"));
+  OV_TRY(cy, in_f64(inputs, "cy"));
+  OV_TRY(r, in_f64(inputs, "r"));
+  OV_TRY(px, in_f64(inputs, "px"));
+  OV_TRY(py, in_f64(inputs, "py"));
+  const Pt C{cx, cy}, P{px, py};
+  OV_TRY(length, dict_f64(outputs, "length"));
+  OV_TRY(len2, square_f64(length));
+  OV_TRY(dcp2, square_f64(math_dist2(C, P)));
+  OV_TRY(worst0, div_f64(std::fabs((len2 + (r * r)) - dcp2), dcp2));
+  double worst = worst0;
+  double scale = length < r ? r : length;  // max(length, r)
+  for (int i = 1; i <= 2; i++) {
+    OV_TRY(tx, dict_f64(outputs, i == 1 ? "x1" : "x2"));
+    OV_TRY(ty, dict_f64(outputs, i == 1 ? "y1" : "y2"));
+    const Pt T{tx, ty};
+    double dot = ((T.x - C.x) * (T.x - P.x)) + ((T.y - C.y) * (T.y - P.y));
+    OV_TRY(e1, div_f64(std::fabs(math_dist2(T, C) - r), r));
+    OV_TRY(e2, div_f64(std::fabs(dot), r * scale));
+    OV_TRY(e3, div_f64(std::fabs(math_dist2(T, P) - length), scale));
+    OV_TRY_OK(charge_steps(7 + 2 + 3 + 3 + 3));
+    worst = max_or_nan({worst, e1, e2, e3});
+  }
+  OV_TRY_OK(charge_steps(4));
+  return f(worst);
+}
+
+// =========================================================================================
+// triangle_coordinates
+// =========================================================================================
+
+PyResult call_triangle_coordinates(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, POINTS_PARAMS,
+                       [](std::span<const PyValue> v) { return triangle_coordinates(v[0]); });
+}
+
+PyResult triangle_coordinates(const PyValue& points) {
+  OV_TRY(tri, parse_triangle(points));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  OV_TRY(s, polygon_area_signed(tri));
+  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
+  double K = std::fabs(s);
+  // The interior angle between side1 and side2, opposite `opposite`, in degrees.
+  auto angle_at = [K](double opposite, double side1, double side2) {
+    double t = 4 * K;
+    double u = (side1 * side1) + (side2 * side2);
+    double v = u - (opposite * opposite);
+    return math_degrees(std::atan2(t, v));
+  };
+  OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 5));
+  return result_dict({{"area", f(K)},
+                      {"perimeter", f((a + b) + c)},
+                      {"gx", f(((A.x + B.x) + C.x) / 3)},
+                      {"gy", f(((A.y + B.y) + C.y) / 3)},
+                      {"angle_A", f(angle_at(a, b, c))},
+                      {"angle_B", f(angle_at(b, a, c))},
+                      {"angle_C", f(angle_at(c, a, b))}});
+}
+
+void finish_triangle_coordinates(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_triangle_coordinates);
+}
+
+PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(tri, parse_points(points, "points", 3, 3));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
+  OV_TRY(angle_A, dict_f64(outputs, "angle_A"));
+  OV_TRY(angle_B, dict_f64(outputs, "angle_B"));
+  OV_TRY(angle_C, dict_f64(outputs, "angle_C"));
+  OV_TRY(area, dict_f64(outputs, "area"));
+  OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
+  OV_TRY(gx, dict_f64(outputs, "gx"));
+  OV_TRY(gy, dict_f64(outputs, "gy"));
+  double sinA = std::sin(math_radians(angle_A)), sinB = std::sin(math_radians(angle_B));
+  OV_TRY_OK(charge_steps(2 + 3 + 2 + 2 + 2 + 3 + 3 + 6 * 4));
+  return f(max_rel_diff({{(angle_A + angle_B) + angle_C, 180.0},
+                         {2 * area, (b * c) * sinA},
+                         {a * sinB, b * sinA},
+                         {perimeter, (a + b) + c},
+                         {3 * gx, (A.x + B.x) + C.x},
+                         {3 * gy, (A.y + B.y) + C.y}}));
+}
+
+// =========================================================================================
+// triangle_orthocenter
+// =========================================================================================
+
+PyResult call_triangle_orthocenter(const PyValue& args, const PyValue& kwargs) {
+  return bind_and_call(args, kwargs, POINTS_PARAMS,
+                       [](std::span<const PyValue> v) { return triangle_orthocenter(v[0]); });
+}
+
+PyResult triangle_orthocenter(const PyValue& points) {
+  OV_TRY(tri, parse_triangle(points));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  // Relative to A the altitude through A passes through the origin.
+  double bx = B.x - A.x, by = B.y - A.y, cx = C.x - A.x, cy = C.y - A.y;
+  double a1 = cx - bx, b1 = cy - by, a2 = cx, b2 = cy;
+  double c2 = (bx * cx) + (by * cy);
+  double det = (a1 * b2) - (b1 * a2);
+  OV_TRY(dx, div_f64((-b1) * c2, det));
+  OV_TRY(dy, div_f64(a1 * c2, det));
+  OV_TRY(s, max_abs_coord(tri));
+  OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4 + 2 + 2));
+  return result_dict({{"hx", f(snap_zero(A.x + dx, s))}, {"hy", f(snap_zero(A.y + dy, s))}});
+}
+
+void finish_triangle_orthocenter(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
+  finish_with_check(out, std::move(bound), inputs, check_triangle_orthocenter);
+}
+
+PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(tri, parse_points(points, "points", 3, 3));
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  OV_TRY(hx, dict_f64(outputs, "hx"));
+  OV_TRY(hy, dict_f64(outputs, "hy"));
+  const Pt H{hx, hy};
+  double L = math_dist2(A, B);
+  for (double v : {math_dist2(B, C), math_dist2(A, C)})
+    if (L < v) L = v;
+  double worst = 0.0;
+  const Pt rounds[3][3] = {{A, B, C}, {B, C, A}, {C, A, B}};
+  for (const auto& pqr : rounds) {
+    const Pt P = pqr[0], Q = pqr[1], R = pqr[2];
+    double dot = ((H.x - P.x) * (R.x - Q.x)) + ((H.y - P.y) * (R.y - Q.y));
+    double hp = math_dist2(H, P);
+    double m = L < hp ? hp : L;
+    OV_TRY(r, div_f64(std::fabs(dot), L * m));
+    OV_TRY_OK(charge_steps(7 + 1 + 2 + 1));
+    worst = max_or_nan({worst, r});
+  }
+  OV_TRY_OK(charge_steps(2));
+  return f(worst);
+}
+
+}  // namespace ov

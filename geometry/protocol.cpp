@@ -1,0 +1,179 @@
+// The binder, finisher and check protocol of the geometry procedures (see protocol.h).
+#include "geometry/protocol.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "geometry/helpers.h"
+
+namespace ov {
+
+// ---- Binder ----
+
+PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
+                       ComputeBody body) {
+  auto positional = py_collect(args);
+  if (!positional) return unexpected(positional.error());
+  Kwargs kw;
+  PyStatus st = kwargs_update(kw, kwargs);
+  if (!st) return unexpected(st.error());
+  size_t m = positional->size(), n = params.size();
+  if (m > n) return unexpected(py_type_error("fn() takes fewer positional arguments"));
+
+  std::vector<PyValue> bound;
+  bound.reserve(n);
+  for (size_t i = 0; i < m; i++) bound.push_back((*positional)[i]);
+  for (size_t i = m; i < n; i++) {
+    std::optional<PyValue> v = kwargs_pop(kw, params[i].name);
+    if (v) {
+      bound.push_back(std::move(*v));
+    } else if (params[i].default_value) {
+      bound.push_back(py_float(*params[i].default_value));
+    } else {
+      std::string msg = "fn() missing argument ";
+      msg += params[i].name;
+      return unexpected(py_type_error(msg));
+    }
+  }
+  if (!kw.empty()) return unexpected(py_type_error("fn() got an unexpected keyword argument"));
+
+  PyResult r = body(bound);
+  if (!r) return r;
+  if (!r->is_dict()) return unexpected(py_unsupported("method .items"));
+  std::vector<std::pair<PyValue, PyValue>> rounded;
+  rounded.reserve(r->dict_items().size());
+  for (const auto& [k, v] : r->dict_items()) {
+    PyResult rv = round12(v);
+    if (!rv) return rv;
+    rounded.emplace_back(k, std::move(*rv));
+  }
+  return py_dict_from_pairs(std::move(rounded));
+}
+
+// ---- Finisher ----
+
+bool ov_debug_enabled() { return std::getenv("OV_DEBUG") != nullptr; }
+
+namespace {
+
+void debug_line(std::string_view prefix, std::string_view text) {
+  std::string line(prefix);
+  line += text;
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+std::string residual_text(double r) {
+  if (std::isnan(r)) return "NaN";
+  if (std::isinf(r)) return r > 0 ? "inf" : "-inf";
+  if (r == 0.0) return "0";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific);
+  std::string sci(buf, res.ptr);
+  bool neg = sci[0] == '-';
+  if (neg) sci.erase(0, 1);
+  size_t e = sci.find('e');
+  std::string mant = sci.substr(0, e);
+  int exp = std::atoi(sci.c_str() + e + 1);
+  std::string digits;
+  for (char c : mant)
+    if (c != '.') digits += c;
+  // value = 0.d1d2d3... * 10^(exp + 1)
+  int point = exp + 1;  // digits before the decimal point
+  std::string out;
+  if (point <= 0) {
+    out = "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+  } else if (static_cast<size_t>(point) >= digits.size()) {
+    out = digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+  } else {
+    out = digits.substr(0, static_cast<size_t>(point)) + "." + digits.substr(static_cast<size_t>(point));
+  }
+  return neg ? "-" + out : out;
+}
+
+double residual_of(PyResult check_value) {
+  if (!check_value) {
+    const PyError& e = check_value.error();
+    if (e.kind == PyErrorKind::Unsupported) {
+      if (ov_debug_enabled()) debug_line("check error: ", e.diagnostic());
+      return NAN;
+    }
+    return 1.0;
+  }
+  const PyValue& r = *check_value;
+  if (r.is_bool()) return r.bool_value() ? 0.0 : 1.0;
+  if (r.is_none()) return 1.0;
+  Expected<double, PyError> x = float_of(r);
+  if (!x) {
+    if (ov_debug_enabled()) debug_line("check error: ", x.error().diagnostic());
+    return NAN;
+  }
+  if (std::isnan(*x)) return 1.0;
+  return *x;
+}
+
+PyValue inputs_dict(const ProcInputs& inputs) {
+  std::vector<std::pair<PyValue, PyValue>> pairs;
+  pairs.reserve(inputs.size());
+  for (const auto& [name, value] : inputs) pairs.emplace_back(py_str_from(name), py_from_input(value));
+  return py_dict_from_pairs(std::move(pairs));
+}
+
+void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check) {
+  if (!bound) {
+    const PyError& e = bound.error();
+    if (e.kind == PyErrorKind::Value) {
+      set_refused(out, e.msg);
+      return;
+    }
+    if (ov_debug_enabled()) debug_line("internal error: ", e.diagnostic());
+    set_internal_failure(out);
+    return;
+  }
+  const PyValue& result = *bound;
+  if (!result.is_dict()) {
+    set_internal_failure(out);
+    return;
+  }
+  std::vector<std::pair<std::string, Json>> outputs;
+  outputs.reserve(result.dict_items().size());
+  for (const auto& [k, v] : result.dict_items()) outputs.emplace_back(py_str(k), py_to_json(v));
+
+  PyValue in = inputs_dict(inputs);
+  double residual = residual_of(check(in, result));
+  if (!(residual <= 1e-9) && ov_debug_enabled()) debug_line("check failed: residual ", residual_text(residual));
+  set_computed(out, std::move(outputs), residual);
+}
+
+// ---- Dict helpers ----
+
+PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs) {
+  std::vector<std::pair<PyValue, PyValue>> v;
+  v.reserve(pairs.size());
+  for (const auto& [k, val] : pairs) v.emplace_back(py_str_from(k), val);
+  return py_dict_from_pairs(std::move(v));
+}
+
+PyResult dict_get(const PyValue& dict, std::string_view key) {
+  if (dict.is_dict()) {
+    for (const auto& [k, v] : dict.dict_items())
+      if (k.is_str() && k.str() == key) return v;
+  }
+  return unexpected(py_key_error(py_str_repr(key)));
+}
+
+Expected<double, PyError> dict_f64(const PyValue& dict, std::string_view key) {
+  PyResult v = dict_get(dict, key);
+  if (!v) return unexpected(v.error());
+  if (v->is_float()) return v->float_value();
+  if (v->is_none() || v->is_str() || v->is_list() || v->is_tuple() || v->is_dict())
+    return unexpected(py_unsupported_operand("arithmetic"));
+  return py_as_f64(*v);
+}
+
+}  // namespace ov

@@ -1,0 +1,65 @@
+// The protocol every geometry procedure follows between `run` and the engine:
+//   binder   call_<id>(args, kwargs)   binds the keywords to the parameters with Python's call
+//                                      rules and fixed "fn()" error texts, calls the compute
+//                                      body and rounds every result value with round12;
+//   finisher finish_<id>(out, r, in)   turns a Value error into Refused, any other error or a
+//                                      non-dict into InternalFailure, and a result dict into
+//                                      Computed with the residual of the procedure's check;
+//   check    check_<id>(inputs, outputs) recomputes a relation from the inputs as supplied and
+//                                      the rounded outputs.
+// With OV_DEBUG present in the environment the finisher writes its diagnostics to stderr.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/py.h"
+#include "geometry/model_bridge.h"
+
+namespace ov {
+
+// One parameter of a procedure: its name and, for an optional one, the float default.
+struct ParamSpec {
+  std::string_view name;
+  std::optional<double> default_value;
+};
+
+// A compute body: the bound values in declaration order in, a result dict (or error) out.
+using ComputeBody = PyResult (*)(std::span<const PyValue> bound);
+// A check body: (inputs dict, outputs dict) in, the check's value out.
+using CheckBody = PyResult (*)(const PyValue& inputs, const PyValue& outputs);
+
+// The binder: binds args/kwargs to `params`, calls `body`, rebuilds its dict with round12.
+PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
+                       ComputeBody body);
+
+// The finisher: writes `out` from the binder's result, running `check` on a Computed result.
+void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check);
+
+// The inputs dict of a check: one (name, py_from_input(value)) pair per entry of the map.
+PyValue inputs_dict(const ProcInputs& inputs);
+
+// The residual of a check's value: True 0.0; False, None and NaN 1.0; else float(r).
+// Unsupported errors and values float() cannot read are check errors (NaN, reported under
+// OV_DEBUG); any other error gives 1.0 silently.
+double residual_of(PyResult check_value);
+
+// "check failed: residual " text: plain decimal, fewest digits that read back, no exponent,
+// no fraction part when whole; "NaN" and "inf" for those.
+std::string residual_text(double r);
+
+// Whether OV_DEBUG exists in the environment (read afresh on every call).
+bool ov_debug_enabled();
+
+// A result dict from (key, value) pairs, keys as strs, in the given order.
+PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs);
+
+// Reads a dict entry by str key: the value, or the Key error Python would raise.
+PyResult dict_get(const PyValue& dict, std::string_view key);
+// A dict entry read as a double for arithmetic (Key error when absent, Type error when the
+// value is not a number, e.g. None).
+Expected<double, PyError> dict_f64(const PyValue& dict, std::string_view key);
+
+}  // namespace ov

@@ -1,0 +1,541 @@
+# Generates coordinate_cases.txt: the expected answers of the coordinate geometry procedures,
+# computed by a plain-Python rendering of each procedure and its check (the reference), run
+# once with CPython 3.12:  PYENV_VERSION=3.12.1 python3 gen_coordinate_cases.py > coordinate_cases.txt
+#
+# One case per line, fields separated by " | ":
+#   id | inputs (JSON object) | outcome | payload | residual
+# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
+# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
+# Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
+import json, math, sys
+from fractions import Fraction
+
+def to_fraction(x):
+    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
+def require_finite(v, name):
+    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
+        raise ValueError(f"{name} must be a finite number")
+    return float(v)
+
+def require_positive(v, name):
+    v = require_finite(v, name)
+    if v <= 0:
+        raise ValueError(f"{name} must be positive")
+    return v
+
+def require_line(a, b, c, name):
+    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
+    if a == 0 and b == 0:
+        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
+    return a, b, c
+
+def parse_points(values, name, lo, hi):
+    values = [require_finite(float(v), name) for v in values]
+    if len(values) % 2:
+        raise ValueError(f"{name}: give an x and a y for every point (an even count of numbers)")
+    pts = [(values[i], values[i + 1]) for i in range(0, len(values), 2)]
+    if len(pts) < lo:
+        raise ValueError(f"{name}: needs at least {lo} points")
+    if hi is not None and len(pts) > hi:
+        raise ValueError(f"{name}: allows at most {hi} points")
+    return pts
+
+def xcross(o, a, b):
+    o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def parse_triangle(points):
+    pts = parse_points(points, "points", 3, 3)
+    if xcross(*pts) == 0:
+        raise ValueError("the three points are collinear: they do not form a triangle")
+    return pts
+
+def cross2(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def max_abs_coord(points):
+    return max(max(abs(c) for c in p) for p in points)
+
+def snap_zero(v, scale):
+    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
+
+def polygon_area_signed(points):
+    n = len(points)
+    return math.fsum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n)) / 2
+
+def path_length(points, closed):
+    n = len(points)
+    m = n if closed else n - 1
+    return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
+
+def round12(x):
+    if isinstance(x, float) and math.isfinite(x):
+        return float(format(x, ".12g")) + 0.0
+    return x
+
+def nanmax(*xs):
+    # max() of the checks, except that a NaN anywhere gives NaN
+    if any(isinstance(x, float) and math.isnan(x) for x in xs):
+        return math.nan
+    return max(xs)
+
+def rel_diff(a, b):
+    if a is None or b is None:
+        return 0.0 if a is None and b is None else 1.0
+    return abs(a - b) / max(1.0, abs(a), abs(b))
+
+def max_rel_diff(pairs):
+    ds = [rel_diff(a, b) for a, b in pairs]
+    return nanmax(*ds) if ds else 0.0
+
+def sort_points(pts):
+    return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
+
+def intersection_points(pts):
+    pts = sort_points(pts)
+    r = {"count": len(pts)}
+    for i in (1, 2):
+        x, y = pts[i - 1] if i <= len(pts) else (None, None)
+        r["x" + str(i)] = x
+        r["y" + str(i)] = y
+    return r
+
+# ---- procedures ----
+
+def circle_line_intersection(cx, cy, r, a, b, c):
+    cx, cy, r = require_finite(cx, "cx"), require_finite(cy, "cy"), require_positive(r, "r")
+    a, b, c = require_line(a, b, c, "line")
+    A, B, C, X, Y, R = (to_fraction(v) for v in (a, b, c, cx, cy, r))
+    N2 = A * A + B * B
+    D = (R * R) * N2 - (A * X + B * Y + C) ** 2
+    if D < 0:
+        return intersection_points([])
+    t = (a * cx + b * cy + c) / (a * a + b * b)
+    fx = cx - a * t
+    fy = cy - b * t
+    if D == 0:
+        return intersection_points([(fx, fy)])
+    h = math.sqrt(float(D / N2))
+    k = h / math.sqrt(a * a + b * b)
+    return intersection_points([(fx - b * k, fy + a * k), (fx + b * k, fy - a * k)])
+
+def check_circle_line_intersection(i, o):
+    cx, cy, r, a, b, c = i["cx"], i["cy"], i["r"], i["a"], i["b"], i["c"]
+    d = abs(a * cx + b * cy + c) / math.hypot(a, b)
+    pts = [(o["x" + str(k)], o["y" + str(k)]) for k in (1, 2) if o["x" + str(k)] is not None]
+    if len(pts) != o["count"] or any(o["x" + str(k)] is None for k in range(1, o["count"] + 1)):
+        return 1.0
+    if o["count"] == 0:
+        return 0.0 if r * (1 - 1e-12) < d else 1.0
+    es = []
+    for px, py in pts:
+        on_circle = abs(math.dist((px, py), (cx, cy)) - r) / r
+        on_line = abs(a * px + b * py + c) / (math.hypot(a, b) * max(1.0, abs(px), abs(py), r))
+        es.append(nanmax(on_circle, on_line))
+    worst = nanmax(*es)
+    if o["count"] == 1:
+        return nanmax(worst, abs(d - r) / r)
+    if math.dist(pts[0], pts[1]) == 0:
+        return 1.0
+    return worst
+
+def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
+    x1, y1, r1 = require_finite(x1, "x1"), require_finite(y1, "y1"), require_positive(r1, "r1")
+    x2, y2, r2 = require_finite(x2, "x2"), require_finite(y2, "y2"), require_positive(r2, "r2")
+    X1, Y1, R1, X2, Y2, R2 = (to_fraction(v) for v in (x1, y1, r1, x2, y2, r2))
+    D2 = (X2 - X1) ** 2 + (Y2 - Y1) ** 2
+    if D2 == 0:
+        if R1 == R2:
+            raise ValueError("the circles coincide: they share infinitely many points")
+        return intersection_points([])
+    if D2 > (R1 + R2) ** 2 or D2 < (R1 - R2) ** 2:
+        return intersection_points([])
+    K = (D2 + R1 * R1 - R2 * R2) / 2
+    H2 = R1 * R1 - K * K / D2
+    d = math.sqrt(float(D2))
+    ux, uy = (x2 - x1) / d, (y2 - y1) / d
+    a = float(K) / d
+    mx, my = x1 + a * ux, y1 + a * uy
+    if H2 == 0:
+        return intersection_points([(mx, my)])
+    h = math.sqrt(float(H2))
+    return intersection_points([(mx - h * uy, my + h * ux), (mx + h * uy, my - h * ux)])
+
+def check_circle_circle_intersection(i, o):
+    c1, c2 = (i["x1"], i["y1"]), (i["x2"], i["y2"])
+    pts = [(o["x" + str(k)], o["y" + str(k)]) for k in (1, 2) if o["x" + str(k)] is not None]
+    if len(pts) != o["count"]:
+        return 1.0
+    dc = math.dist(c1, c2)
+    if o["count"] == 0:
+        ok = dc > i["r1"] + i["r2"] or dc < abs(i["r1"] - i["r2"]) or (dc == 0 and i["r1"] != i["r2"])
+        return 0.0 if ok else 1.0
+    es = [nanmax(abs(math.dist(p, c1) - i["r1"]) / i["r1"], abs(math.dist(p, c2) - i["r2"]) / i["r2"]) for p in pts]
+    worst = nanmax(*es)
+    if o["count"] == 2 and math.dist(pts[0], pts[1]) == 0:
+        return 1.0
+    return worst
+
+def barycentric_coordinates(px, py, points):
+    A, B, C = parse_triangle(points)
+    px, py = require_finite(px, "px"), require_finite(py, "py")
+    P = (px, py)
+    area = cross2(A, B, C)
+    return {"l1": cross2(P, B, C) / area + 0.0, "l2": cross2(A, P, C) / area + 0.0, "l3": cross2(A, B, P) / area + 0.0}
+
+def check_barycentric_coordinates(i, o):
+    A, B, C = parse_points(i["points"], "points", 3, 3)
+    scale = max(1.0, max_abs_coord([A, B, C]), abs(i["px"]), abs(i["py"]))
+    x = o["l1"] * A[0] + o["l2"] * B[0] + o["l3"] * C[0]
+    y = o["l1"] * A[1] + o["l2"] * B[1] + o["l3"] * C[1]
+    e_sum = abs(o["l1"] + o["l2"] + o["l3"] - 1) / max(1.0, abs(o["l1"]) + abs(o["l2"]) + abs(o["l3"]))
+    return nanmax(e_sum, abs(x - i["px"]) / scale, abs(y - i["py"]) / scale)
+
+def triangle_circumcircle(points):
+    A, B, C = parse_triangle(points)
+    ux, uy, vx, vy = B[0] - A[0], B[1] - A[1], C[0] - A[0], C[1] - A[1]
+    D = 2 * (ux * vy - uy * vx)
+    ox = (vy * (ux * ux + uy * uy) - uy * (vx * vx + vy * vy)) / D
+    oy = (ux * (vx * vx + vy * vy) - vx * (ux * ux + uy * uy)) / D
+    s = max_abs_coord([A, B, C])
+    return {"cx": snap_zero(A[0] + ox, s), "cy": snap_zero(A[1] + oy, s), "radius": math.hypot(ox, oy)}
+
+def check_triangle_circumcircle(i, o):
+    pts = parse_points(i["points"], "points", 3, 3)
+    return nanmax(*[abs(math.dist((o["cx"], o["cy"]), p) - o["radius"]) / o["radius"] for p in pts])
+
+def polyline_length(points):
+    pts = parse_points(points, "points", 2, None)
+    return {"length": path_length(pts, False), "segments": len(pts) - 1}
+
+def check_polyline_length(i, o):
+    pts = parse_points(i["points"], "points", 2, None)
+    total = sum([math.sqrt((q[0] - p[0]) ** 2 + (q[1] - p[1]) ** 2) for p, q in zip(pts, pts[1:])])
+    return max_rel_diff(((o["length"], total), (o["segments"], len(pts) - 1)))
+
+def triangle_incircle(points):
+    A, B, C = parse_triangle(points)
+    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    p = (a + b) + c
+    K = abs(polygon_area_signed([A, B, C]))
+    s = max_abs_coord([A, B, C])
+    return {"ix": snap_zero((((a * A[0]) + (b * B[0])) + (c * C[0])) / p, s),
+            "iy": snap_zero((((a * A[1]) + (b * B[1])) + (c * C[1])) / p, s),
+            "radius": (2 * K) / p}
+
+def check_triangle_incircle(i, o):
+    A, B, C = parse_points(i["points"], "points", 3, 3)
+    I = (o["ix"], o["iy"])
+    s = 1 if 0 < polygon_area_signed([A, B, C]) else -1
+    worst = 0.0
+    for P, Q in ((A, B), (B, C), (C, A)):
+        d = (s * cross2(P, Q, I)) / math.dist(P, Q)
+        worst = nanmax(worst, abs(d - o["radius"]) / o["radius"])
+    return worst
+
+def line_intersection(a1, b1, c1, a2, b2, c2):
+    a1, b1, c1 = require_line(a1, b1, c1, "line 1")
+    a2, b2, c2 = require_line(a2, b2, c2, "line 2")
+    if to_fraction(a1) * to_fraction(b2) - to_fraction(a2) * to_fraction(b1) == 0:
+        raise ValueError("the lines are parallel (or the same line): there is no single intersection point")
+    d = (a1 * b2) - (a2 * b1)
+    return {"x": snap_zero(((b1 * c2) - (b2 * c1)) / d, 0.0), "y": snap_zero(((c1 * a2) - (c2 * a1)) / d, 0.0)}
+
+def line_residual(a, b, c, x, y):
+    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)), 1e-300)
+
+def check_line_intersection(i, o):
+    return nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
+                  line_residual(i["a2"], i["b2"], i["c2"], o["x"], o["y"]))
+
+def angle_between_lines(a1, b1, c1, a2, b2, c2):
+    a1, b1, c1 = require_line(a1, b1, c1, "line 1")
+    a2, b2, c2 = require_line(a2, b2, c2, "line 2")
+    cross = (a1 * b2) - (a2 * b1)
+    dot = (a1 * a2) + (b1 * b2)
+    return {"angle": math.degrees(math.atan2(abs(cross), abs(dot)))}
+
+def check_angle_between_lines(i, o):
+    n1, n2 = math.hypot(i["a1"], i["b1"]), math.hypot(i["a2"], i["b2"])
+    s = abs((i["a1"] * i["b2"]) - (i["a2"] * i["b1"])) / (n1 * n2)
+    c = abs((i["a1"] * i["a2"]) + (i["b1"] * i["b2"])) / (n1 * n2)
+    t = math.radians(o["angle"])
+    rng = 0.0 if 0 <= o["angle"] <= 90 else 1.0
+    return nanmax(abs(math.sin(t) - s), abs(math.cos(t) - c), rng)
+
+def tangent_from_point(cx, cy, r, px, py):
+    cx, cy, r = require_finite(cx, "cx"), require_finite(cy, "cy"), require_positive(r, "r")
+    px, py = require_finite(px, "px"), require_finite(py, "py")
+    E = to_fraction
+    d2 = (E(px) - E(cx)) ** 2 + (E(py) - E(cy)) ** 2
+    gap = d2 - E(r) ** 2
+    if gap < 0:
+        raise ValueError("the point is inside the circle: no tangent passes through it")
+    if gap == 0:
+        return {"length": 0.0, "x1": px, "y1": py, "x2": px, "y2": py}
+    ux, uy = px - cx, py - cy
+    d2f = float(d2)
+    length = math.sqrt(float(gap))
+    k, h = (r * r) / d2f, (r * length) / d2f
+    t1 = ((cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux))
+    t2 = ((cx + (k * ux)) + (h * uy), (cy + (k * uy)) - (h * ux))
+    pts = sort_points([t1, t2])
+    return {"length": length, "x1": pts[0][0], "y1": pts[0][1], "x2": pts[1][0], "y2": pts[1][1]}
+
+def check_tangent_from_point(i, o):
+    C, P, r = (i["cx"], i["cy"]), (i["px"], i["py"]), i["r"]
+    worst = abs(((o["length"] ** 2) + (r * r)) - math.dist(C, P) ** 2) / math.dist(C, P) ** 2
+    for k in (1, 2):
+        T = (o["x" + str(k)], o["y" + str(k)])
+        dot = ((T[0] - C[0]) * (T[0] - P[0])) + ((T[1] - C[1]) * (T[1] - P[1]))
+        e1 = abs(math.dist(T, C) - r) / r
+        e2 = abs(dot) / (r * max(o["length"], r))
+        e3 = abs(math.dist(T, P) - o["length"]) / max(o["length"], r)
+        worst = nanmax(worst, e1, e2, e3)
+    return worst
+
+def triangle_coordinates(points):
+    A, B, C = parse_triangle(points)
+    s = polygon_area_signed([A, B, C])
+    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    K = abs(s)
+    def angle_at(opp, s1, s2):
+        return math.degrees(math.atan2(4 * K, (s1 * s1) + (s2 * s2) - (opp * opp)))
+    return {"area": K, "perimeter": (a + b) + c, "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
+            "angle_A": angle_at(a, b, c), "angle_B": angle_at(b, a, c), "angle_C": angle_at(c, a, b)}
+
+def check_triangle_coordinates(i, o):
+    A, B, C = parse_points(i["points"], "points", 3, 3)
+    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    sA, sB = math.sin(math.radians(o["angle_A"])), math.sin(math.radians(o["angle_B"]))
+    return max_rel_diff((((o["angle_A"] + o["angle_B"]) + o["angle_C"], 180.0),
+                         (2 * o["area"], (b * c) * sA), (a * sB, b * sA), (o["perimeter"], (a + b) + c),
+                         (3 * o["gx"], (A[0] + B[0]) + C[0]), (3 * o["gy"], (A[1] + B[1]) + C[1])))
+
+def triangle_orthocenter(points):
+    A, B, C = parse_triangle(points)
+    bx, by, cx, cy = B[0] - A[0], B[1] - A[1], C[0] - A[0], C[1] - A[1]
+    a1, b1, a2, b2 = cx - bx, cy - by, cx, cy
+    c2 = (bx * cx) + (by * cy)
+    det = (a1 * b2) - (b1 * a2)
+    dx, dy = ((-b1) * c2) / det, (a1 * c2) / det
+    s = max_abs_coord([A, B, C])
+    return {"hx": snap_zero(A[0] + dx, s), "hy": snap_zero(A[1] + dy, s)}
+
+def check_triangle_orthocenter(i, o):
+    A, B, C = parse_points(i["points"], "points", 3, 3)
+    H = (o["hx"], o["hy"])
+    L = max(math.dist(A, B), math.dist(B, C), math.dist(A, C))
+    worst = 0.0
+    for P, Q, R in ((A, B, C), (B, C, A), (C, A, B)):
+        dot = ((H[0] - P[0]) * (R[0] - Q[0])) + ((H[1] - P[1]) * (R[1] - Q[1]))
+        worst = nanmax(worst, abs(dot) / (L * max(L, math.dist(H, P))))
+    return worst
+
+PARAMS = {
+    "circle_line_intersection": ["cx", "cy", "r", "a", "b", "c"],
+    "circle_circle_intersection": ["x1", "y1", "r1", "x2", "y2", "r2"],
+    "barycentric_coordinates": ["px", "py", "points"],
+    "triangle_circumcircle": ["points"], "polyline_length": ["points"], "triangle_incircle": ["points"],
+    "line_intersection": ["a1", "b1", "c1", "a2", "b2", "c2"],
+    "angle_between_lines": ["a1", "b1", "c1", "a2", "b2", "c2"],
+    "tangent_from_point": ["cx", "cy", "r", "px", "py"],
+    "triangle_coordinates": ["points"], "triangle_orthocenter": ["points"],
+}
+
+def residual_of(check, inputs, outputs):
+    try:
+        r = check(inputs, outputs)
+    except Exception:
+        return 1.0
+    if r is True: return 0.0
+    if r is False or r is None: return 1.0
+    x = float(r)
+    return 1.0 if x != x else x
+
+def run(pid, inputs):
+    body = globals()[pid]
+    args = [inputs[p] for p in PARAMS[pid]]
+    try:
+        res = body(*args)
+    except ValueError as e:
+        return ("REFUSED", str(e), None)
+    except Exception:
+        return ("FAILED", "", None)
+    out = {k: round12(v) for k, v in res.items()}
+    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
+
+def fl(d):
+    return {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in d.items()}
+
+P = lambda *v: list(v)
+CASES = [
+    # circle_line_intersection
+    ("circle_line_intersection", dict(cx=0, cy=0, r=5, a=1, b=-1, c=1)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=5, a=3, b=4, c=-25)),
+    ("circle_line_intersection", dict(cx=1, cy=-1, r=2, a=0, b=1, c=-2)),
+    ("circle_line_intersection", dict(cx=0.1, cy=0, r=0.2, a=1, b=0, c=-0.3)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1, b=0, c=0)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1, b=0, c=-1.0000000000001)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1, b=0, c=-0.9999999999999999)),
+    ("circle_line_intersection", dict(cx=1e12, cy=0, r=1, a=0, b=1, c=-0.9999999999)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=0, a=1, b=0, c=0)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=-1, a=1, b=0, c=0)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=0, b=0, c=5)),
+    ("circle_line_intersection", dict(cx=math.nan, cy=0, r=-1, a=0, b=0, c=5)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1e-200, b=0, c=0)),
+    ("circle_line_intersection", dict(cx=2.5, cy=-1.25, r=3.75, a=0.3, b=-0.7, c=0.11)),
+    # circle_circle_intersection
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=6, y2=0, r2=5)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=3)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=2, y2=0, r2=3)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=0.1, x2=0.3, y2=0, r2=0.2)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=9, y2=0, r2=3)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=1, y2=0, r2=1)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=2, x2=0, y2=0, r2=3)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=2, x2=0, y2=0, r2=2)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=1, x2=1, y2=1, r2=1)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=1, x2=2, y2=0, r2=1.0000000000001)),
+    ("circle_circle_intersection", dict(x1=1e12, y1=1e12, r1=1, x2=1e12 + 2, y2=1e12, r2=1.0000000000000002)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=0.1, x2=0.30000000000000004, y2=0, r2=0.2)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=0, x2=1, y2=0, r2=1)),
+    ("circle_circle_intersection", dict(x1=0, y1=math.nan, r1=1, x2=1, y2=0, r2=1)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=1, r2=3)),
+    # barycentric_coordinates
+    ("barycentric_coordinates", dict(px=1, py=1, points=P(0, 0, 4, 0, 0, 4))),
+    ("barycentric_coordinates", dict(px=2, py=1, points=P(0, 0, 4, 0, 0, 4))),
+    ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 4, 0, 0, 4))),
+    ("barycentric_coordinates", dict(px=3, py=1, points=P(0, 0, 4, 0, 0, 4))),
+    ("barycentric_coordinates", dict(px=4, py=4, points=P(0, 0, 4, 0, 0, 4))),
+    ("barycentric_coordinates", dict(px=-1, py=-1, points=P(0, 0, 4, 0, 0, 4))),
+    ("barycentric_coordinates", dict(px=1, py=1, points=P(0, 0, 0, 4, 4, 0))),
+    ("barycentric_coordinates", dict(px=1 / 3, py=1 / 3, points=P(0, 0, 1, 0, 0, 1))),
+    ("barycentric_coordinates", dict(px=math.inf, py=1, points=P(0, 0, 1, 1, 2, 2))),
+    ("barycentric_coordinates", dict(px=1, py=1, points=P(0, 0, 0.1, 0.3, 0.3, 0.9))),
+    ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 1e-200, 0, 0, 1e-200))),
+    ("barycentric_coordinates", dict(px=math.nan, py=0, points=P(0, 0, 1, 0, 0, 1))),
+    ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 1, 0, 0))),
+    # triangle_circumcircle
+    ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0, 3))),
+    ("triangle_circumcircle", dict(points=P(1, 0, 0, 1, -1, 0))),
+    ("triangle_circumcircle", dict(points=P(0, 0, 1, 1, 2, 2))),
+    ("triangle_circumcircle", dict(points=P(0.1, 0.3, 0.3, 0.1, -0.1, -0.3))),
+    ("triangle_circumcircle", dict(points=P(0, 0, 1, 0, 0.5, 1e-9))),
+    ("triangle_circumcircle", dict(points=P(1e6, 1e6, 1e6 + 1, 1e6, 1e6, 1e6 + 1))),
+    ("triangle_circumcircle", dict(points=P(0, 0, 0.3, 0.3, 0.9, 0.9000000000000001))),
+    ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0, 3, 1, 1))),
+    ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0))),
+    # polyline_length
+    ("polyline_length", dict(points=P(0, 0, 3, 4, 3, 10))),
+    ("polyline_length", dict(points=P(1, 1, 4, 5, 10, 13))),
+    ("polyline_length", dict(points=P(0, 0, 1, 0, 1, 1, 0, 1))),
+    ("polyline_length", dict(points=P(2, 2, 2, 2))),
+    ("polyline_length", dict(points=P(0, 0, 0, 0, 3, 4))),
+    ("polyline_length", dict(points=P(0, 0, 1, 1))),
+    ("polyline_length", dict(points=P(1e15, 0, 1e15 + 1, 0, 1e15 + 2, 0.5))),
+    ("polyline_length", dict(points=P(2, 3))),
+    ("polyline_length", dict(points=P(1, 2, 3))),
+    ("polyline_length", dict(points=P(0, 0, 1e200, 0))),
+    # triangle_incircle
+    ("triangle_incircle", dict(points=P(0, 0, 4, 0, 0, 3))),
+    ("triangle_incircle", dict(points=P(0, 0, 6, 0, 0, 8))),
+    ("triangle_incircle", dict(points=P(0, 0, 0, 3, 4, 0))),
+    ("triangle_incircle", dict(points=P(1, 1, 5, 1, 3, 4))),
+    ("triangle_incircle", dict(points=P(0, 0, 4, 0, 0, -3))),
+    ("triangle_incircle", dict(points=P(0, 0, 10, 0, 1, 0.5))),
+    ("triangle_incircle", dict(points=P(0, 0, 1, 0, 2, 1e-9))),
+    ("triangle_incircle", dict(points=P(1e6, 0, 1e6 + 1, 0, 1e6, 1))),
+    ("triangle_incircle", dict(points=P(100, 0, 101, 0, 100, 1))),
+    ("triangle_incircle", dict(points=P(0, 0, 1, 1, 2, 2))),
+    ("triangle_incircle", dict(points=P(0, 0, 1, 0, 0, 1, 1, 1))),
+    # line_intersection
+    ("line_intersection", dict(a1=2, b1=1, c1=-5, a2=1, b2=-1, c2=-1)),
+    ("line_intersection", dict(a1=-2, b1=1, c1=-1, a2=1, b2=1, c2=-7)),
+    ("line_intersection", dict(a1=2, b1=-1, c1=1, a2=-1, b2=-1, c2=7)),
+    ("line_intersection", dict(a1=-2, b1=1, c1=-1, a2=-2, b2=1, c2=-3)),
+    ("line_intersection", dict(a1=1, b1=1, c1=-2, a2=2, b2=2, c2=-4)),
+    ("line_intersection", dict(a1=0.1, b1=0.7, c1=1, a2=0.3, b2=2.1, c2=1)),
+    ("line_intersection", dict(a1=0.1, b1=1, c1=0, a2=0.3, b2=3, c2=1)),
+    ("line_intersection", dict(a1=0, b1=0, c1=1, a2=1, b2=1, c2=1)),
+    ("line_intersection", dict(a1=1, b1=0, c1=-1e-14, a2=0, b2=1, c2=0)),
+    ("line_intersection", dict(a1=1, b1=0, c1=-1e-12, a2=0, b2=1, c2=0)),
+    ("line_intersection", dict(a1=1, b1=0, c1=-1e-12, a2=0, b2=1, c2=-2)),
+    ("line_intersection", dict(a1=3, b1=0.30000000000000004, c1=0, a2=1, b2=0.1, c2=1)),
+    ("line_intersection", dict(a1=1, b1=1, c1=math.inf, a2=1, b2=-1, c2=0)),
+    ("line_intersection", dict(a1=1, b1=1, c1=0, a2=0, b2=0, c2=0)),
+    # angle_between_lines
+    ("angle_between_lines", dict(a1=1, b1=-1, c1=1, a2=1, b2=1, c2=-3)),
+    ("angle_between_lines", dict(a1=-1, b1=1, c1=-1, a2=1, b2=1, c2=-3)),
+    ("angle_between_lines", dict(a1=-2, b1=1, c1=-1, a2=-3, b2=1, c2=2)),
+    ("angle_between_lines", dict(a1=2, b1=-1, c1=1, a2=3, b2=-1, c2=-2)),
+    ("angle_between_lines", dict(a1=1, b1=0, c1=0, a2=0, b2=1, c2=0)),
+    ("angle_between_lines", dict(a1=1, b1=1, c1=0, a2=2, b2=2, c2=5)),
+    ("angle_between_lines", dict(a1=1, b1=1, c1=0, a2=-1, b2=-1, c2=3)),
+    ("angle_between_lines", dict(a1=1, b1=0, c1=0, a2=1, b2=1, c2=0)),
+    ("angle_between_lines", dict(a1=1, b1=0, c1=0, a2=-1, b2=1, c2=0)),
+    ("angle_between_lines", dict(a1=1e-200, b1=1e-200, c1=0, a2=1, b2=-1, c2=0)),
+    ("angle_between_lines", dict(a1=0, b1=0, c1=0, a2=1, b2=1, c2=0)),
+    ("angle_between_lines", dict(a1=1, b1=1, c1=0, a2=0, b2=0, c2=2)),
+    ("angle_between_lines", dict(a1=1, b1=math.nan, c1=0, a2=0, b2=0, c2=2)),
+    # tangent_from_point
+    ("tangent_from_point", dict(cx=0, cy=0, r=3, px=5, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=6, px=0, py=10)),
+    ("tangent_from_point", dict(cx=1, cy=2, r=1, px=4, py=6)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=3, px=1, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=3, px=3, py=0)),
+    ("tangent_from_point", dict(cx=0.1, cy=0, r=0.2, px=0.3, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1, px=1, py=1e-9)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=0, px=5, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=math.inf, r=0, px=5, py=0)),
+    # triangle_coordinates
+    ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, 3))),
+    ("triangle_coordinates", dict(points=P(1, 1, 5, 1, 3, 4))),
+    ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, -3))),
+    ("triangle_coordinates", dict(points=P(0, 0, 10, 0, 1, 0.5))),
+    ("triangle_coordinates", dict(points=P(0, 0, 1, 1, 2, 2))),
+    ("triangle_coordinates", dict(points=P(0, 0, 0, 0, 2, 2))),
+    ("triangle_coordinates", dict(points=P(0, 0, 1000000, 0, 2000000, 0.001))),
+    # triangle_orthocenter
+    ("triangle_orthocenter", dict(points=P(0, 0, 4, 0, 1, 3))),
+    ("triangle_orthocenter", dict(points=P(0, 0, 4, 0, 0, 3))),
+    ("triangle_orthocenter", dict(points=P(1, 1, 5, 1, 3, 4))),
+    ("triangle_orthocenter", dict(points=P(0, 0, 10, 0, 1, 0.5))),
+    ("triangle_orthocenter", dict(points=P(0.3, 0.1, 0, 0, -0.1, 0.3))),
+    ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 2, 1e-9))),
+    ("triangle_orthocenter", dict(points=P(1, 3, 0, 0, 4, 0))),
+    ("triangle_orthocenter", dict(points=P(0, 0, 1, 1, 2, 2))),
+    ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 0))),
+]
+
+def jnum(x):
+    if x is None: return "null"
+    if isinstance(x, bool): return "true" if x else "false"
+    if isinstance(x, int): return str(x)
+    if math.isnan(x) or math.isinf(x): return "null"
+    return repr(x)
+
+def jinputs(d):
+    parts = []
+    for k, v in d.items():
+        if isinstance(v, list):
+            parts.append('"%s":[%s]' % (k, ",".join(jnum(x) for x in v)))
+        else:
+            parts.append('"%s":%s' % (k, jnum(v)))
+    return "{" + ",".join(parts) + "}"
+
+print("# id | inputs | outcome | payload | residual  (made by gen_coordinate_cases.py)")
+for pid, ins in CASES:
+    ins = fl(ins)
+    # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
+    def enc(v):
+        if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
+        return jnum(v)
+    text = "{" + ",".join('"%s":%s' % (k, "[" + ",".join(enc(x) for x in v) + "]" if isinstance(v, list) else enc(v))
+                          for k, v in ins.items()) + "}"
+    outcome, payload, residual = run(pid, ins)
+    if outcome == "OUTPUTS":
+        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
+        print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
+    else:
+        print(f"{pid} | {text} | {outcome} | {payload} | -")
