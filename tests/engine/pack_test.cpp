@@ -1,0 +1,302 @@
+// The question pack loader: the built-in pack, the lenient readings and every failure.
+#include "engine/pack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace ov {
+namespace {
+
+// A pack text around one procedure, kind, relation or label section.
+std::string pack_with(const std::string& members) {
+  return "{\"kinds\": {}, \"relations\": [], " + members + "}";
+}
+
+Pack load_ok(const std::string& text) {
+  auto p = load_pack_text(text);
+  EXPECT_TRUE(p.has_value()) << (p ? "" : p.error()) << "\n" << text;
+  return p ? std::move(*p) : Pack{};
+}
+
+std::string load_error(const std::string& text) {
+  auto p = load_pack_text(text);
+  return p ? "<loaded>" : p.error();
+}
+
+TEST(Pack, BuiltInPackLoads) {
+  auto p = load_pack();
+  ASSERT_TRUE(p.has_value()) << p.error();
+  EXPECT_EQ(p->model, "geometry");
+  EXPECT_EQ(p->distribution, "geometry-orvane");
+  EXPECT_EQ(p->version, "1.0.3");
+  ASSERT_EQ(p->kinds.size(), 1u);
+  const Kind* number = p->find_kind("number");
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->unit, "1");
+  EXPECT_EQ(number->dim, Dimensions{});
+  EXPECT_FALSE(number->difference);
+  EXPECT_TRUE(p->relations.empty());
+  EXPECT_TRUE(p->labels.empty());
+  ASSERT_TRUE(p->terms.is_object());
+  EXPECT_EQ(p->terms.size(), 7u);
+  // Every procedure the pack declares is computed by the compiled model.
+  for (const Procedure& proc : p->procedures) EXPECT_TRUE(proc.native) << proc.key;
+}
+
+TEST(Pack, TopLevelSections) {
+  EXPECT_EQ(load_error("{\"relations\": []}"), "no kinds");
+  EXPECT_EQ(load_error("{\"kinds\": [], \"relations\": []}"), "no kinds");
+  EXPECT_EQ(load_error("{\"kinds\": {}}"), "no relations");
+  EXPECT_EQ(load_error("{\"kinds\": {}, \"relations\": {}}"), "no relations");
+  EXPECT_EQ(load_error("[]"), "no kinds");
+  EXPECT_EQ(load_error("{\"kinds\": {}"), "missing a comma or '}' after an object member at line 1 column 13");
+
+  Pack empty = load_ok(pack_with("\"procedures\": 5, \"forms\": {}, \"labels\": []"));
+  EXPECT_TRUE(empty.kinds.empty());
+  EXPECT_TRUE(empty.procedures.empty());
+  EXPECT_TRUE(empty.forms.empty());
+  EXPECT_TRUE(empty.terms.is_null());
+  EXPECT_EQ(empty.model, "");
+
+  Pack forms = load_ok(pack_with("\"forms\": [{\"q\": \"a\"}, 3], \"model\": 7, \"terms\": [1]"));
+  EXPECT_EQ(forms.forms.size(), 2u);
+  EXPECT_TRUE(forms.terms.is_array());
+  EXPECT_EQ(forms.model, "");
+}
+
+TEST(Pack, Kinds) {
+  Pack p = load_ok(
+      "{\"relations\": [], \"kinds\": {"
+      "\"length\": {\"unit\": \"m\", \"dim\": [\"0\", \"1\"]},"
+      "\"odd\": {\"unit\": 5, \"dim\": [1, \"2\", \"1/2\", \"-3\", \"0\", \"0\", \"0\", \"0\", \"0\", \"x\"]},"
+      "\"temperature_difference\": {\"unit\": \"K\", \"dim\": [\"0\",\"0\",\"0\",\"0\",\"1\"], \"difference\": true},"
+      "\"length\": {\"unit\": \"km\", \"dim\": [\"0\", \"1\"]},"
+      "\"bare\": 3}}");
+  ASSERT_EQ(p.kinds.size(), 4u);
+  const Kind* length = p.find_kind("length");
+  ASSERT_NE(length, nullptr);
+  EXPECT_EQ(length->unit, "km");  // the later entry replaces the earlier one
+  EXPECT_EQ(length->dim[1], (Exponent{1, 1}));
+  EXPECT_EQ(length->dim[0], (Exponent{0, 1}));
+  const Kind* odd = p.find_kind("odd");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->unit, "");
+  // The number 1 is skipped, so "2" is the mass exponent; texts past the eighth are ignored.
+  EXPECT_EQ(odd->dim[0], (Exponent{2, 1}));
+  EXPECT_EQ(odd->dim[1], (Exponent{1, 2}));
+  EXPECT_EQ(odd->dim[2], (Exponent{-3, 1}));
+  EXPECT_TRUE(p.find_kind("temperature_difference")->difference);
+  EXPECT_FALSE(length->difference);
+  EXPECT_EQ(p.find_kind("bare")->dim, Dimensions{});
+  EXPECT_EQ(p.find_kind("missing"), nullptr);
+
+  EXPECT_EQ(load_error("{\"relations\": [], \"kinds\": {\"speed\": {\"dim\": [\"x\"]}}}"),
+            "bad dimension of speed");
+}
+
+TEST(Pack, ProcedureInputs) {
+  Pack p = load_ok(pack_with(
+      "\"procedures\": [{\"key\": \"k\", \"native\": true, \"inputs\": ["
+      "{\"symbol\": \"a\"},"
+      "{\"symbol\": \"b\", \"required\": \"no\", \"max\": 1000, \"min\": -3, \"min_length\": 6},"
+      "{\"symbol\": \"c\", \"required\": false, \"max\": 2.5, \"min\": \"1\", \"min_length\": 6.0,"
+      " \"max_length\": 18446744073709551615},"
+      "{\"symbol\": \"d\", \"max\": 1e999, \"min\": 1e-7, \"min_length\": -1, \"max_length\": 18446744073709551616},"
+      "{\"symbol\": \"e\", \"type\": \"choice\", \"choices\": [\"x\", 1, \"y\"], \"kind\": \"text\", \"meaning\": \"m\"},"
+      "7]}]"));
+  ASSERT_EQ(p.procedures.size(), 1u);
+  const Procedure& proc = p.procedures[0];
+  EXPECT_TRUE(proc.native);
+  ASSERT_EQ(proc.inputs.size(), 6u);
+  const InputSpec& a = proc.inputs[0];
+  EXPECT_TRUE(a.required);
+  EXPECT_FALSE(a.min || a.max || a.min_length || a.max_length);
+  const InputSpec& b = proc.inputs[1];
+  EXPECT_TRUE(b.required);  // not a JSON boolean
+  ASSERT_TRUE(b.max && b.min && b.min_length);
+  EXPECT_EQ(b.max->value, 1000.0);
+  EXPECT_EQ(b.max->text, "1000");
+  EXPECT_EQ(b.min->text, "-3");
+  EXPECT_EQ(*b.min_length, 6u);
+  const InputSpec& c = proc.inputs[2];
+  EXPECT_FALSE(c.required);
+  ASSERT_TRUE(c.max.has_value());
+  EXPECT_EQ(c.max->value, 2.5);
+  EXPECT_EQ(c.max->text, "2.5");
+  EXPECT_FALSE(c.min.has_value());
+  EXPECT_FALSE(c.min_length.has_value());
+  ASSERT_TRUE(c.max_length.has_value());
+  EXPECT_EQ(*c.max_length, UINT64_MAX);
+  const InputSpec& d = proc.inputs[3];
+  EXPECT_FALSE(d.max.has_value());
+  ASSERT_TRUE(d.min.has_value());
+  EXPECT_EQ(d.min->text, "1e-07");
+  EXPECT_FALSE(d.min_length.has_value());
+  EXPECT_FALSE(d.max_length.has_value());
+  const InputSpec& e = proc.inputs[4];
+  EXPECT_EQ(e.choices, (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(e.kind, "text");
+  EXPECT_EQ(e.meaning, "m");
+  EXPECT_EQ(proc.inputs[5].symbol, "");  // not an object: every key missing
+  EXPECT_TRUE(proc.inputs[5].required);
+}
+
+TEST(Pack, ProcedureFieldsAreLenient) {
+  Pack p = load_ok(pack_with(
+      "\"procedures\": [{\"key\": \"k\", \"name\": \"N\", \"method\": \"M\", \"primary\": \"A\","
+      " \"assumptions\": [\"one\", null, \"two\"], \"structured_example\": \"solve('k', a=1)\","
+      " \"topic\": \"plane/circles\", \"keywords\": \"nope\", \"templates\": [\"t\"], \"questions\": [],"
+      " \"native\": \"yes\", \"inputs\": {}, \"outputs\": ["
+      "{\"symbol\": \"A\", \"kind\": \"number\", \"meaning\": \"area\", \"expr\": null},"
+      "{\"symbol\": \"B\"},"
+      "{\"symbol\": \"C\", \"expr\": {\"+\": [{\"s\": \"a\"}, {\"n\": 1}]}}]}, 5]"));
+  ASSERT_EQ(p.procedures.size(), 2u);
+  const Procedure& proc = p.procedures[0];
+  EXPECT_EQ(proc.name, "N");
+  EXPECT_EQ(proc.method, "M");
+  EXPECT_EQ(proc.primary, "A");
+  EXPECT_EQ(proc.assumptions, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(proc.structured_example, "solve('k', a=1)");
+  EXPECT_EQ(proc.topic, "plane/circles");
+  EXPECT_TRUE(proc.keywords.empty());
+  EXPECT_EQ(proc.templates.size(), 1u);
+  EXPECT_FALSE(proc.native);
+  EXPECT_TRUE(proc.inputs.empty());
+  ASSERT_EQ(proc.outputs.size(), 3u);
+  EXPECT_FALSE(proc.outputs[0].expr.has_value());
+  EXPECT_FALSE(proc.outputs[1].expr.has_value());
+  ASSERT_TRUE(proc.outputs[2].expr.has_value());
+  EXPECT_EQ(proc.outputs[2].expr->kind, Formula::Kind::Sum);
+  EXPECT_EQ(p.procedures[1].key, "");
+}
+
+TEST(Pack, FormulaErrorsEndTheLoad) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\"procedures\": [{\"outputs\": [{\"expr\": 3}]}]", "an expression node must be an object"},
+      {"\"procedures\": [{\"conditions\": [{\"text\": \"a > 0\", \"op\": \">\"}]}]",
+       "an expression node must be an object"},
+      {"\"procedures\": [{\"conditions\": [{\"diff\": {\"f\": \"Sin\", \"a\": []}}]}]",
+       "unsupported function Sin"},
+      {"\"procedures\": [{\"equations\": [{\"lhs\": {\"s\": \"a\"}}]}]",
+       "an expression node must be an object"},
+  };
+  for (const auto& [members, message] : cases) {
+    SCOPED_TRACE(members);
+    EXPECT_EQ(load_error(pack_with(members)), message);
+  }
+}
+
+TEST(Pack, ConditionsAndEquations) {
+  Pack p = load_ok(pack_with(
+      "\"procedures\": [{\"key\": \"k\","
+      " \"conditions\": [{\"text\": \"a > b\", \"op\": \">\","
+      "   \"diff\": {\"+\": [{\"s\": \"a\"}, {\"*\": [{\"n\": -1}, {\"s\": \"b\"}]}]}}],"
+      " \"equations\": [{\"lhs\": {\"s\": \"A\"}, \"rhs\": {\"k\": \"pi\"}}]}]"));
+  const Procedure& proc = p.procedures[0];
+  ASSERT_EQ(proc.conditions.size(), 1u);
+  EXPECT_EQ(proc.conditions[0].text, "a > b");
+  EXPECT_EQ(proc.conditions[0].op, ">");
+  ASSERT_EQ(proc.equations.size(), 1u);
+  EXPECT_EQ(proc.equations[0].rhs.a, 3.141592653589793);
+}
+
+// A relation with every part, around which the relation cases vary one piece.
+std::string relation(const std::string& symbols, const std::string& forms,
+                     const std::string& extra = ", \"residual_terms\": [], \"residual_bounded\": []") {
+  return pack_with("\"relations\": [{\"key\": \"ohm\", \"order\": [\"V\", \"I\"], \"symbols\": " + symbols +
+                   ", \"forms\": " + forms + extra + "}]");
+}
+
+TEST(Pack, Relations) {
+  // pack_with puts an empty "relations" first; the later member is the one read.
+  Pack p = load_ok(relation(
+      "{\"V\": {\"kind\": \"voltage\", \"desc\": \"volts\", \"role\": \"\","
+      "         \"default\": {\"value\": \" 2.5 \", \"unit\": \"V\", \"assumption\": \"typical\", \"unless\": [\"x\"]}},"
+      " \"I\": {\"default\": {\"value\": 1e999, \"assumption\": 3}, \"sign\": \"positive\"},"
+      " \"R\": {}}",
+      "{\"V\": [{\"form\": {\"s\": \"I\"}, \"alt\": null, \"variants\": \"none\", \"terms\": [], \"bounded_terms\": []}],"
+      " \"I\": [{\"form\": {\"n\": 1}, \"alt\": {\"n\": 2}, \"variants\": [{\"n\": 3}], \"terms\": [{\"n\": 4}], \"bounded_terms\": []}]}",
+      ", \"residual_terms\": [{\"s\": \"V\"}], \"residual_bounded\": [], \"name\": \"Ohm\","
+      " \"requires\": [\"a\"], \"dimensions_consistent\": true, \"family\": \"circuits\""));
+  ASSERT_EQ(p.relations.size(), 1u);
+  const Relation& r = p.relations[0];
+  EXPECT_EQ(r.key, "ohm");
+  EXPECT_EQ(r.name, "Ohm");
+  EXPECT_EQ(r.requires_, (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(r.dimensions_consistent);
+  EXPECT_EQ(r.family, "circuits");
+  EXPECT_EQ(r.residual_terms.size(), 1u);
+  ASSERT_EQ(r.symbols.size(), 2u);  // "R" is not in the order: not loaded
+  const RelationSymbol& v = r.symbols[0];
+  EXPECT_EQ(v.name, "V");
+  EXPECT_EQ(v.kind, "voltage");
+  EXPECT_EQ(v.desc, "volts");
+  EXPECT_EQ(v.role, "plain");
+  EXPECT_EQ(v.sign, "any");
+  ASSERT_TRUE(v.default_value.has_value());
+  EXPECT_EQ(v.default_value->value, 2.5);
+  EXPECT_EQ(v.default_value->unit, "V");
+  EXPECT_EQ(v.default_value->assumption, std::optional<std::string>("typical"));
+  EXPECT_EQ(v.default_value->unless, (std::vector<std::string>{"x"}));
+  const RelationSymbol& i = r.symbols[1];
+  EXPECT_EQ(i.sign, "positive");
+  ASSERT_TRUE(i.default_value.has_value());
+  EXPECT_EQ(i.default_value->value, 0.0);  // not finite as a double
+  EXPECT_FALSE(i.default_value->assumption.has_value());
+  ASSERT_EQ(r.forms.size(), 2u);
+  const RelationForm& fv = r.forms.at("V").at(0);
+  EXPECT_FALSE(fv.alt.has_value());
+  EXPECT_TRUE(fv.variants.empty());
+  const RelationForm& fi = r.forms.at("I").at(0);
+  EXPECT_TRUE(fi.alt.has_value());
+  EXPECT_EQ(fi.variants.size(), 1u);
+  EXPECT_EQ(fi.terms.size(), 1u);
+}
+
+TEST(Pack, RelationFailures) {
+  const std::string ok_symbols = "{\"V\": {}, \"I\": {}}";
+  const std::string ok_forms = "{\"V\": []}";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {relation("[]", ok_forms), "no symbols"},
+      {relation(ok_symbols, "[]"), "no forms"},
+      {relation(ok_symbols, "{\"V\": {}}"), "bad forms"},
+      {relation(ok_symbols, "{\"V\": [{\"form\": {\"n\": 1}, \"bounded_terms\": []}]}"), "expected a list"},
+      {relation(ok_symbols, "{\"V\": [{\"terms\": [], \"bounded_terms\": []}]}"),
+       "an expression node must be an object"},
+      {relation(ok_symbols, ok_forms, ""), "expected a list"},
+      {relation("{\"V\": {\"default\": {\"value\": \"\"}}, \"I\": {}}", ok_forms),
+       "cannot parse float from empty string"},
+      {relation("{\"V\": {\"default\": {\"value\": \"  \"}}, \"I\": {}}", ok_forms),
+       "cannot parse float from empty string"},
+      {relation("{\"V\": {\"default\": {\"value\": \"1 V\"}}, \"I\": {}}", ok_forms), "invalid float literal"},
+      {relation("{\"V\": {\"default\": {\"value\": true}}, \"I\": {}}", ok_forms), "ohm: bad default"},
+      {relation("{\"V\": {\"default\": {\"unit\": \"V\"}}, \"I\": {}}", ok_forms), "ohm: bad default"},
+      {relation("{\"V\": {}}", ok_forms), "ohm: no symbol I"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(load_error(text), message);
+  }
+}
+
+TEST(Pack, Labels) {
+  Pack p = load_ok(pack_with(
+      "\"labels\": {\"speed\": [\"velocity\", \"magnitude\"], \"one\": [\"a\"], \"three\": [\"a\", \"b\", \"c\"],"
+      " \"mixed\": [\"length\", 3], \"obj\": {\"a\": 1}, \"speed\": [\"rate\", \"plain\"]}"));
+  ASSERT_EQ(p.labels.size(), 2u);
+  const Label* speed = p.find_label("speed");
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ(speed->kind, "rate");
+  EXPECT_EQ(speed->role, "plain");
+  const Label* mixed = p.find_label("mixed");
+  ASSERT_NE(mixed, nullptr);
+  EXPECT_EQ(mixed->kind, "length");
+  EXPECT_EQ(mixed->role, "");
+  EXPECT_EQ(p.find_label("one"), nullptr);
+}
+
+}  // namespace
+}  // namespace ov
