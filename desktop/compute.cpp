@@ -1,0 +1,469 @@
+#include "desktop/compute.h"
+
+#include <pthread.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <new>
+
+#include "engine/engine.h"
+#include "engine/explain.h"
+#include "engine/model.h"
+#include "engine/pack.h"
+#include "geometry/lib.h"
+
+namespace ov {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool ascii_iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Fills the example fields of a row from the document's worked example.
+void fill_from_example(InputRow& row, const CapData* cap) {
+  const ExampleValue* ex = nullptr;
+  if (cap) {
+    auto it = cap->example.find(row.symbol);
+    if (it != cap->example.end()) ex = &it->second;
+  }
+  row.value = ex ? ex->value : std::string();
+  row.example_value = row.value;
+  row.unit = ex && !ex->unit.empty() ? ex->unit : row.kind_unit;
+  row.example_unit = row.unit;
+}
+
+}  // namespace
+
+// ---- Input forms -----------------------------------------------------------------------------
+
+std::string unit_of_kind_in(const Pack& pack, std::string_view kind) {
+  const Kind* k = pack.find_kind(kind);
+  return k ? k->unit : std::string();
+}
+
+std::string unit_of_kind(std::string_view kind) { return unit_of_kind_in(geometry_model().pack, kind); }
+
+std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocument* document,
+                                               std::string_view key) {
+  const CapData* cap = document ? document->find_cap(key) : nullptr;
+  InputForm form;
+  form.key = std::string(key);
+  form.model = "geometry";
+
+  for (const Relation& rel : pack.relations) {
+    if (rel.key != key) continue;
+    for (const RelationSymbol& sym : rel.symbols) {
+      InputRow row;
+      row.symbol = sym.name;
+      row.meaning = sym.desc;
+      if (row.meaning.empty()) {
+        row.meaning = sym.kind;
+        for (char& c : row.meaning)
+          if (c == '_') c = ' ';
+      }
+      row.kind_unit = unit_of_kind_in(pack, sym.kind);
+      row.type = "number";
+      row.required = !sym.default_value.has_value();
+      fill_from_example(row, cap);
+      form.rows.push_back(std::move(row));
+    }
+    bool target_is_symbol = false;
+    if (cap && cap->target) {
+      for (const RelationSymbol& sym : rel.symbols)
+        if (sym.name == *cap->target) target_is_symbol = true;
+    }
+    form.target = target_is_symbol ? *cap->target : rel.lhs;
+    form.example_target = form.target;
+    form.is_formula = true;
+    return form;
+  }
+
+  for (const Procedure& proc : pack.procedures) {
+    if (proc.key != key) continue;
+    for (const InputSpec& in : proc.inputs) {
+      InputRow row;
+      row.symbol = in.symbol;
+      row.meaning = in.meaning;
+      row.kind_unit = unit_of_kind_in(pack, in.kind);
+      row.type = in.type.empty() ? "number" : in.type;
+      row.choices = in.choices;
+      row.required = in.required;
+      fill_from_example(row, cap);
+      form.rows.push_back(std::move(row));
+    }
+    form.is_formula = false;
+    return form;
+  }
+  return std::nullopt;
+}
+
+std::optional<InputForm> build_input_form(std::string_view key) {
+  const Model& model = geometry_model();  // builds the model (and its pack) on first use
+  return build_input_form_from(model.pack, &load_model_document(GEOMETRY_MODEL_INDEX), key);
+}
+
+// ---- Compute requests -----------------------------------------------------------------------
+
+Json typed_input_value(std::string_view text, std::string_view input_type) {
+  if (input_type == "boolean") {
+    if (ascii_iequals(text, "true")) return Json(true);
+    if (ascii_iequals(text, "false")) return Json(false);
+  }
+  std::string_view body = text;
+  bool negative = false;
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+    negative = body.front() == '-';
+    body.remove_prefix(1);
+  }
+  if (!body.empty()) {
+    bool all_digits = true;
+    for (char c : body) all_digits = all_digits && is_digit(c);
+    if (all_digits) {
+      size_t first = body.find_first_not_of('0');
+      std::string digits = first == std::string_view::npos ? "0" : std::string(body.substr(first));
+      return Json::number_text(negative ? "-" + digits : digits);
+    }
+    bool number_chars = is_digit(body.front()) || body.front() == '.';
+    for (char c : body)
+      number_chars = number_chars && (is_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E');
+    if (number_chars) {
+      double v = 0.0;
+      auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
+      if (ec == std::errc() && end == body.data() + body.size() && std::isfinite(v))
+        return Json::number(negative ? -v : v);
+    }
+  }
+  return Json(std::string(text));
+}
+
+ComputeRequest build_compute_request(const InputForm& form) {
+  Json inputs = Json::object();
+  Json explain_inputs = Json::object();
+  for (const InputRow& row : form.rows) {
+    if (form.target && row.symbol == *form.target) continue;
+    std::string_view value = trim(row.value);
+    if (value.empty()) continue;
+    // A dimensionless kind sends no unit, whatever the unit box holds.
+    std::string unit;
+    if (!row.kind_unit.empty() && row.kind_unit != "1") unit = std::string(trim(row.unit));
+    std::string sent(value);
+    if (!unit.empty()) sent += " " + unit;
+    inputs.set(row.symbol, Json(std::move(sent)));
+    Json entry = Json::object();
+    entry.set("value", typed_input_value(value, row.type));
+    entry.set("unit", Json(unit));
+    explain_inputs.set(row.symbol, std::move(entry));
+  }
+  Json request = Json::object();
+  request.set("key", Json(form.key));
+  request.set("inputs", std::move(inputs));
+  request.set("target", form.target ? Json(*form.target) : Json());
+  return ComputeRequest{json_write(request), std::move(explain_inputs)};
+}
+
+// ---- Reading the answer -----------------------------------------------------------------------
+
+namespace {
+
+struct RawRow {
+  std::string name;
+  Json value;
+  std::string unit;
+};
+
+const std::string* string_member(const Json& obj, std::string_view key) {
+  const Json* m = obj.find(key);
+  return m && m->is_string() ? &m->as_string() : nullptr;
+}
+
+std::vector<RawRow> raw_rows(const Json& answer, const InputForm& form) {
+  std::vector<RawRow> rows;
+  const Json* values = answer.find("values");
+  if (values && values->is_array() && values->size() > 0) {
+    for (const Json& item : values->items()) {
+      RawRow row;
+      if (item.is_array()) {
+        const JsonArray& parts = item.items();
+        if (!parts.empty() && parts[0].is_string()) row.name = parts[0].as_string();
+        if (parts.size() >= 2) row.value = parts[1];
+        if (parts.size() >= 3 && parts[2].is_string()) row.unit = parts[2].as_string();
+      }
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }
+  const Json* value = answer.find("value");
+  if (value && !value->is_null()) {
+    RawRow row;
+    if (const std::string* t = string_member(answer, "target")) row.name = *t;
+    else if (form.target) row.name = *form.target;
+    else row.name = "value";
+    row.value = *value;
+    if (const std::string* u = string_member(answer, "unit")) row.unit = *u;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string shown_text(const Json& v) {
+  if (v.is_null()) return "none";
+  if (v.is_bool()) return v.as_bool() ? "true" : "false";
+  std::optional<std::string> t = value_text(v);
+  return t ? *t : json_write(v);
+}
+
+std::string full_text(const Json& v) {
+  if (v.is_number()) return v.number_text();
+  if (v.is_string()) return v.as_string();
+  return json_write(v);
+}
+
+std::string row_meaning(std::string_view name, const InputForm& form, const CapData* cap) {
+  for (const InputRow& row : form.rows)
+    if (row.symbol == name) return row.meaning;
+  if (cap) {
+    for (const Output& out : cap->outputs)
+      if (out.symbol == name) return out.meaning;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+ComputeResult read_compute_answer(std::string_view answer_text, const InputForm& form,
+                                  const Json& explain_inputs, const CapData* cap,
+                                  const Explain* explain) {
+  Expected<Json, JsonError> parsed = json_parse(answer_text);
+  Json answer = parsed ? std::move(*parsed) : Json();  // unreadable text: every member missing
+
+  ComputeResult result;
+  const std::string* outcome = string_member(answer, "outcome");
+  result.outcome = outcome ? *outcome : "INTERNAL_ERROR";
+  result.solved = result.outcome == "SOLVED";
+  if (const std::string* m = string_member(answer, "message")) result.message = *m;
+  if (!result.solved) return result;
+
+  std::vector<RawRow> raws = raw_rows(answer, form);
+  for (const RawRow& raw : raws) {
+    ResultRow row;
+    row.name = raw.name;
+    row.meaning = row_meaning(raw.name, form, cap);
+    row.text = shown_text(raw.value);
+    row.full_text = full_text(raw.value);
+    row.unit = raw.unit == "1" ? std::string() : raw.unit;
+    result.rows.push_back(std::move(row));
+  }
+
+  const std::string* name = string_member(answer, "name");
+  const std::string* equation = string_member(answer, "equation");
+  std::string name_text = name ? *name : std::string();
+  if (equation && !equation->empty() && *equation != name_text)
+    result.name_line = name_text + ": " + *equation;
+  else
+    result.name_line = name_text;
+
+  const Json* assumptions = answer.find("assumptions");
+  if (assumptions && assumptions->is_array()) {
+    for (const Json& a : assumptions->items())
+      if (a.is_string()) result.assumptions.push_back(a.as_string());
+  }
+
+  if (explain) {
+    Json outputs = Json::object();
+    for (const RawRow& raw : raws) {
+      Json entry = Json::object();
+      entry.set("value", raw.value);
+      entry.set("unit", Json(raw.unit));  // "1" kept: the renderer reads it as no unit
+      outputs.set(raw.name, std::move(entry));
+    }
+    Json context = Json::object();
+    context.set("inputs", explain_inputs);
+    context.set("outputs", std::move(outputs));
+    for (const std::optional<std::string>* candidate : {&explain->standard, &explain->short_text}) {
+      if (!*candidate || (*candidate)->empty()) continue;
+      std::optional<std::string> text = render_explanation(**candidate, context);
+      if (text) {
+        result.explanation = std::move(*text);
+        break;
+      }
+    }
+  }
+  return result;
+}
+
+std::pair<ComputeResult, std::string> run_compute(const ModelEntry& entry, const InputForm& form) {
+  // Built (on first use) before the clock starts: building the model is not the solve's time.
+  const Model& model = entry.accessor();
+  ComputeRequest request = build_compute_request(form);
+
+  auto start = std::chrono::steady_clock::now();
+  std::string answer = solve_request(model, request.text);
+  auto stop = std::chrono::steady_clock::now();
+
+  const CapData* cap = nullptr;
+  const Explain* explain = nullptr;
+  if (entry.id == "geometry") {
+    const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
+    cap = doc.find_cap(form.key);
+    explain = doc.find_explain(form.key);
+  }
+  ComputeResult result = read_compute_answer(answer, form, request.explain_inputs, cap, explain);
+  if (stop > start) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count();
+    result.elapsed_ms = static_cast<double>(ns / 1000000000) * 1000.0 +
+                        static_cast<double>(ns % 1000000000) / 1e9 * 1000.0;
+  }
+  return {std::move(result), std::move(request.text)};
+}
+
+ComputeResult stopped_unexpectedly_result() {
+  ComputeResult r;
+  r.outcome = "INTERNAL_ERROR";
+  r.message = std::string(STOPPED_UNEXPECTEDLY);
+  return r;
+}
+
+// ---- Result channel ---------------------------------------------------------------------------
+
+bool ResultSender::send(WorkerMessage message) const {
+  if (!state_) return false;
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  if (!state_->receiver_alive) return false;  // `message` is dropped on return
+  state_->queue.push_back(std::move(message));
+  return true;
+}
+
+void ResultReceiver::close() {
+  if (!state_) return;
+  std::deque<WorkerMessage> dropped;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->receiver_alive = false;
+    dropped.swap(state_->queue);
+  }
+  state_.reset();
+}
+
+ResultReceiver& ResultReceiver::operator=(ResultReceiver&& other) noexcept {
+  if (this != &other) {
+    close();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+ResultReceiver::~ResultReceiver() { close(); }
+
+std::optional<WorkerMessage> ResultReceiver::try_recv() {
+  if (!state_) return std::nullopt;
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  if (state_->queue.empty()) return std::nullopt;
+  WorkerMessage m = std::move(state_->queue.front());
+  state_->queue.pop_front();
+  return m;
+}
+
+std::pair<ResultSender, ResultReceiver> make_result_channel() {
+  auto state = std::make_shared<detail::ChannelState>();
+  return {ResultSender(state), ResultReceiver(state)};
+}
+
+// ---- Workers -------------------------------------------------------------------------------------
+
+namespace {
+
+ComputedMessage computed_message(const ComputeJob& job) {
+  ComputedMessage msg;
+  msg.serial = job.serial;
+  msg.dark = job.dark;
+  try {
+    std::pair<ComputeResult, std::string> done = run_compute(job.model_entry, job.form);
+    msg.result = std::move(done.first);
+    msg.request = std::move(done.second);
+    // Figures are not drawn yet: a solved result comes without them.
+  } catch (...) {
+    // Whatever escaped is dropped with its description; the page shows a plain failure.
+    msg.result = stopped_unexpectedly_result();
+    msg.request.clear();
+    msg.figures.clear();
+  }
+  return msg;
+}
+
+void* worker_entry(void* arg) {
+  std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
+  try {
+    (*body)();
+  } catch (...) {
+    // A worker body never lets a failure out; this keeps an escape from ending the process.
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void run_compute_job(ComputeJob job) {
+  ComputedMessage msg = computed_message(job);
+  // A receiver that is gone (the application was dropped) makes the send fail: the message
+  // is dropped without a word.
+  job.sender.send(WorkerMessage(std::move(msg)));
+  if (job.context) job.context();
+}
+
+bool spawn_worker(std::function<void()> body) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return false;
+  bool ok = pthread_attr_setstacksize(&attr, WORKER_STACK_BYTES) == 0 &&
+            pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0;
+  if (ok) {
+    auto* heap_body = new (std::nothrow) std::function<void()>(std::move(body));
+    if (!heap_body) {
+      pthread_attr_destroy(&attr);
+      return false;
+    }
+    pthread_t thread;
+    if (pthread_create(&thread, &attr, &worker_entry, heap_body) != 0) {
+      delete heap_body;
+      ok = false;
+    }
+  }
+  pthread_attr_destroy(&attr);
+  return ok;
+}
+
+bool start_compute_job(ComputeJob job) { return start_compute_job(std::move(job), &spawn_worker); }
+
+bool start_compute_job(ComputeJob job, SpawnWorkerFn spawn) {
+  // The job is shared with the thread body so that it is still here when the thread cannot
+  // be started.
+  auto shared = std::make_shared<ComputeJob>(std::move(job));
+  if (spawn([shared] { run_compute_job(std::move(*shared)); })) return true;
+  ComputedMessage msg;
+  msg.result = stopped_unexpectedly_result();
+  msg.serial = shared->serial;
+  msg.dark = shared->dark;
+  shared->sender.send(WorkerMessage(std::move(msg)));
+  if (shared->context) shared->context();
+  return false;
+}
+
+}  // namespace ov

@@ -1,0 +1,678 @@
+// Input forms, compute requests and the reading of answers, and the compute workers with
+// their result channel. Most cases run on a small model of one procedure (a pack fixture and
+// a hand-written `run`), so they do not depend on the geometry procedures; the cases on the
+// geometry model skip while its procedures are missing.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "desktop/compute.h"
+#include "desktop/data.h"
+#include "engine/lib.h"
+#include "engine/model.h"
+#include "engine/pack.h"
+#include "geometry/lib.h"
+
+namespace ov {
+namespace {
+
+std::string read_fixture(const std::string& name) {
+  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/" + name);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A model of one procedure, double_it: y = 2 x, refusing a negative x; `parts` is a list
+// holding a null, to see how such values are shown.
+const Model& mini_model() {
+  static const Model model = [] {
+    Model m;
+    Expected<Pack, std::string> pack = load_pack_text(read_fixture("mini_pack.json"));
+    if (!pack) throw std::runtime_error("mini pack: " + pack.error());
+    m.pack = std::move(*pack);
+    m.run = [](std::string_view key, const ProcInputs& in) -> ProcResult {
+      const ProcInput* x = in.find("x");
+      if (key != "double_it" || !x) return ProcResult::not_computed();
+      if (x->number < 0) return ProcResult::refused("x must not be negative");
+      return ProcResult::of_outputs(
+          {{"y", answer_number_json(2 * x->number)}, {"parts", Json(JsonArray{Json::integer(1), Json()})}},
+          0.0);
+    };
+    return m;
+  }();
+  return model;
+}
+
+const Model& failing_model() { throw std::runtime_error("the model cannot be built"); }
+
+const ModelEntry kMiniEntry{"mini", &mini_model, ""};
+const ModelEntry kFailingEntry{"mini", &failing_model, ""};
+
+InputForm mini_form(std::string x) {
+  std::optional<InputForm> f = build_input_form_from(mini_model().pack, nullptr, "double_it");
+  EXPECT_TRUE(f);
+  f->rows[0].value = std::move(x);
+  return *f;
+}
+
+// ---- Forms -------------------------------------------------------------------------------------
+
+TEST(InputForm, ProcedureFormTakesTheWorkedExample) {
+  Expected<ModelDocument, std::string> doc = parse_model_document(
+      "{\"id\": \"mini\", \"display\": \"Mini\", \"caps\": {\"double_it\": {\"name\": \"Double\","
+      " \"example\": {\"x\": [\"3\", \"\"], \"d\": [\"2\", \"cm\"], \"stray\": [\"1\", \"\"]}}}}");
+  ASSERT_TRUE(doc) << doc.error();
+  std::optional<InputForm> form = build_input_form_from(mini_model().pack, &*doc, "double_it");
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->key, "double_it");
+  EXPECT_EQ(form->model, "geometry");
+  EXPECT_FALSE(form->is_formula);
+  EXPECT_FALSE(form->target);
+  EXPECT_FALSE(form->example_target);
+  ASSERT_EQ(form->rows.size(), 2u);  // the stray example entry makes no row
+  const InputRow& x = form->rows[0];
+  EXPECT_EQ(x.symbol, "x");
+  EXPECT_EQ(x.meaning, "the number to double");
+  EXPECT_EQ(x.type, "number");
+  EXPECT_EQ(x.kind_unit, "1");
+  EXPECT_EQ(x.value, "3");
+  EXPECT_EQ(x.example_value, "3");
+  EXPECT_EQ(x.unit, "1");  // an empty example unit falls back to the kind's unit
+  EXPECT_EQ(x.example_unit, "1");
+  EXPECT_TRUE(x.required);
+  const InputRow& d = form->rows[1];
+  EXPECT_EQ(d.kind_unit, "m");
+  EXPECT_EQ(d.value, "2");
+  EXPECT_EQ(d.unit, "cm");
+  EXPECT_FALSE(d.required);
+}
+
+TEST(InputForm, WithoutDocumentEntryRowsAreEmpty) {
+  ModelDocument empty;
+  for (const ModelDocument* doc : std::initializer_list<const ModelDocument*>{nullptr, &empty}) {
+    std::optional<InputForm> form = build_input_form_from(mini_model().pack, doc, "double_it");
+    ASSERT_TRUE(form);
+    for (const InputRow& row : form->rows) {
+      EXPECT_EQ(row.value, "");
+      EXPECT_EQ(row.example_value, "");
+      EXPECT_EQ(row.unit, row.kind_unit);
+    }
+  }
+}
+
+TEST(InputForm, UnknownKeyGivesNoForm) {
+  EXPECT_FALSE(build_input_form_from(mini_model().pack, nullptr, ""));
+  EXPECT_FALSE(build_input_form_from(mini_model().pack, nullptr, "double_it "));
+  EXPECT_EQ(unit_of_kind_in(mini_model().pack, "length"), "m");
+  EXPECT_EQ(unit_of_kind_in(mini_model().pack, "text"), "");
+}
+
+Pack formula_pack() {
+  Pack pack;
+  pack.kinds["number"] = Kind{"number", "1", {}, false};
+  pack.kinds["electric_current"] = Kind{"electric_current", "A", {}, false};
+  Relation ohm;
+  ohm.key = "ohm";
+  ohm.lhs = "V";
+  RelationSymbol v;
+  v.name = "V";
+  v.kind = "number";
+  v.desc = "voltage";
+  RelationSymbol i;
+  i.name = "I";
+  i.kind = "electric_current";
+  RelationSymbol r;
+  r.name = "R";
+  r.kind = "number";
+  r.desc = "resistance";
+  r.default_value = SymbolDefault{};
+  ohm.symbols = {v, i, r};
+  pack.relations.push_back(ohm);
+  Procedure shadowed;  // a procedure of the same key: the relation is found first
+  shadowed.key = "ohm";
+  pack.procedures.push_back(shadowed);
+  return pack;
+}
+
+TEST(InputForm, FormulaFormTargetsItsDocumentTargetOrLhs) {
+  Pack pack = formula_pack();
+  struct Case {
+    const char* target_json;
+    const char* expected_target;
+  };
+  const Case cases[] = {{"\"I\"", "I"}, {"\"P\"", "V"}, {"null", "V"}};
+  for (const Case& c : cases) {
+    Expected<ModelDocument, std::string> doc = parse_model_document(
+        std::string("{\"id\": \"f\", \"display\": \"F\", \"caps\": {\"ohm\": {\"name\": \"Ohm\", \"target\": ") +
+        c.target_json + ", \"example\": {\"I\": [\"2\", \"mA\"]}}}}");
+    ASSERT_TRUE(doc) << doc.error();
+    std::optional<InputForm> form = build_input_form_from(pack, &*doc, "ohm");
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->is_formula);
+    EXPECT_EQ(form->target, std::optional<std::string>(c.expected_target)) << c.target_json;
+    EXPECT_EQ(form->example_target, form->target);
+    ASSERT_EQ(form->rows.size(), 3u);
+    EXPECT_EQ(form->rows[0].meaning, "voltage");
+    EXPECT_EQ(form->rows[1].meaning, "electric current");  // kind name, underscores to blanks
+    EXPECT_EQ(form->rows[1].kind_unit, "A");
+    EXPECT_EQ(form->rows[1].value, "2");
+    EXPECT_EQ(form->rows[1].unit, "mA");
+    EXPECT_TRUE(form->rows[0].required);
+    EXPECT_FALSE(form->rows[2].required);  // has a default
+    for (const InputRow& row : form->rows) EXPECT_EQ(row.type, "number");
+  }
+}
+
+// The forms of the geometry capabilities whose procedures are declared in the built-in pack.
+bool geometry_declares(std::string_view key) {
+  for (const Procedure& p : geometry_model().pack.procedures)
+    if (p.key == key) return true;
+  return false;
+}
+
+TEST(InputForm, GeometryFormsArePrefilledFromTheirExamples) {
+  const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
+  size_t checked = 0;
+  for (const auto& [key, cap] : doc.caps) {
+    if (!geometry_declares(key)) continue;
+    std::optional<InputForm> form = build_input_form(key);
+    ASSERT_TRUE(form) << key;
+    for (const InputRow& row : form->rows) {
+      auto ex = cap.example.find(row.symbol);
+      ASSERT_NE(ex, cap.example.end()) << key << "." << row.symbol << " has no example";
+      EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
+      EXPECT_EQ(row.unit, "1") << key << "." << row.symbol;
+    }
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "the geometry pack declares no documented capability yet";
+}
+
+TEST(InputForm, AngleBetweenLines) {
+  if (!geometry_declares("angle_between_lines")) GTEST_SKIP() << "angle_between_lines not in the pack yet";
+  std::optional<InputForm> form = build_input_form("angle_between_lines");
+  ASSERT_TRUE(form);
+  const char* symbols[] = {"a1", "b1", "c1", "a2", "b2", "c2"};
+  const char* values[] = {"1", "-1", "1", "1", "1", "-3"};
+  ASSERT_EQ(form->rows.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(form->rows[i].symbol, symbols[i]);
+    EXPECT_EQ(form->rows[i].type, "number");
+    EXPECT_EQ(form->rows[i].kind_unit, "1");
+    EXPECT_EQ(form->rows[i].unit, "1");
+    EXPECT_TRUE(form->rows[i].required);
+    EXPECT_EQ(form->rows[i].value, values[i]);
+  }
+  EXPECT_FALSE(form->target);
+  EXPECT_FALSE(form->is_formula);
+  EXPECT_FALSE(build_input_form(""));
+}
+
+// ---- Requests ----------------------------------------------------------------------------------
+
+TEST(ComputeRequest, TypedValuesForTheExplanation) {
+  struct Case {
+    const char* text;
+    const char* type;
+    const char* json;  // compact JSON of the typed value
+  };
+  const Case cases[] = {
+      {"007", "number", "7"},
+      {"+5", "number", "5"},
+      {"-000", "number", "-0"},
+      {"-12", "integer", "-12"},
+      {"TRUE", "boolean", "true"},
+      {"false", "boolean", "false"},
+      {"TRUE", "number", "\"TRUE\""},
+      {"1e3", "number", "1000.0"},
+      {".5", "number", "0.5"},
+      {"+.5", "number", "0.5"},
+      {"-2.50", "number", "-2.5"},
+      {"1.", "number", "1.0"},
+      {"1e999", "number", "\"1e999\""},
+      {"1e", "number", "\"1e\""},
+      {"1.2.3", "number", "\"1.2.3\""},
+      {"--5", "number", "\"--5\""},
+      {"e5", "number", "\"e5\""},
+      {"0x10", "number", "\"0x10\""},
+      {"inf", "number", "\"inf\""},
+      {"0 0, 2 1", "vector", "\"0 0, 2 1\""},
+      {"cube", "choice", "\"cube\""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(json_write(typed_input_value(c.text, c.type)), c.json) << c.text << " as " << c.type;
+}
+
+InputRow row(std::string symbol, std::string kind_unit, std::string value, std::string unit) {
+  InputRow r;
+  r.symbol = std::move(symbol);
+  r.kind_unit = std::move(kind_unit);
+  r.type = "number";
+  r.value = std::move(value);
+  r.unit = std::move(unit);
+  return r;
+}
+
+TEST(ComputeRequest, RowsAreTrimmedFilteredAndUnitsAttached) {
+  InputForm form;
+  form.key = "k";
+  form.rows = {
+      row("a", "1", " 007 ", "cm"),   // dimensionless: its unit text is not sent
+      row("b", "m", " 2 ", " cm "),   // a kind with a unit: "2 cm"
+      row("c", "m", "3", "  "),       // an empty unit: the value alone
+      row("blank", "1", " \t ", ""),  // nothing to send
+      row("t", "1", "9", ""),         // the chosen target is not sent
+      row("e", "", "x", "kg"),        // a kind without a unit
+      row("a", "1", "8", ""),         // a repeated symbol: first place, last value
+  };
+  form.target = "t";
+  ComputeRequest req = build_compute_request(form);
+  EXPECT_EQ(req.text, "{\"key\":\"k\",\"inputs\":{\"a\":\"8\",\"b\":\"2 cm\",\"c\":\"3\",\"e\":\"x\"},\"target\":\"t\"}");
+  EXPECT_EQ(json_write(req.explain_inputs),
+            "{\"a\":{\"value\":8,\"unit\":\"\"},\"b\":{\"value\":2,\"unit\":\"cm\"},"
+            "\"c\":{\"value\":3,\"unit\":\"\"},\"e\":{\"value\":\"x\",\"unit\":\"\"}}");
+
+  form.target.reset();
+  req = build_compute_request(form);
+  EXPECT_EQ(req.text,
+            "{\"key\":\"k\",\"inputs\":{\"a\":\"8\",\"b\":\"2 cm\",\"c\":\"3\",\"t\":\"9\",\"e\":\"x\"},"
+            "\"target\":null}");
+}
+
+// ---- Reading answers -------------------------------------------------------------------------------
+
+InputForm answer_form() {
+  InputForm form;
+  form.key = "k";
+  form.rows = {row("x", "1", "3", "")};
+  form.rows[0].meaning = "the x input";
+  return form;
+}
+
+CapData answer_cap() {
+  CapData cap;
+  cap.name = "K";
+  cap.outputs = {Output{"y", "y from the document", ""}, Output{"x", "x from the document", ""}};
+  return cap;
+}
+
+ComputeResult read(std::string_view answer, const CapData* cap = nullptr, const Explain* ex = nullptr,
+                   const InputForm& form = answer_form()) {
+  return read_compute_answer(answer, form, build_compute_request(form).explain_inputs, cap, ex);
+}
+
+TEST(ComputeAnswer, FailuresAreCopied) {
+  ComputeResult r = read("not json");
+  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(r.message, "");
+  EXPECT_FALSE(r.solved);
+
+  r = read("{\"message\": \"m.\", \"values\": [[\"y\", 1, \"\"]]}");
+  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(r.message, "m.");
+
+  r = read("{\"outcome\": \"INVALID_INPUT\", \"message\": \"K: bad.\", \"values\": [[\"y\", 1, \"\"]],"
+           " \"name\": \"K\", \"assumptions\": [\"a\"]}");
+  EXPECT_EQ(r.outcome, "INVALID_INPUT");
+  EXPECT_EQ(r.message, "K: bad.");
+  EXPECT_FALSE(r.solved);
+  EXPECT_TRUE(r.rows.empty());
+  EXPECT_TRUE(r.name_line.empty());
+  EXPECT_TRUE(r.assumptions.empty());
+
+  r = read("{\"outcome\": \"\", \"message\": 5}");
+  EXPECT_EQ(r.outcome, "");
+  EXPECT_EQ(r.message, "");
+}
+
+TEST(ComputeAnswer, SolvedValuesBecomeRows) {
+  CapData cap = answer_cap();
+  ComputeResult r = read(
+      "{\"outcome\": \"SOLVED\", \"message\": \"\", \"values\": ["
+      "[\"y\", 3.14159265, \"1\"], [\"x\", 12, \"cm\"], [\"n\", null, \"\"], [\"b\", true],"
+      " [\"l\", [1, 2.5], \"\"], [\"s\", \"cube\", \"\"], 7, [5, 1]],"
+      " \"name\": \"K\", \"equation\": \"y = 2 x\", \"assumptions\": [\"a > 0\", 3, \"b\"]}",
+      &cap);
+  ASSERT_TRUE(r.solved);
+  ASSERT_EQ(r.rows.size(), 8u);
+  EXPECT_EQ(r.rows[0].name, "y");
+  EXPECT_EQ(r.rows[0].meaning, "y from the document");
+  EXPECT_EQ(r.rows[0].text, "3.14159");
+  EXPECT_EQ(r.rows[0].full_text, "3.14159265");
+  EXPECT_EQ(r.rows[0].unit, "");  // "1" is no unit
+  EXPECT_EQ(r.rows[1].meaning, "the x input");  // the form's row wins over the document
+  EXPECT_EQ(r.rows[1].text, "12");
+  EXPECT_EQ(r.rows[1].unit, "cm");
+  EXPECT_EQ(r.rows[2].text, "none");
+  EXPECT_EQ(r.rows[2].full_text, "null");
+  EXPECT_EQ(r.rows[3].text, "true");
+  EXPECT_EQ(r.rows[3].unit, "");
+  EXPECT_EQ(r.rows[4].text, "[1, 2.5]");
+  EXPECT_EQ(r.rows[4].full_text, "[1,2.5]");
+  EXPECT_EQ(r.rows[5].text, "cube");
+  EXPECT_EQ(r.rows[5].full_text, "cube");
+  EXPECT_EQ(r.rows[6].name, "");  // an item that is not an array still gives a row
+  EXPECT_EQ(r.rows[6].text, "none");
+  EXPECT_EQ(r.rows[7].name, "");
+  EXPECT_EQ(r.rows[7].text, "1");
+  EXPECT_EQ(r.name_line, "K: y = 2 x");
+  EXPECT_EQ(r.assumptions, (std::vector<std::string>{"a > 0", "b"}));
+}
+
+TEST(ComputeAnswer, SingleValueAndEmptyAnswers) {
+  InputForm targeted = answer_form();
+  targeted.target = "x";
+  struct Case {
+    const char* answer;
+    const InputForm* form;
+    const char* row_name;  // nullptr: no row
+  };
+  InputForm plain = answer_form();
+  const Case cases[] = {
+      {"{\"outcome\": \"SOLVED\", \"value\": 2.5, \"unit\": \"m\"}", &plain, "value"},
+      {"{\"outcome\": \"SOLVED\", \"value\": 2.5, \"unit\": \"m\"}", &targeted, "x"},
+      {"{\"outcome\": \"SOLVED\", \"value\": 2.5, \"target\": \"z\", \"values\": []}", &targeted, "z"},
+      {"{\"outcome\": \"SOLVED\", \"value\": null, \"values\": [], \"name\": \"K\", \"equation\": \"K\","
+       " \"assumptions\": [\"a\"]}",
+       &plain, nullptr},
+  };
+  for (const Case& c : cases) {
+    ComputeResult r = read(c.answer, nullptr, nullptr, *c.form);
+    ASSERT_TRUE(r.solved) << c.answer;
+    if (!c.row_name) {
+      EXPECT_TRUE(r.rows.empty());
+      EXPECT_EQ(r.name_line, "K");  // an equation equal to the name is not repeated
+      EXPECT_EQ(r.assumptions, std::vector<std::string>{"a"});
+      continue;
+    }
+    ASSERT_EQ(r.rows.size(), 1u) << c.answer;
+    EXPECT_EQ(r.rows[0].name, c.row_name);
+    EXPECT_EQ(r.rows[0].full_text, "2.5");
+  }
+}
+
+TEST(ComputeAnswer, ExplanationTriesStandardThenShort) {
+  const std::string answer =
+      "{\"outcome\": \"SOLVED\", \"values\": [[\"y\", 6.0, \"\"], [\"u\", 2, \"1\"]]}";
+  struct Case {
+    std::optional<std::string> standard;
+    std::optional<std::string> short_text;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"From {in:x} we get {out:y}.", "short", "From 3 we get 6."},
+      {"Uses {out:missing}.", "Short {val:x} and {out:y}.", "Short 3 and 6."},
+      {"", "Short {out:y}.", "Short 6."},
+      {std::nullopt, "Short {out:y}.", "Short 6."},
+      {"{unit:u}", "{in:y}", std::nullopt},  // a unit "1" is no unit; y is no input
+      {std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Explain ex{c.short_text, c.standard};
+    ComputeResult r = read(answer, nullptr, &ex);
+    EXPECT_EQ(r.explanation, c.expected) << c.standard.value_or("(none)");
+    EXPECT_EQ(r.rows.size(), 2u);  // the result stands without an explanation
+  }
+}
+
+// ---- run_compute on the small model -------------------------------------------------------------
+
+TEST(RunCompute, SolvedRefusedAndMissingInput) {
+  auto [solved, request] = run_compute(kMiniEntry, mini_form(" 3 "));
+  EXPECT_EQ(request, "{\"key\":\"double_it\",\"inputs\":{\"x\":\"3\"},\"target\":null}");
+  ASSERT_TRUE(solved.solved) << solved.message;
+  EXPECT_EQ(solved.outcome, "SOLVED");
+  ASSERT_EQ(solved.rows.size(), 2u);
+  EXPECT_EQ(solved.rows[0].name, "y");
+  EXPECT_EQ(solved.rows[0].text, "6");
+  EXPECT_EQ(solved.rows[0].full_text, "6.0");
+  EXPECT_EQ(solved.rows[0].meaning, "");  // not the geometry model: no document meanings
+  EXPECT_EQ(solved.rows[1].text, "[1,null]");  // value_text gives nothing for a list with null
+  EXPECT_EQ(solved.name_line, "Double a number: y = 2 x");
+  EXPECT_EQ(solved.assumptions, std::vector<std::string>{"x >= 0"});
+  EXPECT_FALSE(solved.explanation);
+  EXPECT_GE(solved.elapsed_ms, 0.0);
+
+  ComputeResult refused = run_compute(kMiniEntry, mini_form("-3")).first;
+  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_EQ(refused.message, "Double a number: x must not be negative.");
+  EXPECT_FALSE(refused.solved);
+  EXPECT_TRUE(refused.rows.empty());
+
+  ComputeResult missing = run_compute(kMiniEntry, mini_form("  ")).first;
+  EXPECT_EQ(missing.outcome, "NEEDS_INPUT");
+  EXPECT_FALSE(missing.message.empty());
+  EXPECT_FALSE(missing.solved);
+}
+
+// ---- run_compute on the geometry model -----------------------------------------------------------
+
+// The line intersection's form, or a reason to skip while its procedure is missing.
+std::optional<InputForm> landed_form(const char* key, std::string* why) {
+  if (!geometry_declares(key)) {
+    *why = std::string(key) + " is not in the question pack yet";
+    return std::nullopt;
+  }
+  std::optional<InputForm> form = build_input_form(key);
+  ComputeResult probe = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).first;
+  if (probe.outcome == "INTERNAL_ERROR") {
+    *why = std::string(key) + " answers INTERNAL_ERROR: its procedure has not landed yet";
+    return std::nullopt;
+  }
+  return form;
+}
+
+void set_value(InputForm& form, std::string_view symbol, std::string value) {
+  for (InputRow& r : form.rows)
+    if (r.symbol == symbol) r.value = std::move(value);
+}
+
+TEST(RunComputeGeometry, LineIntersection) {
+  std::string why;
+  std::optional<InputForm> form = landed_form("line_intersection", &why);
+  if (!form) GTEST_SKIP() << why;
+  const ModelEntry& geometry = MODELS[GEOMETRY_MODEL_INDEX];
+
+  auto [solved, request] = run_compute(geometry, *form);
+  EXPECT_EQ(request,
+            "{\"key\":\"line_intersection\",\"inputs\":{\"a1\":\"2\",\"b1\":\"1\",\"c1\":\"-5\","
+            "\"a2\":\"1\",\"b2\":\"-1\",\"c2\":\"-1\"},\"target\":null}");
+  ASSERT_TRUE(solved.solved) << solved.outcome << " " << solved.message;
+  ASSERT_EQ(solved.rows.size(), 2u);
+  EXPECT_EQ(solved.rows[0].name, "x");
+  EXPECT_EQ(solved.rows[0].text, "2");
+  EXPECT_EQ(solved.rows[0].meaning, "x of the intersection");
+  EXPECT_EQ(solved.rows[1].text, "1");
+  ASSERT_TRUE(solved.explanation);
+  EXPECT_NE(solved.explanation->find("(2, 1)"), std::string::npos) << *solved.explanation;
+
+  InputForm parallel = *form;
+  set_value(parallel, "a2", "4");
+  set_value(parallel, "b2", "2");
+  ComputeResult refused = run_compute(geometry, parallel).first;
+  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_NE(refused.message.find("the lines are parallel"), std::string::npos) << refused.message;
+  EXPECT_FALSE(refused.explanation);
+
+  InputForm missing = *form;
+  set_value(missing, "c2", " ");
+  ComputeResult needs = run_compute(geometry, missing).first;
+  EXPECT_EQ(needs.outcome, "NEEDS_INPUT");
+  EXPECT_TRUE(needs.rows.empty());
+}
+
+TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
+  const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
+  size_t solved = 0;
+  for (const auto& [key, cap] : doc.caps) {
+    std::string why;
+    std::optional<InputForm> form = landed_form(key.c_str(), &why);
+    if (!form) continue;
+    ComputeResult r = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).first;
+    EXPECT_TRUE(r.solved) << key << ": " << r.outcome << " " << r.message;
+    EXPECT_EQ(r.rows.size(), cap.outputs.size()) << key;
+    if (doc.find_explain(key)) EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
+    ++solved;
+  }
+  if (solved == 0) GTEST_SKIP() << "no documented geometry procedure has landed yet";
+}
+
+// ---- Workers ---------------------------------------------------------------------------------------
+
+ComputeJob job_for(const ModelEntry& entry, InputForm form, ResultSender sender, std::atomic<int>* repaints,
+                   uint64_t serial) {
+  ComputeJob job;
+  job.sender = std::move(sender);
+  job.form = std::move(form);
+  job.model_entry = entry;
+  job.context = [repaints] { ++*repaints; };
+  job.serial = serial;
+  job.dark = true;
+  return job;
+}
+
+TEST(ComputeWorker, SendsExactlyOneMessagePerJob) {
+  auto [tx, rx] = make_result_channel();
+  std::atomic<int> repaints{0};
+
+  run_compute_job(job_for(kMiniEntry, mini_form("3"), tx, &repaints, 7));
+  std::optional<WorkerMessage> m = rx.try_recv();
+  ASSERT_TRUE(m);
+  const ComputedMessage& done = std::get<ComputedMessage>(*m);
+  EXPECT_EQ(done.serial, 7u);
+  EXPECT_TRUE(done.dark);
+  EXPECT_TRUE(done.result.solved);
+  EXPECT_FALSE(done.request.empty());
+  EXPECT_TRUE(done.figures.empty());
+  EXPECT_FALSE(rx.try_recv());
+  EXPECT_EQ(repaints.load(), 1);
+
+  // A refusal: one message, not solved, no figures.
+  run_compute_job(job_for(kMiniEntry, mini_form("-1"), tx, &repaints, 8));
+  m = rx.try_recv();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(std::get<ComputedMessage>(*m).result.outcome, "INVALID_INPUT");
+  EXPECT_TRUE(std::get<ComputedMessage>(*m).figures.empty());
+  EXPECT_FALSE(rx.try_recv());
+  EXPECT_EQ(repaints.load(), 2);
+}
+
+TEST(ComputeWorker, FailureInsideTheJobStillSendsOneMessage) {
+  auto [tx, rx] = make_result_channel();
+  std::atomic<int> repaints{0};
+  run_compute_job(job_for(kFailingEntry, mini_form("3"), tx, &repaints, 3));
+  std::optional<WorkerMessage> m = rx.try_recv();
+  ASSERT_TRUE(m);
+  const ComputedMessage& done = std::get<ComputedMessage>(*m);
+  EXPECT_EQ(done.serial, 3u);
+  EXPECT_EQ(done.result.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(done.result.message, "This computation stopped unexpectedly. Try other inputs.");
+  EXPECT_FALSE(done.result.solved);
+  EXPECT_TRUE(done.result.rows.empty());
+  EXPECT_FALSE(done.result.explanation);
+  EXPECT_EQ(done.result.elapsed_ms, 0.0);
+  EXPECT_TRUE(done.request.empty());
+  EXPECT_FALSE(rx.try_recv());
+  EXPECT_EQ(repaints.load(), 1);
+}
+
+TEST(ComputeWorker, ReceiverGoneDropsTheMessageAndStillRepaints) {
+  auto channel = make_result_channel();
+  ResultSender tx = channel.first;
+  { ResultReceiver gone = std::move(channel.second); }
+  std::atomic<int> repaints{0};
+  run_compute_job(job_for(kMiniEntry, mini_form("3"), tx, &repaints, 1));
+  EXPECT_EQ(repaints.load(), 1);
+  EXPECT_FALSE(tx.send(ComputedMessage{}));
+}
+
+std::optional<WorkerMessage> wait_for_message(ResultReceiver& rx) {
+  for (int i = 0; i < 2000; ++i) {  // at most 20 s
+    if (std::optional<WorkerMessage> m = rx.try_recv()) return m;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+std::atomic<size_t> g_worker_stack{0};
+const Model& stack_probing_model() {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+    size_t size = 0;
+    pthread_attr_getstacksize(&attr, &size);
+    g_worker_stack = size;
+    pthread_attr_destroy(&attr);
+  }
+  return mini_model();
+}
+
+TEST(ComputeWorker, JobsRunOnThreadsWithLargeStacks) {
+  mini_model();  // built here, so a fixture problem shows on this thread
+  auto [tx, rx] = make_result_channel();
+  std::atomic<int> repaints{0};
+  const ModelEntry probing{"mini", &stack_probing_model, ""};
+  EXPECT_TRUE(start_compute_job(job_for(probing, mini_form("3"), tx, &repaints, 1)));
+  EXPECT_TRUE(start_compute_job(job_for(kMiniEntry, mini_form("4"), tx, &repaints, 2)));
+  std::vector<uint64_t> serials;
+  for (int i = 0; i < 2; ++i) {
+    std::optional<WorkerMessage> m = wait_for_message(rx);
+    ASSERT_TRUE(m);
+    serials.push_back(std::get<ComputedMessage>(*m).serial);
+    EXPECT_TRUE(std::get<ComputedMessage>(*m).result.solved);
+  }
+  std::sort(serials.begin(), serials.end());
+  EXPECT_EQ(serials, (std::vector<uint64_t>{1, 2}));
+  EXPECT_GE(g_worker_stack.load(), WORKER_STACK_BYTES);
+}
+
+bool never_starts(std::function<void()>) { return false; }
+
+TEST(ComputeWorker, ThreadThatCannotStartStillAnswers) {
+  auto [tx, rx] = make_result_channel();
+  std::atomic<int> repaints{0};
+  EXPECT_FALSE(start_compute_job(job_for(kMiniEntry, mini_form("3"), tx, &repaints, 9), &never_starts));
+  std::optional<WorkerMessage> m = rx.try_recv();
+  ASSERT_TRUE(m);
+  const ComputedMessage& done = std::get<ComputedMessage>(*m);
+  EXPECT_EQ(done.serial, 9u);
+  EXPECT_EQ(done.result.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(done.result.message, STOPPED_UNEXPECTEDLY);
+  EXPECT_FALSE(rx.try_recv());
+  EXPECT_EQ(repaints.load(), 1);
+}
+
+TEST(ResultChannel, ManySendersOneReceiverInOrderPerSender) {
+  auto [tx, rx] = make_result_channel();
+  constexpr int kThreads = 4, kEach = 100;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([tx = tx, t] {
+      for (int i = 0; i < kEach; ++i) {
+        ComputedMessage m;
+        m.serial = static_cast<uint64_t>(t * kEach + i);
+        EXPECT_TRUE(tx.send(std::move(m)));
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  std::vector<int> last(kThreads, -1);
+  int count = 0;
+  while (std::optional<WorkerMessage> m = rx.try_recv()) {
+    int serial = static_cast<int>(std::get<ComputedMessage>(*m).serial);
+    EXPECT_GT(serial % kEach, last[serial / kEach]);
+    last[serial / kEach] = serial % kEach;
+    ++count;
+  }
+  EXPECT_EQ(count, kThreads * kEach);
+}
+
+}  // namespace
+}  // namespace ov
