@@ -299,7 +299,10 @@ Expected<std::string, std::string> format_float(double x, std::string_view spec_
     std::string inner;
     if (spec.sign == '+') inner.push_back('+');
     if (spec.grouping) inner.push_back(spec.grouping);
-    if (spec.precision) inner += "." + std::to_string(*spec.precision);
+    if (spec.precision) {
+      inner.push_back('.');
+      inner += std::to_string(*spec.precision);
+    }
     inner += spec.type;
     std::string text;
     if (inner.empty()) {
