@@ -136,6 +136,8 @@ namespace {
 
 // Builds a Json tree from RapidJSON's SAX events; numbers arrive as their raw text.
 struct TreeBuilder {
+  const std::vector<std::string>* numbers = nullptr;  // original texts, in document order
+  size_t next_number = 0;
   std::vector<Json> stack;        // open containers, innermost last
   std::vector<std::string> keys;  // pending member names of open objects
   Json root;
@@ -164,7 +166,11 @@ struct TreeBuilder {
   bool Int64(int64_t) { return false; }
   bool Uint64(uint64_t) { return false; }
   bool Double(double) { return false; }
-  bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return add(Json::number_text(std::string(s, n))); }
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    // A number that was not lifted (the start of a malformed one) is about to be refused.
+    if (next_number >= numbers->size()) return add(Json::number_text(std::string(s, n)));
+    return add(Json::number_text((*numbers)[next_number++]));
+  }
   bool String(const char* s, rapidjson::SizeType n, bool) { return add(Json(std::string(s, n))); }
   bool open(Json v) {
     if (stack.size() >= kMaxDepth) {
@@ -209,10 +215,76 @@ std::string lower_first(const char* s) {
   return m;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether `t` is a number as JSON's grammar writes it.
+bool valid_number(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i >= t.size()) return false;
+  if (t[i] == '0') {
+    ++i;
+  } else if (is_digit(t[i])) {
+    while (i < t.size() && is_digit(t[i])) ++i;
+  } else {
+    return false;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (i >= t.size() || !is_digit(t[i])) return false;
+    while (i < t.size() && is_digit(t[i])) ++i;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i >= t.size() || !is_digit(t[i])) return false;
+    while (i < t.size() && is_digit(t[i])) ++i;
+  }
+  return i == t.size();
+}
+
+// RapidJSON refuses number texts beyond the double range (1e400, a 400-digit integer) even
+// when it hands numbers over as text, but such numbers are valid JSON and must keep their
+// text. So every valid number is lifted out first and replaced by "0" padded with spaces to
+// the same length (error positions stay right); the builder puts the texts back in order.
+std::string lift_numbers(std::string_view text, std::vector<std::string>& numbers) {
+  std::string out(text);
+  bool in_string = false;
+  for (size_t i = 0; i < out.size(); ++i) {
+    char c = out[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+      continue;
+    }
+    if (c != '-' && !is_digit(c)) continue;
+    size_t j = i;
+    while (j < out.size() && (is_digit(out[j]) || out[j] == '-' || out[j] == '+' || out[j] == '.' ||
+                              out[j] == 'e' || out[j] == 'E'))
+      ++j;
+    std::string_view token(text.data() + i, j - i);
+    if (valid_number(token)) {
+      numbers.emplace_back(token);
+      out[i] = '0';
+      for (size_t k = i + 1; k < j; ++k) out[k] = ' ';
+    }
+    i = j - 1;
+  }
+  return out;
+}
+
 }  // namespace
 
-Expected<Json, JsonError> json_parse(std::string_view text) {
+Expected<Json, JsonError> json_parse(std::string_view original) {
+  std::vector<std::string> numbers;
+  const std::string lifted = lift_numbers(original, numbers);
+  std::string_view text = lifted;
   TreeBuilder builder;
+  builder.numbers = &numbers;
   rapidjson::Reader reader;
   rapidjson::MemoryStream stream(text.data(), text.size());
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
