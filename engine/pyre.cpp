@@ -129,7 +129,27 @@ static bool quantifier_body(std::string_view body) {
   return !(lo.empty() && hi.empty());
 }
 
+// Python takes global inline flags only at the start of a pattern ("(?im)..."); an 'm' there
+// makes '$' a line anchor just like the M flag, so '$' is left to the engine then.
+static bool leading_inline_multiline(std::string_view p) {
+  size_t i = 0;
+  bool multiline = false;
+  while (p.substr(i, 2) == "(?") {
+    size_t j = i + 2;
+    bool m = false;
+    while (j < p.size() && std::string_view("aiLmsux").find(p[j]) != std::string_view::npos) {
+      m = m || p[j] == 'm';
+      ++j;
+    }
+    if (j == i + 2 || j >= p.size() || p[j] != ')') break;
+    multiline = multiline || m;
+    i = j + 1;
+  }
+  return multiline;
+}
+
 Expected<std::string, ReFailure> re_translate(std::string_view p, uint32_t flags) {
+  if (leading_inline_multiline(p)) flags |= RE_FLAG_M;
   std::string out;
   out.reserve(p.size() + 16);
   bool in_class = false;
@@ -279,13 +299,14 @@ Expected<ReProgramRef, ReFailure> re_build(std::string_view pattern, uint32_t fl
 // ---- Searching --------------------------------------------------------------------------
 
 Expected<bool, ReFailure> ReProgram::search(Form form, std::string_view text, size_t start,
-                                            bool anchored, std::vector<ReSpan>& spans) const {
+                                            bool anchored, std::vector<ReSpan>& spans,
+                                            bool utf_checked) const {
   ThreadEngine& eng = thread_engine();
   const uint32_t pairs = static_cast<uint32_t>(group_count_) + 1;
   pcre2_match_data* md = eng.data(pairs);
   pcre2_code* code = codes_[static_cast<int>(form)]->code;
   PCRE2_SPTR subject = reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
-  uint32_t options = anchored ? PCRE2_ANCHORED : 0;
+  uint32_t options = (anchored ? PCRE2_ANCHORED : 0) | (utf_checked ? PCRE2_NO_UTF_CHECK : 0);
   int rc = pcre2_match(code, subject, text.size(), start, options, md, eng.mctx);
   if (rc == PCRE2_ERROR_JIT_STACKLIMIT)  // the interpreter keeps its frames on the heap
     rc = pcre2_match(code, subject, text.size(), start, options | PCRE2_NO_JIT, md, eng.mctx);
@@ -308,8 +329,10 @@ Expected<void, ReFailure> re_successive(const ReProgram& prog, std::string_view 
   size_t next = 0;
   bool have_last = false;
   size_t last_end = 0;
+  bool checked = false;  // the first search validates the text from offset 0 to its end
   while (next <= text.size()) {
-    auto found = prog.search(ReProgram::Form::Search, text, next, false, spans);
+    auto found = prog.search(ReProgram::Form::Search, text, next, false, spans, checked);
+    checked = true;
     if (!found) return unexpected(found.error());
     if (!*found) break;
     const size_t s = spans[0].start, e = spans[0].end;
@@ -330,8 +353,10 @@ Expected<void, ReFailure> re_successive_from(const ReProgram& prog, std::string_
                                              size_t start, std::vector<ReSpan>& out) {
   std::vector<ReSpan> spans;
   size_t at = start;
+  bool checked = false;
   while (at <= text.size()) {
-    auto found = prog.search(ReProgram::Form::Search, text, at, false, spans);
+    auto found = prog.search(ReProgram::Form::Search, text, at, false, spans, checked);
+    checked = true;
     if (!found) return unexpected(found.error());
     if (!*found) break;
     out.insert(out.end(), spans.begin(), spans.end());

@@ -57,8 +57,10 @@ class ReProgram {
   // `start` is seen by look-behind and anchors). With `anchored`, only a match starting at
   // `start` is accepted. Fills `spans` (group_count + 1 entries) and gives true on a match,
   // false on none.
+  // `utf_checked` says that an earlier call on this text (from this offset or before)
+  // already validated its UTF-8, so the engine need not walk the rest of it again.
   Expected<bool, ReFailure> search(Form form, std::string_view text, size_t start, bool anchored,
-                                   std::vector<ReSpan>& spans) const;
+                                   std::vector<ReSpan>& spans, bool utf_checked = false) const;
 
  private:
   friend Expected<std::shared_ptr<const ReProgram>, ReFailure> re_build(std::string_view,
