@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/num.h"
@@ -108,6 +109,19 @@ IntFormat format_int_impl(bool negative, uint64_t small, const mpz_class* big, s
   return {IntFormat::Kind::Text, pad_to_width(spec, sign, prefix, digits, '>')};
 }
 
+// Python's '%.{p}g' (0 counts as 1). For the precisions specs ask for in practice one
+// to_chars call into a stack buffer gives it (to_chars' general form is C's '%g': exact,
+// ties to even, trailing zeros removed); num_format_g serves the rest and the non-finite
+// values (to_chars writes "-nan" for a negative NaN).
+std::string general_text(double x, uint64_t p) {
+  if (p <= 64 && std::isfinite(x)) {
+    char buf[128];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, static_cast<int>(p == 0 ? 1 : p));
+    return std::string(buf, r.ptr);
+  }
+  return num_format_g(x, static_cast<unsigned>(p));
+}
+
 // Reads the precision bound for one float rule.
 bool precision_ok(uint64_t p, bool general) {
   return p <= (general ? kMaxGeneralPrecision : kMaxFixedPrecision);
@@ -138,7 +152,7 @@ Expected<std::string, std::string> format_float_direct(double x, std::string_vie
   if (t.empty() || (t.size() == 1 && (t[0] == 'g' || t[0] == 'G'))) {
     uint64_t n = prec.value_or(t.empty() ? 12 : 6);
     if (!precision_ok(n, true)) return unexpected(std::string(kPrecisionTooBig));
-    text = num_format_g(x, static_cast<unsigned>(n));
+    text = general_text(x, n);
     if (commas) text = insert_commas(text);
   } else if (t.size() == 1 && (t[0] == 'f' || t[0] == 'F' || t[0] == '%')) {
     uint64_t n = prec.value_or(6);
@@ -163,10 +177,18 @@ Expected<std::string, std::string> format_float_direct(double x, std::string_vie
 }  // namespace
 
 std::optional<FormatSpec> parse_format_spec(std::string_view text) {
-  std::vector<char32_t> cps;
-  for (size_t i = 0; i < text.size();) cps.push_back(utf8_next(text, i));
+  // Specs are short: decode into a stack buffer, and only a long one onto the heap.
+  char32_t small[64];
+  std::vector<char32_t> large;
+  char32_t* cps = small;
+  if (text.size() > std::size(small)) {
+    large.resize(text.size());
+    cps = large.data();
+  }
+  size_t n = 0;
+  for (size_t k = 0; k < text.size();) cps[n++] = utf8_next(text, k);
   FormatSpec spec;
-  size_t i = 0, n = cps.size();
+  size_t i = 0;
   bool align_written = false;
   if (n >= 2 && is_align(cps[1])) {
     spec.fill = cps[0];
