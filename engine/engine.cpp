@@ -148,7 +148,7 @@ FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& s
             p, state.si,
             "with these inputs, " + out.symbol + " comes out at about 1e" + std::to_string(decade) +
                 ", smaller than the smallest number this program can represent (about 1e-308): "
-                "it is effectively zero.");
+                "it is effectively zero");  // the answer adds the full stop
         return r;
       }
     }
