@@ -6,8 +6,13 @@
 
 namespace ov {
 
-// The model, built on the first call (thread-safe). A built-in pack that does not load is a
-// defect of the program's own data: the error is printed and the process stops.
+// Makes sure the model is built. The first asker builds it while later askers block until
+// the build ends; a build that fails leaves the model unbuilt (the next ask tries again) and
+// stops the asking thread with std::runtime_error "the bundled model data is valid: "<error>"".
+// Once built, a call costs one atomic load.
+void force_geometry_model();
+
+// The one model, building it first when needed; every call returns the same reference.
 const Model& geometry_model();
 
 }  // namespace ov

@@ -1,0 +1,353 @@
+// The procedure protocol: binding and its "fn()" errors, round12, the finisher's cases and
+// residual rules, the OV_DEBUG lines, rel_diff / max_rel_diff, and `run`'s dispatch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/json.h"
+#include "geometry/helpers.h"
+#include "geometry/lib.h"
+#include "geometry/procedures/coordinate.h"
+#include "geometry/protocol.h"
+#include "geometry/run.h"
+
+namespace ov {
+namespace {
+
+PyValue kw(std::initializer_list<std::pair<const char*, PyValue>> pairs) {
+  std::vector<std::pair<PyValue, PyValue>> v;
+  for (const auto& [k, x] : pairs) v.emplace_back(py_str_from(k), x);
+  return py_dict_from_pairs(std::move(v));
+}
+PyValue tuple(std::vector<PyValue> xs) { return py_tuple_from_vec(std::move(xs)); }
+PyValue fl(double x) { return py_float(x); }
+PyValue points(std::vector<double> xs) { return py_list_from_floats(xs); }
+
+// Sets OV_DEBUG for one scope, and removes it again.
+struct DebugOn {
+  explicit DebugOn(const char* value = "") { setenv("OV_DEBUG", value, 1); }
+  ~DebugOn() { unsetenv("OV_DEBUG"); }
+};
+
+// ---- Binding ----
+
+struct BinderCase {
+  const char* what;
+  PyResult (*call)(const PyValue&, const PyValue&);
+  PyValue args, kwargs;
+  PyErrorKind kind;
+  const char* message;
+};
+
+TEST(Binder, ErrorsInProtocolOrder) {
+  const BinderCase cases[] = {
+      {"tangent without r", call_tangent_from_point, tuple({}),
+       kw({{"cx", fl(0)}, {"cy", fl(0)}, {"px", fl(5)}, {"py", fl(0)}}), PyErrorKind::Type,
+       "fn() missing argument r"},
+      {"tangent without anything", call_tangent_from_point, tuple({}), kw({}), PyErrorKind::Type,
+       "fn() missing argument cx"},
+      {"orthocenter with colour", call_triangle_orthocenter, tuple({}),
+       kw({{"points", points({0, 0, 4, 0, 1, 3})}, {"colour", py_str_from("red")}}), PyErrorKind::Type,
+       "fn() got an unexpected keyword argument"},
+      {"orthocenter with colour only", call_triangle_orthocenter, tuple({}), kw({{"colour", fl(1)}}),
+       PyErrorKind::Type, "fn() missing argument points"},
+      {"two positionals, wrong keywords too", call_polyline_length,
+       tuple({points({0, 0, 1, 1}), points({0, 0, 1, 1})}), kw({{"colour", fl(1)}}), PyErrorKind::Type,
+       "fn() takes fewer positional arguments"},
+      {"positional and the same keyword", call_polyline_length, tuple({points({0, 0, 1, 1})}),
+       kw({{"points", points({0, 0, 1, 1})}}), PyErrorKind::Type, "fn() got an unexpected keyword argument"},
+      {"kwargs not a dict", call_polyline_length, tuple({}), py_list_from_vec({}), PyErrorKind::Type,
+       "argument after ** must be a mapping"},
+      {"refusal comes back unchanged", call_tangent_from_point, tuple({}),
+       kw({{"cx", fl(0)}, {"cy", fl(0)}, {"r", fl(3)}, {"px", fl(1)}, {"py", fl(0)}}), PyErrorKind::Value,
+       "the point is inside the circle: no tangent passes through it"},
+  };
+  for (const BinderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PyResult r = c.call(c.args, c.kwargs);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().kind, c.kind);
+    EXPECT_EQ(r.error().msg, c.message);
+  }
+}
+
+TEST(Binder, PositionalAndKeywordBindingGiveTheSameAnswer) {
+  PyResult a = call_polyline_length(tuple({points({0, 0, 3, 4})}), kw({}));
+  PyResult b = call_polyline_length(tuple({}), kw({{"points", points({0, 0, 3, 4})}}));
+  ASSERT_TRUE(a.has_value() && b.has_value());
+  EXPECT_EQ(json_write(py_to_json(*a)), json_write(py_to_json(*b)));
+  EXPECT_EQ(json_write(py_to_json(*a)), R"({"length":5.0,"segments":1})");
+}
+
+constexpr ParamSpec WITH_DEFAULT[] = {{"lat", {}}, {"radius", 6371.0}};
+
+TEST(Binder, DefaultsRoundingAndKeyOrder) {
+  // The body echoes what it was bound to, keys in its own order, unrounded.
+  auto echo = [](std::span<const PyValue> v) -> PyResult {
+    return result_dict({{"radius", v[1]}, {"lat", v[0]}, {"third", fl(2.0 / 3)}, {"flag", py_bool(true)}});
+  };
+  PyResult r = bind_and_call(tuple({}), kw({{"lat", fl(0.1 + 0.2)}}), WITH_DEFAULT, echo);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(json_write(py_to_json(*r)), R"({"radius":6371.0,"lat":0.3,"third":0.666666666667,"flag":true})");
+
+  auto not_a_dict = [](std::span<const PyValue>) -> PyResult { return fl(1.0); };
+  PyResult bad = bind_and_call(tuple({}), kw({{"lat", fl(1)}}), WITH_DEFAULT, not_a_dict);
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(bad.error().kind, PyErrorKind::Unsupported);
+}
+
+// ---- round12 ----
+
+TEST(Round12, TwelveSignificantDigitsAsCPython) {
+  // data/round12_cases.txt: float(format(x, ".12g")) + 0.0 by CPython 3.12.
+  std::ifstream f(std::string(OV_TEST_DATA_DIR) + "/round12_cases.txt");
+  std::string line;
+  int n = 0;
+  while (std::getline(f, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    size_t bar = line.find(" | ");
+    double x = std::strtod(line.substr(0, bar).c_str(), nullptr);
+    double want = std::strtod(line.substr(bar + 3).c_str(), nullptr);
+    PyResult r = round12(fl(x));
+    ASSERT_TRUE(r.has_value() && r->is_float()) << line;
+    EXPECT_EQ(r->float_value(), want) << line;
+    EXPECT_EQ(std::signbit(r->float_value()), std::signbit(want)) << line;
+    n++;
+  }
+  EXPECT_GT(n, 20);
+}
+
+TEST(Round12, OtherValuesUnchanged) {
+  const PyValue same[] = {fl(NAN), fl(INFINITY), py_bool(true), py_int(7),
+                          py_fraction_from(Rational(1, 3)), py_list_from_vec({fl(0.1 + 0.2)}), py_none()};
+  for (const PyValue& v : same) {
+    PyResult r = round12(v);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->tag(), v.tag());
+    if (v.is_float() && std::isnan(v.float_value())) {
+      EXPECT_TRUE(std::isnan(r->float_value()));
+    } else {
+      EXPECT_EQ(py_repr(*r), py_repr(v));
+    }
+  }
+}
+
+// ---- Finisher ----
+
+PyValue ok_result() { return result_dict({{"v", fl(1.5)}, {"missing", fl(NAN)}}); }
+
+template <PyResult (*Check)(const PyValue&, const PyValue&)>
+ProcResult finish(PyResult bound) {
+  ProcResult out;
+  finish_with_check(out, std::move(bound), ProcInputs{}, Check);
+  return out;
+}
+
+PyResult c_true(const PyValue&, const PyValue&) { return py_bool(true); }
+PyResult c_false(const PyValue&, const PyValue&) { return py_bool(false); }
+PyResult c_none(const PyValue&, const PyValue&) { return py_none(); }
+PyResult c_nan(const PyValue&, const PyValue&) { return fl(NAN); }
+PyResult c_int0(const PyValue&, const PyValue&) { return py_int(0); }
+PyResult c_neg(const PyValue&, const PyValue&) { return fl(-0.5); }
+PyResult c_zero_div(const PyValue&, const PyValue&) { return unexpected(py_zero_division()); }
+PyResult c_key(const PyValue&, const PyValue&) { return unexpected(py_key_error("'x'")); }
+PyResult c_work(const PyValue&, const PyValue&) { return unexpected(py_unsupported("work limit")); }
+PyResult c_text(const PyValue&, const PyValue&) { return py_str_from("abc"); }
+PyResult c_1e9(const PyValue&, const PyValue&) { return fl(1e-9); }
+PyResult c_15e10(const PyValue&, const PyValue&) { return fl(1.5e-9); }
+PyResult c_empty_inputs(const PyValue& in, const PyValue&) {
+  return py_bool(in.is_dict() && in.dict_items().empty());
+}
+
+TEST(Finisher, ResidualRules) {
+  struct Row {
+    const char* what;
+    ProcResult r;
+    double residual;
+  };
+  const Row rows[] = {
+      {"True", finish<c_true>(ok_result()), 0.0},
+      {"False", finish<c_false>(ok_result()), 1.0},
+      {"None", finish<c_none>(ok_result()), 1.0},
+      {"NaN", finish<c_nan>(ok_result()), 1.0},
+      {"int 0", finish<c_int0>(ok_result()), 0.0},
+      {"negative passes through", finish<c_neg>(ok_result()), -0.5},
+      {"ZeroDivision", finish<c_zero_div>(ok_result()), 1.0},
+      {"Key error", finish<c_key>(ok_result()), 1.0},
+      {"empty inputs map gives an empty dict", finish<c_empty_inputs>(ok_result()), 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ASSERT_EQ(row.r.kind, ProcResult::Kind::Outputs);
+    EXPECT_EQ(row.r.residual, row.residual);
+  }
+  ProcResult w = finish<c_work>(ok_result());
+  EXPECT_TRUE(std::isnan(w.residual));
+  ProcResult t = finish<c_text>(ok_result());
+  EXPECT_TRUE(std::isnan(t.residual));
+}
+
+TEST(Finisher, OutcomesOfTheBinderResult) {
+  ProcResult refused = finish<c_true>(unexpected(py_value_error("the point is inside the circle: no tangent passes through it")));
+  ASSERT_EQ(refused.kind, ProcResult::Kind::Refused);
+  EXPECT_EQ(refused.refusal, "the point is inside the circle: no tangent passes through it");
+  EXPECT_EQ(finish<c_true>(unexpected(py_zero_division())).kind, ProcResult::Kind::NotComputed);
+  EXPECT_EQ(finish<c_true>(fl(2.0)).kind, ProcResult::Kind::NotComputed);
+  ProcResult ok = finish<c_true>(ok_result());
+  ASSERT_EQ(ok.outputs.size(), 2u);
+  EXPECT_EQ(ok.outputs[0].first, "v");
+  EXPECT_EQ(json_write(ok.outputs[0].second), "1.5");
+  EXPECT_TRUE(ok.outputs[1].second.is_null());  // NaN output: JSON null, the residual decides
+}
+
+TEST(Finisher, DebugLines) {
+  struct Row {
+    const char* what;
+    ProcResult (*run)();
+    const char* stderr_text;
+  };
+  const Row rows[] = {
+      {"zero division in the body", [] { return finish<c_true>(unexpected(py_zero_division())); },
+       "internal error: ZeroDivision\n"},
+      {"binding error", [] { return finish<c_true>(unexpected(py_type_error("fn() missing argument points"))); },
+       "internal error: Type(\"fn() missing argument points\")\n"},
+      {"refusal prints nothing", [] { return finish<c_true>(unexpected(py_value_error("no"))); }, ""},
+      {"not a dict prints nothing", [] { return finish<c_true>(fl(1)); }, ""},
+      {"check raised ZeroDivision", [] { return finish<c_zero_div>(ok_result()); }, "check failed: residual 1\n"},
+      {"work limit in the check", [] { return finish<c_work>(ok_result()); },
+       "check error: Unsupported(\"work limit\")\ncheck failed: residual NaN\n"},
+      {"exactly at the limit", [] { return finish<c_1e9>(ok_result()); }, ""},
+      {"just above the limit", [] { return finish<c_15e10>(ok_result()); }, "check failed: residual 0.0000000015\n"},
+      {"passing check", [] { return finish<c_true>(ok_result()); }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    {
+      DebugOn on("");  // the empty value counts as set
+      testing::internal::CaptureStderr();
+      row.run();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), row.stderr_text);
+    }
+    testing::internal::CaptureStderr();
+    row.run();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+}
+
+TEST(Finisher, ErrorDebugForm) {
+  EXPECT_EQ(py_error_debug(py_value_error("a \"b\" \\ c'd\n\t\r")), "Value(\"a \\\"b\\\" \\\\ c'd\\n\\t\\r\")");
+  EXPECT_EQ(py_error_debug(py_value_error(std::string("x\0y", 3))), "Value(\"x\\0y\")");
+  EXPECT_EQ(py_error_debug(py_other_error("\x01 \xc2\xa0 \xc3\xa9")), "Other(\"\\u{1} \\u{a0} \xc3\xa9\")");
+  EXPECT_EQ(py_error_debug(py_overflow()), "Overflow");
+  EXPECT_EQ(py_error_debug(py_index_error()), "Index");
+  EXPECT_EQ(py_error_debug(py_key_error("'k'")), "Key(\"'k'\")");
+}
+
+TEST(Finisher, ResidualText) {
+  const std::pair<double, const char*> rows[] = {
+      {1.0, "1"}, {1.5e-9, "0.0000000015"}, {2.5, "2.5"}, {NAN, "NaN"}, {INFINITY, "inf"},
+      {1e21, "1000000000000000000000"}, {0.1, "0.1"}, {1.0000000000000002, "1.0000000000000002"}, {123.0, "123"}};
+  for (const auto& [x, text] : rows) EXPECT_EQ(residual_text(x), text) << x;
+}
+
+// ---- Check comparisons ----
+
+TEST(CheckComparisons, RelDiff) {
+  auto rd = [](PyValue a, PyValue b) { return *rel_diff(a, b); };
+  EXPECT_EQ(rd(py_none(), py_none()).float_value(), 0.0);
+  EXPECT_EQ(rd(py_none(), py_int(3)).float_value(), 1.0);
+  EXPECT_EQ(rd(py_int(2), py_int(3)).float_value(), 1.0 / 3);
+  EXPECT_EQ(rd(fl(0.5), fl(0.25)).float_value(), 0.25);
+  EXPECT_EQ(rd(fl(1e-12), py_int(0)).float_value(), 1e-12);
+  PyResult bad = rel_diff(py_str_from("a"), fl(1));
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(bad.error().kind, PyErrorKind::Type);
+}
+
+TEST(CheckComparisons, MaxRelDiffAndTheNaNMend) {
+  auto pair = [](PyValue a, PyValue b) { return tuple({a, b}); };
+  EXPECT_EQ(max_rel_diff(py_list_from_vec({}))->float_value(), 0.0);
+  EXPECT_EQ(max_rel_diff(py_list_from_vec({pair(py_int(1), py_int(1)), pair(py_int(2), py_int(3))}))->float_value(), 1.0 / 3);
+  // Python's max would pass over a NaN after the first place and answer 0.1; a check that
+  // met a NaN must not pass, so the NaN wins wherever it stands.
+  PyValue nan_pair = pair(fl(NAN), fl(1.0)), tenth = pair(fl(1.1), fl(1.0));
+  EXPECT_TRUE(std::isnan(max_rel_diff(py_list_from_vec({nan_pair, tenth}))->float_value()));
+  EXPECT_TRUE(std::isnan(max_rel_diff(py_list_from_vec({tenth, nan_pair}))->float_value()));
+  EXPECT_TRUE(std::isnan(max_rel_diff({{1.1, 1.0}, {NAN, 1.0}})));
+  EXPECT_TRUE(std::isnan(max_or_nan({0.0, NAN, 0.5})));
+  PyResult unpack = max_rel_diff(py_list_from_vec({tuple({fl(1), fl(2), fl(3)})}));
+  ASSERT_FALSE(unpack.has_value());
+  EXPECT_EQ(unpack.error().msg, "unpack");
+}
+
+// A NaN met by a check body is never shown as SOLVED: through the whole finisher.
+PyResult c_nan_second(const PyValue&, const PyValue&) {
+  return max_rel_diff(py_list_from_vec({tuple({fl(1.0), fl(1.0)}), tuple({fl(NAN), fl(2.0)})}));
+}
+
+TEST(CheckComparisons, NaNLaterInTheChecksMaximumFailsTheAnswer) {
+  ProcResult r = finish<c_nan_second>(ok_result());
+  EXPECT_FALSE(r.residual <= 1e-9);
+}
+
+// ---- Dispatch ----
+
+TEST(Run, UnknownAndNotYetCarriedIdsAreInternalFailures) {
+  ProcInputs in;
+  in.set("points", ProcInput::of_vector({0, 0, 1, 0, 0, 1}));
+  for (const char* id : {"", "Convex_hull", "convex_hull ", "convex_hul", "convex_hull", "Triangle_incircle",
+                         "triangle_incircle\n", "a_very_long_procedure_id_beyond_any"}) {
+    EXPECT_EQ(run(id, in).kind, ProcResult::Kind::NotComputed) << id;
+  }
+  EXPECT_TRUE(is_procedure_id("convex_hull"));
+  EXPECT_FALSE(has_procedure("convex_hull"));
+  EXPECT_EQ(run("triangle_incircle", in).kind, ProcResult::Kind::Outputs);
+}
+
+TEST(Run, KeywordOrderIsTheParameterOrderAndExtraKeysAreIgnored) {
+  ProcInputs forward, backward;
+  const std::pair<const char*, double> vals[] = {{"cx", 1}, {"cy", 2}, {"r", 1}, {"px", 4}, {"py", 6}};
+  for (const auto& [k, v] : vals) forward.set(k, ProcInput::of_number(v));
+  for (int i = 4; i >= 0; i--) backward.set(vals[i].first, ProcInput::of_number(vals[i].second));
+  backward.set("colour", ProcInput::of_text("red"));
+  ProcResult a = run("tangent_from_point", forward), b = run("tangent_from_point", backward);
+  ASSERT_EQ(a.kind, ProcResult::Kind::Outputs);
+  ASSERT_EQ(b.kind, ProcResult::Kind::Outputs);
+  ASSERT_EQ(a.outputs.size(), b.outputs.size());
+  for (size_t i = 0; i < a.outputs.size(); i++) EXPECT_EQ(json_write(a.outputs[i].second), json_write(b.outputs[i].second));
+}
+
+TEST(Run, MissingRequiredInputIsAnInternalFailureWithItsDebugLine) {
+  ProcInputs in;
+  in.set("cx", ProcInput::of_number(0));
+  DebugOn on("1");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("tangent_from_point", in).kind, ProcResult::Kind::NotComputed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "internal error: Type(\"fn() missing argument cy\")\n");
+}
+
+// ---- The model object ----
+
+TEST(Model, BuiltOnceAndSharedByThreads) {
+  const Model* seen[2] = {nullptr, nullptr};
+  std::thread t1([&] { seen[0] = &geometry_model(); });
+  std::thread t2([&] { seen[1] = &geometry_model(); });
+  t1.join();
+  t2.join();
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(seen[0], &geometry_model());
+  ASSERT_TRUE(static_cast<bool>(geometry_model().run));
+  EXPECT_EQ(geometry_model().pack.model, "geometry");
+  for (const Procedure& p : geometry_model().pack.procedures) {
+    EXPECT_TRUE(is_procedure_id(p.key)) << p.key;
+    EXPECT_TRUE(p.native) << p.key;
+  }
+}
+
+}  // namespace
+}  // namespace ov
