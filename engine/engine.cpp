@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/coerce.h"
@@ -143,10 +144,15 @@ FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& s
     if (std::fpclassify(v->re) == FP_ZERO || std::fpclassify(v->re) == FP_SUBNORMAL) {
       auto estimate = expr_log10_magnitude(*out.expr, state.si_numbers);
       if (estimate && std::isfinite(*estimate) && *estimate < -307) {
-        long long decade = static_cast<long long>(std::floor(*estimate));
+        // The estimate may lie far beyond any integer type (a huge power of a tiny base):
+        // write the whole number from the double itself.
+        char decade[400];
+        auto written = std::to_chars(decade, decade + sizeof decade, std::floor(*estimate),
+                                     std::chars_format::fixed, 0);
         r.failure = procedure_error_answer(
             p, state.si,
-            "with these inputs, " + out.symbol + " comes out at about 1e" + std::to_string(decade) +
+            "with these inputs, " + out.symbol + " comes out at about 1e" +
+                std::string(decade, written.ptr) +
                 ", smaller than the smallest number this program can represent (about 1e-308): "
                 "it is effectively zero");  // the answer adds the full stop
         return r;

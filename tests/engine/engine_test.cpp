@@ -318,6 +318,15 @@ TEST_F(EngineTest, ConditionsWholeNumbersAndClosedForms) {
   EXPECT_EQ(root.value, std::optional<double>(2.0));
   Answer tiny = one("tiny", "x", "-700");
   EXPECT_EQ(tiny.outcome, "SOLVED");
+  // An estimate far beyond any integer type is still written as a whole number.
+  Answer tinier = one("tinier", "x", "1e-300");
+  const std::string head = "Tinier: with these inputs, y comes out at about 1e-";
+  const std::string tail = ", smaller than the smallest number this program can represent (about 1e-308): "
+                           "it is effectively zero.";
+  ASSERT_TRUE(tinier.message.starts_with(head) && tinier.message.ends_with(tail)) << tinier.message;
+  std::string digits = tinier.message.substr(head.size(), tinier.message.size() - head.size() - tail.size());
+  EXPECT_EQ(digits.size(), 303u);  // -3e302 written out in full
+  EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
   Answer whole = one("sides", "n", "\"7\"");
   EXPECT_EQ(whole.outcome, "SOLVED");
   EXPECT_EQ(whole.value, std::optional<double>(8.0));
