@@ -346,9 +346,19 @@ namespace {
 
 constexpr std::string_view kMissingArgument = "missing argument";
 constexpr std::string_view kStrRequired = "a str is required";
-// Padding is the one str method whose result length an argument alone decides; a width that
-// would need more than this many bytes is refused instead of exhausting memory.
-constexpr int64_t kMaxPaddedBytes = int64_t{1} << 30;
+// Padding and replace build texts whose length their arguments decide (a width, an empty
+// old text): past this many bytes the result is refused instead of exhausting memory.
+constexpr uint64_t kMaxTextBytes = uint64_t{1} << 30;
+
+PyError text_too_long() { return py_unsupported("a text of more than 1073741824 bytes"); }
+
+// Whether s padded to `width` code points with a fill of `fill_bytes` bytes stays in bounds.
+bool padded_fits(std::string_view s, int64_t width, size_t fill_bytes) {
+  uint64_t n = utf8_length(s);
+  if (width <= 0 || static_cast<uint64_t>(width) <= n) return true;
+  uint64_t pad = static_cast<uint64_t>(width) - n;
+  return s.size() <= kMaxTextBytes && pad <= (kMaxTextBytes - s.size()) / fill_bytes;
+}
 
 // The text of argument i.
 Expected<std::string_view, PyError> text_arg(std::span<const PyValue> args, size_t i) {
@@ -381,9 +391,10 @@ Expected<PyValue, PyError> pad_method(std::string_view s, std::string_view name,
   if (args.empty()) return unexpected(py_type_error(zfill ? "zfill" : "width"));
   auto width = py_as_i64(args[0]);
   if (!width) return unexpected(width.error());
-  if (*width > kMaxPaddedBytes / 4)
-    return unexpected(py_unsupported("a padded text of more than 1073741824 bytes"));
-  if (zfill) return py_str_from(str_zfill(s, *width));
+  if (zfill) {
+    if (!padded_fits(s, *width, 1)) return unexpected(text_too_long());
+    return py_str_from(str_zfill(s, *width));
+  }
   char32_t fill = U' ';
   if (args.size() > 1) {
     auto f = text_arg(args, 1);
@@ -393,6 +404,9 @@ Expected<PyValue, PyError> pad_method(std::string_view s, std::string_view name,
       fill = utf8_next(*f, i);
     }
   }
+  std::string fill_text;
+  utf8_append(fill_text, fill);
+  if (!padded_fits(s, *width, fill_text.size())) return unexpected(text_too_long());
   PadKind kind = name == "ljust" ? PadKind::Left : name == "rjust" ? PadKind::Right : PadKind::Center;
   return py_str_from(str_pad(s, *width, fill, kind));
 }
@@ -457,6 +471,11 @@ Expected<PyValue, PyError> py_str_method(std::string_view s, std::string_view na
     if (!old_text) return unexpected(old_text.error());
     auto new_text = text_arg(args, 1);
     if (!new_text) return unexpected(new_text.error());
+    // The result's length, known before it is built.
+    uint64_t hits = old_text->empty() ? utf8_length(s) + 1 : static_cast<uint64_t>(str_count(s, *old_text));
+    uint64_t kept = s.size() - (old_text->empty() ? 0 : hits * old_text->size());
+    if (new_text->size() > 0 && hits > (kMaxTextBytes - std::min<uint64_t>(kept, kMaxTextBytes)) / new_text->size())
+      return unexpected(text_too_long());
     return py_str_from(str_replace(s, *old_text, *new_text));
   }
   if (name == "zfill" || name == "ljust" || name == "rjust" || name == "center") return pad_method(s, name, args);

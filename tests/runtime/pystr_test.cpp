@@ -68,13 +68,15 @@ std::vector<StrCase> load(const std::string& name) {
 // Result as the repr of the value, or "!" and the error kind (and, with messages, the text).
 std::string outcome(const Expected<PyValue, PyError>& r, bool with_message) {
   if (r) return py_repr(*r);
-  std::string s = "!" + kind_name(r.error().kind);
+  std::string s(1, '!');
+  s += kind_name(r.error().kind);
   return with_message ? s + ": " + r.error().msg : s;
 }
 
 std::string expected_outcome(const Json& e, bool with_message) {
   if (const Json* err = e.is_object() ? e.find("error") : nullptr) {
-    std::string s = "!" + err->items()[0].text();
+    std::string s(1, '!');
+    s += err->items()[0].text();
     return with_message ? s + ": " + err->items()[1].text() : s;
   }
   return py_repr(from_json(e));
@@ -146,16 +148,29 @@ TEST(StrMethods, ErrorTexts) {
   }
 }
 
-// A width alone decides how long a padded text gets: one past 2^28 code points is refused
+// A width or an empty old text alone can make a result huge: past 2^30 bytes it is refused
 // rather than allocated (CPython would try, and fail with MemoryError).
-TEST(StrMethods, HugeWidthIsRefused) {
-  const PyError refused = py_unsupported("a padded text of more than 1073741824 bytes");
-  for (const char* m : {"zfill", "ljust", "rjust", "center"}) {
-    auto got = py_str_method("x", m, std::vector<PyValue>{py_int(int64_t{1} << 40)});
-    ASSERT_FALSE(got.has_value()) << m;
-    EXPECT_EQ(got.error(), refused) << m;
-    EXPECT_EQ(py_str(*py_str_method("x", m, std::vector<PyValue>{py_int(INT64_MIN)})), "x") << m;
+TEST(StrMethods, HugeResultsAreRefused) {
+  const PyError refused = py_unsupported("a text of more than 1073741824 bytes");
+  auto m = [](const char* recv, const char* name, std::vector<PyValue> args) {
+    return py_str_method(recv, name, args);
+  };
+  for (const char* name : {"zfill", "ljust", "rjust", "center"}) {
+    EXPECT_EQ(m("x", name, {py_int(int64_t{1} << 40)}).error(), refused) << name;
+    EXPECT_EQ(py_str(*m("x", name, {py_int(INT64_MIN)})), "x") << name;
+    EXPECT_EQ(m("x", name, {py_int(INT64_MAX)}).error(), refused) << name;
   }
+  // The bound counts bytes: a four-byte fill reaches it at a quarter of the width.
+  EXPECT_EQ(m("x", "ljust", {py_int(int64_t{1} << 29), py_str_from("\xf0\x9f\x98\x80")}).error(), refused);
+  // replace: an empty old text inserts the new text before every code point and at the end.
+  std::string big(1 << 20, 'a');
+  std::string chunk(1 << 11, 'b');
+  std::vector<PyValue> args{py_str_from(""), py_str_from(chunk)};
+  EXPECT_EQ(py_str_method(big, "replace", args).error(), refused);
+  std::vector<PyValue> grow{py_str_from("a"), py_str_from(chunk)};
+  EXPECT_EQ(py_str_method(big, "replace", grow).error(), refused);
+  std::vector<PyValue> fits{py_str_from("a"), py_str_from("bb")};
+  EXPECT_EQ(py_str_method(big, "replace", fits)->str().size(), size_t{2} << 20);
 }
 
 // Positions, widths and counts are code points; a text is cut only at code-point boundaries.
