@@ -237,13 +237,17 @@ std::string full_text(const Json& v) {
   return json_write(v);
 }
 
+// The label of a computed value. The capability's own description of the output comes first:
+// an output may share its symbol with an input (the intersection points x1, y1 of two circles
+// against the centre x1, y1), and the input's meaning would then mislabel the value. The form
+// row's meaning serves values the document does not describe (a formula's solved quantity).
 std::string row_meaning(std::string_view name, const InputForm& form, const CapData* cap) {
-  for (const InputRow& row : form.rows)
-    if (row.symbol == name) return row.meaning;
   if (cap) {
     for (const Output& out : cap->outputs)
-      if (out.symbol == name) return out.meaning;
+      if (out.symbol == name && !out.meaning.empty()) return out.meaning;
   }
+  for (const InputRow& row : form.rows)
+    if (row.symbol == name) return row.meaning;
   return std::string();
 }
 

@@ -292,15 +292,17 @@ TEST(ComputeRequest, RowsAreTrimmedFilteredAndUnitsAttached) {
 InputForm answer_form() {
   InputForm form;
   form.key = "k";
-  form.rows = {row("x", "1", "3", "")};
+  form.rows = {row("x", "1", "3", ""), row("x1", "1", "0", "")};
   form.rows[0].meaning = "the x input";
+  form.rows[1].meaning = "x of the first centre";
   return form;
 }
 
 CapData answer_cap() {
   CapData cap;
   cap.name = "K";
-  cap.outputs = {Output{"y", "y from the document", ""}, Output{"x", "x from the document", ""}};
+  cap.outputs = {Output{"y", "y from the document", ""}, Output{"x1", "x of the first point", ""},
+                 Output{"x", "", ""}};
   return cap;
 }
 
@@ -338,17 +340,17 @@ TEST(ComputeAnswer, SolvedValuesBecomeRows) {
   ComputeResult r = read(
       "{\"outcome\": \"SOLVED\", \"message\": \"\", \"values\": ["
       "[\"y\", 3.14159265, \"1\"], [\"x\", 12, \"cm\"], [\"n\", null, \"\"], [\"b\", true],"
-      " [\"l\", [1, 2.5], \"\"], [\"s\", \"cube\", \"\"], 7, [5, 1]],"
+      " [\"l\", [1, 2.5], \"\"], [\"s\", \"cube\", \"\"], 7, [5, 1], [\"x1\", 4.0, \"\"]],"
       " \"name\": \"K\", \"equation\": \"y = 2 x\", \"assumptions\": [\"a > 0\", 3, \"b\"]}",
       &cap);
   ASSERT_TRUE(r.solved);
-  ASSERT_EQ(r.rows.size(), 8u);
+  ASSERT_EQ(r.rows.size(), 9u);
   EXPECT_EQ(r.rows[0].name, "y");
   EXPECT_EQ(r.rows[0].meaning, "y from the document");
   EXPECT_EQ(r.rows[0].text, "3.14159");
   EXPECT_EQ(r.rows[0].full_text, "3.14159265");
   EXPECT_EQ(r.rows[0].unit, "");  // "1" is no unit
-  EXPECT_EQ(r.rows[1].meaning, "the x input");  // the form's row wins over the document
+  EXPECT_EQ(r.rows[1].meaning, "the x input");  // the document gives no meaning: the form's row
   EXPECT_EQ(r.rows[1].text, "12");
   EXPECT_EQ(r.rows[1].unit, "cm");
   EXPECT_EQ(r.rows[2].text, "none");
@@ -363,6 +365,9 @@ TEST(ComputeAnswer, SolvedValuesBecomeRows) {
   EXPECT_EQ(r.rows[6].text, "none");
   EXPECT_EQ(r.rows[7].name, "");
   EXPECT_EQ(r.rows[7].text, "1");
+  // An output named like an input is labelled as the output, not as the input.
+  EXPECT_EQ(r.rows[8].meaning, "x of the first point");
+  EXPECT_EQ(r.rows[2].meaning, "");
   EXPECT_EQ(r.name_line, "K: y = 2 x");
   EXPECT_EQ(r.assumptions, (std::vector<std::string>{"a > 0", "b"}));
 }
@@ -518,7 +523,11 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
     if (!form) continue;
     ComputeResult r = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).first;
     EXPECT_TRUE(r.solved) << key << ": " << r.outcome << " " << r.message;
-    EXPECT_EQ(r.rows.size(), cap.outputs.size()) << key;
+    ASSERT_EQ(r.rows.size(), cap.outputs.size()) << key;
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+      EXPECT_EQ(r.rows[i].name, cap.outputs[i].symbol) << key;
+      EXPECT_EQ(r.rows[i].meaning, cap.outputs[i].meaning) << key;
+    }
     if (doc.find_explain(key)) EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
     ++solved;
   }
