@@ -1,0 +1,157 @@
+// The shared helpers: validation texts, point lists, exact orientation on the written
+// decimals, vectors and snapping, polygon measures and the convex hull.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/helpers.h"
+
+namespace ov {
+namespace {
+
+PyValue fl(double x) { return py_float(x); }
+PyValue nums(std::vector<double> xs) { return py_list_from_floats(xs); }
+
+std::string refusal(const PyError& e) { return (e.kind == PyErrorKind::Value ? "Value: " : "Other: ") + e.msg; }
+
+TEST(Validation, RequireFiniteAndPositive) {
+  EXPECT_EQ(refusal(require_finite(py_bool(true), "x").error()), "Value: x must be a finite number");
+  EXPECT_EQ(*require_finite(py_int(3), "x"), 3.0);
+  EXPECT_FALSE(require_finite(py_fraction_from(Rational(1, 2)), "x").has_value());
+  EXPECT_FALSE(require_finite(py_str_from("1.5"), "x").has_value());
+  EXPECT_FALSE(require_finite(fl(INFINITY), "x").has_value());
+  EXPECT_FALSE(require_finite(fl(NAN), "x").has_value());
+  EXPECT_EQ(refusal(require_positive(fl(0.0), "r").error()), "Value: r must be positive");
+  EXPECT_EQ(refusal(require_positive(fl(-0.0), "r").error()), "Value: r must be positive");
+  EXPECT_EQ(*require_positive(fl(5e-324), "r"), 5e-324);
+  EXPECT_EQ(refusal(require_positive(py_bool(true), "r").error()), "Value: r must be a finite number");
+}
+
+TEST(Validation, LinesAndPlanes) {
+  const std::string not_a_line = ": a and b must not both be 0 (a*x + b*y + c = 0 is not a line)";
+  EXPECT_EQ(require_line(py_int(0), py_int(0), py_int(5), "line").error().msg, "line" + not_a_line);
+  auto l = require_line(py_int(0), py_int(2), py_int(0), "line");
+  ASSERT_TRUE(l.has_value());
+  EXPECT_EQ(l->b, 2.0);
+  EXPECT_EQ(require_line(fl(NAN), py_int(0), py_int(0), "line 2").error().msg, "line 2 a must be a finite number");
+  EXPECT_EQ(require_line(fl(-0.0), fl(0.0), py_int(1), "line").error().msg, "line" + not_a_line);
+  EXPECT_EQ(require_plane(py_int(0), py_int(0), py_int(0), py_int(1), "plane").error().msg,
+            "plane: a, b, c must not all be 0");
+  EXPECT_EQ(require_plane(py_int(0), py_int(0), py_int(1), fl(INFINITY), "plane").error().msg,
+            "plane must be a finite number");
+  EXPECT_EQ(require_plane(py_int(0), py_int(0), py_int(2), py_int(0), "plane")->c, 2.0);
+}
+
+TEST(PointLists, CountsAndOrderOfTests) {
+  struct Row {
+    PyValue values;
+    const char* name;
+    int64_t lo;
+    std::optional<int64_t> hi;
+    const char* message;
+  };
+  const Row rows[] = {
+      {nums({1, 2, 3}), "points", 2, std::nullopt, "points: give an x and a y for every point (an even count of numbers)"},
+      {nums({}), "points", 1, std::nullopt, "points: needs at least 1 points"},
+      {nums({0, 0, 1, 1, 2, 2}), "p", 2, 2, "p: allows at most 2 points"},
+      {nums({1, NAN, 3}), "points", 1, std::nullopt, "points must be a finite number"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(parse_points(r.values, r.name, r.lo, r.hi).error().msg, r.message);
+  auto bools = parse_points(py_list_from_vec({py_bool(true), py_int(2)}), "p", 1, std::nullopt);
+  ASSERT_TRUE(bools.has_value());
+  EXPECT_EQ((*bools)[0].x, 1.0);
+  EXPECT_EQ((*bools)[0].y, 2.0);
+  EXPECT_EQ(parse_points(nums({0, 0, 0, 0}), "p", 2, std::nullopt)->size(), 2u);
+  EXPECT_EQ(parse_points(py_list_from_vec({py_str_from("x")}), "p", 0, std::nullopt).error().msg,
+            "could not convert string to float: 'x'");
+  EXPECT_EQ(parse_points(fl(3), "p", 0, std::nullopt).error().kind, PyErrorKind::Type);
+  EXPECT_EQ(parse_points3(nums({0, 0, 0, 1, 0, 0, 0, 1}), "points", 3).error().msg,
+            "points: give exactly 3 points of three coordinates");
+}
+
+TEST(PointLists, TrianglesAreDecidedOnTheWrittenDecimals) {
+  const std::string collinear = "the three points are collinear: they do not form a triangle";
+  EXPECT_EQ(parse_triangle(nums({0, 0, 0.1, 0.3, 0.3, 0.9})).error().msg, collinear);
+  EXPECT_EQ(cross2({0, 0}, {0.1, 0.3}, {0.3, 0.9}), 1.3877787807814457e-17);
+  EXPECT_EQ(parse_triangle(nums({1, 1, 1, 1, 5, 2})).error().msg, collinear);
+  EXPECT_EQ(parse_triangle(nums({0, 0, 1, 0, 0, 1, 1})).error().msg,
+            "points: give an x and a y for every point (an even count of numbers)");
+  EXPECT_EQ(parse_triangle(nums({0, 0, 1, 0, 0, 1, 1, 1})).error().msg, "points: allows at most 3 points");
+  EXPECT_EQ(_xcross({0, 0}, {1, 0}, {0, 1}), Rational(1));
+  EXPECT_EQ(_xcross({0, 0}, {0, 1}, {1, 0}), Rational(-1));
+}
+
+TEST(PointLists, ToFraction) {
+  EXPECT_EQ(to_fraction(0.1), Rational(1, 10));
+  EXPECT_EQ(to_fraction(2.5), Rational(5, 2));
+  EXPECT_EQ(to_fraction(1e-05), Rational(1, 100000));
+  EXPECT_EQ(to_fraction(1e16), Rational(mpz_class("10000000000000000")));
+  EXPECT_EQ(to_fraction(-0.0), Rational(0));
+  EXPECT_EQ(*to_fraction(py_bool(true)), Rational(1));
+  EXPECT_EQ(*to_fraction(py_str_from("3/4")), Rational(3, 4));
+  EXPECT_EQ(to_fraction(fl(NAN)).error().kind, PyErrorKind::Value);
+  auto p = point3({1, 0.5, 2});
+  EXPECT_EQ(p[1], Rational(1, 2));
+}
+
+TEST(Vectors, ProductsNormsAndSnapping) {
+  EXPECT_EQ(dot3({1, 2, 3}, {4, 5, 6}), 32.0);
+  Pt3 c = cross3({1, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(c.x, 0.0);
+  EXPECT_EQ(c.z, 1.0);
+  Pt3 d = sub3({1, 2, 3}, {1, 1, 1});
+  EXPECT_EQ(d.y, 1.0);
+  EXPECT_EQ(norm3({3, 4, 0}), 5.0);
+  EXPECT_EQ(*max_abs_coord(std::vector<Pt>{{1, -5}, {3, 2}}), 5.0);
+  EXPECT_EQ(*max_abs_coord(std::vector<Pt>{{0.5, -0.25}}), 0.5);
+  EXPECT_FALSE(max_abs_coord(std::vector<Pt>{}).has_value());
+
+  const std::tuple<double, double, double> snaps[] = {
+      {1e-14, 0.5, 0.0}, {1e-13, 1.0, 0.0}, {2e-13, 1.0, 2e-13}, {5e-11, 1000.0, 0.0},
+      {2e-10, 1000.0, 2e-10}, {-0.0, 0.0, 0.0}, {3, 0.0, 3.0}, {-2.5, 0.0, -2.5}, {-1e-14, NAN, 0.0}};
+  for (const auto& [v, scale, want] : snaps) {
+    double got = snap_zero(v, scale);
+    EXPECT_EQ(got, want) << v << " at " << scale;
+    EXPECT_FALSE(std::signbit(got) && got == 0.0);
+  }
+  EXPECT_TRUE(std::isnan(snap_zero(NAN, 1.0)));
+}
+
+TEST(Polygons, AreaAndPathLength) {
+  EXPECT_EQ(*polygon_area_signed(std::vector<Pt>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 1.0);
+  EXPECT_EQ(*polygon_area_signed(std::vector<Pt>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}), -1.0);
+  EXPECT_EQ(*polygon_area_signed(std::vector<Pt>{{0, 0}, {1, 1}, {1, 0}, {0, 1}}), 0.0);
+  EXPECT_EQ(*polygon_area_signed(std::vector<Pt>{}), 0.0);
+  EXPECT_EQ(*path_length(std::vector<Pt>{{0, 0}, {3, 4}}, false), 5.0);
+  EXPECT_EQ(*path_length(std::vector<Pt>{{0, 0}, {3, 4}}, true), 10.0);
+  EXPECT_EQ(*path_length(std::vector<Pt>{}, false), 0.0);
+  EXPECT_EQ(*path_length(std::vector<Pt>{{1, 1}}, true), 0.0);
+  // Finite terms whose running sum overflows: math.fsum's OverflowError.
+  EXPECT_EQ(path_length(std::vector<Pt>{{0, 0}, {1.5e308, 0}, {0, 0}}, false).error().kind, PyErrorKind::Overflow);
+}
+
+
+TEST(Polygons, MonotoneHull) {
+  auto h = [](std::vector<Pt> pts) {
+    std::string s;
+    for (const Pt& p : monotone_hull(pts)) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "(%g,%g)", p.x, p.y);
+      s += buf;
+    }
+    return s;
+  };
+  EXPECT_EQ(h({{0, 0}, {1, 1}, {2, 2}}), "(0,0)(2,2)");
+  EXPECT_EQ(h({{0, 0}, {0, 0}, {1, 0}}), "(0,0)(1,0)");
+  EXPECT_EQ(h({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}, {1, 0}}), "(0,0)(2,0)(2,2)(0,2)");
+  // (0.1, 0.3) lies on the edge from (0, 0) to (0.3, 0.9) in its written decimals.
+  EXPECT_EQ(h({{0, 0}, {0.1, 0.3}, {0.3, 0.9}, {1, 0}}), "(0,0)(1,0)(0.3,0.9)");
+  EXPECT_EQ(h({{1, 0}, {0, 1}, {0, 0}}), "(0,0)(1,0)(0,1)");
+  EXPECT_EQ(h({{0, 1}, {0, 0}, {1, 0}}), "(0,0)(1,0)(0,1)");
+  EXPECT_EQ(h({}), "");
+}
+
+}  // namespace
+}  // namespace ov

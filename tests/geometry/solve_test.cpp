@@ -1,0 +1,160 @@
+// Each coordinate geometry capability end to end through the engine: its worked example,
+// a refusal and a missing input, from the request text to the answer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/json.h"
+#include "geometry/lib.h"
+#include "geometry/run.h"
+
+namespace ov {
+namespace {
+
+struct Row {
+  const char* request;
+  const char* outcome;
+  // SOLVED: the "values" member as compact JSON; NEEDS_INPUT: the start of the message
+  // (which input is missing); otherwise the whole message.
+  const char* expected;
+};
+
+const Row ROWS[] = {
+      {R"({"key":"angle_between_lines","inputs":{"a1":1,"b1":-1,"c1":1,"a2":1,"b2":1,"c2":-3}})",
+       "SOLVED", R"([["angle",90.0,""]])"},
+      {R"({"key":"angle_between_lines","inputs":{"a1":0,"b1":0,"c1":1,"a2":1,"b2":1,"c2":-3}})",
+       "INVALID_INPUT", R"(Angle between two lines: line 1: a and b must not both be 0 (a*x + b*y + c = 0 is not a line).)"},
+      {R"({"key":"angle_between_lines","inputs":{"a1":1,"b1":-1,"c1":1,"a2":1,"b2":1}})",
+       "NEEDS_INPUT", R"(angle_between_lines needs c2)"},
+      {R"({"key":"barycentric_coordinates","inputs":{"px":1,"py":1,"points":"0 0, 4 0, 0 4"}})",
+       "SOLVED", R"([["l1",0.5,""],["l2",0.25,""],["l3",0.25,""]])"},
+      {R"({"key":"barycentric_coordinates","inputs":{"px":1,"py":1,"points":"0 0, 1 1, 2 2"}})",
+       "INVALID_INPUT", R"(Barycentric coordinates of a point in a triangle: the three points are collinear: they do not form a triangle.)"},
+      {R"({"key":"barycentric_coordinates","inputs":{"px":1,"points":"0 0, 4 0, 0 4"}})",
+       "NEEDS_INPUT", R"(barycentric_coordinates needs py)"},
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"0 0, 4 0, 0 3"}})",
+       "SOLVED", R"([["cx",2.0,""],["cy",1.5,""],["radius",2.5,""]])"},
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"0 0, 1 1, 2 2"}})",
+       "INVALID_INPUT", R"(Circumcircle of a triangle: circumcentre and circumradius: the three points are collinear: they do not form a triangle.)"},
+      {R"({"key":"triangle_circumcircle","inputs":{}})",
+       "NEEDS_INPUT", R"(triangle_circumcircle needs points)"},
+      {R"({"key":"triangle_incircle","inputs":{"points":"0 0, 4 0, 0 3"}})",
+       "SOLVED", R"([["ix",1.0,""],["iy",1.0,""],["radius",1.0,""]])"},
+      {R"({"key":"triangle_incircle","inputs":{"points":"0 0, 1 1, 2 2"}})",
+       "INVALID_INPUT", R"(Incircle of a triangle: incentre and inradius: the three points are collinear: they do not form a triangle.)"},
+      {R"({"key":"triangle_incircle","inputs":{}})",
+       "NEEDS_INPUT", R"(triangle_incircle needs points)"},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5,"a":1,"b":-1,"c":1}})",
+       "SOLVED", R"([["count",2,""],["x1",-4.0,""],["y1",-3.0,""],["x2",3.0,""],["y2",4.0,""]])"},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":-5,"a":1,"b":-1,"c":1}})",
+       "INVALID_INPUT", R"(Intersection of a line and a circle: r must be positive.)"},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"a":1,"b":-1,"c":1}})",
+       "NEEDS_INPUT", R"(circle_line_intersection needs r)"},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":8,"y2":0,"r2":5}})",
+       "SOLVED", R"([["count",2,""],["x1",4.0,""],["y1",-3.0,""],["x2",4.0,""],["y2",3.0,""]])"},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":6,"y2":0,"r2":5}})",
+       "SOLVED", R"([["count",2,""],["x1",3.0,""],["y1",-4.0,""],["x2",3.0,""],["y2",4.0,""]])"},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":2,"x2":0,"y2":0,"r2":2}})",
+       "INVALID_INPUT", R"(Intersection of two circles: the circles coincide: they share infinitely many points.)"},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":8,"y2":0}})",
+       "NEEDS_INPUT", R"(circle_circle_intersection needs r2)"},
+      {R"({"key":"line_intersection","inputs":{"a1":2,"b1":1,"c1":-5,"a2":1,"b2":-1,"c2":-1}})",
+       "SOLVED", R"([["x",2.0,""],["y",1.0,""]])"},
+      {R"({"key":"line_intersection","inputs":{"a1":-2,"b1":1,"c1":-1,"a2":-2,"b2":1,"c2":-3}})",
+       "INVALID_INPUT", R"(Intersection of two lines: the lines are parallel (or the same line): there is no single intersection point.)"},
+      {R"({"key":"line_intersection","inputs":{"a1":2,"b1":1,"c1":-5}})",
+       "NEEDS_INPUT", R"(line_intersection needs a2, b2, c2)"},
+      {R"({"key":"polyline_length","inputs":{"points":"0 0, 3 4, 3 10"}})",
+       "SOLVED", R"([["length",11.0,""],["segments",2,""]])"},
+      {R"({"key":"polyline_length","inputs":{"points":"0 0, 3 4, 3"}})",
+       "INVALID_INPUT", R"(Length of a polyline (path through points): points: give an x and a y for every point (an even count of numbers).)"},
+      {R"({"key":"polyline_length","inputs":{}})",
+       "NEEDS_INPUT", R"(polyline_length needs points)"},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"0 0, 4 0, 1 3"}})",
+       "SOLVED", R"([["hx",1.0,""],["hy",1.0,""]])"},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"0 0, 1 1, 2 2"}})",
+       "INVALID_INPUT", R"(Orthocentre of a triangle: the three points are collinear: they do not form a triangle.)"},
+      {R"({"key":"triangle_orthocenter","inputs":{}})",
+       "NEEDS_INPUT", R"(triangle_orthocenter needs points)"},
+      {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":3,"px":5,"py":0}})",
+       "SOLVED", R"([["length",4.0,""],["x1",1.8,""],["y1",-2.4,""],["x2",1.8,""],["y2",2.4,""]])"},
+      {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":6,"px":0,"py":10}})",
+       "SOLVED", R"([["length",8.0,""],["x1",-4.8,""],["y1",3.6,""],["x2",4.8,""],["y2",3.6,""]])"},
+      {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":3,"px":1,"py":0}})",
+       "INVALID_INPUT", R"(Tangents from a point to a circle: the point is inside the circle: no tangent passes through it.)"},
+      {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":3,"px":5}})",
+       "NEEDS_INPUT", R"(tangent_from_point needs py)"},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4 0, 0 3"}})",
+       "SOLVED", R"([["area",6.0,""],["perimeter",12.0,""],["gx",1.33333333333,""],["gy",1.0,""],["angle_A",90.0,""],["angle_B",36.8698976458,""],["angle_C",53.1301023542,""]])"},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 1 1, 2 2"}})",
+       "INVALID_INPUT", R"(Triangle from vertex coordinates: area, perimeter, centroid, angles: the three points are collinear: they do not form a triangle.)"},
+      {R"({"key":"triangle_coordinates","inputs":{}})",
+       "NEEDS_INPUT", R"(triangle_coordinates needs points)"},
+};
+
+TEST(SolveCoordinate, WorkedExamplesRefusalsAndMissingInputs) {
+  const Model& model = geometry_model();
+  for (const Row& row : ROWS) {
+    SCOPED_TRACE(row.request);
+    auto answer = json_parse(solve_request(model, row.request));
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_NE(answer->find("outcome"), nullptr);
+    EXPECT_EQ(answer->find("outcome")->as_string(), row.outcome);
+    const std::string message = answer->find("message")->as_string();
+    if (std::string(row.outcome) == "SOLVED") {
+      ASSERT_NE(answer->find("values"), nullptr);
+      EXPECT_EQ(json_write(*answer->find("values")), row.expected);
+    } else if (std::string(row.outcome) == "NEEDS_INPUT") {
+      EXPECT_EQ(message.substr(0, std::string(row.expected).size()), row.expected);
+    } else {
+      EXPECT_EQ(message, row.expected);
+    }
+  }
+}
+
+// Answers that the checks hold back: computed, but never shown as SOLVED.
+TEST(SolveCoordinate, WithheldAnswers) {
+  const char* requests[] = {
+      R"({"key":"line_intersection","inputs":{"a1":1,"b1":0,"c1":-1e-14,"a2":0,"b2":1,"c2":0}})",
+      R"({"key":"triangle_incircle","inputs":{"points":[1000000,0,1000001,0,1000000,1]}})",
+      R"({"key":"circle_line_intersection","inputs":{"cx":1e12,"cy":0,"r":1,"a":0,"b":1,"c":-0.9999999999}})",
+      R"({"key":"triangle_coordinates","inputs":{"points":[0,0,1000000,0,2000000,0.001]}})",
+  };
+  for (const char* req : requests) {
+    auto answer = json_parse(solve_request(geometry_model(), req));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->find("outcome")->as_string(), "INTERNAL_ERROR") << req;
+    EXPECT_EQ(answer->find("message")->as_string(),
+              "I computed a value but it did not pass the checks, so I am not showing it.") << req;
+  }
+}
+
+// Every documented question that the pack marks SOLVED, of a capability this build computes,
+// solves, and so does each of its variants.
+TEST(SolveCoordinate, DocumentedFormsSolve) {
+  const Model& model = geometry_model();
+  int solved = 0;
+  for (const Json& form : model.pack.forms) {
+    const Json* outcome = form.find("outcome");
+    if (!outcome || outcome->as_string() != "SOLVED") continue;
+    if (!has_procedure(form.find("key")->as_string())) continue;
+    std::vector<const Json*> inputs = {form.find("inputs")};
+    if (const Json* checks = form.find("checks"))
+      for (const Json& c : checks->items()) inputs.push_back(c.find("inputs"));
+    for (const Json* in : inputs) {
+      Json req = Json::object();
+      req.set("key", *form.find("key"));
+      req.set("inputs", *in);
+      std::string text = json_write(req);
+      auto answer = json_parse(solve_request(model, text));
+      ASSERT_TRUE(answer.has_value());
+      EXPECT_EQ(answer->find("outcome")->as_string(), "SOLVED") << text;
+      solved++;
+    }
+  }
+  EXPECT_GT(solved, 0);
+}
+
+}  // namespace
+}  // namespace ov
