@@ -85,7 +85,30 @@ double norm_of(double* v, size_t n) {
 
 // ---- Decimal texts as exact rationals ----
 
+// Whether s is a decimal literal: [sign] digits [. digits] [e|E [sign] digits], with at
+// least one digit before the exponent.
+bool is_decimal_literal(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) i++;
+  bool any = false, point = false;
+  for (; i < s.size(); i++) {
+    if (s[i] >= '0' && s[i] <= '9') any = true;
+    else if (s[i] == '.' && !point) point = true;
+    else break;
+  }
+  if (!any) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    i++;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) i++;
+    size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') i++;
+    if (i == start) return false;
+  }
+  return i == s.size();
+}
+
 // The exact value of a decimal literal: [sign] digits [. digits] [e|E [sign] digits].
+// Exponents are bounded (|e| <= 100000) so a typed text cannot ask for a huge power of ten.
 std::optional<Rational> decimal_to_rational(std::string_view s) {
   size_t i = 0;
   bool neg = false;
@@ -114,9 +137,9 @@ std::optional<Rational> decimal_to_rational(std::string_view s) {
     bool edig = false;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; i++) {
       edig = true;
-      if (exp < 100000000) exp = exp * 10 + (s[i] - '0');
+      if (exp <= 100000) exp = exp * 10 + (s[i] - '0');
     }
-    if (!edig) return std::nullopt;
+    if (!edig || exp > 100000) return std::nullopt;
     if (eneg) exp = -exp;
   }
   if (i != s.size()) return std::nullopt;
@@ -174,7 +197,7 @@ std::optional<double> parse_float_literal(std::string_view text) {
     }
     clean += c;
   }
-  if (!decimal_to_rational(clean)) return std::nullopt;
+  if (!is_decimal_literal(clean)) return std::nullopt;
   return std::strtod(clean.c_str(), nullptr);
 }
 

@@ -2,7 +2,10 @@
 // residual rules, the OV_DEBUG lines, rel_diff / max_rel_diff, and `run`'s dispatch.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -12,6 +15,7 @@
 #include "engine/json.h"
 #include "geometry/helpers.h"
 #include "geometry/lib.h"
+#include "geometry/model_cell.h"
 #include "geometry/procedures/coordinate.h"
 #include "geometry/protocol.h"
 #include "geometry/run.h"
@@ -347,6 +351,33 @@ TEST(Model, BuiltOnceAndSharedByThreads) {
     EXPECT_TRUE(is_procedure_id(p.key)) << p.key;
     EXPECT_TRUE(p.native) << p.key;
   }
+}
+
+TEST(Model, FailedBuildIsTriedAgainAndConcurrentAsksBuildOnce) {
+  BuildOnceCell<int> cell;
+  std::atomic<int> builds{0};
+  auto failing = [&]() -> int* {
+    builds++;
+    throw std::runtime_error("the bundled model data is valid: \"no kinds\"");
+  };
+  EXPECT_THROW(cell.get(failing), std::runtime_error);
+  EXPECT_EQ(cell.state(), BuildOnceCell<int>::State::Failed);
+  EXPECT_THROW(cell.get(failing), std::runtime_error);
+  EXPECT_EQ(builds.load(), 2);
+
+  auto slow = [&]() -> int* {
+    builds++;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return new int(42);
+  };
+  const int* seen[4] = {};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; i++) threads.emplace_back([&, i] { seen[i] = &cell.get(slow); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(builds.load(), 3);
+  for (const int* p : seen) EXPECT_EQ(p, seen[0]);
+  EXPECT_EQ(*seen[0], 42);
+  EXPECT_EQ(cell.state(), BuildOnceCell<int>::State::Built);
 }
 
 }  // namespace
