@@ -191,43 +191,74 @@ double math_log10(double x) {
   return dk * 0.30102999566361177 + (fp_log(f) * 0.4342944819032518 + dk * 3.694239077158931e-13);
 }
 
-double math_fsum_doubles(std::span<const double> xs) {
-  std::vector<double> partials;
-  partials.reserve(32);
-  for (double x : xs) {
+namespace {
+
+// Shewchuk's partials: non-overlapping doubles of increasing magnitude whose exact sum is
+// the exact sum of everything added so far.
+class FsumPartials {
+ public:
+  // Finite partials never overlap, so there are at most about 40 of them; the buffer only
+  // grows in theory.
+  FsumPartials() : p_(64) {}
+
+  void add(double x) {
+    // Once a partial is NaN (from a NaN, an infinity or an overflow), every later addition
+    // carries it to the top and keeps one more NaN partial, so the sum is NaN for good:
+    // stop adding instead of letting the list grow by one per item (quadratic time).
+    if (nan_) return;
+    double* p = p_.data();
     size_t i = 0;
-    for (size_t j = 0; j < partials.size(); ++j) {
-      double y = partials[j];
+    for (size_t j = 0; j < n_; ++j) {
+      double y = p[j];
       if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
       double hi = x + y;
       double lo = y - (hi - x);
-      if (lo != 0.0) partials[i++] = lo;  // a NaN counts as not zero
+      if (lo != 0.0) p[i++] = lo;  // a NaN counts as not zero
       x = hi;
     }
-    partials.resize(i);
-    partials.push_back(x);
+    if (i == p_.size()) p_.resize(2 * i);
+    p_[i] = x;
+    n_ = i + 1;
+    if (std::isnan(x)) nan_ = true;
   }
-  size_t n = partials.size();
-  if (n == 0) return 0.0;
-  double hi = partials[--n];
-  double lo = 0.0;
-  while (n > 0) {
-    double x = hi;
-    double y = partials[--n];
-    hi = x + y;
-    double yr = hi - x;
-    lo = y - yr;
-    if (lo != 0.0) break;
+
+  double result() const {
+    if (nan_) return std::numeric_limits<double>::quiet_NaN();
+    size_t n = n_;
+    if (n == 0) return 0.0;
+    double hi = p_[--n];
+    double lo = 0.0;
+    while (n > 0) {
+      double x = hi;
+      double y = p_[--n];
+      hi = x + y;
+      double yr = hi - x;
+      lo = y - yr;
+      if (lo != 0.0) break;
+    }
+    // Round half to even across partials: when the rest below has the sign of lo, the sum
+    // is not exactly halfway, and hi moves one step if 2*lo lands exactly on the next double.
+    if (n > 0 && ((lo < 0.0 && p_[n - 1] < 0.0) || (lo > 0.0 && p_[n - 1] > 0.0))) {
+      double y = lo * 2.0;
+      double x = hi + y;
+      double yr = x - hi;
+      if (y == yr) hi = x;
+    }
+    return hi;
   }
-  // Round half to even across partials: when the rest below has the sign of lo, the sum is
-  // not exactly halfway, and hi moves one step if 2*lo lands exactly on the next double.
-  if (n > 0 && ((lo < 0.0 && partials[n - 1] < 0.0) || (lo > 0.0 && partials[n - 1] > 0.0))) {
-    double y = lo * 2.0;
-    double x = hi + y;
-    double yr = x - hi;
-    if (y == yr) hi = x;
-  }
-  return hi;
+
+ private:
+  std::vector<double> p_;
+  size_t n_ = 0;
+  bool nan_ = false;
+};
+
+}  // namespace
+
+double math_fsum_doubles(std::span<const double> xs) {
+  FsumPartials acc;
+  for (double x : xs) acc.add(x);
+  return acc.result();
 }
 
 PyValue int_from_whole_f64(double d) {
@@ -527,31 +558,30 @@ PyResult math_atan2(const PyValue& y, const PyValue& x) {
 }
 
 PyResult math_fsum(const PyValue& iterable) {
-  std::vector<double> xs;
-  auto convert = [&](const std::vector<PyValue>& items) -> PyStatus {
-    xs.reserve(items.size());
+  FsumPartials acc;
+  auto add_all = [&](const std::vector<PyValue>& items) -> PyStatus {
     for (const PyValue& v : items) {
       if (v.is_float()) {
-        xs.push_back(v.float_value());
+        acc.add(v.float_value());
         continue;
       }
       auto d = py_as_f64(v);
       if (!d) return unexpected(d.error());
-      xs.push_back(*d);
+      acc.add(*d);
     }
     return {};
   };
   PyStatus ok;
   if (iterable.is_list() || iterable.is_tuple()) {
     // Converting an item cannot change the sequence, so it is read in place.
-    ok = convert(iterable.items());
+    ok = add_all(iterable.items());
   } else {
     auto items = py_collect(iterable);
     if (!items) return unexpected(items.error());
-    ok = convert(*items);
+    ok = add_all(*items);
   }
   if (!ok) return unexpected(ok.error());
-  return py_float(math_fsum_doubles(xs));
+  return py_float(acc.result());
 }
 
 }  // namespace ov

@@ -323,8 +323,9 @@ Expected<bool, ReFailure> ReProgram::search(Form form, std::string_view text, si
   return true;
 }
 
-Expected<void, ReFailure> re_successive(const ReProgram& prog, std::string_view text,
-                                        std::vector<ReSpan>& out) {
+// The successive-match walk, handing each match's spans to `f` as it is found.
+template <class F>
+static Expected<void, ReFailure> each_successive(const ReProgram& prog, std::string_view text, F&& f) {
   std::vector<ReSpan> spans;
   size_t next = 0;
   bool have_last = false;
@@ -344,9 +345,15 @@ Expected<void, ReFailure> re_successive(const ReProgram& prog, std::string_view 
     }
     have_last = true;
     last_end = e;
-    out.insert(out.end(), spans.begin(), spans.end());
+    f(spans.data());
   }
   return {};
+}
+
+Expected<void, ReFailure> re_successive(const ReProgram& prog, std::string_view text,
+                                        std::vector<ReSpan>& out) {
+  const size_t per = static_cast<size_t>(prog.group_count()) + 1;
+  return each_successive(prog, text, [&](const ReSpan* sp) { out.insert(out.end(), sp, sp + per); });
 }
 
 Expected<void, ReFailure> re_successive_from(const ReProgram& prog, std::string_view text,
@@ -601,21 +608,19 @@ PyResult pyre_split(const PyValue& pattern, const PyValue& text, int64_t maxspli
   if (!text.is_str()) return unexpected(py_type_error(STR_REQUIRED));
   const ReProgram& prog = *(*p)->prog;
   std::string_view t = text.str();
-  std::vector<ReSpan> all;
-  auto ok = re_successive(prog, t, all);
-  if (!ok) return unexpected(to_py_error(ok.error()));
   const size_t per = static_cast<size_t>(prog.group_count()) + 1;
   std::vector<PyValue> items;
-  items.reserve(all.size() / per * per + 1);
   size_t prev = 0;
   int64_t used = 0;
-  for (size_t m = 0; m < all.size(); m += per) {
-    if (maxsplit > 0 && used >= maxsplit) break;
-    items.push_back(py_str_from(t.substr(prev, all[m].start - prev)));
-    for (size_t g = 1; g < per; ++g) items.push_back(group_text(t, all[m + g]));
-    prev = all[m].end;
+  // The pieces are built as the matches come; an engine failure drops them all.
+  auto ok = each_successive(prog, t, [&](const ReSpan* m) {
+    if (maxsplit > 0 && used >= maxsplit) return;
+    items.push_back(py_str_from(t.substr(prev, m[0].start - prev)));
+    for (size_t g = 1; g < per; ++g) items.push_back(group_text(t, m[g]));
+    prev = m[0].end;
     ++used;
-  }
+  });
+  if (!ok) return unexpected(to_py_error(ok.error()));
   items.push_back(py_str_from(t.substr(prev)));
   return py_list_from_vec(std::move(items));
 }

@@ -113,6 +113,22 @@ TEST(Math, IntendedDepartures) {
   EXPECT_FALSE(math_comb(py_int(5), py_float(2.0)));
 }
 
+TEST(Math, FsumAfterNanStaysLinear) {
+  // A NaN (or an infinity meeting finite values) turns every later partial into NaN; the
+  // sum stops growing its partials there, so a long list after it stays cheap and is NaN.
+  for (double special : {kNaN, kInf}) {
+    std::vector<double> xs(300000, 1.0);
+    xs[1] = special;
+    EXPECT_TRUE(std::isnan(math_fsum_doubles(xs)));
+  }
+  // Items after the NaN are still converted: the first conversion error is the result.
+  auto r = math_fsum(lit("[nan, 1.0, 'x']"));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().msg, "a number is required");
+  // An overflow alone, without later items, still gives NaN through the partials.
+  EXPECT_TRUE(std::isnan(math_fsum_doubles(std::vector<double>{1e308, 1e308})));
+}
+
 TEST(Math, DoubleRoutinesAtTheirEdges) {
   // Base-10 logarithm: exact powers of ten, and subnormals scaled first.
   EXPECT_EQ(math_log10(1000.0), 3.0);
