@@ -3,6 +3,10 @@
 // that the re and math tests share.
 #include "engine/pybuiltin.h"
 
+#include "engine/pympf.h"
+#include "engine/pyre.h"
+#include "engine/pysym.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -386,6 +390,30 @@ TEST(Builtin, IntendedDepartures) {
   EXPECT_TRUE(matches_python(py_sum(lit("['a', 'b']"), lit("''")), "'ab'"));
   // complex() takes numbers only (Python also reads a text).
   EXPECT_FALSE(py_complex(lit("'1'"), lit("0")));
+}
+
+TEST(Builtin, SymbolicMultiprecisionAndMatchOperands) {
+  // int() of a rational expression node truncates it exactly; other expressions go through
+  // their numeric value, and one with a free symbol cannot be converted.
+  EXPECT_TRUE(matches_python(py_int(py_expr_from_sym(Expr::number(rational_make(-7, 2)))), "-3"));
+  auto sym = py_int(py_expr_from_sym(Expr::symbol("x")));
+  ASSERT_FALSE(sym);
+  EXPECT_EQ(sym.error().msg, "Cannot convert expression to float");
+  BigFloat f(200);
+  mpfr_set_d(f.get(), -2.75, MPFR_RNDN);
+  EXPECT_TRUE(matches_python(py_int(py_mpf_from(f)), "-2"));
+  EXPECT_TRUE(matches_python(py_float(py_mpf_from(f)), "-2.75"));
+
+  // m[g] on a match is its group access.
+  auto p = pyre_compile("(?P<k>a)(b)?", 0);
+  ASSERT_TRUE(p);
+  auto m = pyre_match_mode(*p, "search", py_str_from("xa"), 0);
+  ASSERT_TRUE(m);
+  EXPECT_TRUE(matches_python(py_getitem(*m, lit("'k'")), "'a'"));
+  EXPECT_TRUE(matches_python(py_getitem(*m, lit("2")), "None"));
+  auto bad = py_getitem(*m, lit("3"));
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().kind, PyErrorKind::Index);
 }
 
 TEST(Builtin, SetItemListAndDict) {
