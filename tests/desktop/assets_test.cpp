@@ -131,7 +131,9 @@ TEST(Assets, DocumentCapabilitiesMatchTheirProcedures) {
     std::vector<std::string> conditions;
     for (const Json& c : cap.conditions) conditions.push_back(c.is_string() ? c.as_string() : json_write(c));
     EXPECT_EQ(conditions, proc->assumptions);
-    if (!proc->questions.empty()) EXPECT_EQ(cap.question, proc->questions[0]);
+    if (!proc->questions.empty()) {
+      EXPECT_EQ(cap.question, proc->questions[0]);
+    }
     std::map<std::string, const InputSpec*> inputs;
     for (const InputSpec& in : proc->inputs) inputs[in.symbol] = &in;
     for (const auto& [symbol, ex] : cap.example) {
@@ -140,7 +142,9 @@ TEST(Assets, DocumentCapabilitiesMatchTheirProcedures) {
       EXPECT_FALSE(ex.value.empty()) << symbol;
     }
     for (const InputSpec& in : proc->inputs)
-      if (in.required) EXPECT_TRUE(cap.example.count(in.symbol)) << "no example for " << in.symbol;
+      if (in.required) {
+        EXPECT_TRUE(cap.example.count(in.symbol)) << "no example for " << in.symbol;
+      }
   }
 }
 
@@ -167,7 +171,9 @@ TEST(Assets, FormulasAndConditionTreesAreWellFormed) {
     for (const EqPiece& piece : cap.eq) EXPECT_LE(piece.style, 2) << piece.text;
     EXPECT_LE(cap.cond_math.size(), cap.conditions.size());
     for (size_t i = 0; i < cap.cond_math.size(); ++i)
-      if (cap.cond_math[i]) EXPECT_EQ(tree_error(*cap.cond_math[i]), "") << "condition " << i;
+      if (cap.cond_math[i]) {
+        EXPECT_EQ(tree_error(*cap.cond_math[i]), "") << "condition " << i;
+      }
   }
 }
 
@@ -211,10 +217,15 @@ TEST(Assets, ExplanationPlaceholdersNameDeclaredSymbols) {
       for (size_t at = rest.find('{'); at != std::string_view::npos; at = rest.find('{', at + 1)) {
         std::optional<Placeholder> ph = parse_placeholder(rest.substr(at + 1));
         ASSERT_TRUE(ph) << "a brace that is no placeholder in: " << **t;
-        if (ph->ns == "out") EXPECT_TRUE(outputs.count(ph->name)) << ph->name;
-        if (ph->ns == "in" && proc) EXPECT_TRUE(inputs.count(ph->name)) << ph->name;
-        if ((ph->ns == "val" || ph->ns == "unit") && proc)
+        if (ph->ns == "out") {
+          EXPECT_TRUE(outputs.count(ph->name)) << ph->name;
+        }
+        if (ph->ns == "in" && proc) {
+          EXPECT_TRUE(inputs.count(ph->name)) << ph->name;
+        }
+        if ((ph->ns == "val" || ph->ns == "unit") && proc) {
           EXPECT_TRUE(inputs.count(ph->name) || outputs.count(ph->name)) << ph->name;
+        }
       }
     }
   }

@@ -528,7 +528,9 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
       EXPECT_EQ(r.rows[i].name, cap.outputs[i].symbol) << key;
       EXPECT_EQ(r.rows[i].meaning, cap.outputs[i].meaning) << key;
     }
-    if (doc.find_explain(key)) EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
+    if (doc.find_explain(key)) {
+      EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
+    }
     ++solved;
   }
   if (solved == 0) GTEST_SKIP() << "no documented geometry procedure has landed yet";
