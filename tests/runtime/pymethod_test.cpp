@@ -216,6 +216,10 @@ TEST(MethodDispatch, StrPatternAndMatchAreRouted) {
   EXPECT_EQ(show(call(*m, "group", {I(1)})), "'b'");
   EXPECT_EQ(show(call(*m, "span", {})), "(1, 3)");
   EXPECT_EQ(show(call(*pat, "findall", {S("abab")})), "['b', 'b']");
+  EXPECT_EQ(show(call(*pat, "split", {S("xaby")})), "['x', 'b', 'y']");
+  EXPECT_EQ(show(call(*pat, "sub", {S("-"), S("xaby")})), "'x-y'");
+  EXPECT_EQ(show(call(*pat, "match", {S("xab")})), "None");
+  EXPECT_EQ(show(call(*m, "groups", {})), "('b',)");
   EXPECT_EQ(show(call(*pat, "fullmatch", {S("ab")})), "Unsupported(\"re.fullmatch\")");
 }
 
@@ -257,6 +261,15 @@ TEST(MethodDispatch, ExprMethods) {
   EXPECT_TRUE(expr_has(fn, fn));
   EXPECT_FALSE(expr_has(fn, sym("y")));
   EXPECT_FALSE(expr_has(sym("x"), num(3)));
+  // subs with a dict, or with old and new, reaches the algebra's substitution.
+  for (auto args : {std::vector<PyValue>{D({{S("x"), I(2)}})}, std::vector<PyValue>{S("x"), I(2), I(9)}}) {
+    auto r = call(e, "subs", args);
+    if (r) {
+      EXPECT_TRUE(r->is_expr());
+    } else {
+      EXPECT_NE(r.error().msg, "subs() arguments");
+    }
+  }
   // diff, evalf and expand reach the algebra (whatever it answers, not an unknown method).
   for (const char* m : {"diff", "evalf", "expand"}) {
     auto r = call(e, m, {X(sym("x"))});
