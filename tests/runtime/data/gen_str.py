@@ -18,7 +18,7 @@ ASCII = ['', 'abc', 'Hello World', '  a \t b  ', 'a,b,,c,', 'aaaa', 'ABC1', 'abc
 UNI = ['\u00e1bc', 'Stra\u00dfe', '\u039f\u0394\u039f\u03a3', '\u03bf\u03b4\u03bf\u03c2',
        '\u65e5\u672c\u8a9e', 'na\u00efve caf\u00e9', '\U0001F600a\U0001F600',
        '\u0130stanbul', '\u00c9T\u00c9', '\u00a0\u2003x\u3000', 'x\u2028y\u0085z',
-       '\u0149', '\ufb01sh', '\u039c\u0391\u03a3 \u039f\u03a3', '\u0399\u0308\u0301']
+       '\u0149', '\ufb01sh', '\u039c\u0391\u03a3 \u039f\u03a3', '\u0399\u0308\u0301', '\u00e9x\u00e9\u03c2']
 
 CALLS = [
     ('find', ['b']), ('find', ['']), ('find', ['c', 1]), ('find', ['a', -1]), ('find', ['', 3]),
@@ -37,6 +37,12 @@ CALLS = [
     ('isdigit', []), ('isascii', []), ('isalpha', []), ('isupper', []), ('islower', []),
     ('isspace', []),
     ('join', [['a', 'b', 'c']]), ('join', ['xyz']), ('join', [[]]), ('join', [{'tuple': ['1', '2']}]),
+    # a maxsplit or count of -1 means "all" in Python too
+    ('split', [',', -1]), ('replace', ['a', 'X', -1]),
+    # non-ASCII arguments
+    ('strip', ['\u00e9\u03c2']), ('rstrip', ['\u03c2\u00e9']), ('find', ['\u00e9']),
+    ('count', ['\u03bf']), ('split', ['\u03bf']), ('replace', ['\u03bf', '\U0001F600']),
+    ('center', [9, '\u00b7']), ('index', ['\u00e9', 2]),
 ]
 
 EXTRA = [
