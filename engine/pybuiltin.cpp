@@ -218,10 +218,30 @@ PyStatus py_setitem(const PyValue& c, const PyValue& key, PyValue value) {
 
 PyResult py_getslice(const PyValue& v, std::optional<int64_t> start, std::optional<int64_t> stop,
                      std::optional<int64_t> step) {
-  auto collected = py_collect(v);
-  if (!collected) return unexpected(collected.error());
-  const std::vector<PyValue>& items = *collected;
-  const int64_t n = static_cast<int64_t>(items.size());
+  // A str is sliced over its code-point offsets and a list or tuple read in place: the same
+  // selection as slicing the collected items, without a value per code point.
+  std::vector<size_t> cp_offsets;
+  std::vector<PyValue> collected;
+  const std::vector<PyValue>* items = nullptr;
+  int64_t n;
+  if (v.is_str()) {
+    std::string_view t = v.str();
+    for (size_t i = 0; i < t.size();) {
+      cp_offsets.push_back(i);
+      (void)utf8_next(t, i);
+    }
+    n = static_cast<int64_t>(cp_offsets.size());
+    cp_offsets.push_back(t.size());
+  } else if (v.is_list() || v.is_tuple()) {
+    items = &v.items();
+    n = static_cast<int64_t>(items->size());
+  } else {
+    auto c = py_collect(v);
+    if (!c) return unexpected(c.error());
+    collected = std::move(*c);
+    items = &collected;
+    n = static_cast<int64_t>(collected.size());
+  }
   if (start && *start < 0) *start += n;
   if (stop && *stop < 0) *stop += n;
   const int64_t s = step.value_or(1);
@@ -237,17 +257,23 @@ PyResult py_getslice(const PyValue& v, std::optional<int64_t> start, std::option
   }
   // Positions are walked in 128 bits: a step near the 64-bit limits (such as -2^63) would
   // overflow start + step.
-  std::vector<PyValue> out;
+  std::vector<size_t> picked;
   if (s > 0) {
-    for (__int128 i = first; i < last; i += s) out.push_back(items[static_cast<size_t>(i)]);
+    for (__int128 i = first; i < last; i += s) picked.push_back(static_cast<size_t>(i));
   } else {
-    for (__int128 i = first; i > last; i += s) out.push_back(items[static_cast<size_t>(i)]);
+    for (__int128 i = first; i > last; i += s) picked.push_back(static_cast<size_t>(i));
   }
   if (v.is_str()) {
+    std::string_view t = v.str();
+    if (s == 1) return py_str_from(t.substr(cp_offsets[static_cast<size_t>(first)],
+                                            picked.empty() ? 0 : cp_offsets[picked.back() + 1] - cp_offsets[static_cast<size_t>(first)]));
     std::string text;
-    for (const PyValue& cp : out) text += cp.str();
+    for (size_t k : picked) text.append(t.substr(cp_offsets[k], cp_offsets[k + 1] - cp_offsets[k]));
     return py_str_from(std::move(text));
   }
+  std::vector<PyValue> out;
+  out.reserve(picked.size());
+  for (size_t k : picked) out.push_back((*items)[k]);
   if (v.is_tuple()) return py_tuple_from_vec(std::move(out));
   return py_list_from_vec(std::move(out));
 }
