@@ -218,8 +218,9 @@ TEST(Re, SubstitutionErrorsAndFunctions) {
     const char* text;
     const char* msg;
   };
-  // Python appends " at position N" (and ", unterminated name" to "missing >"); the runtime's
-  // texts stop before the position.
+  // The runtime's own texts, all re.errors. Python words them differently on purpose: it
+  // appends " at position N" (and ", unterminated name" to "missing >"), raises IndexError
+  // for an unknown name, says "missing <" for a bare \g and reads \b as a backspace.
   const Case errors[] = {
       {"a", "\\g<1>", "a", "re.error: invalid group reference 1"},
       {"(a)", "\\2", "a", "re.error: invalid group reference 2"},
