@@ -333,8 +333,7 @@ std::pair<ComputeResult, std::string> run_compute(const ModelEntry& entry, const
   ComputeResult result = read_compute_answer(answer, form, request.explain_inputs, cap, explain);
   if (stop > start) {
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count();
-    result.elapsed_ms = static_cast<double>(ns / 1000000000) * 1000.0 +
-                        static_cast<double>(ns % 1000000000) / 1e9 * 1000.0;
+    result.elapsed_ms = (static_cast<double>(ns % 1000000000) / 1e9 + static_cast<double>(ns / 1000000000)) * 1000.0;
   }
   return {std::move(result), std::move(request.text)};
 }

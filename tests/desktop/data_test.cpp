@@ -328,6 +328,10 @@ TEST(ModelDocument, BuiltInDocumentLoadsOnceForEveryThread) {
   EXPECT_EQ(angle->kind, "procedure");
 }
 
+TEST(ModelTableDeathTest, IndexOutsideTheTableStops) {
+  EXPECT_DEATH(load_model_document(MODEL_COUNT), "out of range");
+}
+
 TEST(ModelTable, HoldsTheGeometryModel) {
   ASSERT_EQ(MODELS.size(), 1u);
   EXPECT_EQ(MODELS[0].id, "geometry");
