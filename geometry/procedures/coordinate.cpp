@@ -24,22 +24,31 @@ PyExpected<double> in_f64(const PyValue& inputs, std::string_view key) { return 
 // ---- Point results of the intersection procedures ----
 
 // (round(x, 9), round(y, 9)): equal keys for points that agree to 9 decimals.
-PyExpected<std::pair<double, double>> rounded_key(Pt p) {
-  double kx = round9(p.x), ky = round9(p.y);
-  if (std::isnan(kx) || std::isnan(ky)) return unexpected(py_unsupported(pymsg::NAN_ORDER));
-  return std::make_pair(kx, ky);
-}
+std::pair<double, double> rounded_key(Pt p) { return {round9(p.x), round9(p.y)}; }
 
 // The points ascending by their rounded key, x first; a stable sort that removes nothing.
+// As the runtime's ordering, a comparison that meets a NaN fails: the sort runs to its end
+// and then reports it.
 PyExpected<std::vector<Pt>> sort_points(std::vector<Pt> pts) {
   std::vector<std::pair<std::pair<double, double>, Pt>> keyed;
   keyed.reserve(pts.size());
-  for (const Pt& p : pts) {
-    OV_TRY(k, rounded_key(p));
-    keyed.emplace_back(k, p);
-  }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const Pt& p : pts) keyed.emplace_back(rounded_key(p), p);
+  bool met_nan = false;
+  std::stable_sort(keyed.begin(), keyed.end(), [&met_nan](const auto& a, const auto& b) {
+    const auto& [ax, ay] = a.first;
+    const auto& [bx, by] = b.first;
+    if (std::isnan(ax) || std::isnan(bx)) {
+      met_nan = true;
+      return false;
+    }
+    if (ax != bx) return ax < bx;
+    if (std::isnan(ay) || std::isnan(by)) {
+      met_nan = true;
+      return false;
+    }
+    return ay < by;
+  });
+  if (met_nan) return unexpected(py_unsupported(pymsg::NAN_ORDER));
   std::vector<Pt> out;
   out.reserve(keyed.size());
   for (const auto& kp : keyed) out.push_back(kp.second);

@@ -135,5 +135,15 @@ TEST(Coordinate, IntersectionPointOrder) {
   EXPECT_EQ(text, "count=2 x1=0.0 y1=-1.0 x2=0.0 y2=1.0 ");
 }
 
+// Where the runtime departs from Python on purpose: ordering points whose rounded key holds a
+// NaN fails (Python's sorted() would carry on); the procedure ends as an internal failure
+// instead of showing NaN coordinates.
+TEST(Coordinate, NaNPointsCannotBeOrdered) {
+  ProcInputs in;
+  for (auto [k, v] : {std::pair{"cx", 1e200}, {"cy", 0.0}, {"r", 2e200}, {"a", 1e200}, {"b", 0.0}, {"c", 0.0}})
+    in.set(k, ProcInput::of_number(v));
+  EXPECT_EQ(run("circle_line_intersection", in).kind, ProcResult::Kind::NotComputed);
+}
+
 }  // namespace
 }  // namespace ov

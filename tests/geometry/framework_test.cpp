@@ -368,7 +368,8 @@ TEST(Model, FailedBuildIsTriedAgainAndConcurrentAsksBuildOnce) {
   auto slow = [&]() -> int* {
     builds++;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return new int(42);
+    static int answer = 42;  // the cell never frees what it holds
+    return &answer;
   };
   const int* seen[4] = {};
   std::vector<std::thread> threads;
