@@ -108,6 +108,8 @@ std::optional<PyResult> repetition(const PyValue& a, const PyValue& b) {
     return std::nullopt;
   }
   uint64_t count = n > 0 ? static_cast<uint64_t>(n) : 0;
+  // An empty operand repeats to an empty result at once, however large the count.
+  if (seq->is_str() ? seq->str().empty() : seq->items().empty()) count = 0;
   if (seq->is_str()) {
     const std::string& s = seq->str();
     if (count && s.size() > MAX_SEQ_RESULT / count) return PyResult(unexpected(py_overflow()));
