@@ -132,6 +132,9 @@ TEST(Re, CompileCacheFlagsAndEngineErrors) {
   }
   EXPECT_FALSE(pyre_compile("(?P<x>a)(?P<x>b)", 0));
   EXPECT_FALSE(pyre_compile("*", 0));
+  // Deep nesting and huge counts are the engine's refusals, not crashes.
+  EXPECT_FALSE(pyre_compile(std::string(5000, '(') + std::string(5000, ')'), 0));
+  EXPECT_FALSE(pyre_compile("a{99999999}", 0));
 }
 
 TEST(Re, PatternsAreCachedPerThread) {
@@ -331,6 +334,17 @@ TEST(Re, LongTextsAndDeepRepetition) {
   auto parts = pyre_split(compile("b"), py_str_from(text), 0);
   ASSERT_TRUE(parts);
   EXPECT_EQ(parts->items().size(), 100001u);
+}
+
+TEST(Re, InvalidUtf8TextIsAnErrorNotACrash) {
+  PyValue bad = py_str_from(std::string("ab\xff\xfe" "cd"));
+  PyValue p = compile("c");
+  for (auto r : {pyre_match_mode(p, "search", bad, 0), pyre_findall(p, bad, 0), pyre_split(p, bad, 0),
+                 pyre_sub(p, py_str_from("x"), bad)}) {
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, PyErrorKind::Other);
+    EXPECT_EQ(r.error().msg.rfind("re.error: ", 0), 0u);
+  }
 }
 
 TEST(Re, CollectMatchesGivesByteSpans) {
