@@ -20,59 +20,8 @@ PyError finite_refusal(std::string_view name) {
   return py_value_error(m);
 }
 
-// ---- CPython's scaled Euclidean norm (math.hypot / math.dist) ----
-
-struct DoubleLength {
-  double hi, lo;
-};
-
-DoubleLength dl_fast_sum(double a, double b) {
-  double x = a + b;
-  double z = x - a;
-  double y = b - z;
-  return {x, y};
-}
-
-DoubleLength dl_mul(double x, double y) {
-  double z = x * y;
-  double zz = std::fma(x, y, -z);
-  return {z, zz};
-}
-
-// The norm of magnitudes vec[0..n) whose largest is `max`; scales vec in place. The
-// squares are summed with a compensated, lossless running sum and corrected once at the
-// end, so the result is within one rounding of the true norm and never overflows.
-double vector_norm_scaled(double* vec, size_t n, double max, bool found_nan) {
-  if (std::isinf(max)) return max;
-  if (found_nan) return NAN;
-  if (max == 0.0 || n <= 1) return max;
-  int max_e;
-  std::frexp(max, &max_e);
-  if (max_e < -1023) {
-    for (size_t i = 0; i < n; i++) vec[i] /= DBL_MIN;
-    return DBL_MIN * vector_norm_scaled(vec, n, max / DBL_MIN, found_nan);
-  }
-  double scale = std::ldexp(1.0, -max_e);
-  double csum = 1.0, frac1 = 0.0, frac2 = 0.0;
-  for (size_t i = 0; i < n; i++) {
-    double x = vec[i] * scale;
-    DoubleLength pr = dl_mul(x, x);
-    DoubleLength sm = dl_fast_sum(csum, pr.hi);
-    csum = sm.hi;
-    frac1 += pr.lo;
-    frac2 += sm.lo;
-  }
-  double h = std::sqrt(csum - 1.0 + (frac1 + frac2));
-  DoubleLength pr = dl_mul(-h, h);
-  DoubleLength sm = dl_fast_sum(csum, pr.hi);
-  csum = sm.hi;
-  frac1 += pr.lo;
-  frac2 += sm.lo;
-  double x = csum - 1.0 + (frac1 + frac2);
-  h += x / (2.0 * h);
-  return h / scale;
-}
-
+// math.hypot / math.dist over magnitudes v[0..n): the runtime's scaled, corrected norm, so
+// the result is within one rounding of the true norm and never overflows early.
 double norm_of(double* v, size_t n) {
   double max = 0.0;
   bool found_nan = false;
@@ -80,7 +29,7 @@ double norm_of(double* v, size_t n) {
     found_nan |= std::isnan(v[i]);
     if (v[i] > max) max = v[i];
   }
-  return vector_norm_scaled(v, n, max, found_nan);
+  return vector_norm(std::span<double>(v, n), max, found_nan);
 }
 
 // ---- Decimal texts as exact rationals ----
