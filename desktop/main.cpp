@@ -1,24 +1,18 @@
-// The program's entry: the console answers (version, usage) and, later, the window.
+// The program's entry: everything it does is in run_program (desktop/app_launch.h).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace {
-
-const char* const kAppId = "orvane-geometry";
-
-}  // namespace
+#include "desktop/app_launch.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  for (std::string_view a : args) {
-    if (a == "--help" || a == "-h") {
-      std::printf("usage: %s [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | --version\n",
-                  kAppId);
-      return 0;
-    }
-  }
-  std::fprintf(stderr, "orvane-geometry: the window is not built yet; only --help works\n");
-  return 2;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const int code = ov::run_program(args);
+  // Compute threads are detached and may still be running when the window closes; ending
+  // without the static destructors keeps the data they read alive until the very end.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
 }

@@ -1,0 +1,355 @@
+#include "desktop/app.h"
+
+#include <imgui.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <type_traits>
+
+#include "desktop/theme.h"
+#include "desktop/ui_fonts.h"
+#include "geometry/lib.h"
+
+namespace ov {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const char* ws = " \t\r\n\f\v";
+  size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(ws);
+  return s.substr(b, e - b + 1);
+}
+
+std::string title_from_key(std::string_view key) {
+  std::string t(key);
+  for (char& c : t)
+    if (c == '_') c = ' ';
+  return t;
+}
+
+bool has_unit_box(const InputRow& row) { return !row.kind_unit.empty() && row.kind_unit != "1"; }
+
+const AskReadInput* find_input(const AskReading& r, std::string_view name) {
+  for (const AskReadInput& in : r.inputs)
+    if (in.name == name) return &in;
+  return nullptr;
+}
+
+}  // namespace
+
+CapabilityPage* capability_page(App& app) {
+  auto* p = std::get_if<std::unique_ptr<CapabilityPage>>(&app.page);
+  return p ? p->get() : nullptr;
+}
+
+const CapabilityPage* capability_page(const App& app) {
+  auto* p = std::get_if<std::unique_ptr<CapabilityPage>>(&app.page);
+  return p ? p->get() : nullptr;
+}
+
+// ---- Creation --------------------------------------------------------------------------------
+
+bool choose_dark(const std::optional<std::string>& theme_option) {
+  if (theme_option && *theme_option == "dark") return true;
+  if (theme_option && *theme_option == "light") return false;
+  // The window layer has no theme preference of its own and follows no system setting, so
+  // its current theme is its fallback: light.
+  return false;
+}
+
+std::unique_ptr<App> make_app_state(bool dark) {
+  auto app = std::make_unique<App>();
+  auto [tx, rx] = make_result_channel();
+  app->results_tx = std::move(tx);
+  app->results_rx = std::move(rx);
+  app->dark = dark;
+  return app;
+}
+
+void warm_up() {
+  try {
+    force_geometry_model();
+  } catch (...) {
+    // The model is built again on first use, where its failure is reported.
+  }
+}
+
+void apply_open_option(App& app, UiContext& ctx, std::string_view open) {
+  size_t slash = open.find('/');
+  std::string_view model = open.substr(0, slash);
+  std::string_view cap = slash == std::string_view::npos ? std::string_view() : open.substr(slash + 1);
+  if (model != GEOMETRY_ID) return;
+  if (!cap.empty()) {
+    open_capability(app, ctx, GEOMETRY_ID, cap, true);
+  } else {
+    app.page = ModelPage{GEOMETRY_ID};
+  }
+}
+
+std::unique_ptr<App> create_app(UiContext& ctx, const LaunchOptions& options, float ui_scale) {
+  install_fonts(ImGui::GetIO(), ui_scale);
+  const bool dark = choose_dark(options.theme);
+  apply_theme(dark, ui_scale);
+  std::unique_ptr<App> app = make_app_state(dark);
+  app->spawn(&warm_up);  // not started: the model is built on first use instead
+  if (options.ask) {
+    app->ask_text = *options.ask;
+    submit_ask(*app, ctx);
+  } else if (options.open) {
+    apply_open_option(*app, ctx, *options.open);
+  }
+  return app;
+}
+
+// ---- Actions ----------------------------------------------------------------------------------
+
+void open_capability(App& app, UiContext& ctx, std::string_view model_id, std::string_view key,
+                     bool compute_now) {
+  if (model_id != GEOMETRY_ID) return;
+  std::optional<InputForm> form;
+  try {
+    form = build_input_form(key);
+  } catch (const std::exception&) {
+    form.reset();  // the model could not be built: nothing opens
+  }
+  if (!form) return;
+
+  auto page = std::make_unique<CapabilityPage>();
+  page->key = std::string(key);
+  const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
+  page->cap_data = doc.find_cap(key);
+  page->title = page->cap_data ? page->cap_data->name : title_from_key(key);
+  if (const IndexModel* model = find_catalog_model(load_catalog(), GEOMETRY_ID)) {
+    if (auto found = find_catalog_capability(*model, key)) page->topic = found->topic->name;
+  }
+  page->form = std::move(*form);
+  page->model_entry = &MODELS[GEOMETRY_MODEL_INDEX];
+  page->figures_dark = app.dark;
+  page->busy = false;
+
+  app.page = std::move(page);
+  app.reveal_capability = CapabilityRef{GEOMETRY_ID, std::string(key)};
+  app.reading_capability.reset();
+  app.page_changed = true;
+  app.ask_unavailable = false;
+  // A compute still running for the page just left carries the current serial: without a
+  // new one its answer would land on this page.
+  ++app.compute_serial;
+  if (compute_now) start_compute(app, ctx);
+}
+
+void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::string_view key) {
+  if (!app.reading) {
+    open_capability(app, ctx, model_id, key, true);
+    return;
+  }
+  const AskReading r = *app.reading;
+  const bool same = r.capability.model_id == model_id && r.capability.key == key;
+  open_capability(app, ctx, model_id, key, false);
+  app.reading_capability = CapabilityRef{GEOMETRY_ID, std::string(key)};
+  CapabilityPage* page = capability_page(app);
+  if (!page) return;
+  InputForm& form = page->form;
+
+  if (form.is_formula && r.target) {
+    for (const InputRow& row : form.rows)
+      if (row.symbol == *r.target) {
+        form.target = *r.target;
+        break;
+      }
+  }
+  const std::optional<std::string> t = form.target;
+  auto is_target = [&](const InputRow& row) { return t && row.symbol == *t; };
+
+  size_t fillable = 0;
+  for (const InputRow& row : form.rows)
+    if (!is_target(row) && find_input(r, row.symbol)) ++fillable;
+  if (fillable == 0 && !same) {
+    start_compute(app, ctx);
+    return;
+  }
+
+  for (InputRow& row : form.rows) {
+    if (is_target(row)) continue;
+    if (const AskReadInput* in = find_input(r, row.symbol)) {
+      row.value = in->value;
+      if (has_unit_box(row)) row.unit = in->unit;
+    } else {
+      row.value.clear();
+    }
+  }
+
+  const InputRow* missing = nullptr;
+  for (const InputRow& row : form.rows) {
+    if (!row.required || is_target(row)) continue;
+    if (trim(row.value).empty()) {
+      missing = &row;
+      break;
+    }
+  }
+
+  if (same) {
+    if (r.answered) {
+      start_compute(app, ctx);
+    } else if (!r.needs.empty()) {
+      app.focus_input = r.needs.front();
+    } else if (missing) {
+      app.focus_input = missing->symbol;
+    } else {
+      app.focus_input.reset();
+    }
+  } else {
+    if (!missing)
+      start_compute(app, ctx);
+    else
+      app.focus_input = missing->symbol;
+  }
+}
+
+void start_compute(App& app, UiContext& ctx) {
+  CapabilityPage* page = capability_page(app);
+  if (!page) return;
+  ++app.compute_serial;
+  page->busy = true;
+  ComputeJob job;
+  job.sender = app.results_tx;
+  job.form = page->form;
+  job.model_entry = *page->model_entry;
+  job.context = ctx.repaint_request();
+  job.serial = app.compute_serial;
+  job.dark = app.dark;
+  // When no thread can be started the job's INTERNAL_ERROR answer is sent at once, so the
+  // page does not stay busy.
+  start_compute_job(std::move(job), app.spawn);
+}
+
+void submit_ask(App& app, UiContext& ctx) {
+  const std::string question(trim(app.ask_text));
+  if (question.empty()) return;
+  if (!app.ask) {
+    // Nothing can read the question in this build; say so rather than show a reading.
+    app.ask_unavailable = true;
+    return;
+  }
+  std::variant<AskReading, NotRead> result = app.ask(question);
+  if (NotRead* nr = std::get_if<NotRead>(&result)) {
+    app.reading.reset();
+    app.not_read = std::move(*nr);
+    return;
+  }
+  AskReading& r = std::get<AskReading>(result);
+  app.not_read.reset();
+  app.reading = std::move(r);
+  const std::string_view model_id = app.reading->capability.model_id;
+  const std::string key = app.reading->capability.key;
+  open_reading(app, ctx, model_id, key);
+}
+
+bool rerender_if_needed(App& app, UiContext& ctx) {
+  (void)ctx;
+  CapabilityPage* page = capability_page(app);
+  if (!page || page->figures.empty() || page->figures_dark == app.dark || page->rerender_running)
+    return false;
+  // Figures are re-rendered by the figure renderer's worker, which this build does not
+  // carry yet; until then the figures of the other theme stay.
+  return false;
+}
+
+// ---- Messages -----------------------------------------------------------------------------------
+
+std::vector<ShownFigure> upload_figure_textures(UiContext& ctx, std::vector<FigureImage> figures) {
+  std::vector<ShownFigure> shown;
+  shown.reserve(figures.size());
+  for (FigureImage& f : figures) {
+    ShownFigure s;
+    if (f.image && f.image->width > 0 && f.image->height > 0 &&
+        f.image->rgba.size() == static_cast<size_t>(f.image->width) * f.image->height * 4) {
+      s.texture = ctx.upload_texture("fig-" + f.slug, static_cast<int>(f.image->width),
+                                     static_cast<int>(f.image->height), f.image->rgba.data());
+    }
+    s.figure = std::move(f);
+    shown.push_back(std::move(s));
+  }
+  return shown;
+}
+
+bool apply_worker_message(App& app, UiContext& ctx, WorkerMessage message) {
+  CapabilityPage* page = capability_page(app);
+  if (!page) return false;
+  return std::visit(
+      [&](auto& m) -> bool {
+        using M = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<M, ComputedMessage>) {
+          if (m.serial != app.compute_serial) return false;
+          page->busy = false;
+          page->result = std::move(m.result);
+          page->request_text = std::move(m.request);
+          page->figures = upload_figure_textures(ctx, std::move(m.figures));
+          page->figures_dark = m.dark;
+          page->result_serial = m.serial;
+          page->rerender_running = false;
+          return true;
+        } else {
+          // Re-rendered figures: they belong to the answer whose serial they carry, and
+          // replace the figures only while that answer is the one shown.
+          if (page->result_serial == 0 || m.serial != page->result_serial) return false;
+          page->figures = upload_figure_textures(ctx, std::move(m.figures));
+          page->figures_dark = m.dark;
+          page->rerender_running = false;
+          return true;
+        }
+      },
+      message);
+}
+
+void drain_results(App& app, UiContext& ctx) {
+  while (std::optional<WorkerMessage> m = app.results_rx.try_recv()) apply_worker_message(app, ctx, std::move(*m));
+}
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+std::string copy_text(const ResultRow& row) {
+  if (row.unit.empty()) return row.full_text;
+  return row.full_text + " " + row.unit;
+}
+
+std::string elapsed_text(double ms) {
+  char buf[64];
+  if (!(ms >= 1.0))
+    std::snprintf(buf, sizeof buf, "%.2f ms", ms);
+  else if (ms < 100.0)
+    std::snprintf(buf, sizeof buf, "%.1f ms", ms);
+  else
+    std::snprintf(buf, sizeof buf, "%.0f ms", ms);
+  return buf;
+}
+
+std::string_view outcome_heading(std::string_view outcome) {
+  if (outcome == "SOLVED") return "Answer";
+  if (outcome == "AMBIGUOUS") return "More than one reading";
+  if (outcome == "OUT_OF_SCOPE") return "Outside this model";
+  if (outcome == "NEEDS_INPUT") return "A value is missing";
+  if (outcome == "INVALID_INPUT") return "An input cannot be used";
+  if (outcome == "UNRECOGNIZED_FORMAT") return "Not understood";
+  return "Not computed";
+}
+
+std::string group_digits(uint64_t count) {
+  std::string digits = std::to_string(count);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+ColumnLayout central_column(float available, float scale) {
+  float content = std::min(available - 14.0f * scale, 1180.0f * scale);
+  float margin = std::max(0.0f, (available - content) / 2.0f);
+  return {content, margin};
+}
+
+}  // namespace ov

@@ -1,0 +1,93 @@
+// A capability's formula and conditions drawn as plain text: the formula's pieces in order
+// (superscripts raised, subscripts lowered), each condition after a bullet. Formulas are
+// typeset from their token trees by the formula typesetter once the program carries it;
+// until then every formula takes this road, which is also its road for a tree that does not
+// check.
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "desktop/app_draw.h"
+#include "desktop/ui_fonts.h"
+#include "desktop/ui_layout.h"
+#include "engine/json.h"
+
+namespace ov {
+namespace {
+
+constexpr float LINE_SIZE = 20.0f;    // a piece of style 0
+constexpr float SCRIPT_SIZE = 13.2f;  // superscripts and subscripts
+
+struct PlacedPiece {
+  const EqPiece* piece;
+  float size;
+  float shift;  // upwards from the line's baseline, pixels
+  float x;
+  size_t line;
+};
+
+}  // namespace
+
+void draw_formula(const CapData& cap, const Palette& palette) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (window->SkipItems) return;
+  ImFont* font = font_for(FontFamily::Proportional, LINE_SIZE);
+  if (!font) return;
+  const float line_px = px(LINE_SIZE), script_px = px(SCRIPT_SIZE);
+  const float ascent = font->Ascent * (line_px / font->FontSize);
+  const float descent = -font->Descent * (line_px / font->FontSize);
+  const float script_ascent = font->Ascent * (script_px / font->FontSize);
+  const float raise = line_px * 0.42f, lower = line_px * 0.22f;
+  const float wrap = std::max(px(80), ui::width_left());
+
+  std::vector<PlacedPiece> placed;
+  std::string all;
+  float x = 0;
+  size_t line = 0;
+  for (const EqPiece& p : cap.eq) {
+    all += p.text;
+    const bool sup = p.style == 1, sub = p.style == 2;
+    const float size = (sup || sub) ? script_px : line_px;
+    const float shift = sup ? raise : sub ? -lower : 0.0f;
+    const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, p.text.data(), p.text.data() + p.text.size()).x;
+    // Lines break between pieces only, never before a script that hangs on its base.
+    if (x > 0 && x + w > wrap && !sup && !sub) {
+      ++line;
+      x = 0;
+    }
+    placed.push_back({&p, size, shift, x, line});
+    x += w;
+  }
+  ui::capture(all);
+
+  const float top_room = std::max(ascent, script_ascent + raise);
+  const float bottom_room = std::max(descent, lower + descent * (script_px / line_px));
+  const float line_h = top_room + bottom_room;
+  float width = 0;
+  for (const PlacedPiece& pp : placed) {
+    const std::string& t = pp.piece->text;
+    width = std::max(width, pp.x + font->CalcTextSizeA(pp.size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x);
+  }
+  const ImVec2 pos = window->DC.CursorPos;
+  const ImVec2 size(std::min(width, wrap), line_h * static_cast<float>(line + 1));
+  ImGui::ItemSize(size, 0.0f);
+  if (!ImGui::ItemAdd(ImRect(pos, ImVec2(pos.x + size.x, pos.y + size.y)), 0)) return;
+  const ImU32 color = to_u32(palette.text);
+  for (const PlacedPiece& pp : placed) {
+    const float baseline = pos.y + line_h * static_cast<float>(pp.line) + top_room - pp.shift;
+    const float piece_ascent = font->Ascent * (pp.size / font->FontSize);
+    const std::string& t = pp.piece->text;
+    window->DrawList->AddText(font, pp.size, ImVec2(pos.x + pp.x, baseline - piece_ascent), color, t.data(),
+                              t.data() + t.size());
+  }
+}
+
+void draw_condition(Rgba text_color, Rgba bullet_color, const Json& condition) {
+  const std::string text = condition.is_string() ? condition.as_string() : json_write(condition);
+  ui::rich_text({{"\u2022  ", FontFamily::Proportional, BODY_TEXT.size, to_u32(bullet_color)},
+                 {text, FontFamily::Proportional, BODY_TEXT.size, to_u32(text_color)}});
+}
+
+}  // namespace ov

@@ -1,0 +1,245 @@
+// One frame of the window: worker messages, keys, and the four areas.
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "desktop/app.h"
+#include "desktop/app_draw.h"
+#include "desktop/keys.h"
+#include "desktop/names.h"
+#include "desktop/ui_fonts.h"
+#include "desktop/ui_layout.h"
+
+namespace ov {
+namespace {
+
+std::string_view trim_view(std::string_view s) {
+  const char* ws = " \t\r\n\f\v";
+  size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+constexpr ImGuiWindowFlags PANEL_FLAGS =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+
+// A panel: a fixed window with its own fill, margins and strokes.
+struct PanelStyle {
+  ImVec2 margin;
+  Rgba fill;
+};
+
+void begin_panel(const char* id, ImVec2 pos, ImVec2 size, const PanelStyle& st, ImGuiWindowFlags extra = 0) {
+  ImGui::SetNextWindowPos(pos, ImGuiCond_Always);
+  ImGui::SetNextWindowSize(size, ImGuiCond_Always);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(px(st.margin.x), px(st.margin.y)));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, to_vec4(st.fill));
+  ImGui::Begin(id, nullptr, PANEL_FLAGS | extra);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(3);
+}
+
+}  // namespace
+
+bool text_field(const char* id, const char* hint, std::string* text, float width_px, float margin_x,
+                float margin_y) {
+  const float font_px = ImGui::GetFontSize();
+  const float pad_y = std::max(px(margin_y), (px(MIN_INTERACT_HEIGHT) - font_px) * 0.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(margin_x), pad_y));
+  ImGui::SetNextItemWidth(width_px);
+  bool changed = hint ? ImGui::InputTextWithHint(id, hint, text) : ImGui::InputText(id, text);
+  ImGui::PopStyleVar();
+  return changed;
+}
+
+bool button(std::string_view label, TextStyle style, float min_w, float min_h) {
+  ImGui::PushFont(font_for(style));
+  std::string l(label);
+  ImVec2 ts = ImGui::CalcTextSize(l.c_str(), nullptr, true);
+  const ImGuiStyle& s = ImGui::GetStyle();
+  ImVec2 size(std::max(ts.x + s.FramePadding.x * 2, px(min_w)),
+              std::max({ts.y + s.FramePadding.y * 2, px(min_h), px(MIN_INTERACT_HEIGHT)}));
+  bool pressed = ImGui::Button(l.c_str(), size);
+  ImGui::PopFont();
+  ui::capture(label);
+  return pressed;
+}
+
+// ---- Top bar --------------------------------------------------------------------------------
+
+void draw_theme_switch(App& app, UiContext& ctx) {
+  const char* theme_label = app.dark ? "\u2600 Light" : "\u263E Dark";
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  ImGui::PushFont(font_for(BUTTON_TEXT));
+  const float w_about = ui::button_width("About");
+  const float w_theme = ui::button_width(theme_label);
+  ImGui::PopFont();
+  const float right = ImGui::GetCurrentWindow()->ContentRegionRect.Max.x;
+  ImGui::SameLine();
+  const ImVec2 cur = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos(ImVec2(std::max(cur.x, right - w_about - spacing - w_theme), cur.y));
+  if (button(theme_label, BUTTON_TEXT)) {
+    app.dark = !app.dark;
+    apply_theme(app.dark, ui_scale());
+    rerender_if_needed(app, ctx);
+  }
+  ui::hover_text("Switch theme");
+  ImGui::SameLine(0.0f, spacing);
+  if (button("About", BUTTON_TEXT)) app.about_open = true;
+}
+
+void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
+  ImGuiIO& io = ImGui::GetIO();
+  KeyInput& keys = ctx.keys();
+
+  // The brand: a frameless button.
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(palette.accent));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, ImGui::GetStyle().FramePadding.y));
+  if (button("ORVANE", TextStyle{19.0f, FontFamily::Bold})) {
+    app.page = HomePage{};
+    app.reading.reset();
+  }
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor(4);
+  if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  ui::hover_text("Home");
+
+  // The ask box.
+  ImGui::SameLine(0.0f, px(10) + ImGui::GetStyle().ItemSpacing.x);
+  const float w = std::max(ui::width_left() - px(190), px(160));
+  text_field("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
+             &app.ask_text, w - px(70), 8, 5);
+  const bool ask_entered = ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER);
+  ImGui::SameLine();
+  const bool can_ask = !trim_view(app.ask_text).empty();
+  ImGui::BeginDisabled(!can_ask);
+  const bool ask_clicked = button("Ask", BUTTON_TEXT);
+  ImGui::EndDisabled();
+  if (ask_clicked || ask_entered) submit_ask(app, ctx);
+  (void)io;
+
+  draw_theme_switch(app, ctx);
+}
+
+// ---- Central page -----------------------------------------------------------------------------
+
+void draw_central_page(App& app, UiContext& ctx, const Palette& palette) {
+  if (app.page_changed) {
+    ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
+    app.page_changed = false;
+  }
+  ImGui::BeginChild("page-scroll", ImVec2(0, 0), false, ImGuiWindowFlags_NoSavedSettings);
+  const ColumnLayout col = central_column(ui::width_left(), ui_scale());
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos(ImVec2(start.x + col.margin, start.y));
+  ImGui::BeginGroup();
+  {
+    ui::Region region(start.x + col.margin + col.content);
+    draw_page_body(app, ctx, palette);
+  }
+  ImGui::EndGroup();
+  ImGui::EndChild();
+}
+
+// ---- The frame ----------------------------------------------------------------------------------
+
+void update_app(App& app, UiContext& ctx) {
+  // 1. Finished work.
+  drain_results(app, ctx);
+  rerender_if_needed(app, ctx);
+
+  // 2. The frame's colours.
+  const Palette palette = palette_for(app.dark);
+
+  // 3. Ctrl+K.
+  ImGuiIO& io = ImGui::GetIO();
+  KeyInput& keys = ctx.keys();
+  if (keys.take_press(io, GLFW_KEY_K, true)) app.focus_search = true;
+
+  // 4. Compute keys. The focus is the one the previous frame left.
+  const bool focused = io.WantTextInput || GImGui->ActiveId != 0;
+  if (keys.take_press(io, GLFW_KEY_ENTER, true)) {
+    start_compute(app, ctx);
+  } else if (capability_page(app) && !focused && keys.has_press(GLFW_KEY_ENTER)) {
+    start_compute(app, ctx);
+  }
+
+  const ImGuiViewport* vp = ImGui::GetMainViewport();
+  const ImVec2 origin = vp->Pos;
+  const ImVec2 size = vp->Size;
+
+  // 5. Top bar.
+  const float row_h = std::max(px(MIN_INTERACT_HEIGHT), px(19.0f) + ImGui::GetStyle().FramePadding.y * 2);
+  const float top_h = std::floor(row_h + px(9) * 2);
+  begin_panel("##top-bar", origin, ImVec2(size.x, top_h), {ImVec2(14, 9), palette.surface});
+  draw_top_bar(app, ctx, palette);
+  ImGui::GetWindowDrawList()->AddLine(ImVec2(origin.x, origin.y + top_h - 0.5f),
+                                      ImVec2(origin.x + size.x, origin.y + top_h - 0.5f),
+                                      to_u32(palette.border), std::max(1.0f, px(1)));
+  ImGui::End();
+
+  // 6. Side panel: resizable from its right edge; the toolkit remembers the width.
+  const float body_h = std::max(1.0f, size.y - top_h);
+  const float min_w = px(250), max_w = std::max(min_w, std::min(px(560), size.x - px(200)));
+  ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_h), ImGuiCond_Always);
+  ImGui::SetNextWindowSize(ImVec2(px(330), body_h), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSizeConstraints(ImVec2(min_w, body_h), ImVec2(max_w, body_h));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(px(12), px(12)));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, to_vec4(palette.surface));
+  ImGui::Begin("##side-panel", nullptr,
+               (PANEL_FLAGS & ~ImGuiWindowFlags_NoScrollbar) | ImGuiWindowFlags_NoScrollbar);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(3);
+  const float side_w = ImGui::GetWindowWidth();
+  draw_side_panel(app, ctx, palette);
+  {
+    const ImVec2 wp = ImGui::GetWindowPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->PushClipRectFullScreen();
+    dl->AddLine(ImVec2(wp.x + side_w - 0.5f, wp.y), ImVec2(wp.x + side_w - 0.5f, wp.y + body_h),
+                to_u32(palette.border), std::max(1.0f, px(1)));
+    dl->PopClipRect();
+  }
+  ImGui::End();
+
+  // 7. Central page.
+  begin_panel("##central-page", ImVec2(origin.x + side_w, origin.y + top_h),
+              ImVec2(std::max(1.0f, size.x - side_w), body_h), {ImVec2(20, 14), palette.bg});
+  draw_central_page(app, ctx, palette);
+  ImGui::End();
+
+  // 8. About window.
+  if (app.about_open) {
+    bool open = true;
+    const std::string title = "About " + make_window_title();
+    ImGui::SetNextWindowSizeConstraints(ImVec2(px(420), 0), ImVec2(px(420), FLT_MAX));
+    ImGui::SetNextWindowPos(ImVec2(origin.x + size.x * 0.5f, origin.y + size.y * 0.4f), ImGuiCond_Appearing,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::PushStyleColor(ImGuiCol_Border, to_vec4(window_stroke(app.dark)));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(px(16), px(14)));
+    ImGui::Begin(title.c_str(), &open,
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor();
+    draw_about(palette);
+    ImGui::End();
+    app.about_open = open;
+  }
+}
+
+}  // namespace ov

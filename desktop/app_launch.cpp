@@ -1,0 +1,83 @@
+#include "desktop/app_launch.h"
+
+#include <cstdio>
+
+#include "assets/assets.h"
+#include "desktop/names.h"
+#include "desktop/window.h"
+
+namespace ov {
+
+ConsoleRequest find_console_request(const std::vector<std::string>& args) {
+  auto has = [&](std::string_view a, std::string_view b = {}) {
+    for (const std::string& s : args)
+      if (s == a || (!b.empty() && s == b)) return true;
+    return false;
+  };
+  if (has("--version", "-V")) return ConsoleRequest::Version;
+  if (has("--help", "-h")) return ConsoleRequest::Help;
+  if (has("--selftest")) return ConsoleRequest::SelfTest;
+  return ConsoleRequest::None;
+}
+
+LaunchOptions parse_launch_options(const std::vector<std::string>& args) {
+  auto value_after_first = [&](std::string_view option) -> std::optional<std::string> {
+    for (size_t i = 0; i < args.size(); ++i) {
+      if (args[i] == option) {
+        if (i + 1 < args.size()) return args[i + 1];
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  };
+  LaunchOptions o;
+  o.open = value_after_first("--open");
+  o.theme = value_after_first("--theme");
+  o.ask = value_after_first("--ask");
+  return o;
+}
+
+std::string version_line() {
+  return make_window_title() + " " + std::string(PROGRAM_VERSION) + " (model " +
+         std::string(PROGRAM_MODEL_ID) + ")\n";
+}
+
+std::string usage_line() {
+  return "usage: " + make_app_id() +
+         " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | "
+         "--version\n";
+}
+
+int run_program(const std::vector<std::string>& args) {
+  switch (find_console_request(args)) {
+    case ConsoleRequest::Version:
+      std::fputs(version_line().c_str(), stdout);
+      return 0;
+    case ConsoleRequest::Help:
+      std::fputs(usage_line().c_str(), stdout);
+      return 0;
+    case ConsoleRequest::SelfTest:
+      // The self-test drives every capability through the figures and the question reader,
+      // neither of which this build carries yet.
+      std::fputs("self-test not available in this build\n", stderr);
+      return 1;
+    case ConsoleRequest::None:
+      break;
+  }
+
+  const LaunchOptions launch = parse_launch_options(args);
+  WindowOptions options;
+  options.title = make_window_title();
+  options.app_id = make_app_id();
+  if (auto icon = asset_bytes("icon.png")) options.icon_png = *icon;
+  auto result = run_window(options, [&launch](UiContext& ctx, float scale) -> std::unique_ptr<WindowApp> {
+    return std::make_unique<AppWindow>(create_app(ctx, launch, scale));
+  });
+  if (!result) {
+    std::fprintf(stderr, "ORVANE could not open its window: %s\n", result.error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace ov

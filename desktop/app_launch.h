@@ -1,0 +1,29 @@
+// The program's entry: the command line, the console answers (version, usage, self-test)
+// and the window with its start options.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "desktop/app.h"
+
+namespace ov {
+
+enum class ConsoleRequest { None, Version, Help, SelfTest };
+
+// The console request on a command line (program name left out): --version or -V first,
+// then --help or -h, then --selftest, each compared as a whole, case-sensitive text.
+ConsoleRequest find_console_request(const std::vector<std::string>& args);
+
+// The start options: for --open, --theme and --ask the argument after the first
+// occurrence, taken verbatim; absent when the option is missing or last.
+LaunchOptions parse_launch_options(const std::vector<std::string>& args);
+
+// "ORVANE Geometry 1.2.0 (model geometry)" and the usage line, each with its line break.
+std::string version_line();
+std::string usage_line();
+
+// The whole program: returns the process's exit code.
+int run_program(const std::vector<std::string>& args);
+
+}  // namespace ov

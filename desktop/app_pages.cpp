@@ -1,0 +1,662 @@
+// The side panel and the central page: search box and topic tree, the home and model pages,
+// the capability page's cards, the result block, the figures and the About window.
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "desktop/app.h"
+#include "desktop/app_draw.h"
+#include "desktop/keys.h"
+#include "desktop/names.h"
+#include "desktop/ui_fonts.h"
+#include "desktop/ui_layout.h"
+
+namespace ov {
+namespace {
+
+std::string_view trim_view(std::string_view s) {
+  const char* ws = " \t\r\n\f\v";
+  size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+ImU32 col(Rgba c) { return to_u32(c); }
+
+// The accent at a fraction of its strength, as the toolkit blends it (straight alpha).
+ImU32 accent_fill(const Palette& p, bool dark) {
+  Rgba a = p.accent;
+  a.a = scaled(Rgba{0, 0, 0, a.a}, dark ? 0.22 : 0.10).a;
+  return to_u32(a);
+}
+
+const IndexModel* geometry_catalog_model() { return find_catalog_model(load_catalog(), GEOMETRY_ID); }
+
+size_t capability_count(const IndexModel& m) {
+  size_t n = 0;
+  for (const IndexTopic& t : m.topics) n += t.caps.size();
+  return n;
+}
+
+bool same_capability(const SearchItem& item, std::string_view model_id, std::string_view key) {
+  return item.model_id == model_id && item.key == key;
+}
+
+// Text that sits beside buttons in a row starts where their labels do.
+void align_to_buttons() { ImGui::AlignTextToFramePadding(); }
+
+}  // namespace
+
+void draw_section_label(std::string_view text, Rgba color) {
+  ui::text(upper(text), FontFamily::Bold, 11.5f, col(color));
+}
+
+// ---- Side panel ---------------------------------------------------------------------------------
+
+namespace {
+
+// Draws the tree; returns the key of a clicked capability.
+std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palette& palette,
+                                           const std::optional<CapabilityRef>& reveal,
+                                           const std::optional<CapabilityRef>& current,
+                                           bool* overview_clicked) {
+  std::optional<std::string> clicked;
+  if (ui::link("Overview \u00b7 " + std::to_string(capability_count(model)) + " capabilities", SMALL_TEXT,
+               col(palette.accent)))
+    *overview_clicked = true;
+  ImGui::PushFont(font_for(FontFamily::Proportional, 13.5f));
+  // Capability rows start under their topic's name, past the arrow.
+  ImGui::PushStyleVar(ImGuiStyleVar_IndentSpacing,
+                      ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.x * 2.0f);
+  for (const IndexTopic& topic : model.topics) {
+    bool forced = false;
+    if (reveal && reveal->model_id == model.id)
+      for (const IndexCap& c : topic.caps)
+        if (c.id == reveal->key) forced = true;
+    if (forced) ImGui::SetNextItemOpen(true);
+    const std::string label = topic.name + "##" + model.id + "/" + topic.name;
+    ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(palette.muted));
+    const bool open = ImGui::TreeNodeEx(label.c_str(), ImGuiTreeNodeFlags_SpanAvailWidth);
+    ImGui::PopStyleColor();
+    ui::capture(topic.name);
+    if (!open) continue;
+    for (const IndexCap& c : topic.caps) {
+      const bool selected = current && current->model_id == model.id && current->key == c.id;
+      const std::string item = c.title + "##" + c.id;
+      if (ImGui::Selectable(item.c_str(), selected)) clicked = c.id;
+      ui::capture(c.title);
+      if (selected && reveal) ImGui::SetScrollHereY(0.5f);
+    }
+    ImGui::TreePop();
+  }
+  ImGui::PopStyleVar();
+  ImGui::PopFont();
+  return clicked;
+}
+
+}  // namespace
+
+void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std::vector<SearchItem>& results) {
+  const std::string_view query = trim_view(app.search_text);
+  if (!query.empty() && app.search) {
+    if (results.empty()) {
+      ui::text("Nothing matches. Try fewer or shorter words.", BODY_TEXT, col(palette.muted));
+      return;
+    }
+    std::optional<size_t> clicked;
+    for (size_t i = 0; i < results.size(); ++i) {
+      const SearchItem& r = results[i];
+      ui::FrameStyle fs;
+      fs.rounding = 6;
+      fs.margin_left = fs.margin_right = 8;
+      fs.margin_top = fs.margin_bottom = 5;
+      fs.fill = (i == app.search_selection) ? accent_fill(palette, app.dark) : 0;
+      ImGui::PushID(static_cast<int>(i));
+      {
+        ui::Frame frame(fs);
+        ui::text(r.title, BODY_TEXT, col(palette.text));
+        ui::text(r.model_display + " \u00b7 " + r.topic, SMALL_TEXT, col(palette.muted));
+      }
+      ImGui::PopID();
+      if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+      if (ImGui::IsItemClicked()) clicked = i;
+      if (i == app.search_selection && results.size() > 1)
+        ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), GImGui->LastItemData.Rect);
+    }
+    if (clicked) open_capability(app, ctx, results[*clicked].model_id, results[*clicked].key, true);
+    return;
+  }
+  if (!query.empty()) {
+    ui::text("Searching by words is not part of this build yet; browse the topics below.", SMALL_TEXT,
+             col(palette.muted));
+    ui::space(4);
+  }
+
+  std::optional<CapabilityRef> reveal = std::move(app.reveal_capability);
+  app.reveal_capability.reset();
+  std::optional<CapabilityRef> current;
+  if (const CapabilityPage* page = capability_page(app)) current = CapabilityRef{GEOMETRY_ID, page->key};
+  const IndexModel* model = geometry_catalog_model();
+  if (!model) return;
+  bool overview = false;
+  std::optional<std::string> clicked = draw_topic_tree(*model, palette, reveal, current, &overview);
+  if (clicked) {
+    open_capability(app, ctx, GEOMETRY_ID, *clicked, true);
+    app.reveal_capability.reset();  // what was clicked in the tree is in view already
+  }
+  if (overview) {
+    app.page = ModelPage{GEOMETRY_ID};
+    app.page_changed = true;
+  }
+}
+
+void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
+  ImGuiIO& io = ImGui::GetIO();
+  (void)io;
+  KeyInput& keys = ctx.keys();
+  if (app.focus_search) {
+    ImGui::SetKeyboardFocusHere();
+    app.focus_search = false;
+  }
+  const bool changed = text_field("##search", "Search this model  (Ctrl+K)", &app.search_text,
+                                  ui::width_left(), 8, 5);
+  const bool deactivated = ImGui::IsItemDeactivated();
+  const bool had_focus = ImGui::IsItemActive() || deactivated;
+  if (changed) app.search_selection = 0;
+
+  std::vector<SearchItem> results;
+  if (app.search) results = app.search(app.search_text, 60);
+
+  if (had_focus) {
+    if (keys.has_press(GLFW_KEY_DOWN) && app.search_selection + 1 < results.size()) ++app.search_selection;
+    if (keys.has_press(GLFW_KEY_UP) && app.search_selection > 0) --app.search_selection;
+    if (keys.has_press(GLFW_KEY_ESCAPE)) app.search_text.clear();
+  }
+  if (deactivated && keys.has_press(GLFW_KEY_ENTER) && app.search_selection < results.size()) {
+    const SearchItem item = results[app.search_selection];
+    open_capability(app, ctx, item.model_id, item.key, true);
+  }
+
+  ui::space(6);
+  ImGui::BeginChild("side-list", ImVec2(0, 0), false, ImGuiWindowFlags_NoSavedSettings);
+  draw_side_list(app, ctx, palette, results);
+  ImGui::EndChild();
+}
+
+// ---- Model overview --------------------------------------------------------------------------------
+
+void draw_model_overview(App& app, UiContext& ctx, const Palette& palette, std::string_view model_id) {
+  const IndexModel* model = find_catalog_model(load_catalog(), model_id);
+  if (!model) return;
+  {
+    ui::Frame card(ui::card_style(palette));
+    ui::text(upper(model->field), FontFamily::Bold, 11.5f, col(palette.muted));
+    ui::text(model->display, FontFamily::Bold, 26.0f, col(palette.text));
+    ui::text(model->summary, BODY_TEXT, col(palette.muted));
+    ui::text(std::to_string(capability_count(*model)) + " capabilities in " +
+                 std::to_string(model->topics.size()) + " topics \u00b7 version " + model->version,
+             SMALL_TEXT, col(palette.accent));
+  }
+  ui::space(10);
+  std::optional<std::string> clicked;
+  const int n = ui::grid_columns(ui::width_left(), 360, 3);
+  ui::grid(model->topics.size(), n, 6, [&](size_t i) {
+    const IndexTopic& topic = model->topics[i];
+    ui::Frame card(ui::card_style(palette));
+    ui::text(topic.name, FontFamily::Bold, 15.0f, col(palette.text));
+    ui::space(2);
+    for (const IndexCap& c : topic.caps) {
+      ImGui::PushID(c.id.c_str());
+      if (ui::link(c.title, BODY_TEXT, col(palette.accent))) clicked = c.id;
+      ImGui::PopID();
+    }
+  });
+  if (clicked) open_capability(app, ctx, model->id, *clicked, true);
+}
+
+// ---- Capability page -------------------------------------------------------------------------------
+
+namespace {
+
+// The picks a card reports back to the page body.
+struct PageActions {
+  bool compute = false;
+  bool reset = false;
+  std::optional<std::pair<std::string_view, std::string>> other_reading;
+};
+
+void draw_your_question(const App& app, const Palette& palette) {
+  ui::text("Your question: " + std::string(trim_view(app.ask_text)), BODY_TEXT, col(palette.muted), true);
+}
+
+// Returns the closest capability that was clicked.
+std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, const Palette& palette) {
+  std::optional<SearchItem> clicked;
+  ui::Frame card(ui::card_style(palette));
+  ui::text("Not read", FontFamily::Bold, BODY_TEXT.size, col(palette.text));
+  draw_your_question(app, palette);
+  ui::text(nr.message, BODY_TEXT, col(palette.bad));
+  if (!nr.closest.empty()) {
+    ui::Flow flow;
+    const std::string head = "Closest capabilities:";
+    flow.next(ui::measure(head, SMALL_TEXT.family, SMALL_TEXT.size).x);
+    ui::text(head, SMALL_TEXT, col(palette.muted));
+    for (size_t i = 0; i < nr.closest.size(); ++i) {
+      const SearchItem& item = nr.closest[i];
+      const std::string label = item.title + " (" + item.model_display + ")";
+      flow.next(ui::measure(label, SMALL_TEXT.family, SMALL_TEXT.size).x);
+      ImGui::PushID(static_cast<int>(i));
+      if (ui::link(label, SMALL_TEXT, col(palette.accent))) clicked = item;
+      ImGui::PopID();
+    }
+  }
+  return clicked;
+}
+
+void draw_reading_card(const App& app, const CapabilityPage& page, const AskReading& r, bool same,
+                       const Palette& palette, PageActions* actions) {
+  ui::Frame card(ui::card_style(palette));
+  {
+    std::vector<ui::Run> head = {{"Read as: ", FontFamily::Bold, BODY_TEXT.size, col(palette.text)},
+                                 {page.title, FontFamily::Bold, BODY_TEXT.size, col(palette.accent)}};
+    if (!same) head.push_back({"  (your choice)", FontFamily::Proportional, SMALL_TEXT.size, col(palette.muted)});
+    ui::rich_text(head);
+  }
+  draw_your_question(app, palette);
+  if (same && !r.answered && !r.message.empty()) ui::text(r.message, BODY_TEXT, col(palette.bad));
+  if (same && !r.inputs.empty()) {
+    std::string line = "Read from the question: ";
+    for (size_t i = 0; i < r.inputs.size(); ++i) {
+      const AskReadInput& in = r.inputs[i];
+      if (i) line += ", ";
+      line += in.name + " = " + in.value;
+      if (!in.unit.empty()) line += " " + in.unit;
+    }
+    line += ".";
+    ui::text(line, SMALL_TEXT, col(palette.muted));
+  }
+  std::vector<const SearchItem*> others;
+  if (!same_capability(r.capability, GEOMETRY_ID, page.key)) others.push_back(&r.capability);
+  for (const SearchItem& a : r.alternatives)
+    if (!same_capability(a, GEOMETRY_ID, page.key)) others.push_back(&a);
+  if (others.empty()) return;
+  ui::Flow flow;
+  const std::string head = "Or read as:";
+  flow.next(ui::measure(head, SMALL_TEXT.family, SMALL_TEXT.size).x);
+  ui::text(head, SMALL_TEXT, col(palette.muted));
+  for (size_t i = 0; i < others.size(); ++i) {
+    const SearchItem& item = *others[i];
+    const std::string label =
+        item.model_id == GEOMETRY_ID ? item.title : item.title + " (" + item.model_display + ")";
+    flow.next(ui::measure(label, SMALL_TEXT.family, SMALL_TEXT.size).x);
+    ImGui::PushID(static_cast<int>(i));
+    if (ui::link(label, SMALL_TEXT, col(palette.accent)))
+      actions->other_reading = std::make_pair(item.model_id, item.key);
+    ImGui::PopID();
+  }
+}
+
+void draw_formula_card(const CapabilityPage& page, const Palette& palette) {
+  ui::Frame card(ui::card_style(palette));
+  const IndexModel* model = geometry_catalog_model();
+  const std::string display = model ? model->display : std::string(GEOMETRY_ID);
+  ui::text(upper(display + " \u00b7 " + page.topic), FontFamily::Bold, 11.5f, col(palette.muted));
+  ui::text(page.title, FontFamily::Bold, 24.0f, col(palette.text));
+  const CapData* cap = page.cap_data;
+  if (!cap) return;
+  if (!cap->eq.empty() || cap->math) {
+    ui::space(4);
+    ui::FrameStyle box;
+    box.fill = col(palette.inset);
+    box.stroke = col(palette.border);
+    box.rounding = 8;
+    box.margin_left = box.margin_right = 14;
+    box.margin_top = box.margin_bottom = 10;
+    ui::Frame f(box);
+    draw_formula(*cap, palette);
+  }
+  if (!cap->purpose.empty()) {
+    ui::space(4);
+    ui::text(cap->purpose, BODY_TEXT, col(palette.text));
+  }
+  if (!cap->conditions.empty()) {
+    ui::space(4);
+    draw_section_label("Holds when", palette.muted);
+    for (const Json& c : cap->conditions) draw_condition(palette.text, palette.accent, c);
+  }
+}
+
+void draw_combo(const char* id, float width, InputRow& row, const std::vector<std::string>& choices) {
+  std::string preview = !row.value.empty() ? row.value : (row.required ? "\u2014 choose \u2014" : "\u2014 default \u2014");
+  const float pad_y = std::max(ImGui::GetStyle().FramePadding.y, (px(MIN_INTERACT_HEIGHT) - ImGui::GetFontSize()) * 0.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(6), pad_y));
+  ImGui::SetNextItemWidth(width);
+  if (ImGui::BeginCombo(id, preview.c_str())) {
+    if (!row.required && ImGui::Selectable("\u2014 default \u2014", row.value.empty())) row.value.clear();
+    for (const std::string& c : choices)
+      if (ImGui::Selectable(c.c_str(), row.value == c)) row.value = c;
+    ImGui::EndCombo();
+  }
+  ImGui::PopStyleVar();
+  ui::capture(preview);
+}
+
+void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<std::string>& focus,
+                     const Palette& palette, KeyInput& keys, PageActions* actions) {
+  InputRow& row = page.form.rows[index];
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::PushID(row.symbol.c_str());
+  ui::rich_text({{row.symbol, MONO_TEXT.family, MONO_TEXT.size, col(palette.accent)},
+                 {"  " + row.meaning + (row.required ? "" : " (optional)"), FontFamily::Proportional,
+                  SMALL_TEXT.size, col(palette.muted)}});
+  const bool unit_box = !row.kind_unit.empty() && row.kind_unit != "1";
+  const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
+  if (row.type == "choice") {
+    draw_combo("##choice", field_w, row, row.choices);
+  } else if (row.type == "boolean") {
+    static const std::vector<std::string> kBool = {"true", "false"};
+    draw_combo("##choice", field_w, row, kBool);
+  } else {
+    const char* hint = nullptr;
+    if (row.type == "vector")
+      hint = "e.g. 1, 2, 3";
+    else if (row.type == "matrix")
+      hint = "e.g. [[1, 2], [3, 4]]";
+    else if (!row.required)
+      hint = "leave empty for the default";
+    if (focus && *focus == row.symbol) ImGui::SetKeyboardFocusHere();
+    text_field("##value", hint, &row.value, field_w, 6, 4);
+    if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
+    ui::capture(row.value);
+  }
+  if (unit_box) {
+    ImGui::SameLine();
+    text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
+    ui::hover_text("Unit (any unit of the same kind, e.g. " + row.kind_unit + ")");
+    if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
+  }
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
+void draw_target_chooser(CapabilityPage& page, const Palette& palette) {
+  InputForm& form = page.form;
+  ui::Flow flow;
+  flow.next(ui::measure("Find", FontFamily::Bold, BODY_TEXT.size).x);
+  align_to_buttons();
+  ui::text("Find", FontFamily::Bold, BODY_TEXT.size, col(palette.text));
+  std::string shown;
+  if (form.target) {
+    shown = *form.target;
+    for (const InputRow& r : form.rows)
+      if (r.symbol == *form.target) {
+        shown = r.symbol + " \u2014 " + r.meaning;
+        break;
+      }
+  }
+  ImGui::SameLine();
+  const float w = std::min(ui::width_left() - px(8), px(460));
+  ImGui::SetNextItemWidth(std::max(w, px(60)));
+  const std::string id = "##target-" + form.key;
+  if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
+    for (const InputRow& r : form.rows) {
+      const std::string entry = r.symbol + " \u2014 " + r.meaning;
+      if (ImGui::Selectable(entry.c_str(), form.target && *form.target == r.symbol)) form.target = r.symbol;
+    }
+    ImGui::EndCombo();
+  }
+  ui::capture(shown);
+}
+
+void draw_inputs_card(CapabilityPage& page, const std::optional<std::string>& focus, const Palette& palette,
+                      KeyInput& keys, PageActions* actions) {
+  ui::Frame card(ui::card_style(palette));
+  ui::text("Compute", FontFamily::Bold, 17.0f, col(palette.text));
+  ui::text(page.form.is_formula
+               ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
+               : "Fill in the inputs (prefilled with a worked example), then press Compute.",
+           BODY_TEXT, col(palette.muted));
+  ui::space(6);
+  if (page.form.is_formula) {
+    draw_target_chooser(page, palette);
+    ui::space(4);
+  }
+  std::vector<size_t> shown;
+  for (size_t i = 0; i < page.form.rows.size(); ++i)
+    if (!(page.form.target && page.form.rows[i].symbol == *page.form.target)) shown.push_back(i);
+  const int n = ui::grid_columns(ui::width_left(), 330, 3);
+  ui::grid(shown.size(), n, 4, [&](size_t i) { draw_input_cell(page, shown[i], focus, palette, keys, actions); });
+  ui::space(6);
+
+  // The button row.
+  ui::Flow flow;
+  ImGui::PushFont(font_for(FontFamily::Bold, BUTTON_TEXT.size));
+  const float compute_w = ui::button_width("Compute", px(110));
+  ImGui::PopFont();
+  flow.next(compute_w);
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(224 / 255.0f, 48 / 255.0f, 111 / 255.0f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(236 / 255.0f, 70 / 255.0f, 130 / 255.0f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(200 / 255.0f, 36 / 255.0f, 96 / 255.0f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
+  ImGui::BeginDisabled(page.busy);
+  if (button("Compute", TextStyle{BUTTON_TEXT.size, FontFamily::Bold}, 110, 30)) actions->compute = true;
+  ImGui::EndDisabled();
+  ImGui::PopStyleColor(4);
+  ui::hover_text("Enter");
+  flow.next(ui::button_width("Reset", px(80)));
+  if (button("Reset", BUTTON_TEXT, 80, 30)) actions->reset = true;
+  ui::hover_text("Back to the worked example");
+  if (page.busy) {
+    flow.next(px(MIN_INTERACT_HEIGHT));
+    ui::spinner(MIN_INTERACT_HEIGHT, col(palette.accent));
+  }
+  const std::string note = "Runs on this computer, offline.";
+  const ImVec2 note_size = ui::measure(note, SMALL_TEXT.family, SMALL_TEXT.size);
+  const float row_top = ImGui::GetItemRectMin().y;
+  flow.next(note_size.x);
+  if (ImGui::GetCursorScreenPos().y <= row_top + 0.5f) {
+    // Beside the 30-point buttons: centred on them.
+    ImGui::SetCursorScreenPos(
+        ImVec2(ImGui::GetCursorScreenPos().x, row_top + (px(30) - note_size.y) * 0.5f));
+    ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = 0.0f;
+  }
+  ui::text(note, SMALL_TEXT, col(palette.muted));
+}
+
+}  // namespace
+
+void draw_value_line(const ResultRow& row, const Palette& palette) {
+  const float left_x = ImGui::GetCursorScreenPos().x;
+  const float top_y = ImGui::GetCursorScreenPos().y;
+  const float right_x = left_x + ui::width_left();
+  std::vector<ui::Run> runs = {
+      {row.name, FontFamily::Mono, 17.0f, col(palette.accent)},
+      {" = ", FontFamily::Mono, 17.0f, col(palette.muted)},
+      {ui::cut_text(row.text, 1500), FontFamily::Bold, 19.0f, col(palette.text)},
+  };
+  if (!row.unit.empty()) runs.push_back({" " + row.unit, FontFamily::Proportional, 16.0f, col(palette.text)});
+  ui::rich_text(runs, ui::width_left() - px(60));
+  ui::hover_text(row.full_text);
+  const float text_bottom = ImGui::GetItemRectMax().y;
+  ImGui::PushFont(font_for(BODY_TEXT));
+  const float copy_w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2;
+  ImGui::SetCursorScreenPos(ImVec2(right_x - copy_w, top_y));
+  const bool copy = ImGui::SmallButton("Copy");
+  ImGui::PopFont();
+  ui::capture("Copy");
+  ui::hover_text("Copy every digit");
+  if (copy) ImGui::SetClipboardText(copy_text(row).c_str());
+  const float bottom = std::max(text_bottom, ImGui::GetItemRectMax().y);
+  ImGui::SetCursorScreenPos(ImVec2(left_x, top_y));
+  ImGui::Dummy(ImVec2(right_x - left_x, bottom - top_y));
+  if (!row.meaning.empty()) ui::text(row.meaning, SMALL_TEXT, col(palette.muted));
+}
+
+void draw_result_card(const ComputeResult& result, const Palette& palette) {
+  ui::Frame card(ui::card_style(palette));
+  ui::text(outcome_heading(result.outcome), FontFamily::Bold, 17.0f,
+           col(result.solved ? palette.good : palette.bad));
+  if (!result.solved) {
+    ui::text(result.message, BODY_TEXT, col(palette.text));
+    return;
+  }
+  for (size_t i = 0; i < result.rows.size(); ++i) {
+    ui::FrameStyle fs;
+    fs.fill = col(palette.inset);
+    fs.rounding = 8;
+    fs.margin_left = fs.margin_right = 12;
+    fs.margin_top = fs.margin_bottom = 8;
+    ImGui::PushID(static_cast<int>(i));
+    {
+      ui::Frame f(fs);
+      draw_value_line(result.rows[i], palette);
+    }
+    ImGui::PopID();
+  }
+  if (!result.name_line.empty()) ui::text(result.name_line, SMALL_TEXT, col(palette.muted));
+  if (!result.assumptions.empty()) {
+    std::string line = "Assumes: ";
+    for (size_t i = 0; i < result.assumptions.size(); ++i) {
+      if (i) line += "; ";
+      line += result.assumptions[i];
+    }
+    ui::text(line, SMALL_TEXT, col(palette.muted));
+  }
+  ui::text("Computed in " + elapsed_text(result.elapsed_ms) + " on this computer.", SMALL_TEXT,
+           col(palette.muted));
+}
+
+void draw_explanation_card(std::string_view explanation, const Palette& palette) {
+  ui::Frame card(ui::card_style(palette));
+  ui::text("What this means", FontFamily::Bold, 17.0f, col(palette.text));
+  ui::text(explanation, BODY_TEXT, col(palette.text));
+}
+
+void draw_figure_card(const ShownFigure& shown, const Palette& palette) {
+  ui::Frame card(ui::card_style(palette));
+  ui::text(shown.figure.title, FontFamily::Bold, 15.0f, col(palette.text));
+  if (!shown.texture) {
+    ui::text("This figure could not be drawn.", BODY_TEXT, col(palette.bad));
+  } else {
+    const Texture& t = *shown.texture;
+    const float avail = ui::width_left();
+    const float w = std::min(avail, static_cast<float>(t.width) * 0.5f * 1.6f * ui_scale());
+    const float h = t.width > 0 ? w * static_cast<float>(t.height) / static_cast<float>(t.width) : 0.0f;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (avail - w) * 0.5f));
+    ImGui::Image(reinterpret_cast<ImTextureID>(t.id), ImVec2(w, h));
+  }
+  if (!shown.figure.caption.empty()) ui::text(shown.figure.caption, SMALL_TEXT, col(palette.muted));
+}
+
+void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
+  CapabilityPage& page = *capability_page(app);
+  const std::optional<std::string> focus = std::move(app.focus_input);
+  app.focus_input.reset();
+
+  bool show_reading = false, same = false;
+  if (app.reading && app.reading_capability &&
+      *app.reading_capability == CapabilityRef{GEOMETRY_ID, page.key}) {
+    same = same_capability(app.reading->capability, GEOMETRY_ID, page.key);
+    bool in_alternatives = false;
+    for (const SearchItem& a : app.reading->alternatives)
+      if (same_capability(a, GEOMETRY_ID, page.key)) in_alternatives = true;
+    show_reading = same || in_alternatives;
+  }
+
+  PageActions actions;
+  if (show_reading) draw_reading_card(app, page, *app.reading, same, palette, &actions);
+  draw_formula_card(page, palette);
+  draw_inputs_card(page, focus, palette, ctx.keys(), &actions);
+
+  if (page.result) draw_result_card(*page.result, palette);
+  if (page.result && page.result->solved && page.result->explanation)
+    draw_explanation_card(*page.result->explanation, palette);
+  if (!page.figures.empty()) {
+    draw_section_label("Figures for these inputs", palette.muted);
+    const int n = ui::width_left() >= px(900) ? 2 : 1;
+    ui::grid(page.figures.size(), n, 8, [&](size_t i) {
+      ImGui::PushID(static_cast<int>(i));
+      draw_figure_card(page.figures[i], palette);
+      ImGui::PopID();
+    });
+  } else if (page.result && page.result->solved && !page.busy) {
+    ui::text("No figure is drawn for these inputs.", SMALL_TEXT, col(palette.muted));
+  }
+
+  if (actions.reset) {
+    for (InputRow& row : page.form.rows) {
+      row.value = row.example_value;
+      row.unit = row.example_unit;
+    }
+    page.form.target = page.form.example_target;
+  }
+  if (actions.reset || actions.compute) start_compute(app, ctx);
+  if (actions.other_reading) open_reading(app, ctx, actions.other_reading->first, actions.other_reading->second);
+}
+
+void draw_page_body(App& app, UiContext& ctx, const Palette& palette) {
+  if (app.ask_unavailable) {
+    ui::Frame card(ui::card_style(palette));
+    ui::text("Questions in words are not read in this build yet. Pick a capability on the left or below.",
+             BODY_TEXT, col(palette.muted));
+  }
+  if (app.not_read) {
+    std::optional<SearchItem> clicked = draw_not_read_card(app, *app.not_read, palette);
+    if (clicked) {
+      app.not_read.reset();
+      open_capability(app, ctx, clicked->model_id, clicked->key, true);
+    }
+  }
+  if (std::holds_alternative<HomePage>(app.page)) {
+    draw_model_overview(app, ctx, palette, GEOMETRY_ID);
+  } else if (const ModelPage* m = std::get_if<ModelPage>(&app.page)) {
+    const std::string_view id = m->model_id;
+    draw_model_overview(app, ctx, palette, id);
+  } else {
+    draw_capability_page(app, ctx, palette);
+  }
+  ui::space(24);
+}
+
+// ---- About ----------------------------------------------------------------------------------------
+
+void draw_about(const Palette& palette) {
+  ui::text(make_window_title(), FontFamily::Bold, 24.0f, col(palette.accent));
+  ui::text("Version " + std::string(PROGRAM_VERSION), BODY_TEXT, col(palette.text));
+  const Catalog& catalog = load_catalog();
+  size_t caps = 0;
+  for (const IndexModel& m : catalog) caps += capability_count(m);
+  if (catalog.size() == 1) {
+    const IndexModel& m = catalog.front();
+    ui::text(group_digits(caps) + " capabilities in " + std::to_string(m.topics.size()) + " topics (model version " +
+                 m.version + "). More ORVANE models, for other fields, are listed at orvane.example/models.",
+             BODY_TEXT, col(palette.text));
+  } else {
+    ui::text(std::to_string(catalog.size()) + " models, " + group_digits(caps) + " capabilities.", BODY_TEXT,
+             col(palette.text));
+  }
+  ui::space(6);
+  ui::text("Everything is computed on this computer. The app makes no network connection.", BODY_TEXT,
+           col(palette.text));
+  ui::space(6);
+  ui::text("Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear "
+           "the search",
+           SMALL_TEXT, col(palette.text));
+  ui::space(6);
+  ui::text("orvane.example \u00b7 support: support@orvane.example", SMALL_TEXT, col(palette.text));
+  ui::text("\u00a9 ORVANE. All rights reserved. Fonts: DejaVu, under the Bitstream Vera and DejaVu licences.",
+           SMALL_TEXT, col(palette.muted));
+}
+
+}  // namespace ov

@@ -1,0 +1,46 @@
+// What the search box lists and what a question in words gave, as the window keeps them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+// One listed capability.
+struct SearchItem {
+  std::string key;
+  std::string title;
+  std::string topic;
+  std::string model_display;
+  std::string_view model_id = "geometry";
+  float score = 0.0f;
+};
+
+// One input as a question gave it.
+struct AskReadInput {
+  std::string name;
+  std::string value;
+  std::string unit;
+};
+
+// The model read the question into one of its capabilities.
+struct AskReading {
+  SearchItem capability;
+  std::vector<AskReadInput> inputs;
+  std::vector<SearchItem> alternatives;  // at most 6, without `capability`
+  std::string outcome;
+  std::string message;
+  std::vector<std::string> needs;
+  std::optional<std::string> target;
+  bool answered = false;
+};
+
+// No model read the question.
+struct NotRead {
+  std::string message;
+  std::vector<SearchItem> closest;  // at most 6
+};
+
+}  // namespace ov

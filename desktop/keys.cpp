@@ -1,0 +1,110 @@
+#include "desktop/keys.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace ov {
+namespace {
+
+bool same_key(int a, int b) {
+  auto is_enter = [](int k) { return k == GLFW_KEY_ENTER || k == GLFW_KEY_KP_ENTER; };
+  return a == b || (is_enter(a) && is_enter(b));
+}
+
+bool key_in_range(int key) { return key >= 0 && key < IM_ARRAYSIZE(ImGuiIO{}.KeysDown); }
+
+void update_modifiers(ImGuiIO& io) {
+  io.KeyCtrl = io.KeysDown[GLFW_KEY_LEFT_CONTROL] || io.KeysDown[GLFW_KEY_RIGHT_CONTROL];
+  io.KeyShift = io.KeysDown[GLFW_KEY_LEFT_SHIFT] || io.KeysDown[GLFW_KEY_RIGHT_SHIFT];
+  io.KeyAlt = io.KeysDown[GLFW_KEY_LEFT_ALT] || io.KeysDown[GLFW_KEY_RIGHT_ALT];
+  io.KeySuper = io.KeysDown[GLFW_KEY_LEFT_SUPER] || io.KeysDown[GLFW_KEY_RIGHT_SUPER];
+}
+
+}  // namespace
+
+void KeyInput::push(int key, int action, int mods) {
+  if (!key_in_range(key)) return;
+  pending_.push_back(KeyEvent{key, mods, action != GLFW_RELEASE});
+}
+
+void KeyInput::begin_frame(ImGuiIO& io) {
+  frame_.clear();
+  std::vector<int> pressed;
+  size_t i = 0;
+  for (; i < pending_.size(); ++i) {
+    const KeyEvent& ev = pending_[i];
+    if (ev.press) {
+      io.KeysDown[ev.key] = true;
+      frame_.push_back(ev);
+      pressed.push_back(ev.key);
+    } else {
+      // The press must be seen for a whole frame before the key goes up again; keep the
+      // rest in order behind it.
+      if (std::find(pressed.begin(), pressed.end(), ev.key) != pressed.end()) break;
+      io.KeysDown[ev.key] = false;
+    }
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
+  update_modifiers(io);
+}
+
+bool KeyInput::has_press(int key) const {
+  return std::any_of(frame_.begin(), frame_.end(),
+                     [&](const KeyEvent& e) { return same_key(e.key, key); });
+}
+
+bool KeyInput::has_ctrl_press(int key) const {
+  return std::any_of(frame_.begin(), frame_.end(), [&](const KeyEvent& e) {
+    return same_key(e.key, key) && (e.mods & GLFW_MOD_CONTROL) != 0;
+  });
+}
+
+bool KeyInput::take_press(ImGuiIO& io, int key, bool need_ctrl) {
+  bool taken = false;
+  std::vector<int> keys;
+  auto matches = [&](const KeyEvent& e) {
+    return same_key(e.key, key) && (!need_ctrl || (e.mods & GLFW_MOD_CONTROL) != 0);
+  };
+  for (const KeyEvent& e : frame_)
+    if (matches(e)) {
+      taken = true;
+      keys.push_back(e.key);
+    }
+  if (!taken) return false;
+  frame_.erase(std::remove_if(frame_.begin(), frame_.end(), matches), frame_.end());
+  for (int k : keys) {
+    // Widgets ask "pressed this frame" through the down duration: -1 means not down at all.
+    io.KeysDown[k] = false;
+    io.KeysDownDuration[k] = -1.0f;
+  }
+  return true;
+}
+
+void set_glfw_key_map(ImGuiIO& io) {
+  io.KeyMap[ImGuiKey_Tab] = GLFW_KEY_TAB;
+  io.KeyMap[ImGuiKey_LeftArrow] = GLFW_KEY_LEFT;
+  io.KeyMap[ImGuiKey_RightArrow] = GLFW_KEY_RIGHT;
+  io.KeyMap[ImGuiKey_UpArrow] = GLFW_KEY_UP;
+  io.KeyMap[ImGuiKey_DownArrow] = GLFW_KEY_DOWN;
+  io.KeyMap[ImGuiKey_PageUp] = GLFW_KEY_PAGE_UP;
+  io.KeyMap[ImGuiKey_PageDown] = GLFW_KEY_PAGE_DOWN;
+  io.KeyMap[ImGuiKey_Home] = GLFW_KEY_HOME;
+  io.KeyMap[ImGuiKey_End] = GLFW_KEY_END;
+  io.KeyMap[ImGuiKey_Insert] = GLFW_KEY_INSERT;
+  io.KeyMap[ImGuiKey_Delete] = GLFW_KEY_DELETE;
+  io.KeyMap[ImGuiKey_Backspace] = GLFW_KEY_BACKSPACE;
+  io.KeyMap[ImGuiKey_Space] = GLFW_KEY_SPACE;
+  io.KeyMap[ImGuiKey_Enter] = GLFW_KEY_ENTER;
+  io.KeyMap[ImGuiKey_Escape] = GLFW_KEY_ESCAPE;
+  io.KeyMap[ImGuiKey_KeyPadEnter] = GLFW_KEY_KP_ENTER;
+  io.KeyMap[ImGuiKey_A] = GLFW_KEY_A;
+  io.KeyMap[ImGuiKey_C] = GLFW_KEY_C;
+  io.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+  io.KeyMap[ImGuiKey_X] = GLFW_KEY_X;
+  io.KeyMap[ImGuiKey_Y] = GLFW_KEY_Y;
+  io.KeyMap[ImGuiKey_Z] = GLFW_KEY_Z;
+}
+
+}  // namespace ov

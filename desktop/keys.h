@@ -1,0 +1,59 @@
+// The keyboard, one frame at a time, in front of the toolkit.
+//
+// Dear ImGui 1.86 samples key state once per frame (io.KeysDown): a key pressed and released
+// between two frames is never seen, and nothing can take a press away from the widgets once
+// the frame has started. The application needs both: Ctrl+K, Ctrl+Enter and Enter must each
+// act exactly once per press, and Ctrl+Enter must never reach the text field that has focus.
+//
+// KeyInput queues the window's key events as they arrive (the window layer calls `push` from
+// its own key callback, which replaces the toolkit's), and `begin_frame` hands them to the
+// toolkit in order before the frame starts. A release of a key that was pressed in the same
+// frame, and every event after it, waits for the next frame, so each press is seen for one
+// whole frame. After ImGui::NewFrame the frame's presses can be asked for and taken away.
+#pragma once
+
+#include <vector>
+
+struct ImGuiIO;
+
+namespace ov {
+
+// Key codes and modifier bits are GLFW's (the toolkit's key map uses the same numbers).
+struct KeyEvent {
+  int key = 0;
+  int mods = 0;
+  bool press = false;  // a press or an auto-repeat; false for a release
+};
+
+class KeyInput {
+ public:
+  // One event from the window system. `action` is GLFW_PRESS, GLFW_REPEAT or GLFW_RELEASE.
+  void push(int key, int action, int mods);
+
+  // Before ImGui::NewFrame: applies the queued events to io (key state and modifiers) and
+  // makes their presses this frame's presses. Events held back stay queued.
+  void begin_frame(ImGuiIO& io);
+
+  // Whether this frame holds a press of `key` (Enter stands for both Enter keys), with any
+  // modifiers, or only with Ctrl held. Several presses count as one.
+  bool has_press(int key) const;
+  bool has_ctrl_press(int key) const;
+
+  // After ImGui::NewFrame: removes this frame's presses of `key` with Ctrl held (or with any
+  // modifiers when `need_ctrl` is false) from the frame and from the toolkit's key state, so
+  // no widget sees them. True when there was one.
+  bool take_press(ImGuiIO& io, int key, bool need_ctrl);
+
+  // Events still waiting for a later frame.
+  bool has_pending() const { return !pending_.empty(); }
+
+ private:
+  std::vector<KeyEvent> pending_;
+  std::vector<KeyEvent> frame_;
+};
+
+// Points the toolkit's key map at GLFW's key codes, as the GLFW backend does; for contexts
+// that run without a window (tests).
+void set_glfw_key_map(ImGuiIO& io);
+
+}  // namespace ov

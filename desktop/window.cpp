@@ -1,0 +1,206 @@
+#include "desktop/window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <GL/gl.h>
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "desktop/keys.h"
+#include "desktop/ui_layout.h"
+
+namespace ov {
+namespace {
+
+std::string g_glfw_error;
+
+void on_glfw_error(int, const char* description) {
+  g_glfw_error = description ? description : "unknown error";
+}
+
+// Workers outlive the window: their repaint requests go through this flag, which is cleared
+// before GLFW is shut down.
+struct RepaintGate {
+  std::mutex mutex;
+  bool open = true;
+};
+
+class GlfwContext final : public UiContext {
+ public:
+  explicit GlfwContext(std::shared_ptr<RepaintGate> gate) : gate_(std::move(gate)) {}
+
+  std::function<void()> repaint_request() override {
+    return [gate = gate_] {
+      std::lock_guard<std::mutex> lock(gate->mutex);
+      if (gate->open) glfwPostEmptyEvent();
+    };
+  }
+
+  TextureHandle upload_texture(std::string_view name, int width, int height,
+                               const uint8_t* rgba) override {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    GLint max_size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    if (max_size > 0 && (width > max_size || height > max_size)) return nullptr;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    if (!tex) return nullptr;
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, 0x812F /* GL_CLAMP_TO_EDGE */);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, 0x812F);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    auto* t = new Texture{reinterpret_cast<void*>(static_cast<uintptr_t>(tex)), width, height,
+                          std::string(name)};
+    return TextureHandle(t, [](const Texture* p) {
+      GLuint id = static_cast<GLuint>(reinterpret_cast<uintptr_t>(p->id));
+      glDeleteTextures(1, &id);
+      delete p;
+    });
+  }
+
+  KeyInput& keys() override { return keys_; }
+
+ private:
+  std::shared_ptr<RepaintGate> gate_;
+  KeyInput keys_;
+};
+
+GlfwContext* g_context = nullptr;  // for the key callback
+
+void on_key(GLFWwindow*, int key, int, int action, int mods) {
+  if (g_context) g_context->keys().push(key, action, mods);
+}
+
+}  // namespace
+
+bool decode_png_rgba(std::string_view png, int* width, int* height, std::basic_string<uint8_t>* rgba) {
+  if (png.empty() || png.size() > static_cast<size_t>(INT32_MAX)) return false;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()),
+                                                static_cast<int>(png.size()), &w, &h, &channels, 4);
+  if (!pixels) return false;
+  rgba->assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(pixels);
+  *width = w;
+  *height = h;
+  return true;
+}
+
+Expected<void, std::string> run_window(const WindowOptions& options, const AppFactory& create) {
+  g_glfw_error.clear();
+  glfwSetErrorCallback(on_glfw_error);
+  if (!glfwInit()) {
+    std::string why = g_glfw_error.empty() ? "the window system could not be reached" : g_glfw_error;
+    return unexpected(why);
+  }
+
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+  GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+  if (!window) {
+    std::string why = g_glfw_error.empty() ? "the window or its OpenGL context could not be created" : g_glfw_error;
+    glfwTerminate();
+    return unexpected(why);
+  }
+
+  float xscale = 1.0f, yscale = 1.0f;
+  glfwGetWindowContentScale(window, &xscale, &yscale);
+  float scale = (std::isfinite(xscale) && xscale > 0.25f) ? xscale : 1.0f;
+  glfwSetWindowSizeLimits(window, static_cast<int>(std::lround(options.min_width * scale)),
+                          static_cast<int>(std::lround(options.min_height * scale)), GLFW_DONT_CARE,
+                          GLFW_DONT_CARE);
+
+  int icon_w = 0, icon_h = 0;
+  std::basic_string<uint8_t> icon_pixels;
+  if (decode_png_rgba(options.icon_png, &icon_w, &icon_h, &icon_pixels)) {
+    GLFWimage image{icon_w, icon_h, icon_pixels.data()};
+    glfwSetWindowIcon(window, 1, &image);
+  }
+
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program keeps no files
+  io.LogFilename = nullptr;
+  io.ConfigWindowsMoveFromTitleBarOnly = true;
+
+  ImGui_ImplGlfw_InitForOpenGL(window, true);
+  ImGui_ImplOpenGL3_Init("#version 130");
+
+  auto gate = std::make_shared<RepaintGate>();
+  auto context = std::make_unique<GlfwContext>(gate);
+  g_context = context.get();
+  // Our key callback replaces the toolkit's: keys reach the toolkit through KeyInput.
+  glfwSetKeyCallback(window, on_key);
+
+  std::unique_ptr<WindowApp> app = create(*context, scale);
+
+  int settle_frames = 3;  // the toolkit needs a frame or two after input to settle
+  bool closing = false;
+  while (!glfwWindowShouldClose(window) && !closing) {
+    if (settle_frames > 0 || context->keys().has_pending()) {
+      glfwPollEvents();
+    } else {
+      double wait = ui::take_repaint_after();
+      if (io.WantTextInput) wait = (wait < 0) ? 0.5 : std::min(wait, 0.5);  // cursor blink
+      if (wait < 0)
+        glfwWaitEvents();
+      else
+        glfwWaitEventsTimeout(std::max(wait, 1.0 / 120.0));
+      settle_frames = 3;
+    }
+    --settle_frames;
+
+    context->keys().begin_frame(io);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    app->update(*context);
+    ImGui::Render();
+
+    int fb_w = 0, fb_h = 0;
+    glfwGetFramebufferSize(window, &fb_w, &fb_h);
+    glViewport(0, 0, fb_w, fb_h);
+    const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glfwSwapBuffers(window);
+
+    if (options.after_frame && options.after_frame()) closing = true;
+  }
+
+  // The application (and its textures) goes while the GL context is still current.
+  app.reset();
+  {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    gate->open = false;
+  }
+  g_context = nullptr;
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplGlfw_Shutdown();
+  ImGui::DestroyContext();
+  glfwDestroyWindow(window);
+  glfwTerminate();
+  return {};
+}
+
+}  // namespace ov

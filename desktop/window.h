@@ -1,0 +1,69 @@
+// The native window: GLFW with an OpenGL 3 context, Dear ImGui drawn every frame, textures
+// for figures, and the one thing workers may ask of the window: a new frame.
+//
+// The window sleeps until something happens: input, a repaint request from a worker, or a
+// short timer that the page asked for (a spinner turning, a hover text waiting to show).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/expected.h"
+
+namespace ov {
+
+class KeyInput;
+
+// A texture the toolkit draws from. Dropping the last handle frees it.
+struct Texture {
+  void* id = nullptr;  // the toolkit's ImTextureID
+  int width = 0;
+  int height = 0;
+  std::string name;
+};
+using TextureHandle = std::shared_ptr<const Texture>;
+
+// What the application may ask of the window and its toolkit.
+class UiContext {
+ public:
+  virtual ~UiContext() = default;
+  // A callable that asks for a new frame. It may be called from any thread, also after the
+  // window has closed (it then does nothing).
+  virtual std::function<void()> repaint_request() = 0;
+  // Uploads `width` x `height` RGBA pixels with straight alpha as a texture with linear
+  // filtering and clamped edges. Null when no texture could be made.
+  virtual TextureHandle upload_texture(std::string_view name, int width, int height,
+                                       const uint8_t* rgba) = 0;
+  // The keyboard of the frame being drawn.
+  virtual KeyInput& keys() = 0;
+};
+
+// The application object the window drives; created once the window and its context exist.
+class WindowApp {
+ public:
+  virtual ~WindowApp() = default;
+  virtual void update(UiContext& ctx) = 0;  // one frame, between NewFrame and Render
+};
+using AppFactory = std::function<std::unique_ptr<WindowApp>(UiContext& ctx, float ui_scale)>;
+
+struct WindowOptions {
+  std::string title;
+  std::string app_id;  // the X11 class and instance name
+  int width = 1320, height = 860;          // logical points
+  int min_width = 760, min_height = 520;  // logical points
+  std::string_view icon_png;  // PNG bytes; empty or undecodable: no icon
+  // Called after each frame; returning true closes the window (tests drive the window).
+  std::function<bool()> after_frame;
+};
+
+// Opens the window, creates the application and runs frames until the window is closed.
+// The error names what could not be created (the window, its graphics context).
+Expected<void, std::string> run_window(const WindowOptions& options, const AppFactory& create);
+
+// Decodes a PNG into 8-bit RGBA; false when it does not decode.
+bool decode_png_rgba(std::string_view png, int* width, int* height, std::basic_string<uint8_t>* rgba);
+
+}  // namespace ov
