@@ -16,9 +16,15 @@
 #include <string_view>
 
 #include "engine/py.h"
-#include "geometry/model_bridge.h"
+#include "engine/model.h"
 
 namespace ov {
+
+// The binder, finisher and check of procedure `id`, as `run`'s table and the tests call them.
+#define OV_DECLARE_PROCEDURE_PROTOCOL(id)                                        \
+  PyResult call_##id(const PyValue& args, const PyValue& kwargs);               \
+  void finish_##id(ProcResult& out, PyResult bound, const ProcInputs& inputs);  \
+  PyResult check_##id(const PyValue& inputs, const PyValue& outputs);
 
 // One parameter of a procedure: its name and, for an optional one, the float default.
 struct ParamSpec {

@@ -15,7 +15,9 @@ using Finisher = void (*)(ProcResult& out, PyResult bound, const ProcInputs& inp
 
 // One procedure: its id, its parameters in binding order (the pack's declared inputs, in
 // the pack's order) and its binder and finisher. Procedures of topics this build does not
-// carry yet have no binder and answer InternalFailure, never a made-up result.
+// carry yet have no binder and answer InternalFailure, never a made-up result; a topic that
+// lands declares its call_/finish_ functions in geometry/procedures/<topic>.h (with
+// OV_DECLARE_PROCEDURE_PROTOCOL) and fills in its rows here.
 struct ProcEntry {
   std::string_view id;
   std::array<std::string_view, 10> params;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "geometry/model_bridge.h"
+#include "engine/model.h"
 
 namespace ov {
 

@@ -3,14 +3,10 @@
 #pragma once
 
 #include "engine/py.h"
-#include "geometry/model_bridge.h"
+#include "engine/model.h"
+#include "geometry/protocol.h"
 
 namespace ov {
-
-#define OV_DECLARE_PROCEDURE_PROTOCOL(id)                                        \
-  PyResult call_##id(const PyValue& args, const PyValue& kwargs);               \
-  void finish_##id(ProcResult& out, PyResult bound, const ProcInputs& inputs);  \
-  PyResult check_##id(const PyValue& inputs, const PyValue& outputs);
 
 OV_DECLARE_PROCEDURE_PROTOCOL(circle_line_intersection)
 OV_DECLARE_PROCEDURE_PROTOCOL(circle_circle_intersection)
