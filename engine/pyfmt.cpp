@@ -313,8 +313,20 @@ std::string pad_to_width(const FormatSpec& spec, std::string_view sign, std::str
   return out;
 }
 
+// A spec that begins with '.', '%' or a letter other than 'z', and whose second character is
+// not an alignment, has no fill, alignment, sign, width or '#': it always takes the direct
+// path, whether it parses or not ('.12g', 'f', '.2%'), so it need not be parsed.
+namespace {
+bool direct_only(std::string_view s) {
+  char c = s[0];
+  bool starts = c == '.' || c == '%' || (c >= 'a' && c < 'z') || (c >= 'A' && c <= 'Z');
+  return starts && (s.size() == 1 || !is_align(static_cast<unsigned char>(s[1])));
+}
+}  // namespace
+
 Expected<std::string, std::string> format_float(double x, std::string_view spec_text) {
   if (spec_text.empty()) return num_repr(x);
+  if (direct_only(spec_text)) return format_float_direct(x, spec_text);
   auto parsed = parse_format_spec(spec_text);
   if (parsed && (parsed->width != 0 || parsed->align != 0 || parsed->sign == ' ')) {
     const FormatSpec& spec = *parsed;
