@@ -385,6 +385,8 @@ CASES = [
     ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=0, b=0, c=5)),
     ("circle_line_intersection", dict(cx=math.nan, cy=0, r=-1, a=0, b=0, c=5)),
     ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1e-200, b=0, c=0)),
+    ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1, b=math.inf, c=0)),
+    ("circle_line_intersection", dict(cx=0, cy=math.nan, r=1, a=1, b=1, c=0)),
     ("circle_line_intersection", dict(cx=2.5, cy=-1.25, r=3.75, a=0.3, b=-0.7, c=0.11)),
     # circle_circle_intersection
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=6, y2=0, r2=5)),
@@ -402,6 +404,8 @@ CASES = [
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=0, x2=1, y2=0, r2=1)),
     ("circle_circle_intersection", dict(x1=0, y1=math.nan, r1=1, x2=1, y2=0, r2=1)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=1, r2=3)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=5)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=-5)),
     # barycentric_coordinates
     ("barycentric_coordinates", dict(px=1, py=1, points=P(0, 0, 4, 0, 0, 4))),
     ("barycentric_coordinates", dict(px=2, py=1, points=P(0, 0, 4, 0, 0, 4))),
@@ -449,6 +453,8 @@ CASES = [
     ("triangle_incircle", dict(points=P(100, 0, 101, 0, 100, 1))),
     ("triangle_incircle", dict(points=P(0, 0, 1, 1, 2, 2))),
     ("triangle_incircle", dict(points=P(0, 0, 1, 0, 0, 1, 1, 1))),
+    ("triangle_incircle", dict(points=P(0, 0, 1, 0))),
+    ("triangle_coordinates", dict(points=P(0, 0, 1, 0, math.nan, 1))),
     # line_intersection
     ("line_intersection", dict(a1=2, b1=1, c1=-5, a2=1, b2=-1, c2=-1)),
     ("line_intersection", dict(a1=-2, b1=1, c1=-1, a2=1, b2=1, c2=-7)),
@@ -488,6 +494,8 @@ CASES = [
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=1, py=1e-9)),
     ("tangent_from_point", dict(cx=0, cy=0, r=0, px=5, py=0)),
     ("tangent_from_point", dict(cx=0, cy=math.inf, r=0, px=5, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1, px=-math.inf, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1, px=5, py=math.nan)),
     # triangle_coordinates
     ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_coordinates", dict(points=P(1, 1, 5, 1, 3, 4))),
