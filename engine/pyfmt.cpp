@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/num.h"
+#include "engine/py.h"
 #include "engine/pystr.h"
 
 namespace ov {
@@ -398,7 +399,6 @@ Expected<std::string, std::string> format_fraction_fixed(const mpq_class& q, uin
 
 // --- Bound to values -------------------------------------------------------------------------
 
-#include "engine/py.h"
 
 namespace ov {
 

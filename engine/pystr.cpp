@@ -6,6 +6,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "engine/py.h"
+
 namespace ov {
 
 // --- UTF-8 -----------------------------------------------------------------------------------
@@ -338,7 +340,6 @@ bool str_islower(std::string_view s) { return cased_check(s, UCHAR_UPPERCASE); }
 
 // --- Bound to values -------------------------------------------------------------------------
 
-#include "engine/py.h"
 
 namespace ov {
 
