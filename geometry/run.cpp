@@ -121,6 +121,14 @@ bool has_procedure(std::string_view id) {
   return e != nullptr && e->call != nullptr;
 }
 
+std::vector<std::string_view> procedure_params(std::string_view id) {
+  std::vector<std::string_view> out;
+  if (const ProcEntry* e = find_entry(id))
+    for (std::string_view name : e->params)
+      if (!name.empty()) out.push_back(name);
+  return out;
+}
+
 ProcResult run(std::string_view id, const ProcInputs& inputs) {
   ProcResult out;
   run(out, id, inputs);

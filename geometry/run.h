@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/model.h"
 
@@ -18,5 +19,7 @@ ProcResult run(std::string_view id, const ProcInputs& inputs);
 // Whether `id` is one of the 76 procedure ids, and whether this build computes it.
 bool is_procedure_id(std::string_view id);
 bool has_procedure(std::string_view id);
+// The parameter names of procedure `id` in binding order (empty for an unknown id).
+std::vector<std::string_view> procedure_params(std::string_view id);
 
 }  // namespace ov

@@ -347,10 +347,16 @@ TEST(Model, BuiltOnceAndSharedByThreads) {
   EXPECT_EQ(seen[0], &geometry_model());
   ASSERT_TRUE(static_cast<bool>(geometry_model().run));
   EXPECT_EQ(geometry_model().pack.model, "geometry");
+  // Every pack procedure is dispatched, with its declared inputs as the parameters in order.
   for (const Procedure& p : geometry_model().pack.procedures) {
     EXPECT_TRUE(is_procedure_id(p.key)) << p.key;
     EXPECT_TRUE(p.native) << p.key;
+    std::vector<std::string_view> declared;
+    for (const InputSpec& in : p.inputs) declared.push_back(in.symbol);
+    EXPECT_EQ(declared, procedure_params(p.key)) << p.key;
   }
+  EXPECT_EQ(procedure_params("dilate_point"), (std::vector<std::string_view>{"px", "py", "k", "cx", "cy"}));
+  EXPECT_TRUE(procedure_params("no_such_procedure").empty());
 }
 
 TEST(Model, FailedBuildIsTriedAgainAndConcurrentAsksBuildOnce) {
