@@ -60,8 +60,6 @@ void draw_formula(const CapData& cap, const Palette& palette) {
     placed.push_back({&p, size, shift, x, line});
     x += w;
   }
-  ui::capture(all);
-
   const float top_room = std::max(ascent, script_ascent + raise);
   const float bottom_room = std::max(descent, lower + descent * (script_px / line_px));
   const float line_h = top_room + bottom_room;
@@ -73,7 +71,9 @@ void draw_formula(const CapData& cap, const Palette& palette) {
   const ImVec2 pos = window->DC.CursorPos;
   const ImVec2 size(std::min(width, wrap), line_h * static_cast<float>(line + 1));
   ImGui::ItemSize(size, 0.0f);
-  if (!ImGui::ItemAdd(ImRect(pos, ImVec2(pos.x + size.x, pos.y + size.y)), 0)) return;
+  const bool visible = ImGui::ItemAdd(ImRect(pos, ImVec2(pos.x + size.x, pos.y + size.y)), 0);
+  ui::capture(all);
+  if (!visible) return;
   const ImU32 color = to_u32(palette.text);
   for (const PlacedPiece& pp : placed) {
     const float baseline = pos.y + line_h * static_cast<float>(pp.line) + top_room - pp.shift;

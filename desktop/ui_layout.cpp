@@ -12,7 +12,7 @@ namespace ov::ui {
 namespace {
 
 bool g_capturing = false;
-std::vector<std::string> g_captured;
+std::vector<CapturedText> g_captured;
 double g_repaint_after = -1.0;
 
 // Length in bytes of the UTF-8 sequence that starts with `c` (1 for stray bytes).
@@ -55,13 +55,17 @@ void capture_begin() {
   g_captured.clear();
 }
 
-std::vector<std::string> capture_end() {
+std::vector<CapturedText> capture_end() {
   g_capturing = false;
-  return std::move(g_captured);
+  std::vector<CapturedText> out = std::move(g_captured);
+  g_captured.clear();
+  return out;
 }
 
 void capture(std::string_view text) {
-  if (g_capturing) g_captured.emplace_back(text);
+  if (!g_capturing) return;
+  const ImRect& r = GImGui->LastItemData.Rect;
+  g_captured.push_back(CapturedText{std::string(text), r.Min, r.Max});
 }
 
 void repaint_after(double seconds) {
@@ -140,8 +144,6 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
       p = q;
     }
   }
-  capture(all);
-
   // Line metrics: every piece of a line sits on the line's common baseline.
   const size_t lines = line + 1;
   std::vector<float> asc(lines, 0.0f), desc(lines, 0.0f), right(lines, 0.0f);
@@ -170,7 +172,9 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
   ImVec2 pos(window->DC.CursorPos.x, window->DC.CursorPos.y + window->DC.CurrLineTextBaseOffset);
   ImRect bb(pos, ImVec2(pos.x + width, pos.y + height));
   ImGui::ItemSize(ImVec2(width, height), 0.0f);
-  if (!ImGui::ItemAdd(bb, 0)) return;
+  const bool visible = ImGui::ItemAdd(bb, 0);
+  capture(all);
+  if (!visible) return;
 
   ImDrawList* dl = window->DrawList;
   for (const Placed& pc : placed) {
@@ -222,8 +226,9 @@ bool link(std::string_view s, TextStyle style, ImU32 color) {
   ImVec2 pos(window->DC.CursorPos.x, window->DC.CursorPos.y + window->DC.CurrLineTextBaseOffset);
   ImRect bb(pos, ImVec2(pos.x + ts.x, pos.y + ts.y));
   ImGui::ItemSize(ts, 0.0f);
+  const bool visible = ImGui::ItemAdd(bb, id);
   capture(s);
-  if (!ImGui::ItemAdd(bb, id)) return false;
+  if (!visible) return false;
   bool hovered = false, held = false;
   bool pressed = ImGui::ButtonBehavior(bb, id, &hovered, &held);
   window->DrawList->AddText(f, size_px, pos, color, s.data(), s.data() + s.size());

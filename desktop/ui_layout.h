@@ -26,9 +26,15 @@ namespace ov::ui {
 // ---- Text capture ----------------------------------------------------------------------
 
 // While a capture runs, every text drawn through this layer (labels, rich text, links,
-// buttons) is appended to it, one entry per item.
+// buttons, field contents) is appended to it, one entry per item, with the item's screen
+// rectangle (where a test would click it).
+struct CapturedText {
+  std::string text;
+  ImVec2 min, max;
+};
 void capture_begin();
-std::vector<std::string> capture_end();
+std::vector<CapturedText> capture_end();
+// Records `text` for the item just added.
 void capture(std::string_view text);
 
 // ---- Repaint requests ----------------------------------------------------------------------
