@@ -180,7 +180,7 @@ procedures.append(proc("circle_line_intersection", "Intersection of a circle and
     [out("count", "number of intersection points (0, 1 or 2)"), out("x1", "x of the first point"),
      out("y1", "y of the first point"), out("x2", "x of the second point"), out("y2", "y of the second point")],
     "count",
-    "exact discriminant D = r^2 (a^2 + b^2) - (a cx + b cy + c)^2 decides 0, 1 or 2 points; foot of the perpendicular from the centre +- the half chord along the line",
+    "exact discriminant D = r^2 (a^2 + b^2) - (a cx + b cy + c)^2 decides 0, 1 or 2 points; foot of the perpendicular from the centre +- the half chord along the line; points ordered by x, then y; absent points are empty",
     ["r > 0", "a and b not both 0", "tangency is decided exactly on the written values",
      "points ordered by x, then y", "absent points are empty"],
     [q1, q2, q3, q4], [q1, q2],
@@ -208,7 +208,7 @@ procedures.append(proc("circle_circle_intersection", "Intersection of two circle
     [out("count", "number of intersection points (0, 1 or 2)"), out("x1", "x of the first point"),
      out("y1", "y of the first point"), out("x2", "x of the second point"), out("y2", "y of the second point")],
     "count",
-    "radical line: a = (d^2 + r1^2 - r2^2)/(2d) along the centre line, h = sqrt(r1^2 - a^2); apart, inside, touching and coincident are decided exactly",
+    "radical line: a = (d^2 + r1^2 - r2^2)/(2d) along the centre line, h = sqrt(r1^2 - a^2); apart, inside, touching and coincident are decided exactly; points ordered by x, then y",
     ["r1 > 0 and r2 > 0", "the circles do not coincide", "touching is decided exactly on the written values",
      "points ordered by x, then y", "absent points are empty"],
     [q1, q2, q3, q4], [q1, q2],
@@ -333,6 +333,8 @@ for pr in procedures:
     meanings = {o["symbol"]: o["meaning"] for o in c["outputs"]}
     for o in pr["outputs"]:
         o["meaning"] = meanings[o["symbol"]]
+        if pr["key"] == "tangent_from_point" and o["symbol"] in ("x1", "y1", "x2", "y2"):
+            o["meaning"] += " (ordered by x, then y)"
     first = c["question"]
     ex = {}
     for sym, (val, unit) in c["example"].items():
