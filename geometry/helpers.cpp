@@ -425,6 +425,9 @@ Pt3 sub3(Pt3 u, Pt3 v) { return Pt3{u.x - v.x, u.y - v.y, u.z - v.z}; }
 
 PyExpected<double> max_abs_coord(std::span<const Pt> points) {
   if (points.empty()) return unexpected(py_value_error(pymsg::MAX_EMPTY));
+  // One comparison within each point and one between points' maxima.
+  PyStatus st = charge_steps(2 * points.size() - 1);
+  if (!st) return unexpected(st.error());
   double best = 0.0;
   bool first = true;
   for (const Pt& p : points) {
@@ -436,11 +439,14 @@ PyExpected<double> max_abs_coord(std::span<const Pt> points) {
   return best;
 }
 
-double snap_zero(double v, double scale) {
+PyExpected<double> snap_zero(double v, double scale) {
   double a = std::fabs(v);
   double m = 1.0 < scale ? scale : 1.0;
   double t = 1e-13 * m;
-  if (a <= t) return 0.0;
+  bool snaps = a <= t;
+  PyStatus st = charge_steps(snaps ? 3 : 4);  // max, *, <=, and the + 0.0
+  if (!st) return unexpected(st.error());
+  if (snaps) return 0.0;
   return v + 0.0;
 }
 
@@ -448,6 +454,8 @@ double snap_zero(double v, double scale) {
 
 PyExpected<double> polygon_area_signed(std::span<const Pt> points) {
   size_t n = points.size();
+  PyStatus st = charge_steps(3 * n + 1);
+  if (!st) return unexpected(st.error());
   std::vector<double> terms(n);
   for (size_t i = 0; i < n; i++) {
     size_t j = (i + 1) % n;
@@ -462,6 +470,10 @@ PyExpected<double> polygon_area_signed(std::span<const Pt> points) {
 
 PyExpected<double> path_length(std::span<const Pt> points, bool closed) {
   size_t n = points.size();
+  if (!closed) {
+    PyStatus st = charge_steps(1);  // n - 1
+    if (!st) return unexpected(st.error());
+  }
   if (n == 0) return 0.0;
   size_t m = closed ? n : n - 1;
   std::vector<double> d(m);

@@ -127,11 +127,13 @@ Pt3 sub3(Pt3 u, Pt3 v);
 // place). An empty list fails with the empty-sequence Value error.
 PyExpected<double> max_abs_coord(std::span<const Pt> points);
 // 0.0 when abs(v) <= 1e-13 * max(1.0, scale), else v + 0.0 (so never -0.0; NaN stays NaN).
-double snap_zero(double v, double scale);
+PyExpected<double> snap_zero(double v, double scale);
 
 // ---- Polygon helpers --------------------------------------------------------------------
 
 // The shoelace area with its sign (positive counterclockwise), terms summed exactly.
+// Like every helper here that does arithmetic, it counts the work steps of the runtime
+// operations it stands for (+, -, *, /, <, <=).
 PyExpected<double> polygon_area_signed(std::span<const Pt> points);
 // The summed segment lengths of the path; closed joins the last point back to the first.
 PyExpected<double> path_length(std::span<const Pt> points, bool closed);

@@ -177,11 +177,12 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
     for (double v : {std::fabs(p.x), std::fabs(p.y), r})
       if (m < v) m = v;
     OV_TRY(on_line, div_f64(std::fabs(a * p.x + b * p.y + c), norm * m));
-    OV_TRY_OK(charge_steps(2 + 5 + 3 + 2 + 1));
+    OV_TRY_OK(charge_steps(2 + 6 + 3 + 1));
     double e = max_or_nan({on_circle, on_line});
     worst = first ? e : max_or_nan({worst, e});
     first = false;
   }
+  OV_TRY_OK(charge_steps(rep.pts.size() - 1));  // max over the points
   if (count == 1) {
     OV_TRY(tangent, div_f64(std::fabs(d - r), r));
     OV_TRY_OK(charge_steps(3));
@@ -280,6 +281,7 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
     worst = first ? e : max_or_nan({worst, e});
     first = false;
   }
+  OV_TRY_OK(charge_steps(rep.pts.size() - 1));  // max over the points
   if (count == 2 && math_dist2(rep.pts[0], rep.pts[1]) == 0) return f(1.0);
   return f(worst);
 }
@@ -335,7 +337,7 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
   double e_sum = std::fabs(l1 + l2 + l3 - 1) / den;
   double e_x = std::fabs(x - px) / scale;
   double e_y = std::fabs(y - py) / scale;
-  OV_TRY_OK(charge_steps(3 + 10 + 4 + 2 + 1 + 4));
+  OV_TRY_OK(charge_steps(3 + 10 + 7 + 4 + 2));
   return f(max_or_nan({e_sum, e_x, e_y}));
 }
 
@@ -359,11 +361,12 @@ PyResult triangle_circumcircle(const PyValue& points) {
   double D = 2 * (ux * vy - uy * vx);
   OV_TRY(ox, div_f64(vy * (ux * ux + uy * uy) - uy * (vx * vx + vy * vy), D));
   OV_TRY(oy, div_f64(ux * (vx * vx + vy * vy) - vx * (ux * ux + uy * uy), D));
+  OV_TRY_OK(charge_steps(4 + 4 + 2 * 10));
   OV_TRY(s, max_abs_coord(tri));
-  OV_TRY_OK(charge_steps(4 + 4 + 2 * 10 + 2));
-  return result_dict({{"cx", f(snap_zero(A.x + ox, s))},
-                      {"cy", f(snap_zero(A.y + oy, s))},
-                      {"radius", f(math_hypot2(ox, oy))}});
+  OV_TRY_OK(charge_steps(2));
+  OV_TRY(cx, snap_zero(A.x + ox, s));
+  OV_TRY(cy, snap_zero(A.y + oy, s));
+  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(math_hypot2(ox, oy))}});
 }
 
 void finish_triangle_circumcircle(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
@@ -384,6 +387,7 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
     worst = first ? e : max_or_nan({worst, e});
     first = false;
   }
+  OV_TRY_OK(charge_steps(tri.size() - 1));  // max over the vertices
   return f(worst);
 }
 
@@ -454,9 +458,13 @@ PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY(ix, div_f64(((a * A.x) + (b * B.x)) + (c * C.x), p));
   OV_TRY(iy, div_f64(((a * A.y) + (b * B.y)) + (c * C.y), p));
+  OV_TRY_OK(charge_steps(2 + 6));
+  OV_TRY(six, snap_zero(ix, s));
+  OV_TRY_OK(charge_steps(6));
+  OV_TRY(siy, snap_zero(iy, s));
   OV_TRY(radius, div_f64(2 * K, p));
-  OV_TRY_OK(charge_steps(2 + 2 * 6 + 2 + 1 + 2));
-  return result_dict({{"ix", f(snap_zero(ix, s))}, {"iy", f(snap_zero(iy, s))}, {"radius", f(radius)}});
+  OV_TRY_OK(charge_steps(2));
+  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(radius)}});
 }
 
 void finish_triangle_incircle(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
@@ -471,16 +479,16 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(radius, dict_f64(outputs, "radius"));
   const Pt I{ix, iy};
   OV_TRY(area, polygon_area_signed(tri));
+  OV_TRY_OK(charge_steps(1));  // 0 < area
   double s = 0 < area ? 1.0 : -1.0;
   double worst = 0.0;
   const Pt sides[3][2] = {{tri[0], tri[1]}, {tri[1], tri[2]}, {tri[2], tri[0]}};
   for (const auto& side : sides) {
     OV_TRY(d, div_f64(s * cross2(side[0], side[1], I), math_dist2(side[0], side[1])));
     OV_TRY(ratio, div_f64(std::fabs(d - radius), radius));
-    OV_TRY_OK(charge_steps(7 + 2 + 1));
+    OV_TRY_OK(charge_steps(9 + 2 + 1));
     worst = max_or_nan({worst, ratio});
   }
-  OV_TRY_OK(charge_steps(1));
   return f(worst);
 }
 
@@ -517,10 +525,13 @@ PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue
   if (sgn(exact) == 0)
     return unexpected(py_value_error("the lines are parallel (or the same line): there is no single intersection point"));
   double d = (a1 * b2) - (a2 * b1);
+  OV_TRY_OK(charge_steps(3 + 4));
   OV_TRY(x, div_f64((b1 * c2) - (b2 * c1), d));
+  OV_TRY(sx, snap_zero(x, 0.0));
+  OV_TRY_OK(charge_steps(4));
   OV_TRY(y, div_f64((c1 * a2) - (c2 * a1), d));
-  OV_TRY_OK(charge_steps(3 + 2 * 4 + 2));
-  return result_dict({{"x", f(snap_zero(x, 0.0))}, {"y", f(snap_zero(y, 0.0))}});
+  OV_TRY(sy, snap_zero(y, 0.0));
+  return result_dict({{"x", f(sx)}, {"y", f(sy)}});
 }
 
 void finish_line_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
@@ -575,7 +586,7 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
   OV_TRY(c, div_f64(std::fabs((a1 * a2) + (b1 * b2)), norm1 * norm2));
   OV_TRY(angle, dict_f64(outputs, "angle"));
   double t = math_radians(angle);
-  OV_TRY_OK(charge_steps(5 + 5 + 4));
+  OV_TRY_OK(charge_steps(5 + 5 + 2 + 2 + 2));
   double range = (0 <= angle && angle <= 90) ? 0.0 : 1.0;
   return f(max_or_nan({std::fabs(std::sin(t) - s), std::fabs(std::cos(t) - c), range}));
 }
@@ -620,7 +631,7 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(h, div_f64(r * length, d2f));
   Pt t1{(cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux)};
   Pt t2{(cx + (k * ux)) + (h * uy), (cy + (k * uy)) - (h * ux)};
-  OV_TRY_OK(charge_steps(2 + 4 + 12));
+  OV_TRY_OK(charge_steps(2 + 4 + 16));
   OV_TRY(pts, sort_points({t1, t2}));
   return result_dict({{"length", f(length)},
                       {"x1", f(pts[0].x)},
@@ -683,7 +694,7 @@ PyResult triangle_coordinates(const PyValue& points) {
     double v = u - (opposite * opposite);
     return math_degrees(std::atan2(t, v));
   };
-  OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 5));
+  OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 6));
   return result_dict({{"area", f(K)},
                       {"perimeter", f((a + b) + c)},
                       {"gx", f(((A.x + B.x) + C.x) / 3)},
@@ -710,7 +721,7 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
   OV_TRY(gx, dict_f64(outputs, "gx"));
   OV_TRY(gy, dict_f64(outputs, "gy"));
   double sinA = std::sin(math_radians(angle_A)), sinB = std::sin(math_radians(angle_B));
-  OV_TRY_OK(charge_steps(2 + 3 + 2 + 2 + 2 + 3 + 3 + 6 * 4));
+  OV_TRY_OK(charge_steps(15 + 6 * 4 + 5));
   return f(max_rel_diff({{(angle_A + angle_B) + angle_C, 180.0},
                          {2 * area, (b * c) * sinA},
                          {a * sinB, b * sinA},
@@ -738,9 +749,13 @@ PyResult triangle_orthocenter(const PyValue& points) {
   double det = (a1 * b2) - (b1 * a2);
   OV_TRY(dx, div_f64((-b1) * c2, det));
   OV_TRY(dy, div_f64(a1 * c2, det));
+  OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4));
   OV_TRY(s, max_abs_coord(tri));
-  OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4 + 2 + 2));
-  return result_dict({{"hx", f(snap_zero(A.x + dx, s))}, {"hy", f(snap_zero(A.y + dy, s))}});
+  OV_TRY_OK(charge_steps(1));
+  OV_TRY(hx, snap_zero(A.x + dx, s));
+  OV_TRY_OK(charge_steps(1));
+  OV_TRY(hy, snap_zero(A.y + dy, s));
+  return result_dict({{"hx", f(hx)}, {"hy", f(hy)}});
 }
 
 void finish_triangle_orthocenter(ProcResult& out, PyResult bound, const ProcInputs& inputs) {

@@ -335,6 +335,32 @@ TEST(Run, MissingRequiredInputIsAnInternalFailureWithItsDebugLine) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "internal error: Type(\"fn() missing argument cy\")\n");
 }
 
+// A work budget that runs out inside a procedure (the figure sweep sets one) ends it as an
+// internal failure; one that runs out in its check withholds the answer (residual NaN).
+// polyline_length's body takes three steps: n - 1 in the path, len - 1, and round12's + 0.0.
+TEST(Run, WorkLimitEndsTheProcedureOrItsCheck) {
+  ProcInputs in;
+  in.set("points", ProcInput::of_vector({0, 0, 3, 4, 3, 10, 7, 7, 1, 1}));
+  DebugOn on;
+  set_work_limit(work_steps() + 2);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("polyline_length", in).kind, ProcResult::Kind::NotComputed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "internal error: Unsupported(\"work limit\")\n");
+
+  clear_work_limit_hit();
+  set_work_limit(work_steps() + 5);
+  testing::internal::CaptureStderr();
+  ProcResult r = run("polyline_length", in);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "check error: Unsupported(\"work limit\")\ncheck failed: residual NaN\n");
+  ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
+  EXPECT_TRUE(std::isnan(r.residual));
+
+  clear_work_limit_hit();
+  set_work_limit(UINT64_MAX);
+  EXPECT_LE(run("polyline_length", in).residual, 1e-9);
+}
+
 // ---- The model object ----
 
 TEST(Model, BuiltOnceAndSharedByThreads) {

@@ -112,11 +112,11 @@ TEST(Vectors, ProductsNormsAndSnapping) {
       {1e-14, 0.5, 0.0}, {1e-13, 1.0, 0.0}, {2e-13, 1.0, 2e-13}, {5e-11, 1000.0, 0.0},
       {2e-10, 1000.0, 2e-10}, {-0.0, 0.0, 0.0}, {3, 0.0, 3.0}, {-2.5, 0.0, -2.5}, {-1e-14, NAN, 0.0}};
   for (const auto& [v, scale, want] : snaps) {
-    double got = snap_zero(v, scale);
+    double got = *snap_zero(v, scale);
     EXPECT_EQ(got, want) << v << " at " << scale;
     EXPECT_FALSE(std::signbit(got) && got == 0.0);
   }
-  EXPECT_TRUE(std::isnan(snap_zero(NAN, 1.0)));
+  EXPECT_TRUE(std::isnan(*snap_zero(NAN, 1.0)));
 }
 
 TEST(Polygons, AreaAndPathLength) {
