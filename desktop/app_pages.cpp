@@ -165,7 +165,8 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
   ImGuiIO& io = ImGui::GetIO();
   (void)io;
   KeyInput& keys = ctx.keys();
-  if (app.focus_search) {
+  // A window's first frame drops focus requests: the request waits for the next frame.
+  if (app.focus_search && !ImGui::IsWindowAppearing()) {
     ImGui::SetKeyboardFocusHere();
     app.focus_search = false;
   }
@@ -561,8 +562,12 @@ void draw_figure_card(const ShownFigure& shown, const Palette& palette) {
 
 void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   CapabilityPage& page = *capability_page(app);
-  const std::optional<std::string> focus = std::move(app.focus_input);
-  app.focus_input.reset();
+  std::optional<std::string> focus;
+  // A window's first frame drops focus requests: the request waits for the next frame.
+  if (!ImGui::IsWindowAppearing()) {
+    focus = std::move(app.focus_input);
+    app.focus_input.reset();
+  }
 
   bool show_reading = false, same = false;
   if (app.reading && app.reading_capability &&

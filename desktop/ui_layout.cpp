@@ -90,6 +90,19 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
   float x = 0;
   size_t line = 0;
   std::string all;
+  // Pieces of one run that follow each other on a line are drawn as one text: the toolkit
+  // snaps every text's start to a whole pixel, which would make word gaps uneven.
+  auto place = [&placed](const Placed& pc) {
+    if (!placed.empty()) {
+      Placed& last = placed.back();
+      if (last.end == pc.begin && last.line == pc.line && last.font == pc.font && last.size_px == pc.size_px &&
+          last.color == pc.color && last.italic == pc.italic) {
+        last.end = pc.end;
+        return;
+      }
+    }
+    placed.push_back(pc);
+  };
   for (const Run& run : runs) {
     all += run.text;
     ImFont* font = font_for(run.family, run.size);
@@ -110,15 +123,15 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
       float w = text_width(font, size_px, p, q);
       if (blank) {
         if (x > 0) {
-          placed.push_back({font, size_px, run.color, run.italic, p, q, x, line});
+          place({font, size_px, run.color, run.italic, p, q, x, line});
           x += w;
         }
       } else if (x + w <= wrap || (x == 0 && w <= wrap)) {
-        placed.push_back({font, size_px, run.color, run.italic, p, q, x, line});
+        place({font, size_px, run.color, run.italic, p, q, x, line});
         x += w;
       } else if (w <= wrap) {
         ++line;
-        placed.push_back({font, size_px, run.color, run.italic, p, q, 0, line});
+        place({font, size_px, run.color, run.italic, p, q, 0, line});
         x = w;
       } else {
         // A word wider than a line: break it between characters.
@@ -131,12 +144,7 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
             ++line;
             x = 0;
           }
-          if (!placed.empty() && placed.back().end == c && placed.back().line == line &&
-              placed.back().font == font && placed.back().size_px == size_px) {
-            placed.back().end = n;
-          } else {
-            placed.push_back({font, size_px, run.color, run.italic, c, n, x, line});
-          }
+          place({font, size_px, run.color, run.italic, c, n, x, line});
           x += cw;
           c = n;
         }
@@ -158,8 +166,9 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
   for (const Placed& pc : placed) {
     asc[pc.line] = std::max(asc[pc.line], ascent_of(pc.font, pc.size_px));
     desc[pc.line] = std::max(desc[pc.line], descent_of(pc.font, pc.size_px));
-    bool blank = (*pc.begin == ' ' || *pc.begin == '\t');
-    if (!blank) right[pc.line] = std::max(right[pc.line], pc.x + text_width(pc.font, pc.size_px, pc.begin, pc.end));
+    const char* e = pc.end;
+    while (e > pc.begin && (e[-1] == ' ' || e[-1] == '\t')) --e;  // trailing blanks take no room
+    if (e > pc.begin) right[pc.line] = std::max(right[pc.line], pc.x + text_width(pc.font, pc.size_px, pc.begin, e));
   }
   std::vector<float> top(lines, 0.0f);
   float height = 0, width = 0;

@@ -1,0 +1,771 @@
+// The window drawn frame by frame. Most cases run the whole frame (update_app) in a bare
+// toolkit context with no display and no GL: the font atlas is built in memory, input is
+// fed through the same key queue the window uses, and what the pages draw is read back
+// through the layout layer's text capture. The last cases open the real window under Xvfb:
+// the program itself (title, class, a screenshot, --open, closing) and the window layer
+// in this process with the answer of a worked example on screen.
+#include <gtest/gtest.h>
+
+#include <GLFW/glfw3.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <poll.h>
+#include <signal.h>
+#include <stb/stb_image_write.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/app.h"
+#include "desktop/app_launch.h"
+#include "desktop/keys.h"
+#include "desktop/ui_fonts.h"
+#include "desktop/ui_layout.h"
+#include "desktop/window.h"
+
+// After every other header: Xlib's macros (Bool, Status, None, ...) would clash with them.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+namespace ov {
+namespace {
+
+using ui::CapturedText;
+
+class FakeContext final : public UiContext {
+ public:
+  std::function<void()> repaint_request() override {
+    return [] {};
+  }
+  TextureHandle upload_texture(std::string_view name, int width, int height, const uint8_t*) override {
+    return std::make_shared<const Texture>(Texture{reinterpret_cast<void*>(1), width, height, std::string(name)});
+  }
+  KeyInput& keys() override { return key_input; }
+  KeyInput key_input;
+};
+
+std::vector<std::function<void()>>& held_bodies() {
+  static std::vector<std::function<void()>> bodies;
+  return bodies;
+}
+bool spawn_held(std::function<void()> body) {
+  held_bodies().push_back(std::move(body));
+  return true;
+}
+bool spawn_inline(std::function<void()> body) {
+  body();
+  return true;
+}
+
+std::string g_clipboard;
+void set_clipboard(void*, const char* text) { g_clipboard = text; }
+
+bool has_text(const std::vector<CapturedText>& texts, std::string_view want) {
+  for (const CapturedText& t : texts)
+    if (t.text == want) return true;
+  return false;
+}
+
+bool has_text_containing(const std::vector<CapturedText>& texts, std::string_view want) {
+  for (const CapturedText& t : texts)
+    if (t.text.find(want) != std::string::npos) return true;
+  return false;
+}
+
+const CapturedText* find_text(const std::vector<CapturedText>& texts, std::string_view want) {
+  for (const CapturedText& t : texts)
+    if (t.text == want) return &t;
+  return nullptr;
+}
+
+class HeadlessWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    held_bodies().clear();
+    g_clipboard.clear();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1320, 860);
+    io.DeltaTime = 1.0f / 60.0f;
+    io.IniFilename = nullptr;
+    io.SetClipboardTextFn = &set_clipboard;
+    set_glfw_key_map(io);
+    ASSERT_TRUE(install_fonts(io, 1.0f));
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ASSERT_NE(pixels, nullptr);
+    apply_theme(false, 1.0f);
+    app = make_app_state(false);
+    app->spawn = &spawn_held;
+  }
+  void TearDown() override {
+    app.reset();
+    ImGui::DestroyContext();
+    held_bodies().clear();
+  }
+
+  // One frame as the window draws it; returns the texts drawn.
+  std::vector<CapturedText> frame() {
+    ImGuiIO& io = ImGui::GetIO();
+    ctx.keys().begin_frame(io);
+    ImGui::NewFrame();
+    ui::capture_begin();
+    update_app(*app, ctx);
+    std::vector<CapturedText> texts = ui::capture_end();
+    ImGui::Render();
+    return texts;
+  }
+
+  std::vector<CapturedText> frames(int n) {
+    std::vector<CapturedText> last;
+    for (int i = 0; i < n; ++i) last = frame();
+    return last;
+  }
+
+  void click(const CapturedText& item) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2((item.min.x + item.max.x) * 0.5f, (item.min.y + item.max.y) * 0.5f);
+    frame();  // hover
+    io.MouseDown[0] = true;
+    frame();
+    io.MouseDown[0] = false;
+    frame();
+  }
+
+  void tap(int key, int mods = 0) {
+    ctx.keys().push(key, GLFW_PRESS, mods);
+    ctx.keys().push(key, GLFW_RELEASE, mods);
+  }
+
+  void run_held_bodies() {
+    std::vector<std::function<void()>> bodies = std::move(held_bodies());
+    held_bodies().clear();
+    for (auto& b : bodies) b();
+  }
+
+  std::unique_ptr<App> app;
+  FakeContext ctx;
+};
+
+TEST_F(HeadlessWindowTest, TheHomePageShowsTheModelOverview) {
+  auto texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "ORVANE"));
+  EXPECT_TRUE(has_text(texts, "Geometry"));
+  EXPECT_TRUE(has_text(texts, "76 capabilities in 13 topics \u00b7 version 1.0.3"));
+  EXPECT_TRUE(has_text(texts, "Overview \u00b7 76 capabilities"));
+  EXPECT_TRUE(has_text(texts, "Coordinate geometry"));
+  EXPECT_TRUE(has_text(texts, "\u263e Dark"));
+
+  // A topic card's link opens its capability and computes the worked example.
+  const CapturedText* link = find_text(texts, "Intersection of two lines");
+  ASSERT_NE(link, nullptr);
+  click(*link);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, "line_intersection");
+  EXPECT_TRUE(page->busy);
+  EXPECT_EQ(held_bodies().size(), 1u);
+}
+
+TEST_F(HeadlessWindowTest, ACapabilityPageShowsTheAnswerOfItsWorkedExample) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/line_intersection");
+  auto texts = frames(3);
+  EXPECT_TRUE(has_text(texts, "GEOMETRY \u00b7 COORDINATE GEOMETRY"));
+  EXPECT_TRUE(has_text(texts, "Intersection of two lines"));
+  EXPECT_TRUE(has_text(texts, "HOLDS WHEN"));
+  EXPECT_TRUE(has_text(texts, "Fill in the inputs (prefilled with a worked example), then press Compute."));
+  EXPECT_TRUE(has_text(texts, "Compute"));
+  EXPECT_TRUE(has_text(texts, "Reset"));
+  EXPECT_TRUE(has_text_containing(texts, "a1  coefficient of x in line 1"));
+  EXPECT_TRUE(has_text(texts, "Answer"));
+  EXPECT_TRUE(has_text(texts, "x = 2"));
+  EXPECT_TRUE(has_text(texts, "y = 1"));
+  EXPECT_TRUE(has_text_containing(texts, "Computed in "));
+  EXPECT_TRUE(has_text(texts, "No figure is drawn for these inputs."));
+}
+
+TEST_F(HeadlessWindowTest, ComputeAndResetButtonsStartAJob) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  auto texts = frames(2);
+  const uint64_t serial = app->compute_serial;
+  const CapturedText* compute = find_text(texts, "Compute");
+  ASSERT_NE(compute, nullptr);
+  // The heading "Compute" comes first; the button is the last text of that name.
+  for (const CapturedText& t : texts)
+    if (t.text == "Compute") compute = &t;
+  CapturedText button = *compute;
+  click(button);
+  EXPECT_EQ(app->compute_serial, serial + 1);
+  ASSERT_EQ(held_bodies().size(), 1u);
+  EXPECT_TRUE(capability_page(*app)->busy);
+
+  // While busy the spinner turns and the button is disabled; the answer ends both.
+  texts = frame();
+  run_held_bodies();
+  texts = frames(2);
+  EXPECT_FALSE(capability_page(*app)->busy);
+  EXPECT_TRUE(has_text(texts, "x = 2"));
+
+  // Reset brings the worked example back and computes it.
+  capability_page(*app)->form.rows[0].value = "99";
+  const CapturedText* reset = find_text(texts, "Reset");
+  ASSERT_NE(reset, nullptr);
+  click(*reset);
+  EXPECT_EQ(capability_page(*app)->form.rows[0].value, "2");
+  EXPECT_EQ(held_bodies().size(), 1u);
+}
+
+TEST_F(HeadlessWindowTest, EnterComputesOnlyWhenNoWidgetHasTheFocus) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  frames(2);
+  uint64_t serial = app->compute_serial;
+
+  // Several Enter presses in one frame compute once.
+  ctx.keys().push(GLFW_KEY_ENTER, GLFW_PRESS, 0);
+  ctx.keys().push(GLFW_KEY_ENTER, GLFW_REPEAT, 0);
+  frames(3);
+  EXPECT_EQ(app->compute_serial, serial + 1);
+  serial = app->compute_serial;
+
+  // In the search box Enter computes nothing.
+  app->focus_search = true;
+  frames(3);
+  EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+  tap(GLFW_KEY_ENTER);
+  frames(3);
+  EXPECT_EQ(app->compute_serial, serial);
+
+  // Ctrl+Enter computes even then, and the focused field never sees that Enter.
+  app->focus_search = true;
+  frames(3);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  tap(GLFW_KEY_ENTER, GLFW_MOD_CONTROL);
+  frame();
+  EXPECT_EQ(app->compute_serial, serial + 1);
+  EXPECT_TRUE(ImGui::GetIO().WantTextInput || GImGui->ActiveId != 0);
+}
+
+TEST_F(HeadlessWindowTest, EnterInAnInputFieldComputes) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  app->focus_input = "c1";  // before the first frame, as after a question read at start-up
+  frames(4);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  const uint64_t serial = app->compute_serial;
+  tap(GLFW_KEY_ENTER);
+  frames(3);
+  EXPECT_EQ(app->compute_serial, serial + 1);
+}
+
+TEST_F(HeadlessWindowTest, CtrlKFocusesTheSearchBox) {
+  frames(2);
+  EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+  ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+  ctx.keys().push(GLFW_KEY_K, GLFW_PRESS, GLFW_MOD_CONTROL);
+  frames(3);
+  EXPECT_FALSE(app->focus_search);
+  EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+}
+
+TEST_F(HeadlessWindowTest, TheSearchBoxMovesItsHighlightWithTheArrows) {
+  std::vector<std::string> queries;
+  app->search = [&queries](std::string_view q, size_t limit) {
+    queries.emplace_back(q);
+    EXPECT_EQ(limit, 60u);
+    std::vector<SearchItem> items;
+    if (q.find("zzz") != std::string_view::npos) return items;
+    for (const char* key : {"line_intersection", "angle_between_lines", "triangle_coordinates"})
+      items.push_back(SearchItem{key, std::string("title of ") + key, "Coordinate geometry", "Geometry"});
+    return items;
+  };
+  // Asked for before the first frame, as a start option would: the box still gets the focus.
+  app->focus_search = true;
+  frames(3);
+  ImGui::GetIO().AddInputCharactersUTF8("line");
+  auto texts = frames(2);
+  EXPECT_EQ(app->search_text, "line");
+  EXPECT_EQ(app->search_selection, 0u);
+  EXPECT_TRUE(has_text(texts, "title of angle_between_lines"));
+  EXPECT_TRUE(has_text(texts, "Geometry \u00b7 Coordinate geometry"));
+
+  tap(GLFW_KEY_UP);  // on the first row: nothing
+  frames(2);
+  EXPECT_EQ(app->search_selection, 0u);
+  for (int i = 0; i < 4; ++i) {
+    tap(GLFW_KEY_DOWN);
+    frames(2);
+  }
+  EXPECT_EQ(app->search_selection, 2u);  // never past the last row
+  tap(GLFW_KEY_UP);
+  frames(2);
+  EXPECT_EQ(app->search_selection, 1u);
+
+  // Typing puts the highlight back on the first row.
+  ImGui::GetIO().AddInputCharactersUTF8("s");
+  frames(2);
+  EXPECT_EQ(app->search_selection, 0u);
+
+  // Escape empties the box and the tree comes back.
+  tap(GLFW_KEY_ESCAPE);
+  texts = frames(2);
+  EXPECT_EQ(app->search_text, "");
+  EXPECT_TRUE(has_text(texts, "Overview \u00b7 76 capabilities"));
+
+  // Enter opens the highlighted row and computes it.
+  app->focus_search = true;
+  frames(3);
+  ImGui::GetIO().AddInputCharactersUTF8("tri");
+  frames(2);
+  tap(GLFW_KEY_DOWN);
+  frames(2);
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, "angle_between_lines");
+  EXPECT_TRUE(page->busy);
+
+  // No rows: the line for no matches, and Enter opens nothing.
+  app->page = HomePage{};
+  app->focus_search = true;
+  frames(3);
+  ImGui::GetIO().AddInputCharactersUTF8("zzz");
+  texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  EXPECT_EQ(capability_page(*app), nullptr);
+}
+
+TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  start_compute(*app, ctx);
+  ComputedMessage m;
+  m.result.outcome = "SOLVED";
+  m.result.solved = true;
+  m.result.rows.push_back(ResultRow{"r", "radius", "1.5", "1.50000000000001", "m"});
+  m.result.rows.push_back(ResultRow{"long", "", std::string(1501, '7'), std::string(1501, '7'), ""});
+  m.serial = app->compute_serial;
+  app->results_tx.send(std::move(m));
+  auto texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "r = 1.5 m"));
+  EXPECT_TRUE(has_text(texts, "long = " + std::string(1500, '7') + " \u2026"));
+  const CapturedText* copy = find_text(texts, "Copy");
+  ASSERT_NE(copy, nullptr);
+  click(*copy);
+  EXPECT_EQ(g_clipboard, "1.50000000000001 m");
+}
+
+TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  start_compute(*app, ctx);
+  ComputedMessage m;
+  m.result.outcome = "INVALID_INPUT";
+  m.result.message = "line_intersection: the lines are parallel.";
+  m.serial = app->compute_serial;
+  app->results_tx.send(std::move(m));
+  auto texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "An input cannot be used"));
+  EXPECT_TRUE(has_text(texts, "line_intersection: the lines are parallel."));
+  EXPECT_FALSE(has_text_containing(texts, "Computed in"));
+  EXPECT_FALSE(has_text(texts, "No figure is drawn for these inputs."));
+}
+
+TEST_F(HeadlessWindowTest, FiguresAreShownInCardsAndAFailedOneSaysSo) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  start_compute(*app, ctx);
+  ComputedMessage m;
+  m.result.outcome = "SOLVED";
+  m.result.solved = true;
+  FigureImage drawn{"lines", "The two lines", "Where they meet.", "<svg/>",
+                    std::make_shared<const FigureRaster>(FigureRaster{4, 2, std::vector<uint8_t>(32, 200)})};
+  FigureImage failed{"zoom", "Close up", "", "<svg/>", nullptr};
+  m.figures = {drawn, failed};
+  m.serial = app->compute_serial;
+  app->results_tx.send(std::move(m));
+  auto texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "FIGURES FOR THESE INPUTS"));
+  EXPECT_TRUE(has_text(texts, "The two lines"));
+  EXPECT_TRUE(has_text(texts, "Where they meet."));
+  EXPECT_TRUE(has_text(texts, "This figure could not be drawn."));
+  EXPECT_FALSE(has_text(texts, "No figure is drawn for these inputs."));
+}
+
+TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
+  auto texts = frames(2);
+  const CapturedText* theme = find_text(texts, "\u263e Dark");
+  ASSERT_NE(theme, nullptr);
+  click(*theme);
+  EXPECT_TRUE(app->dark);
+  EXPECT_TRUE(theme_is_dark());
+  texts = frames(1);
+  EXPECT_TRUE(has_text(texts, "\u2600 Light"));
+
+  const CapturedText* about = find_text(texts, "About");
+  ASSERT_NE(about, nullptr);
+  click(*about);
+  EXPECT_TRUE(app->about_open);
+  texts = frames(3);
+  EXPECT_TRUE(has_text(texts, "Version 1.2.0"));
+  EXPECT_TRUE(has_text_containing(texts, "76 capabilities in 13 topics (model version 1.0.3)."));
+  EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
+}
+
+TEST_F(HeadlessWindowTest, TheOverviewLinkAndTheTreeOpenPages) {
+  auto texts = frames(2);
+  const CapturedText* overview = find_text(texts, "Overview \u00b7 76 capabilities");
+  ASSERT_NE(overview, nullptr);
+  click(*overview);
+  EXPECT_TRUE(std::holds_alternative<ModelPage>(app->page));
+
+  // Opening a capability from elsewhere opens its topic in the tree.
+  open_capability(*app, ctx, "geometry", "angle_between_lines", true);
+  texts = frames(2);
+  const CapturedText* row = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text == "Angle between two lines" && t.min.x < 330) row = &t;
+  ASSERT_NE(row, nullptr) << "the row is listed in the side panel";
+  EXPECT_FALSE(app->reveal_capability);
+  const CapturedText* other = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text == "Intersection of two lines" && t.min.x < 330) other = &t;
+  ASSERT_NE(other, nullptr);
+  click(*other);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->key, "line_intersection");
+}
+
+TEST(LayoutTest, GridColumnsAndCutTexts) {
+  EXPECT_EQ(ui::grid_columns(659, 330, 3), 1);
+  EXPECT_EQ(ui::grid_columns(660, 330, 3), 2);
+  EXPECT_EQ(ui::grid_columns(989, 330, 3), 2);
+  EXPECT_EQ(ui::grid_columns(990, 330, 3), 3);
+  EXPECT_EQ(ui::grid_columns(5000, 330, 3), 3);
+  EXPECT_EQ(ui::grid_columns(10, 330, 3), 1);
+  EXPECT_EQ(ui::grid_columns(1080, 360, 3), 3);
+  EXPECT_EQ(ui::grid_columns(719, 360, 3), 1);
+
+  EXPECT_EQ(ui::cut_text(std::string(1500, 'a'), 1500), std::string(1500, 'a'));
+  EXPECT_EQ(ui::cut_text(std::string(1501, 'a'), 1500), std::string(1500, 'a') + " \u2026");
+  // Characters, not bytes: θ is two bytes.
+  std::string thetas;
+  for (int i = 0; i < 4; ++i) thetas += "\u03b8";
+  EXPECT_EQ(ui::cut_text(thetas, 4), thetas);
+  EXPECT_EQ(ui::cut_text(thetas, 3), "\u03b8\u03b8\u03b8 \u2026");
+}
+
+// ---- The real window under Xvfb ---------------------------------------------------------
+
+// Xvfb on a free display; the display number, or -1 when it cannot run here.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      int devnull = open("/dev/null", O_RDWR);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x940x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    if (pid_ < 0) {
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (poll(&p, 1, 200) > 0) {
+        char buf[32];
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        number.append(buf, static_cast<size_t>(n));
+        if (number.find('\n') != std::string::npos) break;
+      }
+    }
+    close(fds[0]);
+    if (!number.empty() && number.find('\n') != std::string::npos) display_ = std::stoi(number);
+  }
+  ~Xvfb() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  int display() const { return display_; }
+  std::string name() const { return ":" + std::to_string(display_); }
+
+ private:
+  pid_t pid_ = -1;
+  int display_ = -1;
+};
+
+// The output of a command run with DISPLAY set.
+std::string command_output(const std::string& display, const std::string& command) {
+  std::string full = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+  FILE* f = popen(full.c_str(), "r");
+  if (!f) return {};
+  std::string out;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, f)) out.append(buf, n);
+  pclose(f);
+  return out;
+}
+
+// The few Xlib calls the test needs, loaded at run time (the test program does not link
+// the X library itself).
+struct Xlib {
+  void* handle = nullptr;
+  Display* (*open)(const char*) = nullptr;
+  int (*close)(Display*) = nullptr;
+  Atom (*intern)(Display*, const char*, Bool) = nullptr;
+  Status (*send)(Display*, Window, Bool, long, XEvent*) = nullptr;
+  int (*flush)(Display*) = nullptr;
+  XImage* (*get_image)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+  Status (*attributes)(Display*, Window, XWindowAttributes*) = nullptr;
+
+  Xlib() {
+    handle = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return;
+    open = reinterpret_cast<decltype(open)>(dlsym(handle, "XOpenDisplay"));
+    close = reinterpret_cast<decltype(close)>(dlsym(handle, "XCloseDisplay"));
+    intern = reinterpret_cast<decltype(intern)>(dlsym(handle, "XInternAtom"));
+    send = reinterpret_cast<decltype(send)>(dlsym(handle, "XSendEvent"));
+    flush = reinterpret_cast<decltype(flush)>(dlsym(handle, "XFlush"));
+    get_image = reinterpret_cast<decltype(get_image)>(dlsym(handle, "XGetImage"));
+    attributes = reinterpret_cast<decltype(attributes)>(dlsym(handle, "XGetWindowAttributes"));
+  }
+  bool ok() const { return open && close && intern && send && flush && get_image && attributes; }
+};
+
+// Saves the window's pixels as a PNG and returns how many distinct colours it has (0 when
+// no picture could be taken); `corner` gets the pixel at (4, 4).
+size_t screenshot(const Xlib& x, const std::string& display, unsigned long window, const std::string& path,
+                  uint32_t* corner) {
+  Display* d = x.open(display.c_str());
+  if (!d) return 0;
+  XWindowAttributes a{};
+  size_t colours = 0;
+  if (x.attributes(d, window, &a) && a.width > 8 && a.height > 8) {
+    XImage* img = x.get_image(d, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (img) {
+      std::vector<uint8_t> rgb(static_cast<size_t>(a.width) * static_cast<size_t>(a.height) * 3);
+      std::set<uint32_t> seen;
+      for (int y = 0; y < a.height; ++y)
+        for (int xx = 0; xx < a.width; ++xx) {
+          unsigned long p = XGetPixel(img, xx, y);
+          uint8_t* o = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(xx)) * 3];
+          o[0] = static_cast<uint8_t>((p >> 16) & 255);
+          o[1] = static_cast<uint8_t>((p >> 8) & 255);
+          o[2] = static_cast<uint8_t>(p & 255);
+          if (seen.size() < 100000) seen.insert(static_cast<uint32_t>(p & 0xFFFFFF));
+          if (xx == 4 && y == 4) *corner = static_cast<uint32_t>(p & 0xFFFFFF);
+        }
+      XDestroyImage(img);
+      stbi_write_png(path.c_str(), a.width, a.height, 3, rgb.data(), a.width * 3);
+      colours = seen.size();
+    }
+  }
+  x.close(d);
+  return colours;
+}
+
+void ask_to_close(const Xlib& x, const std::string& display, unsigned long window) {
+  Display* d = x.open(display.c_str());
+  if (!d) return;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = window;
+  ev.xclient.message_type = x.intern(d, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(x.intern(d, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  x.send(d, window, False, NoEventMask, &ev);
+  x.flush(d);
+  x.close(d);
+}
+
+// Waits for a child; its exit code, or -1 after the timeout (the child is then killed).
+int wait_exit(pid_t pid, int seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+const std::string kProgram = std::string(OV_BIN_DIR) + "/orvane-geometry";
+
+// Runs the program to its end with a given DISPLAY; its exit code, standard output and error.
+int run_program_with(const std::vector<std::string>& args, const char* display, std::string* out, std::string* err) {
+  int out_fds[2], err_fds[2];
+  if (pipe(out_fds) != 0 || pipe(err_fds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_fds[1], 1);
+    dup2(err_fds[1], 2);
+    close(out_fds[0]);
+    close(err_fds[0]);
+    if (display)
+      setenv("DISPLAY", display, 1);
+    else
+      unsetenv("DISPLAY");
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(kProgram.c_str(), argv.data());
+    _exit(127);
+  }
+  close(out_fds[1]);
+  close(err_fds[1]);
+  auto drain = [](int fd, std::string* to) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) to->append(buf, static_cast<size_t>(n));
+    close(fd);
+  };
+  drain(out_fds[0], out);
+  drain(err_fds[0], err);
+  return wait_exit(pid, 60);
+}
+
+TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
+  std::string out, err;
+  EXPECT_EQ(run_program_with({"-h", "--version"}, nullptr, &out, &err), 0);
+  EXPECT_EQ(out, "ORVANE Geometry 1.2.0 (model geometry)\n");
+  out.clear();
+  EXPECT_EQ(run_program_with({"--selftest", "--help"}, nullptr, &out, &err), 0);
+  EXPECT_EQ(out.rfind("usage: orvane-geometry [--open", 0), 0u);
+
+  out.clear();
+  err.clear();
+  EXPECT_EQ(run_program_with({"--open", "geometry/line_intersection"}, "", &out, &err), 1);
+  EXPECT_EQ(err.rfind("ORVANE could not open its window: ", 0), 0u) << err;
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
+  Xvfb xvfb;
+  if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
+  const std::string display = xvfb.name();
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // Mesa and X11 keep allocations to the end; they are not the program's leaks.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    int devnull = open("/dev/null", O_RDWR);
+    dup2(devnull, 1);
+    execl(kProgram.c_str(), kProgram.c_str(), "--open", "geometry/line_intersection", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(pid, 0);
+
+  std::string id;
+  for (int i = 0; i < 200 && id.empty(); ++i) {
+    id = command_output(display, "xdotool search --classname orvane-geometry");
+    if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (id.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    FAIL() << "no window of class orvane-geometry appeared";
+  }
+  id = id.substr(0, id.find('\n'));
+  const std::string props = command_output(display, "xprop -id " + id + " WM_NAME WM_CLASS _NET_WM_NAME");
+  EXPECT_NE(props.find("WM_NAME(STRING) = \"ORVANE Geometry\""), std::string::npos) << props;
+  EXPECT_NE(props.find("WM_CLASS(STRING) = \"orvane-geometry\", \"orvane-geometry\""), std::string::npos) << props;
+  const std::string geometry = command_output(display, "xdotool getwindowgeometry " + id);
+  EXPECT_NE(geometry.find("1320x860"), std::string::npos) << geometry;
+
+  Xlib x;
+  const unsigned long window = std::stoul(id);
+  if (!x.ok()) {
+    std::printf("libX11 cannot be loaded: no screenshot, and the window is killed instead of closed\n");
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // the first frames and the answer
+  const std::string shot = std::string(OV_BIN_DIR) + "/../window-test.png";
+  uint32_t corner = 0;
+  const size_t colours = screenshot(x, display, window, shot, &corner);
+  std::printf("screenshot: %s (%zu colours)\n", shot.c_str(), colours);
+  EXPECT_GT(colours, 20u) << "the window shows more than a blank fill";
+  EXPECT_EQ(corner, 0xEEECF3u) << "the top bar's light surface colour";
+
+  ask_to_close(x, display, window);
+  EXPECT_EQ(wait_exit(pid, 20), 0);
+}
+
+TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
+  Xvfb xvfb;
+  if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
+  setenv("DISPLAY", xvfb.name().c_str(), 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  // The GL driver and X11 keep allocations for the life of the process; what this window
+  // allocates is left out of the leak check (the headless cases cover the pages' own).
+  if (__lsan_disable) __lsan_disable();
+
+  LaunchOptions launch;
+  launch.open = "geometry/line_intersection";
+  WindowOptions options;
+  options.title = "ORVANE Geometry";
+  options.app_id = "orvane-geometry";
+  bool texture_made = false;
+  bool answer_shown = false;
+  int frames = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  options.after_frame = [&] {
+    ++frames;
+    std::vector<CapturedText> texts = ui::capture_end();
+    if (has_text(texts, "x = 2") && has_text(texts, "y = 1")) answer_shown = true;
+    ui::capture_begin();
+    return answer_shown || std::chrono::steady_clock::now() > deadline;
+  };
+  auto result = run_window(options, [&](UiContext& ctx, float scale) -> std::unique_ptr<WindowApp> {
+    const uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
+    texture_made = ctx.upload_texture("fig-test", 2, 2, pixels) != nullptr;
+    auto app = std::make_unique<AppWindow>(create_app(ctx, launch, scale));
+    ui::capture_begin();
+    return app;
+  });
+  ui::capture_end();
+  if (__lsan_enable) __lsan_enable();
+  ASSERT_TRUE(result.has_value()) << result.error();
+  EXPECT_TRUE(texture_made);
+  EXPECT_TRUE(answer_shown) << "after " << frames << " frames";
+}
+
+}  // namespace
+}  // namespace ov
