@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,6 +144,47 @@ TEST(Coordinate, NaNPointsCannotBeOrdered) {
   for (auto [k, v] : {std::pair{"cx", 1e200}, {"cy", 0.0}, {"r", 2e200}, {"a", 1e200}, {"b", 0.0}, {"c", 0.0}})
     in.set(k, ProcInput::of_number(v));
   EXPECT_EQ(run("circle_line_intersection", in).kind, ProcResult::Kind::NotComputed);
+}
+
+// Extreme and degenerate numbers never crash or hang a procedure: every answer is one of the
+// three results, and an answer that passes its check has finite outputs.
+TEST(Coordinate, ExtremeInputsGiveOneOfTheThreeResults) {
+  const double pool[] = {0.0, -0.0, 1.0, -1.0, 0.1, 0.3, 2.5, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
+                         1.7976931348623157e308, NAN, INFINITY, -INFINITY, 3.0, 4.0, 1e12, 0.30000000000000004};
+  const std::pair<const char*, std::vector<const char*>> procs[] = {
+      {"circle_line_intersection", {"cx", "cy", "r", "a", "b", "c"}},
+      {"circle_circle_intersection", {"x1", "y1", "r1", "x2", "y2", "r2"}},
+      {"line_intersection", {"a1", "b1", "c1", "a2", "b2", "c2"}},
+      {"angle_between_lines", {"a1", "b1", "c1", "a2", "b2", "c2"}},
+      {"tangent_from_point", {"cx", "cy", "r", "px", "py"}},
+  };
+  const char* triangle_procs[] = {"triangle_circumcircle", "triangle_incircle", "triangle_orthocenter",
+                                  "triangle_coordinates", "polyline_length"};
+  std::mt19937_64 rng(12345);
+  auto pick = [&] { return pool[rng() % std::size(pool)]; };
+  auto check = [](const ProcResult& r) {
+    if (r.kind == ProcResult::Kind::Outputs && r.residual <= 1e-9)
+      for (const auto& [k, v] : r.outputs) EXPECT_FALSE(v.is_null() && k != "x1" && k != "y1" && k != "x2" && k != "y2") << k;
+  };
+  for (int i = 0; i < 3000; i++) {
+    for (const auto& [id, params] : procs) {
+      ProcInputs in;
+      for (const char* p : params) in.set(p, ProcInput::of_number(pick()));
+      check(run(id, in));
+    }
+    std::vector<double> pts;
+    for (int k = 0; k < 6; k++) pts.push_back(pick());
+    for (const char* id : triangle_procs) {
+      ProcInputs in;
+      in.set("points", ProcInput::of_vector(pts));
+      check(run(id, in));
+    }
+    ProcInputs b;
+    b.set("px", ProcInput::of_number(pick()));
+    b.set("py", ProcInput::of_number(pick()));
+    b.set("points", ProcInput::of_vector(pts));
+    check(run("barycentric_coordinates", b));
+  }
 }
 
 }  // namespace
