@@ -139,8 +139,7 @@ std::optional<double> parse_float_text(std::string_view text) {
   }
   if (!any_digit) return std::nullopt;
   if (t[0] == 'e' || t[0] == 'E' || t[0] == '+' || t[0] == '-') return std::nullopt;
-  // What is left is checked against the decimal grammar (no words: those were taken above).
-  if (plain.find_first_of("iInN") != std::string::npos) return std::nullopt;
+  // Only digits, signs, points and exponent letters are left: the decimal grammar decides.
   auto v = read_decimal_double(plain);
   if (!v) return std::nullopt;
   return negative ? -*v : *v;
