@@ -73,10 +73,10 @@ PyResult intersection_points(std::vector<Pt> pts) {
   return py_dict_from_pairs(std::move(d));
 }
 
-// The reported points of an intersection answer, in order, while x_i is not None.
+// The reported points of an intersection answer: (x_i, y_i) for i = 1, 2 where x_i is not
+// None. A y_i of None beside a number fails as arithmetic on None would (Type error).
 struct Reported {
   std::vector<Pt> pts;
-  bool gap = false;  // a None coordinate where a point was expected
 };
 
 PyExpected<Reported> reported_points(const PyValue& outputs) {
