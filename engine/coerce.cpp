@@ -9,43 +9,14 @@
 #include <unicode/unistr.h>
 
 #include "engine/num.h"
+#include "engine/py.h"
 #include "engine/units.h"
 
 namespace ov {
 
 // ---- Showing values ---------------------------------------------------------------------
-
-std::string str_repr(std::string_view text) {
-  bool has_single = text.find('\'') != std::string_view::npos;
-  bool has_double = text.find('"') != std::string_view::npos;
-  char quote = (has_single && !has_double) ? '"' : '\'';
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += quote;
-  static const char kHex[] = "0123456789abcdef";
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\\': out += "\\\\"; break;
-      default:
-        if (c == static_cast<unsigned char>(quote)) {
-          out += '\\';
-          out += ch;
-        } else if (c < 32 || c == 127) {
-          out += "\\x";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += ch;  // every byte of a multi-byte character is copied as it is
-        }
-    }
-  }
-  out += quote;
-  return out;
-}
+//
+// Texts are quoted as Python's repr quotes a str (py_str_repr, the runtime's own).
 
 std::string json_repr(const Json& value) {
   switch (value.kind()) {
@@ -56,7 +27,7 @@ std::string json_repr(const Json& value) {
       double d = value.as_double();
       return std::isfinite(d) ? num_repr(d) : "nan";
     }
-    case Json::Kind::String: return str_repr(value.as_string());
+    case Json::Kind::String: return py_str_repr(value.as_string());
     case Json::Kind::Array: {
       std::string out = "[";
       bool first = true;
@@ -73,7 +44,7 @@ std::string json_repr(const Json& value) {
       for (const auto& [key, item] : value.members()) {
         if (!first) out += ", ";
         first = false;
-        out += str_repr(key);
+        out += py_str_repr(key);
         out += ": ";
         out += json_repr(item);
       }
@@ -85,7 +56,7 @@ std::string json_repr(const Json& value) {
 
 std::string input_repr(const InputValue& value) {
   switch (value.kind) {
-    case InputValue::Kind::Text: return str_repr(value.text);
+    case InputValue::Kind::Text: return py_str_repr(value.text);
     case InputValue::Kind::Integer: return std::to_string(value.integer);
     case InputValue::Kind::Float: return num_repr(value.number);
     case InputValue::Kind::Json: return json_repr(value.json);
@@ -650,7 +621,7 @@ Result coerce_edges(const InputSpec& spec, const InputValue& value) {
       auto groups = match_dash_form(piece);
       if (!groups) groups = match_space_form(piece);
       if (!groups)
-        return fail(sym_prefix(spec.symbol) + "cannot read the edge " + str_repr(trimmed) +
+        return fail(sym_prefix(spec.symbol) + "cannot read the edge " + py_str_repr(trimmed) +
                     "; write 'A-B 4' or 'A B 4'");
       std::vector<InputValue> parts;
       for (std::string& g : *groups) parts.push_back(InputValue::of_text(std::move(g)));
@@ -706,7 +677,7 @@ Expected<ProcInput, CoerceFailure> coerce_input(const InputSpec& spec, const Inp
   if (type == "choice") return coerce_choice(spec, value);
   if (type == "integer") return coerce_integer(spec, value);
   if (type == "boolean") return coerce_boolean(spec, value);
-  return fail(sym_prefix(spec.symbol) + "unknown input type " + str_repr(type));
+  return fail(sym_prefix(spec.symbol) + "unknown input type " + py_str_repr(type));
 }
 
 }  // namespace ov

@@ -32,9 +32,6 @@ std::string input_repr(const InputValue& value);
 std::string json_repr(const Json& value);
 // Plain text of a value: a Text unchanged, numbers as in input_repr, JSON as json_repr.
 std::string input_text(const InputValue& value);
-// Python's repr of a str: single quotes unless the text holds a single quote and no double
-// quote; \t \n \r \\ and the quote escaped, other controls and DEL as \xNN.
-std::string str_repr(std::string_view text);
 
 // One entry of a list input as a finite double, or the message naming the symbol.
 Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol);

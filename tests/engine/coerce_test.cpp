@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/num.h"
+#include "engine/py.h"
 
 namespace ov {
 namespace {
@@ -58,7 +59,7 @@ TEST(PythonTexts, FloatAndReprAgreeWithCPython) {
       auto v = parse_float_text(input);
       EXPECT_EQ(v ? num_repr(*v) : "error", expected);
     } else {
-      EXPECT_EQ(str_repr(input), expected);
+      EXPECT_EQ(py_str_repr(input), expected);
     }
     ++cases;
   }
@@ -71,8 +72,8 @@ TEST(PythonTexts, FloatAndReprAgreeWithCPython) {
 TEST(PythonTexts, DeliberateDepartures) {
   EXPECT_FALSE(parse_float_text("\u0661\u0662").has_value());  // CPython: 12.0
   EXPECT_FALSE(parse_float_text("\x1c" "1").has_value());      // CPython strips \x1c: 1.0
-  EXPECT_EQ(str_repr("\u0085"), "'\u0085'");                   // CPython: '\x85'
-  EXPECT_EQ(str_repr("\u200b"), "'\u200b'");                   // CPython: '\u200b'
+  EXPECT_EQ(py_str_repr("\u0085"), "'\u0085'");                   // CPython: '\x85'
+  EXPECT_EQ(py_str_repr("\u200b"), "'\u200b'");                   // CPython: '\u200b'
   auto nan = parse_float_text("-nan");
   ASSERT_TRUE(nan.has_value());
   EXPECT_FALSE(std::signbit(*nan));
