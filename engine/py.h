@@ -351,9 +351,13 @@ std::optional<PyValue> py_iter_next(PyIter& it);
 
 // ---- Work budget (per thread) -----------------------------------------------------------
 
-extern thread_local uint64_t WORK_STEPS;
-extern thread_local uint64_t WORK_LIMIT;
-extern thread_local bool WORK_LIMIT_HIT;
+// constinit: statically initialised, so other files reach them without a TLS init call;
+// initial-exec: the engine is linked into executables (never loaded with dlopen), so each
+// access is a plain thread-pointer offset instead of a __tls_get_addr call per step.
+#define OV_TLS_IE __attribute__((tls_model("initial-exec")))
+extern thread_local constinit uint64_t WORK_STEPS OV_TLS_IE;
+extern thread_local constinit uint64_t WORK_LIMIT OV_TLS_IE;
+extern thread_local constinit bool WORK_LIMIT_HIT OV_TLS_IE;
 
 uint64_t work_steps();
 uint64_t work_limit();
@@ -364,6 +368,14 @@ bool take_work_limit_hit();
 void clear_work_limit_hit();
 // One counted step (+, -, *, /, <, <=): Unsupported "work limit" past WORK_LIMIT.
 PyStatus count_work_step();
+// The same step for the runtime's hot paths: false (flag set) past the limit; the caller
+// then fails with work_limit_error().
+inline bool count_work_step_ok() {
+  if (++WORK_STEPS <= WORK_LIMIT) return true;
+  WORK_LIMIT_HIT = true;
+  return false;
+}
+PyError work_limit_error();
 
 // ---- Text (str() and repr()) ------------------------------------------------------------
 

@@ -267,7 +267,7 @@ PyResult fraction_involved_pow(const PyValue& a, const PyValue& b) {
 // ---- Binary operators -------------------------------------------------------------------
 
 PyResult py_add(const PyValue& a, const PyValue& b) {
-  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_small_int() && b.is_small_int()) {
     int64_t r;
     if (!__builtin_add_overflow(a.int_value(), b.int_value(), &r)) return py_int(r);
@@ -295,7 +295,7 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_sub(const PyValue& a, const PyValue& b) {
-  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_float() && b.is_float()) return py_float(a.float_value() - b.float_value());
   if (auto h = handoffs(a, b, "-")) return std::move(*h);
   if ((a.is_list() || a.is_set()) && (b.is_list() || b.is_set())) return set_difference(a, b);
@@ -315,7 +315,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_mul(const PyValue& a, const PyValue& b) {
-  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_small_int() && b.is_small_int()) {
     int64_t r;
     if (!__builtin_mul_overflow(a.int_value(), b.int_value(), &r)) return py_int(r);
@@ -345,7 +345,11 @@ PyResult py_mul(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_truediv(const PyValue& a, const PyValue& b) {
-  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
+  if (a.is_float() && b.is_float()) {
+    if (b.float_value() == 0.0) return unexpected(py_zero_division());
+    return py_float(a.float_value() / b.float_value());
+  }
   if (auto h = handoffs(a, b, "/")) return std::move(*h);
   if (auto cp = complex_pair(a, b)) {
     auto r = complex_div(cp->first, cp->second);

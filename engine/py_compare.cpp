@@ -1,5 +1,6 @@
 // Ordering: the three-way comparison behind sorting, the < and <= operators (one work step
 // each), set inclusion, identity, min()/max() with and without key, sorted() and list.sort().
+#include <algorithm>
 #include <cmath>
 
 #include "engine/py.h"
@@ -22,10 +23,8 @@ Expected<PyOrd, PyError> cmp_bytes(const std::string& x, const std::string& y) {
   return c < 0 ? PyOrd::Less : (c > 0 ? PyOrd::Greater : PyOrd::Equal);
 }
 
-Expected<PyOrd, PyError> cmp_seq(const std::vector<PyValue>& x0, const std::vector<PyValue>& y0) {
-  // Snapshots: an item comparison may run arbitrary code on nothing, but the items hold
-  // references so the sequences stay valid.
-  std::vector<PyValue> x = x0, y = y0;
+// No user code runs inside a comparison, so the sequences cannot change under it.
+Expected<PyOrd, PyError> cmp_seq(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
   size_t n = std::min(x.size(), y.size());
   for (size_t i = 0; i < n; ++i)
     if (!py_eq(x[i], y[i])) return py_cmp(x[i], y[i]);
@@ -79,7 +78,7 @@ bool set_is_subset(const PyValue& a, const PyValue& b) {
 }
 
 Expected<bool, PyError> py_lt(const PyValue& a, const PyValue& b) {
-  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_set() || b.is_set()) {
     if (!(a.is_set() && b.is_set())) return unexpected(py_unsupported_operand("<"));
     return set_is_subset(a, b) && !set_is_subset(b, a);
@@ -97,7 +96,7 @@ Expected<bool, PyError> py_lt(const PyValue& a, const PyValue& b) {
 }
 
 Expected<bool, PyError> py_le(const PyValue& a, const PyValue& b) {
-  if (auto s = count_work_step(); !s) return unexpected(std::move(s).error());
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_set() || b.is_set()) {
     if (!(a.is_set() && b.is_set())) return unexpected(py_unsupported_operand("<="));
     return set_is_subset(a, b);
@@ -197,6 +196,7 @@ class Sorter {
   }
 
   void sort(std::vector<PyValue>& v) {
+    if (sort_plain_floats(v)) return;
     if (v.size() <= INSERTION_MAX) {
       insertion(v, 0, v.size());
       return;
@@ -208,6 +208,21 @@ class Sorter {
  private:
   static constexpr size_t INSERTION_MAX = 20;
   std::vector<PyValue> buf_;
+
+  // Floats without NaN order by their doubles alone, and a stable sort of the doubles is
+  // the same permutation the general merge sort makes (-0.0 and 0.0 keep their order).
+  static bool sort_plain_floats(std::vector<PyValue>& v) {
+    if (v.size() <= INSERTION_MAX) return false;
+    std::vector<double> xs;
+    xs.reserve(v.size());
+    for (const auto& x : v) {
+      if (!x.is_float() || std::isnan(x.float_value())) return false;
+      xs.push_back(x.float_value());
+    }
+    std::stable_sort(xs.begin(), xs.end());
+    for (size_t i = 0; i < xs.size(); ++i) v[i] = py_float(xs[i]);
+    return true;
+  }
 
   void insertion(std::vector<PyValue>& v, size_t lo, size_t hi) {
     for (size_t i = lo + 1; i < hi; ++i) {

@@ -370,6 +370,7 @@ bool eq_inner(const PyValue& a, const PyValue& b) {
 }  // namespace
 
 bool py_eq(const PyValue& a, const PyValue& b) {
+  if (a.is_small_int() && b.is_small_int()) return a.int_value() == b.int_value();
   if (eq_depth >= EQ_DEPTH_LIMIT) return false;
   ++eq_depth;
   bool r = eq_inner(a, b);
@@ -551,9 +552,9 @@ std::optional<PyValue> py_iter_next(PyIter& it) {
 
 // ---- Work budget ------------------------------------------------------------------------
 
-thread_local uint64_t WORK_STEPS = 0;
-thread_local uint64_t WORK_LIMIT = std::numeric_limits<uint64_t>::max();
-thread_local bool WORK_LIMIT_HIT = false;
+thread_local constinit uint64_t WORK_STEPS OV_TLS_IE = 0;
+thread_local constinit uint64_t WORK_LIMIT OV_TLS_IE = std::numeric_limits<uint64_t>::max();
+thread_local constinit bool WORK_LIMIT_HIT OV_TLS_IE = false;
 
 uint64_t work_steps() { return WORK_STEPS; }
 uint64_t work_limit() { return WORK_LIMIT; }
@@ -566,11 +567,10 @@ bool take_work_limit_hit() {
 }
 void clear_work_limit_hit() { WORK_LIMIT_HIT = false; }
 
+PyError work_limit_error() { return py_unsupported(pymsg::WORK_LIMIT_TEXT); }
+
 PyStatus count_work_step() {
-  if (++WORK_STEPS > WORK_LIMIT) {
-    WORK_LIMIT_HIT = true;
-    return unexpected(py_unsupported(pymsg::WORK_LIMIT_TEXT));
-  }
+  if (!count_work_step_ok()) return unexpected(work_limit_error());
   return {};
 }
 
