@@ -333,8 +333,6 @@ for pr in procedures:
     meanings = {o["symbol"]: o["meaning"] for o in c["outputs"]}
     for o in pr["outputs"]:
         o["meaning"] = meanings[o["symbol"]]
-        if pr["key"] == "tangent_from_point" and o["symbol"] in ("x1", "y1", "x2", "y2"):
-            o["meaning"] += " (ordered by x, then y)"
     first = c["question"]
     ex = {}
     for sym, (val, unit) in c["example"].items():
