@@ -1,5 +1,6 @@
 // Python's str() and repr() of every value, the str literal quoting shared with the
 // engine's messages, and the decimal text of big ints with its 4300-digit limit.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/num.h"
@@ -72,11 +73,14 @@ void repr_into(std::string& out, const PyValue& v) {
     case PyTag::Match: {
       const auto* m = static_cast<PyMatchObj*>(v.obj());
       std::string_view s = m->subject;
-      size_t start = code_points(s.substr(0, static_cast<size_t>(m->start)));
-      size_t len = code_points(s.substr(static_cast<size_t>(m->start), static_cast<size_t>(m->end - m->start)));
-      out += "<re.Match object; span=(" + std::to_string(start) + ", " + std::to_string(start + len) +
-             "), match=" + py_str_repr(s.substr(static_cast<size_t>(m->start), static_cast<size_t>(m->end - m->start))) +
-             ">";
+      // Byte offsets kept inside the text whatever the producer stored.
+      size_t b0 = static_cast<size_t>(std::clamp<int64_t>(m->start, 0, static_cast<int64_t>(s.size())));
+      size_t b1 = static_cast<size_t>(std::clamp<int64_t>(m->end, static_cast<int64_t>(b0), static_cast<int64_t>(s.size())));
+      std::string_view matched = s.substr(b0, b1 - b0);
+      size_t start = code_points(s.substr(0, b0));
+      size_t end = start + code_points(matched);
+      out += "<re.Match object; span=(" + std::to_string(start) + ", " + std::to_string(end) +
+             "), match=" + py_str_repr(matched) + ">";
       return;
     }
     case PyTag::Expr: out += sym_to_string(py_expr_obj(v).e); return;
