@@ -461,10 +461,12 @@ TEST(Builtin, CombinationsSizeGuard) {
   EXPECT_EQ(refused.error().kind, PyErrorKind::Unsupported);
   EXPECT_EQ(refused.error().msg, "an integer beyond 64 bits");
 
-  items.pop_back();
-  auto ok = itertools_combinations(py_list_from_vec(items), py_int(12));  // 5,200,300 tuples
+  // Below the limit the tuples are built. (C(25, 12) = 5,200,300 is refused by nothing either,
+  // but building it costs gigabytes under the sanitizers; C(20, 10) shows the same path.)
+  items.resize(20);
+  auto ok = itertools_combinations(py_list_from_vec(items), py_int(10));  // 184,756 tuples
   ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->items().size(), 5200300u);
+  EXPECT_EQ(ok->items().size(), 184756u);
 }
 
 TEST(Builtin, LazyCombinationsWalkTheSameTuples) {
