@@ -23,8 +23,19 @@ Expected<PyOrd, PyError> cmp_bytes(const std::string& x, const std::string& y) {
   return c < 0 ? PyOrd::Less : (c > 0 ? PyOrd::Greater : PyOrd::Equal);
 }
 
+// Nesting depth of sequence comparisons: a list that contains itself would otherwise
+// recurse until the stack runs out.
+thread_local int cmp_depth = 0;
+constexpr int CMP_DEPTH_LIMIT = 2000;
+constexpr std::string_view NESTING_TOO_DEEP = "nesting too deep";
+
 // No user code runs inside a comparison, so the sequences cannot change under it.
 Expected<PyOrd, PyError> cmp_seq(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
+  if (cmp_depth >= CMP_DEPTH_LIMIT) return unexpected(py_unsupported(NESTING_TOO_DEEP));
+  struct Guard {
+    Guard() { ++cmp_depth; }
+    ~Guard() { --cmp_depth; }
+  } guard;
   size_t n = std::min(x.size(), y.size());
   for (size_t i = 0; i < n; ++i)
     if (!py_eq(x[i], y[i])) return py_cmp(x[i], y[i]);

@@ -138,6 +138,7 @@ TEST(PyValue, EqualityOfContainersAndUncomparables) {
   b.items().push_back(b);
   EXPECT_FALSE(py_eq(a, b));
   EXPECT_FALSE(py_repr(a).empty());
+  EXPECT_EQ(py_cmp(a, b).error().diagnostic(), "Unsupported(\"nesting too deep\")");
   a.items().clear();  // break the cycles so the values are freed
   b.items().clear();
 }
