@@ -243,18 +243,48 @@ bool valid_number(std::string_view t) {
   return i == t.size();
 }
 
+// The code unit of the escape "\uXXXX" starting at `at`, or -1 when there is none.
+int escaped_unit(std::string_view t, size_t at) {
+  if (at + 6 > t.size() || t[at] != '\\' || t[at + 1] != 'u') return -1;
+  int v = 0;
+  for (size_t k = at + 2; k < at + 6; ++k) {
+    char c = t[k];
+    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
 // RapidJSON refuses number texts beyond the double range (1e400, a 400-digit integer) even
 // when it hands numbers over as text, but such numbers are valid JSON and must keep their
 // text. So every valid number is lifted out first and replaced by "0" padded with spaces to
 // the same length (error positions stay right); the builder puts the texts back in order.
-std::string lift_numbers(std::string_view text, std::vector<std::string>& numbers) {
+// The same walk finds the first escaped low surrogate without its high half ("\udc00"):
+// RapidJSON would turn it into bytes that are not UTF-8, so such a text is refused as well
+// as a lone high half is (`lone_low` is its offset, npos when there is none).
+std::string lift_numbers(std::string_view text, std::vector<std::string>& numbers, size_t& lone_low) {
   std::string out(text);
+  lone_low = std::string_view::npos;
   bool in_string = false;
   for (size_t i = 0; i < out.size(); ++i) {
     char c = out[i];
     if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
+      if (c == '\\') {
+        int unit = escaped_unit(text, i);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          int next = escaped_unit(text, i + 6);
+          if (next >= 0xDC00 && next <= 0xDFFF) i += 6;  // a whole pair
+          i += 5;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+          if (lone_low == std::string_view::npos) lone_low = i;
+          i += 5;
+        } else {
+          ++i;
+        }
+      } else if (c == '"') {
+        in_string = false;
+      }
       continue;
     }
     if (c == '"') {
@@ -281,7 +311,8 @@ std::string lift_numbers(std::string_view text, std::vector<std::string>& number
 
 Expected<Json, JsonError> json_parse(std::string_view original) {
   std::vector<std::string> numbers;
-  const std::string lifted = lift_numbers(original, numbers);
+  size_t lone_low = std::string_view::npos;
+  const std::string lifted = lift_numbers(original, numbers, lone_low);
   std::string_view text = lifted;
   TreeBuilder builder;
   builder.numbers = &numbers;
@@ -291,6 +322,11 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
                               rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
   rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
   JsonError err;
+  if (lone_low != std::string_view::npos && (ok || lone_low < ok.Offset())) {
+    err.message = lower_first(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid));
+    line_and_column(text, lone_low, err.line, err.column);
+    return unexpected(err);
+  }
   if (!ok) {
     size_t offset = ok.Offset();
     if (builder.too_deep) {

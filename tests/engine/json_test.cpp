@@ -27,13 +27,22 @@ TEST(Json, RoundTripKeepsOrderAndNumberText) {
 
 TEST(Json, ErrorsCarryLineAndColumn) {
   struct Case { const char* text; size_t line, column; };
-  const Case cases[] = {{"", 1, 1}, {"not json", 1, 2}, {"{\"a\":1,\n  x}", 2, 3}, {"[1] 2", 1, 5}, {"[01]", 1, 3}, {"[1.]", 1, 4}, {"[-]", 1, 3}};
+  const Case cases[] = {{"", 1, 1}, {"not json", 1, 2}, {"{\"a\":1,\n  x}", 2, 3}, {"[1] 2", 1, 5}, {"[01]", 1, 3}, {"[1.]", 1, 4}, {"[-]", 1, 3},
+                       // A low surrogate escape without its high half would give bytes that are
+                       // not UTF-8: refused like a lone high half.
+                       {"\"\\udc00\"", 1, 2}, {"[\"a\\ud83d\\ude00\\uDFFF\"]", 1, 16},
+                       {"{\"\\udc00\":1}", 1, 3}, {"[\"\\ud800\"]", 1, 3}};
   for (const Case& c : cases) {
     auto v = json_parse(c.text);
     ASSERT_FALSE(v) << c.text;
     EXPECT_EQ(v.error().line, c.line) << c.text;
     EXPECT_EQ(v.error().column, c.column) << c.text;
   }
+}
+
+TEST(Json, SurrogatePairsAndEscapedBackslashesStillRead) {
+  EXPECT_EQ(json_parse(R"("\ud83d\ude00")")->as_string(), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(json_parse(R"("\\udc00")")->as_string(), "\\udc00");
 }
 
 TEST(Json, DeepNestingIsRefusedNotACrash) {
