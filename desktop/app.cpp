@@ -89,7 +89,9 @@ void apply_open_option(App& app, UiContext& ctx, std::string_view open) {
 }
 
 std::unique_ptr<App> create_app(UiContext& ctx, const LaunchOptions& options, float ui_scale) {
-  install_fonts(ImGui::GetIO(), ui_scale);
+  // The faces are part of the program; should one be missing, the toolkit's own font
+  // keeps the window readable.
+  if (!install_fonts(ImGui::GetIO(), ui_scale)) ImGui::GetIO().Fonts->AddFontDefault();
   const bool dark = choose_dark(options.theme);
   apply_theme(dark, ui_scale);
   std::unique_ptr<App> app = make_app_state(dark);

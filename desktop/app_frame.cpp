@@ -42,7 +42,7 @@ void begin_panel(const char* id, ImVec2 pos, ImVec2 size, const PanelStyle& st, 
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, to_vec4(st.fill));
-  ImGui::Begin(id, nullptr, PANEL_FLAGS | extra);
+  ImGui::Begin(id, nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoResize | extra);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(3);
 }
@@ -97,7 +97,6 @@ void draw_theme_switch(App& app, UiContext& ctx) {
 }
 
 void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
-  ImGuiIO& io = ImGui::GetIO();
   KeyInput& keys = ctx.keys();
 
   // The brand: a frameless button.
@@ -128,7 +127,6 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   const bool ask_clicked = button("Ask", BUTTON_TEXT);
   ImGui::EndDisabled();
   if (ask_clicked || ask_entered) submit_ask(app, ctx);
-  (void)io;
 
   draw_theme_switch(app, ctx);
 }
@@ -200,8 +198,7 @@ void update_app(App& app, UiContext& ctx) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, to_vec4(palette.surface));
-  ImGui::Begin("##side-panel", nullptr,
-               (PANEL_FLAGS & ~ImGuiWindowFlags_NoScrollbar) | ImGuiWindowFlags_NoScrollbar);
+  ImGui::Begin("##side-panel", nullptr, PANEL_FLAGS);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(3);
   const float side_w = ImGui::GetWindowWidth();

@@ -162,8 +162,6 @@ void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std:
 }
 
 void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
-  ImGuiIO& io = ImGui::GetIO();
-  (void)io;
   KeyInput& keys = ctx.keys();
   // A window's first frame drops focus requests: the request waits for the next frame.
   if (app.focus_search && !ImGui::IsWindowAppearing()) {

@@ -38,9 +38,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
-
 namespace ov {
 namespace {
 
@@ -450,6 +447,30 @@ TEST_F(HeadlessWindowTest, TheOverviewLinkAndTheTreeOpenPages) {
   EXPECT_EQ(capability_page(*app)->key, "line_intersection");
 }
 
+// Every size is baked for every character of the built-in data: at two pixels per point
+// the atlas must still fit the texture size any OpenGL 3 driver offers in practice.
+TEST(FontsTest, TheAtlasCoversTheDataAndFitsATexture) {
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  ASSERT_TRUE(install_fonts(io, 2.0f));
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  std::printf("font atlas at scale 2: %d x %d\n", w, h);
+  EXPECT_LE(w, 8192);
+  EXPECT_LE(h, 8192);
+  ImFont* body = font_for(BODY_TEXT);
+  ASSERT_NE(body, nullptr);
+  EXPECT_FLOAT_EQ(body->FontSize, 29.0f);
+  for (ImWchar c : {ImWchar(0x03b8), ImWchar(0x2211), ImWchar(0x2026), ImWchar(0x2600), ImWchar(0x263e)})
+    EXPECT_NE(body->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+  // The bold faces borrow what they lack from DejaVu Sans.
+  EXPECT_NE(font_for(FontFamily::Bold, 19.0f)->FindGlyphNoFallback(0x263e), nullptr);
+  EXPECT_EQ(font_for(FontFamily::Bold, 18.0f), font_for(FontFamily::Bold, 19.0f));
+  install_fonts(io, 1.0f);  // back to one pixel per point for the cases after this one
+  ImGui::DestroyContext();
+}
+
 TEST(LayoutTest, GridColumnsAndCutTexts) {
   EXPECT_EQ(ui::grid_columns(659, 330, 3), 1);
   EXPECT_EQ(ui::grid_columns(660, 330, 3), 2);
@@ -470,6 +491,12 @@ TEST(LayoutTest, GridColumnsAndCutTexts) {
 }
 
 // ---- The real window under Xvfb ---------------------------------------------------------
+
+// The toolkit's OpenGL loader (Dear ImGui 1.86) stores one entry past its table, which a
+// build with the undefined-behaviour sanitizer stops at; such a run says so and is skipped.
+bool stopped_in_gl_loader(const std::string& err) {
+  return err.find("imgui_impl_opengl3_loader.h") != std::string::npos && err.find("runtime error") != std::string::npos;
+}
 
 // Xvfb on a free display; the display number, or -1 when it cannot run here.
 class Xvfb {
@@ -545,6 +572,10 @@ struct Xlib {
   int (*flush)(Display*) = nullptr;
   XImage* (*get_image)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
   Status (*attributes)(Display*, Window, XWindowAttributes*) = nullptr;
+  XErrorHandler (*set_error_handler)(XErrorHandler) = nullptr;
+
+  // A window that is gone makes calls on it fail; that must not end the test program.
+  static int ignore_error(Display*, XErrorEvent*) { return 0; }
 
   Xlib() {
     handle = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -556,8 +587,10 @@ struct Xlib {
     flush = reinterpret_cast<decltype(flush)>(dlsym(handle, "XFlush"));
     get_image = reinterpret_cast<decltype(get_image)>(dlsym(handle, "XGetImage"));
     attributes = reinterpret_cast<decltype(attributes)>(dlsym(handle, "XGetWindowAttributes"));
+    set_error_handler = reinterpret_cast<decltype(set_error_handler)>(dlsym(handle, "XSetErrorHandler"));
+    if (set_error_handler) set_error_handler(&ignore_error);
   }
-  bool ok() const { return open && close && intern && send && flush && get_image && attributes; }
+  bool ok() const { return open && close && intern && send && flush && get_image && attributes && set_error_handler; }
 };
 
 // Saves the window's pixels as a PNG and returns how many distinct colours it has (0 when
@@ -678,6 +711,7 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
 
+  const std::string err_path = std::string(OV_BIN_DIR) + "/../window-test.err";
   pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
@@ -686,10 +720,21 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     int devnull = open("/dev/null", O_RDWR);
     dup2(devnull, 1);
+    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err >= 0) dup2(err, 2);
     execl(kProgram.c_str(), kProgram.c_str(), "--open", "geometry/line_intersection", static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(pid, 0);
+  auto program_err = [&err_path] {
+    std::string text;
+    if (FILE* f = std::fopen(err_path.c_str(), "r")) {
+      char buf[4096];
+      while (size_t n = std::fread(buf, 1, sizeof buf, f)) text.append(buf, n);
+      std::fclose(f);
+    }
+    return text;
+  };
 
   std::string id;
   for (int i = 0; i < 200 && id.empty(); ++i) {
@@ -699,7 +744,8 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
   if (id.empty()) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    FAIL() << "no window of class orvane-geometry appeared";
+    if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+    FAIL() << "no window of class orvane-geometry appeared\n" << program_err();
   }
   id = id.substr(0, id.find('\n'));
   const std::string props = command_output(display, "xprop -id " + id + " WM_NAME WM_CLASS _NET_WM_NAME");
@@ -717,6 +763,10 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
     return;
   }
   std::this_thread::sleep_for(std::chrono::seconds(2));  // the first frames and the answer
+  if (waitpid(pid, nullptr, WNOHANG) == pid) {
+    if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+    FAIL() << "the program ended by itself\n" << program_err();
+  }
   const std::string shot = std::string(OV_BIN_DIR) + "/../window-test.png";
   uint32_t corner = 0;
   const size_t colours = screenshot(x, display, window, shot, &corner);
@@ -728,15 +778,11 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
   EXPECT_EQ(wait_exit(pid, 20), 0);
 }
 
-TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
-  Xvfb xvfb;
-  if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
-  setenv("DISPLAY", xvfb.name().c_str(), 1);
+// The window layer in a child of this process, so that what the GL driver keeps to the end
+// stays out of this process; 0 when the answer was on screen.
+int run_window_child(const std::string& display) {
+  setenv("DISPLAY", display.c_str(), 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  // The GL driver and X11 keep allocations for the life of the process; what this window
-  // allocates is left out of the leak check (the headless cases cover the pages' own).
-  if (__lsan_disable) __lsan_disable();
-
   LaunchOptions launch;
   launch.open = "geometry/line_intersection";
   WindowOptions options;
@@ -744,10 +790,8 @@ TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
   options.app_id = "orvane-geometry";
   bool texture_made = false;
   bool answer_shown = false;
-  int frames = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   options.after_frame = [&] {
-    ++frames;
     std::vector<CapturedText> texts = ui::capture_end();
     if (has_text(texts, "x = 2") && has_text(texts, "y = 1")) answer_shown = true;
     ui::capture_begin();
@@ -761,10 +805,38 @@ TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
     return app;
   });
   ui::capture_end();
-  if (__lsan_enable) __lsan_enable();
-  ASSERT_TRUE(result.has_value()) << result.error();
-  EXPECT_TRUE(texture_made);
-  EXPECT_TRUE(answer_shown) << "after " << frames << " frames";
+  if (!result) {
+    std::fprintf(stderr, "window: %s\n", result.error().c_str());
+    return 2;
+  }
+  if (!texture_made) return 3;
+  return answer_shown ? 0 : 4;
+}
+
+TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
+  Xvfb xvfb;
+  if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
+  int err_fds[2];
+  ASSERT_EQ(pipe(err_fds), 0);
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(err_fds[0]);
+    dup2(err_fds[1], 2);
+    const int code = run_window_child(xvfb.name());
+    std::fflush(nullptr);
+    _exit(code);
+  }
+  ASSERT_GT(pid, 0);
+  close(err_fds[1]);
+  std::string err;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(err_fds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
+  close(err_fds[0]);
+  const int code = wait_exit(pid, 60);
+  if (code != 0 && stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+  EXPECT_EQ(code, 0) << "2: no window, 3: no texture, 4: no answer on screen\n" << err;
 }
 
 }  // namespace
