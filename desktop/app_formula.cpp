@@ -20,8 +20,10 @@ namespace {
 constexpr float LINE_SIZE = 20.0f;    // a piece of style 0
 constexpr float SCRIPT_SIZE = 13.2f;  // superscripts and subscripts
 
+// A piece of the formula laid out: a word of a line piece (lines may break between its
+// words), or a whole superscript or subscript (which never starts a line of its own).
 struct PlacedPiece {
-  const EqPiece* piece;
+  std::string_view text;
   float size;
   float shift;  // upwards from the line's baseline, pixels
   float x;
@@ -46,28 +48,41 @@ void draw_formula(const CapData& cap, const Palette& palette) {
   std::string all;
   float x = 0;
   size_t line = 0;
+  auto width_of = [&](std::string_view t, float size) {
+    return font->CalcTextSizeA(size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
+  };
   for (const EqPiece& p : cap.eq) {
     all += p.text;
     const bool sup = p.style == 1, sub = p.style == 2;
-    const float size = (sup || sub) ? script_px : line_px;
-    const float shift = sup ? raise : sub ? -lower : 0.0f;
-    const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, p.text.data(), p.text.data() + p.text.size()).x;
-    // Lines break between pieces only, never before a script that hangs on its base.
-    if (x > 0 && x + w > wrap && !sup && !sub) {
-      ++line;
-      x = 0;
+    if (sup || sub) {
+      const float w = width_of(p.text, script_px);
+      placed.push_back({p.text, script_px, sup ? raise : -lower, x, line});
+      x += w;
+      continue;
     }
-    placed.push_back({&p, size, shift, x, line});
-    x += w;
+    // A line piece breaks after its blanks when the next word does not fit.
+    std::string_view rest = p.text;
+    while (!rest.empty()) {
+      size_t word_end = rest.find(' ');
+      word_end = word_end == std::string_view::npos ? rest.size() : word_end;
+      size_t next = rest.find_first_not_of(' ', word_end);
+      next = next == std::string_view::npos ? rest.size() : next;
+      const std::string_view word = rest.substr(0, word_end);
+      const std::string_view token = rest.substr(0, next);
+      if (x > 0 && !word.empty() && x + width_of(word, line_px) > wrap) {
+        ++line;
+        x = 0;
+      }
+      placed.push_back({token, line_px, 0.0f, x, line});
+      x += width_of(token, line_px);
+      rest.remove_prefix(next);
+    }
   }
   const float top_room = std::max(ascent, script_ascent + raise);
   const float bottom_room = std::max(descent, lower + descent * (script_px / line_px));
   const float line_h = top_room + bottom_room;
   float width = 0;
-  for (const PlacedPiece& pp : placed) {
-    const std::string& t = pp.piece->text;
-    width = std::max(width, pp.x + font->CalcTextSizeA(pp.size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x);
-  }
+  for (const PlacedPiece& pp : placed) width = std::max(width, pp.x + width_of(pp.text, pp.size));
   const ImVec2 pos = window->DC.CursorPos;
   const ImVec2 size(std::min(width, wrap), line_h * static_cast<float>(line + 1));
   ImGui::ItemSize(size, 0.0f);
@@ -78,9 +93,8 @@ void draw_formula(const CapData& cap, const Palette& palette) {
   for (const PlacedPiece& pp : placed) {
     const float baseline = pos.y + line_h * static_cast<float>(pp.line) + top_room - pp.shift;
     const float piece_ascent = font->Ascent * (pp.size / font->FontSize);
-    const std::string& t = pp.piece->text;
-    window->DrawList->AddText(font, pp.size, ImVec2(pos.x + pp.x, baseline - piece_ascent), color, t.data(),
-                              t.data() + t.size());
+    window->DrawList->AddText(font, pp.size, ImVec2(pos.x + pp.x, baseline - piece_ascent), color, pp.text.data(),
+                              pp.text.data() + pp.text.size());
   }
 }
 
