@@ -37,8 +37,24 @@ Expected<PyOrd, PyError> cmp_seq(const std::vector<PyValue>& x, const std::vecto
     ~Guard() { --cmp_depth; }
   } guard;
   size_t n = std::min(x.size(), y.size());
-  for (size_t i = 0; i < n; ++i)
-    if (!py_eq(x[i], y[i])) return py_cmp(x[i], y[i]);
+  for (size_t i = 0; i < n; ++i) {
+    const PyValue& a = x[i];
+    const PyValue& b = y[i];
+    // Numbers of one kind decide here, with the answers py_eq and py_cmp would give; a NaN
+    // takes the general path (unequal to itself, then no order).
+    if (a.is_float() && b.is_float()) {
+      double u = a.float_value(), w = b.float_value();
+      if (!std::isnan(u) && !std::isnan(w)) {
+        if (u != w) return u < w ? PyOrd::Less : PyOrd::Greater;
+        continue;
+      }
+    } else if (a.is_small_int() && b.is_small_int()) {
+      int64_t u = a.int_value(), w = b.int_value();
+      if (u != w) return u < w ? PyOrd::Less : PyOrd::Greater;
+      continue;
+    }
+    if (!py_eq(a, b)) return py_cmp(a, b);
+  }
   return x.size() < y.size() ? PyOrd::Less : (x.size() > y.size() ? PyOrd::Greater : PyOrd::Equal);
 }
 
@@ -187,6 +203,64 @@ PyResult py_min_max_key(const PyValue& iterable, const PyValue& key, bool is_max
 
 namespace {
 
+// Stable merge sort (insertion sort below INSERTION_MAX items) of any element type under a
+// caller's "less". The same items under the same answers give the same permutation whatever
+// the element type, so a sort may order keyed copies of its items instead of the items.
+constexpr size_t INSERTION_MAX = 20;
+
+template <class T, class Less>
+void insertion_sort(std::vector<T>& v, size_t lo, size_t hi, Less& less) {
+  for (size_t i = lo + 1; i < hi; ++i) {
+    size_t j = i;
+    if (!less(v[i], v[j - 1])) continue;
+    T x = std::move(v[i]);
+    do {
+      v[j] = std::move(v[j - 1]);
+      --j;
+    } while (j > lo && less(x, v[j - 1]));
+    v[j] = std::move(x);
+  }
+}
+
+template <class T, class Less>
+void merge_sort(std::vector<T>& v, std::vector<T>& buf, size_t lo, size_t hi, Less& less) {
+  if (hi - lo <= INSERTION_MAX) {
+    insertion_sort(v, lo, hi, less);
+    return;
+  }
+  size_t mid = lo + (hi - lo) / 2;
+  merge_sort(v, buf, lo, mid, less);
+  merge_sort(v, buf, mid, hi, less);
+  if (!less(v[mid], v[mid - 1])) return;  // already in order
+  for (size_t i = lo; i < mid; ++i) buf[i] = std::move(v[i]);
+  size_t i = lo, j = mid, k = lo;
+  while (i < mid && j < hi) {
+    if (less(v[j], buf[i]))
+      v[k++] = std::move(v[j++]);
+    else
+      v[k++] = std::move(buf[i++]);
+  }
+  while (i < mid) v[k++] = std::move(buf[i++]);
+}
+
+template <class T, class Less>
+void stable_sort_by(std::vector<T>& v, Less& less) {
+  if (v.size() <= INSERTION_MAX) {
+    insertion_sort(v, 0, v.size(), less);
+    return;
+  }
+  std::vector<T> buf(v.size());
+  merge_sort(v, buf, 0, v.size(), less);
+}
+
+// A tuple with its leading number copied beside it: the key-sort form (key, position, item)
+// mostly decides on that number, which is then read without reaching into the tuple.
+struct Keyed {
+  double f = 0.0;
+  int64_t i = 0;
+  PyValue v;
+};
+
 // Stable sort by py_cmp; a failing comparison counts as "not less" and is remembered (the
 // last one wins) while the sort runs to its end.
 class Sorter {
@@ -208,18 +282,12 @@ class Sorter {
 
   void sort(std::vector<PyValue>& v) {
     if (sort_plain_floats(v)) return;
-    if (v.size() <= INSERTION_MAX) {
-      insertion(v, 0, v.size());
-      return;
-    }
-    buf_.resize(v.size());
-    merge_sort(v, 0, v.size());
+    if (sort_keyed_tuples(v)) return;
+    auto cmp = [this](const PyValue& x, const PyValue& y) { return less(x, y); };
+    stable_sort_by(v, cmp);
   }
 
  private:
-  static constexpr size_t INSERTION_MAX = 20;
-  std::vector<PyValue> buf_;
-
   // Floats without NaN order by their doubles alone, and a stable sort of the doubles is
   // the same permutation the general merge sort makes (-0.0 and 0.0 keep their order).
   static bool sort_plain_floats(std::vector<PyValue>& v) {
@@ -235,37 +303,39 @@ class Sorter {
     return true;
   }
 
-  void insertion(std::vector<PyValue>& v, size_t lo, size_t hi) {
-    for (size_t i = lo + 1; i < hi; ++i) {
-      size_t j = i;
-      if (!less(v[i], v[j - 1])) continue;
-      PyValue x = std::move(v[i]);
-      do {
-        v[j] = std::move(v[j - 1]);
-        --j;
-      } while (j > lo && less(x, v[j - 1]));
-      v[j] = std::move(x);
-    }
-  }
-
-  void merge_sort(std::vector<PyValue>& v, size_t lo, size_t hi) {
-    if (hi - lo <= INSERTION_MAX) {
-      insertion(v, lo, hi);
-      return;
-    }
-    size_t mid = lo + (hi - lo) / 2;
-    merge_sort(v, lo, mid);
-    merge_sort(v, mid, hi);
-    if (!less(v[mid], v[mid - 1])) return;  // already in order
-    for (size_t i = lo; i < mid; ++i) buf_[i] = std::move(v[i]);
-    size_t i = lo, j = mid, k = lo;
-    while (i < mid && j < hi) {
-      if (less(v[j], buf_[i]))
-        v[k++] = std::move(v[j++]);
+  // Non-empty tuples all led by floats without NaN, or all led by ints (bools included):
+  // unequal leading numbers answer as the tuple comparison would, equal ones defer to it,
+  // so the comparisons, their answers and any error are the general sort's.
+  bool sort_keyed_tuples(std::vector<PyValue>& v) {
+    if (v.size() <= INSERTION_MAX) return false;
+    bool floats = false, ints = false;
+    for (const auto& x : v) {
+      if (!x.is_tuple() || x.items().empty()) return false;
+      const PyValue& k = x.items()[0];
+      if (k.is_float() && !std::isnan(k.float_value()))
+        floats = true;
+      else if (k.is_small_int())
+        ints = true;
       else
-        v[k++] = std::move(buf_[i++]);
+        return false;
+      if (floats && ints) return false;
     }
-    while (i < mid) v[k++] = std::move(buf_[i++]);
+    std::vector<Keyed> keyed(v.size());
+    for (size_t n = 0; n < v.size(); ++n) {
+      const PyValue& k = v[n].items()[0];
+      if (floats)
+        keyed[n].f = k.float_value();
+      else
+        keyed[n].i = k.int_value();
+      keyed[n].v = std::move(v[n]);
+    }
+    auto cmp = [this, floats](const Keyed& x, const Keyed& y) {
+      if (floats ? x.f != y.f : x.i != y.i) return floats ? x.f < y.f : x.i < y.i;
+      return less(x.v, y.v);
+    };
+    stable_sort_by(keyed, cmp);
+    for (size_t n = 0; n < v.size(); ++n) v[n] = std::move(keyed[n].v);
+    return true;
   }
 };
 
