@@ -349,6 +349,34 @@ TEST_F(HeadlessWindowTest, TheSearchBoxMovesItsHighlightWithTheArrows) {
   EXPECT_EQ(capability_page(*app), nullptr);
 }
 
+// Without a question reader the boxes take text and read nothing, and say so.
+TEST_F(HeadlessWindowTest, WithoutAReaderTheBoxesSayTheyCannotReadYet) {
+  auto texts = frames(2);
+  app->ask_text = "  ";
+  texts = frames(1);
+  const CapturedText* ask = find_text(texts, "Ask");
+  ASSERT_NE(ask, nullptr);
+  click(*ask);  // disabled for a blank question
+  EXPECT_FALSE(app->ask_unavailable);
+
+  app->ask_text = "Where do 2x + y = 5 and x - y = 1 meet?";
+  texts = frames(1);
+  click(*find_text(texts, "Ask"));
+  EXPECT_TRUE(app->ask_unavailable);
+  texts = frames(1);
+  EXPECT_TRUE(has_text_containing(texts, "Questions in words are not read in this build yet."));
+  EXPECT_TRUE(std::holds_alternative<HomePage>(app->page));
+
+  app->focus_search = true;
+  frames(3);
+  ImGui::GetIO().AddInputCharactersUTF8("circle");
+  texts = frames(2);
+  EXPECT_EQ(app->search_text, "circle");
+  EXPECT_TRUE(has_text_containing(texts, "Searching by words is not part of this build yet"));
+  EXPECT_TRUE(has_text(texts, "Overview \u00b7 76 capabilities"));  // the tree stays usable
+  EXPECT_FALSE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
+}
+
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
