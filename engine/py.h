@@ -268,11 +268,15 @@ struct PyPatternObj : PyObj {
   std::string pattern;
 };
 // Base of match results (derived by the regular-expression module); repr() reads the
-// searched text and group 0's byte span in it.
+// searched text and group 0's byte span in it. The text is the searched str value itself,
+// shared, not a copy: every match of a walk over a long text would otherwise copy all of it.
 struct PyMatchObj : PyObj {
-  std::string subject;
+  PyValue subject;    // a str (anything else reads as empty text)
   int64_t start = 0;  // byte offsets of group 0 in subject
   int64_t end = 0;
+  std::string_view subject_text() const {
+    return subject.is_str() ? std::string_view(subject.str()) : std::string_view();
+  }
 };
 
 inline const mpz_class& PyValue::bigint() const { return static_cast<PyBigIntObj*>(u_.obj)->v; }

@@ -72,7 +72,7 @@ void repr_into(std::string& out, const PyValue& v) {
     case PyTag::Pattern: out += "re.compile(" + py_str_repr(static_cast<PyPatternObj*>(v.obj())->pattern) + ")"; return;
     case PyTag::Match: {
       const auto* m = static_cast<PyMatchObj*>(v.obj());
-      std::string_view s = m->subject;
+      std::string_view s = m->subject_text();
       // Byte offsets kept inside the text whatever the producer stored.
       size_t b0 = static_cast<size_t>(std::clamp<int64_t>(m->start, 0, static_cast<int64_t>(s.size())));
       size_t b1 = static_cast<size_t>(std::clamp<int64_t>(m->end, static_cast<int64_t>(b0), static_cast<int64_t>(s.size())));

@@ -486,11 +486,10 @@ PyValue new_match(const ReProgramRef& prog, std::vector<ReSpan> spans, const PyV
   auto* m = new PyReMatchObj();
   m->prog = prog;
   // The repr of a match reads these base fields.
-  m->subject = text.str();
+  m->subject = text;
   m->start = static_cast<int64_t>(spans[0].start);
   m->end = static_cast<int64_t>(spans[0].end);
   m->spans = std::move(spans);
-  m->text = text;
   return PyValue::make_obj(PyTag::Match, m);
 }
 
@@ -703,14 +702,14 @@ PyResult match_group(const PyValue& match, const PyValue& key) {
   if (!m) return unexpected(py_type_error("object is not subscriptable"));
   int g = group_index(*m, key);
   if (g < 0) return unexpected(py_index_error());
-  return group_text(m->text.str(), m->spans[static_cast<size_t>(g)]);
+  return group_text(m->subject_text(), m->spans[static_cast<size_t>(g)]);
 }
 
 PyResult pyre_match_method(const PyValue& match, std::string_view name,
                            std::span<const PyValue> args) {
   const PyReMatchObj* m = pyre_match_obj(match);
   if (!m) return unexpected(py_type_error("a match is required"));
-  std::string_view t = m->text.str();
+  std::string_view t = m->subject_text();
   if (name == "group") {
     if (args.empty()) return group_text(t, m->spans[0]);
     if (args.size() == 1) return match_group(match, args[0]);

@@ -116,11 +116,10 @@ struct PyRePatternObj : PyPatternObj {
 };
 
 // The payload of a re.Match value (tag Match): the spans of groups 0..group_count in bytes,
-// the program (for the group names and count) and a reference to the searched str.
+// the program (for the group names and count); the searched str is the base's `subject`.
 struct PyReMatchObj : PyMatchObj {
   ReProgramRef prog;
   std::vector<ReSpan> spans;
-  PyValue text;
 };
 
 // The compiled pattern of a Pattern value, or nullptr for any other value.

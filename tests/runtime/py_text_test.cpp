@@ -40,7 +40,7 @@ TEST(PyText, PatternMatchFunctionAndMpf) {
   p->pattern = "a'b\\d";
   EXPECT_EQ(py_repr(PyValue::make_obj(PyTag::Pattern, p)), "re.compile(\"a'b\\\\d\")");
   auto* m = new PyMatchObj;
-  m->subject = "h\xc3\xa9llo w\xc3\xb6rld";
+  m->subject = py_str_from("h\xc3\xa9llo w\xc3\xb6rld");
   m->start = 7;  // "w" after two 2-byte letters: code point 6
   m->end = 13;
   EXPECT_EQ(py_repr(PyValue::make_obj(PyTag::Match, m)), "<re.Match object; span=(6, 11), match='w\xc3\xb6rld'>");

@@ -264,6 +264,26 @@ TEST(Re, SubstitutionErrorsAndFunctions) {
   EXPECT_EQ(passed.error().msg, "from the callback");
 }
 
+// A match refers to the searched str instead of copying it: a copy per match made walking a
+// long text with a function replacement costs the text's length for every match.
+TEST(Re, MatchesShareTheSearchedText) {
+  PyValue text = py_str_from(std::string(1000, 'a') + "b" + std::string(1000, 'a'));
+  auto m = pyre_match_mode(compile("b"), "search", text, 0);
+  ASSERT_TRUE(m && pyre_match_obj(*m));
+  EXPECT_TRUE(pyre_match_obj(*m)->subject.same_object(text));
+  EXPECT_EQ(py_repr(*m), "<re.Match object; span=(1000, 1001), match='b'>");
+  int shared = 0;
+  PyValue fn = py_function([&](std::span<const PyValue> args) -> PyResult {
+    const PyReMatchObj* mo = pyre_match_obj(args[0]);
+    if (mo && mo->subject.same_object(text)) ++shared;
+    return pyre_match_method(args[0], "group", {});
+  });
+  auto r = pyre_sub(compile("a+"), fn, text);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(py_eq(*r, text));
+  EXPECT_EQ(shared, 2);
+}
+
 // Where the runtime departs from Python on purpose: an empty match right where the previous
 // match ended is skipped, \0 in a template is the whole match, a template is checked only
 // when a match uses it, and a{,} is a literal.
