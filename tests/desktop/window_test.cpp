@@ -738,6 +738,8 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
+  if (command_output(display, "command -v xdotool").empty() || command_output(display, "command -v xprop").empty())
+    GTEST_SKIP() << "xdotool and xprop are needed to find the window (scripts/setup installs them)";
 
   const std::string err_path = std::string(OV_BIN_DIR) + "/../window-test.err";
   pid_t pid = fork();
