@@ -8,3 +8,9 @@ add_library(ov_gui STATIC ${OV_IMGUI_BACKENDS}/imgui_impl_glfw.cpp ${OV_IMGUI_BA
 target_include_directories(ov_gui SYSTEM PUBLIC ${IMGUI_INCLUDE_DIRS} /usr/include/imgui/backends)
 target_link_libraries(ov_gui PUBLIC ${IMGUI_LINK_LIBRARIES} PkgConfig::GLFW OpenGL::GL ${CMAKE_DL_LIBS})
 target_compile_options(ov_gui PRIVATE -w)
+# ImGui 1.86's GL loader fills its 54 entry points through a 53-slot array view of a union
+# whose storage holds all 54: out of the array's bounds but inside the object. Not ours to
+# change, so the bounds check is off for the toolkit's own sources only.
+if(OV_SANITIZE)
+  target_compile_options(ov_gui PRIVATE -fno-sanitize=bounds)
+endif()
