@@ -232,15 +232,17 @@ void merge_sort(std::vector<T>& v, std::vector<T>& buf, size_t lo, size_t hi, Le
   merge_sort(v, buf, lo, mid, less);
   merge_sort(v, buf, mid, hi, less);
   if (!less(v[mid], v[mid - 1])) return;  // already in order
-  for (size_t i = lo; i < mid; ++i) buf[i] = std::move(v[i]);
-  size_t i = lo, j = mid, k = lo;
-  while (i < mid && j < hi) {
+  // The left run moves out to buf[0 .. mid - lo) and merges back from there.
+  const size_t left = mid - lo;
+  for (size_t i = 0; i < left; ++i) buf[i] = std::move(v[lo + i]);
+  size_t i = 0, j = mid, k = lo;
+  while (i < left && j < hi) {
     if (less(v[j], buf[i]))
       v[k++] = std::move(v[j++]);
     else
       v[k++] = std::move(buf[i++]);
   }
-  while (i < mid) v[k++] = std::move(buf[i++]);
+  while (i < left) v[k++] = std::move(buf[i++]);
 }
 
 template <class T, class Less>
@@ -249,15 +251,17 @@ void stable_sort_by(std::vector<T>& v, Less& less) {
     insertion_sort(v, 0, v.size(), less);
     return;
   }
-  std::vector<T> buf(v.size());
+  std::vector<T> buf(v.size() / 2 + 1);  // the longest left run
   merge_sort(v, buf, 0, v.size(), less);
 }
 
 // A tuple with its leading number copied beside it: the key-sort form (key, position, item)
 // mostly decides on that number, which is then read without reaching into the tuple.
 struct Keyed {
-  double f = 0.0;
-  int64_t i = 0;
+  union {
+    double f;
+    int64_t i;
+  } key{};
   PyValue v;
 };
 
@@ -308,29 +312,31 @@ class Sorter {
   // so the comparisons, their answers and any error are the general sort's.
   bool sort_keyed_tuples(std::vector<PyValue>& v) {
     if (v.size() <= INSERTION_MAX) return false;
-    bool floats = false, ints = false;
-    for (const auto& x : v) {
-      if (!x.is_tuple() || x.items().empty()) return false;
-      const PyValue& k = x.items()[0];
-      if (k.is_float() && !std::isnan(k.float_value()))
-        floats = true;
-      else if (k.is_small_int())
-        ints = true;
-      else
-        return false;
-      if (floats && ints) return false;
-    }
+    // One pass reads each tuple once; on an item of another form the items go back.
     std::vector<Keyed> keyed(v.size());
+    bool floats = false, ints = false;
     for (size_t n = 0; n < v.size(); ++n) {
-      const PyValue& k = v[n].items()[0];
-      if (floats)
-        keyed[n].f = k.float_value();
-      else
-        keyed[n].i = k.int_value();
+      bool fits = v[n].is_tuple() && !v[n].items().empty();
+      if (fits) {
+        const PyValue& k = v[n].items()[0];
+        if (k.is_float() && !std::isnan(k.float_value()) && !ints) {
+          floats = true;
+          keyed[n].key.f = k.float_value();
+        } else if (k.is_small_int() && !floats) {
+          ints = true;
+          keyed[n].key.i = k.int_value();
+        } else {
+          fits = false;
+        }
+      }
+      if (!fits) {
+        for (size_t m = 0; m < n; ++m) v[m] = std::move(keyed[m].v);
+        return false;
+      }
       keyed[n].v = std::move(v[n]);
     }
     auto cmp = [this, floats](const Keyed& x, const Keyed& y) {
-      if (floats ? x.f != y.f : x.i != y.i) return floats ? x.f < y.f : x.i < y.i;
+      if (floats ? x.key.f != y.key.f : x.key.i != y.key.i) return floats ? x.key.f < y.key.f : x.key.i < y.key.i;
       return less(x.v, y.v);
     };
     stable_sort_by(keyed, cmp);

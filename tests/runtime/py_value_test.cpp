@@ -8,7 +8,9 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/py.h"
 #include "engine/pysym.h"
@@ -141,6 +143,49 @@ TEST(PyValue, EqualityOfContainersAndUncomparables) {
   EXPECT_EQ(py_cmp(a, b).error().diagnostic(), "Unsupported(\"nesting too deep\")");
   a.items().clear();  // break the cycles so the values are freed
   b.items().clear();
+}
+
+// Sorting lists of tuples longer than an insertion run: float-led triples in the key-sort form
+// (key, position, item) with tied keys and -0.0 beside 0.0, int leads interrupted by a float
+// lead (the general path, after part of the list was read), bools mixed with ints, and a str
+// lead. Orders from CPython 3.12 (tests/runtime/data/gen_sort_tuples.py).
+TEST(PyValue, SortingTuplesLedByNumbers) {
+  auto positions = [](const PyResult& r, size_t at) {
+    std::vector<int64_t> out;
+    if (r)
+      for (const PyValue& t : r->items()) out.push_back(t.items()[at].int_value());
+    return out;
+  };
+  std::vector<PyValue> a, b, c;
+  for (int64_t i = 0; i < 30; ++i) {
+    double k = i % 6 == 0 ? -0.0 : static_cast<double>((i * 7) % 5) - 2.0;
+    a.push_back(py_tuple_from_vec({py_float(k), py_int(i), py_str_from("p" + std::to_string(i))}));
+  }
+  for (int64_t i = 0; i < 24; ++i) b.push_back(py_tuple_from_vec({py_int(i % 4), py_int(i)}));
+  b.push_back(py_tuple_from_vec({py_float(1.5), py_int(99)}));
+  for (int64_t i = 0; i < 5; ++i) b.push_back(py_tuple_from_vec({py_int(i % 4), py_int(100 + i)}));
+  for (int64_t i = 0; i < 26; ++i) {
+    PyValue lead = i % 3 ? py_bool(i % 2 == 0) : py_int((i / 3) % 2);
+    c.push_back(py_tuple_from_vec({lead, py_int(i)}));
+  }
+  const std::vector<int64_t> want_a = {5,  10, 15, 20, 25, 3,  8,  13, 23, 28, 0,  1,  6,  11, 12,
+                                       16, 18, 21, 24, 26, 4,  9,  14, 19, 29, 2,  7,  17, 22, 27};
+  const std::vector<int64_t> want_b = {0, 4, 8,  12, 16, 20, 100, 104, 1,  5,  9,  13, 17, 21, 101,
+                                       99, 2, 6, 10, 14, 18, 22, 102, 3, 7, 11, 15, 19, 23, 103};
+  const std::vector<int64_t> want_c = {0, 1, 5, 6, 7,  11, 12, 13, 17, 18, 19, 23, 24,
+                                       25, 2, 3, 4, 8, 9, 10, 14, 15, 16, 20, 21, 22};
+  PyValue la = py_list_from_vec(a);
+  EXPECT_EQ(positions(py_sorted(la, false), 1), want_a);
+  EXPECT_EQ(positions(py_sorted(py_list_from_vec(b), false), 1), want_b);
+  EXPECT_EQ(positions(py_sorted(py_list_from_vec(c), false), 1), want_c);
+  // list.sort in place gives the same order and keeps the items themselves.
+  PyValue copy = py_list_from_vec(a);
+  ASSERT_TRUE(py_list_sort(copy));
+  EXPECT_EQ(positions(copy, 1), want_a);
+  EXPECT_TRUE(copy.items()[0].same_object(a[5]));
+  // Python: TypeError '<' not supported between instances of 'str' and 'float'.
+  a.push_back(py_tuple_from_vec({py_str_from("x"), py_int(0), py_str_from("")}));
+  EXPECT_EQ(show(py_sorted(py_list_from_vec(a), false)), "error Type(\"'<' not supported\")");
 }
 
 TEST(PyValue, ExpressionValuesCompareStructurallyAndByValue) {
