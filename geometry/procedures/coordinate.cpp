@@ -21,6 +21,17 @@ PyValue f(double x) { return py_float(x); }
 
 PyExpected<double> in_f64(const PyValue& inputs, std::string_view key) { return dict_f64(inputs, key); }
 
+// How far a reported point lies from the exact answer for the written inputs, relative to
+// the size of the data and of the answer. A point solved by Cramer's rule divides by a
+// determinant that doubles can get wrong in every digit when the lines (or the triangle's
+// sides) are nearly parallel; the point then still lies on the lines to rounding, at the
+// wrong place along them, so only this comparison tells the answer apart from a right one.
+double deviation_from_exact(Pt got, const Rational& ex, const Rational& ey, double scale) {
+  const double fx = rational_to_f64(ex), fy = rational_to_f64(ey);
+  const double size = std::max({1.0, scale, std::fabs(fx), std::fabs(fy)});
+  return max_or_nan({std::fabs(got.x - fx) / size, std::fabs(got.y - fy) / size});
+}
+
 // ---- Point results of the intersection procedures ----
 
 // (round(x, 9), round(y, 9)): equal keys for points that agree to 9 decimals.
@@ -388,7 +399,16 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
     first = false;
   }
   OV_TRY_OK(charge_steps(tri.size() - 1));  // max over the vertices
-  return f(worst);
+  // The centre against the exact one of the written vertices (see deviation_from_exact).
+  Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
+  Rational ux = to_fraction(tri[1].x) - xa, uy = to_fraction(tri[1].y) - ya;
+  Rational vx = to_fraction(tri[2].x) - xa, vy = to_fraction(tri[2].y) - ya;
+  Rational d = 2 * (ux * vy - uy * vx);
+  if (sgn(d) == 0) return f(worst);
+  Rational uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
+  Rational ex = xa + (vy * uu - uy * vv) / d, ey = ya + (ux * vv - vx * uu) / d;
+  OV_TRY(s, max_abs_coord(tri));
+  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, ex, ey, s)}));
 }
 
 // =========================================================================================
@@ -548,7 +568,13 @@ PyResult check_line_intersection(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(x, dict_f64(outputs, "x"));
   OV_TRY(y, dict_f64(outputs, "y"));
   OV_TRY_OK(charge_steps(2 * 10 + 1));
-  return f(max_or_nan({line_residual(c[0], c[1], c[2], x, y), line_residual(c[3], c[4], c[5], x, y)}));
+  const double on_lines = max_or_nan({line_residual(c[0], c[1], c[2], x, y), line_residual(c[3], c[4], c[5], x, y)});
+  Rational A1 = to_fraction(c[0]), B1 = to_fraction(c[1]), C1 = to_fraction(c[2]);
+  Rational A2 = to_fraction(c[3]), B2 = to_fraction(c[4]), C2 = to_fraction(c[5]);
+  Rational det = A1 * B2 - A2 * B1;
+  if (sgn(det) == 0) return f(on_lines);
+  Rational ex = (B1 * C2 - B2 * C1) / det, ey = (C1 * A2 - C2 * A1) / det;
+  return f(max_or_nan({on_lines, deviation_from_exact(Pt{x, y}, ex, ey, 0.0)}));
 }
 
 // =========================================================================================
@@ -784,7 +810,16 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
     worst = max_or_nan({worst, r});
   }
   OV_TRY_OK(charge_steps(2));
-  return f(worst);
+  // The orthocentre against the exact one of the written vertices (see deviation_from_exact).
+  Rational xa = to_fraction(A.x), ya = to_fraction(A.y);
+  Rational bx = to_fraction(B.x) - xa, by = to_fraction(B.y) - ya;
+  Rational qx = to_fraction(C.x) - xa, qy = to_fraction(C.y) - ya;
+  Rational a1 = qx - bx, b1 = qy - by, c2 = bx * qx + by * qy;
+  Rational det = a1 * qy - b1 * qx;
+  if (sgn(det) == 0) return f(worst);
+  Rational ex = xa - b1 * c2 / det, ey = ya + a1 * c2 / det;
+  OV_TRY(s, max_abs_coord(tri));
+  return f(max_or_nan({worst, deviation_from_exact(H, ex, ey, s)}));
 }
 
 }  // namespace ov

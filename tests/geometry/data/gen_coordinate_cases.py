@@ -201,9 +201,24 @@ def triangle_circumcircle(points):
     s = max_abs_coord([A, B, C])
     return {"cx": snap_zero(A[0] + ox, s), "cy": snap_zero(A[1] + oy, s), "radius": math.hypot(ox, oy)}
 
+def deviation_from_exact(got, ex, ey, scale):
+    # The reported point against the exact answer for the written inputs: a Cramer's-rule
+    # answer over a determinant lost to rounding lies on its lines, at the wrong place.
+    fx, fy = float(ex), float(ey)
+    size = max(1.0, scale, abs(fx), abs(fy))
+    return nanmax(abs(got[0] - fx) / size, abs(got[1] - fy) / size)
+
 def check_triangle_circumcircle(i, o):
     pts = parse_points(i["points"], "points", 3, 3)
-    return nanmax(*[abs(math.dist((o["cx"], o["cy"]), p) - o["radius"]) / o["radius"] for p in pts])
+    worst = nanmax(*[abs(math.dist((o["cx"], o["cy"]), p) - o["radius"]) / o["radius"] for p in pts])
+    (xa, ya), (xb, yb), (xc, yc) = [(to_fraction(p[0]), to_fraction(p[1])) for p in pts]
+    ux, uy, vx, vy = xb - xa, yb - ya, xc - xa, yc - ya
+    d = 2 * (ux * vy - uy * vx)
+    if d == 0:
+        return worst
+    uu, vv = ux * ux + uy * uy, vx * vx + vy * vy
+    ex, ey = xa + (vy * uu - uy * vv) / d, ya + (ux * vv - vx * uu) / d
+    return nanmax(worst, deviation_from_exact((o["cx"], o["cy"]), ex, ey, max_abs_coord(pts)))
 
 def polyline_length(points):
     pts = parse_points(points, "points", 2, None)
@@ -246,8 +261,14 @@ def line_residual(a, b, c, x, y):
     return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)), 1e-300)
 
 def check_line_intersection(i, o):
-    return nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
-                  line_residual(i["a2"], i["b2"], i["c2"], o["x"], o["y"]))
+    on_lines = nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
+                      line_residual(i["a2"], i["b2"], i["c2"], o["x"], o["y"]))
+    A1, B1, C1, A2, B2, C2 = [to_fraction(i[k]) for k in ("a1", "b1", "c1", "a2", "b2", "c2")]
+    det = A1 * B2 - A2 * B1
+    if det == 0:
+        return on_lines
+    ex, ey = (B1 * C2 - B2 * C1) / det, (C1 * A2 - C2 * A1) / det
+    return nanmax(on_lines, deviation_from_exact((o["x"], o["y"]), ex, ey, 0.0))
 
 def angle_between_lines(a1, b1, c1, a2, b2, c2):
     a1, b1, c1 = require_line(a1, b1, c1, "line 1")
@@ -331,7 +352,15 @@ def check_triangle_orthocenter(i, o):
     for P, Q, R in ((A, B, C), (B, C, A), (C, A, B)):
         dot = ((H[0] - P[0]) * (R[0] - Q[0])) + ((H[1] - P[1]) * (R[1] - Q[1]))
         worst = nanmax(worst, abs(dot) / (L * max(L, math.dist(H, P))))
-    return worst
+    xa, ya = to_fraction(A[0]), to_fraction(A[1])
+    bx, by = to_fraction(B[0]) - xa, to_fraction(B[1]) - ya
+    qx, qy = to_fraction(C[0]) - xa, to_fraction(C[1]) - ya
+    a1, b1, c2 = qx - bx, qy - by, bx * qx + by * qy
+    det = a1 * qy - b1 * qx
+    if det == 0:
+        return worst
+    ex, ey = xa - b1 * c2 / det, ya + a1 * c2 / det
+    return nanmax(worst, deviation_from_exact(H, ex, ey, max_abs_coord([A, B, C])))
 
 PARAMS = {
     "circle_line_intersection": ["cx", "cy", "r", "a", "b", "c"],
@@ -428,6 +457,11 @@ CASES = [
     ("triangle_circumcircle", dict(points=P(0, 0, 1, 0, 0.5, 1e-9))),
     ("triangle_circumcircle", dict(points=P(1e6, 1e6, 1e6 + 1, 1e6, 1e6, 1e6 + 1))),
     ("triangle_circumcircle", dict(points=P(0, 0, 0.3, 0.3, 0.9, 0.9000000000000001))),
+    # Nearly collinear as written: the determinant in doubles has lost every digit, the centre
+    # computed from it even has the wrong sign, and only the comparison with the exact centre
+    # keeps it from being shown.
+    ("triangle_circumcircle", dict(points=P(-0.928, -6.754841876288296, -8.625, 0.1, -16.322, 6.954841876288295))),
+    ("triangle_circumcircle", dict(points=P(0, 0, 1, 1, 2, 2.000000001))),
     ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0, 3, 1, 1))),
     ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0))),
     # polyline_length
@@ -470,6 +504,10 @@ CASES = [
     ("line_intersection", dict(a1=3, b1=0.30000000000000004, c1=0, a2=1, b2=0.1, c2=1)),
     ("line_intersection", dict(a1=1, b1=1, c1=math.inf, a2=1, b2=-1, c2=0)),
     ("line_intersection", dict(a1=1, b1=1, c1=0, a2=0, b2=0, c2=0)),
+    # Nearly parallel: Cramer's determinant in doubles is 2.2e-16 where the written one is
+    # 2e-16, so the point lies on both lines 10% away from the intersection.
+    ("line_intersection", dict(a1=1, b1=1, c1=-1, a2=1, b2=1.0000000000000002, c2=-1.1)),
+    ("line_intersection", dict(a1=1, b1=1, c1=-1, a2=1, b2=1.0001, c2=-1.1)),
     # angle_between_lines
     ("angle_between_lines", dict(a1=1, b1=-1, c1=1, a2=1, b2=1, c2=-3)),
     ("angle_between_lines", dict(a1=-1, b1=1, c1=-1, a2=1, b2=1, c2=-3)),
@@ -509,6 +547,8 @@ CASES = [
     ("triangle_orthocenter", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_orthocenter", dict(points=P(1, 1, 5, 1, 3, 4))),
     ("triangle_orthocenter", dict(points=P(0, 0, 10, 0, 1, 0.5))),
+    ("triangle_orthocenter", dict(points=P(-5.06, -2.933, -2.0, -37.932579052970624, 1.0599999999999996, -72.93215810594126))),
+    ("triangle_orthocenter", dict(points=P(-47.92273591235041, 61.34635998654764, -85.48648559517991, 49.11896511122035, -123.05023527800941, 36.891570235893056))),
     ("triangle_orthocenter", dict(points=P(0.3, 0.1, 0, 0, -0.1, 0.3))),
     ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 2, 1e-9))),
     ("triangle_orthocenter", dict(points=P(1, 3, 0, 0, 4, 0))),
