@@ -1,4 +1,4 @@
-// format(value, spec): Python's format-specification mini-language for the runtime's values,
+// format(value, spec): Python's format mini-language for the runtime's values,
 // with the runtime's own rules where it departs from Python (the float rules accept any text).
 // The text-level layer (spec parser, integer/float/fraction formatting) needs no PyValue and
 // is usable on its own; py_format binds it to values.
@@ -15,7 +15,7 @@
 
 namespace ov {
 
-// The parsed specification; the empty spec parses to all defaults.
+// The parsed format spec; an empty one parses to all defaults.
 struct FormatSpec {
   char32_t fill = U' ';
   char align = 0;  // '<', '>', '=', '^', or 0 for none

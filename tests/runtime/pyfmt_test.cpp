@@ -125,7 +125,7 @@ TEST(PyFmt, IntendedDepartures) {
 }
 
 // format(v, '') is str(v) for every kind; a non-empty spec on a kind without format rules is
-// refused with the spec in the message; big ints keep the conversion limit of str().
+// refused with the format spec in the message; big ints keep the conversion limit of str().
 TEST(PyFmt, KindsWithoutRulesAndBigInts) {
   std::vector<PyValue> others = {py_none(), py_list_from_vec({py_int(1), py_str_from("a")}),
                                  py_tuple_from_vec({py_int(1)}), py_dict_from_pairs({{py_int(1), py_int(2)}}),
