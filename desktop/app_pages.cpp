@@ -18,13 +18,6 @@
 namespace ov {
 namespace {
 
-std::string_view trim_view(std::string_view s) {
-  const char* ws = " \t\r\n\f\v";
-  size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-
 std::string upper(std::string_view s) {
   std::string out(s);
   for (char& c : out)

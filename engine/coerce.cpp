@@ -78,15 +78,7 @@ std::optional<double> parse_float_text(std::string_view text) {
     negative = t[0] == '-';
     t.remove_prefix(1);
   }
-  auto equals_word = [&](std::string_view word) {
-    if (t.size() != word.size()) return false;
-    for (size_t i = 0; i < t.size(); ++i) {
-      char c = t[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != word[i]) return false;
-    }
-    return true;
-  };
+  auto equals_word = [&](std::string_view word) { return equals_ascii_lowercase(t, word); };
   if (equals_word("inf") || equals_word("infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
   if (equals_word("nan")) return std::nan("");  // Python's float('-nan') is a positive NaN
   if (t.empty()) return std::nullopt;

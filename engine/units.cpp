@@ -152,6 +152,16 @@ double decimal_to_double(std::string_view text) {
   return negative ? -v : v;
 }
 
+bool equals_ascii_lowercase(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 std::optional<double> read_decimal_double(std::string_view text) {
   std::string_view t = text;
   bool negative = false;
@@ -159,15 +169,7 @@ std::optional<double> read_decimal_double(std::string_view text) {
     negative = t[0] == '-';
     t.remove_prefix(1);
   }
-  auto equals_word = [&](std::string_view word) {
-    if (t.size() != word.size()) return false;
-    for (size_t i = 0; i < t.size(); ++i) {
-      char c = t[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != word[i]) return false;
-    }
-    return true;
-  };
+  auto equals_word = [&](std::string_view word) { return equals_ascii_lowercase(t, word); };
   if (equals_word("inf") || equals_word("infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
   if (equals_word("nan")) return negative ? -std::nan("") : std::nan("");
   size_t i = 0;

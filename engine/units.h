@@ -87,6 +87,9 @@ std::string_view trim_white_space(std::string_view s);
 // an infinity and underflow a zero, both signed.
 double decimal_to_double(std::string_view text);
 
+// Whether `text` equals `lower` (ASCII lower case) with ASCII letters compared case-blind.
+bool equals_ascii_lowercase(std::string_view text, std::string_view lower);
+
 // A whole text as a decimal double: an optional '+' or '-', then digits with at most one '.'
 // and at least one digit, optionally 'e' or 'E', an optional sign and at least one digit; or
 // one of the words inf, infinity and nan in any letter case. Nothing before or after.
