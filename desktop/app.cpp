@@ -9,7 +9,7 @@
 
 #include "desktop/theme.h"
 #include "desktop/ui_fonts.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace ov {
 namespace {

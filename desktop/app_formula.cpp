@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/json.h"
 #include "desktop/app_draw.h"
 #include "desktop/ui_fonts.h"
 #include "desktop/ui_layout.h"
-#include "engine/json.h"
 
 namespace ov {
 namespace {

@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/decimal.h"
+#include "base/num.h"
+#include "base/text.h"
 #include "engine/coerce.h"
-#include "engine/expr.h"
-#include "engine/num.h"
+#include "engine/formula.h"
 #include "engine/units.h"
 
 namespace ov {

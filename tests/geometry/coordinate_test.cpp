@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "geometry/run.h"
 
 namespace ov {
