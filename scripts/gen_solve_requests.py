@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes scripts/solve_requests.jsonl: engine requests that compare two builds of ov-solve
-(scripts/compare_solve). Every form of the built-in pack as given, then each of its inputs
-replaced by texts the readers treat differently (signs, words, separators, units, bad
-bytes), one input left out, one unknown input added, the coordinate test cases, the fuzz
-seeds and malformed requests."""
+(scripts/compare_solve). Every procedure of the built-in pack with plain inputs; the first form
+of each as given, then each of its inputs replaced by texts the readers treat differently
+(signs, words, separators, units, bad bytes), one input left out, one unknown input added;
+the coordinate test cases, the fuzz seeds and malformed requests."""
 import json
 import pathlib
 
@@ -18,11 +18,15 @@ out = []
 def add(key, inputs):
     out.append(json.dumps({"key": key, "inputs": inputs}, ensure_ascii=False, separators=(",", ":")))
 
-examples = [(f["key"], f["inputs"]) for f in pack["forms"] if "key" in f]
 for p in pack["procedures"]:
-    examples.append((p["key"], {i["symbol"]: "0 0, 4 0, 0 3" if i["type"] != "number" else 1.5
-                                for i in p["inputs"]}))
-for key, inputs in examples:
+    add(p["key"], {i["symbol"]: "0 0, 4 0, 0 3" if i["type"] != "number" else 1.5 for i in p["inputs"]})
+
+seen = set()
+for form in pack["forms"]:
+    if "key" not in form or form["key"] in seen:
+        continue
+    seen.add(form["key"])
+    key, inputs = form["key"], form["inputs"]
     add(key, inputs)
     add(key, {k: str(v) for k, v in inputs.items()})
     for name in inputs:

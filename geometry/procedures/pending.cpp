@@ -45,7 +45,7 @@ constexpr ProcedureRow PENDING[] = {
     {"min_enclosing_circle", {"points"}},
     {"delaunay_voronoi_counts", {"points"}},
 
-    // ---- Solid coordinate geometry (geometry/procedures/solid_coordinate.cpp) ----
+    // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
     {"plane_through_points", {"points"}},
     {"point_plane_distance", {"px", "py", "pz", "a", "b", "c", "d"}},
     {"line_plane_intersection", {"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"}},
