@@ -189,7 +189,8 @@ TEST(InputForm, GeometryFormsArePrefilledFromTheirExamples) {
       auto ex = cap.example.find(row.symbol);
       ASSERT_NE(ex, cap.example.end()) << key << "." << row.symbol << " has no example";
       EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
-      EXPECT_EQ(row.unit, "1") << key << "." << row.symbol;
+      // Number inputs take the kind's unit; the one text input (a choice) has none.
+      EXPECT_EQ(row.unit, row.type == "choice" ? "" : "1") << key << "." << row.symbol;
     }
     ++checked;
   }
