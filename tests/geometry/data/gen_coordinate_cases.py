@@ -9,17 +9,39 @@
 # Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
 import json, math, sys
 from fractions import Fraction
-from reference_helpers import (require_finite, require_positive, parse_points, round12, nanmax,
-                               rel_diff, max_rel_diff, residual_of)
+
+from gen_common import print_case_table, run_procedure
 
 def to_fraction(x):
     return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
+def require_finite(v, name):
+    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
+        raise ValueError(f"{name} must be a finite number")
+    return float(v)
+
+def require_positive(v, name):
+    v = require_finite(v, name)
+    if v <= 0:
+        raise ValueError(f"{name} must be positive")
+    return v
 
 def require_line(a, b, c, name):
     a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
     if a == 0 and b == 0:
         raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
     return a, b, c
+
+def parse_points(values, name, lo, hi):
+    values = [require_finite(float(v), name) for v in values]
+    if len(values) % 2:
+        raise ValueError(f"{name}: give an x and a y for every point (an even count of numbers)")
+    pts = [(values[i], values[i + 1]) for i in range(0, len(values), 2)]
+    if len(pts) < lo:
+        raise ValueError(f"{name}: needs at least {lo} points")
+    if hi is not None and len(pts) > hi:
+        raise ValueError(f"{name}: allows at most {hi} points")
+    return pts
 
 def xcross(o, a, b):
     o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
@@ -48,6 +70,21 @@ def path_length(points, closed):
     n = len(points)
     m = n if closed else n - 1
     return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
+
+def nanmax(*xs):
+    # max() of the checks, except that a NaN anywhere gives NaN
+    if any(isinstance(x, float) and math.isnan(x) for x in xs):
+        return math.nan
+    return max(xs)
+
+def rel_diff(a, b):
+    if a is None or b is None:
+        return 0.0 if a is None and b is None else 1.0
+    return abs(a - b) / max(1.0, abs(a), abs(b))
+
+def max_rel_diff(pairs):
+    ds = [rel_diff(a, b) for a, b in pairs]
+    return nanmax(*ds) if ds else 0.0
 
 def sort_points(pts):
     return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
@@ -333,20 +370,19 @@ PARAMS = {
     "triangle_coordinates": ["points"], "triangle_orthocenter": ["points"],
 }
 
-def run(pid, inputs):
-    body = globals()[pid]
-    args = [inputs[p] for p in PARAMS[pid]]
+def residual_of(check, inputs, outputs):
     try:
-        res = body(*args)
-    except ValueError as e:
-        return ("REFUSED", str(e), None)
+        r = check(inputs, outputs)
     except Exception:
-        return ("FAILED", "", None)
-    out = {k: round12(v) for k, v in res.items()}
-    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
+        return 1.0
+    if r is True: return 0.0
+    if r is False or r is None: return 1.0
+    x = float(r)
+    return 1.0 if x != x else x
 
-def fl(d):
-    return {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in d.items()}
+def run(pid, inputs):
+    return run_procedure(globals()[pid], globals()["check_" + pid],
+                         [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
 
 P = lambda *v: list(v)
 CASES = [
@@ -506,34 +542,4 @@ CASES = [
     ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 0))),
 ]
 
-def jnum(x):
-    if x is None: return "null"
-    if isinstance(x, bool): return "true" if x else "false"
-    if isinstance(x, int): return str(x)
-    if math.isnan(x) or math.isinf(x): return "null"
-    return repr(x)
-
-def jinputs(d):
-    parts = []
-    for k, v in d.items():
-        if isinstance(v, list):
-            parts.append('"%s":[%s]' % (k, ",".join(jnum(x) for x in v)))
-        else:
-            parts.append('"%s":%s' % (k, jnum(v)))
-    return "{" + ",".join(parts) + "}"
-
-print("# id | inputs | outcome | payload | residual  (made by gen_coordinate_cases.py)")
-for pid, ins in CASES:
-    ins = fl(ins)
-    # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
-    def enc(v):
-        if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
-        return jnum(v)
-    text = "{" + ",".join('"%s":%s' % (k, "[" + ",".join(enc(x) for x in v) + "]" if isinstance(v, list) else enc(v))
-                          for k, v in ins.items()) + "}"
-    outcome, payload, residual = run(pid, ins)
-    if outcome == "OUTPUTS":
-        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
-        print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
-    else:
-        print(f"{pid} | {text} | {outcome} | {payload} | -")
+print_case_table("gen_coordinate_cases.py", CASES, run)

@@ -14,8 +14,8 @@
 # a bearing that rounds to 360 is reported as 0, and a spheroid too flat for its eccentricity
 # to differ from 1 is refused with a clear message.
 import json, math, sys
-from reference_helpers import (require_finite, require_positive, parse_points, round12, nanmax,
-                               rel_diff, max_rel_diff, residual_of)
+from gen_common import (jnum, max_rel_diff, nanmax, parse_points, rel_diff, require_finite, require_positive,
+                        residual_of, round12, run_procedure)
 
 PI = math.pi
 
@@ -307,16 +307,8 @@ PARAMS = {
 }
 
 def run(pid, inputs):
-    body = globals()[pid]
     kwargs = {p: inputs[p] for p in PARAMS[pid] if p in inputs}
-    try:
-        res = body(**kwargs)
-    except ValueError as e:
-        return ("REFUSED", str(e), None)
-    except Exception:
-        return ("FAILED", "", None)
-    out = {k: round12(v) for k, v in res.items()}
-    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
+    return run_procedure(lambda: globals()[pid](**kwargs), globals()["check_" + pid], (), inputs, residual_of)
 
 NAN, INF = math.nan, math.inf
 P = lambda *v: [float(x) for x in v]
@@ -409,17 +401,14 @@ def conv(pid, k, v):
     if pid == "regular_prism" and k == "n": return v
     return float(v)
 
-def jnum(x):
-    if x is None: return "null"
-    if isinstance(x, bool): return "true" if x else "false"
-    if isinstance(x, int): return str(x)
-    if isinstance(x, str): return json.dumps(x)
-    if math.isnan(x) or math.isinf(x): return '"%r"' % x
-    return repr(x)
+def jin(x):
+    # an input: NaN and the infinities, which JSON cannot write, as the strings "nan", "inf"
+    if isinstance(x, float) and not math.isfinite(x): return '"%r"' % x
+    return jnum(x)
 
 def jval(v):
-    if isinstance(v, list): return "[" + ",".join(jnum(x) for x in v) + "]"
-    return jnum(v)
+    if isinstance(v, list): return "[" + ",".join(jin(x) for x in v) + "]"
+    return jin(v)
 
 print("# id | inputs | outcome | payload | residual  (made by gen_solids_cases.py)")
 for pid, ins in C:
@@ -427,8 +416,7 @@ for pid, ins in C:
     text = "{" + ",".join('"%s":%s' % (k, jval(v)) for k, v in ins.items()) + "}"
     outcome, payload, residual = run(pid, ins)
     if outcome == "OUTPUTS":
-        ptxt = "{" + ",".join('"%s":%s' % (k, "null" if isinstance(v, float) and not math.isfinite(v) else jnum(v))
-                              for k, v in payload.items()) + "}"
+        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
         print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
     else:
         print(f"{pid} | {text} | {outcome} | {payload} | -")

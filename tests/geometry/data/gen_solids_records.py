@@ -8,7 +8,9 @@
 #
 # A check variant repeats its documented question with one number raised by one and the
 # inputs changed to match ("diameter 11 cm" is a radius of 5.5).
-import json, re
+import json
+
+from gen_common import member_span, render_list, splice_members
 
 def dumps(x):
     return json.dumps(x, ensure_ascii=False)
@@ -449,75 +451,25 @@ MINE = [c[0] for c in CAPS]
 
 # ---- writing the assets -----------------------------------------------------------------------
 
-def bracket_end(text, start):
-    """Index just past the JSON array or object that opens at text[start]."""
-    depth, k, instr, esc = 0, start, False, False
-    while True:
-        ch = text[k]
-        if instr:
-            if esc: esc = False
-            elif ch == "\\": esc = True
-            elif ch == '"': instr = False
-        elif ch == '"': instr = True
-        elif ch in "[{": depth += 1
-        elif ch in "]}":
-            depth -= 1
-            if depth == 0: return k + 1
-        k += 1
-
-def render_list(items):
-    if not items: return "[]"
-    return "[\n" + ",\n".join("    " + dumps(x) for x in items) + "\n  ]"
-
 def write_pack(path="assets/question_pack.json"):
     text = open(path).read()
     my_forms = [f for c in CAPS for f in c[2]]
     my_qs = {f["q"] for f in my_forms}
-    for name in ("procedures", "forms"):
-        m = re.search(r'\n  "%s": \[' % name, text)
-        s = m.end() - 1
-        e = bracket_end(text, s)
-        current = json.loads(text[s:e])
-        if name == "procedures":
-            kept = [x for x in current if x.get("key") not in MINE]
-            items = sorted(kept + [c[1] for c in CAPS], key=lambda x: x["key"])
-        else:
-            kept = [f for f in current if f.get("key") not in MINE and f.get("q") not in my_qs]
-            items = kept + my_forms
-        text = text[:s] + render_list(items) + text[e:]
+    s, e = member_span(text, "procedures")
+    procs = [x for x in json.loads(text[s:e]) if x.get("key") not in MINE] + [c[1] for c in CAPS]
+    text = text[:s] + render_list(sorted(procs, key=lambda x: x["key"])) + text[e:]
+    s, e = member_span(text, "forms")
+    forms = [f for f in json.loads(text[s:e]) if f.get("key") not in MINE and f.get("q") not in my_qs] + my_forms
+    text = text[:s] + render_list(forms) + text[e:]
     open(path, "w").write(text)
 
 def render_cap(key, doc):
-    lines = ['    %s: {' % dumps(key)]
-    fields = list(doc.items())
-    for k, (name, value) in enumerate(fields):
-        lines.append('      %s: %s%s' % (dumps(name), dumps(value), "," if k + 1 < len(fields) else ""))
-    lines.append("    }")
-    return "\n".join(lines)
-
-def splice_object(text, name, entries):
-    """Replaces the members `entries` (key -> rendered text) of the top-level object `name`,
-    keeping every other member's text; new members go at the end."""
-    m = re.search(r'\n  "%s": \{' % name, text)
-    s = m.end() - 1
-    e = bracket_end(text, s)
-    body = text[s + 1:e - 1]
-    members, k = [], 0
-    while True:
-        km = re.compile(r'\n    ("(?:[^"\\]|\\.)*"): ').search(body, k)
-        if not km: break
-        vs = km.end()
-        ve = bracket_end(body, vs)
-        members.append((json.loads(km.group(1)), body[km.start() + 1:ve]))
-        k = ve
-    kept = [(key, t) for key, t in members if key not in entries]
-    out = [t for _, t in kept] + [entries[key] for key in entries]
-    return text[:s] + "{\n" + ",\n".join(out) + "\n  }" + text[e:]
+    return '    %s: {\n' % dumps(key) + ",\n".join('      %s: %s' % (dumps(f), dumps(v)) for f, v in doc.items()) + "\n    }"
 
 def write_document(path="assets/model_document.json"):
     text = open(path).read()
-    text = splice_object(text, "caps", {c[0]: render_cap(c[0], c[3]) for c in CAPS})
-    text = splice_object(text, "explain", {c[0]: "    %s: %s" % (dumps(c[0]), dumps(c[4])) for c in CAPS})
+    text = splice_members(text, "caps", {c[0]: render_cap(c[0], c[3]) for c in CAPS})
+    text = splice_members(text, "explain", {c[0]: "    %s: %s" % (dumps(c[0]), dumps(c[4])) for c in CAPS})
     open(path, "w").write(text)
 
 write_pack()
