@@ -49,6 +49,7 @@ def jnum(x):
     if isinstance(x, bool): return "true" if x else "false"
     if isinstance(x, str): return json.dumps(x)
     if isinstance(x, int): return str(x)
+    if isinstance(x, list): return "[" + ",".join(jnum(v) for v in x) + "]"
     if math.isnan(x) or math.isinf(x): return "null"
     return repr(x)
 
