@@ -1,34 +1,9 @@
 # Generates coordinate_cases.txt: the expected answers of the coordinate geometry procedures,
 # computed by a plain-Python rendering of each procedure and its check (the reference), run
 # once with CPython 3.12:  PYENV_VERSION=3.12.1 python3 gen_coordinate_cases.py > coordinate_cases.txt
-#
-# One case per line, fields separated by " | ":
-#   id | inputs (JSON object) | outcome | payload | residual
-# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
-# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
-# Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
-import json, math, sys
-from fractions import Fraction
-
-def to_fraction(x):
-    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
-
-def require_finite(v, name):
-    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
-        raise ValueError(f"{name} must be a finite number")
-    return float(v)
-
-def require_positive(v, name):
-    v = require_finite(v, name)
-    if v <= 0:
-        raise ValueError(f"{name} must be positive")
-    return v
-
-def require_line(a, b, c, name):
-    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
-    if a == 0 and b == 0:
-        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
-    return a, b, c
+# The table's format and the shared pieces of the rendering: reference.py.
+import math
+from reference import *
 
 def parse_points(values, name, lo, hi):
     values = [require_finite(float(v), name) for v in values]
@@ -57,9 +32,6 @@ def cross2(o, a, b):
 def max_abs_coord(points):
     return max(max(abs(c) for c in p) for p in points)
 
-def snap_zero(v, scale):
-    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
-
 def polygon_area_signed(points):
     n = len(points)
     return math.fsum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n)) / 2
@@ -68,26 +40,6 @@ def path_length(points, closed):
     n = len(points)
     m = n if closed else n - 1
     return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
-
-def round12(x):
-    if isinstance(x, float) and math.isfinite(x):
-        return float(format(x, ".12g")) + 0.0
-    return x
-
-def nanmax(*xs):
-    # max() of the checks, except that a NaN anywhere gives NaN
-    if any(isinstance(x, float) and math.isnan(x) for x in xs):
-        return math.nan
-    return max(xs)
-
-def rel_diff(a, b):
-    if a is None or b is None:
-        return 0.0 if a is None and b is None else 1.0
-    return abs(a - b) / max(1.0, abs(a), abs(b))
-
-def max_rel_diff(pairs):
-    ds = [rel_diff(a, b) for a, b in pairs]
-    return nanmax(*ds) if ds else 0.0
 
 def sort_points(pts):
     return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
@@ -373,31 +325,6 @@ PARAMS = {
     "triangle_coordinates": ["points"], "triangle_orthocenter": ["points"],
 }
 
-def residual_of(check, inputs, outputs):
-    try:
-        r = check(inputs, outputs)
-    except Exception:
-        return 1.0
-    if r is True: return 0.0
-    if r is False or r is None: return 1.0
-    x = float(r)
-    return 1.0 if x != x else x
-
-def run(pid, inputs):
-    body = globals()[pid]
-    args = [inputs[p] for p in PARAMS[pid]]
-    try:
-        res = body(*args)
-    except ValueError as e:
-        return ("REFUSED", str(e), None)
-    except Exception:
-        return ("FAILED", "", None)
-    out = {k: round12(v) for k, v in res.items()}
-    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
-
-def fl(d):
-    return {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in d.items()}
-
 P = lambda *v: list(v)
 CASES = [
     # circle_line_intersection
@@ -556,13 +483,6 @@ CASES = [
     ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 0))),
 ]
 
-def jnum(x):
-    if x is None: return "null"
-    if isinstance(x, bool): return "true" if x else "false"
-    if isinstance(x, int): return str(x)
-    if math.isnan(x) or math.isinf(x): return "null"
-    return repr(x)
-
 def jinputs(d):
     parts = []
     for k, v in d.items():
@@ -572,18 +492,4 @@ def jinputs(d):
             parts.append('"%s":%s' % (k, jnum(v)))
     return "{" + ",".join(parts) + "}"
 
-print("# id | inputs | outcome | payload | residual  (made by gen_coordinate_cases.py)")
-for pid, ins in CASES:
-    ins = fl(ins)
-    # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
-    def enc(v):
-        if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
-        return jnum(v)
-    text = "{" + ",".join('"%s":%s' % (k, "[" + ",".join(enc(x) for x in v) + "]" if isinstance(v, list) else enc(v))
-                          for k, v in ins.items()) + "}"
-    outcome, payload, residual = run(pid, ins)
-    if outcome == "OUTPUTS":
-        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
-        print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
-    else:
-        print(f"{pid} | {text} | {outcome} | {payload} | -")
+print("\n".join(case_lines(globals(), PARAMS, CASES, "gen_coordinate_cases.py")))
