@@ -1,9 +1,16 @@
 # Generates coordinate_cases.txt: the expected answers of the coordinate geometry procedures,
 # computed by a plain-Python rendering of each procedure and its check (the reference), run
 # once with CPython 3.12:  PYENV_VERSION=3.12.1 python3 gen_coordinate_cases.py > coordinate_cases.txt
-# The table's format and the shared pieces of the rendering: reference.py.
-import math
-from reference import *
+#
+# One case per line, fields separated by " | ":
+#   id | inputs (JSON object) | outcome | payload | residual
+# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
+# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
+# Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
+import json, math, sys
+from fractions import Fraction
+
+from gen_common import *
 
 def parse_points(values, name, lo, hi):
     values = [require_finite(float(v), name) for v in values]
@@ -325,6 +332,9 @@ PARAMS = {
     "triangle_coordinates": ["points"], "triangle_orthocenter": ["points"],
 }
 
+def run(pid, inputs):
+    return run_bound(globals(), PARAMS, pid, inputs)
+
 P = lambda *v: list(v)
 CASES = [
     # circle_line_intersection
@@ -483,13 +493,4 @@ CASES = [
     ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 0))),
 ]
 
-def jinputs(d):
-    parts = []
-    for k, v in d.items():
-        if isinstance(v, list):
-            parts.append('"%s":[%s]' % (k, ",".join(jnum(x) for x in v)))
-        else:
-            parts.append('"%s":%s' % (k, jnum(v)))
-    return "{" + ",".join(parts) + "}"
-
-print("\n".join(case_lines(globals(), PARAMS, CASES, "gen_coordinate_cases.py")))
+print_case_table("gen_coordinate_cases.py", CASES, run)

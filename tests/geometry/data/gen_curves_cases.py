@@ -4,14 +4,14 @@
 #   PYENV_VERSION=3.12.1 python3 tests/geometry/data/gen_curves_cases.py
 # It writes one table per topic beside itself: conics_cases.txt, curves_cases.txt,
 # surfaces_cases.txt and transformations_cases.txt. The tables' format and the shared pieces
-# of the rendering: reference.py.
+# of the rendering: gen_common.py.
 #
 # Where the rendering differs from a literal reading of the procedures' description, it is the
 # program's behaviour that is rendered: a NaN among the terms of a check's maximum makes the
 # check fail, and the rotation in space measures its axis and point lengths with math.hypot,
 # so that neither a huge nor a tiny axis is mistaken for a zero or a vanishing one.
-import math, os
-from reference import *
+import contextlib, io, math, os
+from gen_common import *
 
 # ---- vectors in space and quarter turns ----
 
@@ -595,5 +595,8 @@ for topic, cases in TOPICS.items():
 
 here = os.path.dirname(os.path.abspath(__file__))
 for topic, cases in TOPICS.items():
+    table = io.StringIO()
+    with contextlib.redirect_stdout(table):
+        print_case_table("gen_curves_cases.py", cases, lambda pid, ins: run_bound(globals(), PARAMS, pid, ins))
     with open(os.path.join(here, topic + "_cases.txt"), "w") as f:
-        f.write("\n".join(case_lines(globals(), PARAMS, cases, "gen_curves_cases.py")) + "\n")
+        f.write(table.getvalue())
