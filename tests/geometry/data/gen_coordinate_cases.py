@@ -8,7 +8,6 @@
 # check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
 # Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
 import json, math, sys
-from fractions import Fraction
 
 from gen_common import *
 
