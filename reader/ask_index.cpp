@@ -90,6 +90,11 @@ AskIndex build_ask_index(const Model& model) {
   AskIndex index;
   for (const Relation& r : pack.relations) index.caps.push_back(relation_entry(r));
   for (const Procedure& p : pack.procedures) index.caps.push_back(procedure_entry(p));
+  for (CapEntry& e : index.caps) {
+    for (const std::string& t : e.texts) e.text_words.push_back(key_words(t));
+    e.key_lower = str_lower(e.key);
+    e.name_lower = str_lower(e.name);
+  }
 
   // A word counts once per capability, whatever its fields and weights.
   std::unordered_map<std::string, uint32_t, WordHash, std::equal_to<>> df;

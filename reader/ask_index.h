@@ -37,6 +37,11 @@ struct CapEntry {
   std::vector<std::string> texts;      // templates, questions, method (examples, equation)
   std::string statement;               // shown when no text meets the query
   std::string kind;                    // "procedure" or "formula"
+  // Worked out once for the search, which needs them on every keystroke: the content words
+  // of each of `texts`, and the key and name in lower case.
+  std::vector<std::vector<std::string>> text_words;
+  std::string key_lower;
+  std::string name_lower;
 };
 
 // The content words of a capability's name, sorted and unique, and their total weight.

@@ -86,9 +86,11 @@ std::vector<Expansion> expand_query_word(const std::vector<std::string>& vocabul
       out.push_back({v, prefix_weight});
       continue;
     }
-    const std::u32string b = first_chars(v, 40);
-    const size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    // Lengths first: most words are too long or too short to be a near miss.
+    const size_t b_length = std::min<size_t>(code_point_count(v), 40);
+    const size_t gap = a.size() > b_length ? a.size() - b_length : b_length - a.size();
     if (gap > max_distance) continue;
+    const std::u32string b = first_chars(v, 40);
     if (std::optional<size_t> d = bounded_edit_distance(a, b, max_distance))
       out.push_back({v, *d <= 1 ? 0.65f : 0.5f});
   }
@@ -188,12 +190,10 @@ std::vector<std::vector<Expansion>> query_groups(const AskIndex& index, const st
 std::string snippet_of(const CapEntry& cap, const WordSet& matched) {
   const std::string* chosen = nullptr;
   if (!matched.empty()) {
-    for (const std::string& text : cap.texts) {
-      const std::vector<std::string> words = key_words(text);
-      if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return matched.contains(w); })) {
-        chosen = &text;
-        break;
-      }
+    for (size_t t = 0; t < cap.texts.size() && !chosen; ++t) {
+      const std::vector<std::string>& words = cap.text_words[t];
+      if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return matched.contains(w); }))
+        chosen = &cap.texts[t];
     }
   }
   if (!chosen) chosen = &cap.statement;
@@ -244,9 +244,9 @@ std::string rank_capabilities(const Model& model, std::string_view query, size_t
     }
     if (!query_text.empty()) {
       const CapEntry& cap = index.caps[s.cap];
-      if (str_lower(cap.key) == query_key) {
+      if (cap.key_lower == query_key) {
         s.score = s.score + 10.0f;
-      } else if (long_query && str_lower(cap.name).find(query_text) != std::string::npos) {
+      } else if (long_query && cap.name_lower.find(query_text) != std::string::npos) {
         s.score = s.score + 3.0f;
       }
     }

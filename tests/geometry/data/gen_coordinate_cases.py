@@ -11,17 +11,6 @@ import json, math, sys
 
 from gen_common import *
 
-def parse_points(values, name, lo, hi):
-    values = [require_finite(float(v), name) for v in values]
-    if len(values) % 2:
-        raise ValueError(f"{name}: give an x and a y for every point (an even count of numbers)")
-    pts = [(values[i], values[i + 1]) for i in range(0, len(values), 2)]
-    if len(pts) < lo:
-        raise ValueError(f"{name}: needs at least {lo} points")
-    if hi is not None and len(pts) > hi:
-        raise ValueError(f"{name}: allows at most {hi} points")
-    return pts
-
 def xcross(o, a, b):
     o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
     return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
