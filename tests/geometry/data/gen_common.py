@@ -91,6 +91,11 @@ def run_procedure(body, check, args, inputs, residual_of):
 
 # ---- The procedures' own helpers, as the reference renderings use them ----
 
+from fractions import Fraction
+
+def to_fraction(x):
+    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
 def require_finite(v, name):
     if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
         raise ValueError(f"{name} must be a finite number")
@@ -101,6 +106,15 @@ def require_positive(v, name):
     if v <= 0:
         raise ValueError(f"{name} must be positive")
     return v
+
+def require_line(a, b, c, name):
+    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
+    if a == 0 and b == 0:
+        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
+    return a, b, c
+
+def snap_zero(v, scale):
+    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
 
 def parse_points(values, name, lo, hi):
     values = [require_finite(float(v), name) for v in values]
@@ -138,3 +152,15 @@ def residual_of(check, inputs, outputs):
     if r is False or r is None: return 1.0
     x = float(r)
     return 1.0 if x != x else x
+
+def run_bound(procedures, params, pid, inputs):
+    """One case as `run` binds it: params[pid] lists the parameters, a name alone (required:
+    missing, the binder's TypeError, an internal failure) or (name, default); the body `pid`
+    and the check `check_<pid>` come from the namespace `procedures`."""
+    args = []
+    for p in params[pid]:
+        name, default = p if isinstance(p, tuple) else (p, None)
+        if name in inputs: args.append(inputs[name])
+        elif isinstance(p, tuple): args.append(default)
+        else: return ("FAILED", "", None)
+    return run_procedure(procedures[pid], procedures["check_" + pid], args, inputs, residual_of)
