@@ -4,22 +4,19 @@
 // same order, the same refusal text and the very same residual.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "case_table.h"
 #include "engine/json.h"
 #include "geometry/run.h"
-#include "tests/geometry/case_table.h"
 
 namespace ov {
 namespace {
 
-TEST(Coordinate, TableFromReference) {
-  std::vector<reference::Case> cases = reference::load_cases("coordinate_cases.txt");
-  ASSERT_GT(cases.size(), 100u);
-  for (const reference::Case& c : cases) reference::expect_case(c);
-}
+TEST(Coordinate, TableFromReference) { testing::expect_case_table("coordinate_cases.txt", testing::Residuals::Exact); }
 
 // The answers a user must never see as negative zero.
 TEST(Coordinate, NoNegativeZero) {

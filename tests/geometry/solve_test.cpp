@@ -8,12 +8,12 @@
 #include "engine/json.h"
 #include "geometry/lib.h"
 #include "geometry/run.h"
-#include "tests/geometry/case_table.h"
+#include "tests/geometry/solve_rows.h"
 
 namespace ov {
 namespace {
 
-const reference::SolveRow ROWS[] = {
+const testing::SolveRow ROWS[] = {
       {R"({"key":"angle_between_lines","inputs":{"a1":1,"b1":-1,"c1":1,"a2":1,"b2":1,"c2":-3}})",
        "SOLVED", R"([["angle",90.0,""]])"},
       {R"({"key":"angle_between_lines","inputs":{"a1":0,"b1":0,"c1":1,"a2":1,"b2":1,"c2":-3}})",
@@ -87,7 +87,7 @@ const reference::SolveRow ROWS[] = {
 };
 
 TEST(SolveCoordinate, WorkedExamplesRefusalsAndMissingInputs) {
-  for (const reference::SolveRow& row : ROWS) reference::expect_solve_row(row);
+  for (const testing::SolveRow& row : ROWS) testing::expect_solve_row(row);
 }
 
 // Answers that the checks hold back: computed, but never shown as SOLVED.

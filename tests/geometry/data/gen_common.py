@@ -92,6 +92,11 @@ def run_procedure(body, check, args, inputs, residual_of):
 
 # ---- The procedures' own helpers, as the reference renderings use them ----
 
+from fractions import Fraction
+
+def to_fraction(x):
+    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
 def require_finite(v, name):
     if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
         raise ValueError(f"{name} must be a finite number")
@@ -103,6 +108,15 @@ def require_positive(v, name):
         raise ValueError(f"{name} must be positive")
     return v
 
+def require_line(a, b, c, name):
+    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
+    if a == 0 and b == 0:
+        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
+    return a, b, c
+
+def snap_zero(v, scale):
+    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
+
 def parse_points(values, name, lo, hi):
     values = [require_finite(float(v), name) for v in values]
     if len(values) % 2:
@@ -113,6 +127,22 @@ def parse_points(values, name, lo, hi):
     if hi is not None and len(pts) > hi:
         raise ValueError(f"{name}: allows at most {hi} points")
     return pts
+
+def xcross(o, a, b):
+    o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def cross2(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def polygon_area_signed(points):
+    n = len(points)
+    return math.fsum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n)) / 2
+
+def path_length(points, closed):
+    n = len(points)
+    m = n if closed else n - 1
+    return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
 
 def nanmax(*xs):
     """max() of the checks, except that a NaN anywhere gives NaN."""
@@ -139,3 +169,15 @@ def residual_of(check, inputs, outputs):
     if r is False or r is None: return 1.0
     x = float(r)
     return 1.0 if x != x else x
+
+def run_bound(procedures, params, pid, inputs):
+    """One case as `run` binds it: params[pid] lists the parameters, a name alone (required:
+    missing, the binder's TypeError, an internal failure) or (name, default); the body `pid`
+    and the check `check_<pid>` come from the namespace `procedures`."""
+    args = []
+    for p in params[pid]:
+        name, default = p if isinstance(p, tuple) else (p, None)
+        if name in inputs: args.append(inputs[name])
+        elif isinstance(p, tuple): args.append(default)
+        else: return ("FAILED", "", None)
+    return run_procedure(procedures[pid], procedures["check_" + pid], args, inputs, residual_of)

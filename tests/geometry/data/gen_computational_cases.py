@@ -25,9 +25,8 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import print_case_table, round12, run_procedure
-from geometry_reference import (cross2, max_rel_diff, parse_points, path_length, polygon_area_signed, rel_diff,
-                                require_finite, residual_of, to_fraction, xcross)
+from gen_common import (cross2, max_rel_diff, parse_points, path_length, polygon_area_signed, print_case_table,
+                        rel_diff, require_finite, residual_of, round12, run_procedure, to_fraction, xcross)
 
 def hull_chain(seq):
     h = []

@@ -8,23 +8,8 @@
 # check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
 # Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
 import json, math, sys
-from fractions import Fraction
 
-from gen_common import print_case_table, run_procedure
-from geometry_reference import (cross2, max_rel_diff, nanmax, parse_points, path_length, polygon_area_signed,
-                                rel_diff, require_finite, residual_of, to_fraction, xcross)
-
-def require_positive(v, name):
-    v = require_finite(v, name)
-    if v <= 0:
-        raise ValueError(f"{name} must be positive")
-    return v
-
-def require_line(a, b, c, name):
-    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
-    if a == 0 and b == 0:
-        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
-    return a, b, c
+from gen_common import *
 
 def parse_triangle(points):
     pts = parse_points(points, "points", 3, 3)
@@ -34,9 +19,6 @@ def parse_triangle(points):
 
 def max_abs_coord(points):
     return max(max(abs(c) for c in p) for p in points)
-
-def snap_zero(v, scale):
-    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
 
 def sort_points(pts):
     return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
@@ -323,8 +305,7 @@ PARAMS = {
 }
 
 def run(pid, inputs):
-    return run_procedure(globals()[pid], globals()["check_" + pid],
-                         [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
+    return run_bound(globals(), PARAMS, pid, inputs)
 
 P = lambda *v: list(v)
 CASES = [
