@@ -37,4 +37,13 @@ inline void expect_solve_row(const SolveRow& row) {
   }
 }
 
+// An answer that the checks hold back: computed, but never shown as SOLVED.
+inline void expect_withheld(const char* request) {
+  auto answer = json_parse(solve_request(geometry_model(), request));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->find("outcome")->as_string(), "INTERNAL_ERROR") << request;
+  EXPECT_EQ(answer->find("message")->as_string(),
+            "I computed a value but it did not pass the checks, so I am not showing it.") << request;
+}
+
 }  // namespace ov::testing
