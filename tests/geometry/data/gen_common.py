@@ -25,9 +25,9 @@ def member_span(text, key):
     return start, value_end(text, start)
 
 def splice_members(text, key, entries):
-    """Replaces, in the top-level object member `key`, the members named in `entries` (name ->
-    rendered text of the whole member, indented by four) and appends the new ones, leaving
-    the text of every other member as it is."""
+    """Puts the members `entries` (name -> rendered text of the whole member, indented by four)
+    into the top-level object member `key`: each in the place of its earlier copy, the new
+    ones at the end, leaving the text of every other member as it is."""
     s, e = member_span(text, key)
     body, members, j = text[s + 1:e - 1], [], 0
     member = re.compile(r'\n    ("(?:[^"\\]|\\.)*"): ')
@@ -36,8 +36,9 @@ def splice_members(text, key, entries):
         if not m: break
         j = value_end(body, m.end()) if body[m.end()] in "[{" else body.index("\n", m.end())
         members.append((json.loads(m.group(1)), body[m.start() + 1:j].rstrip(",")))
-    kept = [t for name, t in members if name not in entries]
-    return text[:s] + "{\n" + ",\n".join(kept + list(entries.values())) + "\n  }" + text[e:]
+    names = {name for name, _ in members}
+    out = [entries.get(name, t) for name, t in members] + [t for name, t in entries.items() if name not in names]
+    return text[:s] + "{\n" + ",\n".join(out) + "\n  }" + text[e:]
 
 def render_list(items):
     """A list member as the assets write it: one compact item per line."""
