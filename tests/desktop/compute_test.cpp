@@ -186,10 +186,16 @@ TEST(InputForm, GeometryFormsArePrefilledFromTheirExamples) {
     std::optional<InputForm> form = build_input_form(key);
     ASSERT_TRUE(form) << key;
     for (const InputRow& row : form->rows) {
+      // Only an optional input may go without an example; its box then starts empty.
       auto ex = cap.example.find(row.symbol);
-      ASSERT_NE(ex, cap.example.end()) << key << "." << row.symbol << " has no example";
-      EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
-      EXPECT_EQ(row.unit, "1") << key << "." << row.symbol;
+      if (ex == cap.example.end()) {
+        EXPECT_FALSE(row.required) << key << "." << row.symbol << " has no example";
+        EXPECT_EQ(row.value, "") << key << "." << row.symbol;
+      } else {
+        EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
+      }
+      // Number inputs take the kind's unit; the one text input (a choice) has none.
+      EXPECT_EQ(row.unit, row.type == "choice" ? "" : "1") << key << "." << row.symbol;
     }
     ++checked;
   }
@@ -514,6 +520,27 @@ TEST(RunComputeGeometry, LineIntersection) {
   EXPECT_TRUE(needs.rows.empty());
 }
 
+// Whether one of the capability's explanation templates names only inputs its worked example
+// gives: a placeholder of an input the request leaves out (an optional centre) leaves that
+// template without an explanation, as it must.
+bool has_fillable_template(const ModelDocument& doc, const std::string& key, const CapData& cap) {
+  const Explain* ex = doc.find_explain(key);
+  if (ex == nullptr) return false;
+  auto fillable = [&](const std::optional<std::string>& text) {
+    if (!text) return false;
+    for (size_t at = text->find('{'); at != std::string::npos; at = text->find('{', at + 1)) {
+      const size_t colon = text->find(':', at), close = text->find('}', at);
+      if (colon == std::string::npos || close == std::string::npos || colon > close) continue;
+      const std::string ns = text->substr(at + 1, colon - at - 1), name = text->substr(colon + 1, close - colon - 1);
+      bool is_output = false;
+      for (const auto& o : cap.outputs) is_output = is_output || o.symbol == name;
+      if ((ns == "in" || (ns == "val" && !is_output)) && cap.example.find(name) == cap.example.end()) return false;
+    }
+    return true;
+  };
+  return fillable(ex->short_text) || fillable(ex->standard);
+}
+
 TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
   const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
   size_t solved = 0;
@@ -528,7 +555,7 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
       EXPECT_EQ(r.rows[i].name, cap.outputs[i].symbol) << key;
       EXPECT_EQ(r.rows[i].meaning, cap.outputs[i].meaning) << key;
     }
-    if (doc.find_explain(key)) {
+    if (has_fillable_template(doc, key, cap)) {
       EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
     }
     ++solved;
