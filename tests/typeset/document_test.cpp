@@ -9,7 +9,6 @@
 
 #include "assets/assets.h"
 #include "engine/json.h"
-#include "engine/pystr.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_fonts.h"
 #include "typeset/math_tree.h"
