@@ -494,6 +494,23 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
 }
 
+TEST_F(HeadlessWindowTest, LongTitlesEndInAnEllipsisThatFits) {
+  ImGui::NewFrame();
+  const std::string title = "Circumcircle of a triangle: circumcentre and circumradius";
+  const float whole = ImGui::CalcTextSize(title.c_str()).x;
+  EXPECT_EQ(ui::fit_text(title, whole), title);
+  for (float width : {0.9f * whole, 0.5f * whole, 60.0f}) {
+    const std::string cut = ui::fit_text(title, width);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+    EXPECT_EQ(title.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0) << cut;
+    EXPECT_NE(cut[cut.size() - 4], ' ') << cut;
+    EXPECT_LE(ImGui::CalcTextSize(cut.c_str()).x, width);
+  }
+  EXPECT_EQ(ui::fit_text(title, 1), "\u2026");
+  ImGui::EndFrame();
+}
+
 TEST_F(HeadlessWindowTest, TheOverviewLinkAndTheTreeOpenPages) {
   auto texts = frames(2);
   const CapturedText* overview = find_text(texts, "Overview \u00b7 76 capabilities");
