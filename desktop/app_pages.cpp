@@ -86,8 +86,11 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
     if (!open) continue;
     for (const IndexCap& c : topic.caps) {
       const bool selected = current && current->model_id == model.id && current->key == c.id;
-      const std::string item = c.title + "##" + c.id;
+      // A title too long for the panel ends in an ellipsis and shows whole on hover.
+      const std::string shown = ui::fit_text(c.title, ImGui::GetContentRegionAvail().x);
+      const std::string item = shown + "##" + c.id;
       if (ImGui::Selectable(item.c_str(), selected)) clicked = c.id;
+      if (shown != c.title) ui::hover_text(c.title);
       ui::capture(c.title);
       if (selected && reveal) ImGui::SetScrollHereY(0.5f);
     }

@@ -70,6 +70,10 @@ ImVec2 measure(std::string_view s, FontFamily family, float size);
 // values: its first `max_chars` and " …"; else the text itself.
 std::string cut_text(std::string_view s, size_t max_chars);
 
+// `s` when it fits in `width_px` pixels in the current font; else its longest start of whole
+// characters that fits with "…" after it.
+std::string fit_text(std::string_view s, float width_px);
+
 // A link: text that underlines when hovered and reports a click.
 bool link(std::string_view s, TextStyle style, ImU32 color);
 

@@ -494,6 +494,23 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
 }
 
+TEST_F(HeadlessWindowTest, LongTitlesEndInAnEllipsisThatFits) {
+  ImGui::NewFrame();
+  const std::string title = "Circumcircle of a triangle: circumcentre and circumradius";
+  const float whole = ImGui::CalcTextSize(title.c_str()).x;
+  EXPECT_EQ(ui::fit_text(title, whole), title);
+  for (float width : {0.9f * whole, 0.5f * whole, 60.0f}) {
+    const std::string cut = ui::fit_text(title, width);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+    EXPECT_EQ(title.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0) << cut;
+    EXPECT_NE(cut[cut.size() - 4], ' ') << cut;
+    EXPECT_LE(ImGui::CalcTextSize(cut.c_str()).x, width);
+  }
+  EXPECT_EQ(ui::fit_text(title, 1), "\u2026");
+  ImGui::EndFrame();
+}
+
 TEST_F(HeadlessWindowTest, TheOverviewLinkAndTheTreeOpenPages) {
   auto texts = frames(2);
   const CapturedText* overview = find_text(texts, "Overview \u00b7 76 capabilities");
@@ -838,14 +855,24 @@ void open_screenshot_and_close(const std::string& capability, const std::string&
     waitpid(pid, nullptr, 0);
     return;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(2));  // the first frames and the answer
-  if (waitpid(pid, nullptr, WNOHANG) == pid) {
-    if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
-    FAIL() << "the program ended by itself\n" << program_err();
-  }
+  // The first frames and the answer: a loaded machine (software GL, a sanitizer build, other
+  // windows under test) may take several seconds, so the window is shot until it shows more
+  // than its first blank fill, for at most 30 s.
   const std::string shot = std::string(OV_BIN_DIR) + "/../" + shot_name;
   uint32_t corner = 0;
-  const size_t colours = screenshot(x, display, window, shot, &corner);
+  size_t colours = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+      FAIL() << "the program ended by itself\n" << program_err();
+    }
+    colours = screenshot(x, display, window, shot, &corner);
+  } while (colours <= 20 && std::chrono::steady_clock::now() < deadline);
+  // One frame more, so the answer has arrived too.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  colours = screenshot(x, display, window, shot, &corner);
   std::printf("screenshot: %s (%zu colours)\n", shot.c_str(), colours);
   EXPECT_GT(colours, 20u) << "the window shows more than a blank fill";
   EXPECT_EQ(corner, 0xEEECF3u) << "the top bar's light surface colour";

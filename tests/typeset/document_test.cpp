@@ -9,7 +9,6 @@
 
 #include "assets/assets.h"
 #include "base/json.h"
-#include "runtime/pystr.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_fonts.h"
 #include "typeset/math_tree.h"
