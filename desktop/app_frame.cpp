@@ -181,11 +181,15 @@ void update_app(App& app, UiContext& ctx) {
                                       to_u32(palette.border), std::max(1.0f, px(1)));
   ImGui::End();
 
-  // 6. Side panel: resizable from its right edge; the toolkit remembers the width.
+  // 6. Side panel: resizable from its right edge. The width the user chose is kept in the App
+  // and only clamped to the window for this frame, so it comes back when the window grows
+  // again (the toolkit would keep the clamped width for good).
   const float body_h = std::max(1.0f, size.y - top_h);
   const float min_w = px(250), max_w = std::max(min_w, std::min(px(560), size.x - px(200)));
+  if (app.side_width <= 0) app.side_width = px(330);
+  const float set_w = std::clamp(app.side_width, min_w, max_w);
   ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_h), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(ImVec2(px(330), body_h), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(set_w, body_h), ImGuiCond_Always);
   ImGui::SetNextWindowSizeConstraints(ImVec2(min_w, body_h), ImVec2(max_w, body_h));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(px(12), px(12)));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
@@ -195,6 +199,7 @@ void update_app(App& app, UiContext& ctx) {
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(3);
   const float side_w = ImGui::GetWindowWidth();
+  if (side_w != set_w) app.side_width = side_w;  // dragged by the user in this frame
   draw_side_panel(app, ctx, palette);
   {
     const ImVec2 wp = ImGui::GetWindowPos();

@@ -494,6 +494,27 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
 }
 
+// Without a window manager the window can be made narrower than its minimum: the side panel
+// squeezes for those frames and takes its chosen width back when the window grows.
+TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
+  auto side_width = [] { return ImGui::FindWindowByName("##side-panel")->Size.x; };
+  ImGuiIO& io = ImGui::GetIO();
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 330);
+  app->side_width = 400;  // as the user's drag of its edge leaves it
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 400);
+  io.DisplaySize = ImVec2(500, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 300);  // leaves the page 200
+  io.DisplaySize = ImVec2(300, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 250);  // never below its minimum
+  io.DisplaySize = ImVec2(1320, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 400);
+}
+
 TEST_F(HeadlessWindowTest, LongTitlesEndInAnEllipsisThatFits) {
   ImGui::NewFrame();
   const std::string title = "Circumcircle of a triangle: circumcentre and circumradius";
