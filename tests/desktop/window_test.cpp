@@ -597,6 +597,13 @@ TEST(LayoutTest, GridColumnsAndCutTexts) {
   for (int i = 0; i < 4; ++i) thetas += "\u03b8";
   EXPECT_EQ(ui::cut_text(thetas, 4), thetas);
   EXPECT_EQ(ui::cut_text(thetas, 3), "\u03b8\u03b8\u03b8 \u2026");
+
+  // Start, end and length; characters, not bytes.
+  EXPECT_EQ(ui::shorten_text("abcdefghij", 10), "abcdefghij");
+  EXPECT_EQ(ui::shorten_text("abcdefghijk", 6), "abcd \u2026 jk (11 characters)");
+  EXPECT_EQ(ui::shorten_text(thetas + "xyz", 3), "\u03b8\u03b8 \u2026 z (7 characters)");
+  const std::string huge = "got '" + std::string(1 << 20, '7') + "'.";
+  EXPECT_LT(ui::shorten_text(huge, 600).size(), 650u);
 }
 
 // ---- The real window under Xvfb ---------------------------------------------------------
