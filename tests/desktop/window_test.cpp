@@ -420,6 +420,45 @@ TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
   EXPECT_TRUE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
 }
 
+std::string g_paste;
+const char* get_paste(void*) { return g_paste.c_str(); }
+
+// A paste of megabytes is refused with a message; a field shows what it holds.
+TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  app->focus_input = "c1";
+  frames(4);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  auto paste = [&] {
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    frame();
+    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
+    frames(2);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(2);
+  };
+  auto c1 = [&] {
+    for (const InputRow& r : page->form.rows)
+      if (r.symbol == "c1") return r.value;
+    return std::string("?");
+  };
+  const std::string before = c1();
+  g_paste = std::string(2400000, '9');
+  paste();
+  EXPECT_EQ(c1(), before);
+  ImGuiWindow* tooltip = ImGui::FindWindowByName("##Tooltip_00");
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_TRUE(tooltip->Active);
+  g_paste = "12";
+  paste();
+  EXPECT_NE(c1(), before);
+  EXPECT_NE(c1().find("12"), std::string::npos);
+  EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00")->Active);
+}
+
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
