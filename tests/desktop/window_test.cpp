@@ -420,6 +420,45 @@ TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
   EXPECT_TRUE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
 }
 
+std::string g_paste;
+const char* get_paste(void*) { return g_paste.c_str(); }
+
+// A paste of megabytes is refused with a message; a field shows what it holds.
+TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  app->focus_input = "c1";
+  frames(4);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  auto paste = [&] {
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    frame();
+    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
+    frames(2);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(2);
+  };
+  auto c1 = [&] {
+    for (const InputRow& r : page->form.rows)
+      if (r.symbol == "c1") return r.value;
+    return std::string("?");
+  };
+  const std::string before = c1();
+  g_paste = std::string(2400000, '9');
+  paste();
+  EXPECT_EQ(c1(), before);
+  ImGuiWindow* tooltip = ImGui::FindWindowByName("##Tooltip_00");
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_TRUE(tooltip->Active);
+  g_paste = "12";
+  paste();
+  EXPECT_NE(c1(), before);
+  EXPECT_NE(c1().find("12"), std::string::npos);
+  EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00")->Active);
+}
+
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
@@ -492,6 +531,27 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Version 1.2.0"));
   EXPECT_TRUE(has_text_containing(texts, "76 capabilities in 13 topics (model version 1.0.3)."));
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
+}
+
+// Without a window manager the window can be made narrower than its minimum: the side panel
+// squeezes for those frames and takes its chosen width back when the window grows.
+TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
+  auto side_width = [] { return ImGui::FindWindowByName("##side-panel")->Size.x; };
+  ImGuiIO& io = ImGui::GetIO();
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 330);
+  app->side_width = 400;  // as the user's drag of its edge leaves it
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 400);
+  io.DisplaySize = ImVec2(500, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 300);  // leaves the page 200
+  io.DisplaySize = ImVec2(300, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 250);  // never below its minimum
+  io.DisplaySize = ImVec2(1320, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 400);
 }
 
 TEST_F(HeadlessWindowTest, LongTitlesEndInAnEllipsisThatFits) {
@@ -576,6 +636,13 @@ TEST(LayoutTest, GridColumnsAndCutTexts) {
   for (int i = 0; i < 4; ++i) thetas += "\u03b8";
   EXPECT_EQ(ui::cut_text(thetas, 4), thetas);
   EXPECT_EQ(ui::cut_text(thetas, 3), "\u03b8\u03b8\u03b8 \u2026");
+
+  // Start, end and length; characters, not bytes.
+  EXPECT_EQ(ui::shorten_text("abcdefghij", 10), "abcdefghij");
+  EXPECT_EQ(ui::shorten_text("abcdefghijk", 6), "abcd \u2026 jk (11 characters)");
+  EXPECT_EQ(ui::shorten_text(thetas + "xyz", 3), "\u03b8\u03b8 \u2026 z (7 characters)");
+  const std::string huge = "got '" + std::string(1 << 20, '7') + "'.";
+  EXPECT_LT(ui::shorten_text(huge, 600).size(), 650u);
 }
 
 // ---- The real window under Xvfb ---------------------------------------------------------
