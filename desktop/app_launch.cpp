@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "assets/assets.h"
+#include "base/text.h"
 #include "desktop/names.h"
 #include "desktop/window.h"
-#include "engine/units.h"
 
 namespace ov {
 
