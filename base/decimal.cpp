@@ -59,7 +59,7 @@ std::optional<double> read_decimal_double(std::string_view text) {
   }
   auto equals_word = [&](std::string_view word) { return equals_ascii_lowercase(t, word); };
   if (equals_word("inf") || equals_word("infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
-  if (equals_word("nan")) return negative ? -std::nan("") : std::nan("");
+  if (equals_word("nan")) return std::nan("");  // positive, whatever the sign
   size_t i = 0;
   size_t mantissa_digits = 0;
   auto digit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
@@ -82,39 +82,18 @@ std::optional<double> read_decimal_double(std::string_view text) {
 
 std::optional<double> parse_float_text(std::string_view text) {
   std::string_view t = trim_white_space(text);
-  bool negative = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negative = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  auto equals_word = [&](std::string_view word) { return equals_ascii_lowercase(t, word); };
-  if (equals_word("inf") || equals_word("infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
-  if (equals_word("nan")) return std::nan("");  // Python's float('-nan') is a positive NaN
-  if (t.empty()) return std::nullopt;
   auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   std::string plain;
   plain.reserve(t.size());
-  bool any_digit = false;
   for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '_') {
-      if (i == 0 || i + 1 == t.size() || !is_digit(t[i - 1]) || !is_digit(t[i + 1]))
-        return std::nullopt;
-      continue;
-    }
-    if (is_digit(c)) {
-      any_digit = true;
-    } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
+    if (t[i] != '_') {
+      plain += t[i];
+    } else if (i == 0 || i + 1 == t.size() || !is_digit(t[i - 1]) || !is_digit(t[i + 1])) {
       return std::nullopt;
     }
-    plain += c;
   }
-  if (!any_digit) return std::nullopt;
-  if (t[0] == 'e' || t[0] == 'E' || t[0] == '+' || t[0] == '-') return std::nullopt;
-  // Only digits, signs, points and exponent letters are left: the decimal grammar decides.
-  auto v = read_decimal_double(plain);
-  if (!v) return std::nullopt;
-  return negative ? -*v : *v;
+  // What is left must be the one decimal grammar, sign and words included.
+  return read_decimal_double(plain);
 }
 
 }  // namespace ov

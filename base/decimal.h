@@ -14,11 +14,12 @@ double decimal_to_double(std::string_view text);
 
 // A whole text as a decimal double: an optional '+' or '-', then digits with at most one '.'
 // and at least one digit, optionally 'e' or 'E', an optional sign and at least one digit; or
-// one of the words inf, infinity and nan in any letter case. Nothing before or after.
+// one of the words inf, infinity and nan in any letter case ("-nan" is a positive NaN, so
+// every reader answers alike). Nothing before or after.
 std::optional<double> read_decimal_double(std::string_view text);
 
-// Python's float() of a text: trimmed, optional sign, inf/infinity/nan in any case, digits
-// with '_' only between two digits, an optional point and exponent; correctly rounded.
+// Python's float() of a text: trimmed of White_Space, then read_decimal_double's grammar with
+// '_' allowed only between two digits; correctly rounded.
 std::optional<double> parse_float_text(std::string_view text);
 
 }  // namespace ov

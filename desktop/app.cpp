@@ -7,6 +7,7 @@
 #include <exception>
 #include <type_traits>
 
+#include "base/text.h"
 #include "desktop/search.h"
 #include "desktop/theme.h"
 #include "desktop/ui_fonts.h"
@@ -15,14 +16,6 @@
 
 namespace ov {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  const char* ws = " \t\r\n\f\v";
-  size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 std::string title_from_key(std::string_view key) {
   std::string t(key);
@@ -191,7 +184,7 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   const InputRow* missing = nullptr;
   for (const InputRow& row : form.rows) {
     if (!row.required || is_target(row)) continue;
-    if (trim(row.value).empty()) {
+    if (trim_ascii_space(row.value).empty()) {
       missing = &row;
       break;
     }
@@ -233,7 +226,7 @@ void start_compute(App& app, UiContext& ctx) {
 }
 
 void submit_ask(App& app, UiContext& ctx) {
-  const std::string question(trim(app.ask_text));
+  const std::string question(trim_ascii_space(app.ask_text));
   if (question.empty()) return;
   if (!app.ask) {
     // Nothing can read the question in this build; say so rather than show a reading.

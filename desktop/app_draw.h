@@ -10,14 +10,6 @@
 
 namespace ov {
 
-// The text without ASCII white space at either end (what the ask and search boxes act on).
-inline std::string_view trim_view(std::string_view s) {
-  const char* ws = " \t\r\n\f\v";
-  size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-
 // Top bar: the brand, the ask box and its button, the theme switch and "About".
 void draw_top_bar(App& app, UiContext& ctx, const Palette& palette);
 // The two buttons at the right end of the top bar.

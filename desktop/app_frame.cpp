@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/text.h"
 #include "desktop/app.h"
 #include "desktop/app_draw.h"
 #include "desktop/keys.h"
@@ -159,7 +160,7 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
              &app.ask_text, w - px(70), 8, 5);
   const bool ask_entered = ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER);
   ImGui::SameLine();
-  const bool can_ask = !trim_view(app.ask_text).empty();
+  const bool can_ask = !trim_ascii_space(app.ask_text).empty();
   ImGui::BeginDisabled(!can_ask);
   const bool ask_clicked = button("Ask", BUTTON_TEXT);
   ImGui::EndDisabled();

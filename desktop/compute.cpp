@@ -8,6 +8,7 @@
 #include <exception>
 #include <new>
 
+#include "base/text.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "engine/model.h"
@@ -17,24 +18,6 @@
 namespace ov {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool ascii_iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -59,8 +42,6 @@ std::string unit_of_kind_in(const Pack& pack, std::string_view kind) {
   const Kind* k = pack.find_kind(kind);
   return k ? k->unit : std::string();
 }
-
-std::string unit_of_kind(std::string_view kind) { return unit_of_kind_in(geometry_model().pack, kind); }
 
 std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocument* document,
                                                std::string_view key) {
@@ -125,8 +106,8 @@ std::optional<InputForm> build_input_form(std::string_view key) {
 
 Json typed_input_value(std::string_view text, std::string_view input_type) {
   if (input_type == "boolean") {
-    if (ascii_iequals(text, "true")) return Json(true);
-    if (ascii_iequals(text, "false")) return Json(false);
+    if (equals_ascii_lowercase(text, "true")) return Json(true);
+    if (equals_ascii_lowercase(text, "false")) return Json(false);
   }
   std::string_view body = text;
   bool negative = false;
@@ -160,11 +141,11 @@ ComputeRequest build_compute_request(const InputForm& form) {
   Json explain_inputs = Json::object();
   for (const InputRow& row : form.rows) {
     if (form.target && row.symbol == *form.target) continue;
-    std::string_view value = trim(row.value);
+    std::string_view value = trim_ascii_space(row.value);
     if (value.empty()) continue;
     // A dimensionless kind sends no unit, whatever the unit box holds.
     std::string unit;
-    if (!row.kind_unit.empty() && row.kind_unit != "1") unit = std::string(trim(row.unit));
+    if (!row.kind_unit.empty() && row.kind_unit != "1") unit = std::string(trim_ascii_space(row.unit));
     std::string sent(value);
     if (!unit.empty()) sent += " " + unit;
     inputs.set(row.symbol, Json(std::move(sent)));

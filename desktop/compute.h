@@ -56,8 +56,7 @@ std::optional<InputForm> build_input_form(std::string_view key);
 std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocument* document,
                                                std::string_view key);
 
-// The unit of the geometry pack's kind `kind`, or empty text when the pack has no such kind.
-std::string unit_of_kind(std::string_view kind);
+// The unit of the pack's kind `kind`, or empty text when the pack has no such kind.
 std::string unit_of_kind_in(const Pack& pack, std::string_view kind);
 
 // ---- Compute requests and results ---------------------------------------------------------

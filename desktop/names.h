@@ -8,7 +8,8 @@
 
 namespace ov {
 
-inline constexpr std::string_view PROGRAM_VERSION = "1.2.0";
+// The project version from the build (CMake's project() is its one home).
+inline constexpr std::string_view PROGRAM_VERSION = OV_VERSION;
 inline constexpr std::string_view PROGRAM_MODEL_ID = "geometry";
 
 // "ORVANE " and the display name of the catalog's "geometry" entry ("ORVANE Geometry"), or

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/text.h"
 #include "desktop/ui_fonts.h"
 
 namespace ov::ui {
@@ -14,15 +15,6 @@ namespace {
 bool g_capturing = false;
 std::vector<CapturedText> g_captured;
 double g_repaint_after = -1.0;
-
-// Length in bytes of the UTF-8 sequence that starts with `c` (1 for stray bytes).
-size_t utf8_len(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 struct Placed {
   ImFont* font;
@@ -137,7 +129,7 @@ void rich_text(const std::vector<Run>& runs, float wrap_width) {
         // A word wider than a line: break it between characters.
         const char* c = p;
         while (c < q) {
-          const char* n = c + std::min<size_t>(utf8_len(static_cast<unsigned char>(*c)),
+          const char* n = c + std::min<size_t>(utf8_sequence_length(static_cast<unsigned char>(*c)),
                                                static_cast<size_t>(q - c));
           float cw = text_width(font, size_px, c, n);
           if (x > 0 && x + cw > wrap) {
@@ -218,7 +210,7 @@ std::string cut_text(std::string_view s, size_t max_chars) {
   size_t i = 0;
   while (i < s.size()) {
     if (chars == max_chars) return std::string(s.substr(0, i)) + " \u2026";
-    i += std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i);
+    i += std::min(utf8_sequence_length(static_cast<unsigned char>(s[i])), s.size() - i);
     ++chars;
   }
   return std::string(s);
@@ -226,7 +218,7 @@ std::string cut_text(std::string_view s, size_t max_chars) {
 
 std::string shorten_text(std::string_view s, size_t max_chars) {
   std::vector<size_t> starts;  // byte offset of every character
-  for (size_t i = 0; i < s.size(); i += std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i))
+  for (size_t i = 0; i < s.size(); i += std::min(utf8_sequence_length(static_cast<unsigned char>(s[i])), s.size() - i))
     starts.push_back(i);
   if (starts.size() <= max_chars) return std::string(s);
   const size_t head = max_chars * 2 / 3, tail = max_chars - head;
@@ -241,7 +233,7 @@ std::string fit_text(std::string_view s, float width_px) {
   std::string best = "\u2026";
   size_t i = 0;
   while (i < s.size()) {
-    i += std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i);
+    i += std::min(utf8_sequence_length(static_cast<unsigned char>(s[i])), s.size() - i);
     if (i < s.size() && s[i - 1] == ' ') continue;  // never "word …"
     std::string candidate = std::string(s.substr(0, i)) + "\u2026";
     if (width_of(candidate) > width_px) break;

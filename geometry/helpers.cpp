@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/decimal.h"
 #include "base/num.h"
+#include "runtime/pyfrac.h"
+#include "runtime/pymath.h"
 
 namespace ov {
 
@@ -30,124 +33,6 @@ double norm_of(double* v, size_t n) {
     if (v[i] > max) max = v[i];
   }
   return vector_norm(std::span<double>(v, n), max, found_nan);
-}
-
-// ---- Decimal texts as exact rationals ----
-
-// Whether s is a decimal literal: [sign] digits [. digits] [e|E [sign] digits], with at
-// least one digit before the exponent.
-bool is_decimal_literal(std::string_view s) {
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) i++;
-  bool any = false, point = false;
-  for (; i < s.size(); i++) {
-    if (s[i] >= '0' && s[i] <= '9') any = true;
-    else if (s[i] == '.' && !point) point = true;
-    else break;
-  }
-  if (!any) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    i++;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) i++;
-    size_t start = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') i++;
-    if (i == start) return false;
-  }
-  return i == s.size();
-}
-
-// The exact value of a decimal literal: [sign] digits [. digits] [e|E [sign] digits].
-// Exponents are bounded (|e| <= 100000) so a typed text cannot ask for a huge power of ten.
-std::optional<Rational> decimal_to_rational(std::string_view s) {
-  size_t i = 0;
-  bool neg = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
-  std::string digits;
-  int64_t frac = 0;
-  bool any = false, point = false;
-  for (; i < s.size(); i++) {
-    char c = s[i];
-    if (c >= '0' && c <= '9') {
-      digits += c;
-      any = true;
-      if (point) frac++;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!any) return std::nullopt;
-  int64_t exp = 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    i++;
-    bool eneg = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) eneg = s[i++] == '-';
-    bool edig = false;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; i++) {
-      edig = true;
-      if (exp <= 100000) exp = exp * 10 + (s[i] - '0');
-    }
-    if (!edig || exp > 100000) return std::nullopt;
-    if (eneg) exp = -exp;
-  }
-  if (i != s.size()) return std::nullopt;
-  mpz_class num(digits, 10);
-  if (neg) num = -num;
-  int64_t e10 = exp - frac;
-  mpz_class p;
-  if (e10 >= 0) {
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e10));
-    return Rational(num * p);
-  }
-  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(-e10));
-  Rational q(num, p);
-  q.canonicalize();
-  return q;
-}
-
-std::string_view strip_ws(std::string_view s) {
-  auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!s.empty() && ws(s.front())) s.remove_prefix(1);
-  while (!s.empty() && ws(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); i++) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// Python's float(str): a decimal literal (underscores between digits allowed), or
-// inf / infinity / nan with an optional sign, surrounded by white space.
-std::optional<double> parse_float_literal(std::string_view text) {
-  std::string_view s = strip_ws(text);
-  std::string_view body = s;
-  bool neg = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    neg = body[0] == '-';
-    body.remove_prefix(1);
-  }
-  if (iequals(body, "inf") || iequals(body, "infinity")) return neg ? -INFINITY : INFINITY;
-  if (iequals(body, "nan")) return neg ? -NAN : NAN;
-  std::string clean;
-  for (size_t i = 0; i < s.size(); i++) {
-    char c = s[i];
-    if (c == '_') {
-      bool ok = i > 0 && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
-                std::isdigit(static_cast<unsigned char>(s[i + 1]));
-      if (!ok) return std::nullopt;
-      continue;
-    }
-    clean += c;
-  }
-  if (!is_decimal_literal(clean)) return std::nullopt;
-  return std::strtod(clean.c_str(), nullptr);
 }
 
 // The sign of the exact orientation on the decimal texts, with a fast double filter: the
@@ -210,7 +95,7 @@ PyResult round12(const PyValue& x) {
 
 PyExpected<double> float_of(const PyValue& x) {
   if (x.is_str()) {
-    std::optional<double> d = parse_float_literal(x.str());
+    std::optional<double> d = parse_float_text(x.str());
     if (!d) return unexpected(py_value_error("could not convert string to float: " + py_repr(x)));
     return *d;
   }
@@ -366,7 +251,8 @@ double cross2(Pt o, Pt a, Pt b) {
 
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
-  std::optional<Rational> q = decimal_to_rational(num_repr(x));
+  // The shortest decimal text of a finite double is always a valid literal.
+  Expected<Rational, PyError> q = pyfrac_parse(num_repr(x));
   return q ? *q : Rational(0);
 }
 
@@ -380,24 +266,7 @@ PyExpected<Rational> to_fraction(const PyValue& x) {
   if (x.is_small_int()) return rational_from_i64(x.int_value());
   if (x.is_bigint()) return Rational(x.bigint());
   if (x.is_fraction()) return x.fraction();
-  if (x.is_str()) {
-    std::string_view s = strip_ws(x.str());
-    size_t slash = s.find('/');
-    if (slash == std::string_view::npos) {
-      if (auto q = decimal_to_rational(s)) return *q;
-    } else {
-      auto n = decimal_to_rational(strip_ws(s.substr(0, slash)));
-      auto d = decimal_to_rational(strip_ws(s.substr(slash + 1)));
-      if (n && d && rational_is_integer(*n) && rational_is_integer(*d) &&
-          s.substr(0, slash).find_first_of(".eE") == std::string_view::npos &&
-          s.substr(slash + 1).find_first_of(".eE+-") == std::string_view::npos) {
-        if (sgn(*d) == 0) return unexpected(py_zero_division());
-        Rational q = *n / *d;
-        return q;
-      }
-    }
-    return unexpected(py_value_error("Invalid literal for Fraction: " + py_repr(x)));
-  }
+  if (x.is_str()) return pyfrac_parse(x.str());
   return unexpected(py_type_error("argument should be a string or a Rational instance"));
 }
 
@@ -463,7 +332,7 @@ PyExpected<double> polygon_area_signed(std::span<const Pt> points) {
     double p2 = points[j].x * points[i].y;
     terms[i] = p1 - p2;
   }
-  PyExpected<double> s = math_fsum(terms);
+  PyExpected<double> s = math_fsum_checked(terms);
   if (!s) return s;
   return *s / 2;
 }
@@ -478,7 +347,7 @@ PyExpected<double> path_length(std::span<const Pt> points, bool closed) {
   size_t m = closed ? n : n - 1;
   std::vector<double> d(m);
   for (size_t i = 0; i < m; i++) d[i] = math_dist2(points[i], points[(i + 1) % n]);
-  return math_fsum(d);
+  return math_fsum_checked(d);
 }
 
 std::vector<Pt> monotone_hull(std::span<const Pt> points) {
@@ -499,60 +368,6 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points) {
 
 // ---- Python math ----
 
-PyExpected<double> math_fsum(std::span<const double> xs) {
-  std::vector<double> p;
-  double special_sum = 0.0, inf_sum = 0.0;
-  for (double x : xs) {
-    double xsave = x;
-    size_t i = 0;
-    for (size_t j = 0; j < p.size(); j++) {
-      double y = p[j];
-      if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
-      double hi = x + y;
-      double lo = y - (hi - x);
-      if (lo != 0.0) p[i++] = lo;
-      x = hi;
-    }
-    p.resize(i);
-    if (x != 0.0) {
-      if (!std::isfinite(x)) {
-        // Finite terms whose partial sum overflows: Python's OverflowError.
-        if (std::isfinite(xsave)) return unexpected(py_overflow());
-        if (std::isinf(xsave)) inf_sum += xsave;
-        special_sum += xsave;
-        p.clear();
-      } else {
-        p.push_back(x);
-      }
-    }
-  }
-  if (special_sum != 0.0 || std::isnan(special_sum)) {
-    if (std::isnan(inf_sum)) return unexpected(py_value_error("-inf + inf in fsum"));
-    return special_sum;
-  }
-  double hi = 0.0;
-  size_t n = p.size();
-  if (n > 0) {
-    double lo = 0.0;
-    hi = p[--n];
-    while (n > 0) {
-      double x = hi;
-      double y = p[--n];
-      hi = x + y;
-      double yr = hi - x;
-      lo = y - yr;
-      if (lo != 0.0) break;
-    }
-    if (n > 0 && ((lo < 0.0 && p[n - 1] < 0.0) || (lo > 0.0 && p[n - 1] > 0.0))) {
-      double y = lo * 2.0;
-      double x = hi + y;
-      double yr = x - hi;
-      if (y == yr) hi = x;
-    }
-  }
-  return hi;
-}
-
 double math_hypot2(double x, double y) {
   double v[2] = {std::fabs(x), std::fabs(y)};
   return norm_of(v, 2);
@@ -561,11 +376,6 @@ double math_hypot2(double x, double y) {
 double math_dist2(Pt p, Pt q) {
   double v[2] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y)};
   return norm_of(v, 2);
-}
-
-double math_dist3(Pt3 p, Pt3 q) {
-  double v[3] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y), std::fabs(p.z - q.z)};
-  return norm_of(v, 3);
 }
 
 double math_degrees(double x) { return x * (180.0 / M_PI); }

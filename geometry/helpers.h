@@ -131,13 +131,9 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points);
 
 // ---- Python math on doubles -------------------------------------------------------------
 
-// math.fsum: the correctly rounded sum (Shewchuk partials, as CPython); finite terms whose
-// running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum".
-PyExpected<double> math_fsum(std::span<const double> xs);
 // math.hypot(x, y) and math.dist(p, q) in the plane, with CPython's scaled, corrected norm.
 double math_hypot2(double x, double y);
 double math_dist2(Pt p, Pt q);
-double math_dist3(Pt3 p, Pt3 q);
 // math.degrees / math.radians.
 double math_degrees(double x);
 double math_radians(double x);

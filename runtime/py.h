@@ -5,7 +5,7 @@
 //   py_value.cpp   values, errors, budget, conversions, equality, iteration
 //   py_text.cpp    str() / repr() and the decimal text of big ints
 //   py_call.cpp    calls, Kwargs, SelfRef, py_to_json
-//   py_compare.cpp three-way comparison, < and <=, identity, min/max, sorting
+//   py_compare.cpp three-way comparison, < and <=, min/max, sorting
 //   py_arith.cpp   + - * / // % ** unary -, abs(), +=, vector_norm, rational_horner
 // Values are single-threaded: reference counts are plain counters.
 #pragma once
@@ -363,7 +363,6 @@ extern thread_local constinit uint64_t WORK_LIMIT OV_TLS_IE;
 extern thread_local constinit bool WORK_LIMIT_HIT OV_TLS_IE;
 
 uint64_t work_steps();
-uint64_t work_limit();
 void set_work_limit(uint64_t limit);
 bool work_limit_hit();
 // Reads and clears the flag.
@@ -437,9 +436,7 @@ Expected<PyOrd, PyError> py_cmp(const PyValue& a, const PyValue& b);
 Expected<bool, PyError> py_lt(const PyValue& a, const PyValue& b);
 Expected<bool, PyError> py_le(const PyValue& a, const PyValue& b);
 bool set_is_subset(const PyValue& a, const PyValue& b);
-bool py_is(const PyValue& a, const PyValue& b);
 PyResult py_min_max(std::span<const PyValue> args, bool is_max);
-PyResult py_min_max_key(const PyValue& iterable, const PyValue& key, bool is_max);
 PyResult py_sorted(const PyValue& iterable, bool reverse);
 PyResult py_list_sort(const PyValue& list);
 

@@ -144,15 +144,6 @@ Expected<bool, PyError> py_le(const PyValue& a, const PyValue& b) {
   return *o != PyOrd::Greater;
 }
 
-bool py_is(const PyValue& a, const PyValue& b) {
-  if (a.is_none()) return b.is_none();
-  if (a.is_bool()) return b.is_bool() && a.bool_value() == b.bool_value();
-  if (a.is_int())
-    return b.is_int() && a.int_value() == b.int_value() && a.int_value() >= -5 && a.int_value() <= 256;
-  if (a.is_str() || a.is_list() || a.is_tuple() || a.is_dict() || a.is_set()) return a.same_object(b);
-  return false;
-}
-
 namespace {
 
 PyError empty_error(bool is_max) { return py_value_error(is_max ? pymsg::MAX_EMPTY : pymsg::MIN_EMPTY); }
@@ -176,29 +167,6 @@ PyResult py_min_max(std::span<const PyValue> args, bool is_max) {
     if (*r) best = i;
   }
   return cands[best];
-}
-
-PyResult py_min_max_key(const PyValue& iterable, const PyValue& key, bool is_max) {
-  auto c = py_collect(iterable);
-  if (!c) return unexpected(std::move(c).error());
-  auto& items = *c;
-  if (items.empty()) return unexpected(empty_error(is_max));
-  if (!key.is_function()) return unexpected(py_type_error(pymsg::NOT_CALLABLE));
-  size_t best = 0;
-  auto bk = py_call(key, std::span<const PyValue>(&items[0], 1));
-  if (!bk) return bk;
-  PyValue best_key = std::move(*bk);
-  for (size_t i = 1; i < items.size(); ++i) {
-    auto k = py_call(key, std::span<const PyValue>(&items[i], 1));
-    if (!k) return k;
-    auto r = is_max ? py_lt(best_key, *k) : py_lt(*k, best_key);
-    if (!r) return unexpected(std::move(r).error());
-    if (*r) {
-      best = i;
-      best_key = std::move(*k);
-    }
-  }
-  return items[best];
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/num.h"
+#include "base/text.h"
 #include "runtime/py.h"
 #include "runtime/pystr.h"
 
@@ -80,7 +81,7 @@ IntFormat format_int_impl(bool negative, uint64_t small, const mpz_class* big, s
     bool ok = !negative && (big == nullptr) && small <= 0x10FFFF && !(small >= 0xD800 && small <= 0xDFFF);
     if (!ok) return {IntFormat::Kind::ValueError, "%c arg not in range(0x110000)"};
     std::string body;
-    utf8_append(body, static_cast<char32_t>(small));
+    append_utf8(body, static_cast<char32_t>(small));
     return {IntFormat::Kind::Text, pad_to_width(spec, "", "", body, '<')};
   }
   if (spec.precision) return {IntFormat::Kind::ValueError, "Precision not allowed in integer format specifier"};
@@ -224,7 +225,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
     spec.precision = p;
   }
   if (n - i > 1) return std::nullopt;
-  if (i < n) utf8_append(spec.type, cps[i]);
+  if (i < n) append_utf8(spec.type, cps[i]);
   if (spec.zero && !align_written) {
     spec.fill = U'0';
     spec.align = '=';
@@ -286,7 +287,7 @@ std::string pad_to_width(const FormatSpec& spec, std::string_view sign, std::str
   }
   uint64_t pad = spec.width - len;
   std::string fill;
-  utf8_append(fill, spec.fill);
+  append_utf8(fill, spec.fill);
   auto add_fill = [&](uint64_t count) {
     for (uint64_t k = 0; k < count; ++k) out += fill;
   };

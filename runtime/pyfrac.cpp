@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "runtime/pystr.h"
+
 namespace ov {
 
 namespace {
@@ -24,39 +26,19 @@ bool is_unicode_space(uint32_t c) {
          c == 0x3000;
 }
 
-// Decodes the code point starting at s[i]; n gets its byte length (1 for a stray byte).
-uint32_t decode_at(std::string_view s, size_t i, size_t& n) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  if (i + len > s.size()) len = 1;
-  if (len == 1) {
-    n = 1;
-    return c;
-  }
-  uint32_t cp = c & (0xFF >> (len + 1));
-  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  n = len;
-  return cp;
-}
-
+// The text without Python white space at either end. Walks forward only: the end is found as
+// the end of the last character that is not white space.
 std::string_view strip_unicode_space(std::string_view s) {
-  // Leading.
-  while (!s.empty()) {
-    size_t n = 1;
-    uint32_t cp = decode_at(s, 0, n);
-    if (!is_unicode_space(cp)) break;
-    s.remove_prefix(n);
+  size_t begin = 0;
+  while (begin < s.size()) {
+    size_t next = begin;
+    if (!is_unicode_space(utf8_next(s, next))) break;
+    begin = next;
   }
-  // Trailing: step back to the start of the last code point.
-  while (!s.empty()) {
-    size_t start = s.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && s.size() - start < 4) --start;
-    size_t n = 1;
-    uint32_t cp = decode_at(s, start, n);
-    if (start + n != s.size() || !is_unicode_space(cp)) break;
-    s.remove_suffix(n);
-  }
-  return s;
+  size_t end = begin;
+  for (size_t pos = begin; pos < s.size();)
+    if (!is_unicode_space(utf8_next(s, pos))) end = pos;
+  return s.substr(begin, end - begin);
 }
 
 bool all_digits(std::string_view s) {

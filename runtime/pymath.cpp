@@ -192,6 +192,30 @@ double math_log10(double x) {
 
 namespace {
 
+// The correctly rounded value of non-overlapping partials p[0..n), smallest first.
+double sum_of_partials(const double* p, size_t n) {
+  if (n == 0) return 0.0;
+  double hi = p[--n];
+  double lo = 0.0;
+  while (n > 0) {
+    double x = hi;
+    double y = p[--n];
+    hi = x + y;
+    double yr = hi - x;
+    lo = y - yr;
+    if (lo != 0.0) break;
+  }
+  // Round half to even across partials: when the rest below has the sign of lo, the sum
+  // is not exactly halfway, and hi moves one step if 2*lo lands exactly on the next double.
+  if (n > 0 && ((lo < 0.0 && p[n - 1] < 0.0) || (lo > 0.0 && p[n - 1] > 0.0))) {
+    double y = lo * 2.0;
+    double x = hi + y;
+    double yr = x - hi;
+    if (y == yr) hi = x;
+  }
+  return hi;
+}
+
 // Shewchuk's partials: non-overlapping doubles of increasing magnitude whose exact sum is
 // the exact sum of everything added so far.
 class FsumPartials {
@@ -223,27 +247,7 @@ class FsumPartials {
 
   double result() const {
     if (nan_) return std::numeric_limits<double>::quiet_NaN();
-    size_t n = n_;
-    if (n == 0) return 0.0;
-    double hi = p_[--n];
-    double lo = 0.0;
-    while (n > 0) {
-      double x = hi;
-      double y = p_[--n];
-      hi = x + y;
-      double yr = hi - x;
-      lo = y - yr;
-      if (lo != 0.0) break;
-    }
-    // Round half to even across partials: when the rest below has the sign of lo, the sum
-    // is not exactly halfway, and hi moves one step if 2*lo lands exactly on the next double.
-    if (n > 0 && ((lo < 0.0 && p_[n - 1] < 0.0) || (lo > 0.0 && p_[n - 1] > 0.0))) {
-      double y = lo * 2.0;
-      double x = hi + y;
-      double yr = x - hi;
-      if (y == yr) hi = x;
-    }
-    return hi;
+    return sum_of_partials(p_.data(), n_);
   }
 
  private:
@@ -258,6 +262,40 @@ double math_fsum_doubles(std::span<const double> xs) {
   FsumPartials acc;
   for (double x : xs) acc.add(x);
   return acc.result();
+}
+
+Expected<double, PyError> math_fsum_checked(std::span<const double> xs) {
+  std::vector<double> p;
+  double special_sum = 0.0, inf_sum = 0.0;
+  for (double x : xs) {
+    double xsave = x;
+    size_t i = 0;
+    for (size_t j = 0; j < p.size(); j++) {
+      double y = p[j];
+      if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
+      double hi = x + y;
+      double lo = y - (hi - x);
+      if (lo != 0.0) p[i++] = lo;
+      x = hi;
+    }
+    p.resize(i);
+    if (x != 0.0) {
+      if (!std::isfinite(x)) {
+        // Finite terms whose partial sum overflows: Python's OverflowError.
+        if (std::isfinite(xsave)) return unexpected(py_overflow());
+        if (std::isinf(xsave)) inf_sum += xsave;
+        special_sum += xsave;
+        p.clear();
+      } else {
+        p.push_back(x);
+      }
+    }
+  }
+  if (special_sum != 0.0 || std::isnan(special_sum)) {
+    if (std::isnan(inf_sum)) return unexpected(py_value_error("-inf + inf in fsum"));
+    return special_sum;
+  }
+  return sum_of_partials(p.data(), p.size());
 }
 
 PyValue int_from_whole_f64(double d) {

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "base/text.h"
 #include "runtime/py.h"
 
 namespace ov {
@@ -13,53 +14,8 @@ namespace ov {
 // --- UTF-8 -----------------------------------------------------------------------------------
 
 char32_t utf8_next(std::string_view s, size_t& i) {
-  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  auto cont = [&](size_t k) { return k < s.size() && (b(k) & 0xC0) == 0x80; };
-  if (c < 0x80) {
-    ++i;
-    return c;
-  }
-  if (c >= 0xC2 && c <= 0xDF && cont(i + 1)) {
-    char32_t cp = (char32_t(c & 0x1F) << 6) | (b(i + 1) & 0x3F);
-    i += 2;
-    return cp;
-  }
-  if (c >= 0xE0 && c <= 0xEF && cont(i + 1) && cont(i + 2)) {
-    char32_t cp = (char32_t(c & 0x0F) << 12) | (char32_t(b(i + 1) & 0x3F) << 6) | (b(i + 2) & 0x3F);
-    if (cp >= 0x800) {
-      i += 3;
-      return cp;
-    }
-  }
-  if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-    char32_t cp = (char32_t(c & 0x07) << 18) | (char32_t(b(i + 1) & 0x3F) << 12) |
-                  (char32_t(b(i + 2) & 0x3F) << 6) | (b(i + 3) & 0x3F);
-    if (cp >= 0x10000 && cp <= 0x10FFFF) {
-      i += 4;
-      return cp;
-    }
-  }
-  ++i;  // a stray byte: one code point of its own
-  return c;
-}
-
-void utf8_append(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  if (std::optional<char32_t> c = decode_utf8(s, i)) return *c;
+  return static_cast<unsigned char>(s[i++]);  // a stray byte: one code point of its own
 }
 
 size_t utf8_length(std::string_view s) {
@@ -295,7 +251,7 @@ std::string str_pad(std::string_view s, int64_t width, char32_t fill, PadKind ki
   int64_t pad = width - n;
   int64_t left = kind == PadKind::Left ? 0 : kind == PadKind::Right ? pad : pad / 2 + ((pad & width & 1) ? 1 : 0);
   std::string f;
-  utf8_append(f, fill);
+  append_utf8(f, fill);
   std::string out;
   out.reserve(s.size() + static_cast<size_t>(pad) * f.size());
   for (int64_t k = 0; k < left; ++k) out += f;
@@ -406,7 +362,7 @@ Expected<PyValue, PyError> pad_method(std::string_view s, std::string_view name,
     }
   }
   std::string fill_text;
-  utf8_append(fill_text, fill);
+  append_utf8(fill_text, fill);
   if (!padded_fits(s, *width, fill_text.size())) return unexpected(text_too_long());
   PadKind kind = name == "ljust" ? PadKind::Left : name == "rjust" ? PadKind::Right : PadKind::Center;
   return py_str_from(str_pad(s, *width, fill, kind));

@@ -20,7 +20,6 @@ namespace ov {
 // Decodes the code point at byte offset i and advances i past it. A byte that does not start a
 // well-formed sequence counts as one code point (its own value), so every text can be walked.
 char32_t utf8_next(std::string_view s, size_t& i);
-void utf8_append(std::string& out, char32_t cp);
 size_t utf8_length(std::string_view s);
 // Byte offset of code point number k (s.size() when k is at or past the end).
 size_t utf8_offset(std::string_view s, size_t k);
