@@ -184,6 +184,12 @@ std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
 // ---- Work budget ----
 
 PyStatus charge_steps(uint64_t n) {
+  // Within the budget the n steps are taken at once; the step that passes the limit is found
+  // one at a time, as n single steps would find it.
+  if (WORK_STEPS < WORK_LIMIT && n <= WORK_LIMIT - WORK_STEPS) {
+    WORK_STEPS += n;
+    return {};
+  }
   for (uint64_t i = 0; i < n; i++) {
     PyStatus s = count_work_step();
     if (!s) return s;
@@ -551,6 +557,16 @@ PyExpected<double> math_fsum(std::span<const double> xs) {
     }
   }
   return hi;
+}
+
+double compensated_sum(std::span<const double> xs) {
+  double s = 0.0, c = 0.0;
+  for (double x : xs) {
+    const double t = s + x;
+    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
+    s = t;
+  }
+  return c != 0.0 && std::isfinite(c) ? s + c : s;
 }
 
 double math_hypot2(double x, double y) {
