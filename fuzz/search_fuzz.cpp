@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "base/json.h"
+#include "geometry/model.h"
 #include "reader/forms.h"
 #include "reader/search.h"
 

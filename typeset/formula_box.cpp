@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/units.h"
+#include "base/text.h"
 
 namespace ov {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/units.h"
+#include "base/text.h"
 #include "typeset/constructions.h"
 #include "typeset/typeset.h"
 

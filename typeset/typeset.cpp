@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/units.h"
+#include "base/text.h"
 #include "typeset/constructions.h"
 #include "typeset/math_tree.h"
 

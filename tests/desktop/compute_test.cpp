@@ -15,10 +15,10 @@
 
 #include "desktop/compute.h"
 #include "desktop/data.h"
-#include "engine/lib.h"
 #include "engine/model.h"
 #include "engine/pack.h"
-#include "geometry/lib.h"
+#include "engine/records.h"
+#include "geometry/model.h"
 
 namespace ov {
 namespace {

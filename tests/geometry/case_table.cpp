@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "geometry/run.h"
 
 namespace ov::testing {

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/json.h"
 #include "engine/engine.h"
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace ov::testing {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "base/json.h"
 #include "engine/engine.h"
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "geometry/run.h"
 #include "tests/geometry/solve_rows.h"
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "engine/json.h"
-#include "engine/units.h"
+#include "base/json.h"
+#include "base/text.h"
 #include "typeset/formula_box.h"
 
 namespace ov::testing_fonts {
