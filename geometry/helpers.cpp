@@ -274,8 +274,6 @@ PyExpected<Plane> require_plane(const PyValue& a, const PyValue& b, const PyValu
 
 // ---- Point lists ----
 
-namespace {
-
 PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name) {
   std::vector<PyValue> collected;
   const std::vector<PyValue>* items;
@@ -303,8 +301,6 @@ PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::strin
   }
   return out;
 }
-
-}  // namespace
 
 PyExpected<std::vector<Pt>> parse_points(const PyValue& values, std::string_view name,
                                          int64_t min_count, std::optional<int64_t> max_count) {
@@ -366,6 +362,8 @@ double cross2(Pt o, Pt a, Pt b) {
 
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
+  // An integral double below 2^53 is its own shortest decimal text: no text to read.
+  if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) return rational_from_i64(static_cast<int64_t>(x));
   std::optional<Rational> q = decimal_to_rational(num_repr(x));
   return q ? *q : Rational(0);
 }
@@ -678,6 +676,13 @@ double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs) {
     first = false;
   }
   return best;
+}
+
+bool outputs_finite(const PyValue& outputs) {
+  if (!outputs.is_dict()) return true;
+  for (const auto& kv : outputs.dict_items())
+    if (kv.second.is_float() && !std::isfinite(kv.second.float_value())) return false;
+  return true;
 }
 
 double max_or_nan(std::initializer_list<double> xs) {

@@ -81,6 +81,8 @@ PyExpected<double> float_of(const PyValue& x);
 
 // ---- Point lists and orientation --------------------------------------------------------
 
+// The items of a sequence, each through float() and require_finite(name), in order.
+PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name);
 // A flat list x1, y1, x2, y2, ... into points. Every item goes through float() and
 // require_finite(name) first; then the even count, the least count and the greatest count
 // are tested in that order.
@@ -159,6 +161,9 @@ PyResult rel_diff(const PyValue& a, const PyValue& b);
 // NaN, so a check that met a NaN can never pass.
 PyResult max_rel_diff(const PyValue& pairs);
 double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs);
+// Whether every float value of a result dict is finite: an answer with an infinite or NaN
+// output fails its check, whatever the check compares.
+bool outputs_finite(const PyValue& outputs);
 // The largest of the values, NaN as soon as any of them is NaN (checks' own maxima).
 double max_or_nan(std::initializer_list<double> xs);
 

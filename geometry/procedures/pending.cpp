@@ -46,16 +46,6 @@ constexpr ProcedureRow PENDING[] = {
     {"delaunay_voronoi_counts", {"points"}},
 
     // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
-    {"plane_through_points", {"points"}},
-    {"point_plane_distance", {"px", "py", "pz", "a", "b", "c", "d"}},
-    {"line_plane_intersection", {"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"}},
-    {"angle_between_planes", {"a1", "b1", "c1", "a2", "b2", "c2"}},
-    {"skew_lines_distance", {"p1", "d1", "p2", "d2"}},
-    {"triangle_area_3d", {"points"}},
-    {"tetrahedron_measures", {"points"}},
-    {"sphere_four_points", {"points"}},
-    {"solid_angle_cone", {"half_angle"}},
-    {"solid_angle_triangle", {"points"}},
 
     // ---- Solids and spherical geometry (geometry/procedures/solids_spherical.cpp) ----
     {"sphere_measures", {"radius"}},
