@@ -150,23 +150,6 @@ std::optional<double> parse_float_literal(std::string_view text) {
   return std::strtod(clean.c_str(), nullptr);
 }
 
-// The sign of the exact orientation on the decimal texts, with a fast double filter: the
-// decimal value of each coordinate lies within half an ulp of the double, so a double
-// result clearly away from zero has the exact sign.
-int orient_sign(Pt o, Pt a, Pt b) {
-  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
-  double p1 = dx1 * dy2, p2 = dy1 * dx2;
-  double det = p1 - p2;
-  const double e = DBL_EPSILON;
-  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
-  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
-  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
-                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
-  bound = bound * 4 + 8 * DBL_MIN;
-  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
-  return sgn(_xcross(o, a, b));
-}
-
 bool pt_less(const Pt& p, const Pt& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 
 std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
@@ -184,11 +167,16 @@ std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
 // ---- Work budget ----
 
 PyStatus charge_steps(uint64_t n) {
-  for (uint64_t i = 0; i < n; i++) {
-    PyStatus s = count_work_step();
-    if (!s) return s;
+  // At once, as n single steps would end: past the limit the count stops one beyond it.
+  if (n == 0) return {};
+  const uint64_t room = WORK_LIMIT >= WORK_STEPS ? WORK_LIMIT - WORK_STEPS : 0;
+  if (n <= room) {
+    WORK_STEPS += n;
+    return {};
   }
-  return {};
+  WORK_STEPS += room + 1;
+  WORK_LIMIT_HIT = true;
+  return unexpected(work_limit_error());
 }
 
 // ---- Rounding ----
@@ -353,6 +341,22 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
 }
 
 // ---- Orientation ----
+
+int orient_sign(Pt o, Pt a, Pt b) {
+  // Two equal points are collinear with any third: the filter cannot see that zero.
+  if ((o.x == a.x && o.y == a.y) || (o.x == b.x && o.y == b.y) || (a.x == b.x && a.y == b.y)) return 0;
+  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
+  double p1 = dx1 * dy2, p2 = dy1 * dx2;
+  double det = p1 - p2;
+  const double e = DBL_EPSILON;
+  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
+  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
+  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
+                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
+  bound = bound * 4 + 8 * DBL_MIN;
+  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return sgn(_xcross(o, a, b));
+}
 
 double cross2(Pt o, Pt a, Pt b) {
   double p1 = (a.x - o.x) * (b.y - o.y);

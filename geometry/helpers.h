@@ -98,6 +98,9 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
 double cross2(Pt o, Pt a, Pt b);
 // The same value exactly, on the fractions of the coordinates' shortest decimal texts.
 Rational _xcross(Pt o, Pt a, Pt b);
+// The sign of _xcross (-1, 0 or 1), from doubles where a certified bound decides it (the
+// decimal value of each coordinate lies within half an ulp of its double), exactly otherwise.
+int orient_sign(Pt o, Pt a, Pt b);
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);

@@ -32,18 +32,9 @@ constexpr ProcedureRow PENDING[] = {
     {"regular_polygon_angles", {"n"}},
 
     // ---- Computational geometry (geometry/procedures/computational.cpp) ----
-    {"convex_hull", {"points"}},
-    {"farthest_pair", {"points"}},
-    {"closest_pair", {"points"}},
-    {"nearest_neighbor", {"px", "py", "points"}},
     {"point_in_polygon", {"px", "py", "points"}},
-    {"point_segment_distance", {"px", "py", "x1", "y1", "x2", "y2"}},
     {"segment_intersection", {"points"}},
     {"convex_polygon_intersection", {"p", "q"}},
-    {"hausdorff_distance", {"a", "b"}},
-    {"min_area_rectangle", {"points"}},
-    {"min_enclosing_circle", {"points"}},
-    {"delaunay_voronoi_counts", {"points"}},
 
     // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
 
