@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/text.h"
 #include "runtime/py.h"
 #include "runtime/pympf.h"
 #include "runtime/pysym.h"
@@ -481,17 +482,6 @@ Expr Expr::raw(ExprKind kind, std::vector<Expr> kids, FuncKind func) {
 
 // ---- Collection and iteration -----------------------------------------------------------
 
-namespace {
-// Byte length of the UTF-8 sequence starting with c (a stray byte counts as one).
-size_t utf8_len(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
-}  // namespace
-
 Expected<std::vector<PyValue>, PyError> py_collect(const PyValue& v) {
   switch (v.tag()) {
     case PyTag::Str: {
@@ -499,7 +489,7 @@ Expected<std::vector<PyValue>, PyError> py_collect(const PyValue& v) {
       std::vector<PyValue> out;
       out.reserve(s.size());
       for (size_t i = 0; i < s.size();) {
-        size_t n = std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i);
+        size_t n = std::min(utf8_sequence_length(static_cast<unsigned char>(s[i])), s.size() - i);
         out.push_back(py_str_from(std::string_view(s).substr(i, n)));
         i += n;
       }
