@@ -7,9 +7,11 @@
 #include <exception>
 #include <type_traits>
 
+#include "desktop/search.h"
 #include "desktop/theme.h"
 #include "desktop/ui_fonts.h"
 #include "geometry/lib.h"
+#include "reader/search.h"
 
 namespace ov {
 namespace {
@@ -71,6 +73,8 @@ std::unique_ptr<App> make_app_state(bool dark) {
 void warm_up() {
   try {
     force_geometry_model();
+    // One search builds the reader's index before the user types.
+    rank_capabilities(geometry_model(), "energy", 1);
   } catch (...) {
     // The model is built again on first use, where its failure is reported.
   }
@@ -95,6 +99,7 @@ std::unique_ptr<App> create_app(UiContext& ctx, const LaunchOptions& options, fl
   const bool dark = choose_dark(options.theme);
   apply_theme(dark, ui_scale);
   std::unique_ptr<App> app = make_app_state(dark);
+  app->search = &search_capabilities;
   app->spawn(&warm_up);  // not started: the model is built on first use instead
   if (options.ask) {
     app->ask_text = *options.ask;

@@ -77,8 +77,8 @@ struct CapabilityRef {
 using SpawnFn = bool (*)(std::function<void()> body);
 
 // The question reader's two services as the window uses them: ranking capabilities for the
-// search box, and reading a question in words. Empty while the program has no reader: the
-// boxes then take text and read nothing.
+// search box, and reading a question in words. An empty one (a test's App, or the ask box
+// while questions in words are not read) leaves its box taking text and reading nothing.
 using SearchFn = std::function<std::vector<SearchItem>(std::string_view query, size_t limit)>;
 using AskFn = std::function<std::variant<AskReading, NotRead>(std::string_view question)>;
 

@@ -130,12 +130,6 @@ void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std:
     if (clicked) open_capability(app, ctx, results[*clicked].model_id, results[*clicked].key, true);
     return;
   }
-  if (!query.empty()) {
-    ui::text("Searching by words is not part of this build yet; browse the topics below.", SMALL_TEXT,
-             col(palette.muted));
-    ui::space(4);
-  }
-
   std::optional<CapabilityRef> reveal = std::move(app.reveal_capability);
   app.reveal_capability.reset();
   std::optional<CapabilityRef> current;

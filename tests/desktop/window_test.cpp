@@ -30,6 +30,7 @@
 #include "desktop/app.h"
 #include "desktop/app_launch.h"
 #include "desktop/keys.h"
+#include "desktop/search.h"
 #include "desktop/ui_fonts.h"
 #include "desktop/ui_layout.h"
 #include "desktop/window.h"
@@ -372,9 +373,51 @@ TEST_F(HeadlessWindowTest, WithoutAReaderTheBoxesSayTheyCannotReadYet) {
   ImGui::GetIO().AddInputCharactersUTF8("circle");
   texts = frames(2);
   EXPECT_EQ(app->search_text, "circle");
-  EXPECT_TRUE(has_text_containing(texts, "Searching by words is not part of this build yet"));
   EXPECT_TRUE(has_text(texts, "Overview \u00b7 76 capabilities"));  // the tree stays usable
   EXPECT_FALSE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
+}
+
+// The window's own search: rows ranked by the question reader as the query is typed, and
+// Enter opens the first.
+TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
+  app->search = &search_capabilities;
+  frames(2);
+  auto ctrl_k = [this] {
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    tap(GLFW_KEY_K, GLFW_MOD_CONTROL);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(3);
+  };
+  ctrl_k();
+  ImGui::GetIO().AddInputCharactersUTF8("orthocen");  // a word still being typed
+  auto texts = frames(2);
+  EXPECT_FALSE(has_text(texts, "Overview \u00b7 76 capabilities"));
+  const std::vector<SearchItem> partial = search_capabilities("orthocen", 60);
+  ASSERT_FALSE(partial.empty());
+  EXPECT_EQ(partial[0].key, "triangle_orthocenter");
+  EXPECT_TRUE(has_text(texts, partial[0].title));
+
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  ctrl_k();
+  ImGui::GetIO().AddInputCharactersUTF8("circle");
+  texts = frames(2);
+  ASSERT_EQ(app->search_text, "circle");
+  const std::vector<SearchItem> rows = search_capabilities("circle", 60);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(rows[0].key.find("circle"), std::string::npos);
+  for (const SearchItem& row : rows) EXPECT_TRUE(has_text(texts, row.title)) << row.key;
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, rows[0].key);
+  EXPECT_TRUE(page->busy);
+
+  // Nonsense lists nothing (the box no longer has the focus: Enter gave it up).
+  app->search_text = "zzzq";
+  texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
 }
 
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {

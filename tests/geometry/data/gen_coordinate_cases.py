@@ -10,6 +10,8 @@
 import json, math, sys
 from fractions import Fraction
 
+from gen_common import print_case_table, run_procedure
+
 def to_fraction(x):
     return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
 
@@ -68,11 +70,6 @@ def path_length(points, closed):
     n = len(points)
     m = n if closed else n - 1
     return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
-
-def round12(x):
-    if isinstance(x, float) and math.isfinite(x):
-        return float(format(x, ".12g")) + 0.0
-    return x
 
 def nanmax(*xs):
     # max() of the checks, except that a NaN anywhere gives NaN
@@ -384,19 +381,8 @@ def residual_of(check, inputs, outputs):
     return 1.0 if x != x else x
 
 def run(pid, inputs):
-    body = globals()[pid]
-    args = [inputs[p] for p in PARAMS[pid]]
-    try:
-        res = body(*args)
-    except ValueError as e:
-        return ("REFUSED", str(e), None)
-    except Exception:
-        return ("FAILED", "", None)
-    out = {k: round12(v) for k, v in res.items()}
-    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
-
-def fl(d):
-    return {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in d.items()}
+    return run_procedure(globals()[pid], globals()["check_" + pid],
+                         [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
 
 P = lambda *v: list(v)
 CASES = [
@@ -556,34 +542,4 @@ CASES = [
     ("triangle_orthocenter", dict(points=P(0, 0, 1, 0, 0))),
 ]
 
-def jnum(x):
-    if x is None: return "null"
-    if isinstance(x, bool): return "true" if x else "false"
-    if isinstance(x, int): return str(x)
-    if math.isnan(x) or math.isinf(x): return "null"
-    return repr(x)
-
-def jinputs(d):
-    parts = []
-    for k, v in d.items():
-        if isinstance(v, list):
-            parts.append('"%s":[%s]' % (k, ",".join(jnum(x) for x in v)))
-        else:
-            parts.append('"%s":%s' % (k, jnum(v)))
-    return "{" + ",".join(parts) + "}"
-
-print("# id | inputs | outcome | payload | residual  (made by gen_coordinate_cases.py)")
-for pid, ins in CASES:
-    ins = fl(ins)
-    # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
-    def enc(v):
-        if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
-        return jnum(v)
-    text = "{" + ",".join('"%s":%s' % (k, "[" + ",".join(enc(x) for x in v) + "]" if isinstance(v, list) else enc(v))
-                          for k, v in ins.items()) + "}"
-    outcome, payload, residual = run(pid, ins)
-    if outcome == "OUTPUTS":
-        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
-        print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
-    else:
-        print(f"{pid} | {text} | {outcome} | {payload} | -")
+print_case_table("gen_coordinate_cases.py", CASES, run)

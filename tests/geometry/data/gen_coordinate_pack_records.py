@@ -5,6 +5,7 @@
 # assets/question_pack.json, replacing earlier copies of the same keys and leaving every other
 # byte of the file as it is.
 import json, re, sys
+from gen_common import member_span, render_list
 from collections import OrderedDict as O
 
 def num(x):
@@ -363,30 +364,8 @@ pack_path = "assets/question_pack.json"
 text = open(pack_path).read()
 mine = {p["key"] for p in recs["procedures"]}
 
-def section(name):
-    m = re.search(r'\n(  "%s": )\[' % name, text)
-    start = m.end() - 1
-    # find the matching bracket
-    depth, i, instr, esc = 0, start, False, False
-    while True:
-        c = text[i]
-        if instr:
-            if esc: esc = False
-            elif c == "\\": esc = True
-            elif c == '"': instr = False
-        elif c == '"': instr = True
-        elif c == "[": depth += 1
-        elif c == "]":
-            depth -= 1
-            if depth == 0: return start, i + 1
-        i += 1
-
-def render(items):
-    if not items: return "[]"
-    return "[\n" + ",\n".join("    " + json.dumps(x, ensure_ascii=False) for x in items) + "\n  ]"
-
 for name in ("procedures", "forms"):
-    s, e = section(name)
+    s, e = member_span(text, name)
     current = json.loads(text[s:e])
     if name == "procedures":
         kept = [p for p in current if p.get("key") not in mine]
@@ -394,7 +373,7 @@ for name in ("procedures", "forms"):
     else:
         kept = [f for f in current if f.get("key") not in mine and f.get("q") not in {g["q"] for g in recs["forms"]}]
         items = kept + recs["forms"]
-    text = text[:s] + render(items) + text[e:]
+    text = text[:s] + render_list(items) + text[e:]
 open(pack_path, "w").write(text)
 d = json.loads(text)
 print(len(d["procedures"]), len(d["forms"]), len(text))

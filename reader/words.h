@@ -1,0 +1,63 @@
+// Question words: a question, a search query or a line of the model's own text as tokens
+// (words, numbers, lists, symbols), the one normal form of a word ("circles" -> "circle",
+// "θ" -> "theta"), the content words of a text, the stopword table and the word set.
+// Everything here is pure and runs on any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace ov {
+
+enum class TokenKind : uint8_t { Word = 0, Number = 1, List = 2, Symbol = 3 };
+
+struct Token {
+  std::string lower;  // Unicode lower case of `text`; for a rewritten tuple an exact copy
+  std::string text;   // as it stands in the normalised text
+  double value = 0.0; // a Number's value; NaN for every other kind
+  bool after_space = false;  // first token, or white space just before it
+  TokenKind kind = TokenKind::Symbol;
+};
+
+// At most this many tokens; a full list means the text may have been cut.
+inline constexpr size_t MAX_QUESTION_TOKENS = 400;
+// Only this many characters of a text are read.
+inline constexpr size_t MAX_QUESTION_CHARS = 2000;
+
+// The tokens of a text in reading order. Bytes that are not UTF-8 read as U+FFFD, so a
+// query from the clipboard or the command line is always readable.
+std::vector<Token> tokenize_question(std::string_view text);
+
+// The normal form of one (lower-case) word: a lone Greek letter becomes its name, a plural
+// "-ies" or "-s" of a word of 4 or more characters is dropped ("axis", "class" stay).
+std::string normalize_word(std::string_view word);
+
+// The normalised content words of a text in reading order, stopwords out, duplicates kept;
+// a hyphenated word also gives its parts ("x-axis" -> "x-axis", "x", "axis").
+std::vector<std::string> key_words(std::string_view text);
+
+// True when `word` is byte for byte one of the 110 stopwords.
+bool is_stopword(std::string_view word);
+
+// The lower-case words of the Word tokens, cut at "-" (empty parts skipped), apostrophes
+// removed; neither normalised nor filtered.
+std::vector<std::string> split_word_tokens(const std::vector<Token>& tokens);
+
+// The text without its apostrophes.
+std::string without_apostrophes(std::string_view s);
+
+// A set of owned words compared byte for byte; looked up by string_view without copying.
+struct WordHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
+
+// Adds `word` unless the set holds it already; true when it was there.
+bool insert_word(WordSet& set, std::string word);
+
+}  // namespace ov

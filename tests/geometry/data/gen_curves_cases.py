@@ -1,0 +1,699 @@
+# Generates the expected answers of the conic, curve, surface and transformation procedures,
+# computed by a plain-Python rendering of each procedure and its check (the reference), run
+# once with CPython 3.12, from the repository root:
+#   PYENV_VERSION=3.12.1 python3 tests/geometry/data/gen_curves_cases.py
+# It writes one table per topic beside itself: conics_cases.txt, curves_cases.txt,
+# surfaces_cases.txt and transformations_cases.txt.
+#
+# One case per line, fields separated by " | ":
+#   id | inputs (JSON object) | outcome | payload | residual
+# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
+# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
+#
+# Where the rendering differs from a literal reading of the procedures' description, it is the
+# program's behaviour that is rendered: a NaN among the terms of a check's maximum makes the
+# check fail, and the rotation in space measures its axis and point lengths with math.hypot,
+# so that neither a huge nor a tiny axis is mistaken for a zero or a vanishing one.
+import math, os
+from fractions import Fraction
+
+# ---- shared helpers ----
+
+def to_fraction(x):
+    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
+def require_finite(v, name):
+    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
+        raise ValueError(f"{name} must be a finite number")
+    return float(v)
+
+def require_positive(v, name):
+    v = require_finite(v, name)
+    if v <= 0:
+        raise ValueError(f"{name} must be positive")
+    return v
+
+def require_line(a, b, c, name):
+    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
+    if a == 0 and b == 0:
+        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
+    return a, b, c
+
+def snap_zero(v, scale):
+    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
+
+def round12(x):
+    if isinstance(x, float) and math.isfinite(x):
+        return float(format(x, ".12g")) + 0.0
+    return x
+
+def nanmax(*xs):
+    # max() of the checks, except that a NaN anywhere gives NaN
+    if any(isinstance(x, float) and math.isnan(x) for x in xs):
+        return math.nan
+    return max(xs)
+
+def rel_diff(a, b):
+    if a is None or b is None:
+        return 0.0 if a is None and b is None else 1.0
+    return abs(a - b) / max(1.0, abs(a), abs(b))
+
+def max_rel_diff(pairs):
+    ds = [rel_diff(a, b) for a, b in pairs]
+    return nanmax(*ds) if ds else 0.0
+
+def dot3(a, b):
+    return (a[0] * b[0] + a[1] * b[1]) + a[2] * b[2]
+
+def cross3(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+def sub3(a, b):
+    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
+
+QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (0.0, -1.0)}
+
+def cos_sin_degrees(angle):
+    """Exact cosine and sine for a remainder of 0, 90, 180 or 270 degrees, else the math ones."""
+    t = math.radians(angle)
+    return QUARTER_TURNS.get(angle % 360.0, (math.cos(t), math.sin(t)))
+
+# ---- Conic sections ----
+
+def conic_classify(A, B, C, D, E, F):
+    for name, v in zip("ABCDEF", (A, B, C, D, E, F)):
+        require_finite(v, name)
+    return {"type": classify_conic(A, B, C, D, E, F)}
+
+def classify_conic(A, B, C, D, E, F):
+    A, B, C, D, E, F = [to_fraction(v) for v in (A, B, C, D, E, F)]
+    if A == 0 and B == 0 and C == 0:
+        raise ValueError("A, B and C are all 0: the equation is not quadratic")
+    d2 = A * C - B * B / 4
+    det = A * (C * F - E * E / 4) - (B / 2) * ((B / 2) * F - E * D / 4) + (D / 2) * ((B / 2) * E / 2 - C * D / 2)
+    if det == 0:
+        return "degenerate"
+    if 0 < d2:
+        if 0 < (A + C) * det:
+            return "empty"
+        return "circle" if A == C and B == 0 else "ellipse"
+    return "parabola" if d2 == 0 else "hyperbola"
+
+def check_conic_classify(i, o):
+    A, B, C, D, E, F = [to_fraction(i[k]) for k in "ABCDEF"]
+    q = 4 * A * C - B * B
+    if q != 0:
+        x0 = (B * E - 2 * C * D) / q
+        y0 = (B * D - 2 * A * E) / q
+        Fc = A * x0 * x0 + B * x0 * y0 + C * y0 * y0 + D * x0 + E * y0 + F
+        if Fc == 0:
+            t = "degenerate"
+        elif 0 < q:
+            if (0 < Fc) == (0 < A):
+                t = "empty"
+            else:
+                t = "circle" if A == C and B == 0 else "ellipse"
+        else:
+            t = "hyperbola"
+    else:
+        h, g, f = B / 2, D / 2, E / 2
+        det = A * (C * F - f * f) - h * (h * F - f * g) + g * (h * f - C * g)
+        t = "degenerate" if det == 0 else "parabola"
+    return o["type"] == t
+
+def ellipse_perimeter(a, b):
+    a = require_positive(a, "a")
+    b = require_positive(b, "b")
+    A, B = max(a, b), min(a, b)
+    if B / A < 0.001:
+        raise ValueError("the axis ratio must be at least 0.001")
+    m = 1 - (B / A) ** 2
+    x, y, s, p = 1.0, math.sqrt(1 - m), m / 2, 0.5
+    for _ in range(40):
+        c = (x - y) / 2
+        x, y = (x + y) / 2, math.sqrt(x * y)
+        p = p * 2
+        s = s + (p * c) * c
+        if c < 1e-17:
+            break
+    E = (math.pi / (2 * x)) * (1 - s)
+    return {"perimeter": (4 * A) * E, "area": (math.pi * a) * b}
+
+def check_ellipse_perimeter(i, o):
+    a, b = i["a"], i["b"]
+    n = 4096
+    vals = []
+    for k in range(n):
+        t = ((2 * math.pi) * k) / n
+        vals.append(math.sqrt((a * math.sin(t)) ** 2 + (b * math.cos(t)) ** 2))
+    P = ((math.fsum(vals) * 2) * math.pi) / n
+    return max_rel_diff(((o["perimeter"], P), (o["area"], (math.pi * a) * b)))
+
+# ---- Curves ----
+
+def arc_primitive(u):
+    return (u * math.sqrt(1 + u * u) + math.asinh(u)) / 2
+
+def parabola_arc_length(a, b, x0, x1, c=0.0):
+    a, b, x0, x1, c = (require_finite(v, n) for v, n in ((a, "a"), (b, "b"), (x0, "x0"), (x1, "x1"), (c, "c")))
+    if x0 == x1:
+        raise ValueError("the interval is empty (x0 = x1)")
+    if a == 0:
+        return {"length": math.sqrt(1 + b * b) * abs(x1 - x0)}
+    u0, u1 = 2 * a * x0 + b, 2 * a * x1 + b
+    d = arc_primitive(u1) - arc_primitive(u0)
+    return {"length": abs(d / (2 * a))}
+
+GAUSS10 = [(-0.9739065285171717, 0.0666713443086881), (-0.8650633666889845, 0.1494513491505806),
+           (-0.6794095682990244, 0.219086362515982), (-0.4333953941292472, 0.2692667193099963),
+           (-0.1488743389816312, 0.2955242247147529)]
+GAUSS10 += [(-x, w) for (x, w) in GAUSS10]
+
+def check_parabola_arc_length(i, o):
+    a, b, x0, x1 = i["a"], i["b"], i["x0"], i["x1"]
+    lo, hi = min(x0, x1), max(x0, x1)
+    n = 64
+    h = (hi - lo) / n
+    total = 0.0
+    for k in range(n):
+        mid = lo + (k + 0.5) * h
+        terms = []
+        for x, w in GAUSS10:
+            t = mid + x * h / 2
+            s = 2 * a * t + b
+            terms.append(w * math.sqrt(1 + s ** 2))
+        total += sum(terms) * h / 2
+    return rel_diff(o["length"], total)
+
+def poly_derivative(c):
+    n = len(c) - 1
+    r = [a * (n - i) for i, a in enumerate(c[:-1])]
+    return r if r else [0.0]
+
+def horner(c, x):
+    acc = 0.0
+    for a in c:
+        acc = acc * x + a
+    return acc
+
+def curvature_of_graph(coefficients, x0):
+    c = [require_finite(float(v), "coefficients") for v in coefficients]
+    x0 = require_finite(x0, "x0")
+    if 11 < len(c):
+        raise ValueError("polynomials up to degree 10")
+    d1, d2 = poly_derivative(c), poly_derivative(poly_derivative(c))
+    yp, ypp = horner(d1, x0), horner(d2, x0)
+    k = abs(ypp) / (1 + yp * yp) ** 1.5
+    return {"curvature": k, "radius_of_curvature": 1 / k if k else None, "slope": yp}
+
+def check_curvature_of_graph(i, o):
+    c = [float(v) for v in i["coefficients"]]
+    x0 = i["x0"]
+    h = 0.001 * max(1.0, abs(x0))
+    yp = horner(poly_derivative(c), x0)
+    f = lambda x: horner(c, x)
+    ypp_num = (-f(x0 + 2 * h) + 16 * f(x0 + h) - 30 * f(x0) + 16 * f(x0 - h) - f(x0 - 2 * h)) / (12 * h * h)
+    k_num = abs(ypp_num) / (1 + yp * yp) ** 1.5
+    diff = abs(o["curvature"] - k_num)
+    tol = 0.0001 * max(1.0, k_num)
+    if tol < diff:
+        return 1.0
+    ypp = horner(poly_derivative(poly_derivative(c)), x0)
+    r = max_rel_diff(((o["slope"], yp), (o["curvature"] * (1 + yp * yp) ** 1.5, abs(ypp))))
+    if o["curvature"]:
+        r = nanmax(r, rel_diff(o["radius_of_curvature"] * o["curvature"], 1.0))
+    return r
+
+def ellipse_curvature(a, b, t):
+    a, b, t = require_positive(a, "a"), require_positive(b, "b"), require_finite(t, "t")
+    tr = math.radians(t)
+    s = (a * math.sin(tr)) ** 2 + (b * math.cos(tr)) ** 2
+    k = a * b / s ** 1.5
+    return {"curvature": k, "radius_of_curvature": 1 / k, "x": a * math.cos(tr) + 0.0, "y": b * math.sin(tr) + 0.0}
+
+def check_ellipse_curvature(i, o):
+    a, b, t = i["a"], i["b"], math.radians(i["t"])
+    k = o["curvature"]
+    D = (a * math.sin(t)) ** 2 + (b * math.cos(t)) ** 2
+    return max_rel_diff(((k * D ** 1.5, a * b), (o["radius_of_curvature"] * o["curvature"], 1.0),
+                         ((o["x"] / a) ** 2 + (o["y"] / b) ** 2, 1.0)))
+
+def helix_measures(radius, pitch):
+    r = require_positive(radius, "radius")
+    p = require_finite(pitch, "pitch")
+    c = p / (2 * math.pi)
+    d = r * r + c * c
+    return {"curvature": r / d, "torsion": c / d, "length_per_turn": math.hypot((2 * math.pi) * r, p)}
+
+def check_helix_measures(i, o):
+    r, c = i["radius"], i["pitch"] / (2 * math.pi)
+    return max_rel_diff(((o["curvature"] * (r * r + c * c), r), (o["torsion"] * (r * r + c * c), c),
+                         (o["length_per_turn"] ** 2, (4 * math.pi ** 2) * (r * r + c * c))))
+
+# ---- Surfaces ----
+
+def torus_curvature(major, minor, v):
+    R = require_positive(major, "major radius")
+    r = require_positive(minor, "minor radius")
+    v = require_finite(v, "v")
+    if R <= r:
+        raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
+    c = math.cos(math.radians(v))
+    k1 = 1 / r
+    k2 = c / (R + r * c)
+    return {"gaussian": k1 * k2 + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
+
+def check_torus_curvature(i, o):
+    R, r, c = i["major"], i["minor"], math.cos(math.radians(i["v"]))
+    return max_rel_diff((((o["gaussian"] * r) * (R + r * c), c), (o["k1"] * r, 1.0), (o["k2"] * (R + r * c), c),
+                         (2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"])))
+
+def surface_curvature(A, B, C, D, E, x0, y0, F=0.0):
+    for name, v in (("A", A), ("B", B), ("C", C), ("D", D), ("E", E), ("x0", x0), ("y0", y0), ("F", F)):
+        require_finite(v, name)
+    p = ((2 * A) * x0 + B * y0) + D
+    q = (B * x0 + (2 * C) * y0) + E
+    r, s, t = 2 * A, B, 2 * C
+    W = (1 + p * p) + q * q
+    gaussian = (r * t - s * s) / (W * W) + 0.0
+    mean = (((1 + q * q) * r - ((2 * p) * q) * s) + (1 + p * p) * t) / (2 * W ** 1.5) + 0.0
+    return {"gaussian": gaussian, "mean": mean}
+
+def check_surface_curvature(i, o):
+    A, B, C, D, E, x0, y0 = (i[k] for k in ("A", "B", "C", "D", "E", "x0", "y0"))
+    p = ((2 * A) * x0 + B * y0) + D
+    q = (B * x0 + (2 * C) * y0) + E
+    g11, g12, g22 = 1 + p * p, p * q, 1 + q * q
+    w = math.sqrt((1 + p * p) + q * q)
+    h11, h12, h22 = (2 * A) / w, B / w, (2 * C) / w
+    K = (h11 * h22 - h12 * h12) / (g11 * g22 - g12 * g12)
+    H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * (g11 * g22 - g12 * g12))
+    scale = max(1.0, abs(A), abs(B), abs(C))
+    eK = abs(o["gaussian"] - K) / max(abs(K), (scale * scale) * 1e-6)
+    eH = abs(o["mean"] - H) / max(abs(H), scale * 1e-6)
+    return nanmax(eK, eH)
+
+# ---- Transformations ----
+
+def dilate_point(px, py, k, cx=0.0, cy=0.0):
+    px, py, k = require_finite(px, "px"), require_finite(py, "py"), require_finite(k, "k")
+    cx, cy = require_finite(cx, "cx"), require_finite(cy, "cy")
+    if k == 0:
+        raise ValueError("the scale factor must not be 0")
+    return {"x": (cx + k * (px - cx)) + 0.0, "y": (cy + k * (py - cy)) + 0.0}
+
+def check_dilate_point(i, o):
+    cx, cy = i.get("cx", 0.0), i.get("cy", 0.0)
+    scale = max(1.0, abs(i["px"] - cx), abs(i["py"] - cy)) * max(1.0, abs(i["k"])) + abs(cx) + abs(cy)
+    ex = abs((o["x"] - cx) - i["k"] * (i["px"] - cx))
+    ey = abs((o["y"] - cy) - i["k"] * (i["py"] - cy))
+    return nanmax(ex, ey) / scale
+
+def reflect_point_line(px, py, a, b, c):
+    px, py = require_finite(px, "px"), require_finite(py, "py")
+    a, b, c = require_line(a, b, c, "line")
+    t = (a * px + b * py + c) / (a * a + b * b)
+    scale = max(abs(px), abs(py))
+    return {"x": snap_zero(px - 2 * a * t, scale), "y": snap_zero(py - 2 * b * t, scale)}
+
+def check_reflect_point_line(i, o):
+    px, py, a, b, c = i["px"], i["py"], i["a"], i["b"], i["c"]
+    x, y = o["x"], o["y"]
+    mx, my = (px + x) / 2, (py + y) / 2
+    dx, dy = x - px, y - py
+    n = math.hypot(a, b)
+    s = max(1.0, abs(px), abs(py), abs(x), abs(y))
+    e1 = abs(a * mx + b * my + c) / (n * s)
+    e2 = abs(dx * b - dy * a) / (n * s)
+    return nanmax(e1, e2)
+
+def rotate_point(px, py, angle, cx=0.0, cy=0.0):
+    px, py, angle = require_finite(px, "px"), require_finite(py, "py"), require_finite(angle, "angle")
+    cx, cy = require_finite(cx, "cx"), require_finite(cy, "cy")
+    c, s = cos_sin_degrees(angle)
+    dx, dy = px - cx, py - cy
+    scale = max(abs(px), abs(py), abs(cx), abs(cy))
+    return {"x": snap_zero((cx + dx * c) - dy * s, scale), "y": snap_zero((cy + dx * s) + dy * c, scale)}
+
+def check_rotate_point(i, o):
+    cx, cy = i.get("cx", 0.0), i.get("cy", 0.0)
+    z0 = complex(i["px"] - cx, i["py"] - cy)
+    z1 = complex(o["x"] - cx, o["y"] - cy)
+    t = math.radians(i["angle"])
+    w = complex(math.cos(t), math.sin(t))
+    return abs(z1 - z0 * w) / max(abs(z0), 1.0, abs(cx), abs(cy))
+
+def rotate_point_3d(point, axis, angle):
+    P = tuple(require_finite(float(v), "point") for v in point)
+    A = tuple(require_finite(float(v), "axis") for v in axis)
+    t = require_finite(angle, "angle")
+    n = math.hypot(*A)
+    if n == 0:
+        raise ValueError("the axis must not be the zero vector")
+    k = tuple(a / n for a in A)
+    c, s = cos_sin_degrees(t)
+    K, d = cross3(k, P), dot3(k, P)
+    r = tuple(P[j] * c + K[j] * s + k[j] * d * (1 - c) for j in range(3))
+    scale = max(abs(P[0]), abs(P[1]), abs(P[2]))
+    return {"x": snap_zero(r[0], scale), "y": snap_zero(r[1], scale), "z": snap_zero(r[2], scale)}
+
+def check_rotate_point_3d(i, o):
+    P = tuple(float(v) for v in i["point"])
+    A = tuple(float(v) for v in i["axis"])
+    Q = (o["x"], o["y"], o["z"])
+    n = math.hypot(*A)
+    k = tuple(a / n for a in A)
+    S = max(1.0, math.hypot(*P))
+    U = tuple(P[j] - k[j] * dot3(k, P) for j in range(3))
+    W = tuple(Q[j] - k[j] * dot3(k, Q) for j in range(3))
+    th = math.radians(i["angle"])
+    kU = cross3(k, U)
+    E = tuple(U[j] * math.cos(th) + kU[j] * math.sin(th) for j in range(3))
+    e1 = abs(dot3(k, Q) - dot3(k, P)) / S
+    e2 = math.hypot(*sub3(W, E)) / S
+    return nanmax(e1, e2)
+
+# ---- running a case as `run` does ----
+
+REQ = object()
+PARAMS = {
+    "conic_classify": [("A", REQ), ("B", REQ), ("C", REQ), ("D", REQ), ("E", REQ), ("F", REQ)],
+    "ellipse_perimeter": [("a", REQ), ("b", REQ)],
+    "parabola_arc_length": [("a", REQ), ("b", REQ), ("x0", REQ), ("x1", REQ), ("c", 0.0)],
+    "curvature_of_graph": [("coefficients", REQ), ("x0", REQ)],
+    "ellipse_curvature": [("a", REQ), ("b", REQ), ("t", REQ)],
+    "helix_measures": [("radius", REQ), ("pitch", REQ)],
+    "torus_curvature": [("major", REQ), ("minor", REQ), ("v", REQ)],
+    "surface_curvature": [("A", REQ), ("B", REQ), ("C", REQ), ("D", REQ), ("E", REQ), ("x0", REQ), ("y0", REQ), ("F", 0.0)],
+    "dilate_point": [("px", REQ), ("py", REQ), ("k", REQ), ("cx", 0.0), ("cy", 0.0)],
+    "reflect_point_line": [("px", REQ), ("py", REQ), ("a", REQ), ("b", REQ), ("c", REQ)],
+    "rotate_point": [("px", REQ), ("py", REQ), ("angle", REQ), ("cx", 0.0), ("cy", 0.0)],
+    "rotate_point_3d": [("point", REQ), ("axis", REQ), ("angle", REQ)],
+}
+
+def residual_of(check, inputs, outputs):
+    try:
+        r = check(inputs, outputs)
+    except Exception:
+        return 1.0
+    if r is True: return 0.0
+    if r is False or r is None: return 1.0
+    x = float(r)
+    return 1.0 if x != x else x
+
+def run(pid, inputs):
+    args = []
+    for name, default in PARAMS[pid]:
+        if name in inputs: args.append(inputs[name])
+        elif default is REQ: return ("FAILED", "", None)
+        else: args.append(default)
+    try:
+        res = globals()[pid](*args)
+    except ValueError as e:
+        return ("REFUSED", str(e), None)
+    except Exception:
+        return ("FAILED", "", None)
+    out = {k: round12(v) for k, v in res.items()}
+    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
+
+def fl(d):
+    return {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in d.items()}
+
+nan, inf = math.nan, math.inf
+P = lambda *v: list(v)
+
+TOPICS = {
+    "conics": [
+        # the worked example and the documented forms, with the mended coefficients of the
+        # xy-term questions
+        ("conic_classify", dict(A=1, B=0, C=4, D=0, E=0, F=-4)),
+        ("conic_classify", dict(A=1, B=0, C=-1, D=2, E=0, F=-3)),
+        ("conic_classify", dict(A=2, B=0, C=2, D=-4, E=8, F=-1)),
+        ("conic_classify", dict(A=0, B=0, C=1, D=1, E=0, F=0)),
+        ("conic_classify", dict(A=1, B=2, C=1, D=1, E=0, F=0)),
+        ("conic_classify", dict(A=1, B=3, C=1, D=1, E=0, F=0)),
+        ("conic_classify", dict(A=1, B=0, C=1, D=0, E=0, F=1)),
+        ("conic_classify", dict(A=1, B=0, C=1, D=0, E=0, F=2)),
+        ("conic_classify", dict(A=1, B=0, C=1, D=0, E=0, F=0)),
+        # degenerate conics: crossing lines, parallel lines, no real points with det 0
+        ("conic_classify", dict(A=0, B=1, C=0, D=0, E=0, F=0)),
+        ("conic_classify", dict(A=1, B=0, C=0, D=0, E=0, F=-1)),
+        ("conic_classify", dict(A=1, B=0, C=0, D=0, E=0, F=1)),
+        ("conic_classify", dict(A=1, B=0, C=-1, D=0, E=0, F=0)),
+        # exact fractions: 0.1 is one tenth, so this is a circle; a rotated ellipse and an
+        # ellipse with no real points, a negative-leading circle
+        ("conic_classify", dict(A=0.1, B=0, C=0.1, D=0, E=0, F=-0.1)),
+        ("conic_classify", dict(A=0.1, B=0.2, C=0.3, D=0, E=0, F=-0.7)),
+        ("conic_classify", dict(A=0.1, B=0.2, C=0.3, D=0, E=0, F=0.7)),
+        ("conic_classify", dict(A=-2, B=0, C=-2, D=0, E=0, F=8)),
+        ("conic_classify", dict(A=3, B=1, C=2, D=-1, E=4, F=-2)),
+        # the discriminant exactly zero only in fractions
+        ("conic_classify", dict(A=0.1, B=0.2, C=0.1, D=1, E=0, F=0)),
+        ("conic_classify", dict(A=1e-300, B=2e-300, C=1e-300, D=1, E=0, F=0)),
+        ("conic_classify", dict(A=1e300, B=0, C=1e300, D=0, E=0, F=-1e300)),
+        # refusals
+        ("conic_classify", dict(A=0, B=0, C=0, D=1, E=2, F=3)),
+        ("conic_classify", dict(A=0, B=0, C=0, D=inf, E=0, F=0)),
+        ("conic_classify", dict(A=nan, B=0, C=1, D=0, E=0, F=0)),
+        ("conic_classify", dict(A=1, B=0, C=1, D=0, E=0, F=-inf)),
+        ("ellipse_perimeter", dict(a=2, b=2)),
+        ("ellipse_perimeter", dict(a=5, b=3)),
+        ("ellipse_perimeter", dict(a=3, b=5)),
+        ("ellipse_perimeter", dict(a=6, b=3)),
+        ("ellipse_perimeter", dict(a=5, b=4)),
+        ("ellipse_perimeter", dict(a=10, b=6)),
+        # near-circles: the AGM against the series, and a ratio where the means settle one
+        # unit apart and the loop runs all its rounds
+        ("ellipse_perimeter", dict(a=1, b=0.999999)),
+        ("ellipse_perimeter", dict(a=1, b=1 - 1e-12)),
+        ("ellipse_perimeter", dict(a=1, b=0.0011)),
+        # the ratio limit: 0.001 accepted (the check withholds it), 0.0015 shown, below refused
+        ("ellipse_perimeter", dict(a=1000, b=1)),
+        ("ellipse_perimeter", dict(a=1, b=0.001)),
+        ("ellipse_perimeter", dict(a=1, b=0.0015)),
+        ("ellipse_perimeter", dict(a=0.001, b=0.000001)),
+        ("ellipse_perimeter", dict(a=1, b=0.0009999)),
+        ("ellipse_perimeter", dict(a=1e-300, b=2e-300)),
+        ("ellipse_perimeter", dict(a=1e300, b=2e300)),
+        ("ellipse_perimeter", dict(a=-5, b=0)),
+        ("ellipse_perimeter", dict(a=5, b=0)),
+        ("ellipse_perimeter", dict(a=nan, b=1)),
+        ("ellipse_perimeter", dict(a=1, b=inf)),
+    ],
+    "curves": [
+        ("parabola_arc_length", dict(a=1, b=0, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1, b=0, c=0, x0=0, x1=2)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=1, x1=0)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=0, x1=1, c=7)),
+        ("parabola_arc_length", dict(a=0, b=2, x0=0, x1=3)),
+        ("parabola_arc_length", dict(a=0, b=0, x0=5, x1=2)),
+        ("parabola_arc_length", dict(a=-0.0, b=1, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=-2, b=3, x0=-1, x1=4)),
+        ("parabola_arc_length", dict(a=0.25, b=-1.5, x0=-3.5, x1=7.25, c=1)),
+        # a tiny a: the closed form loses its digits and the check withholds the answer
+        ("parabola_arc_length", dict(a=1e-12, b=1, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1e-6, b=1, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=2, x1=2)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=0.0, x1=-0.0)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=2, x1=2, c=inf)),
+        ("parabola_arc_length", dict(a=1, b=nan, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1e200, b=0, x0=0, x1=1)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 0), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, -2, 0), x0=1)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, -3, 0), x0=1)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, -2, 0), x0=2)),
+        ("curvature_of_graph", dict(coefficients=P(-1, 0, 0), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(0, 1, 0, 0), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(5), x0=3)),
+        ("curvature_of_graph", dict(coefficients=P(2, 1), x0=4)),
+        # inflection points: y'' = 0, so the curvature is 0 and there is no radius
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 0, 0), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1, -3, 0, 1), x0=1)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), x0=10)),
+        ("curvature_of_graph", dict(coefficients=P(0.5, -1.25, 3, 0.75, -2), x0=-1.5)),
+        # the finite-difference estimate fails on a large constant term: withheld
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 100000000), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 100000), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1, nan, 0), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 0), x0=inf)),
+        ("curvature_of_graph", dict(coefficients=P(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, inf), x0=0)),
+        ("ellipse_curvature", dict(a=5, b=3, t=0)),
+        ("ellipse_curvature", dict(a=5, b=3, t=90)),
+        ("ellipse_curvature", dict(a=6, b=3, t=0)),
+        ("ellipse_curvature", dict(a=5, b=4, t=0)),
+        ("ellipse_curvature", dict(a=5.0990195135927845, b=3, t=90)),
+        ("ellipse_curvature", dict(a=5, b=3.1622776601683795, t=90)),
+        ("ellipse_curvature", dict(a=7.0710678118654755, b=4.242640687119285, t=90)),
+        ("ellipse_curvature", dict(a=5, b=3, t=45)),
+        ("ellipse_curvature", dict(a=2, b=2, t=123)),
+        ("ellipse_curvature", dict(a=5, b=3, t=-90)),
+        ("ellipse_curvature", dict(a=5, b=3, t=725)),
+        ("ellipse_curvature", dict(a=1000, b=0.001, t=0)),
+        ("ellipse_curvature", dict(a=1e10, b=1e-10, t=90)),
+        ("ellipse_curvature", dict(a=5, b=0, t=0)),
+        ("ellipse_curvature", dict(a=0, b=0, t=0)),
+        ("ellipse_curvature", dict(a=5, b=3, t=inf)),
+        ("helix_measures", dict(radius=1, pitch=6.283185307179586)),
+        ("helix_measures", dict(radius=1, pitch=6.28319)),
+        ("helix_measures", dict(radius=2, pitch=6.283185307179586)),
+        ("helix_measures", dict(radius=3, pitch=6.283185307179586)),
+        ("helix_measures", dict(radius=3, pitch=25.132741228718345)),
+        ("helix_measures", dict(radius=4, pitch=25.132741228718345)),
+        ("helix_measures", dict(radius=3, pitch=34.53185548334414)),
+        # the pitch at zero is the circle; -0.0 gives a torsion of 0.0
+        ("helix_measures", dict(radius=2, pitch=0)),
+        ("helix_measures", dict(radius=1, pitch=-0.0)),
+        ("helix_measures", dict(radius=1, pitch=-6.283185307179586)),
+        ("helix_measures", dict(radius=2, pitch=-3)),
+        ("helix_measures", dict(radius=1e-6, pitch=1e6)),
+        ("helix_measures", dict(radius=1e200, pitch=1)),
+        ("helix_measures", dict(radius=0, pitch=1)),
+        ("helix_measures", dict(radius=-1, pitch=nan)),
+        ("helix_measures", dict(radius=1, pitch=inf)),
+    ],
+    "surfaces": [
+        ("torus_curvature", dict(major=3, minor=1, v=0)),
+        ("torus_curvature", dict(major=3, minor=1, v=180)),
+        ("torus_curvature", dict(major=4, minor=1, v=0)),
+        ("torus_curvature", dict(major=3, minor=2, v=0)),
+        ("torus_curvature", dict(major=3, minor=1, v=1)),
+        ("torus_curvature", dict(major=4, minor=1, v=180)),
+        ("torus_curvature", dict(major=3, minor=2, v=180)),
+        ("torus_curvature", dict(major=3, minor=1, v=181)),
+        ("torus_curvature", dict(major=3, minor=1, v=90)),
+        ("torus_curvature", dict(major=3, minor=1, v=-90)),
+        ("torus_curvature", dict(major=3, minor=1, v=270)),
+        ("torus_curvature", dict(major=3, minor=1, v=360)),
+        ("torus_curvature", dict(major=3, minor=2.999999, v=180)),
+        ("torus_curvature", dict(major=3, minor=2.999, v=180)),
+        ("torus_curvature", dict(major=3, minor=1e-320, v=0)),
+        ("torus_curvature", dict(major=3, minor=3, v=0)),
+        ("torus_curvature", dict(major=-1, minor=5, v=0)),
+        ("torus_curvature", dict(major=3, minor=0, v=0)),
+        ("torus_curvature", dict(major=3, minor=1, v=nan)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=0, x0=1, y0=0)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=0, x0=0, y0=1)),
+        ("surface_curvature", dict(A=1, B=0, C=-1, D=2, E=0, F=0, x0=1, y0=1)),
+        ("surface_curvature", dict(A=1, B=0, C=-1, D=3, E=0, F=0, x0=1, y0=1)),
+        ("surface_curvature", dict(A=1, B=0, C=-1, D=2, E=0, F=0, x0=2, y0=1)),
+        ("surface_curvature", dict(A=1, B=0, C=-1, D=2, E=0, F=0, x0=1, y0=2)),
+        ("surface_curvature", dict(A=0, B=1, C=0, D=0, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=0, B=0, C=0, D=2, E=-3, x0=5, y0=7)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=7, x0=0, y0=0)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, x0=1000, y0=1000)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, x0=10000, y0=10000)),
+        ("surface_curvature", dict(A=0, B=0, C=0, D=1e8, E=1e8, x0=0, y0=0)),
+        # a slope whose square overflows: the mean is not a number, and the answer fails
+        ("surface_curvature", dict(A=0, B=0, C=0, D=1e200, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=nan, B=0, C=1, D=0, E=0, x0=0, y0=nan)),
+        ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=nan, x0=0, y0=0)),
+    ],
+    "transformations": [
+        ("dilate_point", dict(px=2, py=3, k=3)),
+        ("dilate_point", dict(px=6, py=4, k=0.5, cx=2, cy=2)),
+        ("dilate_point", dict(px=2, py=3, k=-1)),
+        ("dilate_point", dict(px=0.1, py=0, k=1, cx=0.7, cy=0)),
+        ("dilate_point", dict(px=2, py=3, k=3, cx=0, cy=0)),
+        ("dilate_point", dict(px=-0.0, py=1, k=-1, cx=-0.0, cy=0)),
+        ("dilate_point", dict(px=1.5, py=-2.25, k=0.3333333333333333, cx=-4, cy=0.125)),
+        # an image beyond the doubles' range is never shown
+        ("dilate_point", dict(px=1e308, py=0, k=2, cx=-1e308, cy=0)),
+        ("dilate_point", dict(px=1, py=1e308, k=2, cx=0, cy=-1e308)),
+        ("dilate_point", dict(px=2, py=3, k=0)),
+        ("dilate_point", dict(px=2, py=3, k=-0.0)),
+        ("dilate_point", dict(px=nan, py=3, k=inf)),
+        ("dilate_point", dict(px=2, py=3, k=2, cx=inf)),
+        ("reflect_point_line", dict(px=3, py=4, a=1, b=-1, c=0)),
+        ("reflect_point_line", dict(px=3, py=4, a=-1, b=1, c=0)),
+        ("reflect_point_line", dict(px=1, py=2, a=1, b=1, c=-5)),
+        ("reflect_point_line", dict(px=2, py=-3, a=0, b=1, c=0)),
+        ("reflect_point_line", dict(px=5, py=5, a=-1, b=1, c=0)),
+        ("reflect_point_line", dict(px=0, py=0, a=3, b=4, c=-5)),
+        ("reflect_point_line", dict(px=1.2, py=1.6, a=3, b=4, c=-5)),
+        ("reflect_point_line", dict(px=1e-14, py=0, a=0, b=1, c=0)),
+        ("reflect_point_line", dict(px=-2.5, py=7.75, a=0.3, b=-1.7, c=2.2)),
+        ("reflect_point_line", dict(px=1, py=1, a=1e-170, b=0, c=0)),
+        ("reflect_point_line", dict(px=1, py=1, a=1e200, b=0, c=-1e200)),
+        ("reflect_point_line", dict(px=1, py=1, a=0, b=0, c=3)),
+        ("reflect_point_line", dict(px=nan, py=1, a=0, b=0, c=3)),
+        ("reflect_point_line", dict(px=1, py=1, a=1, b=inf, c=3)),
+        # quarter turns are exact and never give a negative zero
+        ("rotate_point", dict(px=3, py=4, angle=90)),
+        ("rotate_point", dict(px=3, py=4, angle=450)),
+        ("rotate_point", dict(px=3, py=4, angle=-90)),
+        ("rotate_point", dict(px=3, py=4, angle=360)),
+        ("rotate_point", dict(px=2, py=0, angle=180)),
+        ("rotate_point", dict(px=5, py=1, angle=-30, cx=1, cy=1)),
+        ("rotate_point", dict(px=2, py=0, angle=30)),
+        ("rotate_point", dict(px=1, py=1, angle=45)),
+        ("rotate_point", dict(px=1e20, py=0, angle=90)),
+        ("rotate_point", dict(px=3, py=4, angle=-1e-20)),
+        ("rotate_point", dict(px=3, py=4, angle=-0.0)),
+        ("rotate_point", dict(px=-7.5, py=2.25, angle=271, cx=-1, cy=3.5)),
+        ("rotate_point", dict(px=3, py=nan, angle=inf)),
+        ("rotate_point", dict(px=3, py=4, angle=90, cy=-inf)),
+        ("rotate_point_3d", dict(point=P(1, 0, 0), axis=P(0, 0, 1), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(1, 1, 1), angle=120)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(2, 1, 1), angle=120)),
+        ("rotate_point_3d", dict(point=P(1000000, 1, 0), axis=P(0, 0, 1), angle=90)),
+        ("rotate_point_3d", dict(point=P(1000000, 1, 0), axis=P(0, 0, 1), angle=-270)),
+        ("rotate_point_3d", dict(point=P(1000000, 1, 0), axis=P(0, 0, 1), angle=90.0000000000001)),
+        ("rotate_point_3d", dict(point=P(1, 0, 0), axis=P(0, 0, 1), angle=-90)),
+        ("rotate_point_3d", dict(point=P(1, 0, 0), axis=P(0, 0, 1), angle=180)),
+        ("rotate_point_3d", dict(point=P(1, 0, 0), axis=P(0, 0, 1), angle=-0.0)),
+        ("rotate_point_3d", dict(point=P(1, 0, 0), axis=P(0, 0, 1), angle=-1e-20)),
+        # Rodrigues about each axis
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(1, 0, 0), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 1, 0), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 1), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, -1), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 5), angle=37)),
+        ("rotate_point_3d", dict(point=P(0, 0, 7), axis=P(0, 0, 1), angle=33)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(3, 0, 4), angle=180)),
+        ("rotate_point_3d", dict(point=P(1e-14, 0, 0), axis=P(0, 0, 1), angle=30)),
+        # axes of extreme length are measured without overflow or underflow
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 1e200), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(1e-170, 1e-170, 0), angle=60)),
+        ("rotate_point_3d", dict(point=P(1e200, 0, 0), axis=P(1, 1, 1), angle=120)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 0), angle=90)),
+        ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 0), angle=nan)),
+        ("rotate_point_3d", dict(point=P(1, inf, 3), axis=P(0, 0, 0), angle=nan)),
+    ],
+}
+
+def jnum(x):
+    if x is None: return "null"
+    if isinstance(x, bool): return "true" if x else "false"
+    if isinstance(x, int): return str(x)
+    if isinstance(x, str): return '"%s"' % x
+    if math.isnan(x) or math.isinf(x): return "null"
+    return repr(x)
+
+def enc(v):
+    # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
+    if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
+    return jnum(v)
+
+# A required input missing from the call: the binder's TypeError, an internal failure.
+for topic, cases in TOPICS.items():
+    for pid in dict.fromkeys(pid for pid, _ in cases):
+        first = next(ins for p, ins in cases if p == pid)
+        cases.append((pid, {k: v for k, v in first.items() if k != PARAMS[pid][-2 if pid == "rotate_point_3d" else 0][0]}))
+
+here = os.path.dirname(os.path.abspath(__file__))
+for topic, cases in TOPICS.items():
+    lines = ["# id | inputs | outcome | payload | residual  (made by gen_curves_cases.py)"]
+    for pid, ins in cases:
+        ins = fl(ins)
+        text = "{" + ",".join('"%s":%s' % (k, "[" + ",".join(enc(x) for x in v) + "]" if isinstance(v, list) else enc(v))
+                              for k, v in ins.items()) + "}"
+        outcome, payload, residual = run(pid, ins)
+        if outcome == "OUTPUTS":
+            ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
+            lines.append(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
+        else:
+            lines.append(f"{pid} | {text} | {outcome} | {payload} | -")
+    with open(os.path.join(here, topic + "_cases.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")

@@ -1,0 +1,466 @@
+# Generates space_cases.txt: the expected answers of the space procedures (planes, lines,
+# triangles, tetrahedra and spheres given by coordinates, solid angles), computed by a
+# plain-Python rendering of each procedure and its check (the reference), run once with
+# CPython 3.12:  PYENV_VERSION=3.12.1 python3 gen_space_cases.py > space_cases.txt
+#
+# One case per line, fields separated by " | ":
+#   id | inputs (JSON object) | outcome | payload | residual
+# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
+# residual), REFUSED (payload: the refusal text) or FAILED (not computed).
+#
+# Where the reference differs from a literal reading of the procedures, on purpose:
+# - a check whose maximum meets a NaN gives NaN (nanmax), so it can never pass;
+# - an output that is not finite fails its check (residual 1.0) before anything is compared;
+# - triangle_area_3d clamps a Heron product that rounding made negative to zero, as its check
+#   does, instead of failing with "math domain error" on nearly collinear vertices.
+import json, math
+from fractions import Fraction
+
+from gen_common import print_case_table, run_procedure
+
+PI = 3.141592653589793
+
+def to_fraction(x):
+    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
+def require_finite(v, name):
+    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
+        raise ValueError(f"{name} must be a finite number")
+    return float(v)
+
+def require_plane(a, b, c, d, name):
+    a, b, c, d = (require_finite(v, name) for v in (a, b, c, d))
+    if a == 0 and b == 0 and c == 0:
+        raise ValueError(f"{name}: a, b, c must not all be 0")
+    return a, b, c, d
+
+def parse_points3(values, name, n):
+    values = [require_finite(float(v), name) for v in values]
+    if len(values) != 3 * n:
+        raise ValueError(f"{name}: give exactly {n} points of three coordinates")
+    return [tuple(values[3 * i:3 * i + 3]) for i in range(n)]
+
+def point3(p): return tuple(to_fraction(c) for c in p)
+def sub3(u, v): return (u[0] - v[0], u[1] - v[1], u[2] - v[2])
+def cross3(u, v): return (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+def dot3(u, v): return (u[0] * v[0] + u[1] * v[1]) + u[2] * v[2]
+def norm3(v): return math.sqrt(dot3(v, v))
+def is_zero3(v): return all(c == 0 for c in v)
+
+def nanmax(*xs):
+    if any(math.isnan(x) for x in xs):
+        return math.nan
+    return max(xs)
+
+def rel_diff(a, b):
+    return abs(a - b) / max(1.0, abs(a), abs(b))
+
+def max_rel_diff(pairs):
+    return nanmax(*[rel_diff(a, b) for a, b in pairs])
+
+# ---- procedures ----
+
+def plane_through_points(points):
+    pts = parse_points3(points, "points", 3)
+    A, B, C = [point3(p) for p in pts]
+    n = cross3(sub3(B, A), sub3(C, A))
+    if is_zero3(n):
+        raise ValueError("the three points are collinear: they do not determine a plane")
+    lead = next(c for c in n if c != 0)
+    if lead < 0:
+        n = (-n[0], -n[1], -n[2])
+    L = math.sqrt(float(n[0] ** 2 + n[1] ** 2 + n[2] ** 2))
+    d = -(n[0] * A[0] + n[1] * A[1] + n[2] * A[2])
+    return {"a": float(n[0]) / L + 0.0, "b": float(n[1]) / L + 0.0, "c": float(n[2]) / L + 0.0,
+            "d": float(d) / L + 0.0}
+
+def check_plane_through_points(i, o):
+    pts = parse_points3(i["points"], "points", 3)
+    n = (o["a"], o["b"], o["c"])
+    lead = next((c for c in n if abs(c) > 1e-12), 0.0)
+    scale = max(1.0, max(abs(c) for p in pts for c in p))
+    terms = [abs(norm3(n) - 1)] + [abs(dot3(n, p) + o["d"]) / scale for p in pts] + [0.0 if lead > 0 else 1.0]
+    return nanmax(*terms)
+
+def point_plane_distance(px, py, pz, a, b, c, d):
+    px, py, pz = require_finite(px, "px"), require_finite(py, "py"), require_finite(pz, "pz")
+    a, b, c, d = require_plane(a, b, c, d, "plane")
+    nn = (a * a + b * b) + c * c
+    s = ((a * px + b * py) + c * pz) + d
+    return {"distance": abs(s) / math.sqrt(nn), "fx": (px - (a * s) / nn) + 0.0,
+            "fy": (py - (b * s) / nn) + 0.0, "fz": (pz - (c * s) / nn) + 0.0}
+
+def check_point_plane_distance(i, o):
+    p = (i["px"], i["py"], i["pz"])
+    n = (i["a"], i["b"], i["c"])
+    f = (o["fx"], o["fy"], o["fz"])
+    scale = max(1.0, max([abs(i["px"]), abs(i["py"]), abs(i["pz"])]), abs(i["d"]) / norm3(n))
+    r1 = abs(dot3(n, f) + i["d"]) / (norm3(n) * scale)
+    r2 = norm3(cross3(sub3(p, f), n)) / (norm3(n) * scale)
+    r3 = abs(o["distance"] - math.dist(p, f)) / scale
+    return nanmax(r1, r2, r3)
+
+def line_plane_intersection(x0, y0, z0, dx, dy, dz, a, b, c, d):
+    for v in (x0, y0, z0): require_finite(v, "point")
+    v = tuple(require_finite(x, "direction") for x in (dx, dy, dz))
+    a, b, c, d = require_plane(a, b, c, d, "plane")
+    if is_zero3(v):
+        raise ValueError("the direction vector must not be zero")
+    X0, Y0, Z0, DX, DY, DZ, A, B, C, D = (to_fraction(x) for x in (x0, y0, z0, dx, dy, dz, a, b, c, d))
+    denom = A * DX + B * DY + C * DZ
+    if denom == 0:
+        raise ValueError("the line is parallel to the plane (or lies in it): no single intersection point")
+    num = A * X0 + B * Y0 + C * Z0 + D
+    t = num / (-denom)
+    return {"x": float(X0 + t * DX) + 0.0, "y": float(Y0 + t * DY) + 0.0, "z": float(Z0 + t * DZ) + 0.0,
+            "t": float(t) + 0.0}
+
+def check_line_plane_intersection(i, o):
+    X = (o["x"], o["y"], o["z"])
+    n = (i["a"], i["b"], i["c"])
+    scale = max(1.0, max(abs(o["x"]), abs(o["y"]), abs(o["z"])), max(abs(i["x0"]), abs(i["y0"]), abs(i["z0"])))
+    r1 = abs(dot3(n, X) + i["d"]) / (norm3(n) * scale)
+    t = o["t"]
+    Y = (i["x0"] + t * i["dx"], i["y0"] + t * i["dy"], i["z0"] + t * i["dz"])
+    r2 = norm3(sub3(X, Y)) / scale
+    return nanmax(r1, r2)
+
+def angle_between_planes(a1, b1, c1, a2, b2, c2):
+    n1 = tuple(require_finite(v, "plane 1") for v in (a1, b1, c1))
+    n2 = tuple(require_finite(v, "plane 2") for v in (a2, b2, c2))
+    if is_zero3(n1) or is_zero3(n2):
+        raise ValueError("a plane's normal (a, b, c) must not be zero")
+    return {"angle": math.degrees(math.atan2(norm3(cross3(n1, n2)), abs(dot3(n1, n2))))}
+
+def check_angle_between_planes(i, o):
+    n1 = (i["a1"], i["b1"], i["c1"])
+    n2 = (i["a2"], i["b2"], i["c2"])
+    th = math.radians(o["angle"])
+    q = norm3(n1) * norm3(n2)
+    r1 = abs(math.cos(th) - abs(dot3(n1, n2)) / q)
+    r2 = abs(math.sin(th) - norm3(cross3(n1, n2)) / q)
+    return nanmax(r1, r2)
+
+def skew_lines_distance(p1, d1, p2, d2):
+    p1, d1, p2, d2 = (tuple(require_finite(float(x), name) for x in v)
+                      for v, name in ((p1, "p1"), (d1, "d1"), (p2, "p2"), (d2, "d2")))
+    if is_zero3(d1) or is_zero3(d2):
+        raise ValueError("a direction vector is zero")
+    w = sub3(p2, p1)
+    if is_zero3(cross3(point3(d1), point3(d2))):
+        return {"distance": norm3(cross3(w, d1)) / norm3(d1), "parallel": "yes"}
+    m = cross3(d1, d2)
+    return {"distance": abs(dot3(w, m)) / norm3(m), "parallel": "no"}
+
+def check_skew_lines_distance(i, o):
+    p1, d1, p2, d2 = (tuple(i[k]) for k in ("p1", "d1", "p2", "d2"))
+    w = sub3(p1, p2)
+    a, b, c = dot3(d1, d1), dot3(d1, d2), dot3(d2, d2)
+    d, e = dot3(d1, w), dot3(d2, w)
+    den = a * c - b * b
+    if o["parallel"] == "yes":
+        s, t = 0.0, e / c
+    else:
+        s, t = (b * e - c * d) / den, (a * e - b * d) / den
+    r = tuple((w[k] + s * d1[k]) - t * d2[k] for k in range(3))
+    return abs(o["distance"] - norm3(r)) / max(1.0, norm3(w))
+
+def triangle_area_3d(points):
+    A, B, C = parse_points3(points, "points", 3)
+    if is_zero3(cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))):
+        raise ValueError("the three points are collinear")
+    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    x, y, z = sorted((a, b, c), reverse=True)
+    product = (((x + (y + z)) * (z - (x - y))) * (z + (x - y))) * (x + (y - z))
+    return {"area": 0.25 * math.sqrt(max(0.0, product)), "perimeter": (a + b) + c}
+
+def check_triangle_area_3d(i, o):
+    P = parse_points3(i["points"], "points", 3)
+    got2 = 2 * o["area"]
+    want2 = norm3(cross3(sub3(P[1], P[0]), sub3(P[2], P[0])))
+    wantp = (math.dist(P[0], P[1]) + math.dist(P[1], P[2])) + math.dist(P[0], P[2])
+    return max_rel_diff(((got2, want2), (o["perimeter"], wantp)))
+
+FACES = ((0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3))
+
+def tetrahedron_measures(points):
+    A, B, C, D = pts = parse_points3(points, "points", 4)
+    t = dot3(sub3(B, A), cross3(sub3(C, A), sub3(D, A)))
+    if t == 0:
+        raise ValueError("the four points are coplanar: they do not form a tetrahedron")
+    areas = [norm3(cross3(sub3(pts[j], pts[i]), sub3(pts[k], pts[i]))) / 2 for i, j, k in FACES]
+    return {"volume": abs(t) / 6, "surface_area": sum(areas)}
+
+def det_cofactor(M):
+    n = len(M)
+    if n == 1:
+        return M[0][0]
+    terms = []
+    for h in range(n):
+        if not M[0][h]:
+            continue
+        c = ((-1) ** h) * M[0][h]
+        minor = [row[:h] + row[h + 1:] for row in M[1:]]
+        terms.append(c * det_cofactor(minor))
+    return sum(terms)
+
+def check_tetrahedron_measures(i, o):
+    P = parse_points3(i["points"], "points", 4)
+    D = [[math.dist(P[r], P[q]) ** 2 for q in range(4)] for r in range(4)]
+    CM = [[0, 1, 1, 1, 1]] + [[1] + D[r] for r in range(4)]
+    V2 = det_cofactor(CM) / 288
+    S = 0.0
+    for a_, b_, c_ in FACES:
+        a, b, c = sorted((math.dist(P[b_], P[c_]), math.dist(P[a_], P[c_]), math.dist(P[a_], P[b_])), reverse=True)
+        x = (((a + (b + c)) * (c - (a - b))) * (c + (a - b))) * (a + (b - c))
+        S += 0.25 * math.sqrt(max(0.0, x))
+    s = max(max([abs(x) for row in D for x in row]), 1.0)
+    e_vol = abs(o["volume"] ** 2 - V2) / max(o["volume"] ** 2, 1e-6 * (s ** 1.5) ** 2)
+    e_area = rel_diff(o["surface_area"], S)
+    return nanmax(e_vol, e_area)
+
+def det3(m):
+    return (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+            + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))
+
+def sphere_four_points(points):
+    P = [point3(p) for p in parse_points3(points, "points", 4)]
+    A = [[2 * (P[i][k] - P[0][k]) for k in range(3)] for i in (1, 2, 3)]
+    b = [sum([P[i][k] ** 2 - P[0][k] ** 2 for k in range(3)]) for i in (1, 2, 3)]
+    D = det3(A)
+    if D == 0:
+        raise ValueError("the four points are coplanar: no unique sphere passes through them")
+    sol = []
+    for j in range(3):
+        M = [list(row) for row in A]
+        for i in range(3):
+            M[i][j] = b[i]
+        sol.append(det3(M) / D)
+    r2 = sum([(P[0][k] - sol[k]) ** 2 for k in range(3)])
+    return {"cx": float(sol[0]) + 0.0, "cy": float(sol[1]) + 0.0, "cz": float(sol[2]) + 0.0,
+            "radius": math.sqrt(float(r2))}
+
+def check_sphere_four_points(i, o):
+    pts = parse_points3(i["points"], "points", 4)
+    c = (o["cx"], o["cy"], o["cz"])
+    return nanmax(*[abs(math.dist(c, p) - o["radius"]) / o["radius"] for p in pts])
+
+def solid_angle_cone(half_angle):
+    a = require_finite(half_angle, "half_angle")
+    if not (0 < a <= 180):
+        raise ValueError("the half-angle must be between 0 and 180 degrees")
+    om = (4 * PI) * math.sin(math.radians(a) / 2) ** 2
+    return {"solid_angle": om, "fraction_of_sphere": om / (4 * PI)}
+
+def check_solid_angle_cone(i, o):
+    s = o["solid_angle"]
+    w = (2 * PI) * (1 - math.cos(math.radians(i["half_angle"])))
+    g = (o["fraction_of_sphere"] * 4) * PI
+    return max_rel_diff(((s, w), (g, s)))
+
+def solid_angle_triangle(points):
+    a, b, c = parse_points3(points, "points", 3)
+    if 0.0 in (norm3(a), norm3(b), norm3(c)):
+        raise ValueError("a vertex is at the origin (the observer)")
+    if dot3(point3(a), cross3(point3(b), point3(c))) == 0:
+        raise ValueError("the triangle's plane passes through the origin: it subtends no solid angle")
+    la, lb, lc = norm3(a), norm3(b), norm3(c)
+    num = abs(dot3(a, cross3(b, c)))
+    den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la
+    return {"solid_angle": 2 * math.atan2(num, den)}
+
+def vector_angle(u, v):
+    return math.atan2(norm3(cross3(u, v)), dot3(u, v))
+
+def check_solid_angle_triangle(i, o):
+    pts = parse_points3(i["points"], "points", 3)
+    u0, u1, u2 = [tuple(c / norm3(p) for c in p) for p in pts]
+    a, b, c = vector_angle(u1, u2), vector_angle(u0, u2), vector_angle(u0, u1)
+    s = ((a + b) + c) / 2
+    t = ((math.tan(s / 2) * math.tan((s - a) / 2)) * math.tan((s - b) / 2)) * math.tan((s - c) / 2)
+    E = 4 * math.atan(math.sqrt(max(0.0, t)))
+    return rel_diff(o["solid_angle"], E)
+
+PARAMS = {
+    "plane_through_points": ["points"],
+    "point_plane_distance": ["px", "py", "pz", "a", "b", "c", "d"],
+    "line_plane_intersection": ["x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"],
+    "angle_between_planes": ["a1", "b1", "c1", "a2", "b2", "c2"],
+    "skew_lines_distance": ["p1", "d1", "p2", "d2"],
+    "triangle_area_3d": ["points"], "tetrahedron_measures": ["points"], "sphere_four_points": ["points"],
+    "solid_angle_cone": ["half_angle"], "solid_angle_triangle": ["points"],
+}
+
+def residual_of(check, inputs, outputs):
+    if any(isinstance(v, float) and not math.isfinite(v) for v in outputs.values()):
+        return 1.0
+    try:
+        r = check(inputs, outputs)
+    except Exception:
+        return 1.0
+    x = float(r)
+    return 1.0 if x != x else x
+
+def run(pid, inputs):
+    return run_procedure(globals()[pid], globals()["check_" + pid],
+                         [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
+
+P = lambda *v: list(v)
+nan, inf = math.nan, math.inf
+
+def ppd(px, py, pz, a, b, c, d): return dict(px=px, py=py, pz=pz, a=a, b=b, c=c, d=d)
+def lpi(x0, y0, z0, dx, dy, dz, a, b, c, d): return dict(x0=x0, y0=y0, z0=z0, dx=dx, dy=dy, dz=dz, a=a, b=b, c=c, d=d)
+def abp(a1, b1, c1, a2, b2, c2): return dict(a1=a1, b1=b1, c1=c1, a2=a2, b2=b2, c2=c2)
+def skew(p1, d1, p2, d2): return dict(p1=list(p1), d1=list(d1), p2=list(p2), d2=list(d2))
+
+CASES = [
+    # plane_through_points: the sign rule, order independence, exact collinearity
+    ("plane_through_points", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("plane_through_points", dict(points=P(2, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("plane_through_points", dict(points=P(0, 0, 2, 1, 0, 2, 0, 1, 2))),
+    ("plane_through_points", dict(points=P(0, 0, 0, 0, 1, 0, 1, 0, 0))),
+    ("plane_through_points", dict(points=P(0, 0, 1, 1, 0, 0, 0, 1, 0))),
+    ("plane_through_points", dict(points=P(0, 1, 0, 0, 0, 1, 1, 0, 0))),
+    ("plane_through_points", dict(points=P(3.5, -1.25, 2, -0.5, 4, 1.75, 2.2, 0.3, -6))),
+    ("plane_through_points", dict(points=P(0, 0, 0, 1, 1, 1, 2, 2, 2))),
+    ("plane_through_points", dict(points=P(1, 0, 2, 1, 0, 2, 0, 1, 2))),
+    ("plane_through_points", dict(points=P(0.1, 0.2, 0.3, 0.2, 0.4, 0.6, 0.3, 0.6, 0.9))),
+    ("plane_through_points", dict(points=P(0, 0, 0, 0, 0, 1, 1, 1e-13, 0))),
+    ("plane_through_points", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0))),
+    ("plane_through_points", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0))),
+    ("plane_through_points", dict(points=P(0, 0, nan, 1, 0, 0, 0, 1))),
+    ("plane_through_points", dict(points=P(0, 0, 0, 1e-170, 0, 0, 0, 1e-170, 0))),
+    ("plane_through_points", dict(points=P(1e300, 0, 0, 0, 1e300, 0, 0, 0, 1e300))),
+    ("plane_through_points", dict(points=P(-1e308, 0, 0, 1e308, 1e308, 0, 0, -1e308, 1e308))),
+    # point_plane_distance
+    ("point_plane_distance", ppd(1, 2, 3, 2, -1, 2, -3)),
+    ("point_plane_distance", ppd(0, 0, 5, 0, 0, 1, -1)),
+    ("point_plane_distance", ppd(1, 1, 1, 0, 0, 1, -1)),
+    ("point_plane_distance", ppd(0, 0, -2, 0, 0, 1, 0)),
+    ("point_plane_distance", ppd(-0.0, 0, 5, 0, 0, 1, -1)),
+    ("point_plane_distance", ppd(3, 4, 5, 0, 0, 2, 0)),
+    ("point_plane_distance", ppd(3, 4, 5, 0, 0, -2, 0)),
+    ("point_plane_distance", ppd(0.1, -2.5, 7, 0.3, 0.4, -1.2, 0.05)),
+    ("point_plane_distance", ppd(1, 2, 3, 0, 0, 0, 5)),
+    ("point_plane_distance", ppd(1, 2, 3, -0.0, 0, 0, 5)),
+    ("point_plane_distance", ppd(nan, 2, 3, 0, 0, 0, 5)),
+    ("point_plane_distance", ppd(1, inf, 3, 1, 0, 0, 5)),
+    ("point_plane_distance", ppd(1, 2, 3, 1, 0, 0, inf)),
+    ("point_plane_distance", ppd(1, 2, 3, nan, 0, 0, 0)),
+    ("point_plane_distance", ppd(1, 2, 3, 1e-200, 0, 0, 0)),
+    ("point_plane_distance", ppd(1e308, 1e308, 1e308, 1e308, 1e308, 1e308, 0)),
+    ("point_plane_distance", ppd(1e300, 0, 0, 1, 0, 0, 0)),
+    # line_plane_intersection
+    ("line_plane_intersection", lpi(1, 0, 0, 1, 2, 3, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(1, 0, 0, 2, 4, 6, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(0, 0, 0, 1, 0, 0, 3, 0, 0, -1)),
+    ("line_plane_intersection", lpi(0, 0, 0, 1, -1, 0, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(7, 0, 0, 1, -1, 0, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(0, 0, 0, 1, 1, 1, 0.1, 0.2, -0.3, 5)),
+    ("line_plane_intersection", lpi(0, 0, 0, 0, 0, 0, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(0, 0, 0, -0.0, 0, 0, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(0, 0, 0, 0, 0, 0, 0, 0, 0, -7)),
+    ("line_plane_intersection", lpi(nan, 0, 0, inf, 0, 0, 0, 0, 0, -7)),
+    ("line_plane_intersection", lpi(0, 0, 0, 1, nan, 0, 1, 1, 1, -7)),
+    ("line_plane_intersection", lpi(0, 0, 0, 1, 0, 0, 1, 1, 1, -inf)),
+    ("line_plane_intersection", lpi(0.5, -1.5, 2.25, 0.1, 0.7, -0.2, 2, -1, 0.5, 3)),
+    ("line_plane_intersection", lpi(0, 0, 0, 1, 0, 0, 1e-300, 1, 0, -1e300)),
+    ("line_plane_intersection", lpi(1e308, 0, 0, 1, 0, 0, 1, 0, 0, 1e308)),
+    # angle_between_planes
+    ("angle_between_planes", abp(0, 0, 1, 1, 0, 1)),
+    ("angle_between_planes", abp(1, 1, 1, 1, -1, 0)),
+    ("angle_between_planes", abp(1, 0, 0, -2, 0, 0)),
+    ("angle_between_planes", abp(1, 0, 0, -1, 1, 0)),
+    ("angle_between_planes", abp(1, 2, 3, 3, -2, 1.5)),
+    ("angle_between_planes", abp(0, 0, 0, 1, 0, 0)),
+    ("angle_between_planes", abp(1, 0, 0, 0, -0.0, 0)),
+    ("angle_between_planes", abp(0, 0, 0, 1, 0, nan)),
+    ("angle_between_planes", abp(inf, 0, 0, 1, 0, nan)),
+    ("angle_between_planes", abp(1e-200, 0, 0, 0, 1e-200, 0)),
+    ("angle_between_planes", abp(1e300, 0, 0, 0, 1e300, 0)),
+    # skew_lines_distance
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (0, 1, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 3, 4), (2, 0, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 2, 3), (1, 1, 1), (-1, -2, -3))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 0), (0, 1, 0))),
+    ("skew_lines_distance", skew((1, 2, 3), (1, 1, 0), (1, 2, 3), (1, 1, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (0, 0, 0), (0, 1, 1), (0, 1, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (-0.0, 0, 0), (0, 1, 1), (0, 1, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (0, 0, -0.0))),
+    ("skew_lines_distance", skew((0, 0, 0), (0.1, 0.2, 0.3), (1, 0, 0), (0.3, 0.6, 0.9))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (1, 1e-9, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (1e-200, 0, 0), (0, 1, 1), (1, 0, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, nan, 1), (0, 1, 0))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (0, inf, 0))),
+    ("skew_lines_distance", skew((2.5, -1, 0.5), (0.3, 0.4, -1.1), (-3, 2, 7), (1.5, -0.2, 0.8))),
+    ("skew_lines_distance", skew((1e300, 0, 0), (1, 0, 0), (0, 1e300, 1e300), (0, 1, 0))),
+    # triangle_area_3d
+    ("triangle_area_3d", dict(points=P(1, 0, 0, 0, 2, 0, 0, 0, 3))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 3, 0, 0, 0, 4, 0))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 1, 1, 1, 2, 2, 2))),
+    ("triangle_area_3d", dict(points=P(1, 2, 3, 1, 2, 3, 4, 5, 7))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 0.1, 0.2, 0.3, 0.3, 0.6, 0.9))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 7.4, 6.7, 3.1, 14.06, 12.73, 5.890000000000001))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 1, 0, 0, 2, 1e-9, 0))),
+    ("triangle_area_3d", dict(points=P(-1.5, 2, 0.25, 3, -4.5, 1, 0.5, 0.5, -2))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, inf))),
+    ("triangle_area_3d", dict(points=P(0, 0, 0, 1e308, 0, 0, 0, 1e308, 0))),
+    # tetrahedron_measures
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0))),
+    ("tetrahedron_measures", dict(points=P(1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0.3, 0.3, 1e-9))),
+    ("tetrahedron_measures", dict(points=P(1.5, -2, 0.5, 3, 1, -1, -0.5, 2.5, 2, 0.25, 0.75, -3))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, nan, 1))),
+    ("tetrahedron_measures", dict(points=P(0, 0, 0, 1e200, 0, 0, 0, 1e200, 0, 0, 0, 1e200))),
+    # sphere_four_points
+    ("sphere_four_points", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0))),
+    ("sphere_four_points", dict(points=P(2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0))),
+    ("sphere_four_points", dict(points=P(0.1, 0, 0, 0, 0.2, 0, 0, 0, 0.3, 0.1, 0.2, 0.3))),
+    ("sphere_four_points", dict(points=P(0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0))),
+    ("sphere_four_points", dict(points=P(0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 0, 0))),
+    ("sphere_four_points", dict(points=P(1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1))),
+    ("sphere_four_points", dict(points=P(-3, 2, 1.5, 4, -1, 0.5, 0, 0, -2, 1, 3, 3))),
+    ("sphere_four_points", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0))),
+    ("sphere_four_points", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0))),
+    ("sphere_four_points", dict(points=P(1, 0, 0, 0, -inf, 0, 0, 0, 1, 0, 0, 0))),
+    ("sphere_four_points", dict(points=P(1e-170, 0, 0, 0, 1e-170, 0, 0, 0, 1e-170, 0, 0, 0))),
+    ("sphere_four_points", dict(points=P(1e300, 0, 0, 0, 1e300, 0, 0, 0, 1e300, 0, 0, 0))),
+    # solid_angle_cone
+    ("solid_angle_cone", dict(half_angle=60)),
+    ("solid_angle_cone", dict(half_angle=90)),
+    ("solid_angle_cone", dict(half_angle=120)),
+    ("solid_angle_cone", dict(half_angle=180)),
+    ("solid_angle_cone", dict(half_angle=0.5)),
+    ("solid_angle_cone", dict(half_angle=1e-6)),
+    ("solid_angle_cone", dict(half_angle=5e-324)),
+    ("solid_angle_cone", dict(half_angle=0)),
+    ("solid_angle_cone", dict(half_angle=-0.0)),
+    ("solid_angle_cone", dict(half_angle=-30)),
+    ("solid_angle_cone", dict(half_angle=180.0000001)),
+    ("solid_angle_cone", dict(half_angle=200)),
+    ("solid_angle_cone", dict(half_angle=inf)),
+    ("solid_angle_cone", dict(half_angle=nan)),
+    # solid_angle_triangle
+    ("solid_angle_triangle", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("solid_angle_triangle", dict(points=P(2, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("solid_angle_triangle", dict(points=P(1, 0, 0, 0, 0, 1, 0, 1, 0))),
+    ("solid_angle_triangle", dict(points=P(4, 0, -1, -2, 4, -1, -2, -4, -1))),
+    ("solid_angle_triangle", dict(points=P(1, 0, 0, 0, 1, 0, 1, 1, 0))),
+    ("solid_angle_triangle", dict(points=P(0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9))),
+    ("solid_angle_triangle", dict(points=P(2.1, 0.9, -2.6, -0.3, -1.5, 2.2, 2.8, 3.4, -6.3999999999999995))),
+    ("solid_angle_triangle", dict(points=P(0, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("solid_angle_triangle", dict(points=P(1e-170, 0, 0, 0, 1, 0, 0, 0, 1))),
+    ("solid_angle_triangle", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0))),
+    ("solid_angle_triangle", dict(points=P(1, 0, 0, 0, 1, 0, 0, 0, 1, 0))),
+    ("solid_angle_triangle", dict(points=P(1, 0, 0, nan, 1, 0, 0, 0))),
+    ("solid_angle_triangle", dict(points=P(10, 0.5, 0.5, 10, -0.5, 0.5, 10, 0, -0.5))),
+    ("solid_angle_triangle", dict(points=P(1e300, 0, 0, 0, 1e300, 0, 0, 0, 1e300))),
+]
+
+print_case_table("gen_space_cases.py", CASES, run)

@@ -1,0 +1,165 @@
+// Query word expansion, capability scoring and the search rows: over a small fixture pack,
+// then a few end-to-end checks over the built-in pack's coordinate-geometry capabilities and
+// the ov-ask command.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+#include "geometry/lib.h"
+#include "reader/search.h"
+#include "tests/reader/fixture.h"
+
+namespace ov {
+namespace {
+
+std::string expansions(const std::vector<std::string>& vocabulary, std::string_view word, bool still_typed) {
+  std::string out;
+  for (const Expansion& e : expand_query_word(vocabulary, word, still_typed)) {
+    char weight[16];
+    std::snprintf(weight, sizeof weight, "%.2f", e.weight);
+    out += (out.empty() ? "" : " ") + e.word + ":" + weight;
+  }
+  return out;
+}
+
+TEST(ExpandQueryWord, ExactPrefixAndNearMiss) {
+  const std::vector<std::string> c = {"circle", "circumference", "cylinder"};
+  const std::vector<std::string> ab = {"ab", "abc", "abcd", "about"};
+  const std::vector<std::string> r = {"radius", "x", "xy"};
+  struct Case {
+    const std::vector<std::string>& vocabulary;
+    const char* word;
+    bool still_typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {c, "circle", false, "circle:1.00"},
+      {c, "circ", false, "circle:0.70 circumference:0.70"},
+      {c, "circ", true, "circle:0.85 circumference:0.85"},
+      {c, "circel", false, ""},  // two substitutions: more than one for six characters
+      {c, "cylindre", false, "cylinder:0.50"},
+      {ab, "ab", true, "ab:1.00 abc:0.85 abcd:0.85 about:0.85"},
+      {ab, "ab", false, "ab:1.00"},
+      {ab, "abc", false, "abc:1.00 abcd:0.70"},
+      {r, "x", true, "x:1.00"},
+      {r, "rdius", false, "radius:0.65"},
+      {{}, "radius", false, ""},
+  };
+  for (const Case& k : cases) EXPECT_EQ(expansions(k.vocabulary, k.word, k.still_typed), k.expected) << k.word;
+
+  // Only the first 40 characters are compared.
+  const std::string stem(40, 'q');
+  EXPECT_EQ(expansions({stem + "abcde"}, stem + "vwxyz", false), stem + "abcde:0.65");
+  // A word that meets 50 vocabulary words keeps the best 40.
+  std::vector<std::string> many;
+  for (int i = 0; i < 50; ++i) many.push_back("word" + std::to_string(100 + i));
+  EXPECT_EQ(expand_query_word(many, "word", false).size(), 40u);
+}
+
+std::string rank(std::string_view query, size_t limit = 60) {
+  static const Model model = test::fixture_model();
+  return rank_capabilities(model, query, limit);
+}
+
+std::vector<std::string> keys_of(const std::string& rows) {
+  std::vector<std::string> keys;
+  const Json parsed = *json_parse(rows);
+  for (const Json& row : parsed.items()) keys.push_back(row.find("key")->as_string());
+  return keys;
+}
+
+TEST(RankCapabilities, NothingToRank) {
+  for (const char* q : {"", "   ", "the ", "circel ", "12 + 4"}) EXPECT_EQ(rank(q), "[]") << q;
+  EXPECT_EQ(rank("polygon", 0), "[]");
+}
+
+TEST(RankCapabilities, Orders) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"polygon area", {"polygon_area", "circle_area"}},  // the key's own words: +10
+      {"POLYGON AREA ", {"polygon_area", "circle_area"}},
+      {"convex hull", {"convex_hull"}},
+      {"area", {"circle_area", "polygon_area"}},  // equal scores: by key
+      {"plane", {"convex_hull", "polygon_area"}},
+      {"cylindre", {"sphere_volume"}},            // a near miss
+      {"sph", {"sphere_volume"}},                 // a word still typed
+      {"counter-clockwise hull", {"convex_hull"}},
+  };
+  for (const auto& [query, expected] : cases) EXPECT_EQ(keys_of(rank(query)), expected) << query;
+  EXPECT_EQ(keys_of(rank("area", 1)), std::vector<std::string>{"circle_area"});
+}
+
+TEST(RankCapabilities, RowsAndSnippets) {
+  // 4 ln 5 from the name, + 2 for the exact name word, + 1.5 for one of two name words, + 3
+  // for a name containing the query: 12.93775..., written with three decimals. The snippet
+  // is the first text holding a query word, cut to 160 characters.
+  EXPECT_EQ(rank("sphere "),
+            "[{\"key\":\"sphere_volume\",\"name\":\"Sphere volume\",\"kind\":\"procedure\",\"topic\":\"solids\","
+            "\"score\":12.938,\"snippet\":\"four thirds pi r cubed, a formula that Archimedes found by comparing "
+            "the sphere with the cylinder around it and the cone inside that cylinder, balancing thin sl\u2026\"}]");
+  // The first text with a matched word; the statement when none has one.
+  Json rows = *json_parse(rank("shoelace"));
+  EXPECT_EQ(rows.items()[0].find("snippet")->as_string(), "shoelace sum of cross products");
+  rows = *json_parse(rank("polygon"));
+  EXPECT_EQ(rows.items()[0].find("snippet")->as_string(), "Area of the polygon {pts}");
+  rows = *json_parse(rank("wrap"));  // a keyword that no text holds
+  EXPECT_EQ(rows.items()[0].find("snippet")->as_string(), "monotone chain");
+}
+
+TEST(ScoreCapabilities, WordEvidenceAndExactNames) {
+  const AskIndex index = build_ask_index(test::fixture_model());
+  EXPECT_TRUE(score_capabilities(index, {}).empty());
+  EXPECT_TRUE(score_capabilities(index, {{{"nowhere", 1.0f}}}).empty());
+  // A prefix expansion alone earns no exact-name share.
+  std::vector<CapScore> s = score_capabilities(index, {{{"sphere", 0.85f}}});
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].score, 4.0f * 0.85f * index.word_weight("sphere"));
+  s = score_capabilities(index, {{{"sphere", 1.0f}}});
+  EXPECT_EQ(s[0].score, 4.0f * index.word_weight("sphere") + 2.0f);
+  // A repeated word counts twice in the word evidence.
+  std::vector<CapScore> twice = score_capabilities(index, {{{"hull", 0.7f}}, {{"hull", 0.7f}}});
+  EXPECT_EQ(twice[0].score, 2.0f * (4.0f * 0.7f * index.word_weight("hull")));
+}
+
+// ---- The built-in pack -------------------------------------------------------------------
+
+std::string first_key(std::string_view query) {
+  force_geometry_model();
+  std::vector<std::string> keys = keys_of(rank_capabilities(geometry_model(), query, 60));
+  return keys.empty() ? "" : keys[0];
+}
+
+TEST(RankBuiltIn, CoordinateGeometry) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"line intersection", "line_intersection"},
+      {"angle between two lines", "angle_between_lines"},
+      {"orthocenter", "triangle_orthocenter"},
+      {"incircle of a trangle", "triangle_incircle"},
+      {"tangent from a point", "tangent_from_point"},
+      {"circumcircle", "triangle_circumcircle"},
+      {"barycentric", "barycentric_coordinates"},
+  };
+  for (const auto& [query, expected] : cases) EXPECT_EQ(first_key(query), expected) << query;
+  EXPECT_NE(first_key("circle").find("circle"), std::string::npos);
+}
+
+TEST(OvAsk, SearchAnswersOneLinePerQuery) {
+  const std::string command = std::string("printf 'line intersection\\n\\nthe \\nbarycentric\\n' | ") + OV_BIN_DIR +
+                              "/ov-ask --search";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::vector<std::string> lines;
+  char buf[8192];
+  while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
+  EXPECT_EQ(pclose(pipe), 0);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rfind("[\"line_intersection\",", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "[]\n");
+  EXPECT_EQ(lines[2], "[]\n");
+  EXPECT_EQ(lines[3].rfind("[\"barycentric_coordinates\"", 0), 0u) << lines[3];
+}
+
+}  // namespace
+}  // namespace ov

@@ -1,0 +1,52 @@
+// ov-ask: the question reader from the command line, against the geometry model.
+//
+//   ov-ask --search   each line of standard input is one search query; each answer is one
+//                     line: the JSON array of the ranked capability keys, best first.
+//
+// Each answer line is flushed at once, so a script can hold a conversation with it.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "engine/json.h"
+#include "geometry/lib.h"
+#include "reader/search.h"
+
+namespace {
+
+// Every capability, so the whole ranking is listed.
+constexpr size_t ALL_ROWS = static_cast<size_t>(-1);
+
+// The keys of the search rows, in order.
+std::string ranked_keys(const ov::Model& model, const std::string& query) {
+  ov::JsonArray keys;
+  if (ov::Expected<ov::Json, ov::JsonError> rows = ov::json_parse(ov::rank_capabilities(model, query, ALL_ROWS)))
+    for (const ov::Json& row : rows->items())
+      if (const ov::Json* key = row.find("key")) keys.push_back(*key);
+  return ov::json_write(ov::Json(std::move(keys)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc != 2 || std::strcmp(argv[1], "--search") != 0) {
+    std::fprintf(stderr, "usage: ov-ask --search   (one query per line on standard input)\n");
+    return 2;
+  }
+  const ov::Model* model = nullptr;
+  try {
+    model = &ov::geometry_model();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ov-ask: %s\n", e.what());
+    return 1;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::cout << ranked_keys(*model, line) << '\n';
+    std::cout.flush();
+  }
+  return 0;
+}
