@@ -46,9 +46,10 @@ void draw_about(const Palette& palette);
 // A short text turned to upper case in bold at 11.5.
 void draw_section_label(std::string_view text, Rgba color);
 
-// The formula of a capability and one condition, as plain text.
+// The formula of a capability, and one condition after its bullet: typeset from a tree that
+// checks (a condition's `tree` may be null), else as plain text.
 void draw_formula(const CapData& cap, const Palette& palette);
-void draw_condition(Rgba text_color, Rgba bullet_color, const Json& condition);
+void draw_condition(Rgba text_color, Rgba bullet_color, const Json* tree, const Json& condition);
 
 // A single-line text field with a hint and margins (logical points); the field is at least
 // as high as interactive widgets. True when the text changed.

@@ -1,8 +1,6 @@
-// A capability's formula and conditions drawn as plain text: the formula's pieces in order
-// (superscripts raised, subscripts lowered), each condition after a bullet. Formulas are
-// typeset from their token trees by the formula typesetter once the program carries it;
-// until then every formula takes this road, which is also its road for a tree that does not
-// check.
+// A capability's formula and conditions on its page: typeset from their token trees, or, for
+// a formula or condition without a tree that checks, as plain text (the formula's pieces in
+// order with superscripts raised and subscripts lowered; a condition's words after its bullet).
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -13,6 +11,8 @@
 #include "desktop/ui_fonts.h"
 #include "desktop/ui_layout.h"
 #include "engine/json.h"
+#include "typeset/formula_widgets.h"
+#include "typeset/math_tree.h"
 
 namespace ov {
 namespace {
@@ -30,9 +30,20 @@ struct PlacedPiece {
   size_t line;
 };
 
+// The formula's plain text, for the text capture of a typeset formula.
+std::string eq_text(const CapData& cap) {
+  std::string all;
+  for (const EqPiece& p : cap.eq) all += p.text;
+  return all;
+}
+
 }  // namespace
 
 void draw_formula(const CapData& cap, const Palette& palette) {
+  if (draw_formula_tree(cap.math ? &*cap.math : nullptr, to_u32(palette.text))) {
+    ui::capture(eq_text(cap));
+    return;
+  }
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   if (window->SkipItems) return;
   ImFont* font = font_for(FontFamily::Proportional, LINE_SIZE);
@@ -98,7 +109,14 @@ void draw_formula(const CapData& cap, const Palette& palette) {
   }
 }
 
-void draw_condition(Rgba text_color, Rgba bullet_color, const Json& condition) {
+void draw_condition(Rgba text_color, Rgba bullet_color, const Json* tree, const Json& condition) {
+  if (tree && check_math_node(*tree)) {
+    ui::text("\u2022", BODY_TEXT, to_u32(bullet_color));
+    ImGui::SameLine();
+    draw_condition_formula(*tree, to_u32(text_color));
+    ui::capture(condition.is_string() ? condition.as_string() : json_write(condition));
+    return;
+  }
   const std::string text = condition.is_string() ? condition.as_string() : json_write(condition);
   ui::rich_text({{"\u2022  ", FontFamily::Proportional, BODY_TEXT.size, to_u32(bullet_color)},
                  {text, FontFamily::Proportional, BODY_TEXT.size, to_u32(text_color)}});

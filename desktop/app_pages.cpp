@@ -319,7 +319,8 @@ void draw_formula_card(const CapabilityPage& page, const Palette& palette) {
   if (!cap->conditions.empty()) {
     ui::space(4);
     draw_section_label("Holds when", palette.muted);
-    for (const Json& c : cap->conditions) draw_condition(palette.text, palette.accent, c);
+    for (size_t i = 0; i < cap->conditions.size(); ++i)
+      draw_condition(palette.text, palette.accent, cap->condition_tree(i), cap->conditions[i]);
   }
 }
 

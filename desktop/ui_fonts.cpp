@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "typeset/math_fonts.h"
 
 namespace ov {
 namespace {
@@ -45,17 +46,7 @@ const ImWchar* glyph_ranges() {
 }
 
 ImFont* add_face(ImGuiIO& io, std::string_view asset, float pixels, bool merge) {
-  auto bytes = asset_bytes(asset);
-  if (!bytes) return nullptr;
-  ImFontConfig config;
-  config.FontDataOwnedByAtlas = false;  // the bytes are the program's own, never freed
-  config.OversampleH = 2;
-  config.OversampleV = 1;
-  config.MergeMode = merge;
-  config.GlyphOffset = ImVec2(0, 0);
-  return io.Fonts->AddFontFromMemoryTTF(const_cast<char*>(bytes->data()),
-                                        static_cast<int>(bytes->size()), pixels, &config,
-                                        glyph_ranges());
+  return add_embedded_face(*io.Fonts, asset, pixels, merge, glyph_ranges());
 }
 
 }  // namespace
@@ -84,6 +75,8 @@ bool install_fonts(ImGuiIO& io, float scale) {
     if (s != BODY_TEXT.size) bake(FontFamily::Proportional, s, "DejaVuSans.ttf");
   for (float s : BOLD_SIZES) bake(FontFamily::Bold, s, "DejaVuSans-Bold.ttf");
   for (float s : MONO_SIZES) bake(FontFamily::Mono, s, "DejaVuSansMono.ttf");
+  // The formula families: serif faces, each in its own fallback order.
+  ok = add_math_fonts(*io.Fonts, g_scale) && ok;
   if (!ok || g_fonts.empty()) return false;
   io.FontDefault = g_fonts.front().font;
   return true;

@@ -14,6 +14,7 @@
 #include "engine/model.h"
 #include "engine/pack.h"
 #include "geometry/lib.h"
+#include "typeset/math_tree.h"
 
 namespace ov {
 namespace {
@@ -26,54 +27,16 @@ const Procedure* find_procedure(std::string_view key) {
   return nullptr;
 }
 
+// What the typesetter's validator says of a tree: "valid" or its error.
+std::string tree_error(const Json& tree) {
+  auto checked = check_math_node(tree);
+  return checked ? "valid" : checked.error();
+}
+
 const IndexModel& geometry_catalog() {
   const IndexModel* m = find_catalog_model(load_catalog(), "geometry");
   EXPECT_NE(m, nullptr);
   return *m;
-}
-
-// The node rules of formula token trees: "" when `v` is a valid node, else what is wrong.
-std::string tree_error(const Json& v) {
-  if (!v.is_array() || v.size() == 0 || !v.items()[0].is_string()) return "not a node: " + json_write(v);
-  const JsonArray& a = v.items();
-  const std::string& kind = a[0].as_string();
-  size_t n = a.size() - 1;
-  auto sub = [&](size_t i) { return tree_error(a[i]); };
-  if (kind == "i" || kind == "k" || kind == "n" || kind == "o" || kind == "p" || kind == "r" || kind == "t")
-    return n >= 1 && a[1].is_string() ? "" : kind + ": text";
-  if (kind == "g") {
-    if (n < 1 || !a[1].is_array()) return "g: row";
-    for (const Json& item : a[1].items())
-      if (std::string e = tree_error(item); !e.empty()) return e;
-    return "";
-  }
-  if (kind == "s") return n >= 1 && a[1].is_number() ? "" : "s: em";
-  if ((kind == "_" || kind == "^") && n == 2) return !sub(1).empty() ? sub(1) : sub(2);
-  if (kind == "^_" && n == 3) {
-    for (size_t i = 1; i <= 3; ++i)
-      if (std::string e = sub(i); !e.empty()) return e;
-    return "";
-  }
-  if (kind == "f" && n >= 2) return !sub(1).empty() ? sub(1) : sub(2);
-  if (kind == "q" && n >= 1) return !sub(1).empty() ? sub(1) : (n >= 2 ? sub(2) : "");
-  if (kind == "L" && n == 3) {
-    if (!a[1].is_string()) return "L: text";
-    for (size_t i = 2; i <= 3; ++i)
-      if (!a[i].is_null())
-        if (std::string e = sub(i); !e.empty()) return e;
-    return "";
-  }
-  if (kind == "d" && n == 3) return a[1].is_string() && a[2].is_string() ? sub(3) : "d: text";
-  if (kind == "m" && n >= 3) {
-    if (!a[1].is_array()) return "m: rows";
-    for (const Json& row : a[1].items()) {
-      if (!row.is_array()) return "m: row";
-      for (const Json& cell : row.items())
-        if (std::string e = tree_error(cell); !e.empty()) return e;
-    }
-    return a[2].is_string() && a[3].is_string() ? "" : "m: text";
-  }
-  return "unknown node " + kind + " with " + std::to_string(n) + " arguments";
 }
 
 TEST(Assets, EveryPackProcedureHasItsCatalogEntry) {
@@ -166,34 +129,14 @@ TEST(Assets, FormulasAndConditionTreesAreWellFormed) {
   for (const auto& [key, cap] : doc.caps) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(cap.math) << "no formula tree";
-    EXPECT_EQ(tree_error(*cap.math), "");
+    EXPECT_EQ(tree_error(*cap.math), "valid");
     EXPECT_FALSE(cap.eq.empty());
     for (const EqPiece& piece : cap.eq) EXPECT_LE(piece.style, 2) << piece.text;
     EXPECT_LE(cap.cond_math.size(), cap.conditions.size());
     for (size_t i = 0; i < cap.cond_math.size(); ++i)
       if (cap.cond_math[i]) {
-        EXPECT_EQ(tree_error(*cap.cond_math[i]), "") << "condition " << i;
+        EXPECT_EQ(tree_error(*cap.cond_math[i]), "valid") << "condition " << i;
       }
-  }
-}
-
-TEST(Assets, TreeCheckerKnowsBadNodes) {
-  // The checker above must itself reject what the typesetter rejects.
-  const std::pair<const char*, const char*> cases[] = {
-      {"[\"i\"]", "i: text"},
-      {"[\"g\",\"x\"]", "g: row"},
-      {"[\"s\",\"1\"]", "s: em"},
-      {"[\"f\",[\"n\",\"1\"]]", "unknown node f with 1 arguments"},
-      {"[\"L\",7,null,null]", "L: text"},
-      {"[]", "not a node: []"},
-      {"[\"m\",[[]],\"(\",7]", "m: text"},
-      {"[\"g\",[[\"i\",\"x\"],[\"f\",[\"g\",[[\"i\"]]],[\"n\",\"2\"]]]]", "i: text"},
-      {"[\"L\",\"\u2211\",null,null]", ""},
-  };
-  for (const auto& [text, error] : cases) {
-    Expected<Json, JsonError> v = json_parse(text);
-    ASSERT_TRUE(v) << text;
-    EXPECT_EQ(tree_error(*v), error) << text;
   }
 }
 

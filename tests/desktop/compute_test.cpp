@@ -186,10 +186,16 @@ TEST(InputForm, GeometryFormsArePrefilledFromTheirExamples) {
     std::optional<InputForm> form = build_input_form(key);
     ASSERT_TRUE(form) << key;
     for (const InputRow& row : form->rows) {
+      // Only an optional input may go without an example; its box then starts empty.
       auto ex = cap.example.find(row.symbol);
-      ASSERT_NE(ex, cap.example.end()) << key << "." << row.symbol << " has no example";
-      EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
-      EXPECT_EQ(row.unit, "1") << key << "." << row.symbol;
+      if (ex == cap.example.end()) {
+        EXPECT_FALSE(row.required) << key << "." << row.symbol << " has no example";
+        EXPECT_EQ(row.value, "") << key << "." << row.symbol;
+      } else {
+        EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
+      }
+      // Number inputs take the kind's unit; the one text input (a choice) has none.
+      EXPECT_EQ(row.unit, row.type == "choice" ? "" : "1") << key << "." << row.symbol;
     }
     ++checked;
   }

@@ -5,106 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "case_table.h"
 #include "engine/json.h"
 #include "geometry/run.h"
 
 namespace ov {
 namespace {
 
-std::vector<std::string> split_fields(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t bar = line.find(" | ", start);
-    if (bar == std::string::npos) {
-      out.push_back(line.substr(start));
-      return out;
-    }
-    out.push_back(line.substr(start, bar - start));
-    start = bar + 3;
-  }
-}
-
-double number_of(const Json& j) {
-  if (j.is_string()) return std::strtod(j.as_string().c_str(), nullptr);  // "nan", "inf"
-  return j.as_double();
-}
-
-ProcInputs inputs_of(const Json& obj) {
-  ProcInputs in;
-  for (const auto& [name, v] : obj.members()) {
-    if (v.is_array()) {
-      std::vector<double> xs;
-      for (const Json& x : v.items()) xs.push_back(number_of(x));
-      in.set(name, ProcInput::of_vector(std::move(xs)));
-    } else {
-      in.set(name, ProcInput::of_number(number_of(v)));
-    }
-  }
-  return in;
-}
-
-bool same_double(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
-
-struct Case {
-  std::string id, inputs, outcome, payload, residual;
-};
-
-std::vector<Case> load_cases() {
-  std::ifstream f(std::string(OV_TEST_DATA_DIR) + "/coordinate_cases.txt");
-  std::vector<Case> cases;
-  std::string line;
-  while (std::getline(f, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    auto p = split_fields(line);
-    if (p.size() != 5) continue;
-    cases.push_back(Case{p[0], p[1], p[2], p[3], p[4]});
-  }
-  return cases;
-}
-
-TEST(Coordinate, TableFromReference) {
-  std::vector<Case> cases = load_cases();
-  ASSERT_GT(cases.size(), 100u);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.id + " " + c.inputs);
-    auto in = json_parse(c.inputs);
-    ASSERT_TRUE(in.has_value());
-    ProcResult r = run(c.id, inputs_of(*in));
-    if (c.outcome == "REFUSED") {
-      ASSERT_EQ(r.kind, ProcResult::Kind::Refused);
-      EXPECT_EQ(r.refusal, c.payload);
-    } else if (c.outcome == "FAILED") {
-      EXPECT_EQ(r.kind, ProcResult::Kind::NotComputed);
-    } else {
-      ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
-      auto want = json_parse(c.payload);
-      ASSERT_TRUE(want.has_value());
-      const JsonObject& w = want->members();
-      ASSERT_EQ(r.outputs.size(), w.size());
-      for (size_t i = 0; i < w.size(); i++) {
-        SCOPED_TRACE(w[i].first);
-        EXPECT_EQ(r.outputs[i].first, w[i].first);
-        const Json& got = r.outputs[i].second;
-        const Json& exp = w[i].second;
-        ASSERT_EQ(got.kind(), exp.kind()) << json_write(got);
-        if (exp.is_number()) {
-          EXPECT_EQ(got.is_integer_text(), exp.is_integer_text()) << json_write(got);
-          EXPECT_EQ(got.as_double(), exp.as_double()) << json_write(got);
-        }
-      }
-      double want_residual = std::strtod(c.residual.c_str(), nullptr);
-      EXPECT_TRUE(same_double(r.residual, want_residual)) << r.residual << " vs " << c.residual;
-    }
-  }
-}
+TEST(Coordinate, TableFromReference) { testing::expect_case_table("coordinate_cases.txt", testing::Residuals::Exact); }
 
 // The answers a user must never see as negative zero.
 TEST(Coordinate, NoNegativeZero) {

@@ -1,11 +1,9 @@
 # What the generators of this folder share: splicing records into a built-in asset without
 # touching its other bytes, and printing a table of reference cases.
-import json, math
+import json, math, re
 
-def member_span(text, key):
-    """(start, end) of the value of the top-level member `key` of a JSON text, a list or an
-    object written as "\\n  \\"key\\": ..."."""
-    start = text.index('\n  "%s": ' % key) + len(key) + 7
+def value_end(text, start):
+    """Index just past the JSON list or object that opens at text[start]."""
     depth, j, instr, esc = 0, start, False, False
     while True:
         c = text[j]
@@ -17,8 +15,29 @@ def member_span(text, key):
         elif c in "[{": depth += 1
         elif c in "]}":
             depth -= 1
-            if depth == 0: return start, j + 1
+            if depth == 0: return j + 1
         j += 1
+
+def member_span(text, key):
+    """(start, end) of the value of the top-level member `key` of a JSON text, a list or an
+    object written as "\\n  \\"key\\": ..."."""
+    start = text.index('\n  "%s": ' % key) + len(key) + 7
+    return start, value_end(text, start)
+
+def splice_members(text, key, entries):
+    """Replaces, in the top-level object member `key`, the members named in `entries` (name ->
+    rendered text of the whole member, indented by four) and appends the new ones, leaving
+    the text of every other member as it is."""
+    s, e = member_span(text, key)
+    body, members, j = text[s + 1:e - 1], [], 0
+    member = re.compile(r'\n    ("(?:[^"\\]|\\.)*"): ')
+    while True:
+        m = member.search(body, j)
+        if not m: break
+        j = value_end(body, m.end()) if body[m.end()] in "[{" else body.index("\n", m.end())
+        members.append((json.loads(m.group(1)), body[m.start() + 1:j].rstrip(",")))
+    kept = [t for name, t in members if name not in entries]
+    return text[:s] + "{\n" + ",\n".join(kept + list(entries.values())) + "\n  }" + text[e:]
 
 def render_list(items):
     """A list member as the assets write it: one compact item per line."""
@@ -69,3 +88,79 @@ def run_procedure(body, check, args, inputs, residual_of):
         return ("FAILED", "", None)
     out = {k: round12(v) for k, v in res.items()}
     return ("OUTPUTS", out, residual_of(check, inputs, out))
+
+# ---- The procedures' own helpers, as the reference renderings use them ----
+
+from fractions import Fraction
+
+def to_fraction(x):
+    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
+
+def require_finite(v, name):
+    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
+        raise ValueError(f"{name} must be a finite number")
+    return float(v)
+
+def require_positive(v, name):
+    v = require_finite(v, name)
+    if v <= 0:
+        raise ValueError(f"{name} must be positive")
+    return v
+
+def require_line(a, b, c, name):
+    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
+    if a == 0 and b == 0:
+        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
+    return a, b, c
+
+def snap_zero(v, scale):
+    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
+
+def parse_points(values, name, lo, hi):
+    values = [require_finite(float(v), name) for v in values]
+    if len(values) % 2:
+        raise ValueError(f"{name}: give an x and a y for every point (an even count of numbers)")
+    pts = [(values[i], values[i + 1]) for i in range(0, len(values), 2)]
+    if len(pts) < lo:
+        raise ValueError(f"{name}: needs at least {lo} points")
+    if hi is not None and len(pts) > hi:
+        raise ValueError(f"{name}: allows at most {hi} points")
+    return pts
+
+def nanmax(*xs):
+    """max() of the checks, except that a NaN anywhere gives NaN."""
+    if any(isinstance(x, float) and math.isnan(x) for x in xs):
+        return math.nan
+    return max(xs)
+
+def rel_diff(a, b):
+    if a is None or b is None:
+        return 0.0 if a is None and b is None else 1.0
+    return abs(a - b) / max(1.0, abs(a), abs(b))
+
+def max_rel_diff(pairs):
+    ds = [rel_diff(a, b) for a, b in pairs]
+    return nanmax(*ds) if ds else 0.0
+
+def residual_of(check, inputs, outputs):
+    """The finisher's residual of a check: an error 1.0, True 0.0, False or None 1.0, NaN 1.0."""
+    try:
+        r = check(inputs, outputs)
+    except Exception:
+        return 1.0
+    if r is True: return 0.0
+    if r is False or r is None: return 1.0
+    x = float(r)
+    return 1.0 if x != x else x
+
+def run_bound(procedures, params, pid, inputs):
+    """One case as `run` binds it: params[pid] lists the parameters, a name alone (required:
+    missing, the binder's TypeError, an internal failure) or (name, default); the body `pid`
+    and the check `check_<pid>` come from the namespace `procedures`."""
+    args = []
+    for p in params[pid]:
+        name, default = p if isinstance(p, tuple) else (p, None)
+        if name in inputs: args.append(inputs[name])
+        elif isinstance(p, tuple): args.append(default)
+        else: return ("FAILED", "", None)
+    return run_procedure(procedures[pid], procedures["check_" + pid], args, inputs, residual_of)

@@ -8,40 +8,8 @@
 # check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
 # Where the reference meets a NaN among a check's terms, the residual is NaN (never passes).
 import json, math, sys
-from fractions import Fraction
 
-from gen_common import print_case_table, run_procedure
-
-def to_fraction(x):
-    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
-
-def require_finite(v, name):
-    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
-        raise ValueError(f"{name} must be a finite number")
-    return float(v)
-
-def require_positive(v, name):
-    v = require_finite(v, name)
-    if v <= 0:
-        raise ValueError(f"{name} must be positive")
-    return v
-
-def require_line(a, b, c, name):
-    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
-    if a == 0 and b == 0:
-        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
-    return a, b, c
-
-def parse_points(values, name, lo, hi):
-    values = [require_finite(float(v), name) for v in values]
-    if len(values) % 2:
-        raise ValueError(f"{name}: give an x and a y for every point (an even count of numbers)")
-    pts = [(values[i], values[i + 1]) for i in range(0, len(values), 2)]
-    if len(pts) < lo:
-        raise ValueError(f"{name}: needs at least {lo} points")
-    if hi is not None and len(pts) > hi:
-        raise ValueError(f"{name}: allows at most {hi} points")
-    return pts
+from gen_common import *
 
 def xcross(o, a, b):
     o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
@@ -59,9 +27,6 @@ def cross2(o, a, b):
 def max_abs_coord(points):
     return max(max(abs(c) for c in p) for p in points)
 
-def snap_zero(v, scale):
-    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
-
 def polygon_area_signed(points):
     n = len(points)
     return math.fsum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n)) / 2
@@ -70,21 +35,6 @@ def path_length(points, closed):
     n = len(points)
     m = n if closed else n - 1
     return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
-
-def nanmax(*xs):
-    # max() of the checks, except that a NaN anywhere gives NaN
-    if any(isinstance(x, float) and math.isnan(x) for x in xs):
-        return math.nan
-    return max(xs)
-
-def rel_diff(a, b):
-    if a is None or b is None:
-        return 0.0 if a is None and b is None else 1.0
-    return abs(a - b) / max(1.0, abs(a), abs(b))
-
-def max_rel_diff(pairs):
-    ds = [rel_diff(a, b) for a, b in pairs]
-    return nanmax(*ds) if ds else 0.0
 
 def sort_points(pts):
     return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
@@ -370,19 +320,8 @@ PARAMS = {
     "triangle_coordinates": ["points"], "triangle_orthocenter": ["points"],
 }
 
-def residual_of(check, inputs, outputs):
-    try:
-        r = check(inputs, outputs)
-    except Exception:
-        return 1.0
-    if r is True: return 0.0
-    if r is False or r is None: return 1.0
-    x = float(r)
-    return 1.0 if x != x else x
-
 def run(pid, inputs):
-    return run_procedure(globals()[pid], globals()["check_" + pid],
-                         [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
+    return run_bound(globals(), PARAMS, pid, inputs)
 
 P = lambda *v: list(v)
 CASES = [

@@ -3,64 +3,17 @@
 # once with CPython 3.12, from the repository root:
 #   PYENV_VERSION=3.12.1 python3 tests/geometry/data/gen_curves_cases.py
 # It writes one table per topic beside itself: conics_cases.txt, curves_cases.txt,
-# surfaces_cases.txt and transformations_cases.txt.
-#
-# One case per line, fields separated by " | ":
-#   id | inputs (JSON object) | outcome | payload | residual
-# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
-# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
+# surfaces_cases.txt and transformations_cases.txt. The tables' format and the shared pieces
+# of the rendering: gen_common.py.
 #
 # Where the rendering differs from a literal reading of the procedures' description, it is the
 # program's behaviour that is rendered: a NaN among the terms of a check's maximum makes the
 # check fail, and the rotation in space measures its axis and point lengths with math.hypot,
 # so that neither a huge nor a tiny axis is mistaken for a zero or a vanishing one.
-import math, os
-from fractions import Fraction
+import contextlib, io, math, os
+from gen_common import *
 
-# ---- shared helpers ----
-
-def to_fraction(x):
-    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
-
-def require_finite(v, name):
-    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
-        raise ValueError(f"{name} must be a finite number")
-    return float(v)
-
-def require_positive(v, name):
-    v = require_finite(v, name)
-    if v <= 0:
-        raise ValueError(f"{name} must be positive")
-    return v
-
-def require_line(a, b, c, name):
-    a = require_finite(a, f"{name} a"); b = require_finite(b, f"{name} b"); c = require_finite(c, f"{name} c")
-    if a == 0 and b == 0:
-        raise ValueError(f"{name}: a and b must not both be 0 (a*x + b*y + c = 0 is not a line)")
-    return a, b, c
-
-def snap_zero(v, scale):
-    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
-
-def round12(x):
-    if isinstance(x, float) and math.isfinite(x):
-        return float(format(x, ".12g")) + 0.0
-    return x
-
-def nanmax(*xs):
-    # max() of the checks, except that a NaN anywhere gives NaN
-    if any(isinstance(x, float) and math.isnan(x) for x in xs):
-        return math.nan
-    return max(xs)
-
-def rel_diff(a, b):
-    if a is None or b is None:
-        return 0.0 if a is None and b is None else 1.0
-    return abs(a - b) / max(1.0, abs(a), abs(b))
-
-def max_rel_diff(pairs):
-    ds = [rel_diff(a, b) for a, b in pairs]
-    return nanmax(*ds) if ds else 0.0
+# ---- vectors in space and quarter turns ----
 
 def dot3(a, b):
     return (a[0] * b[0] + a[1] * b[1]) + a[2] * b[2]
@@ -373,51 +326,22 @@ def check_rotate_point_3d(i, o):
     e2 = math.hypot(*sub3(W, E)) / S
     return nanmax(e1, e2)
 
-# ---- running a case as `run` does ----
+# ---- parameters as `run` binds them ----
 
-REQ = object()
 PARAMS = {
-    "conic_classify": [("A", REQ), ("B", REQ), ("C", REQ), ("D", REQ), ("E", REQ), ("F", REQ)],
-    "ellipse_perimeter": [("a", REQ), ("b", REQ)],
-    "parabola_arc_length": [("a", REQ), ("b", REQ), ("x0", REQ), ("x1", REQ), ("c", 0.0)],
-    "curvature_of_graph": [("coefficients", REQ), ("x0", REQ)],
-    "ellipse_curvature": [("a", REQ), ("b", REQ), ("t", REQ)],
-    "helix_measures": [("radius", REQ), ("pitch", REQ)],
-    "torus_curvature": [("major", REQ), ("minor", REQ), ("v", REQ)],
-    "surface_curvature": [("A", REQ), ("B", REQ), ("C", REQ), ("D", REQ), ("E", REQ), ("x0", REQ), ("y0", REQ), ("F", 0.0)],
-    "dilate_point": [("px", REQ), ("py", REQ), ("k", REQ), ("cx", 0.0), ("cy", 0.0)],
-    "reflect_point_line": [("px", REQ), ("py", REQ), ("a", REQ), ("b", REQ), ("c", REQ)],
-    "rotate_point": [("px", REQ), ("py", REQ), ("angle", REQ), ("cx", 0.0), ("cy", 0.0)],
-    "rotate_point_3d": [("point", REQ), ("axis", REQ), ("angle", REQ)],
+    "conic_classify": ["A", "B", "C", "D", "E", "F"],
+    "ellipse_perimeter": ["a", "b"],
+    "parabola_arc_length": ["a", "b", "x0", "x1", ("c", 0.0)],
+    "curvature_of_graph": ["coefficients", "x0"],
+    "ellipse_curvature": ["a", "b", "t"],
+    "helix_measures": ["radius", "pitch"],
+    "torus_curvature": ["major", "minor", "v"],
+    "surface_curvature": ["A", "B", "C", "D", "E", "x0", "y0", ("F", 0.0)],
+    "dilate_point": ["px", "py", "k", ("cx", 0.0), ("cy", 0.0)],
+    "reflect_point_line": ["px", "py", "a", "b", "c"],
+    "rotate_point": ["px", "py", "angle", ("cx", 0.0), ("cy", 0.0)],
+    "rotate_point_3d": ["point", "axis", "angle"],
 }
-
-def residual_of(check, inputs, outputs):
-    try:
-        r = check(inputs, outputs)
-    except Exception:
-        return 1.0
-    if r is True: return 0.0
-    if r is False or r is None: return 1.0
-    x = float(r)
-    return 1.0 if x != x else x
-
-def run(pid, inputs):
-    args = []
-    for name, default in PARAMS[pid]:
-        if name in inputs: args.append(inputs[name])
-        elif default is REQ: return ("FAILED", "", None)
-        else: args.append(default)
-    try:
-        res = globals()[pid](*args)
-    except ValueError as e:
-        return ("REFUSED", str(e), None)
-    except Exception:
-        return ("FAILED", "", None)
-    out = {k: round12(v) for k, v in res.items()}
-    return ("OUTPUTS", out, residual_of(globals()["check_" + pid], inputs, out))
-
-def fl(d):
-    return {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in d.items()}
 
 nan, inf = math.nan, math.inf
 P = lambda *v: list(v)
@@ -663,37 +587,16 @@ TOPICS = {
     ],
 }
 
-def jnum(x):
-    if x is None: return "null"
-    if isinstance(x, bool): return "true" if x else "false"
-    if isinstance(x, int): return str(x)
-    if isinstance(x, str): return '"%s"' % x
-    if math.isnan(x) or math.isinf(x): return "null"
-    return repr(x)
-
-def enc(v):
-    # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
-    if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
-    return jnum(v)
-
 # A required input missing from the call: the binder's TypeError, an internal failure.
 for topic, cases in TOPICS.items():
     for pid in dict.fromkeys(pid for pid, _ in cases):
         first = next(ins for p, ins in cases if p == pid)
-        cases.append((pid, {k: v for k, v in first.items() if k != PARAMS[pid][-2 if pid == "rotate_point_3d" else 0][0]}))
+        cases.append((pid, {k: v for k, v in first.items() if k != PARAMS[pid][1 if pid == "rotate_point_3d" else 0]}))
 
 here = os.path.dirname(os.path.abspath(__file__))
 for topic, cases in TOPICS.items():
-    lines = ["# id | inputs | outcome | payload | residual  (made by gen_curves_cases.py)"]
-    for pid, ins in cases:
-        ins = fl(ins)
-        text = "{" + ",".join('"%s":%s' % (k, "[" + ",".join(enc(x) for x in v) + "]" if isinstance(v, list) else enc(v))
-                              for k, v in ins.items()) + "}"
-        outcome, payload, residual = run(pid, ins)
-        if outcome == "OUTPUTS":
-            ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
-            lines.append(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
-        else:
-            lines.append(f"{pid} | {text} | {outcome} | {payload} | -")
+    table = io.StringIO()
+    with contextlib.redirect_stdout(table):
+        print_case_table("gen_curves_cases.py", cases, lambda pid, ins: run_bound(globals(), PARAMS, pid, ins))
     with open(os.path.join(here, topic + "_cases.txt"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+        f.write(table.getvalue())

@@ -484,19 +484,24 @@ def top_key(text, span):
     return json.loads('"%s"' % m.group(1)) if m else None
 
 def replace_members(text, name, mine, indent, key_of=None):
-    """Replaces, in the top-level member `name`, the entries whose key is in `mine` (a dict of
-    key -> rendered text) and appends the new ones; other entries keep their bytes. For an
-    array, key_of gives an item's key and `mine` is an ordered list of (key, text)."""
+    """Replaces, in the top-level member `name`, the entries whose key is in `mine` (an ordered
+    list of (key, rendered text)), all together where the first of them stood, or at the end;
+    other entries keep their bytes. For an array, key_of gives an item's key."""
     m = re.search(r'\n  "%s": ([\[{])' % name, text)
     open_at = m.end() - 1
     spans, close_at = member_spans(text, open_at)
     keys = dict(mine)
-    kept = []
+    items, placed = [], False
     for sp in spans:
         raw = text[sp[0]:sp[1]]
         key = key_of(json.loads(raw)) if key_of else top_key(text, sp)
-        if key not in keys: kept.append((key, raw))
-    items = kept + [(k_, v) for k_, v in mine]
+        if key not in keys:
+            items.append((key, raw))
+        elif not placed:  # ours go where the first of them stood, so a re-run moves nothing
+            items += list(mine)
+            placed = True
+    if not placed:
+        items += list(mine)
     if key_of and name == "procedures":
         items.sort(key=lambda kv: kv[0])
     body = ",\n".join(" " * indent + raw for _, raw in items)

@@ -1,0 +1,422 @@
+# Generates solids_cases.txt: the expected answers of the solids, spherical geometry and
+# polyhedra procedures, computed by a plain-Python rendering of each procedure and its check
+# (the reference), run once with CPython 3.12:
+#   PYENV_VERSION=3.12.1 python3 gen_solids_cases.py > solids_cases.txt
+#
+# One case per line, fields separated by " | ":
+#   id | inputs (JSON object) | outcome | payload | residual
+# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
+# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
+# An input of type integer is written as a JSON integer; NaN and the infinities as strings.
+#
+# Where the program deliberately departs from the plain formulas, so does the reference:
+# a check that meets a NaN never passes (an infinite output cannot be shown as an answer),
+# a bearing that rounds to 360 is reported as 0, and a spheroid too flat for its eccentricity
+# to differ from 1 is refused with a clear message.
+import json, math, sys
+from gen_common import (jnum, max_rel_diff, nanmax, parse_points, rel_diff, require_finite, require_positive,
+                        residual_of, round12, run_procedure)
+
+PI = math.pi
+
+def dot3(u, v):
+    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]
+
+def norm3(v):
+    return math.sqrt(dot3(v, v))
+
+def cross3(u, v):
+    return [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+
+# ---- spherical coordinate helpers ----
+
+def require_latlon(lat, lon, name):
+    lat = require_finite(lat, str(name) + " latitude")
+    lon = require_finite(lon, str(name) + " longitude")
+    if not -90 <= lat <= 90:
+        raise ValueError(str(name) + ": latitude must be between -90 and 90 degrees")
+    if not -360 <= lon <= 360:
+        raise ValueError(str(name) + ": longitude must be between -360 and 360 degrees")
+    return (math.radians(lat), math.radians(lon))
+
+def central_angle(p, q):
+    (lat1, lon1), (lat2, lon2) = p, q
+    h = math.sin((lat2 - lat1) / 2) ** 2 + (math.cos(lat1) * math.cos(lat2)) * (math.sin((lon2 - lon1) / 2) ** 2)
+    h = min(1.0, max(0.0, h))
+    return 2 * math.atan2(math.sqrt(h), math.sqrt(1 - h))
+
+def _unit(lat_r, lon_r):
+    return (math.cos(lat_r) * math.cos(lon_r), math.cos(lat_r) * math.sin(lon_r), math.sin(lat_r))
+
+# ---- procedures ----
+
+def sphere_measures(radius):
+    r = require_positive(radius, "radius")
+    volume = (4 * PI) * r ** 3 / 3
+    return {"volume": volume, "surface_area": ((4 * PI) * r) * r}
+
+def check_sphere_measures(i, o):
+    V, r = o["volume"], i["radius"]
+    return max_rel_diff(((V, ((4 * PI) * r ** 3) / 3), (o["surface_area"], (3 * o["volume"]) / r)))
+
+def spherical_cap(radius, height):
+    R = require_positive(radius, "radius")
+    h = require_positive(height, "height")
+    if 2 * R < h:
+        raise ValueError("the cap height cannot exceed the sphere's diameter")
+    volume = (((PI * h) * h) * (3 * R - h)) / 3
+    return {"volume": volume, "cap_area": ((2 * PI) * R) * h, "base_radius": math.sqrt(h * ((2 * R) - h))}
+
+def check_spherical_cap(i, o):
+    R, h = i["radius"], i["height"]
+    return max_rel_diff(((3 * o["volume"], ((PI * h) * h) * ((3 * R) - h)), (o["cap_area"], ((2 * PI) * R) * h),
+                         (o["base_radius"] ** 2 + (R - h) ** 2, R * R)))
+
+def torus_measures(major, minor):
+    R = require_positive(major, "major radius")
+    r = require_positive(minor, "minor radius")
+    if R <= r:
+        raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
+    return {"volume": (((2 * PI ** 2) * R) * r) * r, "surface_area": ((4 * PI ** 2) * R) * r}
+
+def check_torus_measures(i, o):
+    v = o["volume"]
+    w = (PI * i["minor"] ** 2) * ((2 * PI) * i["major"])
+    g = o["surface_area"]
+    h = (2 * o["volume"]) / i["minor"]
+    return max_rel_diff(((v, w), (g, h)))
+
+def regular_prism(n, side, height):
+    if isinstance(n, float):
+        k = int(n)
+        if not n == k:
+            raise ValueError("n must be a whole number")
+        n = k
+    if n < 3 or 200 < n:
+        raise ValueError("the base has between 3 and 200 sides here")
+    s = require_positive(side, "side")
+    h = require_positive(height, "height")
+    B = ((n * s) * s) / (4 * math.tan(PI / n))
+    return {"volume": B * h, "lateral_area": (n * s) * h, "total_area": ((n * s) * h) + (2 * B), "base_area": B}
+
+def check_regular_prism(i, o):
+    return max_rel_diff((((o["base_area"] * 4) * math.tan(PI / i["n"]), i["n"] * i["side"] ** 2),
+                         (o["volume"], o["base_area"] * i["height"]),
+                         (o["lateral_area"], (i["n"] * i["side"]) * i["height"]),
+                         (o["total_area"], o["lateral_area"] + 2 * o["base_area"])))
+
+def pyramid_measures(length, width, height):
+    l = require_positive(length, "length")
+    w = require_positive(width, "width")
+    h = require_positive(height, "height")
+    lateral = l * math.hypot(h, w / 2) + w * math.hypot(h, l / 2)
+    return {"volume": l * w * h / 3, "lateral_area": lateral, "total_area": lateral + l * w}
+
+def check_pyramid_measures(i, o):
+    l, w, h = i["length"], i["width"], i["height"]
+    A = 2 * ((0.5 * l) * math.sqrt(h * h + (w * w) / 4))
+    B = 2 * ((0.5 * w) * math.sqrt(h * h + (l * l) / 4))
+    return max_rel_diff(((3 * o["volume"], (l * w) * h), (o["total_area"], o["lateral_area"] + l * w),
+                         (o["lateral_area"], A + B)))
+
+def spheroid_measures(a, c):
+    a = require_positive(a, "a")
+    c = require_positive(c, "c")
+    if a == c:
+        S = ((4 * PI) * a) * a
+    elif c < a:
+        e = math.sqrt(1 - (c / a) ** 2)
+        if e == 1.0:
+            raise ValueError("the spheroid is too flat: the polar radius c must be more than about 7.5e-9 times the equatorial radius a")
+        S = (((2 * PI) * a) * a) * (1 + ((1 - e * e) / e) * math.atanh(e))
+    else:
+        e = math.sqrt(1 - (a / c) ** 2)
+        S = (((2 * PI) * a) * a) * (1 + (c / (a * e)) * math.asin(e))
+    V = ((((4 * PI) * a) * a) * c) / 3
+    shape = "sphere" if a == c else ("oblate" if c < a else "prolate")
+    return {"surface_area": S, "volume": V, "shape": shape}
+
+def check_spheroid_measures(i, o):
+    a, c = i["a"], i["c"]
+    n = 4096
+    h = PI / n
+    def f(t):
+        p = math.cos(t); q = math.sin(t)
+        u = (a * q) ** 2
+        v = (c * math.cos(t)) ** 2
+        return p * math.sqrt(u + v)
+    terms = []
+    for k in range(n + 1):
+        weight = 1 if k in (0, n) else (4 if k % 2 else 2)
+        x = (-PI / 2) + k * h
+        terms.append(weight * f(x))
+    total = math.fsum(terms)
+    S_num = ((((2 * PI) * a) * total) * h) / 3
+    d1 = rel_diff(o["surface_area"], S_num)
+    V_chk = ((((4 * PI) * a) * a) * c) / 3
+    d2 = rel_diff(o["volume"], V_chk)
+    return nanmax(d1, d2)
+
+def spherical_triangle_area(points, radius=1.0):
+    pts = parse_points(points, "points", 3, 3)
+    V = [require_latlon(lat, lon, "vertex " + str(k + 1)) for k, (lat, lon) in enumerate(pts)]
+    R = require_positive(radius, "radius")
+    U = [_unit(*v) for v in V]
+    if abs(dot3(U[0], cross3(U[1], U[2]))) < 1e-12:
+        raise ValueError("the vertices lie on one great circle (or two coincide): no spherical triangle")
+    a = central_angle(V[1], V[2]); b = central_angle(V[0], V[2]); c = central_angle(V[0], V[1])
+    s = ((a + b) + c) / 2
+    t = ((math.tan(s / 2) * math.tan((s - a) / 2)) * math.tan((s - b) / 2)) * math.tan((s - c) / 2)
+    E = 4 * math.atan(math.sqrt(max(0.0, t)))
+    return {"excess": math.degrees(E), "area": (E * R) * R}
+
+def check_spherical_triangle_area(i, o):
+    pts = parse_points(i["points"], "points", 3, 3)
+    A, B, C = [_unit(math.radians(lat), math.radians(lon)) for lat, lon in pts]
+    num = abs(dot3(A, cross3(B, C)))
+    den = ((1 + dot3(A, B)) + dot3(B, C)) + dot3(A, C)
+    E = 2 * math.atan2(num, den)
+    R = i.get("radius", 1.0)
+    return max_rel_diff(((math.radians(o["excess"]), E), (o["area"], E * R ** 2)))
+
+def great_circle_distance(lat1, lon1, lat2, lon2, radius=6371.0):
+    p1 = require_latlon(lat1, lon1, "point 1")
+    p2 = require_latlon(lat2, lon2, "point 2")
+    r = require_positive(radius, "radius")
+    c = central_angle(p1, p2)
+    return {"central_angle": math.degrees(c), "distance": r * c}
+
+def check_great_circle_distance(i, o):
+    u1 = _unit(math.radians(i["lat1"]), math.radians(i["lon1"]))
+    u2 = _unit(math.radians(i["lat2"]), math.radians(i["lon2"]))
+    th = math.radians(o["central_angle"])
+    e1 = abs(math.cos(th) - dot3(u1, u2))
+    e2 = abs(math.sin(th) - norm3(cross3(u1, u2)))
+    R = i.get("radius", 6371.0)
+    e3 = rel_diff(o["distance"], R * th)
+    return nanmax(e1, e2, e3)
+
+def initial_bearing(lat1, lon1, lat2, lon2):
+    f1, l1 = require_latlon(lat1, lon1, "point 1")
+    f2, l2 = require_latlon(lat2, lon2, "point 2")
+    if abs(lat1) == 90:
+        raise ValueError("the start is at a pole: every direction is south (or north); the bearing is undefined")
+    c = central_angle((f1, l1), (f2, l2))
+    if c < 1e-12 or math.pi - 1e-9 < c:
+        raise ValueError("the points coincide or are antipodal: the initial bearing is not unique")
+    dl = l2 - l1
+    y = math.sin(dl) * math.cos(f2)
+    x = math.cos(f1) * math.sin(f2) - (math.sin(f1) * math.cos(f2)) * math.cos(dl)
+    theta = math.atan2(y, x)
+    bearing = (math.degrees(theta) + 360.0) % 360.0
+    if round12(bearing) == 360.0:
+        bearing = 0.0  # the direction of north, kept inside [0, 360)
+    return {"bearing": bearing}
+
+def check_initial_bearing(i, o):
+    f1, l1, f2, l2 = [math.radians(i[k]) for k in ("lat1", "lon1", "lat2", "lon2")]
+    b = math.radians(o["bearing"])
+    p = _unit(f1, l1)
+    east = (-math.sin(l1), math.cos(l1), 0.0)
+    north = (-math.sin(f1) * math.cos(l1), -math.sin(f1) * math.sin(l1), math.cos(f1))
+    d = tuple(math.sin(b) * east[k] + math.cos(b) * north[k] for k in range(3))
+    q = _unit(f2, l2)
+    t = tuple(q[k] - dot3(p, q) * p[k] for k in range(3))
+    n = norm3(t)
+    return abs(dot3(d, t) / n - 1) + norm3(cross3(d, t)) / n
+
+PLATONIC = {
+    "tetrahedron": (4, 6, 4, 0.1178511301977579, 1.7320508075688772, 0.6123724356957945, 0.20412414523193148),
+    "cube": (8, 12, 6, 1.0, 6.0, 0.8660254037844386, 0.5),
+    "octahedron": (6, 12, 8, 0.47140452079103173, 3.4641016151377544, 0.7071067811865475, 0.4082482904638631),
+    "dodecahedron": (20, 30, 12, 7.663118960624632, 20.645728807067602, 1.4012585384440734, 1.1135163644116068),
+    "icosahedron": (12, 30, 20, 2.1816949906249126, 8.660254037844386, 0.9510565162951535, 0.7557613140761706),
+}
+
+def platonic_solid(solid, edge):
+    if solid not in PLATONIC:
+        raise ValueError(str("solid must be one of " + ", ".join(PLATONIC)))
+    edge = require_positive(edge, "edge")
+    V, E, F, kv, ks, kr, ki = PLATONIC[solid]
+    return {"vertices": V, "edges": E, "faces": F, "euler_characteristic": (V - E) + F,
+            "volume": kv * (edge ** 3), "surface_area": (ks * edge) * edge,
+            "circumradius": kr * edge, "inradius": ki * edge}
+
+def check_platonic_solid(i, o):
+    V, E, F, kv, ks, kr, ki = PLATONIC[i["solid"]]
+    a = i["edge"]
+    if (o["vertices"], o["edges"], o["faces"], o["euler_characteristic"]) != (V, E, F, 2):
+        return 1.0
+    return max_rel_diff(((3 * o["volume"], o["inradius"] * o["surface_area"]), (o["circumradius"], kr * a),
+                         (o["surface_area"], (ks * a) * a)))
+
+def cylinder_measures(radius, height):
+    r, h = require_positive(radius, "radius"), require_positive(height, "height")
+    return {"volume": ((PI * r) * r) * h, "lateral_area": ((2 * PI) * r) * h, "total_area": ((2 * PI) * r) * (r + h)}
+
+def check_cylinder_measures(i, o):
+    return max_rel_diff(((o["volume"], (PI * i["radius"] ** 2) * i["height"]),
+                         (o["lateral_area"], ((2 * PI) * i["radius"]) * i["height"]),
+                         (o["total_area"], o["lateral_area"] + (2 * PI) * i["radius"] ** 2)))
+
+def cone_measures(radius, height):
+    r, h = require_positive(radius, "radius"), require_positive(height, "height")
+    l = math.hypot(r, h)
+    return {"volume": (((PI * r) * r) * h) / 3, "slant_height": l, "lateral_area": (PI * r) * l,
+            "total_area": (PI * r) * (r + l)}
+
+def check_cone_measures(i, o):
+    return max_rel_diff(((o["volume"] * 3, (PI * i["radius"] ** 2) * i["height"]),
+                         (o["slant_height"] ** 2, i["radius"] ** 2 + i["height"] ** 2),
+                         (o["lateral_area"], (PI * i["radius"]) * o["slant_height"]),
+                         (o["total_area"], o["lateral_area"] + PI * i["radius"] ** 2)))
+
+def frustum_measures(r1, r2, height):
+    R, r, h = require_positive(r1, "r1"), require_positive(r2, "r2"), require_positive(height, "height")
+    s = math.hypot(h, R - r)
+    return {"volume": ((PI * h) * ((R * R + R * r) + r * r)) / 3, "slant_height": s,
+            "lateral_area": (PI * (R + r)) * s, "total_area": PI * (((R + r) * s + R * R) + r * r)}
+
+def check_frustum_measures(i, o):
+    R, r, h = i["r1"], i["r2"], i["height"]
+    return max_rel_diff(((3 * o["volume"], (PI * h) * ((R * R + R * r) + r * r)),
+                         (o["slant_height"] ** 2, h * h + (R - r) ** 2),
+                         (o["lateral_area"], (PI * (R + r)) * o["slant_height"]),
+                         (o["total_area"], o["lateral_area"] + PI * (R * R + r * r))))
+
+def cuboid_measures(length, width, height):
+    l = require_positive(length, "length")
+    w = require_positive(width, "width")
+    h = require_positive(height, "height")
+    return {"volume": (l * w) * h, "surface_area": 2 * ((l * w + l * h) + w * h),
+            "space_diagonal": math.sqrt((l * l + w * w) + h * h)}
+
+def check_cuboid_measures(i, o):
+    l, w, h = i["length"], i["width"], i["height"]
+    return max_rel_diff(((o["volume"], (l * w) * h), (o["surface_area"], 2 * ((l * w + l * h) + w * h)),
+                         (o["space_diagonal"] ** 2, (l ** 2 + w ** 2) + h ** 2)))
+
+PARAMS = {
+    "sphere_measures": ["radius"], "spherical_cap": ["radius", "height"], "torus_measures": ["major", "minor"],
+    "regular_prism": ["n", "side", "height"], "pyramid_measures": ["length", "width", "height"],
+    "spheroid_measures": ["a", "c"], "spherical_triangle_area": ["points", "radius"],
+    "great_circle_distance": ["lat1", "lon1", "lat2", "lon2", "radius"],
+    "initial_bearing": ["lat1", "lon1", "lat2", "lon2"], "platonic_solid": ["solid", "edge"],
+    "cylinder_measures": ["radius", "height"], "cone_measures": ["radius", "height"],
+    "frustum_measures": ["r1", "r2", "height"], "cuboid_measures": ["length", "width", "height"],
+}
+
+def run(pid, inputs):
+    kwargs = {p: inputs[p] for p in PARAMS[pid] if p in inputs}
+    return run_procedure(lambda: globals()[pid](**kwargs), globals()["check_" + pid], (), inputs, residual_of)
+
+NAN, INF = math.nan, math.inf
+P = lambda *v: [float(x) for x in v]
+C = []
+def case(pid, **ins):
+    C.append((pid, ins))
+
+# sphere_measures
+for r in (3, 5, 5.5, 0.001, 1e-300, 1e102, 5e102, 0, -2, NAN, INF):
+    case("sphere_measures", radius=r)
+# spherical_cap
+for R, h in ((5, 2), (5, 3), (5, 10), (5, 12), (0, 12), (5, 0), (5, -1), (NAN, 1), (5, INF), (1, 1e-9),
+             (2.5, 0.1), (1e150, 1e150)):
+    case("spherical_cap", radius=R, height=h)
+# torus_measures
+for R, r in ((5, 2), (3, 1), (6, 2), (4, 1), (3, 2), (2, 5), (3, 3), (0, 1), (-1, 5), (5, 0), (NAN, 1),
+             (1, INF), (1e200, 1e180), (10, 1e-9)):
+    case("torus_measures", major=R, minor=r)
+# regular_prism (n is an integer input; a float n only reaches the body through other callers)
+for n, s, h in ((6, 2, 10), (6, 3, 10), (3, 4, 10), (3, 5, 10), (4, 1, 1), (200, 1, 1), (2, 1, 1), (201, 1, 1),
+                (6.0, 2, 10), (6.5, 2, 10), (2.5, 2, 10), (2, 0, 1), (6, 0, 1), (6, 2, 0), (6, NAN, 1),
+                (7, 0.3, 1e-3), (NAN, 1, 1), (INF, 1, 1)):
+    case("regular_prism", n=n, side=s, height=h)
+# pyramid_measures
+for l, w, h in ((6, 6, 4), (7, 7, 4), (6, 8, 12), (7, 8, 12), (6, 9, 12), (1, 1, 1), (8, 6, 12), (6, 6, 0),
+                (-1, 2, 3), (0, 1, NAN), (2, NAN, 1), (1e200, 1e200, 1e200), (3, 4, 1e-200)):
+    case("pyramid_measures", length=l, width=w, height=h)
+# spheroid_measures
+for a, c in ((1, 2), (2, 2), (2, 1), (3, 1), (6378, 6357), (6379, 6357), (1, 1), (1, 100), (0.001, 1),
+             (1, 0.001), (1, 0.002), (1, 0.0015), (1, 1e-9), (1, 7.5e-9), (1.0000000000000002, 1),
+             (1, 1.0000000000000002), (0, 1), (0, -1), (1, 0), (NAN, 1), (1, INF)):
+    case("spheroid_measures", a=a, c=c)
+# spherical_triangle_area
+for pts, rad in ((P(0, 0, 0, 90, 90, 0), 1), (P(0, 0, 0, 90, 90, 0), None), (P(0, 0, 0, 90, 90, 0), 6371),
+                 (P(1, 0, 0, 90, 90, 0), 1), (P(0, 1, 0, 90, 90, 0), 1), (P(0, 0, 1, 90, 90, 0), 1),
+                 (P(0, 0, 0, 91, 90, 0), 1), (P(0, 0, 0, 90, 91, 0), 1), (P(0, 0, 0, 90, 90, 1), 1),
+                 (P(10, 10, 20, 40, -5, 30), 2), (P(0, 0, 0, 30, 0, 60), 1), (P(0, 0, 0, 0, 90, 0), 1),
+                 (P(0, 0, 0, 120, 0, 240), 1), (P(0, 0, 90, 0, 0, 90), 1), (P(-10, 0, -10, 120, -10, 240), 1),
+                 (P(0, 0, 0, 1, 1e-6, 0.5), 1), (P(0, 0, 0, 1, 1e-9, 0.5), 1), (P(0, 0, 0, 90, 91, 0), -1),
+                 (P(0, 0, 0, 90, 90, 0), -1), (P(0, 0, 0, 90, 90, 0), 1e154), (P(0, 0, 0, 90, 90, 0), 1e153), (P(-10, 0, -10, 120, -10, 240), 1e154),
+                 (P(0, 0, 0, 90), 1), (P(0, 0, 0, 90, 90), 1), (P(0, 0, 0, 90, 90, 0, 10, 10), 1),
+                 (P(0, 0, 0, 400, 90, 0), 1), (P(0, 0, 0, NAN, 90, 0), 1), (P(0, 0, 0, 90, 90, 0), NAN)):
+    ins = {"points": pts}
+    if rad is not None: ins["radius"] = rad
+    case("spherical_triangle_area", **ins)
+# great_circle_distance
+for v in ((0, 0, 0, 90, 1), (51.5074, -0.1278, 40.7128, -74.006, None), (70.66514, -0.1278, 40.7128, -74.006, None),
+          (51.5074, -0.27509, 40.7128, -74.006, None), (51.5074, -0.1278, 55.87654, -74.006, None),
+          (51.5074, -0.1278, 40.7128, -101.4882, None), (1, 0, 0, 90, 1), (0, 1, 0, 90, 1), (0, 0, 1, 90, 1),
+          (0, 0, 0, 91, 1), (0, 0, 0, 90, 2), (90, 0, 0, 45, None), (91, 0, 0, 45, None), (90, 1, 0, 45, None),
+          (90, 0, 1, 45, None), (90, 0, 0, 46, None), (95, 0, 0, 45, None), (0, 0, 0, 180, None),
+          (10, 20, 10, 20, None), (0, 0, 0, 0, 0), (0, 0, 95, 0, 0), (0, -360, 0, 360, 1), (0, 0, 0, 400, 1),
+          (-90, -360, 90, 360, None), (95, NAN, 0, 0, None), (0, 0, 0, 180, 1e308), (0, 0, 0, 90, 1e308),
+          (0, 0, 0, 90, INF)):
+    ins = dict(zip(("lat1", "lon1", "lat2", "lon2"), v[:4]))
+    if v[4] is not None: ins["radius"] = v[4]
+    case("great_circle_distance", **ins)
+# initial_bearing
+for v in ((0, 0, 0, 90), (1, 0, 0, 90), (0, 1, 0, 90), (0, 0, 1, 90), (0, 0, 0, 91), (10, 20, 10, 20),
+          (0, 0, 0, 180), (0, 0, 0, 360), (0, 0, 0, 1e-11), (0, 0, 1e-10, 0), (90, 0, 0, 0), (-90, 10, -90, 10),
+          (90, 0, 100, 0), (89.9999999, 0, 0, 0), (0, 0, 90, 0), (0, 0, -90, 0), (0, 0, 0, -90),
+          (51.5, 0, 40.7, -74), (0, 0, 1, -1e-12), (0, 0, 1, -1e-13), (95, 0, 0, 0), (0, 0, 0, NAN),
+          (45, 45, 45.000001, 45.000001)):
+    case("initial_bearing", **dict(zip(("lat1", "lon1", "lat2", "lon2"), v)))
+# platonic_solid
+for s, e in (("cube", 2), ("cube", 3), ("icosahedron", 2), ("dodecahedron", 1), ("dodecahedron", 2),
+             ("tetrahedron", 6), ("octahedron", 1), ("Cube", 2), ("cube ", 2), ("sphere", NAN), ("cube", 0),
+             ("cube", -1), ("cube", NAN), ("cube", INF), ("cube", 1e103), ("octahedron", 1e-5)):
+    case("platonic_solid", solid=s, edge=e)
+# cylinder_measures
+for r, h in ((3, 5), (4, 5), (5, 20), (5.5, 20), (5, 21), (1, 1), (0, 5), (-1, 0), (3, -2), (NAN, 1), (1, INF),
+             (1e200, 1e200)):
+    case("cylinder_measures", radius=r, height=h)
+# cone_measures
+for r, h in ((3, 4), (4, 4), (5, 12), (6, 12), (5, 13), (3e-170, 4e-170), (7e153, 1), (0, 4), (-1, 0), (3, 0),
+             (NAN, 4), (3, INF)):
+    case("cone_measures", radius=r, height=h)
+# frustum_measures
+for R, r, h in ((6, 3, 4), (3, 6, 4), (4, 6, 4), (6, 4, 4), (3, 7, 4), (7, 3, 4), (5, 5, 2), (6, 0, 4),
+                (-1, 0, 4), (6, 3, 0), (NAN, 1, 1), (1, 1, INF), (1e200, 1e200, 1)):
+    case("frustum_measures", r1=R, r2=r, height=h)
+# cuboid_measures
+for l, w, h in ((3, 4, 12), (5, 5, 5), (4, 4, 12), (3, 5, 12), (6, 4, 3), (7, 4, 3), (6, 5, 3), (3, 4, 13),
+                (0, 1, 1), (-1, 0, 1), (1, NAN, 1), (1, 1, -INF), (1e200, 1e200, 1e200)):
+    case("cuboid_measures", length=l, width=w, height=h)
+
+def conv(pid, k, v):
+    if isinstance(v, list): return v
+    if isinstance(v, str) or isinstance(v, bool): return v
+    if pid == "regular_prism" and k == "n": return v
+    return float(v)
+
+def jin(x):
+    # an input: NaN and the infinities, which JSON cannot write, as the strings "nan", "inf"
+    if isinstance(x, float) and not math.isfinite(x): return '"%r"' % x
+    return jnum(x)
+
+def jval(v):
+    if isinstance(v, list): return "[" + ",".join(jin(x) for x in v) + "]"
+    return jin(v)
+
+print("# id | inputs | outcome | payload | residual  (made by gen_solids_cases.py)")
+for pid, ins in C:
+    ins = {k: conv(pid, k, v) for k, v in ins.items()}
+    text = "{" + ",".join('"%s":%s' % (k, jval(v)) for k, v in ins.items()) + "}"
+    outcome, payload, residual = run(pid, ins)
+    if outcome == "OUTPUTS":
+        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
+        print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
+    else:
+        print(f"{pid} | {text} | {outcome} | {payload} | -")
