@@ -1,6 +1,7 @@
 // Input coercion by declared type, the repr of inputs in messages, and Python's float().
 #include "engine/coerce.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -234,24 +235,54 @@ std::vector<InputValue> characters(std::string_view s) {
 }
 
 // Entries of a list typed as text: one pair of outer brackets dropped, then split at white
-// space, ',' and ';', empty pieces dropped.
-std::vector<std::string> split_entries(std::string_view text) {
+// space, ',' and ';', empty pieces dropped. `visit` sees each piece in order and returns false
+// to stop.
+template <class Visit>
+void for_each_entry(std::string_view text, Visit&& visit) {
   std::string_view t = trim_white_space(text);
   if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
-  std::vector<std::string> out;
-  std::string piece;
+  size_t begin = std::string_view::npos;
   for (size_t pos = 0; pos < t.size();) {
-    size_t start = pos;
-    char32_t c = next_code_point(t, pos);
-    if (c == ',' || c == ';' || is_white_space(c)) {
-      if (!piece.empty()) out.push_back(std::move(piece));
-      piece.clear();
+    const size_t at = pos;
+    const unsigned char b = static_cast<unsigned char>(t[pos]);
+    bool separator;
+    if (b < 0x80) {  // an ASCII byte is a whole character
+      pos++;
+      separator = b == ',' || b == ';' || b == ' ' || (b >= 0x09 && b <= 0x0D);
     } else {
-      piece.append(t.substr(start, pos - start));
+      const char32_t c = next_code_point(t, pos);
+      separator = is_white_space(c);
+    }
+    if (separator) {
+      if (begin != std::string_view::npos && !visit(t.substr(begin, at - begin))) return;
+      begin = std::string_view::npos;
+    } else if (begin == std::string_view::npos) {
+      begin = at;
     }
   }
-  if (!piece.empty()) out.push_back(std::move(piece));
+  if (begin != std::string_view::npos) visit(t.substr(begin));
+}
+
+std::vector<std::string> split_entries(std::string_view text) {
+  std::vector<std::string> out;
+  for_each_entry(text, [&](std::string_view piece) {
+    out.emplace_back(piece);
+    return true;
+  });
   return out;
+}
+
+// A typed entry as a number. A plain decimal (digits, '.', an exponent, a leading '-') reads
+// directly, to the same double; anything else (underscores, '+', the minus sign, words such as
+// inf) goes the general way with its messages.
+Expected<double, std::string> read_entry_number(std::string_view piece, std::string_view symbol) {
+  double x = 0.0;
+  const bool plain = !piece.empty() && piece.find_first_not_of("0123456789.eE-") == std::string_view::npos;
+  if (plain) {
+    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), x);
+    if (ec == std::errc() && end == piece.data() + piece.size() && std::isfinite(x)) return x;
+  }
+  return read_number(InputValue::of_text(std::string(piece)), symbol);
 }
 
 Result coerce_text(const InputSpec& spec, const InputValue& value) {
@@ -346,23 +377,38 @@ Result coerce_integer(const InputSpec& spec, const InputValue& value) {
   return ProcInput::of_integer(n);
 }
 
+// Numbers are read one entry at a time, never all entries first; past the greatest count
+// allowed the entries are only counted, so a list far too long costs no memory for its
+// numbers (the refusal still names how many were given).
 Result coerce_vector(const InputSpec& spec, const InputValue& value) {
-  std::vector<InputValue> entries;
+  const uint64_t most = spec.max_length ? *spec.max_length : UINT64_MAX;
+  std::vector<double> numbers;
+  std::optional<std::string> error;
+  uint64_t count = 0;
+  auto take = [&](Expected<double, std::string> x) {
+    if (!x) {
+      error = std::move(x).error();
+      return false;
+    }
+    numbers.push_back(*x);
+    return true;
+  };
   if (value.kind == InputValue::Kind::Text) {
-    for (std::string& e : split_entries(value.text)) entries.push_back(InputValue::of_text(std::move(e)));
+    for_each_entry(value.text, [&](std::string_view piece) {
+      return count++ >= most || take(read_entry_number(piece, spec.symbol));
+    });
+  } else if (value.kind == InputValue::Kind::Json && value.json.is_array()) {
+    numbers.reserve(std::min<uint64_t>(value.json.items().size(), most));
+    for (const Json& item : value.json.items())
+      if (count++ < most && !take(read_number(input_value_from_json(item), spec.symbol))) break;
   } else {
     auto items = input_items(value);
     if (!items) return fail_silently();
-    entries = std::move(*items);
+    for (const InputValue& e : *items)
+      if (count++ < most && !take(read_number(e, spec.symbol))) break;
   }
-  std::vector<double> numbers;
-  numbers.reserve(entries.size());
-  for (const InputValue& e : entries) {
-    auto x = read_number(e, spec.symbol);
-    if (!x) return fail(std::move(x).error());
-    numbers.push_back(*x);
-  }
-  if (auto m = check_count(spec, numbers.size())) return fail(*m);
+  if (error) return fail(std::move(*error));
+  if (auto m = check_count(spec, count)) return fail(*m);
   return ProcInput::of_vector(std::move(numbers));
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 
 #include "engine/coerce.h"
 #include "engine/expr.h"
@@ -390,7 +391,9 @@ Answer solve(const Model& model, std::string_view key, const InputList& inputs,
   return unknown_capability(key);
 }
 
-std::string solve_request(const Model& model, std::string_view request) {
+namespace {
+
+std::string answer_request(const Model& model, std::string_view request) {
   auto parsed = json_parse(request);
   if (!parsed) {
     Json out = Json::object();
@@ -425,6 +428,18 @@ std::string solve_request(const Model& model, std::string_view request) {
   if (const Json* t = root.find("target"); t && t->is_string()) target = t->as_string();
 
   return answer_to_json(solve(model, key, inputs, target));
+}
+
+}  // namespace
+
+std::string solve_request(const Model& model, std::string_view request) {
+  try {
+    return answer_request(model, request);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out within this request: the request gets the error answer, the program
+    // and its other requests go on.
+    return answer_to_json(internal_error_answer());
+  }
 }
 
 }  // namespace ov

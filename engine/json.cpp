@@ -316,7 +316,9 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
   std::string_view text = lifted;
   TreeBuilder builder;
   builder.numbers = &numbers;
-  rapidjson::Reader reader;
+  // The reader's stack holds a string while it is read: room for the whole text up front
+  // spares a long string its repeated doubling (and the copies and page faults that go with it).
+  rapidjson::Reader reader(nullptr, text.size() + 1);
   rapidjson::MemoryStream stream(text.data(), text.size());
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
                               rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;

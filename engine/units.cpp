@@ -101,8 +101,13 @@ std::string_view trim_white_space(std::string_view s) {
     if (!is_white_space(next_code_point(s, next))) break;
     begin = next;
   }
-  // Walk forward once more to find the end of the last non-space character: UTF-8 cannot
-  // be decoded backwards safely when it may be malformed.
+  // An ASCII byte is always a whole character, even in malformed UTF-8: when the text ends in
+  // ASCII white space after an ASCII character, the end is found from the back.
+  size_t back = s.size();
+  while (back > begin && (s[back - 1] == ' ' || (s[back - 1] >= 0x09 && s[back - 1] <= 0x0D))) back--;
+  if (back > begin && static_cast<unsigned char>(s[back - 1]) < 0x80) return s.substr(begin, back - begin);
+  // Otherwise walk forward once more to find the end of the last non-space character: UTF-8
+  // cannot be decoded backwards safely when it may be malformed.
   size_t end = begin;
   for (size_t pos = begin; pos < s.size();) {
     char32_t c = next_code_point(s, pos);

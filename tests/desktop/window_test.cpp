@@ -777,7 +777,10 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   EXPECT_TRUE(out.empty());
 }
 
-TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
+// Runs the program under Xvfb with --open `capability`, checks its window, saves a
+// screenshot as build/`shot_name` (to look at) and closes it through the window manager's
+// close message.
+void open_screenshot_and_close(const std::string& capability, const std::string& shot_name) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
@@ -795,7 +798,7 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
     dup2(devnull, 1);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, 2);
-    execl(kProgram.c_str(), kProgram.c_str(), "--open", "geometry/line_intersection", static_cast<char*>(nullptr));
+    execl(kProgram.c_str(), kProgram.c_str(), "--open", capability.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(pid, 0);
@@ -840,7 +843,7 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
     if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
     FAIL() << "the program ended by itself\n" << program_err();
   }
-  const std::string shot = std::string(OV_BIN_DIR) + "/../window-test.png";
+  const std::string shot = std::string(OV_BIN_DIR) + "/../" + shot_name;
   uint32_t corner = 0;
   const size_t colours = screenshot(x, display, window, shot, &corner);
   std::printf("screenshot: %s (%zu colours)\n", shot.c_str(), colours);
@@ -849,6 +852,15 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
 
   ask_to_close(x, display, window);
   EXPECT_EQ(wait_exit(pid, 20), 0);
+}
+
+TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
+  open_screenshot_and_close("geometry/line_intersection", "window-test.png");
+}
+
+// A formula with a fraction and a radical, typeset (look at the screenshot).
+TEST(RealWindowTest, AFormulaWithAFractionAndARadicalIsTypeset) {
+  open_screenshot_and_close("geometry/cone_measures", "formula-test.png");
 }
 
 // The window layer in a child of this process, so that what the GL driver keeps to the end

@@ -300,6 +300,12 @@ TEST(Coerce, Vector) {
       {with_lengths("vector", 4, std::nullopt), text("1, 2; 3"), "x: needs at least 4 entries, got 3"},
       {with_lengths("vector", std::nullopt, 3), text("[1 2 3 4]"), "x: allows at most 3 entries, got 4"},
       {with_lengths("vector", 1, std::nullopt), text(""), "x: needs at least 1 entries, got 0"},
+      // Plain decimals read directly and the other forms the general way, to the same numbers.
+      {s, text("-1.5e-3 .5 5. 1_000 +2 0.1"), "vector [-0.0015, 0.5, 5.0, 1000.0, 2.0, 0.1]"},
+      // Past the greatest count entries are counted, not read: the count is the refusal.
+      {with_lengths("vector", std::nullopt, 3), text("1 2 3 4 x"), "x: allows at most 3 entries, got 5"},
+      {with_lengths("vector", std::nullopt, 3), json("[1, 2, 3, true, 5]"), "x: allows at most 3 entries, got 5"},
+      {with_lengths("vector", std::nullopt, 3), text("1 x 3 4"), "x: 'x' is not a number"},
   });
 }
 

@@ -32,6 +32,12 @@ double number_of(const Json& j) {
   return j.as_double();
 }
 
+bool is_special_number(const Json& j) {
+  return j.is_string() && (j.as_string() == "nan" || j.as_string() == "inf" || j.as_string() == "-inf");
+}
+
+// A list is a vector input, a JSON integer an integer input (the tables write every number
+// input with a point or an exponent), any other string than "nan", "inf", "-inf" a text.
 ProcInputs inputs_of(const Json& obj) {
   ProcInputs in;
   for (const auto& [name, v] : obj.members()) {
@@ -39,6 +45,10 @@ ProcInputs inputs_of(const Json& obj) {
       std::vector<double> xs;
       for (const Json& x : v.items()) xs.push_back(number_of(x));
       in.set(name, ProcInput::of_vector(std::move(xs)));
+    } else if (v.is_string() && !is_special_number(v)) {
+      in.set(name, ProcInput::of_text(v.as_string()));
+    } else if (v.is_number() && v.is_integer_text()) {
+      in.set(name, ProcInput::of_integer(static_cast<int64_t>(v.as_double())));
     } else {
       in.set(name, ProcInput::of_number(number_of(v)));
     }

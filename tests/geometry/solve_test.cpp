@@ -8,19 +8,12 @@
 #include "engine/json.h"
 #include "geometry/lib.h"
 #include "geometry/run.h"
+#include "tests/geometry/solve_rows.h"
 
 namespace ov {
 namespace {
 
-struct Row {
-  const char* request;
-  const char* outcome;
-  // SOLVED: the "values" member as compact JSON; NEEDS_INPUT: the start of the message
-  // (which input is missing); otherwise the whole message.
-  const char* expected;
-};
-
-const Row ROWS[] = {
+const testing::SolveRow ROWS[] = {
       {R"({"key":"angle_between_lines","inputs":{"a1":1,"b1":-1,"c1":1,"a2":1,"b2":1,"c2":-3}})",
        "SOLVED", R"([["angle",90.0,""]])"},
       {R"({"key":"angle_between_lines","inputs":{"a1":0,"b1":0,"c1":1,"a2":1,"b2":1,"c2":-3}})",
@@ -94,23 +87,7 @@ const Row ROWS[] = {
 };
 
 TEST(SolveCoordinate, WorkedExamplesRefusalsAndMissingInputs) {
-  const Model& model = geometry_model();
-  for (const Row& row : ROWS) {
-    SCOPED_TRACE(row.request);
-    auto answer = json_parse(solve_request(model, row.request));
-    ASSERT_TRUE(answer.has_value());
-    ASSERT_NE(answer->find("outcome"), nullptr);
-    EXPECT_EQ(answer->find("outcome")->as_string(), row.outcome);
-    const std::string message = answer->find("message")->as_string();
-    if (std::string(row.outcome) == "SOLVED") {
-      ASSERT_NE(answer->find("values"), nullptr);
-      EXPECT_EQ(json_write(*answer->find("values")), row.expected);
-    } else if (std::string(row.outcome) == "NEEDS_INPUT") {
-      EXPECT_EQ(message.substr(0, std::string(row.expected).size()), row.expected);
-    } else {
-      EXPECT_EQ(message, row.expected);
-    }
-  }
+  for (const testing::SolveRow& row : ROWS) testing::expect_solve_row(row);
 }
 
 // Answers that the checks hold back: computed, but never shown as SOLVED.

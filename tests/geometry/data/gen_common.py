@@ -25,9 +25,9 @@ def member_span(text, key):
     return start, value_end(text, start)
 
 def splice_members(text, key, entries):
-    """Replaces, in the top-level object member `key`, the members named in `entries` (name ->
-    rendered text of the whole member, indented by four) and appends the new ones, leaving
-    the text of every other member as it is."""
+    """Puts the members `entries` (name -> rendered text of the whole member, indented by four)
+    into the top-level object member `key`: each in the place of its earlier copy, the new
+    ones at the end, leaving the text of every other member as it is."""
     s, e = member_span(text, key)
     body, members, j = text[s + 1:e - 1], [], 0
     member = re.compile(r'\n    ("(?:[^"\\]|\\.)*"): ')
@@ -36,8 +36,9 @@ def splice_members(text, key, entries):
         if not m: break
         j = value_end(body, m.end()) if body[m.end()] in "[{" else body.index("\n", m.end())
         members.append((json.loads(m.group(1)), body[m.start() + 1:j].rstrip(",")))
-    kept = [t for name, t in members if name not in entries]
-    return text[:s] + "{\n" + ",\n".join(kept + list(entries.values())) + "\n  }" + text[e:]
+    names = {name for name, _ in members}
+    out = [entries.get(name, t) for name, t in members] + [t for name, t in entries.items() if name not in names]
+    return text[:s] + "{\n" + ",\n".join(out) + "\n  }" + text[e:]
 
 def render_list(items):
     """A list member as the assets write it: one compact item per line."""
@@ -49,6 +50,7 @@ def jnum(x):
     if isinstance(x, bool): return "true" if x else "false"
     if isinstance(x, str): return json.dumps(x)
     if isinstance(x, int): return str(x)
+    if isinstance(x, list): return "[" + ",".join(jnum(v) for v in x) + "]"
     if math.isnan(x) or math.isinf(x): return "null"
     return repr(x)
 
@@ -126,6 +128,22 @@ def parse_points(values, name, lo, hi):
     if hi is not None and len(pts) > hi:
         raise ValueError(f"{name}: allows at most {hi} points")
     return pts
+
+def xcross(o, a, b):
+    o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def cross2(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def polygon_area_signed(points):
+    n = len(points)
+    return math.fsum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n)) / 2
+
+def path_length(points, closed):
+    n = len(points)
+    m = n if closed else n - 1
+    return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
 
 def nanmax(*xs):
     """max() of the checks, except that a NaN anywhere gives NaN."""

@@ -11,30 +11,14 @@ import json, math, sys
 
 from gen_common import *
 
-def xcross(o, a, b):
-    o, a, b = [(to_fraction(p[0]), to_fraction(p[1])) for p in (o, a, b)]
-    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-
 def parse_triangle(points):
     pts = parse_points(points, "points", 3, 3)
     if xcross(*pts) == 0:
         raise ValueError("the three points are collinear: they do not form a triangle")
     return pts
 
-def cross2(o, a, b):
-    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-
 def max_abs_coord(points):
     return max(max(abs(c) for c in p) for p in points)
-
-def polygon_area_signed(points):
-    n = len(points)
-    return math.fsum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n)) / 2
-
-def path_length(points, closed):
-    n = len(points)
-    m = n if closed else n - 1
-    return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
 
 def sort_points(pts):
     return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))

@@ -6,29 +6,11 @@
 # byte of the file as it is.
 import json, re, sys
 from gen_common import member_span, render_list
+from pack_records import inp, out, proc
 from collections import OrderedDict as O
 
 def num(x):
     return float(x)
-
-def inp(symbol, meaning, type_="number", min_length=None, max_length=None):
-    d = {"choices": [], "kind": "number"}
-    if max_length is not None: d["max_length"] = max_length
-    d["meaning"] = meaning
-    if min_length is not None: d["min_length"] = min_length
-    d["required"] = True
-    d["symbol"] = symbol
-    d["type"] = type_
-    return d
-
-def out(symbol, meaning, kind="number"):
-    return {"expr": None, "kind": kind, "meaning": meaning, "symbol": symbol}
-
-def proc(key, name, topic, inputs, outputs, primary, method, assumptions, questions, templates, example):
-    return {"assumptions": assumptions, "conditions": [], "equations": [], "inputs": inputs, "key": key,
-            "keywords": [], "method": method, "name": name, "native": True, "outputs": outputs,
-            "primary": primary, "questions": questions, "structured_example": example,
-            "templates": templates, "topic": topic}
 
 def solved(q, key, inputs, checks):
     return {"checks": [{"inputs": dict(sorted(ci.items())), "q": cq} for cq, ci in checks],

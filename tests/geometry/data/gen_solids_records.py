@@ -11,27 +11,12 @@
 import json
 
 from gen_common import member_span, render_list, splice_members
+from pack_records import inp, out, proc
 
 def dumps(x):
     return json.dumps(x, ensure_ascii=False)
 
 # ---- question pack records ----------------------------------------------------------------
-
-def inp(symbol, meaning, type_="number", required=True, kind="number", choices=(), lo=None, hi=None,
-        min_length=None, max_length=None):
-    d = {"choices": list(choices), "kind": kind}
-    if hi is not None: d["max"] = hi
-    if max_length is not None: d["max_length"] = max_length
-    d["meaning"] = meaning
-    if lo is not None: d["min"] = lo
-    if min_length is not None: d["min_length"] = min_length
-    d["required"] = required
-    d["symbol"] = symbol
-    d["type"] = type_
-    return d
-
-def out(symbol, meaning, kind="number"):
-    return {"expr": None, "kind": kind, "meaning": meaning, "symbol": symbol}
 
 def solved(q, key, inputs, checks=()):
     return {"checks": [{"inputs": dict(sorted(ci.items())), "q": cq} for cq, ci in checks],
@@ -60,10 +45,7 @@ CAPS = []
 
 def cap(key, name, topic, inputs, outputs, primary, method, assumptions, questions, templates, example_call,
         forms, purpose, eq, conditions, question, math, cond_math, example, short, standard):
-    pack = {"assumptions": assumptions, "conditions": [], "equations": [], "inputs": inputs, "key": key,
-            "keywords": [], "method": method, "name": name, "native": True, "outputs": outputs,
-            "primary": primary, "questions": questions, "structured_example": example_call,
-            "templates": templates, "topic": topic}
+    pack = proc(key, name, topic, inputs, outputs, primary, method, assumptions, questions, templates, example_call)
     doc = {"name": name, "kind": "procedure", "purpose": purpose, "eq": eq, "conditions": conditions,
            "outputs": [{"symbol": x["symbol"], "meaning": x["meaning"], "unit": ""} for x in outputs],
            "question": question, "math": math}
@@ -458,8 +440,16 @@ def write_pack(path="assets/question_pack.json"):
     s, e = member_span(text, "procedures")
     procs = [x for x in json.loads(text[s:e]) if x.get("key") not in MINE] + [c[1] for c in CAPS]
     text = text[:s] + render_list(sorted(procs, key=lambda x: x["key"])) + text[e:]
+    # The forms go where the first of their earlier copies stood (at the end the first time).
     s, e = member_span(text, "forms")
-    forms = [f for f in json.loads(text[s:e]) if f.get("key") not in MINE and f.get("q") not in my_qs] + my_forms
+    forms, placed = [], False
+    for f in json.loads(text[s:e]):
+        if f.get("key") in MINE or f.get("q") in my_qs:
+            if not placed: forms += my_forms
+            placed = True
+        else:
+            forms.append(f)
+    if not placed: forms += my_forms
     text = text[:s] + render_list(forms) + text[e:]
     open(path, "w").write(text)
 

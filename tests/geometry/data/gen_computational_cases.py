@@ -1,0 +1,729 @@
+# Generates computational_cases.txt: the expected answers of the computational geometry
+# procedures, computed by a plain-Python rendering of each procedure and its check (the
+# reference), run once with CPython 3.12:
+#   PYENV_VERSION=3.12.1 python3 gen_computational_cases.py > computational_cases.txt
+#
+# One case per line, fields separated by " | " (the layout of coordinate_cases.txt):
+#   id | inputs (JSON object) | outcome | payload | residual
+# outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
+# check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
+#
+# Where the plain rendering would show a wrong answer, the reference carries the program's
+# own answer instead:
+# - squared distances in the checks are taken on coordinates scaled by a power of two when
+#   their squares would leave the double range, so huge or tiny point sets are measured right
+#   (in the ordinary range the scale is 1 and nothing changes);
+# - the point-to-segment projection is taken on differences scaled the same way, so a far
+#   point no longer turns the parameter into NaN and the nearer endpoint into the answer;
+# - the check of an overlap accepts directions that are parallel in their written decimals
+#   when the float determinant lies within its rounding bound;
+# - nearest_neighbor and point_segment_distance match reported coordinates with round12.
+import itertools, json, math, random, sys
+from fractions import Fraction
+
+EPS = sys.float_info.epsilon
+
+# ---- framework helpers ----
+
+from gen_common import (cross2, max_rel_diff, parse_points, path_length, polygon_area_signed, print_case_table,
+                        rel_diff, require_finite, residual_of, round12, run_procedure, to_fraction, xcross)
+
+def hull_chain(seq):
+    h = []
+    for p in seq:
+        while len(h) >= 2 and xcross(h[-2], h[-1], p) <= 0:
+            h.pop()
+        h.append(p)
+    return h
+
+def monotone_hull(points):
+    pts = sorted(dict.fromkeys(points))
+    if len(pts) < 3:
+        return pts
+    lower = hull_chain(pts)
+    upper = hull_chain(pts[::-1])
+    return lower[:-1] + upper[:-1]
+
+# ---- polygon helpers (shared with the polygon procedures) ----
+
+def on_segment(p, a, b):
+    return (xcross(a, b, p) == 0 and min(a[0], b[0]) <= p[0] <= max(a[0], b[0])
+            and min(a[1], b[1]) <= p[1] <= max(a[1], b[1]))
+
+def segments_intersect(a, b, c, d):
+    d1, d2, d3, d4 = xcross(c, d, a), xcross(c, d, b), xcross(a, b, c), xcross(a, b, d)
+    if ((d1 > 0 and d2 < 0) or (d1 < 0 and d2 > 0)) and ((d3 > 0 and d4 < 0) or (d3 < 0 and d4 > 0)):
+        return True
+    if d1 == 0 and on_segment(a, c, d): return True
+    if d2 == 0 and on_segment(b, c, d): return True
+    if d3 == 0 and on_segment(c, a, b): return True
+    return d4 == 0 and on_segment(d, a, b)
+
+def validate_polygon(pts, name):
+    n = len(pts)
+    if n < 3:
+        raise ValueError(f"{name}: a polygon needs at least 3 vertices")
+    if len(set(pts)) < n:
+        raise ValueError(f"{name}: a vertex is repeated")
+    if n > 400:
+        raise ValueError(f"{name}: at most 400 vertices")
+    for i in range(n):
+        for j in range(i + 1, n):
+            if (j - i) % n in (1, n - 1):
+                continue
+            if segments_intersect(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n]):
+                raise ValueError(f"{name}: the polygon is not simple (edges {i + 1} and {j + 1} meet)")
+    for i in range(n):
+        u, v, w = pts[i - 1], pts[i], pts[(i + 1) % n]
+        if xcross(u, v, w) == 0 and (v[0] - u[0]) * (w[0] - v[0]) + (v[1] - u[1]) * (w[1] - v[1]) < 0:
+            raise ValueError(f"{name}: the polygon is not simple (an edge doubles back)")
+    if polygon_area_signed(pts) == 0:
+        raise ValueError(f"{name}: the polygon has zero area")
+
+def polygon_is_convex(flat):
+    pts = parse_points(flat, "points", 3, None)
+    validate_polygon(pts, "points")
+    n = len(pts)
+    signs = set()
+    for i in range(n):
+        c = xcross(pts[i], pts[(i + 1) % n], pts[(i + 2) % n])
+        if c != 0:
+            signs.add(c > 0)
+    return {"convex": "yes" if len(signs) <= 1 else "no"}
+
+# ---- scaling of squared distances ----
+
+def pow2_scale(m):
+    """1.0 while squares of magnitudes up to m stay well inside the double range, else the
+    power of two at or below m (m > 0)."""
+    if m == 0 or not math.isfinite(m) or (2.0 ** -480 <= m <= 2.0 ** 480):
+        return 1.0
+    return math.ldexp(1.0, math.frexp(m)[1] - 1)
+
+def extent(pts):
+    xs = [p[0] for p in pts]; ys = [p[1] for p in pts]
+    return max(max(xs) - min(xs), max(ys) - min(ys))
+
+def sq(p, q, s):
+    # Products, not **: a pair far beyond the scale of the one that matters squares to inf
+    # instead of failing the whole check.
+    dx, dy = (p[0] - q[0]) / s, (p[1] - q[1]) / s
+    return dx * dx + dy * dy
+
+# ---- procedures ----
+
+def convex_hull(points):
+    pts = parse_points(points, "points", 3, 5000)
+    hull = monotone_hull(pts)
+    if len(hull) < 3:
+        raise ValueError("all points are collinear (or fewer than 3 distinct): the hull has no area")
+    return {"hull": [[x, y] for x, y in hull], "n_vertices": len(hull),
+            "area": abs(polygon_area_signed(hull)), "perimeter": path_length(hull, True)}
+
+def check_convex_hull(i, o):
+    pts = parse_points(i["points"], "points", 3, 5000)
+    H = [tuple(v) for v in o["hull"]]
+    S = list(dict.fromkeys(pts))
+    if len(H) != o["n_vertices"] or len(H) < 3 or any(v not in S for v in H) or H[0] != min(H):
+        return False
+    n = len(H)
+    if any(xcross(H[k], H[(k + 1) % n], H[(k + 2) % n]) <= 0 for k in range(n)):
+        return False
+    for q in S:
+        if any(xcross(H[k], H[(k + 1) % n], q) < 0 for k in range(n)):
+            return False
+    return max_rel_diff([(o["area"], abs(polygon_area_signed(H))), (o["perimeter"], path_length(H, True))])
+
+def farthest_pair(points):
+    pts = parse_points(points, "points", 2, 5000)
+    cand = monotone_hull(pts)
+    ds = [math.dist(p, q) for p, q in itertools.combinations(cand, 2)]
+    return {"distance": max(ds) if ds else 0.0}
+
+def check_farthest_pair(i, o):
+    pts = parse_points(i["points"], "points", 2, 5000)
+    s = pow2_scale(extent(pts))
+    want = math.sqrt(max(sq(p, q, s) for p, q in itertools.combinations(pts, 2))) * s
+    return abs(o["distance"] - want) / max(want, 1e-300)
+
+def closest_pair(points):
+    pts = sorted(parse_points(points, "points", 2, 2000))
+    best = math.inf
+    n = len(pts)
+    for a in range(n):
+        xi, yi = pts[a]
+        for b in range(a + 1, n):
+            gap = pts[b][0] - xi
+            if best <= gap:
+                break
+            d = math.hypot(gap, pts[b][1] - yi)
+            if d < best:
+                best = d
+    return {"distance": best}
+
+def check_closest_pair(i, o):
+    pts = parse_points(i["points"], "points", 2, 2000)
+    pairs = list(itertools.combinations(pts, 2))
+    nz = [max(abs(p[0] - q[0]), abs(p[1] - q[1])) for p, q in pairs]
+    nz = [v for v in nz if v != 0]
+    s = pow2_scale(min(nz)) if nz else 1.0
+    m = min(sq(p, q, s) for p, q in pairs)
+    if m == 0:
+        return 0.0 if o["distance"] == 0 else 1.0
+    r = math.sqrt(m) * s
+    return abs(o["distance"] - r) / max(r, 1e-300)
+
+def nearest_neighbor(px, py, points):
+    px = require_finite(px, "px"); py = require_finite(py, "py")
+    q = (px, py)
+    pts = parse_points(points, "points", 1, 100000)
+    i = min(range(len(pts)), key=lambda k: ((pts[k][0] - px) ** 2 + (pts[k][1] - py) ** 2, k))
+    return {"index": i + 1, "distance": math.dist(q, pts[i]), "nx": pts[i][0], "ny": pts[i][1]}
+
+def check_nearest_neighbor(i, o):
+    q = (i["px"], i["py"])
+    pts = parse_points(i["points"], "points", 1, 100000)
+    k = o["index"] - 1
+    if not (0 <= k and k < len(pts)):
+        return 1.0
+    if o["nx"] != round12(pts[k][0]) or o["ny"] != round12(pts[k][1]):
+        return 1.0
+    d2 = [(p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2 for p in pts]
+    if d2[k] != min(d2) or d2.index(min(d2)) != k:
+        return 1.0
+    return rel_diff(o["distance"], math.sqrt(d2[k]))
+
+def point_in_polygon(px, py, points):
+    pts = parse_points(points, "points", 3, None)
+    validate_polygon(pts, "points")
+    P = (require_finite(px, "px"), require_finite(py, "py"))
+    n = len(pts)
+    for k in range(n):
+        if on_segment(P, pts[k], pts[(k + 1) % n]):
+            return {"location": "boundary"}
+    x, y = to_fraction(P[0]), to_fraction(P[1])
+    inside = False
+    for k in range(n):
+        x1, y1 = map(to_fraction, pts[k]); x2, y2 = map(to_fraction, pts[(k + 1) % n])
+        if (y1 > y) != (y2 > y):
+            xc = x1 + (y - y1) * (x2 - x1) / (y2 - y1)
+            if x < xc:
+                inside = not inside
+    return {"location": "inside" if inside else "outside"}
+
+def check_point_in_polygon(i, o):
+    pts = parse_points(i["points"], "points", 3, None)
+    x, y = to_fraction(i["px"]), to_fraction(i["py"])
+    n = len(pts)
+    if any([on_segment((i["px"], i["py"]), pts[k], pts[(k + 1) % n]) for k in range(n)]):
+        return o["location"] == "boundary"
+    wn = 0
+    for k in range(n):
+        ux, uy = to_fraction(pts[k][0]) - x, to_fraction(pts[k][1]) - y
+        vx, vy = to_fraction(pts[(k + 1) % n][0]) - x, to_fraction(pts[(k + 1) % n][1]) - y
+        c = ux * vy - vx * uy
+        if uy <= 0 and vy > 0 and c > 0:
+            wn += 1
+        elif vy <= 0 and uy > 0 and c < 0:
+            wn -= 1
+    return o["location"] == ("inside" if wn != 0 else "outside")
+
+def point_segment_distance(px, py, x1, y1, x2, y2):
+    P = (require_finite(px, "px"), require_finite(py, "py"))
+    A = (require_finite(x1, "x1"), require_finite(y1, "y1"))
+    B = (require_finite(x2, "x2"), require_finite(y2, "y2"))
+    if A == B:
+        raise ValueError("the segment's endpoints coincide")
+    # The projection with each difference vector divided by a power of two of its own size:
+    # the same parameter wherever the plain products stay in range, the right one elsewhere.
+    ddx, ddy, pax, pay = B[0] - A[0], B[1] - A[1], P[0] - A[0], P[1] - A[1]
+    sd = pow2_scale(max(abs(ddx), abs(ddy)))
+    sp = pow2_scale(max(abs(pax), abs(pay)))
+    dx, dy = ddx / sd, ddy / sd
+    t = ((pax / sp) * dx + (pay / sp) * dy) / (dx * dx + dy * dy) * (sp / sd)
+    t = min(1.0, max(0.0, t))
+    if 0 < t < 1:
+        Q = (A[0] + t * (B[0] - A[0]), A[1] + t * (B[1] - A[1]))
+    else:
+        Q = A if t == 0 else B
+    return {"distance": math.dist(P, Q), "qx": Q[0] + 0.0, "qy": Q[1] + 0.0}
+
+def check_point_segment_distance(i, o):
+    P, A, B = (i["px"], i["py"]), (i["x1"], i["y1"]), (i["x2"], i["y2"])
+    Q = (o["qx"], o["qy"])
+    # Products of coordinate differences on a power-of-two scale of the data (1 in the
+    # ordinary range, where nothing changes); the lengths stay unscaled.
+    s = pow2_scale(extent([P, A, B, Q]))
+    L = math.dist(A, B)
+    scale = max(1.0, L, math.dist(P, A))
+    ls = (L / s) * (scale / s)
+    cr = ((B[0] - A[0]) / s) * ((Q[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((Q[0] - A[0]) / s)
+    r = abs(cr) / ls + max(0.0, math.dist(A, Q) + math.dist(Q, B) - L) / scale
+    r = max(r, abs(o["distance"] - math.dist(P, Q)) / scale)
+    m = min(math.dist(P, A), math.dist(P, B))
+    if o["distance"] > m * (1 + 1e-10) + 1e-300:
+        return 1.0
+    at_a = Q == (round12(A[0]), round12(A[1]))
+    at_b = Q == (round12(B[0]), round12(B[1]))
+    if not (at_a or at_b):
+        dot = ((P[0] - Q[0]) / s) * ((B[0] - A[0]) / s) + ((P[1] - Q[1]) / s) * ((B[1] - A[1]) / s)
+        return max(r, abs(dot) / ls)
+    E = B if at_a else A
+    if ((P[0] - Q[0]) / s) * ((E[0] - Q[0]) / s) + ((P[1] - Q[1]) / s) * ((E[1] - Q[1]) / s) > (1e-10 * (L / s)) * (scale / s):
+        return 1.0
+    return r
+
+def segment_intersection(points):
+    A, B, C, D = parse_points(points, "points", 4, 4)
+    if A == B or C == D:
+        raise ValueError("a segment has two equal endpoints")
+    none = {"status": "none", "x": None, "y": None}
+    if not segments_intersect(A, B, C, D):
+        return none
+    xA, yA, xB, yB, xC, yC, xD, yD = [to_fraction(v) for v in (*A, *B, *C, *D)]
+    rx, ry, sx, sy = xB - xA, yB - yA, xD - xC, yD - yC
+    den = rx * sy - ry * sx
+    if den != 0:
+        t = ((xC - xA) * sy - (yC - yA) * sx) / den
+        return {"status": "point", "x": float(xA + t * rx) + 0.0, "y": float(yA + t * ry) + 0.0}
+    rr = rx * rx + ry * ry
+    t0 = ((xC - xA) * rx + (yC - yA) * ry) / rr
+    t1 = ((xD - xA) * rx + (yD - yA) * ry) / rr
+    lo = max(Fraction(0), min(t0, t1)); hi = min(Fraction(1), max(t0, t1))
+    if lo == hi:
+        return {"status": "point", "x": float(xA + lo * rx) + 0.0, "y": float(yA + lo * ry) + 0.0}
+    return {"status": "overlap", "x": None, "y": None}
+
+def check_segment_intersection(i, o):
+    A, B, C, D = parse_points(i["points"], "points", 4, 4)
+    rx, ry, sx, sy = B[0] - A[0], B[1] - A[1], D[0] - C[0], D[1] - C[1]
+    den = rx * sy - ry * sx
+    scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
+    if o["status"] == "point":
+        p = (o["x"], o["y"])
+        def gap(q0, q1):
+            L = math.dist(q0, q1); m = max(1.0, scale)
+            return abs(cross2(q0, q1, p)) / (L * m) + max(0.0, math.dist(q0, p) + math.dist(p, q1) - L) / m
+        return max(gap(A, B), gap(C, D))
+    # Parallel: den is 0 in its written decimals when the float value lies within the
+    # rounding of the coordinates and of the products.
+    bound = 4 * EPS * (abs(sy) * (abs(A[0]) + abs(B[0])) + abs(rx) * (abs(C[1]) + abs(D[1]))
+                       + abs(sx) * (abs(A[1]) + abs(B[1])) + abs(ry) * (abs(C[0]) + abs(D[0])))
+    parallel = abs(den) <= bound
+    collinear = parallel and abs(cross2(A, B, C)) <= 1e-12 * scale * scale
+    if o["status"] == "overlap":
+        return collinear
+    if den == 0:
+        if not collinear:
+            return True
+        rr = rx * rx + ry * ry
+        t0 = ((C[0] - A[0]) * rx + (C[1] - A[1]) * ry) / rr
+        t1 = ((D[0] - A[0]) * rx + (D[1] - A[1]) * ry) / rr
+        return max(t0, t1) < 0 or 1 < min(t0, t1)
+    t = ((C[0] - A[0]) * sy - (C[1] - A[1]) * sx) / den
+    u = ((C[0] - A[0]) * ry - (C[1] - A[1]) * rx) / den
+    return t < -1e-9 or 1 + 1e-9 < t or u < -1e-9 or 1 + 1e-9 < u
+
+def require_convex(pts, name):
+    validate_polygon(pts, name)
+    flat = [c for p in pts for c in p]
+    if polygon_is_convex(flat)["convex"] != "yes":
+        raise ValueError(f"{name}: the polygon is not convex")
+    return pts if 0 < polygon_area_signed(pts) else pts[::-1]
+
+def clip_edge_point(s, e, a, b):
+    d1, d2 = cross2(a, b, s), cross2(a, b, e)
+    t = d1 / (d1 - d2)
+    return (s[0] + t * (e[0] - s[0]), s[1] + t * (e[1] - s[1]))
+
+def clip_convex(subject, clip):
+    out = subject
+    n = len(clip)
+    for k in range(n):
+        a, b = clip[k], clip[(k + 1) % n]
+        inp, out = out, []
+        if not inp:
+            break
+        for j in range(len(inp)):
+            s, e = inp[j - 1], inp[j]
+            s_in, e_in = 0 <= cross2(a, b, s), 0 <= cross2(a, b, e)
+            if e_in:
+                if not s_in:
+                    out.append(clip_edge_point(s, e, a, b))
+                out.append(e)
+            elif s_in:
+                out.append(clip_edge_point(s, e, a, b))
+    return out
+
+def convex_polygon_intersection(p, q):
+    P = require_convex(parse_points(p, "p", 3, None), "p")
+    Q = require_convex(parse_points(q, "q", 3, None), "q")
+    C = clip_convex(Q, P)
+    return {"area": abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0}
+
+def check_convex_polygon_intersection(i, o):
+    P = require_convex(parse_points(i["p"], "p", 3, None), "p")
+    Q = require_convex(parse_points(i["q"], "q", 3, None), "q")
+    C = clip_convex(P, Q)
+    a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
+    m = max(abs(polygon_area_signed(P)), abs(polygon_area_signed(Q)))
+    got = o["area"]
+    if not a and not got:
+        return 0.0
+    return abs(got - a) / max(a, 1e-12 * m, 1e-300)
+
+def directed_distance(P, Q):
+    return max(min(math.dist(p, q) for q in Q) for p in P)
+
+def hausdorff_distance(a, b):
+    A = parse_points(a, "a", 1, 1000); B = parse_points(b, "b", 1, 1000)
+    return {"distance": max(directed_distance(A, B), directed_distance(B, A)),
+            "from_a": directed_distance(A, B), "from_b": directed_distance(B, A)}
+
+def check_hausdorff_distance(i, o):
+    A = parse_points(i["a"], "a", 1, 1000); B = parse_points(i["b"], "b", 1, 1000)
+    s = pow2_scale(extent(A + B))
+    fa = math.sqrt(max(min(sq(p, q, s) for q in B) for p in A)) * s
+    fb = math.sqrt(max(min(sq(p, q, s) for q in A) for p in B)) * s
+    return max_rel_diff([(o["from_a"], fa), (o["from_b"], fb), (o["distance"], max(fa, fb))])
+
+def min_area_rectangle(points):
+    pts = parse_points(points, "points", 3, 5000)
+    hull = monotone_hull(pts)
+    if len(hull) < 3:
+        raise ValueError("the points are collinear: the enclosing rectangle has no area")
+    best = None
+    n = len(hull)
+    for k in range(n):
+        P, Q = hull[k], hull[(k + 1) % n]
+        dx, dy = Q[0] - P[0], Q[1] - P[1]
+        L = math.hypot(dx, dy)
+        ux, uy = dx / L, dy / L
+        us = [x * ux + y * uy for x, y in hull]
+        vs = [(-x) * uy + y * ux for x, y in hull]
+        w, h = max(us) - min(us), max(vs) - min(vs)
+        if best is None or w * h < best[0]:
+            best = (w * h, min(w, h), max(w, h))
+    return {"area": best[0], "width": best[1], "length": best[2]}
+
+def check_min_area_rectangle(i, o):
+    pts = parse_points(i["points"], "points", 3, 5000)
+    hull = monotone_hull(pts)
+    best = math.inf
+    for k in range(len(hull)):
+        P, R = hull[k], hull[k - 1]
+        ex, ey = R[0] - P[0], R[1] - P[1]
+        L = math.hypot(ex, ey)
+        a = [((x - P[0]) * ex + (y - P[1]) * ey) / L for x, y in hull]
+        b = [((y - P[1]) * ex - (x - P[0]) * ey) / L for x, y in hull]
+        best = min(best, (max(a) - min(a)) * (max(b) - min(b)))
+    return max_rel_diff([(o["area"], best), (o["area"], o["width"] * o["length"])])
+
+def in_circle(c, p):
+    return math.hypot(p[0] - c[0], p[1] - c[1]) <= c[2] * (1 + 1e-12) + 1e-12
+
+def circle_through(a, b, c):
+    dx1, dy1, dx2, dy2 = b[0] - a[0], b[1] - a[1], c[0] - a[0], c[1] - a[1]
+    d = 2 * (dx1 * dy2 - dy1 * dx2)
+    if d == 0:
+        return None
+    ox = (dy2 * (dx1 * dx1 + dy1 * dy1) - dy1 * (dx2 * dx2 + dy2 * dy2)) / d
+    oy = (dx1 * (dx2 * dx2 + dy2 * dy2) - dx2 * (dx1 * dx1 + dy1 * dy1)) / d
+    return (a[0] + ox, a[1] + oy, math.hypot(ox, oy))
+
+def diameter_circle(p, q):
+    return ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2, math.dist(p, q) / 2)
+
+def min_enclosing_circle(points):
+    pts = list(dict.fromkeys(parse_points(points, "points", 1, 2000)))
+    random.Random(20261022).shuffle(pts)
+    c = None
+    for i, p in enumerate(pts):
+        if c is not None and in_circle(c, p):
+            continue
+        c = (p[0], p[1], 0.0)
+        for j in range(i):
+            q = pts[j]
+            if in_circle(c, q):
+                continue
+            c = diameter_circle(p, q)
+            for k in range(j):
+                s = pts[k]
+                if in_circle(c, s):
+                    continue
+                n = circle_through(p, q, s)
+                if n is None:
+                    pair = max([(p, q), (p, s), (q, s)], key=lambda pr: math.dist(pr[0], pr[1]))
+                    n = diameter_circle(*pair)
+                c = n
+    return {"cx": c[0] + 0.0, "cy": c[1] + 0.0, "radius": c[2]}
+
+def check_min_enclosing_circle(i, o):
+    pts = parse_points(i["points"], "points", 1, 2000)
+    c, r = (o["cx"], o["cy"]), o["radius"]
+    if r == 0:
+        return len(set(pts)) == 1
+    if any(r * (1 + 1e-9) < math.dist(c, p) for p in pts):
+        return False
+    angles = [math.atan2(p[1] - c[1], p[0] - c[0]) for p in pts if abs(math.dist(c, p) - r) <= 1e-9 * r]
+    if len(angles) < 2:
+        return False
+    angles.sort()
+    gaps = [angles[k + 1] - angles[k] for k in range(len(angles) - 1)] + [(2 * math.pi - angles[-1]) + angles[0]]
+    return max(gaps) <= math.pi * (1 + 1e-9)
+
+def delaunay_voronoi_counts(points):
+    pts = parse_points(points, "points", 3, 25)
+    if len(set(pts)) < len(pts):
+        raise ValueError("a point is repeated")
+    ex = [(to_fraction(x), to_fraction(y)) for x, y in pts]
+    for a, b, c in itertools.combinations(ex, 3):
+        if (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) == 0:
+            raise ValueError("three points are collinear: not in general position")
+    for a, b, c, d in itertools.combinations(ex, 4):
+        m = [(p[0] - d[0], p[1] - d[1], (p[0] - d[0]) ** 2 + (p[1] - d[1]) ** 2) for p in (a, b, c)]
+        det = (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+               + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))
+        if det == 0:
+            raise ValueError("four points are concyclic: the Delaunay triangulation is not unique")
+    n, h = len(pts), len(monotone_hull(pts))
+    return {"triangles": 2 * n - 2 - h, "edges": 3 * n - 3 - h, "hull_vertices": h,
+            "voronoi_vertices": 2 * n - 2 - h, "unbounded_cells": h}
+
+def check_delaunay_voronoi_counts(i, o):
+    n = len(i["points"]) // 2
+    T, E, H, V, C = (o[k] for k in ("triangles", "edges", "hull_vertices", "voronoi_vertices", "unbounded_cells"))
+    return (n - E + (T + 1) == 2 and 3 * T + H == 2 * E and V == T and C == H
+            and H == len(monotone_hull(parse_points(i["points"], "points", 3, 25))))
+
+PARAMS = {
+    "convex_hull": ["points"], "farthest_pair": ["points"], "closest_pair": ["points"],
+    "nearest_neighbor": ["px", "py", "points"], "point_in_polygon": ["px", "py", "points"],
+    "point_segment_distance": ["px", "py", "x1", "y1", "x2", "y2"], "segment_intersection": ["points"],
+    "convex_polygon_intersection": ["p", "q"], "hausdorff_distance": ["a", "b"],
+    "min_area_rectangle": ["points"], "min_enclosing_circle": ["points"], "delaunay_voronoi_counts": ["points"],
+}
+
+def run(pid, inputs):
+    return run_procedure(globals()[pid], globals()["check_" + pid], [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
+
+P = lambda *v: list(v)
+
+def circle_pts(n, r=1.0):
+    out = []
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        out += [r * math.cos(a), r * math.sin(a)]
+    return out
+
+def rand_pts(n, seed, lo=-100.0, hi=100.0, digits=None):
+    rng = random.Random(seed)
+    out = []
+    for _ in range(2 * n):
+        v = rng.uniform(lo, hi)
+        out.append(round(v, digits) if digits is not None else v)
+    return out
+
+NAN, INF = math.nan, math.inf
+SQ5 = P(0, 0, 5, 0, 5, 5, 0, 5)
+CASES = [
+    # convex_hull
+    ("convex_hull", dict(points=P(0, 0, 2, 1, 4, 0, 3, 3, 1, 2, 2, 4))),
+    ("convex_hull", dict(points=P(0, 0, 1, 1, 2, 0, 2, 2, 0, 2))),
+    ("convex_hull", dict(points=P(0, 0, 1, 1, 2, 2))),
+    ("convex_hull", dict(points=P(0, 0, 0, 0, 1, 0))),
+    ("convex_hull", dict(points=P(0, 0, 0.1, 0.3, 0.3, 0.9, 0, 1))),
+    ("convex_hull", dict(points=P(0, 5, 0, 1, 0, 3, 2, 2, 1, -1))),
+    ("convex_hull", dict(points=P(0, 0, -0.0, 0, 1, 0, 0, 1, 0.0, -0.0))),
+    ("convex_hull", dict(points=P(0.1, 1e-15, 1, 0, 0, 1))),
+    ("convex_hull", dict(points=P(0, 0, 4, 0, 4, 4, 0, 4, 2, 0, 4, 2, 2, 4, 0, 2, 2, 2))),
+    ("convex_hull", dict(points=P(0, 0, 1, 0, 0, 1, 5))),
+    ("convex_hull", dict(points=P(0, 0, NAN, 0, 1, 1))),
+    ("convex_hull", dict(points=P(0, 0, 1, 0))),
+    ("convex_hull", dict(points=circle_pts(12, 3.5))),
+    ("convex_hull", dict(points=rand_pts(40, 1))),
+    ("convex_hull", dict(points=rand_pts(30, 2, digits=1))),
+    ("convex_hull", dict(points=P(1e300, 1e300, -1e300, 1e300, 0, -1e300))),
+    ("convex_hull", dict(points=P(0.1, 0.2, 0.30000000000000004, 0.6000000000000001, 0.2, 0.4, 1, 0))),
+    # farthest_pair
+    ("farthest_pair", dict(points=P(0, 0, 3, 4, 1, 1, 2, 2))),
+    ("farthest_pair", dict(points=P(0, 0, 6, 8, 3, 3))),
+    ("farthest_pair", dict(points=P(1, 1, 1, 1))),
+    ("farthest_pair", dict(points=P(0, 0, 1, 1, 2, 2, 5, 5))),
+    ("farthest_pair", dict(points=P(0, 0, 3, 4, 3, 4, 0, 0))),
+    ("farthest_pair", dict(points=P(2.5, -1, 7, 3.25))),
+    ("farthest_pair", dict(points=P(1))),
+    ("farthest_pair", dict(points=P(0, 0, 1, INF))),
+    ("farthest_pair", dict(points=rand_pts(60, 3))),
+    ("farthest_pair", dict(points=P(1e200, 0, -1e200, 0, 0, 5e199))),
+    ("farthest_pair", dict(points=P(1e-200, 0, 0, 0, 0, 3e-200))),
+    ("farthest_pair", dict(points=P(0, 0, 1e154, 2e154, 3, 4))),
+    # closest_pair
+    ("closest_pair", dict(points=P(0, 0, 5, 5, 1, 1, 9, 2, 6, 6.5))),
+    ("closest_pair", dict(points=P(0, 0, 3, 4, 10, 0))),
+    ("closest_pair", dict(points=P(2, 2, -1, 5))),
+    ("closest_pair", dict(points=P(0, 0, 3, 3, 7, 1, 3, 3))),
+    ("closest_pair", dict(points=P(0, 0, 0, 5, 0, 2, 0, 9))),
+    ("closest_pair", dict(points=P(0, 0, 4, 0, 9, 0, 11, 0, 20, 0))),
+    ("closest_pair", dict(points=P(1, 2, 3))),
+    ("closest_pair", dict(points=P(1, 2))),
+    ("closest_pair", dict(points=rand_pts(80, 4))),
+    ("closest_pair", dict(points=P(0, 0, 2e154, 0))),
+    ("closest_pair", dict(points=P(0, 0, 1e-200, 0, 5, 5))),
+    ("closest_pair", dict(points=P(1, 1, 1 + 2.0 ** -52, 1, 3, 3))),
+    # nearest_neighbor
+    ("nearest_neighbor", dict(px=3, py=3, points=P(0, 0, 5, 5, 2, 3))),
+    ("nearest_neighbor", dict(px=-7, py=2, points=P(9, 9))),
+    ("nearest_neighbor", dict(px=3, py=3, points=P(0, 0, 5, 5, 3, 3))),
+    ("nearest_neighbor", dict(px=0, py=0, points=P(1, 0, 0, 1, -1, 0))),
+    ("nearest_neighbor", dict(px=1, py=1, points=P(5, 5, 2, 2, 2, 2))),
+    ("nearest_neighbor", dict(px=0.3, py=0, points=P(0.5, 0, 0.1, 0))),
+    ("nearest_neighbor", dict(px=0, py=0, points=P(1, 2, 3))),
+    ("nearest_neighbor", dict(px=0, py=0, points=P())),
+    ("nearest_neighbor", dict(px=NAN, py=0, points=P(1, 2, 3))),
+    ("nearest_neighbor", dict(px=0, py=INF, points=P(1, 2))),
+    ("nearest_neighbor", dict(px=0, py=0, points=P(1, 1, 1e200, 0))),
+    ("nearest_neighbor", dict(px=1.23456789012345, py=0, points=P(0.123456789012345678, 9.87654321098765, 1, 1))),
+    ("nearest_neighbor", dict(px=10, py=-4, points=rand_pts(50, 5))),
+    # point_in_polygon
+    ("point_in_polygon", dict(px=2, py=3, points=SQ5)),
+    ("point_in_polygon", dict(px=3, py=3, points=P(0, 0, 4, 0, 0, 4))),
+    ("point_in_polygon", dict(px=2, py=2, points=P(0, 0, 4, 0, 4, 4, 2, 1.5, 0, 4))),
+    ("point_in_polygon", dict(px=3, py=2, points=P(0, 0, 4, 0, 4, 4, 2, 1.5, 0, 4))),
+    ("point_in_polygon", dict(px=2, py=2, points=P(0, 0, 4, 0, 4, 4, 2, 2.16, 0, 4))),
+    ("point_in_polygon", dict(px=5, py=5, points=SQ5)),
+    ("point_in_polygon", dict(px=5, py=2.5, points=SQ5)),
+    ("point_in_polygon", dict(px=2.5, py=0, points=SQ5)),
+    ("point_in_polygon", dict(px=0.7, py=0.3, points=P(0, 0, 1, 0, 0, 1))),
+    ("point_in_polygon", dict(px=-1, py=0, points=SQ5)),
+    ("point_in_polygon", dict(px=6, py=0, points=SQ5)),
+    ("point_in_polygon", dict(px=2, py=5, points=P(0, 0, 4, 0, 4, 5, 2, 3, 0, 5))),
+    ("point_in_polygon", dict(px=2, py=2, points=P(0, 0, 4, 4, 4, 0, 0, 4))),
+    ("point_in_polygon", dict(px=1, py=1, points=P(0, 0, 1, 1, 2, 2))),
+    ("point_in_polygon", dict(px=1, py=1, points=P(0, 0, 1, 0, 0, 0))),
+    ("point_in_polygon", dict(px=1, py=1, points=P(0, 0, 1, 0, 2, 0))),
+    ("point_in_polygon", dict(px=NAN, py=1, points=P(0, 0, 4, 4, 4, 0, 0, 4))),
+    ("point_in_polygon", dict(px=NAN, py=1, points=SQ5)),
+    ("point_in_polygon", dict(px=1, py=1, points=P(0, 0, 1, 0, 1))),
+    ("point_in_polygon", dict(px=0.5, py=0.5, points=P(0, 0, 1, 0, 2, 0, 2, 2, 0, 2))),
+    ("point_in_polygon", dict(px=1, py=1, points=circle_pts(401, 10))),
+    ("point_in_polygon", dict(px=1, py=1, points=circle_pts(400, 10))),
+    # point_segment_distance
+    ("point_segment_distance", dict(px=3, py=4, x1=0, y1=0, x2=6, y2=0)),
+    ("point_segment_distance", dict(px=8, py=2, x1=0, y1=0, x2=4, y2=0)),
+    ("point_segment_distance", dict(px=8, py=3, x1=0, y1=0, x2=4, y2=0)),
+    ("point_segment_distance", dict(px=-3, py=4, x1=0, y1=0, x2=4, y2=0)),
+    ("point_segment_distance", dict(px=3, py=0, x1=0, y1=0, x2=6, y2=0)),
+    ("point_segment_distance", dict(px=-3, py=2, x1=-1, y1=-0.0, x2=4, y2=0)),
+    ("point_segment_distance", dict(px=3, py=4, x1=0, y1=1, x2=6, y2=0)),
+    ("point_segment_distance", dict(px=1, py=1, x1=2, y1=2, x2=2, y2=2)),
+    ("point_segment_distance", dict(px=1, py=1, x1=NAN, y1=2, x2=2, y2=2)),
+    ("point_segment_distance", dict(px=5e199, py=1, x1=0, y1=0, x2=1e200, y2=0)),
+    ("point_segment_distance", dict(px=3e-170, py=1e-170, x1=0, y1=0, x2=1e-170, y2=1e-170)),
+    ("point_segment_distance", dict(px=1.23456789012345678, py=5, x1=1.23456789012345678, y1=0.1, x2=7, y2=-3)),
+    ("point_segment_distance", dict(px=0.1, py=0.7, x1=-2.25, y1=0.3, x2=3.5, y2=1.1)),
+    ("point_segment_distance", dict(px=1e170, py=3, x1=0, y1=0, x2=1e-170, y2=0)),
+    ("point_segment_distance", dict(px=-1e300, py=1e300, x1=1, y1=1, x2=2, y2=2)),
+    ("point_segment_distance", dict(px=1e-300, py=2e-300, x1=0, y1=0, x2=4e-300, y2=0)),
+    # segment_intersection
+    ("segment_intersection", dict(points=P(0, 0, 4, 4, 0, 4, 4, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 1, 2, 0, 3, -1))),
+    ("segment_intersection", dict(points=P(0, 0, 0, 0, 2, 0, 3, -1))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 0, 2, 2, 2, 2))),
+    ("segment_intersection", dict(points=P(0.0, 0.0, -0.0, 0.0, 2, 2, 3, 3))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 0, 1, 0, 2, 5))),
+    ("segment_intersection", dict(points=P(0, 0, 4, 0, 2, 0, 2, 3))),
+    ("segment_intersection", dict(points=P(0, 0, 4, 0, 2, 0, 6, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 4, 0, 4, 0, 0, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 4, 0, 1, 0, 3, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 2, 0, 2, 0, 5, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 2, 0, 3, 0, 5, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 2, 0, 0, 1, 2, 1))),
+    ("segment_intersection", dict(points=P(0, 0, 0.3, 0.9, 0.1, 0.3, 0.1, -1))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 2, 0, 1, 1, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 0.2, 0.6, 0.1, 0.3, 0.3, 0.9))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1, 1, 0, 5))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1))),
+    ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1, 1, 0, 5, 5))),
+    # convex_polygon_intersection
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
+    ("convex_polygon_intersection", dict(p=P(0, 2, 2, 2, 2, 0, 0, 0), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 4, 0, 4, 4, 0, 4), q=P(1, 1, 2, 1, 2, 2, 1, 2))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(0, 0, 2, 0, 2, 2, 0, 2))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 4, 0, 0, 4), q=P(0, 0, 4, 4, 0, 4))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 1, 0, 1, 1, 0, 1), q=P(5, 5, 6, 5, 6, 6, 5, 6))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 1, 0, 1, 1, 0, 1), q=P(1, 0, 2, 0, 2, 1, 1, 1))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 1, 0, 1, 1, 0, 1), q=P(1, 1, 2, 1, 2, 2, 1, 2))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 4, 0, 4, 4, 2, 1, 0, 4), q=P(1, 1, 3, 1, 3, 3))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 1, 0, 2, 0, 2, 2, 0, 2), q=P(1, 1, 3, 1, 3, 3))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(0, 0, 4, 4, 4, 0, 0, 4))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2, 1), q=P(0, 0, 4, 4, 4, 0))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 0, 0), q=P(0, 0, 4, 4, 4, 0))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2), q=P(0, 0, 1, 1, 2, 2))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2), q=P(0, NAN, 1, 1, 2, 2))),
+    ("convex_polygon_intersection", dict(p=circle_pts(401, 10), q=P(0, 0, 1, 0, 1, 1))),
+    ("convex_polygon_intersection", dict(p=circle_pts(40, 10), q=circle_pts(33, 9.5))),
+    ("convex_polygon_intersection", dict(p=P(0.1, 0.1, 0.7, 0.2, 0.4, 0.9), q=P(0.3, -0.2, 1.1, 0.5, 0.2, 0.6))),
+    # hausdorff_distance
+    ("hausdorff_distance", dict(a=P(0, 0, 1, 0), b=P(0, 0, 3, 4))),
+    ("hausdorff_distance", dict(a=P(1, 2), b=P(4, 6))),
+    ("hausdorff_distance", dict(a=P(0, 0), b=P(0, 0, 3, 4))),
+    ("hausdorff_distance", dict(a=P(0, 0, 1, 1), b=P(1, 1, 0, 0, 1, 1))),
+    ("hausdorff_distance", dict(a=P(0, 0, 10, 0), b=P(5, 0))),
+    ("hausdorff_distance", dict(a=P(0, 0, 1), b=P(5, 0))),
+    ("hausdorff_distance", dict(a=P(0, 0, 1), b=P(5))),
+    ("hausdorff_distance", dict(a=P(), b=P(5, 0))),
+    ("hausdorff_distance", dict(a=P(0, 0), b=P(5, NAN))),
+    ("hausdorff_distance", dict(a=rand_pts(30, 6), b=rand_pts(25, 7))),
+    ("hausdorff_distance", dict(a=P(1e200, 0, -1e200, 0), b=P(0, 1e200))),
+    # min_area_rectangle
+    ("min_area_rectangle", dict(points=P(0, 0, 2, 2, 4, 0, 2, -2))),
+    ("min_area_rectangle", dict(points=P(0, 0, 4, 0, 4, 3, 0, 3, 2, 1))),
+    ("min_area_rectangle", dict(points=P(0, 0, 4, 0, 0, 3))),
+    ("min_area_rectangle", dict(points=P(0, 0, 1, 1, 2, 2))),
+    ("min_area_rectangle", dict(points=P(1, 1, 1, 1, 1, 1))),
+    ("min_area_rectangle", dict(points=P(0, 0, 1, 1, 0, 0, 1, 1))),
+    ("min_area_rectangle", dict(points=P(0, 0, 1, 1))),
+    ("min_area_rectangle", dict(points=P(0, 0, 1, 1, 2))),
+    ("min_area_rectangle", dict(points=P(0, 0, 2, 0, 2, 2, 0, 2))),
+    ("min_area_rectangle", dict(points=rand_pts(50, 8))),
+    ("min_area_rectangle", dict(points=circle_pts(25, 2))),
+    ("min_area_rectangle", dict(points=P(0, 0, 10, 0.001, 20, 0))),
+    # min_enclosing_circle
+    ("min_enclosing_circle", dict(points=P(0, 0, 4, 0, 2, 1, 1, 3))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 4, 0, 2, 1))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 2, 0, 1, 2))),
+    ("min_enclosing_circle", dict(points=P(5, 5))),
+    ("min_enclosing_circle", dict(points=P(5, 5, 5, 5, 5, 5))),
+    ("min_enclosing_circle", dict(points=P(0, 0, -0.0, 0, 1, 1))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 1, 0, 2, 0, 3, 0, 4, 0))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 3, 0, 0, 4))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 2, 0, 0, 2, 2, 2))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 1e-13, 0))),
+    ("min_enclosing_circle", dict(points=P(1e6, 1e6, 1e6 + 0.001, 1e6))),
+    ("min_enclosing_circle", dict(points=P(1, 2, 3))),
+    ("min_enclosing_circle", dict(points=P())),
+    ("min_enclosing_circle", dict(points=rand_pts(6, 9))),
+    ("min_enclosing_circle", dict(points=rand_pts(7, 10))),
+    ("min_enclosing_circle", dict(points=rand_pts(23, 11))),
+    ("min_enclosing_circle", dict(points=rand_pts(100, 12))),
+    ("min_enclosing_circle", dict(points=rand_pts(317, 13))),
+    ("min_enclosing_circle", dict(points=circle_pts(9, 4))),
+    ("min_enclosing_circle", dict(points=P(0, 0, 1, 0, 2, 0, 0.5, 0, 1.5, 0, 2, 0))),
+    # delaunay_voronoi_counts
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 4, 0, 0, 3, 5, 4, 2, 1))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 0, 1, 1, 0, 1))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 4, 0, 1, 3))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0.1, 1, 0.2, 2, 0.3))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 1, 0, -0.0))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 2, 0, 0, 2, 2, 2, 1, 1.5))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 1, 2, 2, 0, 1, 1, 0, -1, 0))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 10, 1, 21, 3, 30, 7, 38, 13, 44, 21))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 0))),
+    ("delaunay_voronoi_counts", dict(points=rand_pts(26, 14))),
+    ("delaunay_voronoi_counts", dict(points=rand_pts(25, 15))),
+    ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 0, 2))),
+]
+
+if __name__ == "__main__":
+    print_case_table("gen_computational_cases.py", CASES, run)
