@@ -6,6 +6,9 @@ cd "$(dirname "$0")"
 scripts/setup
 jobs=$(nproc 2>/dev/null || echo 2)
 
+echo "== include check"
+scripts/check_includes
+
 echo "== build (build/)"
 scripts/build build
 echo "== tests (build/)"

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/fp.h"
+#include "base/fp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace {
 

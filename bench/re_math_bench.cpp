@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/py.h"
-#include "engine/pybuiltin.h"
-#include "engine/pymath.h"
-#include "engine/pyre.h"
+#include "runtime/py.h"
+#include "runtime/pybuiltin.h"
+#include "runtime/pymath.h"
+#include "runtime/pyre.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "reader/ask_index.h"
 #include "reader/search.h"
 

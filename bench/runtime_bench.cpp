@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/py.h"
+#include "runtime/py.h"
 
 namespace {
 

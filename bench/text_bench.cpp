@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/py.h"
-#include "engine/pyfmt.h"
+#include "runtime/py.h"
+#include "runtime/pyfmt.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "engine/json.h"
+#include "base/json.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_fonts.h"
 #include "typeset/typeset.h"

@@ -10,7 +10,7 @@
 #include "desktop/search.h"
 #include "desktop/theme.h"
 #include "desktop/ui_fonts.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "reader/search.h"
 
 namespace ov {

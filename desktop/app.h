@@ -101,6 +101,9 @@ struct App {
   bool page_changed = false;
   // A question was asked while this build cannot read questions; cleared by the next page.
   bool ask_unavailable = false;
+  // The side panel's width as the user last dragged it (pixels; 0: the default). A window
+  // too narrow for it squeezes the panel for the moment only.
+  float side_width = 0;
   SpawnFn spawn = &spawn_worker;
   SearchFn search;
   AskFn ask;

@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/json.h"
+#include "base/json.h"
 #include "desktop/app_draw.h"
 #include "desktop/ui_fonts.h"
 #include "desktop/ui_layout.h"
-#include "engine/json.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_tree.h"
 

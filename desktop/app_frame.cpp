@@ -40,6 +40,36 @@ void begin_panel(const char* id, ImVec2 pos, ImVec2 size, const PanelStyle& st, 
   ImGui::PopStyleVar(3);
 }
 
+// Pastes into a field are refused beyond this many characters: the toolkit lays a field's
+// whole text out on every frame, and a paste of megabytes showed an empty field (while
+// Compute used the hidden text) and kept a core busy repainting it.
+constexpr size_t FIELD_MAX_CHARS = 100000;
+
+size_t char_count(const char* s) {
+  size_t n = 0;
+  for (; *s; ++s) n += (static_cast<unsigned char>(*s) & 0xC0) != 0x80;
+  return n;
+}
+
+// The clipboard as a field sees it while the field is drawn: the system's clipboard, or
+// nothing when its text is longer than the field can still take (the refusal is noted).
+struct PasteGuard {
+  const char* (*get)(void*) = nullptr;
+  void* user_data = nullptr;
+  size_t room = 0;  // characters the field can still take
+  bool refused = false;
+};
+
+const char* guarded_clipboard(void* user_data) {
+  auto* guard = static_cast<PasteGuard*>(user_data);
+  const char* text = guard->get ? guard->get(guard->user_data) : nullptr;
+  if (text && char_count(text) > guard->room) {
+    guard->refused = true;
+    return "";
+  }
+  return text;
+}
+
 }  // namespace
 
 bool text_field(const char* id, const char* hint, std::string* text, float width_px, float margin_x,
@@ -48,8 +78,22 @@ bool text_field(const char* id, const char* hint, std::string* text, float width
   const float pad_y = std::max(px(margin_y), (px(MIN_INTERACT_HEIGHT) - font_px) * 0.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(margin_x), pad_y));
   ImGui::SetNextItemWidth(width_px);
+  ImGuiIO& io = ImGui::GetIO();
+  PasteGuard guard{io.GetClipboardTextFn, io.ClipboardUserData,
+                   FIELD_MAX_CHARS - std::min(char_count(text->c_str()), FIELD_MAX_CHARS)};
+  io.GetClipboardTextFn = &guarded_clipboard;
+  io.ClipboardUserData = &guard;
   bool changed = hint ? ImGui::InputTextWithHint(id, hint, text) : ImGui::InputText(id, text);
+  io.GetClipboardTextFn = guard.get;
+  io.ClipboardUserData = guard.user_data;
   ImGui::PopStyleVar();
+  // The refusal is said while the field keeps the focus.
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const ImGuiID refused_id = ImHashStr("paste refused", 0, ImGui::GetItemID());
+  if (guard.refused) storage->SetBool(refused_id, true);
+  if (!ImGui::IsItemActive() || changed) storage->SetBool(refused_id, false);
+  if (storage->GetBool(refused_id, false))
+    ImGui::SetTooltip("Not pasted: a field takes at most %zu characters.", FIELD_MAX_CHARS);
   return changed;
 }
 
@@ -181,11 +225,15 @@ void update_app(App& app, UiContext& ctx) {
                                       to_u32(palette.border), std::max(1.0f, px(1)));
   ImGui::End();
 
-  // 6. Side panel: resizable from its right edge; the toolkit remembers the width.
+  // 6. Side panel: resizable from its right edge. The width the user chose is kept in the App
+  // and only clamped to the window for this frame, so it comes back when the window grows
+  // again (the toolkit would keep the clamped width for good).
   const float body_h = std::max(1.0f, size.y - top_h);
   const float min_w = px(250), max_w = std::max(min_w, std::min(px(560), size.x - px(200)));
+  if (app.side_width <= 0) app.side_width = px(330);
+  const float set_w = std::clamp(app.side_width, min_w, max_w);
   ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_h), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(ImVec2(px(330), body_h), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(set_w, body_h), ImGuiCond_Always);
   ImGui::SetNextWindowSizeConstraints(ImVec2(min_w, body_h), ImVec2(max_w, body_h));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(px(12), px(12)));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
@@ -195,6 +243,7 @@ void update_app(App& app, UiContext& ctx) {
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(3);
   const float side_w = ImGui::GetWindowWidth();
+  if (side_w != set_w) app.side_width = side_w;  // dragged by the user in this frame
   draw_side_panel(app, ctx, palette);
   {
     const ImVec2 wp = ImGui::GetWindowPos();

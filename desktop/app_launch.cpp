@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "assets/assets.h"
+#include "base/text.h"
 #include "desktop/names.h"
 #include "desktop/window.h"
 
@@ -20,11 +21,19 @@ ConsoleRequest find_console_request(const std::vector<std::string>& args) {
   return ConsoleRequest::None;
 }
 
+std::string with_replacement_chars(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) append_utf8(out, next_code_point(text, i));
+  return out;
+}
+
 LaunchOptions parse_launch_options(const std::vector<std::string>& args) {
   auto value_after_first = [&](std::string_view option) -> std::optional<std::string> {
     for (size_t i = 0; i < args.size(); ++i) {
       if (args[i] == option) {
-        if (i + 1 < args.size()) return args[i + 1];
+        // A command line may carry any bytes: what reaches the window is UTF-8.
+        if (i + 1 < args.size()) return with_replacement_chars(args[i + 1]);
         return std::nullopt;
       }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/app.h"
@@ -15,8 +16,13 @@ enum class ConsoleRequest { None, Version, Help, SelfTest };
 // then --help or -h, then --selftest, each compared as a whole, case-sensitive text.
 ConsoleRequest find_console_request(const std::vector<std::string>& args);
 
+// `text` with every byte that does not belong to a well-formed UTF-8 sequence replaced by
+// U+FFFD: text from outside the program, made safe to count and lay out.
+std::string with_replacement_chars(std::string_view text);
+
 // The start options: for --open, --theme and --ask the argument after the first
-// occurrence, taken verbatim; absent when the option is missing or last.
+// occurrence, as UTF-8 (see with_replacement_chars); absent when the option is missing or
+// last.
 LaunchOptions parse_launch_options(const std::vector<std::string>& args);
 
 // "ORVANE Geometry 1.2.0 (model geometry)" and the usage line, each with its line break.

@@ -59,6 +59,10 @@ void draw_section_label(std::string_view text, Rgba color) {
 
 namespace {
 
+// A refusal may quote what was typed, however long: a message shows at most this many
+// characters (a few lines), its start and its end.
+constexpr size_t MESSAGE_CHARS = 600;
+
 // Draws the tree; returns the key of a clicked capability.
 std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palette& palette,
                                            const std::optional<CapabilityRef>& reveal,
@@ -86,8 +90,11 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
     if (!open) continue;
     for (const IndexCap& c : topic.caps) {
       const bool selected = current && current->model_id == model.id && current->key == c.id;
-      const std::string item = c.title + "##" + c.id;
+      // A title too long for the panel ends in an ellipsis and shows whole on hover.
+      const std::string shown = ui::fit_text(c.title, ImGui::GetContentRegionAvail().x);
+      const std::string item = shown + "##" + c.id;
       if (ImGui::Selectable(item.c_str(), selected)) clicked = c.id;
+      if (shown != c.title) ui::hover_text(c.title);
       ui::capture(c.title);
       if (selected && reveal) ImGui::SetScrollHereY(0.5f);
     }
@@ -232,7 +239,7 @@ std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, 
   ui::Frame card(ui::card_style(palette));
   ui::text("Not read", FontFamily::Bold, BODY_TEXT.size, col(palette.text));
   draw_your_question(app, palette);
-  ui::text(nr.message, BODY_TEXT, col(palette.bad));
+  ui::text(ui::shorten_text(nr.message, MESSAGE_CHARS), BODY_TEXT, col(palette.bad));
   if (!nr.closest.empty()) {
     ui::Flow flow;
     const std::string head = "Closest capabilities:";
@@ -260,7 +267,8 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
     ui::rich_text(head);
   }
   draw_your_question(app, palette);
-  if (same && !r.answered && !r.message.empty()) ui::text(r.message, BODY_TEXT, col(palette.bad));
+  if (same && !r.answered && !r.message.empty())
+    ui::text(ui::shorten_text(r.message, MESSAGE_CHARS), BODY_TEXT, col(palette.bad));
   if (same && !r.inputs.empty()) {
     std::string line = "Read from the question: ";
     for (size_t i = 0; i < r.inputs.size(); ++i) {
@@ -495,7 +503,7 @@ void draw_result_card(const ComputeResult& result, const Palette& palette) {
   ui::text(outcome_heading(result.outcome), FontFamily::Bold, 17.0f,
            col(result.solved ? palette.good : palette.bad));
   if (!result.solved) {
-    ui::text(result.message, BODY_TEXT, col(palette.text));
+    ui::text(ui::shorten_text(result.message, MESSAGE_CHARS), BODY_TEXT, col(palette.text));
     return;
   }
   for (size_t i = 0; i < result.rows.size(); ++i) {

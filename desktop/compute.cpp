@@ -12,7 +12,7 @@
 #include "engine/explain.h"
 #include "engine/model.h"
 #include "engine/pack.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace ov {
 

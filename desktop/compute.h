@@ -16,8 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/json.h"
 #include "desktop/data.h"
-#include "engine/json.h"
 
 namespace ov {
 

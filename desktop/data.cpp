@@ -6,7 +6,7 @@
 #include <set>
 
 #include "assets/assets.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace ov {
 

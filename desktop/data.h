@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/expected.h"
-#include "engine/json.h"
+#include "base/expected.h"
+#include "base/json.h"
 
 namespace ov {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "base/json.h"
+#include "base/text.h"
 #include "desktop/data.h"
 #include "desktop/names.h"
-#include "engine/json.h"
-#include "engine/lib.h"
-#include "engine/units.h"
-#include "geometry/lib.h"
+#include "engine/records.h"
+#include "geometry/model.h"
 #include "reader/search.h"
 
 namespace ov {

@@ -224,6 +224,32 @@ std::string cut_text(std::string_view s, size_t max_chars) {
   return std::string(s);
 }
 
+std::string shorten_text(std::string_view s, size_t max_chars) {
+  std::vector<size_t> starts;  // byte offset of every character
+  for (size_t i = 0; i < s.size(); i += std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i))
+    starts.push_back(i);
+  if (starts.size() <= max_chars) return std::string(s);
+  const size_t head = max_chars * 2 / 3, tail = max_chars - head;
+  return std::string(s.substr(0, starts[head])) + " \u2026 " + std::string(s.substr(starts[starts.size() - tail])) +
+         " (" + std::to_string(starts.size()) + " characters)";
+}
+
+std::string fit_text(std::string_view s, float width_px) {
+  auto width_of = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+  if (width_of(s) <= width_px) return std::string(s);
+  // The longest start of whole characters that fits with the ellipsis after it.
+  std::string best = "\u2026";
+  size_t i = 0;
+  while (i < s.size()) {
+    i += std::min(utf8_len(static_cast<unsigned char>(s[i])), s.size() - i);
+    if (i < s.size() && s[i - 1] == ' ') continue;  // never "word …"
+    std::string candidate = std::string(s.substr(0, i)) + "\u2026";
+    if (width_of(candidate) > width_px) break;
+    best = std::move(candidate);
+  }
+  return best;
+}
+
 bool link(std::string_view s, TextStyle style, ImU32 color) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   if (window->SkipItems) return false;

@@ -70,6 +70,15 @@ ImVec2 measure(std::string_view s, FontFamily family, float size);
 // values: its first `max_chars` and " …"; else the text itself.
 std::string cut_text(std::string_view s, size_t max_chars);
 
+// A text of more than `max_chars` characters as its start, " … ", its end and its length
+// ("… (1048576 characters)"), at most `max_chars` characters of it kept; else the text
+// itself. A message quoting a huge input stays a few lines long.
+std::string shorten_text(std::string_view s, size_t max_chars);
+
+// `s` when it fits in `width_px` pixels in the current font; else its longest start of whole
+// characters that fits with "…" after it.
+std::string fit_text(std::string_view s, float width_px);
+
 // A link: text that underlines when hovered and reports a click.
 bool link(std::string_view s, TextStyle style, ImU32 color);
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/expected.h"
+#include "base/expected.h"
 
 namespace ov {
 

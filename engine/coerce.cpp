@@ -9,9 +9,11 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "engine/num.h"
-#include "engine/py.h"
+#include "base/decimal.h"
+#include "base/num.h"
+#include "base/text.h"
 #include "engine/units.h"
+#include "runtime/py.h"
 
 namespace ov {
 
@@ -71,43 +73,6 @@ std::string input_text(const InputValue& value) {
 }
 
 // ---- Numbers ----------------------------------------------------------------------------
-
-std::optional<double> parse_float_text(std::string_view text) {
-  std::string_view t = trim_white_space(text);
-  bool negative = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negative = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  auto equals_word = [&](std::string_view word) { return equals_ascii_lowercase(t, word); };
-  if (equals_word("inf") || equals_word("infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
-  if (equals_word("nan")) return std::nan("");  // Python's float('-nan') is a positive NaN
-  if (t.empty()) return std::nullopt;
-  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::string plain;
-  plain.reserve(t.size());
-  bool any_digit = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '_') {
-      if (i == 0 || i + 1 == t.size() || !is_digit(t[i - 1]) || !is_digit(t[i + 1]))
-        return std::nullopt;
-      continue;
-    }
-    if (is_digit(c)) {
-      any_digit = true;
-    } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
-      return std::nullopt;
-    }
-    plain += c;
-  }
-  if (!any_digit) return std::nullopt;
-  if (t[0] == 'e' || t[0] == 'E' || t[0] == '+' || t[0] == '-') return std::nullopt;
-  // Only digits, signs, points and exponent letters are left: the decimal grammar decides.
-  auto v = read_decimal_double(plain);
-  if (!v) return std::nullopt;
-  return negative ? -*v : *v;
-}
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/expected.h"
-#include "engine/json.h"
-#include "engine/lib.h"
+#include "base/expected.h"
+#include "base/json.h"
 #include "engine/pack.h"
+#include "engine/records.h"
 
 namespace ov {
 
@@ -35,10 +35,6 @@ std::string input_text(const InputValue& value);
 
 // One entry of a list input as a finite double, or the message naming the symbol.
 Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol);
-
-// Python's float() of a text: trimmed, optional sign, inf/infinity/nan in any case, digits
-// with '_' only between two digits, an optional point and exponent; correctly rounded.
-std::optional<double> parse_float_text(std::string_view text);
 
 // The items of a JSON list (converted like request values) or the keys of a JSON object (as
 // Texts); none for anything else.

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <new>
 
+#include "base/decimal.h"
+#include "base/num.h"
+#include "base/text.h"
 #include "engine/coerce.h"
-#include "engine/expr.h"
-#include "engine/num.h"
+#include "engine/formula.h"
 #include "engine/units.h"
 
 namespace ov {

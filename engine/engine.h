@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/lib.h"
 #include "engine/model.h"
 #include "engine/pack.h"
+#include "engine/records.h"
 
 namespace ov {
 

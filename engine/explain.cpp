@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/num.h"
+#include "base/num.h"
 
 namespace ov {
 namespace {

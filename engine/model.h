@@ -1,6 +1,6 @@
 // What the engine needs of a model: its question pack and its `run` entry, which computes a
 // native procedure from its coerced inputs. The geometry model builds one of these once on
-// first use (geometry/lib.h); the engine only reads it.
+// first use (geometry/model.h); the engine only reads it.
 #pragma once
 
 #include <cmath>
@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json.h"
-#include "engine/lib.h"
+#include "base/json.h"
 #include "engine/pack.h"
+#include "engine/records.h"
 
 namespace ov {
 

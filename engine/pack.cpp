@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "assets/assets.h"
-#include "engine/num.h"
+#include "base/decimal.h"
+#include "base/num.h"
+#include "base/text.h"
 
 namespace ov {
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/expected.h"
-#include "engine/expr.h"
-#include "engine/json.h"
+#include "base/expected.h"
+#include "base/json.h"
+#include "engine/formula.h"
 #include "engine/units.h"
 
 namespace ov {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
 #include "engine/engine.h"
-#include "engine/json.h"
 #include "engine/pack.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/num.h"
+#include "base/num.h"
 
 namespace ov {
 

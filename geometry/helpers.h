@@ -20,19 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/py.h"
-
-// Error passing in procedure code: `OV_TRY(x, expr)` declares x from an Expected or returns
-// its error at once; `OV_TRY_OK(expr)` does the same for a status without a value.
-#define OV_TRY(var, expr)                                                 \
-  auto var##_result_ = (expr);                                            \
-  if (!var##_result_) return ::ov::unexpected(std::move(var##_result_).error()); \
-  auto var = std::move(*var##_result_)
-#define OV_TRY_OK(expr)                                                   \
-  do {                                                                    \
-    auto ov_status_ = (expr);                                             \
-    if (!ov_status_) return ::ov::unexpected(std::move(ov_status_).error()); \
-  } while (0)
+#include "runtime/py.h"
 
 namespace ov {
 

@@ -190,6 +190,33 @@ double residual_of(PyResult check_value) {
   return *x;
 }
 
+PyValue py_from_input(const ProcInput& in) {
+  switch (in.kind) {
+    case ProcInput::Kind::Number: return py_float(in.number);
+    case ProcInput::Kind::Integer: return py_int(in.integer);
+    case ProcInput::Kind::Text: return py_str_from(std::string_view(in.text));
+    case ProcInput::Kind::Bool: return py_bool(in.flag);
+    case ProcInput::Kind::Vector: return py_list_from_floats(in.vector);
+    case ProcInput::Kind::Matrix: {
+      std::vector<PyValue> rows;
+      rows.reserve(in.matrix.size());
+      for (const auto& row : in.matrix) rows.push_back(py_list_from_floats(row));
+      return py_list_from_vec(std::move(rows));
+    }
+    case ProcInput::Kind::Edges: {
+      std::vector<PyValue> edges;
+      edges.reserve(in.edges.size());
+      for (const Edge& e : in.edges) {
+        std::vector<PyValue> t{py_str_from(std::string_view(e.u)), py_str_from(std::string_view(e.v))};
+        if (e.weight) t.push_back(py_float(*e.weight));
+        edges.push_back(py_tuple_from_vec(std::move(t)));
+      }
+      return py_list_from_vec(std::move(edges));
+    }
+  }
+  return py_none();
+}
+
 PyValue inputs_dict(const ProcInputs& inputs) {
   std::vector<std::pair<PyValue, PyValue>> pairs;
   pairs.reserve(inputs.size());

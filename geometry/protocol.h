@@ -1,12 +1,13 @@
-// The protocol every geometry procedure follows between `run` and the engine:
-//   binder   call_<id>(args, kwargs)   binds the keywords to the parameters with Python's call
-//                                      rules and fixed "fn()" error texts, calls the compute
-//                                      body and rounds every result value with round12;
-//   finisher finish_<id>(out, r, in)   turns a Value error into Refused, any other error or a
-//                                      non-dict into InternalFailure, and a result dict into
-//                                      Computed with the residual of the procedure's check;
-//   check    check_<id>(inputs, outputs) recomputes a relation from the inputs as supplied and
-//                                      the rounded outputs.
+// The protocol every geometry procedure follows between `run` and the engine, one
+// implementation for every procedure row (geometry/procedures/rows.h):
+//   binder   bind_and_call            binds the keywords to the row's parameters with Python's
+//                                     call rules and fixed "fn()" error texts, calls the compute
+//                                     body and rounds every result value with round12;
+//   finisher finish_with_check        turns a Value error into Refused, any other error or a
+//                                     non-dict into InternalFailure, and a result dict into
+//                                     Computed with the residual of the procedure's check;
+//   check    the row's check          recomputes a relation from the inputs as supplied and
+//                                     the rounded outputs.
 // With OV_DEBUG present in the environment the finisher writes its diagnostics to stderr.
 #pragma once
 
@@ -15,19 +16,19 @@
 #include <string>
 #include <string_view>
 
-#include "engine/py.h"
 #include "engine/model.h"
+#include "runtime/py.h"
 
 namespace ov {
 
-// The binder, finisher and check of procedure `id`, as `run`'s table and the tests call them.
-#define OV_DECLARE_PROCEDURE_PROTOCOL(id)                                        \
-  PyResult call_##id(const PyValue& args, const PyValue& kwargs);               \
-  void finish_##id(ProcResult& out, PyResult bound, const ProcInputs& inputs);  \
-  PyResult check_##id(const PyValue& inputs, const PyValue& outputs);
-
 // One parameter of a procedure: its name and, for an optional one, the float default.
+// A bare name ("points") converts, so a procedure row lists names only where no default is.
 struct ParamSpec {
+  constexpr ParamSpec() = default;
+  constexpr ParamSpec(const char* name_) : name(name_) {}
+  constexpr ParamSpec(std::string_view name_, std::optional<double> default_value_)
+      : name(name_), default_value(default_value_) {}
+
   std::string_view name;
   std::optional<double> default_value;
 };
@@ -43,6 +44,10 @@ PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<con
 
 // The finisher: writes `out` from the binder's result, running `check` on a Computed result.
 void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check);
+
+// An engine input as the runtime value a procedure receives: a float, an int, a str, a bool,
+// a list of floats, a list of lists, or a list of (u, v[, weight]) tuples.
+PyValue py_from_input(const ProcInput& in);
 
 // The inputs dict of a check: one (name, py_from_input(value)) pair per entry of the map.
 PyValue inputs_dict(const ProcInputs& inputs);

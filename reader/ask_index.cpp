@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pystr.h"
+#include "runtime/pystr.h"
 
 namespace ov {
 

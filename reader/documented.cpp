@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "base/text.h"
 #include "engine/units.h"
 #include "reader/forms.h"
 #include "reader/values.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/text.h"
 #include "engine/units.h"
 #include "reader/values.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json.h"
-#include "engine/lib.h"
+#include "base/json.h"
 #include "engine/pack.h"
+#include "engine/records.h"
 #include "reader/words.h"
 
 namespace ov {

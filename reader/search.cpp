@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/json.h"
-#include "engine/pystr.h"
-#include "engine/units.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "runtime/pystr.h"
 
 namespace ov {
 

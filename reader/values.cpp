@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "engine/lib.h"
+#include "base/decimal.h"
+#include "base/text.h"
+#include "engine/records.h"
 
 namespace ov {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "engine/units.h"
 #include "reader/words.h"
 

@@ -8,8 +8,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/pystr.h"
-#include "engine/units.h"
+#include "base/decimal.h"
+#include "base/text.h"
+#include "runtime/pystr.h"
 
 namespace ov {
 

@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "base/json.h"
+#include "geometry/model.h"
 #include "reader/search.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 int main() {
   std::ios::sync_with_stdio(false);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "typeset/formula_box.h"
 
 namespace ov {

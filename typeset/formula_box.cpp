@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pystr.h"
+#include "base/text.h"
 
 namespace ov {
 namespace {
@@ -88,7 +88,7 @@ FormulaBox typeset_glyphs(const TypesetContext& ctx, std::string_view text, Math
   const TextMetrics m = ctx.fonts.measure(text, family, size);
   bool tall = false, deep = false;
   for (size_t i = 0; i < text.size();) {
-    const char32_t c = utf8_next(text, i);
+    const char32_t c = next_code_point(text, i);
     tall = tall || is_tall(c);
     deep = deep || is_deep(c);
   }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "typeset/formula_box.h"
 
 struct ImDrawList;

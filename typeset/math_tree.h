@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/expected.h"
-#include "engine/json.h"
+#include "base/expected.h"
+#include "base/json.h"
 
 namespace ov {
 

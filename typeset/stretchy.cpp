@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/pystr.h"
+#include "base/text.h"
 #include "typeset/constructions.h"
 #include "typeset/typeset.h"
 
@@ -33,7 +33,7 @@ FormulaBox typeset_large_operator(const TypesetContext& ctx, std::string_view op
 
   FormulaBox op_box;
   bool stacked = true, integral = false;
-  if (utf8_length(op) >= 2) {
+  if (code_point_count(op) >= 2) {
     op_box = typeset_glyphs(ctx, op, MathFamily::Math, F, ctx.ink);  // "min", "max", "sup" …
   } else {
     integral = is_integral(op);

@@ -6,21 +6,17 @@
 // [SECTION] Checking
 #include "typeset/typeset.h"
 
-#include <unicode/uchar.h>
-
 #include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "engine/pystr.h"
+#include "base/text.h"
 #include "typeset/constructions.h"
 #include "typeset/math_tree.h"
 
 namespace ov {
 namespace {
-
-size_t code_points(std::string_view s) { return utf8_length(s); }
 
 // A pointer to argument k, or null when the node lacks it or it is JSON null.
 const Json* optional_arg(const Json& node, size_t k) {
@@ -46,7 +42,7 @@ FormulaBox typeset_token(const TypesetContext& ctx, const Json& node, const Type
       return typeset_glyphs(ctx, text, MathFamily::MathBf, size, ctx.ink);
     case 'i': {
       FormulaBox b = typeset_glyphs(ctx, text, MathFamily::MathIt, size, ctx.ink);
-      b.single_char = code_points(text) == 1;
+      b.single_char = code_point_count(text) == 1;
       return b;
     }
     case 't':
@@ -105,7 +101,7 @@ constexpr std::u32string_view BINARY_OPERATORS = U"+−·×÷±∓∩∪∖∧�
 bool is_binary_operator(std::string_view text) {
   size_t i = 0;
   if (text.empty()) return false;
-  const char32_t c = utf8_next(text, i);
+  const char32_t c = next_code_point(text, i);
   return i == text.size() && BINARY_OPERATORS.find(c) != std::u32string_view::npos;
 }
 
@@ -113,9 +109,8 @@ bool is_binary_operator(std::string_view text) {
 bool is_word(std::string_view text) {
   size_t i = 0, n = 0;
   while (i < text.size()) {
-    const char32_t c = utf8_next(text, i);
-    const bool ascii = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-    if (!ascii && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC)) return false;
+    const char32_t c = next_code_point(text, i);
+    if (!is_alphabetic(c)) return false;
     ++n;
   }
   return n >= 2;
@@ -200,7 +195,7 @@ std::string float_text(float v) {
 
 Expected<void, std::string> check_glyphs(const FormulaFonts& fonts, std::string_view text, MathFamily family) {
   for (size_t i = 0; i < text.size();) {
-    const char32_t c = utf8_next(text, i);
+    const char32_t c = next_code_point(text, i);
     if (!fonts.has_glyph(family, c))
       return unexpected(fmt::format("no glyph for U+{:04X} in {}", static_cast<uint32_t>(c), math_family_name(family)));
   }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/expected.h"
-#include "engine/json.h"
+#include "base/expected.h"
+#include "base/json.h"
 #include "typeset/formula_box.h"
 
 namespace ov {

@@ -1,16 +1,15 @@
 // Coordinate geometry: lines, circles and triangles given by coordinates, tangents and
-// polylines. One section per procedure: binder call_<id>, body <id>, finisher finish_<id>,
-// check check_<id>.
+// polylines. One section per procedure: its compute body <id> and its check check_<id>; the
+// rows at the end declare the procedures to `run`.
 //
 // Geometric decisions (tangent or not, touching, parallel, collinear) are taken exactly on the
 // numbers as written (to_fraction); measures and coordinates are doubles. Work steps are
 // counted as the runtime would count the same operations (+, -, *, /, <, <=).
-#include "geometry/procedures/coordinate.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
 #include "geometry/protocol.h"
 
 namespace ov {
@@ -102,22 +101,10 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
   return r;
 }
 
-}  // namespace
 
 // =========================================================================================
 // circle_line_intersection
 // =========================================================================================
-
-namespace {
-constexpr ParamSpec CIRCLE_LINE_PARAMS[] = {{"cx", {}}, {"cy", {}}, {"r", {}},
-                                            {"a", {}},  {"b", {}},  {"c", {}}};
-}
-
-PyResult call_circle_line_intersection(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, CIRCLE_LINE_PARAMS, [](std::span<const PyValue> v) {
-    return circle_line_intersection(v[0], v[1], v[2], v[3], v[4], v[5]);
-  });
-}
 
 PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
                                   const PyValue& a_, const PyValue& b_, const PyValue& c_) {
@@ -150,10 +137,6 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   Pt p1{fx - b * k, fy + a * k};
   Pt p2{fx + b * k, fy - a * k};
   return intersection_points({p1, p2});
-}
-
-void finish_circle_line_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_circle_line_intersection);
 }
 
 PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& outputs) {
@@ -207,17 +190,6 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
 // circle_circle_intersection
 // =========================================================================================
 
-namespace {
-constexpr ParamSpec CIRCLE_CIRCLE_PARAMS[] = {{"x1", {}}, {"y1", {}}, {"r1", {}},
-                                              {"x2", {}}, {"y2", {}}, {"r2", {}}};
-}
-
-PyResult call_circle_circle_intersection(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, CIRCLE_CIRCLE_PARAMS, [](std::span<const PyValue> v) {
-    return circle_circle_intersection(v[0], v[1], v[2], v[3], v[4], v[5]);
-  });
-}
-
 PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, const PyValue& r1_,
                                     const PyValue& x2_, const PyValue& y2_, const PyValue& r2_) {
   OV_TRY(x1, require_finite(x1_, "x1"));
@@ -260,10 +232,6 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   return intersection_points({p1, p2});
 }
 
-void finish_circle_circle_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_circle_circle_intersection);
-}
-
 PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(x1, in_f64(inputs, "x1"));
   OV_TRY(y1, in_f64(inputs, "y1"));
@@ -301,16 +269,6 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
 // barycentric_coordinates
 // =========================================================================================
 
-namespace {
-constexpr ParamSpec BARYCENTRIC_PARAMS[] = {{"px", {}}, {"py", {}}, {"points", {}}};
-}
-
-PyResult call_barycentric_coordinates(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, BARYCENTRIC_PARAMS, [](std::span<const PyValue> v) {
-    return barycentric_coordinates(v[0], v[1], v[2]);
-  });
-}
-
 PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
@@ -322,10 +280,6 @@ PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const P
   OV_TRY(l3, div_f64(cross2(A, B, P), area));
   OV_TRY_OK(charge_steps(4 * 7 + 3 * 2));
   return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
-}
-
-void finish_barycentric_coordinates(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_barycentric_coordinates);
 }
 
 PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& outputs) {
@@ -356,15 +310,6 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
 // triangle_circumcircle
 // =========================================================================================
 
-namespace {
-constexpr ParamSpec POINTS_PARAMS[] = {{"points", {}}};
-}
-
-PyResult call_triangle_circumcircle(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, POINTS_PARAMS,
-                       [](std::span<const PyValue> v) { return triangle_circumcircle(v[0]); });
-}
-
 PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   const Pt A = tri[0], B = tri[1], C = tri[2];
@@ -378,10 +323,6 @@ PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(cx, snap_zero(A.x + ox, s));
   OV_TRY(cy, snap_zero(A.y + oy, s));
   return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(math_hypot2(ox, oy))}});
-}
-
-void finish_triangle_circumcircle(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_triangle_circumcircle);
 }
 
 PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outputs) {
@@ -415,11 +356,6 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
 // polyline_length
 // =========================================================================================
 
-PyResult call_polyline_length(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, POINTS_PARAMS,
-                       [](std::span<const PyValue> v) { return polyline_length(v[0]); });
-}
-
 PyResult polyline_length(const PyValue& points) {
   OV_TRY(pts, parse_points(points, "points", 2, std::nullopt));
   OV_TRY(length, path_length(pts, false));
@@ -427,11 +363,6 @@ PyResult polyline_length(const PyValue& points) {
   return result_dict({{"length", f(length)}, {"segments", py_int(static_cast<int64_t>(pts.size()) - 1)}});
 }
 
-void finish_polyline_length(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_polyline_length);
-}
-
-namespace {
 
 // The check closure: recomputes the length from squared differences under a square root,
 // summed left to right, against the rounded outputs it captured.
@@ -451,7 +382,6 @@ PyResult polyline_closure_body(const PyValue& outputs, std::span<const Pt> pts) 
   return max_rel_diff(pairs);
 }
 
-}  // namespace
 
 PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
@@ -462,11 +392,6 @@ PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
 // =========================================================================================
 // triangle_incircle
 // =========================================================================================
-
-PyResult call_triangle_incircle(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, POINTS_PARAMS,
-                       [](std::span<const PyValue> v) { return triangle_incircle(v[0]); });
-}
 
 PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
@@ -485,10 +410,6 @@ PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(radius, div_f64(2 * K, p));
   OV_TRY_OK(charge_steps(2));
   return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(radius)}});
-}
-
-void finish_triangle_incircle(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_triangle_incircle);
 }
 
 PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
@@ -516,23 +437,12 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 // line_intersection
 // =========================================================================================
 
-namespace {
-constexpr ParamSpec TWO_LINES_PARAMS[] = {{"a1", {}}, {"b1", {}}, {"c1", {}},
-                                          {"a2", {}}, {"b2", {}}, {"c2", {}}};
-
 // abs(a x + b y + c) relative to the size of its terms (the floor keeps 0 / 0 defined).
 double line_residual(double a, double b, double c, double x, double y) {
   double num = std::fabs(((a * x) + (b * y)) + c);
   double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c));
   double m = den < 1e-300 ? 1e-300 : den;
   return num / m;
-}
-}  // namespace
-
-PyResult call_line_intersection(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, TWO_LINES_PARAMS, [](std::span<const PyValue> v) {
-    return line_intersection(v[0], v[1], v[2], v[3], v[4], v[5]);
-  });
 }
 
 PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
@@ -552,10 +462,6 @@ PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue
   OV_TRY(y, div_f64((c1 * a2) - (c2 * a1), d));
   OV_TRY(sy, snap_zero(y, 0.0));
   return result_dict({{"x", f(sx)}, {"y", f(sy)}});
-}
-
-void finish_line_intersection(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_line_intersection);
 }
 
 PyResult check_line_intersection(const PyValue& inputs, const PyValue& outputs) {
@@ -581,12 +487,6 @@ PyResult check_line_intersection(const PyValue& inputs, const PyValue& outputs) 
 // angle_between_lines
 // =========================================================================================
 
-PyResult call_angle_between_lines(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, TWO_LINES_PARAMS, [](std::span<const PyValue> v) {
-    return angle_between_lines(v[0], v[1], v[2], v[3], v[4], v[5]);
-  });
-}
-
 PyResult angle_between_lines(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
                              const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
@@ -596,10 +496,6 @@ PyResult angle_between_lines(const PyValue& a1_, const PyValue& b1_, const PyVal
   double dot = (l1.a * l2.a) + (l1.b * l2.b);
   OV_TRY_OK(charge_steps(6));
   return result_dict({{"angle", f(math_degrees(std::atan2(std::fabs(cross), std::fabs(dot))))}});
-}
-
-void finish_angle_between_lines(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_angle_between_lines);
 }
 
 PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs) {
@@ -620,16 +516,6 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
 // =========================================================================================
 // tangent_from_point
 // =========================================================================================
-
-namespace {
-constexpr ParamSpec TANGENT_PARAMS[] = {{"cx", {}}, {"cy", {}}, {"r", {}}, {"px", {}}, {"py", {}}};
-}
-
-PyResult call_tangent_from_point(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, TANGENT_PARAMS, [](std::span<const PyValue> v) {
-    return tangent_from_point(v[0], v[1], v[2], v[3], v[4]);
-  });
-}
 
 PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
                             const PyValue& px_, const PyValue& py_) {
@@ -666,10 +552,6 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
                       {"y2", f(pts[1].y)}});
 }
 
-void finish_tangent_from_point(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_tangent_from_point);
-}
-
 PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(cx, in_f64(inputs, "cx"));
   OV_TRY(cy, in_f64(inputs, "cy"));
@@ -702,11 +584,6 @@ PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs)
 // triangle_coordinates
 // =========================================================================================
 
-PyResult call_triangle_coordinates(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, POINTS_PARAMS,
-                       [](std::span<const PyValue> v) { return triangle_coordinates(v[0]); });
-}
-
 PyResult triangle_coordinates(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   const Pt A = tri[0], B = tri[1], C = tri[2];
@@ -728,10 +605,6 @@ PyResult triangle_coordinates(const PyValue& points) {
                       {"angle_A", f(angle_at(a, b, c))},
                       {"angle_B", f(angle_at(b, a, c))},
                       {"angle_C", f(angle_at(c, a, b))}});
-}
-
-void finish_triangle_coordinates(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_triangle_coordinates);
 }
 
 PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& outputs) {
@@ -760,11 +633,6 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
 // triangle_orthocenter
 // =========================================================================================
 
-PyResult call_triangle_orthocenter(const PyValue& args, const PyValue& kwargs) {
-  return bind_and_call(args, kwargs, POINTS_PARAMS,
-                       [](std::span<const PyValue> v) { return triangle_orthocenter(v[0]); });
-}
-
 PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   const Pt A = tri[0], B = tri[1], C = tri[2];
@@ -782,10 +650,6 @@ PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY_OK(charge_steps(1));
   OV_TRY(hy, snap_zero(A.y + dy, s));
   return result_dict({{"hx", f(hx)}, {"hy", f(hy)}});
-}
-
-void finish_triangle_orthocenter(ProcResult& out, PyResult bound, const ProcInputs& inputs) {
-  finish_with_check(out, std::move(bound), inputs, check_triangle_orthocenter);
 }
 
 PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& outputs) {
@@ -821,5 +685,34 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
   OV_TRY(s, max_abs_coord(tri));
   return f(max_or_nan({worst, deviation_from_exact(H, ex, ey, s)}));
 }
+
+}  // namespace
+
+// ---- Rows -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr ProcedureRow ROWS[] = {
+    {"circle_line_intersection", {"cx", "cy", "r", "a", "b", "c"}, body<circle_line_intersection>,
+     check_circle_line_intersection},
+    {"circle_circle_intersection", {"x1", "y1", "r1", "x2", "y2", "r2"}, body<circle_circle_intersection>,
+     check_circle_circle_intersection},
+    {"barycentric_coordinates", {"px", "py", "points"}, body<barycentric_coordinates>,
+     check_barycentric_coordinates},
+    {"triangle_circumcircle", {"points"}, body<triangle_circumcircle>, check_triangle_circumcircle},
+    {"polyline_length", {"points"}, body<polyline_length>, check_polyline_length},
+    {"triangle_incircle", {"points"}, body<triangle_incircle>, check_triangle_incircle},
+    {"line_intersection", {"a1", "b1", "c1", "a2", "b2", "c2"}, body<line_intersection>,
+     check_line_intersection},
+    {"angle_between_lines", {"a1", "b1", "c1", "a2", "b2", "c2"}, body<angle_between_lines>,
+     check_angle_between_lines},
+    {"tangent_from_point", {"cx", "cy", "r", "px", "py"}, body<tangent_from_point>, check_tangent_from_point},
+    {"triangle_coordinates", {"points"}, body<triangle_coordinates>, check_triangle_coordinates},
+    {"triangle_orthocenter", {"points"}, body<triangle_orthocenter>, check_triangle_orthocenter},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> coordinate_rows() { return ROWS; }
 
 }  // namespace ov

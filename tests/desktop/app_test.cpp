@@ -339,6 +339,11 @@ TEST(LaunchTest, StartOptionsTakeTheArgumentAfterTheirFirstOccurrence) {
   EXPECT_FALSE(o.open);
   o = parse_launch_options(V{"--ask", ""});
   EXPECT_EQ(o.ask, std::optional<std::string>(""));
+  // Bytes that are not UTF-8 arrive as U+FFFD, one for each such byte.
+  o = parse_launch_options(V{"--ask", "area \xff\xc3 of \xe2\x82 \u03b8?"});
+  EXPECT_EQ(o.ask, std::optional<std::string>("area \ufffd\ufffd of \ufffd\ufffd \u03b8?"));
+  EXPECT_EQ(with_replacement_chars("\xed\xa0\x80"), "\ufffd\ufffd\ufffd");  // a surrogate
+  EXPECT_EQ(with_replacement_chars("\xf0\x9f\x93\x90x"), "\U0001F4D0x");
 
   EXPECT_TRUE(choose_dark(std::string("dark")));
   EXPECT_FALSE(choose_dark(std::string("light")));

@@ -13,7 +13,7 @@
 #include "engine/explain.h"
 #include "engine/model.h"
 #include "engine/pack.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "typeset/math_tree.h"
 
 namespace ov {

@@ -15,10 +15,10 @@
 
 #include "desktop/compute.h"
 #include "desktop/data.h"
-#include "engine/lib.h"
 #include "engine/model.h"
 #include "engine/pack.h"
-#include "geometry/lib.h"
+#include "engine/records.h"
+#include "geometry/model.h"
 
 namespace ov {
 namespace {
@@ -520,6 +520,27 @@ TEST(RunComputeGeometry, LineIntersection) {
   EXPECT_TRUE(needs.rows.empty());
 }
 
+// Whether one of the capability's explanation templates names only inputs its worked example
+// gives: a placeholder of an input the request leaves out (an optional centre) leaves that
+// template without an explanation, as it must.
+bool has_fillable_template(const ModelDocument& doc, const std::string& key, const CapData& cap) {
+  const Explain* ex = doc.find_explain(key);
+  if (ex == nullptr) return false;
+  auto fillable = [&](const std::optional<std::string>& text) {
+    if (!text) return false;
+    for (size_t at = text->find('{'); at != std::string::npos; at = text->find('{', at + 1)) {
+      const size_t colon = text->find(':', at), close = text->find('}', at);
+      if (colon == std::string::npos || close == std::string::npos || colon > close) continue;
+      const std::string ns = text->substr(at + 1, colon - at - 1), name = text->substr(colon + 1, close - colon - 1);
+      bool is_output = false;
+      for (const auto& o : cap.outputs) is_output = is_output || o.symbol == name;
+      if ((ns == "in" || (ns == "val" && !is_output)) && cap.example.find(name) == cap.example.end()) return false;
+    }
+    return true;
+  };
+  return fillable(ex->short_text) || fillable(ex->standard);
+}
+
 TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
   const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
   size_t solved = 0;
@@ -534,7 +555,7 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
       EXPECT_EQ(r.rows[i].name, cap.outputs[i].symbol) << key;
       EXPECT_EQ(r.rows[i].meaning, cap.outputs[i].meaning) << key;
     }
-    if (doc.find_explain(key)) {
+    if (has_fillable_template(doc, key, cap)) {
       EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
     }
     ++solved;

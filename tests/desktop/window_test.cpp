@@ -420,6 +420,45 @@ TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
   EXPECT_TRUE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
 }
 
+std::string g_paste;
+const char* get_paste(void*) { return g_paste.c_str(); }
+
+// A paste of megabytes is refused with a message; a field shows what it holds.
+TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  app->focus_input = "c1";
+  frames(4);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  auto paste = [&] {
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    frame();
+    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
+    frames(2);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(2);
+  };
+  auto c1 = [&] {
+    for (const InputRow& r : page->form.rows)
+      if (r.symbol == "c1") return r.value;
+    return std::string("?");
+  };
+  const std::string before = c1();
+  g_paste = std::string(2400000, '9');
+  paste();
+  EXPECT_EQ(c1(), before);
+  ImGuiWindow* tooltip = ImGui::FindWindowByName("##Tooltip_00");
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_TRUE(tooltip->Active);
+  g_paste = "12";
+  paste();
+  EXPECT_NE(c1(), before);
+  EXPECT_NE(c1().find("12"), std::string::npos);
+  EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00")->Active);
+}
+
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
@@ -494,6 +533,44 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
 }
 
+// Without a window manager the window can be made narrower than its minimum: the side panel
+// squeezes for those frames and takes its chosen width back when the window grows.
+TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
+  auto side_width = [] { return ImGui::FindWindowByName("##side-panel")->Size.x; };
+  ImGuiIO& io = ImGui::GetIO();
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 330);
+  app->side_width = 400;  // as the user's drag of its edge leaves it
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 400);
+  io.DisplaySize = ImVec2(500, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 300);  // leaves the page 200
+  io.DisplaySize = ImVec2(300, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 250);  // never below its minimum
+  io.DisplaySize = ImVec2(1320, 860);
+  frames(2);
+  EXPECT_FLOAT_EQ(side_width(), 400);
+}
+
+TEST_F(HeadlessWindowTest, LongTitlesEndInAnEllipsisThatFits) {
+  ImGui::NewFrame();
+  const std::string title = "Circumcircle of a triangle: circumcentre and circumradius";
+  const float whole = ImGui::CalcTextSize(title.c_str()).x;
+  EXPECT_EQ(ui::fit_text(title, whole), title);
+  for (float width : {0.9f * whole, 0.5f * whole, 60.0f}) {
+    const std::string cut = ui::fit_text(title, width);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+    EXPECT_EQ(title.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0) << cut;
+    EXPECT_NE(cut[cut.size() - 4], ' ') << cut;
+    EXPECT_LE(ImGui::CalcTextSize(cut.c_str()).x, width);
+  }
+  EXPECT_EQ(ui::fit_text(title, 1), "\u2026");
+  ImGui::EndFrame();
+}
+
 TEST_F(HeadlessWindowTest, TheOverviewLinkAndTheTreeOpenPages) {
   auto texts = frames(2);
   const CapturedText* overview = find_text(texts, "Overview \u00b7 76 capabilities");
@@ -559,6 +636,13 @@ TEST(LayoutTest, GridColumnsAndCutTexts) {
   for (int i = 0; i < 4; ++i) thetas += "\u03b8";
   EXPECT_EQ(ui::cut_text(thetas, 4), thetas);
   EXPECT_EQ(ui::cut_text(thetas, 3), "\u03b8\u03b8\u03b8 \u2026");
+
+  // Start, end and length; characters, not bytes.
+  EXPECT_EQ(ui::shorten_text("abcdefghij", 10), "abcdefghij");
+  EXPECT_EQ(ui::shorten_text("abcdefghijk", 6), "abcd \u2026 jk (11 characters)");
+  EXPECT_EQ(ui::shorten_text(thetas + "xyz", 3), "\u03b8\u03b8 \u2026 z (7 characters)");
+  const std::string huge = "got '" + std::string(1 << 20, '7') + "'.";
+  EXPECT_LT(ui::shorten_text(huge, 600).size(), 650u);
 }
 
 // ---- The real window under Xvfb ---------------------------------------------------------
@@ -838,14 +922,24 @@ void open_screenshot_and_close(const std::string& capability, const std::string&
     waitpid(pid, nullptr, 0);
     return;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(2));  // the first frames and the answer
-  if (waitpid(pid, nullptr, WNOHANG) == pid) {
-    if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
-    FAIL() << "the program ended by itself\n" << program_err();
-  }
+  // The first frames and the answer: a loaded machine (software GL, a sanitizer build, other
+  // windows under test) may take several seconds, so the window is shot until it shows more
+  // than its first blank fill, for at most 30 s.
   const std::string shot = std::string(OV_BIN_DIR) + "/../" + shot_name;
   uint32_t corner = 0;
-  const size_t colours = screenshot(x, display, window, shot, &corner);
+  size_t colours = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+      FAIL() << "the program ended by itself\n" << program_err();
+    }
+    colours = screenshot(x, display, window, shot, &corner);
+  } while (colours <= 20 && std::chrono::steady_clock::now() < deadline);
+  // One frame more, so the answer has arrived too.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  colours = screenshot(x, display, window, shot, &corner);
   std::printf("screenshot: %s (%zu colours)\n", shot.c_str(), colours);
   EXPECT_GT(colours, 20u) << "the window shows more than a blank fill";
   EXPECT_EQ(corner, 0xEEECF3u) << "the top bar's light surface colour";

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/num.h"
-#include "engine/py.h"
+#include "base/decimal.h"
+#include "base/num.h"
+#include "runtime/py.h"
 
 namespace ov {
 namespace {

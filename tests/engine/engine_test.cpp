@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/num.h"
+#include "base/num.h"
 
 namespace ov {
 namespace {

@@ -1,4 +1,5 @@
 // Unit texts, exact exponents and quantity splitting.
+#include "base/text.h"
 #include "engine/units.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,8 @@ namespace ov::testing {
 
 // How a table's residuals must agree with the computed ones: bit for bit (NaN with NaN), or
 // close: both within the 1e-9 threshold and within a part in a thousand (or 1e-15) of each
-// other, or both above it (a failing answer is withheld whatever its residual).
+// other, or both above it (a failing answer is withheld whatever its residual, and may as
+// well be withheld by a refusal or an internal failure).
 enum class Residuals { Exact, Close };
 
 // Runs every case of data/<file>; fails the calling test on each case that differs.

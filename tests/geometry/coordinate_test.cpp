@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/json.h"
 #include "case_table.h"
-#include "engine/json.h"
 #include "geometry/run.h"
 
 namespace ov {

@@ -1,5 +1,6 @@
 // The procedure protocol: binding and its "fn()" errors, round12, the finisher's cases and
-// residual rules, the OV_DEBUG lines, rel_diff / max_rel_diff, and `run`'s dispatch.
+// residual rules, the OV_DEBUG lines, rel_diff / max_rel_diff, engine inputs as runtime
+// values, and `run`'s dispatch over the procedure rows.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,15 +9,16 @@
 #include <stdexcept>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "geometry/helpers.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "geometry/model_cell.h"
-#include "geometry/procedures/coordinate.h"
+#include "geometry/procedures/rows.h"
 #include "geometry/protocol.h"
 #include "geometry/run.h"
 
@@ -42,7 +44,7 @@ struct DebugOn {
 
 struct BinderCase {
   const char* what;
-  PyResult (*call)(const PyValue&, const PyValue&);
+  const char* id;
   PyValue args, kwargs;
   PyErrorKind kind;
   const char* message;
@@ -50,30 +52,30 @@ struct BinderCase {
 
 TEST(Binder, ErrorsInProtocolOrder) {
   const BinderCase cases[] = {
-      {"tangent without r", call_tangent_from_point, tuple({}),
+      {"tangent without r", "tangent_from_point", tuple({}),
        kw({{"cx", fl(0)}, {"cy", fl(0)}, {"px", fl(5)}, {"py", fl(0)}}), PyErrorKind::Type,
        "fn() missing argument r"},
-      {"tangent without anything", call_tangent_from_point, tuple({}), kw({}), PyErrorKind::Type,
+      {"tangent without anything", "tangent_from_point", tuple({}), kw({}), PyErrorKind::Type,
        "fn() missing argument cx"},
-      {"orthocenter with colour", call_triangle_orthocenter, tuple({}),
+      {"orthocenter with colour", "triangle_orthocenter", tuple({}),
        kw({{"points", points({0, 0, 4, 0, 1, 3})}, {"colour", py_str_from("red")}}), PyErrorKind::Type,
        "fn() got an unexpected keyword argument"},
-      {"orthocenter with colour only", call_triangle_orthocenter, tuple({}), kw({{"colour", fl(1)}}),
+      {"orthocenter with colour only", "triangle_orthocenter", tuple({}), kw({{"colour", fl(1)}}),
        PyErrorKind::Type, "fn() missing argument points"},
-      {"two positionals, wrong keywords too", call_polyline_length,
+      {"two positionals, wrong keywords too", "polyline_length",
        tuple({points({0, 0, 1, 1}), points({0, 0, 1, 1})}), kw({{"colour", fl(1)}}), PyErrorKind::Type,
        "fn() takes fewer positional arguments"},
-      {"positional and the same keyword", call_polyline_length, tuple({points({0, 0, 1, 1})}),
+      {"positional and the same keyword", "polyline_length", tuple({points({0, 0, 1, 1})}),
        kw({{"points", points({0, 0, 1, 1})}}), PyErrorKind::Type, "fn() got an unexpected keyword argument"},
-      {"kwargs not a dict", call_polyline_length, tuple({}), py_list_from_vec({}), PyErrorKind::Type,
+      {"kwargs not a dict", "polyline_length", tuple({}), py_list_from_vec({}), PyErrorKind::Type,
        "argument after ** must be a mapping"},
-      {"refusal comes back unchanged", call_tangent_from_point, tuple({}),
+      {"refusal comes back unchanged", "tangent_from_point", tuple({}),
        kw({{"cx", fl(0)}, {"cy", fl(0)}, {"r", fl(3)}, {"px", fl(1)}, {"py", fl(0)}}), PyErrorKind::Value,
        "the point is inside the circle: no tangent passes through it"},
   };
   for (const BinderCase& c : cases) {
     SCOPED_TRACE(c.what);
-    PyResult r = c.call(c.args, c.kwargs);
+    PyResult r = bind_procedure(c.id, c.args, c.kwargs);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().kind, c.kind);
     EXPECT_EQ(r.error().msg, c.message);
@@ -81,8 +83,8 @@ TEST(Binder, ErrorsInProtocolOrder) {
 }
 
 TEST(Binder, PositionalAndKeywordBindingGiveTheSameAnswer) {
-  PyResult a = call_polyline_length(tuple({points({0, 0, 3, 4})}), kw({}));
-  PyResult b = call_polyline_length(tuple({}), kw({{"points", points({0, 0, 3, 4})}}));
+  PyResult a = bind_procedure("polyline_length", tuple({points({0, 0, 3, 4})}), kw({}));
+  PyResult b = bind_procedure("polyline_length", tuple({}), kw({{"points", points({0, 0, 3, 4})}}));
   ASSERT_TRUE(a.has_value() && b.has_value());
   EXPECT_EQ(json_write(py_to_json(*a)), json_write(py_to_json(*b)));
   EXPECT_EQ(json_write(py_to_json(*a)), R"({"length":5.0,"segments":1})");
@@ -299,6 +301,20 @@ TEST(CheckComparisons, NaNLaterInTheChecksMaximumFailsTheAnswer) {
   EXPECT_FALSE(r.residual <= 1e-9);
 }
 
+// ---- Inputs ----
+
+TEST(PyCall, ProcedureInputsBecomeValues) {
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_number(2.0))), "2.0");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_integer(-3))), "-3");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_text("it's"))), "\"it's\"");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_bool(true))), "True");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_vector({1.0, 2.5}))), "[1.0, 2.5]");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_matrix({{1.0, 2.0}, {3.0, 4.0}}))), "[[1.0, 2.0], [3.0, 4.0]]");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_edges({{"a", "b", 2.0}, {"b", "c", 0.5}}))),
+            "[('a', 'b', 2.0), ('b', 'c', 0.5)]");
+  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_edges({{"a", "b", std::nullopt}}))), "[('a', 'b')]");
+}
+
 // ---- Dispatch ----
 
 TEST(Run, UnknownAndNotYetCarriedIdsAreInternalFailures) {
@@ -311,6 +327,19 @@ TEST(Run, UnknownAndNotYetCarriedIdsAreInternalFailures) {
   EXPECT_TRUE(is_procedure_id("convex_hull"));
   EXPECT_FALSE(has_procedure("convex_hull"));
   EXPECT_EQ(run("triangle_incircle", in).kind, ProcResult::Kind::Outputs);
+}
+
+// Topics are written apart: an id that a second topic (or the pending list) declares again
+// would be shadowed without a word, and a computed row that is not a pack procedure is dead.
+TEST(Run, EveryIdIsDeclaredOnce) {
+  std::set<std::string_view> seen;
+  for (const ProcedureRow* row : procedure_rows()) {
+    EXPECT_TRUE(seen.insert(row->id).second) << "declared twice: " << row->id;
+    if (row->body == nullptr) continue;
+    bool in_pack = false;
+    for (const Procedure& p : geometry_model().pack.procedures) in_pack = in_pack || p.key == row->id;
+    EXPECT_TRUE(in_pack) << row->id;
+  }
 }
 
 TEST(Run, KeywordOrderIsTheParameterOrderAndExtraKeysAreIgnored) {

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/json.h"
 #include "engine/engine.h"
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 
 namespace ov::testing {
 
@@ -35,6 +35,15 @@ inline void expect_solve_row(const SolveRow& row) {
   } else {
     EXPECT_EQ(message, row.expected);
   }
+}
+
+// An answer that the checks hold back: computed, but never shown as SOLVED.
+inline void expect_withheld(const char* request) {
+  auto answer = json_parse(solve_request(geometry_model(), request));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->find("outcome")->as_string(), "INTERNAL_ERROR") << request;
+  EXPECT_EQ(answer->find("message")->as_string(),
+            "I computed a value but it did not pass the checks, so I am not showing it.") << request;
 }
 
 }  // namespace ov::testing

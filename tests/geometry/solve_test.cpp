@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "base/json.h"
 #include "engine/engine.h"
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "geometry/run.h"
 #include "tests/geometry/solve_rows.h"
 
@@ -98,13 +98,7 @@ TEST(SolveCoordinate, WithheldAnswers) {
       R"({"key":"circle_line_intersection","inputs":{"cx":1e12,"cy":0,"r":1,"a":0,"b":1,"c":-0.9999999999}})",
       R"({"key":"triangle_coordinates","inputs":{"points":[0,0,1000000,0,2000000,0.001]}})",
   };
-  for (const char* req : requests) {
-    auto answer = json_parse(solve_request(geometry_model(), req));
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->find("outcome")->as_string(), "INTERNAL_ERROR") << req;
-    EXPECT_EQ(answer->find("message")->as_string(),
-              "I computed a value but it did not pass the checks, so I am not showing it.") << req;
-  }
+  for (const char* req : requests) testing::expect_withheld(req);
 }
 
 // Every documented question that the pack marks SOLVED, of a capability this build computes,

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "geometry/lib.h"
+#include "geometry/model.h"
 #include "reader/ask_index.h"
 #include "tests/reader/form_summary.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "reader/forms.h"
 #include "tests/reader/form_summary.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/json.h"
-#include "geometry/lib.h"
+#include "base/json.h"
+#include "geometry/model.h"
 #include "reader/search.h"
 #include "tests/reader/fixture.h"
 

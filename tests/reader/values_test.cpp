@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "reader/values.h"
 
 namespace ov {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/py.h"
+#include "runtime/py.h"
 
 namespace ov {
 namespace {

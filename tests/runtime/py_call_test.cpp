@@ -1,12 +1,11 @@
 // Calls, map_call_next, keyword lists, the self-reference cell of recursive inner functions,
-// procedure inputs as values and values as JSON.
+// and values as JSON.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/json.h"
-#include "engine/lib.h"
-#include "engine/py.h"
+#include "base/json.h"
+#include "runtime/py.h"
 
 namespace ov {
 namespace {
@@ -77,18 +76,6 @@ TEST(PyCall, SelfRefIsWeak) {
     EXPECT_EQ(fact.obj()->refs, 1u);
   }
   EXPECT_FALSE(self_ref_get(cell));  // the function is gone
-}
-
-TEST(PyCall, ProcedureInputsBecomeValues) {
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_number(2.0))), "2.0");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_integer(-3))), "-3");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_text("it's"))), "\"it's\"");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_bool(true))), "True");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_vector({1.0, 2.5}))), "[1.0, 2.5]");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_matrix({{1.0, 2.0}, {3.0, 4.0}}))), "[[1.0, 2.0], [3.0, 4.0]]");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_edges({{"a", "b", 2.0}, {"b", "c", 0.5}}))),
-            "[('a', 'b', 2.0), ('b', 'c', 0.5)]");
-  EXPECT_EQ(py_repr(py_from_input(ProcInput::of_edges({{"a", "b", std::nullopt}}))), "[('a', 'b')]");
 }
 
 TEST(PyCall, ValuesBecomeJson) {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/py.h"
-#include "engine/pyfrac.h"
+#include "runtime/py.h"
+#include "runtime/pyfrac.h"
 
 namespace ov {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/json.h"
-#include "engine/py.h"
-#include "engine/pyfrac.h"
+#include "base/json.h"
+#include "runtime/py.h"
+#include "runtime/pyfrac.h"
 
 namespace ov {
 namespace {

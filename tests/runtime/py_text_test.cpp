@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/py.h"
-#include "engine/pympf.h"
+#include "runtime/py.h"
+#include "runtime/pympf.h"
 
 namespace ov {
 namespace {

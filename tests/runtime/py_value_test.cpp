@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/py.h"
-#include "engine/pysym.h"
+#include "runtime/py.h"
+#include "runtime/pysym.h"
 
 namespace ov {
 namespace {

@@ -1,11 +1,12 @@
 // Builtins against a CPython 3.12 table (data/gen_builtin.py wrote data/builtin_cases.txt),
 // the runtime's own error texts, its intended departures from Python, and the table reader
 // that the re and math tests share.
-#include "engine/pybuiltin.h"
+#include "runtime/pybuiltin.h"
 
-#include "engine/pympf.h"
-#include "engine/pyre.h"
-#include "engine/pysym.h"
+#include "base/text.h"
+#include "runtime/pympf.h"
+#include "runtime/pyre.h"
+#include "runtime/pysym.h"
 
 #include <gtest/gtest.h>
 

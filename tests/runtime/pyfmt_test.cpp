@@ -1,4 +1,4 @@
-#include "engine/pyfmt.h"
+#include "runtime/pyfmt.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/json.h"
-#include "engine/py.h"
-#include "engine/rational.h"
+#include "base/json.h"
+#include "base/rational.h"
+#include "runtime/py.h"
 
 namespace ov {
 namespace {

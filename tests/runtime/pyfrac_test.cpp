@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/pyfrac.h"
+#include "runtime/pyfrac.h"
 
 namespace ov {
 namespace {

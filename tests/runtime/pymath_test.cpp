@@ -1,7 +1,7 @@
 // The math module against a CPython 3.12 table (data/gen_math.py wrote data/math_cases.txt),
 // bit for bit: the runtime's exp/log/pow routines agree with this machine's C library, which
 // CPython calls. Then the runtime's own error texts and its intended departures.
-#include "engine/pymath.h"
+#include "runtime/pymath.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/py.h"
+#include "runtime/py.h"
 
 namespace ovtest {
 ov::PyValue lit(std::string_view text);

@@ -1,4 +1,4 @@
-#include "engine/pymethod.h"
+#include "runtime/pymethod.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pyre.h"
-#include "engine/pysym.h"
+#include "runtime/pyre.h"
+#include "runtime/pysym.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/pympf.h"
+#include "runtime/pympf.h"
 
 namespace ov {
 namespace {

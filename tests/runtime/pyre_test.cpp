@@ -1,7 +1,7 @@
 // The re module against a CPython 3.12 table (data/gen_re.py wrote data/re_cases.txt), then
 // the pattern rewriting, the cache, the method checks, the runtime's error texts, its
 // intended departures from Python, and the bound on pathological backtracking.
-#include "engine/pyre.h"
+#include "runtime/pyre.h"
 
 #include <gtest/gtest.h>
 

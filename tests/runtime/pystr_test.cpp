@@ -1,4 +1,4 @@
-#include "engine/pystr.h"
+#include "runtime/pystr.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/json.h"
-#include "engine/py.h"
+#include "base/json.h"
+#include "runtime/py.h"
 
 namespace ov {
 namespace {

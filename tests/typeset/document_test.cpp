@@ -8,8 +8,7 @@
 #include <string>
 
 #include "assets/assets.h"
-#include "engine/json.h"
-#include "engine/pystr.h"
+#include "base/json.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_fonts.h"
 #include "typeset/math_tree.h"

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "engine/json.h"
-#include "engine/pystr.h"
+#include "base/json.h"
+#include "base/text.h"
 #include "typeset/formula_box.h"
 
 namespace ov::testing_fonts {
@@ -14,7 +14,7 @@ namespace ov::testing_fonts {
 class FakeFonts final : public FormulaFonts {
  public:
   TextMetrics measure(std::string_view text, MathFamily, float size) const override {
-    return {0.5f * size * static_cast<float>(utf8_length(text)), 0.8f * size};
+    return {0.5f * size * static_cast<float>(code_point_count(text)), 0.8f * size};
   }
   bool has_glyph(MathFamily, char32_t c) const override { return c < 0xE000 || c > 0xF8FF; }
 };

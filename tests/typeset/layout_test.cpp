@@ -63,7 +63,8 @@ TEST_F(Layout, GlyphRunsTakeFixedExtentsByTheirCharacters) {
   EXPECT_FALSE(set(R"j(["g", [["i", "x"]]])j").single_char);
   EXPECT_EQ(texts(set(R"j(["i", "x"])j"))[0]->family, MathFamily::MathIt);
   EXPECT_EQ(texts(set(R"j(["k", "v"])j"))[0]->family, MathFamily::MathBf);
-  const TextShape* prose = texts(set(R"j(["t", " or "])j"))[0];
+  const FormulaBox prose_box = set(R"j(["t", " or "])j");
+  const TextShape* prose = texts(prose_box)[0];
   EXPECT_EQ(prose->family, MathFamily::Prose);
   EXPECT_FLOAT_EQ(prose->size, 18.8f);
 }

@@ -2,7 +2,7 @@
 // the self-test and the data tests report.
 #include <gtest/gtest.h>
 
-#include "engine/json.h"
+#include "base/json.h"
 #include "typeset/math_tree.h"
 
 namespace ov {

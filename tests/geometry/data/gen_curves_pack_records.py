@@ -8,7 +8,10 @@
 # Documented questions whose stored inputs did not say what their text says are stored with
 # the inputs of their text (the xy-term conics, the ellipse "= 2"), and check variants that no
 # longer asked their form's question (an empty parabola interval) ask one that does.
-import json, math, re
+import json, math
+
+from gen_common import member_span, render_list, splice_members
+from pack_records import inp
 
 # ---- formula token trees ----
 
@@ -30,19 +33,6 @@ MINUS = "\u2212"
 PRIME = "\u2032"
 
 # ---- record builders ----
-
-def inp(symbol, meaning, type_="number", required=True, min_length=None, max_length=None):
-    d = {"choices": [], "kind": "number"}
-    if max_length is not None: d["max_length"] = max_length
-    d["meaning"] = meaning
-    if min_length is not None: d["min_length"] = min_length
-    d["required"] = required
-    d["symbol"] = symbol
-    d["type"] = type_
-    return d
-
-def fnum(x):
-    return float(x)
 
 def solved(q_, key, inputs, checks=()):
     return {"checks": [{"inputs": dict(sorted((k_, conv(v)) for k_, v in ci.items())), "q": cq} for cq, ci in checks],
@@ -454,60 +444,6 @@ capability(
 # Writing the assets
 # =========================================================================================
 
-def member_spans(text, start):
-    """The members of the JSON object or array opening at text[start], as (begin, end) of each
-    member's own text (its key included), and the index just past the closing bracket."""
-    spans, j, depth, instr, esc, begin = [], start + 1, 0, False, False, None
-    def close(end):
-        while text[end - 1].isspace(): end -= 1
-        spans.append((begin, end))
-    while True:
-        c = text[j]
-        if instr:
-            if esc: esc = False
-            elif c == "\\": esc = True
-            elif c == '"': instr = False
-        elif depth == 0 and c in "]}":
-            if begin is not None: close(j)
-            return spans, j + 1
-        elif depth == 0 and c == ",":
-            close(j); begin = None
-        else:
-            if begin is None and not c.isspace(): begin = j
-            if c == '"': instr = True
-            elif c in "[{": depth += 1
-            elif c in "]}": depth -= 1
-        j += 1
-
-def top_key(text, span):
-    m = re.match(r'"((?:[^"\\]|\\.)*)"\s*:', text[span[0]:span[1]])
-    return json.loads('"%s"' % m.group(1)) if m else None
-
-def replace_members(text, name, mine, indent, key_of=None):
-    """Replaces, in the top-level member `name`, the entries whose key is in `mine` (an ordered
-    list of (key, rendered text)), all together where the first of them stood, or at the end;
-    other entries keep their bytes. For an array, key_of gives an item's key."""
-    m = re.search(r'\n  "%s": ([\[{])' % name, text)
-    open_at = m.end() - 1
-    spans, close_at = member_spans(text, open_at)
-    keys = dict(mine)
-    items, placed = [], False
-    for sp in spans:
-        raw = text[sp[0]:sp[1]]
-        key = key_of(json.loads(raw)) if key_of else top_key(text, sp)
-        if key not in keys:
-            items.append((key, raw))
-        elif not placed:  # ours go where the first of them stood, so a re-run moves nothing
-            items += list(mine)
-            placed = True
-    if not placed:
-        items += list(mine)
-    if key_of and name == "procedures":
-        items.sort(key=lambda kv: kv[0])
-    body = ",\n".join(" " * indent + raw for _, raw in items)
-    closing = " " * (indent - 2) + text[close_at - 1]
-    return text[:open_at + 1] + "\n" + body + "\n" + closing + text[close_at:]
-
 def render_cap(key, entry):
     fields = ",\n".join('      %s: %s' % (json.dumps(k_), json.dumps(v, ensure_ascii=False)) for k_, v in entry.items())
     return '%s: {\n%s\n    }' % (json.dumps(key), fields)
@@ -515,20 +451,36 @@ def render_cap(key, entry):
 def dumps(x):
     return json.dumps(x, ensure_ascii=False)
 
-doc_path, pack_path = "assets/model_document.json", "assets/question_pack.json"
-doc = open(doc_path, encoding="utf-8").read()
-doc = replace_members(doc, "caps", [(key, render_cap(key, entry)) for key, _, entry, _, _ in CAPS], 4)
-doc = replace_members(doc, "explain", [(key, "%s: %s" % (json.dumps(key), dumps(ex))) for key, _, _, ex, _ in CAPS if ex], 4)
-open(doc_path, "w", encoding="utf-8").write(doc)
+def write_pack(path="assets/question_pack.json"):
+    """The procedures in key order; the forms where the first of their earlier copies stood
+    (at the end the first time), so that a re-run moves nothing."""
+    text = open(path, encoding="utf-8").read()
+    mine = {key for key, *_ in CAPS}
+    my_forms = [fm for *_, forms in CAPS for fm in forms]
+    my_qs = {fm["q"] for fm in my_forms}
+    s, e = member_span(text, "procedures")
+    procs = [x for x in json.loads(text[s:e]) if x.get("key") not in mine] + [proc for _, proc, *_ in CAPS]
+    text = text[:s] + render_list(sorted(procs, key=lambda x: x["key"])) + text[e:]
+    s, e = member_span(text, "forms")
+    forms, placed = [], False
+    for fm in json.loads(text[s:e]):
+        if fm.get("key") in mine or fm.get("q") in my_qs:
+            if not placed: forms += my_forms
+            placed = True
+        else:
+            forms.append(fm)
+    if not placed: forms += my_forms
+    open(path, "w", encoding="utf-8").write(text[:s] + render_list(forms) + text[e:])
 
-pack = open(pack_path, encoding="utf-8").read()
-pack = replace_members(pack, "procedures", [(key, dumps(proc)) for key, proc, _, _, _ in CAPS], 4,
-                       key_of=lambda item: item.get("key"))
-my_forms = [fm for _, _, _, _, forms in CAPS for fm in forms]
-my_qs = {fm["q"] for fm in my_forms}
-pack = replace_members(pack, "forms", [(fm["q"], dumps(fm)) for fm in my_forms], 4, key_of=lambda item: item.get("q"))
-open(pack_path, "w", encoding="utf-8").write(pack)
+def write_document(path="assets/model_document.json"):
+    text = open(path, encoding="utf-8").read()
+    text = splice_members(text, "caps", {key: "    " + render_cap(key, entry) for key, _, entry, _, _ in CAPS})
+    text = splice_members(text, "explain", {key: "    %s: %s" % (json.dumps(key), dumps(ex))
+                                            for key, _, _, ex, _ in CAPS if ex})
+    open(path, "w", encoding="utf-8").write(text)
 
-d, p_ = json.loads(doc), json.loads(pack)
+write_pack()
+write_document()
+d, p_ = json.load(open("assets/model_document.json")), json.load(open("assets/question_pack.json"))
 print(len(d["caps"]), "caps,", len(d["explain"]), "explanations;", len(p_["procedures"]), "procedures,",
       len(p_["forms"]), "forms")

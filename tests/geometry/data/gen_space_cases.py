@@ -1,7 +1,8 @@
-# Generates space_cases.txt: the expected answers of the space procedures (planes, lines,
-# triangles, tetrahedra and spheres given by coordinates, solid angles), computed by a
-# plain-Python rendering of each procedure and its check (the reference), run once with
-# CPython 3.12:  PYENV_VERSION=3.12.1 python3 gen_space_cases.py > space_cases.txt
+# Generates the tables of the procedures in space, computed by a plain-Python rendering of
+# each procedure and its check (the reference), run once with CPython 3.12:
+#   PYENV_VERSION=3.12.1 python3 gen_space_cases.py solid_coordinate > solid_coordinate_cases.txt
+#   PYENV_VERSION=3.12.1 python3 gen_space_cases.py solid_geometry > solid_geometry_cases.txt
+# (planes, lines, triangles, tetrahedra and spheres given by coordinates; solid angles).
 #
 # One case per line, fields separated by " | ":
 #   id | inputs (JSON object) | outcome | payload | residual
@@ -13,20 +14,12 @@
 # - an output that is not finite fails its check (residual 1.0) before anything is compared;
 # - triangle_area_3d clamps a Heron product that rounding made negative to zero, as its check
 #   does, instead of failing with "math domain error" on nearly collinear vertices.
-import json, math
-from fractions import Fraction
+import math, sys
 
-from gen_common import print_case_table, run_procedure
+from gen_common import (max_rel_diff, nanmax, print_case_table, rel_diff, require_finite, residual_of,
+                        run_procedure, to_fraction)
 
 PI = 3.141592653589793
-
-def to_fraction(x):
-    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
-
-def require_finite(v, name):
-    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
-        raise ValueError(f"{name} must be a finite number")
-    return float(v)
 
 def require_plane(a, b, c, d, name):
     a, b, c, d = (require_finite(v, name) for v in (a, b, c, d))
@@ -47,16 +40,8 @@ def dot3(u, v): return (u[0] * v[0] + u[1] * v[1]) + u[2] * v[2]
 def norm3(v): return math.sqrt(dot3(v, v))
 def is_zero3(v): return all(c == 0 for c in v)
 
-def nanmax(*xs):
-    if any(math.isnan(x) for x in xs):
-        return math.nan
-    return max(xs)
 
-def rel_diff(a, b):
-    return abs(a - b) / max(1.0, abs(a), abs(b))
 
-def max_rel_diff(pairs):
-    return nanmax(*[rel_diff(a, b) for a, b in pairs])
 
 # ---- procedures ----
 
@@ -291,19 +276,15 @@ PARAMS = {
     "solid_angle_cone": ["half_angle"], "solid_angle_triangle": ["points"],
 }
 
-def residual_of(check, inputs, outputs):
+def residual(check, inputs, outputs):
+    """The finisher's residual, after the rule that an output that is not finite fails."""
     if any(isinstance(v, float) and not math.isfinite(v) for v in outputs.values()):
         return 1.0
-    try:
-        r = check(inputs, outputs)
-    except Exception:
-        return 1.0
-    x = float(r)
-    return 1.0 if x != x else x
+    return residual_of(check, inputs, outputs)
 
 def run(pid, inputs):
-    return run_procedure(globals()[pid], globals()["check_" + pid],
-                         [inputs[p] for p in PARAMS[pid]], inputs, residual_of)
+    return run_procedure(globals()[pid], globals()["check_" + pid], [inputs[p] for p in PARAMS[pid]], inputs,
+                         residual)
 
 P = lambda *v: list(v)
 nan, inf = math.nan, math.inf
@@ -463,4 +444,9 @@ CASES = [
     ("solid_angle_triangle", dict(points=P(1e300, 0, 0, 0, 1e300, 0, 0, 0, 1e300))),
 ]
 
-print_case_table("gen_space_cases.py", CASES, run)
+TOPICS = {"solid_coordinate": set(PARAMS) - {"solid_angle_cone", "solid_angle_triangle"},
+          "solid_geometry": {"solid_angle_cone", "solid_angle_triangle"}}
+
+if __name__ == "__main__":
+    topic = sys.argv[1]
+    print_case_table("gen_space_cases.py " + topic, [c for c in CASES if c[0] in TOPICS[topic]], run)

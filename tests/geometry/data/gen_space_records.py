@@ -11,6 +11,7 @@
 # collinear or coplanar, a line parallel to its plane) is left out.
 import json
 from gen_common import member_span, render_list
+from pack_records import inp, out
 
 # ---- formula token trees ----
 
@@ -34,18 +35,6 @@ ZERO = k("0")
 def vec_minus(a, b): return paren(i(a), o("−"), i(b))
 
 # ---- records ----
-
-NUM = "number"
-
-def inp(symbol, meaning, type_=NUM, length=None):
-    d = {"choices": [], "kind": "number"}
-    if length is not None: d["max_length"] = length
-    d["meaning"] = meaning
-    if length is not None: d["min_length"] = length
-    d["required"] = True
-    d["symbol"] = symbol
-    d["type"] = type_
-    return d
 
 CAPS = []  # (key, title, topic, pack fields, document fields, explanation, forms)
 
@@ -101,7 +90,7 @@ def points_form(template, key, pts, degenerate, last=" and ", sep=", "):
 
 def cap(key, title, topic, *, inputs, outputs, primary, method, assumptions, example, questions,
         purpose, eq, math, cond_math=None, explain=None, forms):
-    outs = [{"expr": None, "kind": kind, "meaning": meaning, "symbol": sym} for sym, meaning, kind in outputs]
+    outs = [out(sym, meaning, kind) for sym, meaning, kind in outputs]
     args = ", ".join("%s=%s" % (s, ("'%s'" % v) if ("," in v or " " in v) else v) for s, v in example)
     pack = {"assumptions": assumptions, "conditions": [], "equations": [], "inputs": inputs, "key": key,
             "keywords": [], "method": method, "name": title, "native": True, "outputs": outs,
@@ -124,7 +113,7 @@ T2 = "Find the plane passing through {pts}."
 q2, f2 = points_form(T2, "plane_through_points", [0, 0, 2, 1, 0, 2, 0, 1, 2], collinear)
 q3 = "Find the plane through (0, 0, 0), (1, 1, 1) and (2, 2, 2)."
 cap("plane_through_points", "Plane through three points", "solid coordinate geometry / planes",
-    inputs=[inp("points", "the three points: x y z for each", "vector", 9)],
+    inputs=[inp("points", "the three points: x y z for each", "vector", 9, 9)],
     outputs=[num_out("a", "x-component of the unit normal"), num_out("b", "y-component"),
              num_out("c", "z-component"), num_out("d", "constant term")],
     primary="d", method="normal n = (B - A) x (C - A) (exact), normalised; d = -n.A",
@@ -273,8 +262,8 @@ for name in ["p1", "d1", "p2", "d2"]:
 q1 = skew_q(base)
 q2 = skew_q(dict(base, d1=[0, 0, 0]))
 cap("skew_lines_distance", "Distance between two lines in space (skew or parallel)", "solid coordinate geometry / lines",
-    inputs=[inp("p1", "a point on line 1", "vector", 3), inp("d1", "direction of line 1", "vector", 3),
-            inp("p2", "a point on line 2", "vector", 3), inp("d2", "direction of line 2", "vector", 3)],
+    inputs=[inp("p1", "a point on line 1", "vector", 3, 3), inp("d1", "direction of line 1", "vector", 3, 3),
+            inp("p2", "a point on line 2", "vector", 3, 3), inp("d2", "direction of line 2", "vector", 3, 3)],
     outputs=[num_out("distance", "shortest distance"), text_out("parallel", "yes / no (exact test)")],
     primary="distance", method="|(P2 - P1).(d1 x d2)| / |d1 x d2|; parallel lines: |(P2 - P1) x d1| / |d1|",
     assumptions=["nonzero directions"],
@@ -298,7 +287,7 @@ T = "Find the area of the triangle with vertices {pts}."
 q1, f1 = points_form(T, "triangle_area_3d", [1, 0, 0, 0, 2, 0, 0, 0, 3], collinear)
 q2 = "Find the area of the triangle with vertices (0, 0, 0), (1, 1, 1) and (2, 2, 2)."
 cap("triangle_area_3d", "Triangle in space: area and perimeter from vertices", "solid coordinate geometry / triangles",
-    inputs=[inp("points", "the vertices: xA yA zA, xB yB zB, xC yC zC", "vector", 9)],
+    inputs=[inp("points", "the vertices: xA yA zA, xB yB zB, xC yC zC", "vector", 9, 9)],
     outputs=[num_out("area", "area"), num_out("perimeter", "perimeter")],
     primary="area", method="side lengths, then Heron's formula in Kahan's stable form",
     assumptions=["exactly 3 points, not collinear"],
@@ -318,7 +307,7 @@ T = "Find the volume of the tetrahedron with vertices {pts}."
 q1, f1 = points_form(T, "tetrahedron_measures", [0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1], coplanar)
 q2 = "Find the volume of the tetrahedron with vertices (0, 0, 0), (1, 0, 0), (0, 1, 0) and (1, 1, 0)."
 cap("tetrahedron_measures", "Tetrahedron from four vertices: volume and surface area", "solid coordinate geometry / polyhedra",
-    inputs=[inp("points", "the four vertices: x y z for each", "vector", 12)],
+    inputs=[inp("points", "the four vertices: x y z for each", "vector", 12, 12)],
     outputs=[num_out("volume", "|det(B - A, C - A, D - A)| / 6"), num_out("surface_area", "sum of the four face areas")],
     primary="volume", method="scalar triple product; face areas from cross products",
     assumptions=["exactly 4 points", "not coplanar"],
@@ -337,7 +326,7 @@ T = "Find the sphere through {pts}."
 q1, f1 = points_form(T, "sphere_four_points", [1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0], coplanar)
 q2 = "Find the sphere passing through (0, 0, 0), (1, 0, 0), (0, 1, 0) and (1, 1, 0)."
 cap("sphere_four_points", "Sphere through four points (circumsphere of a tetrahedron)", "solid coordinate geometry / spheres",
-    inputs=[inp("points", "the four points: x y z for each", "vector", 12)],
+    inputs=[inp("points", "the four points: x y z for each", "vector", 12, 12)],
     outputs=[num_out("cx", "x of the centre"), num_out("cy", "y of the centre"), num_out("cz", "z of the centre"),
              num_out("radius", "radius")],
     primary="radius", method="subtract the first sphere equation from the others: a 3x3 linear system, solved exactly (Cramer)",
@@ -383,7 +372,7 @@ T = "What solid angle does the triangle with vertices {pts} subtend at the origi
 q1, f1 = points_form(T, "solid_angle_triangle", [1, 0, 0, 0, 1, 0, 0, 0, 1], through_origin, last=None)
 q2 = "What solid angle does the triangle with vertices (1, 0, 0), (0, 1, 0), (1, 1, 0) subtend at the origin?"
 cap("solid_angle_triangle", "Solid angle subtended by a triangle", "solid geometry / solid angles",
-    inputs=[inp("points", "the vertices as seen from the origin: x y z for each", "vector", 9)],
+    inputs=[inp("points", "the vertices as seen from the origin: x y z for each", "vector", 9, 9)],
     outputs=[num_out("solid_angle", "solid angle, steradians")],
     primary="solid_angle",
     method="Van Oosterom-Strackee: tan(Omega/2) = |a.(b x c)| / (abc + (a.b)c + (a.c)b + (b.c)a)",
@@ -415,6 +404,12 @@ def render_explain(ex):
 
 mine = [c[0] for c in CAPS]
 
+def in_place(current, new):
+    """The members of `current` with those of `new` in their places; new ones at the end."""
+    merged = {key: new.get(key, v) for key, v in current.items() if key in new or key not in mine}
+    merged.update({key: v for key, v in new.items() if key not in merged})
+    return merged
+
 path = "assets/question_pack.json"
 text = open(path).read()
 s, e = member_span(text, "procedures")
@@ -423,7 +418,12 @@ text = text[:s] + render_list(sorted(procs, key=lambda x: x["key"])) + text[e:]
 s, e = member_span(text, "forms")
 new_forms = [f for c in CAPS for f in c[4]]
 new_qs = {f["q"] for f in new_forms}
-forms = [f for f in json.loads(text[s:e]) if f.get("key") not in mine and f["q"] not in new_qs] + new_forms
+current = json.loads(text[s:e])
+ours = [j for j, f in enumerate(current) if f.get("key") in mine or f["q"] in new_qs]
+# a re-run puts the records back where the earlier ones stood
+at = ours[0] if ours else len(current)
+forms = [f for j, f in enumerate(current[:at]) if j not in ours] + new_forms + \
+        [f for j, f in enumerate(current[at:], at) if j not in ours]
 text = text[:s] + render_list(forms) + text[e:]
 open(path, "w").write(text)
 pack = json.loads(text)
@@ -431,12 +431,10 @@ pack = json.loads(text)
 path = "assets/model_document.json"
 text = open(path).read()
 s, e = member_span(text, "caps")
-caps = {key: v for key, v in json.loads(text[s:e]).items() if key not in mine}
-caps.update({c[0]: c[2] for c in CAPS})
+caps = in_place(json.loads(text[s:e]), {c[0]: c[2] for c in CAPS})
 text = text[:s] + render_caps(caps) + text[e:]
 s, e = member_span(text, "explain")
-ex = {key: v for key, v in json.loads(text[s:e]).items() if key not in mine}
-ex.update({c[0]: c[3] for c in CAPS if c[3]})
+ex = in_place(json.loads(text[s:e]), {c[0]: c[3] for c in CAPS if c[3]})
 text = text[:s] + render_explain(ex) + text[e:]
 open(path, "w").write(text)
 json.loads(text)

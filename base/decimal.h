@@ -1,0 +1,24 @@
+// Decimal texts read as doubles: the exact decimal-to-double conversion and the whole-text
+// grammars built on it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ov {
+
+// The nearest double to a decimal text already known to be digits with at most one '.',
+// at least one digit and an optional exponent (an optional sign in front). Overflow gives
+// an infinity and underflow a zero, both signed.
+double decimal_to_double(std::string_view text);
+
+// A whole text as a decimal double: an optional '+' or '-', then digits with at most one '.'
+// and at least one digit, optionally 'e' or 'E', an optional sign and at least one digit; or
+// one of the words inf, infinity and nan in any letter case. Nothing before or after.
+std::optional<double> read_decimal_double(std::string_view text);
+
+// Python's float() of a text: trimmed, optional sign, inf/infinity/nan in any case, digits
+// with '_' only between two digits, an optional point and exponent; correctly rounded.
+std::optional<double> parse_float_text(std::string_view text);
+
+}  // namespace ov

@@ -1,0 +1,108 @@
+// The one JSON layer of the program: a value whose objects keep member order and whose
+// numbers keep their decimal text, a reader (RapidJSON's SAX reader with numbers taken as
+// raw text) and a compact writer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/expected.h"
+
+namespace ov {
+
+class Json;
+using JsonMember = std::pair<std::string, Json>;
+using JsonArray = std::vector<Json>;
+using JsonObject = std::vector<JsonMember>;
+
+class Json {
+ public:
+  enum class Kind { Null, Bool, Number, String, Array, Object };
+
+  Json() = default;  // null
+  Json(std::nullptr_t) {}
+  Json(bool b) : kind_(Kind::Bool), bool_(b) {}
+  Json(const char* s) : kind_(Kind::String), text_(s) {}
+  Json(std::string s) : kind_(Kind::String), text_(std::move(s)) {}
+  Json(std::string_view s) : kind_(Kind::String), text_(s) {}
+  Json(JsonArray items);
+  Json(JsonObject members);
+
+  // A number from its decimal text, kept as written (the caller vouches it is valid JSON).
+  static Json number_text(std::string text);
+  static Json integer(int64_t v);
+  // A double as the writer writes doubles: the shortest text that reads back to the same
+  // value, always with a decimal point or an exponent ("1000.0", "0.5", "1e+16").
+  // A NaN or an infinity has no JSON form and gives null.
+  static Json number(double v);
+  static Json array() { return Json(JsonArray{}); }
+  static Json object() { return Json(JsonObject{}); }
+
+  Kind kind() const { return kind_; }
+  bool is_null() const { return kind_ == Kind::Null; }
+  bool is_bool() const { return kind_ == Kind::Bool; }
+  bool is_number() const { return kind_ == Kind::Number; }
+  bool is_string() const { return kind_ == Kind::String; }
+  bool is_array() const { return kind_ == Kind::Array; }
+  bool is_object() const { return kind_ == Kind::Object; }
+
+  bool as_bool() const { return bool_; }
+  // For numbers, the decimal text as written; for strings, the text.
+  const std::string& text() const { return text_; }
+  const std::string& as_string() const { return text_; }
+  const std::string& number_text() const { return text_; }
+  // The number read as the nearest double (correctly rounded).
+  double as_double() const;
+  // The number as a 64-bit integer when its text is an integer literal that fits.
+  std::optional<int64_t> as_int64() const;
+  bool is_integer_text() const;  // no '.', 'e' or 'E' in the number's text
+
+  const JsonArray& items() const;
+  JsonArray& items();
+  const JsonObject& members() const;
+  JsonObject& members();
+  size_t size() const;
+
+  // The member named `key` (the last one if the key repeats), or null when absent or when
+  // this value is not an object.
+  const Json* find(std::string_view key) const;
+  Json* find(std::string_view key);
+  // Replaces the member named `key`, or appends it.
+  void set(std::string key, Json value);
+  void push_back(Json value);
+
+  friend bool operator==(const Json& a, const Json& b);
+
+ private:
+  Kind kind_ = Kind::Null;
+  bool bool_ = false;
+  std::string text_;                   // string text or number text
+  // Shared between copies; the mutable accessors copy first when shared (copy on write).
+  std::shared_ptr<JsonArray> array_;
+  std::shared_ptr<JsonObject> object_;
+};
+
+struct JsonError {
+  std::string message;  // what went wrong, e.g. "expected value"
+  size_t line = 0;      // 1-based
+  size_t column = 0;    // 1-based, in bytes
+  // "expected value at line 1 column 1"
+  std::string description() const;
+};
+
+// Reads exactly one JSON value; white space may surround it, anything else after it is an
+// error. Depth is bounded so hostile input cannot exhaust the stack.
+Expected<Json, JsonError> json_parse(std::string_view text);
+
+// Compact JSON text: no white space, members in order, numbers as their kept text, strings
+// escaped as JSON requires (quotation mark, backslash, control characters), the rest UTF-8.
+std::string json_write(const Json& value);
+void json_write_to(std::string& out, const Json& value);
+void json_write_string(std::string& out, std::string_view s);
+
+}  // namespace ov

@@ -1,0 +1,97 @@
+// Formula trees: the engine's numeric expressions (the pack's output closed forms, condition
+// differences, check equations and relations), read from JSON and evaluated over a map of
+// symbol values in complex double arithmetic; the complex and real routines the evaluation
+// needs; and the analyses that judge a computed value (error bound, stability, magnitude,
+// sign). Unrelated to the runtime's symbolic Expr: no simplification, printing or calculus.
+//
+// Numeric trouble (division by zero, overflow) is not an error here: it gives infinities and
+// NaNs for the callers to judge. Errors are texts, for malformed trees and missing symbols.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/expected.h"
+#include "base/json.h"
+
+namespace ov {
+
+// The functions a Call node may name, in table order. LambertW has one member per branch.
+enum class FormulaFn {
+  Sin, Cos, Tan, Asin, Acos, Atan, Exp, Expm1, Log, Log1p, Abs, Sinh, Cosh, Tanh,
+  LambertW0,   // principal branch
+  LambertWm1,  // lower branch (-1)
+};
+
+struct Formula {
+  enum class Kind { Num, Ratio, Complex, Sym, Sum, Product, Power, Call };
+
+  Kind kind = Kind::Num;
+  double a = 0.0;  // Num: the value; Ratio: the numerator; Complex: the real part
+  double b = 0.0;  // Ratio: the denominator; Complex: the imaginary part
+  std::string name;            // Sym
+  std::vector<Formula> items;  // Sum: terms; Product: factors; Power: {base, exponent}; Call: args
+  FormulaFn fn = FormulaFn::Sin;  // Call
+};
+
+// Symbol name (exact text) -> value, usually the request's inputs in SI.
+using ValueMap = std::unordered_map<std::string, double>;
+
+struct Cx {
+  double re = 0.0;
+  double im = 0.0;
+};
+
+// A value with a bound on the absolute rounding error of (re, im).
+struct Bounded {
+  double re = 0.0;
+  double im = 0.0;
+  double err = 0.0;
+};
+
+// ---- Reading -----------------------------------------------------------------------------
+
+Expected<Formula, std::string> expr_from_json(const Json& v);
+// A JSON array of formulas ("bad list" otherwise); the first element's error is returned.
+Expected<std::vector<Formula>, std::string> formula_list(const Json& v);
+
+// ---- Evaluation --------------------------------------------------------------------------
+
+Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values);
+Expected<double, std::string> lambert_w(double x, bool lower);
+
+// The engine's own real routine (math_log1p lives with the other double routines).
+double hypot(double x, double y);  // musl's algorithm: exact squares, one rounding in the sum
+
+Cx cx_exp(Cx z);
+Cx cx_log(Cx z);
+Cx cx_pow(Cx base, Cx exponent);
+Cx cx_sin(Cx z);
+Cx cx_cos(Cx z);
+Cx cx_asin(Cx z);
+Cx cx_acos(Cx z);
+
+// ---- Analyses ----------------------------------------------------------------------------
+
+// The value of expr_eval with a first-order bound on its rounding error.
+Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMap& values);
+// Finite value and bound, and the bound at most half the value's modulus.
+bool expr_bound_is_tight(const Formula& f, const ValueMap& values);
+bool expr_is_stable(const Formula& f, const ValueMap& values);
+// log10 of the value's modulus; none when it does not evaluate, is not finite or is zero.
+std::optional<double> expr_log10_abs(const Formula& f, const ValueMap& values);
+// A decimal logarithm of |value| that still works where the value itself overflows.
+std::optional<double> expr_log10_magnitude(const Formula& f, const ValueMap& values);
+// +1.0 or -1.0 when the sign can be trusted.
+std::optional<double> expr_sign(const Formula& f, const ValueMap& values);
+bool expr_has_log1p(const Formula& f);
+// The sum of the terms' values and of their error bounds with `symbol` set to x; none when a
+// term is not a bounded, real, finite value.
+std::optional<std::pair<double, double>> relation_residual_at(const std::vector<Formula>& terms,
+                                                              const ValueMap& values,
+                                                              const std::string& symbol, double x);
+
+}  // namespace ov

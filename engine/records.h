@@ -1,0 +1,152 @@
+// The records at the solve engine's boundaries: a supplied input (`InputValue`), a coerced
+// procedure input (`ProcInput`, `Edge`), the engine's result (`Answer` with its `OutputValue`s
+// and `ReadInput`s), the outcome codes, and the answer's JSON text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+
+namespace ov {
+
+// ---- Outcome codes ----------------------------------------------------------------------
+
+inline constexpr std::string_view SOLVED = "SOLVED";
+inline constexpr std::string_view INVALID_INPUT = "INVALID_INPUT";
+inline constexpr std::string_view NEEDS_INPUT = "NEEDS_INPUT";
+inline constexpr std::string_view INTERNAL_ERROR = "INTERNAL_ERROR";
+inline constexpr std::string_view OUT_OF_SCOPE = "OUT_OF_SCOPE";
+inline constexpr std::string_view UNRECOGNIZED_FORMAT = "UNRECOGNIZED_FORMAT";
+inline constexpr std::string_view AMBIGUOUS = "AMBIGUOUS";
+
+// ---- Supplied inputs --------------------------------------------------------------------
+
+// One supplied input value as the request carried it. Exactly one payload field is
+// meaningful, chosen by `kind`; the others stay at their defaults.
+struct InputValue {
+  enum class Kind {
+    Json,     // null, boolean, array or object, kept whole (key order kept)
+    Text,     // a JSON string
+    Integer,  // a JSON number whose text reads as a signed 64-bit integer
+    Float,    // any other JSON number (NaN when its text is not a finite double)
+  };
+
+  Kind kind = Kind::Json;
+  ov::Json json;      // Kind::Json
+  std::string text;   // Kind::Text
+  int64_t integer = 0;  // Kind::Integer
+  double number = 0.0;  // Kind::Float
+
+  static InputValue of_json(ov::Json v);
+  static InputValue of_text(std::string s);
+  static InputValue of_integer(int64_t i);
+  static InputValue of_float(double d);
+
+  bool is_json() const { return kind == Kind::Json; }
+  bool is_text() const { return kind == Kind::Text; }
+  bool is_integer() const { return kind == Kind::Integer; }
+  bool is_float() const { return kind == Kind::Float; }
+};
+
+// The inputs of one request: (symbol, value) pairs; order and duplicates stay as supplied.
+using InputList = std::vector<std::pair<std::string, InputValue>>;
+
+// Never fails. A number becomes Integer when its decimal text is a whole signed 64-bit
+// integer (so "-0" is Integer 0), else Float (NaN when the text does not read as a finite
+// double, e.g. "1e400"); a string becomes Text; everything else stays Json.
+InputValue input_value_from_json(const Json& v);
+
+// The standard decimal reading of a JSON number's text (an optional sign, as from_chars
+// reads): NaN when the text does not read whole, or reads to an infinity ("1e400").
+double read_number_text(std::string_view text);
+
+// ---- Procedure inputs -------------------------------------------------------------------
+
+// One edge of a graph input. Within one Edges value either every edge has a weight or none.
+struct Edge {
+  std::string u;
+  std::string v;
+  std::optional<double> weight;
+
+  friend bool operator==(const Edge&, const Edge&) = default;
+};
+
+// A procedure input as the model's procedures receive it. Exactly one payload field is
+// meaningful, chosen by `kind`.
+struct ProcInput {
+  enum class Kind { Number, Integer, Text, Bool, Vector, Matrix, Edges };
+
+  Kind kind = Kind::Number;
+  double number = 0.0;                       // Number: the SI value
+  int64_t integer = 0;                       // Integer
+  std::string text;                          // Text (types "text" and "choice")
+  bool flag = false;                         // Bool
+  std::vector<double> vector;                // Vector
+  std::vector<std::vector<double>> matrix;   // Matrix: >= 1 row, all rows the same non-zero length
+  std::vector<Edge> edges;                   // Edges
+
+  static ProcInput of_number(double d);
+  static ProcInput of_integer(int64_t i);
+  static ProcInput of_text(std::string s);
+  static ProcInput of_bool(bool b);
+  static ProcInput of_vector(std::vector<double> v);
+  static ProcInput of_matrix(std::vector<std::vector<double>> m);
+  static ProcInput of_edges(std::vector<Edge> e);
+
+  friend bool operator==(const ProcInput&, const ProcInput&) = default;
+};
+
+// ---- Answers ----------------------------------------------------------------------------
+
+// One computed output, in the order the procedure produced it.
+struct OutputValue {
+  std::string symbol;
+  Json value;        // written to the answer unchanged (numbers keep their decimal text)
+  std::string unit;  // empty for a pure number
+};
+
+// One input as the engine read it; kept in the answer for its callers, never written out.
+struct ReadInput {
+  std::string symbol;
+  std::string unit;   // the unit text of the input's kind for a quantity, else empty
+  double si = 0.0;    // the SI value of a quantity; NaN for a text input
+  std::string text;   // a text or choice input's value, or a formula quantity's shown text
+};
+
+// The engine's result for one request. Every field is owned by the record.
+struct Answer {
+  std::string outcome;
+  std::string message;                 // empty on success
+  std::optional<double> value;         // the main computed value
+  std::optional<std::string> unit;     // present (maybe empty) on answers built from outputs
+  std::optional<std::string> solved_for;
+  std::vector<std::pair<std::string, double>> si;  // numeric inputs in SI
+  std::vector<OutputValue> values;
+  std::optional<std::string> target;
+  std::string phrase;
+  std::vector<std::string> assumptions;
+  std::string name;
+  std::string equation;
+  std::vector<ReadInput> read_inputs;  // never written to JSON
+};
+
+// An answer with that outcome and message; every optional absent, every text and list empty.
+Answer error_answer(std::string_view outcome, std::string_view message);
+
+// A deep copy of every field, read_inputs included.
+Answer clone_answer(const Answer& a);
+
+// The compact JSON text of an answer: "outcome", "message", "value" and "unit" always (null
+// when absent, "value" also null when not finite); then "solved_for", "si", "values",
+// "target", "phrase", "assumptions", "name", "equation", each only when present / non-empty.
+std::string answer_to_json(const Answer& a);
+
+// A JSON number holding `v` in the answer's layout, or null when `v` is not finite.
+Json answer_number_json(double v);
+
+}  // namespace ov
