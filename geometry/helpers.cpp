@@ -150,23 +150,6 @@ std::optional<double> parse_float_literal(std::string_view text) {
   return std::strtod(clean.c_str(), nullptr);
 }
 
-// The sign of the exact orientation on the decimal texts, with a fast double filter: the
-// decimal value of each coordinate lies within half an ulp of the double, so a double
-// result clearly away from zero has the exact sign.
-int orient_sign(Pt o, Pt a, Pt b) {
-  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
-  double p1 = dx1 * dy2, p2 = dy1 * dx2;
-  double det = p1 - p2;
-  const double e = DBL_EPSILON;
-  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
-  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
-  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
-                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
-  bound = bound * 4 + 8 * DBL_MIN;
-  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
-  return sgn(_xcross(o, a, b));
-}
-
 bool pt_less(const Pt& p, const Pt& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 
 std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
@@ -184,6 +167,12 @@ std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
 // ---- Work budget ----
 
 PyStatus charge_steps(uint64_t n) {
+  // In one addition while the budget has room (the usual case: no limit at all); the limit's
+  // own step, flag and error come from count_work_step.
+  if (WORK_STEPS <= WORK_LIMIT && n <= WORK_LIMIT - WORK_STEPS) {
+    WORK_STEPS += n;
+    return {};
+  }
   for (uint64_t i = 0; i < n; i++) {
     PyStatus s = count_work_step();
     if (!s) return s;
@@ -399,6 +388,25 @@ PyExpected<Rational> to_fraction(const PyValue& x) {
     return unexpected(py_value_error("Invalid literal for Fraction: " + py_repr(x)));
   }
   return unexpected(py_type_error("argument should be a string or a Rational instance"));
+}
+
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
+  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
+  double p1 = dx1 * dy2, p2 = dy1 * dx2;
+  double det = p1 - p2;
+  const double e = DBL_EPSILON;
+  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
+  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
+  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
+                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
+  bound = bound * 4 + 8 * DBL_MIN;
+  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return std::nullopt;
+}
+
+int orient_sign(Pt o, Pt a, Pt b) {
+  if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
+  return sgn(_xcross(o, a, b));
 }
 
 Rational _xcross(Pt o, Pt a, Pt b) {

@@ -96,6 +96,13 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
 double cross2(Pt o, Pt a, Pt b);
 // The same value exactly, on the fractions of the coordinates' shortest decimal texts.
 Rational _xcross(Pt o, Pt a, Pt b);
+// The sign of _xcross (-1, 0 or 1), decided in doubles where they settle it: the decimal
+// value of each coordinate lies within half an ulp of the double, so a double result clearly
+// away from zero has the exact sign; otherwise exactly.
+int orient_sign(Pt o, Pt a, Pt b);
+// That sign when the doubles settle it, for any exact reading within half an ulp of the
+// coordinates (their decimal texts, or the doubles themselves); nullopt when they do not.
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
