@@ -1,14 +1,17 @@
-# Generates plane_polygon_cases.txt: the expected answers of the plane figure and polygon
-# procedures, computed by plane_polygon_reference.py, run once with CPython 3.12:
-#   cd tests/geometry/data && PYENV_VERSION=3.12.1 python3 gen_plane_polygon_cases.py > plane_polygon_cases.txt
+# Generates plane_figures_cases.txt and polygons_cases.txt: the expected answers of the plane
+# figure and polygon procedures, computed by plane_polygon_reference.py, run once with CPython
+# 3.12:  PYENV_VERSION=3.12.1 python3 tests/geometry/data/gen_plane_polygon_cases.py
 #
 # One case per line, fields separated by " | ":
 #   id | inputs (JSON object) | outcome | payload | residual
 # outcome is OUTPUTS (payload: the rounded outputs as a JSON object, residual: repr of the
 # check's residual), REFUSED (payload: the refusal text) or FAILED (an internal failure).
-# NaN and the infinities are written as the strings "nan", "inf" and "-inf".
-import math
+# NaN and the infinities are written as the strings "nan", "inf" and "-inf"; a side count n
+# given as an int is an integer input.
+import contextlib, io, math, os
+
 import plane_polygon_reference as R
+from gen_common import print_case_table
 
 nan, inf = math.nan, math.inf
 
@@ -234,37 +237,15 @@ CASES = [
     ("regular_polygon_angles", dict(n=1e300)),
 ]
 
-INTEGER_INPUTS = {"n"}
+# A required input missing from the call: the binder's TypeError, an internal failure.
+for pid in dict.fromkeys(pid for pid, _ in CASES):
+    first = next(ins for p, ins in CASES if p == pid)
+    CASES.append((pid, {k: v for k, v in first.items() if k != R.PARAMS[pid][-1]}))
 
-def fl(d):
-    out = {}
-    for k, v in d.items():
-        if isinstance(v, list): out[k] = [float(x) for x in v]
-        elif k in INTEGER_INPUTS and isinstance(v, int): out[k] = v
-        else: out[k] = float(v)
-    return out
-
-def jnum(x):
-    if x is None: return "null"
-    if isinstance(x, bool): return "true" if x else "false"
-    if isinstance(x, int): return str(x)
-    if isinstance(x, str): return '"%s"' % x
-    if isinstance(x, list): return "[" + ",".join(jnum(v) for v in x) + "]"
-    if math.isnan(x) or math.isinf(x): return "null"
-    return repr(x)
-
-def enc(v):
-    if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
-    if isinstance(v, list): return "[" + ",".join(enc(x) for x in v) + "]"
-    return jnum(v)
-
-print("# id | inputs | outcome | payload | residual  (made by gen_plane_polygon_cases.py)")
-for pid, ins in CASES:
-    ins = fl(ins)
-    text = "{" + ",".join('"%s":%s' % (k, enc(v)) for k, v in ins.items()) + "}"
-    outcome, payload, residual = R.run(pid, ins)
-    if outcome == "OUTPUTS":
-        ptxt = "{" + ",".join('"%s":%s' % (k, jnum(v)) for k, v in payload.items()) + "}"
-        print(f"{pid} | {text} | OUTPUTS | {ptxt} | {residual!r}")
-    else:
-        print(f"{pid} | {text} | {outcome} | {payload} | -")
+here = os.path.dirname(os.path.abspath(__file__))
+for topic, ids in (("plane_figures", R.PLANE_FIGURES), ("polygons", R.POLYGONS)):
+    table = io.StringIO()
+    with contextlib.redirect_stdout(table):
+        print_case_table("gen_plane_polygon_cases.py", [c for c in CASES if c[0] in ids], R.run, integers={"n"})
+    with open(os.path.join(here, topic + "_cases.txt"), "w") as f:
+        f.write(table.getvalue())

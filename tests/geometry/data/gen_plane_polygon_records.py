@@ -15,10 +15,12 @@
 # A form whose variants are given as "each coordinate" gets one variant per coordinate of its
 # vertex list, that coordinate raised by one and the question's text changed to match; a
 # variant that the procedure would refuse (a vertex moved onto an edge) is left out.
-import json, os, re, sys
+import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import plane_polygon_reference as ref
+from gen_common import member_span, render_list, splice_members
+from pack_records import inp, out, proc
 
 CAPS = \
 [{'key': 'triangle_area_base_height',
@@ -992,24 +994,12 @@ def coordinate_variants(key, q, pts):
 
 # ---- records ----------------------------------------------------------------------------
 
-def pack_input(sym, meaning, type_, bounds):
-    d = {"choices": [], "kind": "number"}
-    if "max" in bounds: d["max"] = bounds["max"]
-    d["meaning"] = meaning
-    if "min" in bounds: d["min"] = bounds["min"]
-    if "min_length" in bounds: d["min_length"] = bounds["min_length"]
-    d["required"] = True
-    d["symbol"] = sym
-    d["type"] = type_
-    return d
-
 def pack_record(c):
-    return {"assumptions": c["assumptions"], "conditions": [], "equations": [],
-            "inputs": [pack_input(s, m, t, b) for s, m, t, b, _ in c["inputs"]], "key": c["key"],
-            "keywords": [], "method": c["method"], "name": c["name"], "native": True,
-            "outputs": [{"expr": None, "kind": k, "meaning": m, "symbol": s} for s, m, k in c["outputs"]],
-            "primary": c["primary"], "questions": c["questions"], "structured_example": c["structured_example"],
-            "templates": c["templates"], "topic": c["topic"]}
+    return proc(c["key"], c["name"], c["topic"],
+                [inp(s, m, t, min_length=b.get("min_length"), lo=b.get("min"), hi=b.get("max"))
+                 for s, m, t, b, _ in c["inputs"]],
+                [out(s, m, k) for s, m, k in c["outputs"]], c["primary"], c["method"], c["assumptions"],
+                c["questions"], c["templates"], c["structured_example"])
 
 def pack_forms(c):
     out = []
@@ -1048,44 +1038,6 @@ def explain_entry(c):
 def dumps(v):
     return json.dumps(v, ensure_ascii=False)
 
-def bracket_span(text, start):
-    """The end (exclusive) of the JSON array or object that opens at text[start]."""
-    depth, i, instr, esc = 0, start, False, False
-    while True:
-        ch = text[i]
-        if instr:
-            if esc: esc = False
-            elif ch == "\\": esc = True
-            elif ch == '"': instr = False
-        elif ch == '"': instr = True
-        elif ch in "[{": depth += 1
-        elif ch in "]}":
-            depth -= 1
-            if depth == 0: return i + 1
-        i += 1
-
-def member_span(text, name, indent):
-    m = re.search(r'\n%s"%s": ([\[{])' % (" " * indent, re.escape(name)), text)
-    start = m.end() - 1
-    return start, bracket_span(text, start)
-
-def entries(body, indent):
-    """The members of an object's text as (key, text) pairs, each text without its comma."""
-    out = []
-    for m in re.finditer(r'\n%s"([^"]+)": ' % (" " * indent), body):
-        out.append([m.group(1), m.start() + 1])
-    res = []
-    for k, (key, s) in enumerate(out):
-        e = bracket_span(body, body.index(":", s) + 2)
-        res.append((key, body[s:e]))
-    return res
-
-def replace_object(text, name, mine, render):
-    s, e = member_span(text, name, 2)
-    kept = [t for k, t in entries(text[s:e], 4) if k not in mine]
-    new = kept + [render(k, v) for k, v in mine.items()]
-    return text[:s] + "{\n" + ",\n".join(new) + "\n  }" + text[e:]
-
 def render_cap(key, entry):
     return ('    "%s": {\n' % key + ",\n".join('      "%s": %s' % (k, dumps(v)) for k, v in entry.items())
             + "\n    }")
@@ -1095,14 +1047,10 @@ def render_explain(key, entry):
 
 def write_model_document(path):
     text = open(path, encoding="utf-8").read()
-    text = replace_object(text, "caps", {c["key"]: cap_entry(c) for c in CAPS}, render_cap)
-    text = replace_object(text, "explain", {c["key"]: explain_entry(c) for c in CAPS}, render_explain)
+    text = splice_members(text, "caps", {c["key"]: render_cap(c["key"], cap_entry(c)) for c in CAPS})
+    text = splice_members(text, "explain", {c["key"]: render_explain(c["key"], explain_entry(c)) for c in CAPS})
     json.loads(text)
     open(path, "w", encoding="utf-8").write(text)
-
-def render_list(items):
-    if not items: return "[]"
-    return "[\n" + ",\n".join("    " + dumps(x) for x in items) + "\n  ]"
 
 def write_pack(path):
     text = open(path, encoding="utf-8").read()
@@ -1111,7 +1059,7 @@ def write_pack(path):
     forms = [f for c in CAPS for f in pack_forms(c)]
     my_questions = {f["q"] for f in forms}
     for name in ("procedures", "forms"):
-        s, e = member_span(text, name, 2)
+        s, e = member_span(text, name)
         current = json.loads(text[s:e])
         if name == "procedures":
             items = sorted([p for p in current if p.get("key") not in mine] + procs, key=lambda p: p["key"])

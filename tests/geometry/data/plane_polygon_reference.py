@@ -1,145 +1,29 @@
 # A plain-Python rendering of the plane figure and polygon procedures and their checks, the
 # reference that gen_plane_polygon_cases.py runs once with CPython 3.12 to make the expected
 # answers of the C++ procedures, and that gen_plane_polygon_records.py asks whether a
-# documented form's variant answers.
-#
-# Every arithmetic step is written in the order the C++ procedure takes it (floats are IEEE
-# doubles in both), so outputs and residuals agree to the bit. The protocol at the end mirrors
-# the one of the C++ finisher: Value errors are refusals; arithmetic that overflows or
-# underflows on the inputs' magnitudes is refused with OUT_OF_RANGE; a non-finite output is
-# refused the same way; the check runs on the 12-digit outputs and, when those fail it, on the
-# outputs as computed, so that our own rounding never withholds a right answer.
+# documented form's variant answers. Every arithmetic step is written in the order the C++
+# procedure takes it (floats are IEEE doubles in both), so outputs and residuals agree to the
+# bit; `run` follows the protocol of gen_common.run_procedure.
 import math
-from fractions import Fraction
+
+from gen_common import (OUT_OF_RANGE, cross2, max_rel_diff, monotone_hull, nanmax, parse_points, path_length,
+                        polygon_is_convex, rel_diff, relative_area_signed, require_finite, require_positive,
+                        round12, run_bound, to_fraction, validate_polygon, xcross)
 
 PI = 3.141592653589793
-OUT_OF_RANGE = "the numbers are too large or too small to compute with"
-
-# ---- shared helpers ---------------------------------------------------------------------
-
-def to_exact(x):
-    return Fraction(repr(x)) if isinstance(x, float) else Fraction(x)
-
-def require_finite(v, name):
-    if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v):
-        raise ValueError(f"{name} must be a finite number")
-    return float(v)
-
-def require_positive(v, name):
-    v = require_finite(v, name)
-    if v <= 0:
-        raise ValueError(f"{name} must be positive")
-    return v
-
-def parse_points(values, name, lo, hi):
-    values = [require_finite(float(v), name) for v in values]
-    if len(values) % 2:
-        raise ValueError(f"{name}: give an x and a y for every point (an even count of numbers)")
-    pts = [(values[i], values[i + 1]) for i in range(0, len(values), 2)]
-    if len(pts) < lo:
-        raise ValueError(f"{name}: needs at least {lo} points")
-    if hi is not None and len(pts) > hi:
-        raise ValueError(f"{name}: allows at most {hi} points")
-    return pts
-
-def xcross(o, a, b):
-    o, a, b = [(to_exact(p[0]), to_exact(p[1])) for p in (o, a, b)]
-    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-
-def cross2(o, a, b):
-    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-
-def signed_area(points):
-    # The shoelace sum on coordinates relative to the first vertex, so that a small polygon far
-    # from the origin keeps its digits.
-    x0, y0 = points[0]
-    t = [(x - x0, y - y0) for x, y in points]
-    n = len(t)
-    return math.fsum(t[i][0] * t[(i + 1) % n][1] - t[(i + 1) % n][0] * t[i][1] for i in range(n)) / 2
-
-def path_length(points, closed):
-    n = len(points)
-    m = n if closed else n - 1
-    return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
-
-def monotone_hull(points):
-    pts = sorted(set(points))
-    if len(pts) < 3:
-        return pts
-    lower, upper = [], []
-    for p in pts:
-        while len(lower) >= 2 and xcross(lower[-2], lower[-1], p) <= 0:
-            lower.pop()
-        lower.append(p)
-    for p in reversed(pts):
-        while len(upper) >= 2 and xcross(upper[-2], upper[-1], p) <= 0:
-            upper.pop()
-        upper.append(p)
-    return lower[:-1] + upper[:-1]
-
-def rel_diff(a, b):
-    if a is None or b is None:
-        return 0.0 if a is None and b is None else 1.0
-    return abs(a - b) / max(1.0, abs(a), abs(b))
-
-def max_rel_diff(pairs):
-    return max(rel_diff(a, b) for a, b in pairs)
-
-def round12(x):
-    if isinstance(x, float) and math.isfinite(x):
-        return float(format(x, ".12g")) + 0.0
-    return x
-
-# ---- polygon validation -----------------------------------------------------------------
-
-def on_segment(p, a, b):
-    if xcross(a, b, p) != 0:
-        return False
-    return min(a[0], b[0]) <= p[0] <= max(a[0], b[0]) and min(a[1], b[1]) <= p[1] <= max(a[1], b[1])
-
-def segments_intersect(p1, p2, p3, p4):
-    d1, d2 = xcross(p3, p4, p1), xcross(p3, p4, p2)
-    d3, d4 = xcross(p1, p2, p3), xcross(p1, p2, p4)
-    if ((d1 > 0 and d2 < 0) or (d1 < 0 and d2 > 0)) and ((d3 > 0 and d4 < 0) or (d3 < 0 and d4 > 0)):
-        return True
-    return ((d1 == 0 and on_segment(p1, p3, p4)) or (d2 == 0 and on_segment(p2, p3, p4))
-            or (d3 == 0 and on_segment(p3, p1, p2)) or (d4 == 0 and on_segment(p4, p1, p2)))
-
-def validate_polygon(points, name):
-    n = len(points)
-    if n < 3:
-        raise ValueError(f"{name}: a polygon needs at least 3 vertices")
-    if len({(x + 0.0 if isinstance(x, float) else x, y + 0.0 if isinstance(y, float) else y) for x, y in points}) != n:
-        raise ValueError(f"{name}: a vertex is repeated")
-    if n > 400:
-        raise ValueError(f"{name}: at most 400 vertices")
-    for i in range(n):
-        a, b = points[i], points[(i + 1) % n]
-        for j in range(i + 1, n):
-            if (j + 1) % n == i or j == (i + 1) % n:
-                continue
-            if segments_intersect(a, b, points[j], points[(j + 1) % n]):
-                raise ValueError(f"{name}: the polygon is not simple (edges {i + 1} and {j + 1} meet)")
-    for k in range(n):
-        p, q, r = points[k - 1], points[k], points[(k + 1) % n]
-        if xcross(p, q, r) == 0 and (q[0] - p[0]) * (r[0] - q[0]) + (q[1] - p[1]) * (r[1] - q[1]) < 0:
-            raise ValueError(f"{name}: the polygon is not simple (an edge doubles back)")
-    twice = sum(xcross((0, 0), points[i], points[(i + 1) % n]) for i in range(n))
-    if twice == 0:
-        raise ValueError(f"{name}: the polygon has zero area")
 
 # ---- plane figures ----------------------------------------------------------------------
 
 def triangle_sides(a, b, c):
     a = require_positive(a, "a"); b = require_positive(b, "b"); c = require_positive(c, "c")
-    x, y, z = sorted((to_exact(a), to_exact(b), to_exact(c)))
+    x, y, z = sorted((to_fraction(a), to_fraction(b), to_fraction(c)))
     if x + y <= z:
         raise ValueError("the sides violate the triangle inequality (each side must be shorter than the sum of the other two)")
     return a, b, c
 
 def triangle_classify(a, b, c):
     a, b, c = triangle_sides(a, b, c)
-    x, y, z = sorted((to_exact(a), to_exact(b), to_exact(c)))
+    x, y, z = sorted((to_fraction(a), to_fraction(b), to_fraction(c)))
     if x == z: by_sides = "equilateral"
     elif x == y or y == z: by_sides = "isosceles"
     else: by_sides = "scalene"
@@ -148,7 +32,7 @@ def triangle_classify(a, b, c):
     return {"by_sides": by_sides, "by_angles": by_angles}
 
 def check_triangle_classify(i, o):
-    x, y, z = sorted((to_exact(i["a"]), to_exact(i["b"]), to_exact(i["c"])))
+    x, y, z = sorted((to_fraction(i["a"]), to_fraction(i["b"]), to_fraction(i["c"])))
     k = (((x * x) + (y * y)) - (z * z)) / ((2 * x) * y)
     ang = "right" if k == 0 else ("obtuse" if k < 0 else "acute")
     sides = {1: "equilateral", 2: "isosceles", 3: "scalene"}[len(set([x, y, z]))]
@@ -207,7 +91,7 @@ def check_triangle_cevians(i, o):
     pairs += [(a * o["altitude_a"], 2 * K), (b * o["altitude_b"], 2 * K), (c * o["altitude_c"], 2 * K)]
     if not all(math.isfinite(g) for g, _ in pairs):
         return 1.0
-    return max([rel_diff(g, w) for g, w in pairs])
+    return nanmax(*[rel_diff(g, w) for g, w in pairs])
 
 def circle_measures(radius):
     r = require_positive(radius, "radius")
@@ -297,7 +181,7 @@ def check_circular_segment(i, o):
 def polygon_area(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
-    s = signed_area(pts)
+    s = relative_area_signed(pts)
     return {"area": abs(s), "perimeter": path_length(pts, True),
             "orientation": "counterclockwise" if 0 < s else "clockwise"}
 
@@ -311,26 +195,14 @@ def check_polygon_area(i, o):
     P = math.fsum(math.hypot(pts[(k + 1) % n][0] - pts[k][0], pts[(k + 1) % n][1] - pts[k][1]) for k in range(n))
     r_per = rel_diff(o["perimeter"], P)
     r_or = 0.0 if o["orientation"] == ("counterclockwise" if 0 < A else "clockwise") else 1.0
-    return max(r_area, r_per, r_or)
-
-def polygon_is_convex(points):
-    pts = parse_points(points, "points", 3, None)
-    validate_polygon(pts, "points")
-    n = len(pts)
-    signs = []
-    for i in range(n):
-        t = xcross(pts[i], pts[(i + 1) % n], pts[(i + 2) % n])
-        signs.append((0 < t) - (t < 0))
-    s = set(signs)
-    s.discard(0)
-    return {"convex": "yes" if len(s) <= 1 else "no"}
+    return nanmax(r_area, r_per, r_or)
 
 def check_polygon_is_convex(i, o):
     pts = parse_points(i["points"], "points", 3, None)
 
     def twice_area(poly):
-        return abs(sum(to_exact(poly[k][0]) * to_exact(poly[(k + 1) % len(poly)][1])
-                       - to_exact(poly[(k + 1) % len(poly)][0]) * to_exact(poly[k][1]) for k in range(len(poly))))
+        return abs(sum(to_fraction(poly[k][0]) * to_fraction(poly[(k + 1) % len(poly)][1])
+                       - to_fraction(poly[(k + 1) % len(poly)][0]) * to_fraction(poly[k][1]) for k in range(len(poly))))
 
     want = "yes" if twice_area(pts) == twice_area(monotone_hull(pts)) else "no"
     return o["convex"] == want
@@ -368,7 +240,7 @@ def polygon_interior_angles(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
     n = len(pts)
-    s = 1 if 0 < signed_area(pts) else -1
+    s = 1 if 0 < relative_area_signed(pts) else -1
     angles = []
     for i in range(n):
         a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
@@ -388,7 +260,7 @@ def check_polygon_interior_angles(i, o):
     if o["reflex_vertices"] != sum([1 for t in o["angles"] if 180 < t]):
         return 1.0
     residual = rel_diff(sum(o["angles"]), (n - 2) * 180.0) + rel_diff(o["angle_sum"], (n - 2) * 180.0)
-    s = 1 if 0 < signed_area(pts) else -1
+    s = 1 if 0 < relative_area_signed(pts) else -1
     for k in range(n):
         a, b, c = pts[k - 1], pts[k], pts[(k + 1) % n]
         p = (a[0] - b[0], a[1] - b[1]); q = (c[0] - b[0], c[1] - b[1])
@@ -399,7 +271,7 @@ def check_polygon_interior_angles(i, o):
             theta = 360 - theta
         d = abs(o["angles"][k] - theta)
         e = d / 360 if 1e-7 < d else 0.0
-        residual = max(residual, e)
+        residual = nanmax(residual, e)
     return residual
 
 def polygon_centroid(points):
@@ -465,6 +337,12 @@ def check_regular_polygon_angles(i, o):
 
 # ---- the protocol -----------------------------------------------------------------------
 
+PLANE_FIGURES = ["triangle_area_base_height", "annulus_area", "circle_measures", "sector_measures",
+                 "circular_segment", "triangle_classify", "triangle_cevians", "rectangle_measures",
+                 "rhombus_measures", "trapezoid_measures"]
+POLYGONS = ["polygon_centroid", "polygon_interior_angles", "polygon_is_convex", "pick_lattice_points",
+            "regular_polygon_angles", "polygon_area", "regular_polygon_measures"]
+
 PARAMS = {
     "triangle_area_base_height": ["base", "height"], "annulus_area": ["outer", "inner"],
     "circle_measures": ["radius"], "sector_measures": ["radius", "angle"],
@@ -476,40 +354,6 @@ PARAMS = {
     "regular_polygon_measures": ["n", "side"],
 }
 
-def residual_of(check, inputs, out):
-    try:
-        r = check(inputs, out)
-    except (ValueError, ZeroDivisionError, OverflowError, TypeError, KeyError, IndexError):
-        return 1.0
-    if r is True: return 0.0
-    if r is False or r is None: return 1.0
-    x = float(r)
-    return 1.0 if x != x else x
-
-def finite_value(v):
-    if isinstance(v, float): return math.isfinite(v)
-    if isinstance(v, list): return all(finite_value(x) for x in v)
-    return True
-
 def run(pid, inputs):
-    """(outcome, payload, residual): OUTPUTS with the rounded outputs, REFUSED with the text,
-    or FAILED (an internal failure)."""
-    args = [inputs[p] for p in PARAMS[pid]]
-    try:
-        raw = globals()[pid](*args)
-    except ValueError as e:
-        return ("REFUSED", str(e), None)
-    except (OverflowError, ZeroDivisionError):
-        return ("REFUSED", OUT_OF_RANGE, None)
-    except Exception:
-        return ("FAILED", "", None)
-    if not all(finite_value(v) for v in raw.values()):
-        return ("REFUSED", OUT_OF_RANGE, None)
-    out = {k: round12(v) for k, v in raw.items()}
-    check = globals()["check_" + pid]
-    residual = residual_of(check, inputs, out)
-    if not residual <= 1e-9 and out != raw:
-        again = residual_of(check, inputs, raw)
-        if again <= 1e-9:
-            residual = again
-    return ("OUTPUTS", out, residual)
+    """(outcome, payload, residual) of the procedure on the inputs, as `run` binds it."""
+    return run_bound(globals(), PARAMS, pid, inputs)
