@@ -81,6 +81,8 @@ PyExpected<double> float_of(const PyValue& x);
 
 // ---- Point lists and orientation --------------------------------------------------------
 
+// The items of a sequence, each through float() and require_finite(name), in order.
+PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name);
 // A flat list x1, y1, x2, y2, ... into points. Every item goes through float() and
 // require_finite(name) first; then the even count, the least count and the greatest count
 // are tested in that order.
@@ -96,12 +98,11 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
 double cross2(Pt o, Pt a, Pt b);
 // The same value exactly, on the fractions of the coordinates' shortest decimal texts.
 Rational _xcross(Pt o, Pt a, Pt b);
-// The sign of _xcross (-1, 0 or 1), decided in doubles where they settle it: the decimal
-// value of each coordinate lies within half an ulp of the double, so a double result clearly
-// away from zero has the exact sign; otherwise exactly.
+// The sign of _xcross (-1, 0 or 1), from doubles where a certified bound decides it (the
+// decimal value of each coordinate lies within half an ulp of its double), exactly otherwise.
 int orient_sign(Pt o, Pt a, Pt b);
-// That sign when the doubles settle it, for any exact reading within half an ulp of the
-// coordinates (their decimal texts, or the doubles themselves); nullopt when they do not.
+// That sign where the doubles settle it, for any exact reading within half an ulp of the
+// coordinates (their decimal texts, or the integers that lattice doubles hold); else nullopt.
 std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
@@ -166,6 +167,9 @@ PyResult rel_diff(const PyValue& a, const PyValue& b);
 // NaN, so a check that met a NaN can never pass.
 PyResult max_rel_diff(const PyValue& pairs);
 double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs);
+// Whether every float value of a result dict is finite: an answer with an infinite or NaN
+// output fails its check, whatever the check compares.
+bool outputs_finite(const PyValue& outputs);
 // The largest of the values, NaN as soon as any of them is NaN (checks' own maxima).
 double max_or_nan(std::initializer_list<double> xs);
 

@@ -15,30 +15,11 @@ constexpr ProcedureRow PENDING[] = {
     // ---- Polygons (geometry/procedures/polygons.cpp) ----
 
     // ---- Computational geometry (geometry/procedures/computational.cpp) ----
-    {"convex_hull", {"points"}},
-    {"farthest_pair", {"points"}},
-    {"closest_pair", {"points"}},
-    {"nearest_neighbor", {"px", "py", "points"}},
     {"point_in_polygon", {"px", "py", "points"}},
-    {"point_segment_distance", {"px", "py", "x1", "y1", "x2", "y2"}},
     {"segment_intersection", {"points"}},
     {"convex_polygon_intersection", {"p", "q"}},
-    {"hausdorff_distance", {"a", "b"}},
-    {"min_area_rectangle", {"points"}},
-    {"min_enclosing_circle", {"points"}},
-    {"delaunay_voronoi_counts", {"points"}},
 
     // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
-    {"plane_through_points", {"points"}},
-    {"point_plane_distance", {"px", "py", "pz", "a", "b", "c", "d"}},
-    {"line_plane_intersection", {"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"}},
-    {"angle_between_planes", {"a1", "b1", "c1", "a2", "b2", "c2"}},
-    {"skew_lines_distance", {"p1", "d1", "p2", "d2"}},
-    {"triangle_area_3d", {"points"}},
-    {"tetrahedron_measures", {"points"}},
-    {"sphere_four_points", {"points"}},
-    {"solid_angle_cone", {"half_angle"}},
-    {"solid_angle_triangle", {"points"}},
 
     // ---- Solids and spherical geometry (geometry/procedures/solids_spherical.cpp) ----
     {"sphere_measures", {"radius"}},
