@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,40 @@ TEST(SolveSolids, KeylessDocumentedForms) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->find("outcome")->as_string(), f.outcome);
   }
+}
+
+// Each documented question of these capabilities that the pack marks SOLVED, and each of its
+// check variants, answers SOLVED through the engine, except the two variants that the records
+// themselves take out of the domain: a latitude of 91 degrees is refused.
+TEST(SolveSolids, DocumentedFormsSolve) {
+  const std::set<std::string> mine = {"sphere_measures",   "spherical_cap",           "torus_measures",
+                                      "regular_prism",     "pyramid_measures",        "spheroid_measures",
+                                      "cylinder_measures", "cone_measures",           "frustum_measures",
+                                      "cuboid_measures",   "spherical_triangle_area", "great_circle_distance",
+                                      "initial_bearing",   "platonic_solid"};
+  const std::set<std::string> refused_variants = {
+      "Find the great-circle distance between (91, 0) and (0, 45) on the Earth.",
+      "Find the area of the spherical triangle with vertices (0, 0), (0, 90) and (91, 0) on a sphere of radius 1.",
+  };
+  const Model& model = geometry_model();
+  std::set<std::string> keys;
+  for (const Json& form : model.pack.forms) {
+    const Json* key = form.find("key");
+    if (!key || !mine.count(key->as_string())) continue;
+    ASSERT_EQ(form.find("outcome")->as_string(), "SOLVED");
+    keys.insert(key->as_string());
+    std::vector<std::pair<std::string, const Json*>> inputs = {{form.find("q")->as_string(), form.find("inputs")}};
+    for (const Json& c : form.find("checks")->items()) inputs.emplace_back(c.find("q")->as_string(), c.find("inputs"));
+    for (const auto& [q, in] : inputs) {
+      Json req = Json::object();
+      req.set("key", *key);
+      req.set("inputs", *in);
+      auto answer = json_parse(solve_request(model, json_write(req)));
+      ASSERT_TRUE(answer.has_value());
+      EXPECT_EQ(answer->find("outcome")->as_string(), refused_variants.count(q) ? "INVALID_INPUT" : "SOLVED") << q;
+    }
+  }
+  EXPECT_EQ(keys, mine);
 }
 
 }  // namespace

@@ -102,32 +102,32 @@ TEST(SolveCoordinate, WithheldAnswers) {
   for (const char* req : requests) testing::expect_withheld(req);
 }
 
-// Every documented question that the pack marks SOLVED, of a capability this build computes,
-// solves, and so does each of its variants, except the variants that the records themselves
-// take out of the capability's domain: a latitude of 91 degrees is refused.
+// Every documented question of the coordinate capabilities that the pack marks SOLVED
+// solves, and so does each of its variants.
 TEST(SolveCoordinate, DocumentedFormsSolve) {
-  const std::set<std::string> refused_variants = {
-      "Find the great-circle distance between (91, 0) and (0, 45) on the Earth.",
-      "Find the area of the spherical triangle with vertices (0, 0), (0, 90) and (91, 0) on a sphere of radius 1.",
-  };
   const Model& model = geometry_model();
+  std::set<std::string> coordinate_keys;
+  for (const testing::SolveRow& row : ROWS) {
+    const std::string request = row.request;
+    const size_t at = request.find("\"key\":\"") + 7;
+    coordinate_keys.insert(request.substr(at, request.find('"', at) - at));
+  }
   int solved = 0;
   for (const Json& form : model.pack.forms) {
     const Json* outcome = form.find("outcome");
     if (!outcome || outcome->as_string() != "SOLVED") continue;
-    if (!has_procedure(form.find("key")->as_string())) continue;
-    std::vector<std::pair<std::string, const Json*>> inputs = {{form.find("q")->as_string(), form.find("inputs")}};
+    if (!coordinate_keys.count(form.find("key")->as_string())) continue;
+    std::vector<const Json*> inputs = {form.find("inputs")};
     if (const Json* checks = form.find("checks"))
-      for (const Json& c : checks->items()) inputs.emplace_back(c.find("q")->as_string(), c.find("inputs"));
-    for (const auto& [q, in] : inputs) {
+      for (const Json& c : checks->items()) inputs.push_back(c.find("inputs"));
+    for (const Json* in : inputs) {
       Json req = Json::object();
       req.set("key", *form.find("key"));
       req.set("inputs", *in);
       std::string text = json_write(req);
       auto answer = json_parse(solve_request(model, text));
       ASSERT_TRUE(answer.has_value());
-      EXPECT_EQ(answer->find("outcome")->as_string(), refused_variants.count(q) ? "INVALID_INPUT" : "SOLVED")
-          << q << " " << text;
+      EXPECT_EQ(answer->find("outcome")->as_string(), "SOLVED") << text;
       solved++;
     }
   }
