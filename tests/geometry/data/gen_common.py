@@ -101,7 +101,11 @@ def run_procedure(body, check, args, inputs, residual_of):
         raw = body(*args)
     except ValueError as e:
         return ("REFUSED", str(e), None)
-    except (OverflowError, ZeroDivisionError):
+    except (OverflowError, ZeroDivisionError) as e:
+        # int() of an infinity is no arithmetic on magnitudes: the runtime reports it as
+        # beyond its integers (Unsupported), an internal failure.
+        if str(e) == "cannot convert float infinity to integer":
+            return ("FAILED", "", None)
         return ("REFUSED", OUT_OF_RANGE, None)
     except Exception:
         return ("FAILED", "", None)
