@@ -555,6 +555,16 @@ PyExpected<double> math_fsum(std::span<const double> xs) {
   return hi;
 }
 
+double compensated_sum(std::span<const double> xs) {
+  double s = 0.0, c = 0.0;
+  for (double x : xs) {
+    const double t = s + x;
+    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
+    s = t;
+  }
+  return c != 0.0 && std::isfinite(c) ? s + c : s;
+}
+
 double math_hypot2(double x, double y) {
   double v[2] = {std::fabs(x), std::fabs(y)};
   return norm_of(v, 2);

@@ -139,6 +139,9 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points);
 // math.fsum: the correctly rounded sum (Shewchuk partials, as CPython); finite terms whose
 // running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum".
 PyExpected<double> math_fsum(std::span<const double> xs);
+// sum() of floats as the runtime computes it: Neumaier's compensated sum, within a unit in
+// the last place of the exact sum.
+double compensated_sum(std::span<const double> xs);
 // math.hypot(x, y) and math.dist(p, q) in the plane, with CPython's scaled, corrected norm.
 double math_hypot2(double x, double y);
 double math_dist2(Pt p, Pt q);

@@ -55,20 +55,8 @@ constexpr ProcedureRow PENDING[] = {
     {"cuboid_measures", {"length", "width", "height"}},
 
     // ---- Curves, conics and surfaces (geometry/procedures/curves.cpp) ----
-    {"conic_classify", {"A", "B", "C", "D", "E", "F"}},
-    {"ellipse_perimeter", {"a", "b"}},
-    {"ellipse_curvature", {"a", "b", "t"}},
-    {"parabola_arc_length", {"a", "b", "x0", "x1", "c"}},
-    {"curvature_of_graph", {"coefficients", "x0"}},
-    {"torus_curvature", {"major", "minor", "v"}},
-    {"surface_curvature", {"A", "B", "C", "D", "E", "x0", "y0", "F"}},
-    {"helix_measures", {"radius", "pitch"}},
 
     // ---- Transformations (geometry/procedures/transformations.cpp) ----
-    {"dilate_point", {"px", "py", "k", "cx", "cy"}},
-    {"reflect_point_line", {"px", "py", "a", "b", "c"}},
-    {"rotate_point", {"px", "py", "angle", "cx", "cy"}},
-    {"rotate_point_3d", {"point", "axis", "angle"}},
 };
 
 }  // namespace
