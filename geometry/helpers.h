@@ -153,6 +153,10 @@ double math_radians(double x);
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.
 PyExpected<double> square_f64(double x);
+// Python's x ** e for a float x and a whole e: the runtime's power routine (bit for bit what
+// CPython gives, which is not always x * x for e = 2); Overflow when a finite x gives an
+// infinite power.
+PyExpected<double> pow_f64(double x, double e);
 // round(x, 9) for a finite float: the nearest 9-decimal value, read back as a float.
 double round9(double x);
 

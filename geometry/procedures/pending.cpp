@@ -36,20 +36,6 @@ constexpr ProcedureRow PENDING[] = {
     // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
 
     // ---- Solids and spherical geometry (geometry/procedures/solids_spherical.cpp) ----
-    {"sphere_measures", {"radius"}},
-    {"spherical_cap", {"radius", "height"}},
-    {"torus_measures", {"major", "minor"}},
-    {"regular_prism", {"n", "side", "height"}},
-    {"pyramid_measures", {"length", "width", "height"}},
-    {"spheroid_measures", {"a", "c"}},
-    {"spherical_triangle_area", {"points", "radius"}},
-    {"great_circle_distance", {"lat1", "lon1", "lat2", "lon2", "radius"}},
-    {"initial_bearing", {"lat1", "lon1", "lat2", "lon2"}},
-    {"platonic_solid", {"solid", "edge"}},
-    {"cylinder_measures", {"radius", "height"}},
-    {"cone_measures", {"radius", "height"}},
-    {"frustum_measures", {"r1", "r2", "height"}},
-    {"cuboid_measures", {"length", "width", "height"}},
 
     // ---- Curves, conics and surfaces (geometry/procedures/curves.cpp) ----
 
