@@ -7,29 +7,7 @@
 
 namespace ov {
 
-namespace {
-
-constexpr ProcedureRow PENDING[] = {
-    // ---- Plane figures (geometry/procedures/plane_figures.cpp) ----
-
-    // ---- Polygons (geometry/procedures/polygons.cpp) ----
-
-    // ---- Computational geometry (geometry/procedures/computational.cpp) ----
-    {"point_in_polygon", {"px", "py", "points"}},
-    {"segment_intersection", {"points"}},
-    {"convex_polygon_intersection", {"p", "q"}},
-
-    // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
-
-    // ---- Solids and spherical geometry (geometry/procedures/solids_spherical.cpp) ----
-
-    // ---- Curves, conics and surfaces (geometry/procedures/curves.cpp) ----
-
-    // ---- Transformations (geometry/procedures/transformations.cpp) ----
-};
-
-}  // namespace
-
-std::span<const ProcedureRow> pending_rows() { return PENDING; }
+// Every topic has landed: no id is pending.
+std::span<const ProcedureRow> pending_rows() { return {}; }
 
 }  // namespace ov
