@@ -32,9 +32,6 @@ constexpr ProcedureRow PENDING[] = {
     {"regular_polygon_angles", {"n"}},
 
     // ---- Computational geometry (geometry/procedures/computational.cpp) ----
-    {"point_in_polygon", {"px", "py", "points"}},
-    {"segment_intersection", {"points"}},
-    {"convex_polygon_intersection", {"p", "q"}},
 
     // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
 
