@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/decimal.h"
+#include "base/fp.h"
 #include "base/num.h"
 #include "runtime/pyfrac.h"
 #include "runtime/pymath.h"
@@ -227,7 +228,7 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
 
 // ---- Orientation ----
 
-int orient_sign(Pt o, Pt a, Pt b) {
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
   // Two equal points are collinear with any third: the filter cannot see that zero.
   if ((o.x == a.x && o.y == a.y) || (o.x == b.x && o.y == b.y) || (a.x == b.x && a.y == b.y)) return 0;
   double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
@@ -240,6 +241,11 @@ int orient_sign(Pt o, Pt a, Pt b) {
                  std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
   bound = bound * 4 + 8 * DBL_MIN;
   if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return std::nullopt;
+}
+
+int orient_sign(Pt o, Pt a, Pt b) {
+  if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
 }
 
@@ -334,7 +340,7 @@ PyExpected<double> polygon_area_signed(std::span<const Pt> points) {
     double p2 = points[j].x * points[i].y;
     terms[i] = p1 - p2;
   }
-  PyExpected<double> s = math_fsum_checked(terms);
+  PyExpected<double> s = math_fsum(terms);
   if (!s) return s;
   return *s / 2;
 }
@@ -349,7 +355,7 @@ PyExpected<double> path_length(std::span<const Pt> points, bool closed) {
   size_t m = closed ? n : n - 1;
   std::vector<double> d(m);
   for (size_t i = 0; i < m; i++) d[i] = math_dist2(points[i], points[(i + 1) % n]);
-  return math_fsum_checked(d);
+  return math_fsum(d);
 }
 
 std::vector<Pt> monotone_hull(std::span<const Pt> points) {
@@ -405,6 +411,12 @@ PyExpected<double> div_f64(double a, double b) {
 
 PyExpected<double> square_f64(double x) {
   double r = x * x;
+  if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
+  return r;
+}
+
+PyExpected<double> pow_f64(double x, double e) {
+  const double r = fp_pow(x, e);
   if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
   return r;
 }

@@ -264,7 +264,45 @@ double math_fsum_doubles(std::span<const double> xs) {
   return acc.result();
 }
 
-Expected<double, PyError> math_fsum_checked(std::span<const double> xs) {
+namespace {
+
+// s + e == a + b exactly (the build keeps these operations apart: no fused multiply-add).
+void two_sum(double a, double b, double& s, double& e) {
+  s = a + b;
+  const double bb = s - a;
+  e = (a - (s - bb)) + (b - bb);
+}
+
+// The correctly rounded sum when a double-double accumulation already decides it: the
+// accumulated (hi, lo) lies within n^2 u^2 sum|x| of the exact sum (at most 3e-22 sum|x| for
+// n <= 65536, taken here as 1e-20 sum|x|), so when r = hi + lo rounded sits farther than that
+// inside its rounding interval, r is the exact sum rounded. False when that cannot be told
+// (a term or the sum not finite, a zero sum, too many terms): the exact algorithm decides.
+bool fsum_by_double_double(std::span<const double> xs, double& out) {
+  if (xs.size() > 65536) return false;
+  double hi = 0.0, lo = 0.0, abs_sum = 0.0;
+  for (double x : xs) {
+    double s, e;
+    two_sum(hi, x, s, e);
+    hi = s;
+    lo += e;
+    abs_sum += std::fabs(x);
+  }
+  double r, e;
+  two_sum(hi, lo, r, e);
+  if (!std::isfinite(abs_sum) || !std::isfinite(r) || r == 0.0) return false;
+  const double a = std::fabs(r);
+  const double half_up = (std::nextafter(a, INFINITY) - a) / 2;
+  const double half_down = (a - std::nextafter(a, 0.0)) / 2;
+  if (!(std::fabs(e) + 1e-20 * abs_sum < std::fmin(half_up, half_down))) return false;
+  out = r;
+  return true;
+}
+
+}  // namespace
+
+Expected<double, PyError> math_fsum(std::span<const double> xs) {
+  if (double quick; fsum_by_double_double(xs, quick)) return quick;
   std::vector<double> p;
   double special_sum = 0.0, inf_sum = 0.0;
   for (double x : xs) {

@@ -18,10 +18,10 @@ namespace ov {
 // NaNs take part in the same additions: an infinity among finite values, or an intermediate
 // overflow, gives NaN.
 double math_fsum_doubles(std::span<const double> xs);
-// The same sum with CPython's own failures, for compiled procedures: finite terms whose
-// running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum", and
-// an infinity among finite terms is that infinity.
-Expected<double, PyError> math_fsum_checked(std::span<const double> xs);
+// math.fsum over doubles with CPython's own failures, for compiled procedures: finite terms
+// whose running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum",
+// and an infinity among finite terms is that infinity.
+Expected<double, PyError> math_fsum(std::span<const double> xs);
 // fdlibm's log10 over fp_log (x > 0 finite; 0 gives -inf, negative NaN, inf/NaN x + x).
 double math_log10(double x);
 // Python's Lanczos gamma and log-gamma. `status` is 0 for a value, 1 for a domain error and
