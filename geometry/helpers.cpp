@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/fp.h"
 #include "base/num.h"
 
 namespace ov {
@@ -342,7 +343,7 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
 
 // ---- Orientation ----
 
-int orient_sign(Pt o, Pt a, Pt b) {
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
   // Two equal points are collinear with any third: the filter cannot see that zero.
   if ((o.x == a.x && o.y == a.y) || (o.x == b.x && o.y == b.y) || (a.x == b.x && a.y == b.y)) return 0;
   double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
@@ -355,6 +356,11 @@ int orient_sign(Pt o, Pt a, Pt b) {
                  std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
   bound = bound * 4 + 8 * DBL_MIN;
   if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return std::nullopt;
+}
+
+int orient_sign(Pt o, Pt a, Pt b) {
+  if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
 }
 
@@ -501,7 +507,45 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points) {
 
 // ---- Python math ----
 
+namespace {
+
+// s + e == a + b exactly (the build keeps these operations apart: no fused multiply-add).
+void two_sum(double a, double b, double& s, double& e) {
+  s = a + b;
+  const double bb = s - a;
+  e = (a - (s - bb)) + (b - bb);
+}
+
+// The correctly rounded sum when a double-double accumulation already decides it: the
+// accumulated (hi, lo) lies within n^2 u^2 sum|x| of the exact sum (at most 3e-22 sum|x| for
+// n <= 65536, taken here as 1e-20 sum|x|), so when r = hi + lo rounded sits farther than that
+// inside its rounding interval, r is the exact sum rounded. False when that cannot be told
+// (a term or the sum not finite, a zero sum, too many terms): the exact algorithm decides.
+bool fsum_by_double_double(std::span<const double> xs, double& out) {
+  if (xs.size() > 65536) return false;
+  double hi = 0.0, lo = 0.0, abs_sum = 0.0;
+  for (double x : xs) {
+    double s, e;
+    two_sum(hi, x, s, e);
+    hi = s;
+    lo += e;
+    abs_sum += std::fabs(x);
+  }
+  double r, e;
+  two_sum(hi, lo, r, e);
+  if (!std::isfinite(abs_sum) || !std::isfinite(r) || r == 0.0) return false;
+  const double a = std::fabs(r);
+  const double half_up = (std::nextafter(a, INFINITY) - a) / 2;
+  const double half_down = (a - std::nextafter(a, 0.0)) / 2;
+  if (!(std::fabs(e) + 1e-20 * abs_sum < std::fmin(half_up, half_down))) return false;
+  out = r;
+  return true;
+}
+
+}  // namespace
+
 PyExpected<double> math_fsum(std::span<const double> xs) {
+  if (double quick; fsum_by_double_double(xs, quick)) return quick;
   std::vector<double> p;
   double special_sum = 0.0, inf_sum = 0.0;
   for (double x : xs) {
@@ -555,6 +599,16 @@ PyExpected<double> math_fsum(std::span<const double> xs) {
   return hi;
 }
 
+double compensated_sum(std::span<const double> xs) {
+  double s = 0.0, c = 0.0;
+  for (double x : xs) {
+    const double t = s + x;
+    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
+    s = t;
+  }
+  return c != 0.0 && std::isfinite(c) ? s + c : s;
+}
+
 double math_hypot2(double x, double y) {
   double v[2] = {std::fabs(x), std::fabs(y)};
   return norm_of(v, 2);
@@ -580,6 +634,12 @@ PyExpected<double> div_f64(double a, double b) {
 
 PyExpected<double> square_f64(double x) {
   double r = x * x;
+  if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
+  return r;
+}
+
+PyExpected<double> pow_f64(double x, double e) {
+  const double r = fp_pow(x, e);
   if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
   return r;
 }

@@ -101,6 +101,9 @@ Rational _xcross(Pt o, Pt a, Pt b);
 // The sign of _xcross (-1, 0 or 1), from doubles where a certified bound decides it (the
 // decimal value of each coordinate lies within half an ulp of its double), exactly otherwise.
 int orient_sign(Pt o, Pt a, Pt b);
+// That sign where the doubles settle it, for any exact reading within half an ulp of the
+// coordinates (their decimal texts, or the integers that lattice doubles hold); else nullopt.
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
@@ -139,6 +142,9 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points);
 // math.fsum: the correctly rounded sum (Shewchuk partials, as CPython); finite terms whose
 // running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum".
 PyExpected<double> math_fsum(std::span<const double> xs);
+// sum() of floats as the runtime computes it: Neumaier's compensated sum, within a unit in
+// the last place of the exact sum.
+double compensated_sum(std::span<const double> xs);
 // math.hypot(x, y) and math.dist(p, q) in the plane, with CPython's scaled, corrected norm.
 double math_hypot2(double x, double y);
 double math_dist2(Pt p, Pt q);
@@ -150,6 +156,10 @@ double math_radians(double x);
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.
 PyExpected<double> square_f64(double x);
+// Python's x ** e for a float x and a whole e: the runtime's power routine (bit for bit what
+// CPython gives, which is not always x * x for e = 2); Overflow when a finite x gives an
+// infinite power.
+PyExpected<double> pow_f64(double x, double e);
 // round(x, 9) for a finite float: the nearest 9-decimal value, read back as a float.
 double round9(double x);
 

@@ -7,72 +7,7 @@
 
 namespace ov {
 
-namespace {
-
-constexpr ProcedureRow PENDING[] = {
-    // ---- Plane figures (geometry/procedures/plane_figures.cpp) ----
-    {"triangle_classify", {"a", "b", "c"}},
-    {"triangle_cevians", {"a", "b", "c"}},
-    {"circle_measures", {"radius"}},
-    {"annulus_area", {"outer", "inner"}},
-    {"rectangle_measures", {"length", "width"}},
-    {"rhombus_measures", {"d1", "d2"}},
-    {"triangle_area_base_height", {"base", "height"}},
-    {"trapezoid_measures", {"a", "b", "height"}},
-    {"sector_measures", {"radius", "angle"}},
-    {"circular_segment", {"radius", "angle"}},
-
-    // ---- Polygons (geometry/procedures/polygons.cpp) ----
-    {"polygon_area", {"points"}},
-    {"polygon_is_convex", {"points"}},
-    {"pick_lattice_points", {"points"}},
-    {"polygon_interior_angles", {"points"}},
-    {"polygon_centroid", {"points"}},
-    {"regular_polygon_measures", {"n", "side"}},
-    {"regular_polygon_angles", {"n"}},
-
-    // ---- Computational geometry (geometry/procedures/computational.cpp) ----
-    {"point_in_polygon", {"px", "py", "points"}},
-    {"segment_intersection", {"points"}},
-    {"convex_polygon_intersection", {"p", "q"}},
-
-    // ---- Solid coordinate geometry (geometry/procedures/space.cpp) ----
-
-    // ---- Solids and spherical geometry (geometry/procedures/solids_spherical.cpp) ----
-    {"sphere_measures", {"radius"}},
-    {"spherical_cap", {"radius", "height"}},
-    {"torus_measures", {"major", "minor"}},
-    {"regular_prism", {"n", "side", "height"}},
-    {"pyramid_measures", {"length", "width", "height"}},
-    {"spheroid_measures", {"a", "c"}},
-    {"spherical_triangle_area", {"points", "radius"}},
-    {"great_circle_distance", {"lat1", "lon1", "lat2", "lon2", "radius"}},
-    {"initial_bearing", {"lat1", "lon1", "lat2", "lon2"}},
-    {"platonic_solid", {"solid", "edge"}},
-    {"cylinder_measures", {"radius", "height"}},
-    {"cone_measures", {"radius", "height"}},
-    {"frustum_measures", {"r1", "r2", "height"}},
-    {"cuboid_measures", {"length", "width", "height"}},
-
-    // ---- Curves, conics and surfaces (geometry/procedures/curves.cpp) ----
-    {"conic_classify", {"A", "B", "C", "D", "E", "F"}},
-    {"ellipse_perimeter", {"a", "b"}},
-    {"ellipse_curvature", {"a", "b", "t"}},
-    {"parabola_arc_length", {"a", "b", "x0", "x1", "c"}},
-    {"curvature_of_graph", {"coefficients", "x0"}},
-    {"torus_curvature", {"major", "minor", "v"}},
-    {"surface_curvature", {"A", "B", "C", "D", "E", "x0", "y0", "F"}},
-    {"helix_measures", {"radius", "pitch"}},
-
-    // ---- Transformations (geometry/procedures/transformations.cpp) ----
-    {"dilate_point", {"px", "py", "k", "cx", "cy"}},
-    {"reflect_point_line", {"px", "py", "a", "b", "c"}},
-    {"rotate_point", {"px", "py", "angle", "cx", "cy"}},
-    {"rotate_point_3d", {"point", "axis", "angle"}},
-};
-
-}  // namespace
-
-std::span<const ProcedureRow> pending_rows() { return PENDING; }
+// Every topic has landed: no id is pending.
+std::span<const ProcedureRow> pending_rows() { return {}; }
 
 }  // namespace ov
