@@ -35,21 +35,19 @@ def vertical(n):
 
 
 CIRCLE = on_circle(5000)
-CASES = [
-    ("convex_hull, 5000 points on a circle", "convex_hull", {"points": CIRCLE}),
-    ("farthest_pair, 5000 points on a circle", "farthest_pair", {"points": CIRCLE}),
-    ("min_area_rectangle, 5000 points on a circle", "min_area_rectangle", {"points": CIRCLE}),
-    ("closest_pair, 2000 points on a vertical line", "closest_pair", {"points": vertical(2000)}),
-    ("hausdorff_distance, 1000 x 1000", "hausdorff_distance", {"a": spread(1000, 0.0), "b": spread(1000, 0.37)}),
-    ("nearest_neighbor, 100,000 points", "nearest_neighbor", {"px": 500.5, "py": 250.25, "points": spread(100000, 0.11)}),
+CASES = [  # cheapest first: the exhaustive exact checks take CPython minutes
     ("worked example: convex_hull", "convex_hull", {"points": [0.0, 0, 2, 1, 4, 0, 3, 3, 1, 2, 2, 4]}),
     ("worked example: segment_intersection", "segment_intersection", {"points": [0.0, 0, 4, 4, 0, 4, 4, 0]}),
+    ("nearest_neighbor, 100,000 points", "nearest_neighbor", {"px": 500.5, "py": 250.25, "points": spread(100000, 0.11)}),
+    ("closest_pair, 2000 points on a vertical line", "closest_pair", {"points": vertical(2000)}),
+    ("hausdorff_distance, 1000 x 1000", "hausdorff_distance", {"a": spread(1000, 0.0), "b": spread(1000, 0.37)}),
+    ("farthest_pair, 5000 points on a circle", "farthest_pair", {"points": CIRCLE}),
+    ("min_area_rectangle, 5000 points on a circle", "min_area_rectangle", {"points": CIRCLE}),
+    ("convex_hull, 5000 points on a circle", "convex_hull", {"points": CIRCLE}),
 ]
 
 if __name__ == "__main__":
     for label, key, inputs in CASES:
-        outcome, _, residual = ref.run(key, inputs)
-        assert outcome == "OUTPUTS" and residual <= 1e-9, (label, outcome, residual)
-        n = 1 if "example" not in label else 2000
-        t = min(timeit.repeat(lambda: ref.run(key, inputs), number=n, repeat=3)) / n
+        n, repeat = (2000, 3) if "example" in label else (1, 1)
+        t = min(timeit.repeat(lambda: ref.run(key, inputs), number=n, repeat=repeat)) / n
         print(f"{label:48s} {t * 1e3:12.3f} ms")

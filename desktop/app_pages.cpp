@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/text.h"
 #include "desktop/app.h"
 #include "desktop/app_draw.h"
 #include "desktop/keys.h"
@@ -108,7 +109,7 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
 }  // namespace
 
 void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std::vector<SearchItem>& results) {
-  const std::string_view query = trim_view(app.search_text);
+  const std::string_view query = trim_white_space(app.search_text);
   if (!query.empty() && app.search) {
     if (results.empty()) {
       ui::text("Nothing matches. Try fewer or shorter words.", BODY_TEXT, col(palette.muted));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/fp.h"
 #include "base/num.h"
 
 namespace ov {
@@ -150,23 +151,6 @@ std::optional<double> parse_float_literal(std::string_view text) {
   return std::strtod(clean.c_str(), nullptr);
 }
 
-// The sign of the exact orientation on the decimal texts, with a fast double filter: the
-// decimal value of each coordinate lies within half an ulp of the double, so a double
-// result clearly away from zero has the exact sign.
-int orient_sign(Pt o, Pt a, Pt b) {
-  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
-  double p1 = dx1 * dy2, p2 = dy1 * dx2;
-  double det = p1 - p2;
-  const double e = DBL_EPSILON;
-  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
-  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
-  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
-                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
-  bound = bound * 4 + 8 * DBL_MIN;
-  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
-  return sgn(_xcross(o, a, b));
-}
-
 bool pt_less(const Pt& p, const Pt& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 
 std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
@@ -184,11 +168,16 @@ std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
 // ---- Work budget ----
 
 PyStatus charge_steps(uint64_t n) {
-  for (uint64_t i = 0; i < n; i++) {
-    PyStatus s = count_work_step();
-    if (!s) return s;
+  // At once, as n single steps would end: past the limit the count stops one beyond it.
+  if (n == 0) return {};
+  const uint64_t room = WORK_LIMIT >= WORK_STEPS ? WORK_LIMIT - WORK_STEPS : 0;
+  if (n <= room) {
+    WORK_STEPS += n;
+    return {};
   }
-  return {};
+  WORK_STEPS += room + 1;
+  WORK_LIMIT_HIT = true;
+  return unexpected(work_limit_error());
 }
 
 // ---- Rounding ----
@@ -274,8 +263,6 @@ PyExpected<Plane> require_plane(const PyValue& a, const PyValue& b, const PyValu
 
 // ---- Point lists ----
 
-namespace {
-
 PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name) {
   std::vector<PyValue> collected;
   const std::vector<PyValue>* items;
@@ -303,8 +290,6 @@ PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::strin
   }
   return out;
 }
-
-}  // namespace
 
 PyExpected<std::vector<Pt>> parse_points(const PyValue& values, std::string_view name,
                                          int64_t min_count, std::optional<int64_t> max_count) {
@@ -358,6 +343,22 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
 
 // ---- Orientation ----
 
+int orient_sign(Pt o, Pt a, Pt b) {
+  // Two equal points are collinear with any third: the filter cannot see that zero.
+  if ((o.x == a.x && o.y == a.y) || (o.x == b.x && o.y == b.y) || (a.x == b.x && a.y == b.y)) return 0;
+  double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
+  double p1 = dx1 * dy2, p2 = dy1 * dx2;
+  double det = p1 - p2;
+  const double e = DBL_EPSILON;
+  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
+  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
+  double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
+                 std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
+  bound = bound * 4 + 8 * DBL_MIN;
+  if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return sgn(_xcross(o, a, b));
+}
+
 double cross2(Pt o, Pt a, Pt b) {
   double p1 = (a.x - o.x) * (b.y - o.y);
   double p2 = (a.y - o.y) * (b.x - o.x);
@@ -366,6 +367,8 @@ double cross2(Pt o, Pt a, Pt b) {
 
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
+  // An integral double below 2^53 is its own shortest decimal text: no text to read.
+  if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) return rational_from_i64(static_cast<int64_t>(x));
   std::optional<Rational> q = decimal_to_rational(num_repr(x));
   return q ? *q : Rational(0);
 }
@@ -499,7 +502,45 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points) {
 
 // ---- Python math ----
 
+namespace {
+
+// s + e == a + b exactly (the build keeps these operations apart: no fused multiply-add).
+void two_sum(double a, double b, double& s, double& e) {
+  s = a + b;
+  const double bb = s - a;
+  e = (a - (s - bb)) + (b - bb);
+}
+
+// The correctly rounded sum when a double-double accumulation already decides it: the
+// accumulated (hi, lo) lies within n^2 u^2 sum|x| of the exact sum (at most 3e-22 sum|x| for
+// n <= 65536, taken here as 1e-20 sum|x|), so when r = hi + lo rounded sits farther than that
+// inside its rounding interval, r is the exact sum rounded. False when that cannot be told
+// (a term or the sum not finite, a zero sum, too many terms): the exact algorithm decides.
+bool fsum_by_double_double(std::span<const double> xs, double& out) {
+  if (xs.size() > 65536) return false;
+  double hi = 0.0, lo = 0.0, abs_sum = 0.0;
+  for (double x : xs) {
+    double s, e;
+    two_sum(hi, x, s, e);
+    hi = s;
+    lo += e;
+    abs_sum += std::fabs(x);
+  }
+  double r, e;
+  two_sum(hi, lo, r, e);
+  if (!std::isfinite(abs_sum) || !std::isfinite(r) || r == 0.0) return false;
+  const double a = std::fabs(r);
+  const double half_up = (std::nextafter(a, INFINITY) - a) / 2;
+  const double half_down = (a - std::nextafter(a, 0.0)) / 2;
+  if (!(std::fabs(e) + 1e-20 * abs_sum < std::fmin(half_up, half_down))) return false;
+  out = r;
+  return true;
+}
+
+}  // namespace
+
 PyExpected<double> math_fsum(std::span<const double> xs) {
+  if (double quick; fsum_by_double_double(xs, quick)) return quick;
   std::vector<double> p;
   double special_sum = 0.0, inf_sum = 0.0;
   for (double x : xs) {
@@ -553,6 +594,16 @@ PyExpected<double> math_fsum(std::span<const double> xs) {
   return hi;
 }
 
+double compensated_sum(std::span<const double> xs) {
+  double s = 0.0, c = 0.0;
+  for (double x : xs) {
+    const double t = s + x;
+    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
+    s = t;
+  }
+  return c != 0.0 && std::isfinite(c) ? s + c : s;
+}
+
 double math_hypot2(double x, double y) {
   double v[2] = {std::fabs(x), std::fabs(y)};
   return norm_of(v, 2);
@@ -578,6 +629,12 @@ PyExpected<double> div_f64(double a, double b) {
 
 PyExpected<double> square_f64(double x) {
   double r = x * x;
+  if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
+  return r;
+}
+
+PyExpected<double> pow_f64(double x, double e) {
+  const double r = fp_pow(x, e);
   if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
   return r;
 }
@@ -678,6 +735,13 @@ double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs) {
     first = false;
   }
   return best;
+}
+
+bool outputs_finite(const PyValue& outputs) {
+  if (!outputs.is_dict()) return true;
+  for (const auto& kv : outputs.dict_items())
+    if (kv.second.is_float() && !std::isfinite(kv.second.float_value())) return false;
+  return true;
 }
 
 double max_or_nan(std::initializer_list<double> xs) {

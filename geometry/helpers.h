@@ -81,6 +81,8 @@ PyExpected<double> float_of(const PyValue& x);
 
 // ---- Point lists and orientation --------------------------------------------------------
 
+// The items of a sequence, each through float() and require_finite(name), in order.
+PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name);
 // A flat list x1, y1, x2, y2, ... into points. Every item goes through float() and
 // require_finite(name) first; then the even count, the least count and the greatest count
 // are tested in that order.
@@ -96,6 +98,9 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
 double cross2(Pt o, Pt a, Pt b);
 // The same value exactly, on the fractions of the coordinates' shortest decimal texts.
 Rational _xcross(Pt o, Pt a, Pt b);
+// The sign of _xcross (-1, 0 or 1), from doubles where a certified bound decides it (the
+// decimal value of each coordinate lies within half an ulp of its double), exactly otherwise.
+int orient_sign(Pt o, Pt a, Pt b);
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
@@ -134,6 +139,9 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points);
 // math.fsum: the correctly rounded sum (Shewchuk partials, as CPython); finite terms whose
 // running sum overflows fail with Overflow, inf + -inf with Value "-inf + inf in fsum".
 PyExpected<double> math_fsum(std::span<const double> xs);
+// sum() of floats as the runtime computes it: Neumaier's compensated sum, within a unit in
+// the last place of the exact sum.
+double compensated_sum(std::span<const double> xs);
 // math.hypot(x, y) and math.dist(p, q) in the plane, with CPython's scaled, corrected norm.
 double math_hypot2(double x, double y);
 double math_dist2(Pt p, Pt q);
@@ -145,6 +153,10 @@ double math_radians(double x);
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.
 PyExpected<double> square_f64(double x);
+// Python's x ** e for a float x and a whole e: the runtime's power routine (bit for bit what
+// CPython gives, which is not always x * x for e = 2); Overflow when a finite x gives an
+// infinite power.
+PyExpected<double> pow_f64(double x, double e);
 // round(x, 9) for a finite float: the nearest 9-decimal value, read back as a float.
 double round9(double x);
 
@@ -159,6 +171,9 @@ PyResult rel_diff(const PyValue& a, const PyValue& b);
 // NaN, so a check that met a NaN can never pass.
 PyResult max_rel_diff(const PyValue& pairs);
 double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs);
+// Whether every float value of a result dict is finite: an answer with an infinite or NaN
+// output fails its check, whatever the check compares.
+bool outputs_finite(const PyValue& outputs);
 // The largest of the values, NaN as soon as any of them is NaN (checks' own maxima).
 double max_or_nan(std::initializer_list<double> xs);
 

@@ -46,9 +46,8 @@ std::optional<size_t> bounded_edit_distance(const std::u32string& a, const std::
   return prev[b.size()];
 }
 
-bool starts_with(std::string_view s, std::string_view prefix) {
-  return s.size() > prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
+// A longer word that begins with `prefix`.
+bool extends(std::string_view s, std::string_view prefix) { return s.size() > prefix.size() && s.starts_with(prefix); }
 
 // Score descending, then key ascending by bytes.
 template <class Entry, class ScoreOf>
@@ -79,10 +78,10 @@ std::vector<Expansion> expand_query_word(const std::vector<std::string>& vocabul
     }
     if (n <= 1) continue;
     if (n <= 3) {
-      if (starts_with(v, word) && (n == 3 || still_typed)) out.push_back({v, prefix_weight});
+      if (extends(v, word) && (n == 3 || still_typed)) out.push_back({v, prefix_weight});
       continue;
     }
-    if (starts_with(v, word)) {
+    if (extends(v, word)) {
       out.push_back({v, prefix_weight});
       continue;
     }

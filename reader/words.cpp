@@ -202,10 +202,6 @@ constexpr std::array<GreekName, 12> GREEK = {{
     {U'\u03C0', "pi"},    {U'\u03C1', "rho"},    {U'\u03C3', "sigma"}, {U'\u03C9', "omega"},
 }};
 
-bool ends_with(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 }  // namespace
 
 // [SECTION] Interfaces
@@ -272,8 +268,8 @@ std::string normalize_word(std::string_view word) {
   if (word == "times") return std::string(word);
   const size_t chars = code_point_count(word);
   if (chars < 4) return std::string(word);
-  if (chars >= 5 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
-  if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+  if (chars >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
 }

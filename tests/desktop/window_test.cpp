@@ -418,6 +418,11 @@ TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
   app->search_text = "zzzq";
   texts = frames(2);
   EXPECT_TRUE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
+  // White space of any kind is no query: the tree is back.
+  app->search_text = " \u3000\u00a0";
+  texts = frames(2);
+  EXPECT_FALSE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
+  EXPECT_TRUE(has_text_containing(texts, "Overview \u00b7 "));
 }
 
 std::string g_paste;

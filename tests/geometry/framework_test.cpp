@@ -320,12 +320,15 @@ TEST(PyCall, ProcedureInputsBecomeValues) {
 TEST(Run, UnknownAndNotYetCarriedIdsAreInternalFailures) {
   ProcInputs in;
   in.set("points", ProcInput::of_vector({0, 0, 1, 0, 0, 1}));
-  for (const char* id : {"", "Convex_hull", "convex_hull ", "convex_hul", "convex_hull", "Triangle_incircle",
-                         "triangle_incircle\n", "a_very_long_procedure_id_beyond_any"}) {
+  for (const char* id : {"", "Triangle_incircle", "triangle_incircle ", "triangle_incircl", "triangle_incircle\n",
+                         "a_very_long_procedure_id_beyond_any"}) {
     EXPECT_EQ(run(id, in).kind, ProcResult::Kind::NotComputed) << id;
   }
-  EXPECT_TRUE(is_procedure_id("convex_hull"));
-  EXPECT_FALSE(has_procedure("convex_hull"));
+  for (const ProcedureRow& row : pending_rows()) {
+    EXPECT_TRUE(is_procedure_id(row.id)) << row.id;
+    EXPECT_FALSE(has_procedure(row.id)) << row.id;
+    EXPECT_EQ(run(row.id, in).kind, ProcResult::Kind::NotComputed) << row.id;
+  }
   EXPECT_EQ(run("triangle_incircle", in).kind, ProcResult::Kind::Outputs);
 }
 

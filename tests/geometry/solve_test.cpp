@@ -2,6 +2,7 @@
 // a refusal and a missing input, from the request text to the answer.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "base/json.h"
@@ -101,15 +102,21 @@ TEST(SolveCoordinate, WithheldAnswers) {
   for (const char* req : requests) testing::expect_withheld(req);
 }
 
-// Every documented question that the pack marks SOLVED, of a capability this build computes,
+// Every documented question of the coordinate capabilities that the pack marks SOLVED
 // solves, and so does each of its variants.
 TEST(SolveCoordinate, DocumentedFormsSolve) {
   const Model& model = geometry_model();
+  std::set<std::string> coordinate_keys;
+  for (const testing::SolveRow& row : ROWS) {
+    const std::string request = row.request;
+    const size_t at = request.find("\"key\":\"") + 7;
+    coordinate_keys.insert(request.substr(at, request.find('"', at) - at));
+  }
   int solved = 0;
   for (const Json& form : model.pack.forms) {
     const Json* outcome = form.find("outcome");
     if (!outcome || outcome->as_string() != "SOLVED") continue;
-    if (!has_procedure(form.find("key")->as_string())) continue;
+    if (!coordinate_keys.count(form.find("key")->as_string())) continue;
     std::vector<const Json*> inputs = {form.find("inputs")};
     if (const Json* checks = form.find("checks"))
       for (const Json& c : checks->items()) inputs.push_back(c.find("inputs"));

@@ -1,0 +1,116 @@
+// The computational geometry capabilities through the engine, one solve_request per iteration
+// (request text in, checked answer out). Targets, one core, release build:
+//   convex_hull, 5000 points on a circle (17-digit coordinates, every point a vertex)   < 10 ms
+//   farthest_pair and min_area_rectangle, the same 5000 points                         < 30 ms
+//   closest_pair, 2000 points on one vertical line                                     < 10 ms
+//   hausdorff_distance, 1000 x 1000 points                                             < 10 ms
+//   nearest_neighbor, 100,000 points                                                   < 30 ms
+//   each worked example                                                                < 8 us
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "geometry/model.h"
+
+namespace {
+
+const char* const WORKED_EXAMPLES[] = {
+    R"({"key":"convex_hull","inputs":{"points":"0 0, 2 1, 4 0, 3 3, 1 2, 2 4"}})",
+    R"({"key":"farthest_pair","inputs":{"points":"0 0, 3 4, 1 1, 2 2"}})",
+    R"({"key":"closest_pair","inputs":{"points":"0 0, 5 5, 1 1, 9 2, 6 6.5"}})",
+    R"({"key":"nearest_neighbor","inputs":{"px":3,"py":3,"points":"0 0, 5 5, 2 3"}})",
+    R"({"key":"point_in_polygon","inputs":{"px":2,"py":3,"points":"0 0, 5 0, 5 5, 0 5"}})",
+    R"({"key":"point_segment_distance","inputs":{"px":3,"py":4,"x1":0,"y1":0,"x2":6,"y2":0}})",
+    R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 4 0"}})",
+    R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 2 0, 2 2, 0 2","q":"1 1, 3 1, 3 3, 1 3"}})",
+    R"({"key":"hausdorff_distance","inputs":{"a":"0 0, 1 0","b":"0 0, 3 4"}})",
+    R"({"key":"min_area_rectangle","inputs":{"points":"0 0, 2 2, 4 0, 2 -2"}})",
+    R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 4 0, 2 1"}})",
+    R"({"key":"delaunay_voronoi_counts","inputs":{"points":"0 0, 4 0, 0 3, 5 4, 2 1"}})",
+};
+
+void BM_WorkedExample(benchmark::State& state) {
+  const ov::Model& model = ov::geometry_model();
+  const std::string request = WORKED_EXAMPLES[state.range(0)];
+  state.SetLabel(request.substr(8, request.find('"', 8) - 8));
+  for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, request));
+}
+BENCHMARK(BM_WorkedExample)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+
+// A request whose vector input `name` holds the numbers, each with 17 significant digits.
+std::string request(const char* key, const char* name, const std::vector<double>& xs, const char* extra = "") {
+  std::string r = std::string(R"({"key":")") + key + R"(","inputs":{)" + extra + "\"" + name + "\":[";
+  char buf[40];
+  for (size_t i = 0; i < xs.size(); i++) {
+    std::snprintf(buf, sizeof buf, "%s%.17g", i ? "," : "", xs[i]);
+    r += buf;
+  }
+  return r + "]}}";
+}
+
+std::vector<double> on_circle(size_t n) {
+  std::vector<double> xs;
+  for (size_t k = 0; k < n; k++) {
+    const double a = 2 * M_PI * static_cast<double>(k) / static_cast<double>(n);
+    xs.push_back(1234.5678 * std::cos(a));
+    xs.push_back(1234.5678 * std::sin(a));
+  }
+  return xs;
+}
+
+// Points spread over a square by a fixed low-discrepancy walk (no generator state).
+std::vector<double> spread(size_t n, double shift) {
+  std::vector<double> xs;
+  for (size_t k = 0; k < n; k++) {
+    xs.push_back(std::fmod(static_cast<double>(k) * 0.6180339887498949 + shift, 1.0) * 1000.0);
+    xs.push_back(std::fmod(static_cast<double>(k) * 0.7548776662466927 + shift, 1.0) * 1000.0);
+  }
+  return xs;
+}
+
+void run_request(benchmark::State& state, const std::string& text) {
+  const ov::Model& model = ov::geometry_model();
+  const std::string first = ov::solve_request(model, text);
+  if (first.find("\"SOLVED\"") == std::string::npos) state.SkipWithError(first.substr(0, 200).c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, text));
+}
+
+void BM_ConvexHullCircle5000(benchmark::State& state) { run_request(state, request("convex_hull", "points", on_circle(5000))); }
+BENCHMARK(BM_ConvexHullCircle5000)->Unit(benchmark::kMillisecond);
+
+void BM_FarthestPairCircle5000(benchmark::State& state) {
+  run_request(state, request("farthest_pair", "points", on_circle(5000)));
+}
+BENCHMARK(BM_FarthestPairCircle5000)->Unit(benchmark::kMillisecond);
+
+void BM_MinAreaRectangleCircle5000(benchmark::State& state) {
+  run_request(state, request("min_area_rectangle", "points", on_circle(5000)));
+}
+BENCHMARK(BM_MinAreaRectangleCircle5000)->Unit(benchmark::kMillisecond);
+
+void BM_ClosestPairVertical2000(benchmark::State& state) {
+  std::vector<double> xs;
+  for (int k = 0; k < 2000; k++) xs.push_back(3.25), xs.push_back(static_cast<double>((k * 7919) % 2000) * 0.5);
+  run_request(state, request("closest_pair", "points", xs));
+}
+BENCHMARK(BM_ClosestPairVertical2000)->Unit(benchmark::kMillisecond);
+
+void BM_Hausdorff1000x1000(benchmark::State& state) {
+  std::string r = request("hausdorff_distance", "a", spread(1000, 0.0));
+  r.resize(r.size() - 2);
+  std::string b = request("x", "b", spread(1000, 0.37));
+  r += "," + b.substr(b.find("\"b\""));
+  run_request(state, r);
+}
+BENCHMARK(BM_Hausdorff1000x1000)->Unit(benchmark::kMillisecond);
+
+void BM_NearestNeighbor100000(benchmark::State& state) {
+  run_request(state, request("nearest_neighbor", "points", spread(100000, 0.11), R"("px":500.5,"py":250.25,)"));
+}
+BENCHMARK(BM_NearestNeighbor100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,1059 @@
+// Computational geometry: hulls, proximity, point location, segment and polygon
+// intersection, shape comparison, enclosing shapes and triangulation counts. One section per
+// procedure: its compute body <id> and its check check_<id>; the rows at the end declare the
+// procedures to `run`.
+//
+// Decisions of orientation, collinearity, concyclicity and location are exact on the written
+// decimals (a double filter in front, the rational test behind it); lengths, areas and
+// distances are doubles as the runtime computes them. Where a result is a value (a largest or
+// smallest distance, an extent), a faster route that is certain to reach the same value
+// replaces the exhaustive one: squared distances narrow the candidates, and only those are
+// measured with the runtime's own distance. The work steps are charged as the exhaustive
+// route would count them.
+//
+// [SECTION] Shared inner functions
+// [SECTION] convex_hull
+// [SECTION] farthest_pair
+// [SECTION] closest_pair
+// [SECTION] nearest_neighbor
+// [SECTION] point_segment_distance
+// [SECTION] hausdorff_distance
+// [SECTION] min_area_rectangle
+// [SECTION] min_enclosing_circle
+// [SECTION] delaunay_voronoi_counts
+// [SECTION] Rows
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+// =========================================================================================
+// [SECTION] Shared inner functions
+// =========================================================================================
+
+namespace {
+
+PyValue f(double x) { return py_float(x); }
+
+
+PyError value_error(std::string_view text) { return py_value_error(text); }
+
+// Python's max(a, b) and min(a, b): the first argument unless the second is strictly
+// beyond it (so a NaN second argument never wins).
+double py_max2(double a, double b) { return b > a ? b : a; }
+double py_min2(double a, double b) { return b < a ? b : a; }
+
+// 1.0 while squares of magnitudes up to m stay well inside the double range; otherwise the
+// power of two at or below m, by which coordinate differences are divided before they are
+// squared. Dividing by a power of two is exact, so in the ordinary range nothing changes and
+// beyond it the squares neither overflow (above about 1.34e154) nor underflow (below about
+// 1.5e-162).
+double pow2_scale(double m) {
+  if (m == 0.0 || !std::isfinite(m) || (m >= 0x1p-480 && m <= 0x1p480)) return 1.0;
+  int e = 0;
+  std::frexp(m, &e);
+  return std::ldexp(1.0, e - 1);
+}
+
+// max(max(xs) - min(xs), max(ys) - min(ys)): the largest coordinate difference of the set.
+double coord_extent(std::span<const Pt> pts) {
+  if (pts.empty()) return 0.0;
+  double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+  for (const Pt& p : pts) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return std::max(x1 - x0, y1 - y0);
+}
+
+// The squared distance of two points on the scale s: ((p - q) / s)², products rather than
+// Python's ** so that a pair far beyond the scale squares to inf instead of failing.
+inline double scaled_sq(Pt p, Pt q, double s) {
+  double dx = (p.x - q.x) / s, dy = (p.y - q.y) / s;
+  return dx * dx + dy * dy;
+}
+
+// The points in structure-of-arrays form, for the pair loops.
+struct Coords {
+  std::vector<double> x, y;
+  explicit Coords(std::span<const Pt> pts) {
+    x.reserve(pts.size());
+    y.reserve(pts.size());
+    for (const Pt& p : pts) x.push_back(p.x), y.push_back(p.y);
+  }
+};
+
+// ---- Pair loops ----
+// The hot loops over pairs of points, four lanes at a time. Each lane computes exactly the
+// scalar expression (no contraction, no reassociation of a sum), and only maxima and minima
+// combine lanes, whose value does not depend on the order. Where the compiler can, the loops
+// are built twice and the processor picks the wider form when it runs.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define OV_PAIR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define OV_PAIR_LOOP
+#endif
+
+typedef double v4d __attribute__((vector_size(32)));
+
+// Four lanes pass by reference only: a four-lane value as an argument or a result would
+// change the calling convention between the two builds of a loop.
+inline v4d& load4(v4d& v, const double* p) {
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+inline double max4(const v4d& v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
+inline double min4(const v4d& v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
+
+// The largest (xi - x[j])² + (yi - y[j])² over j in [from, n); 0.0 for none.
+OV_PAIR_LOOP double max_sq_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
+  v4d m = v4d{0.0, 0.0, 0.0, 0.0};
+  const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi};
+  size_t j = from;
+  for (; j + 4 <= n; j += 4) {
+    v4d lx, ly;
+    const v4d dx = vx - load4(lx, x + j), dy = vy - load4(ly, y + j);
+    const v4d d = dx * dx + dy * dy;
+    m = d > m ? d : m;
+  }
+  double best = max4(m);
+  for (; j < n; j++) {
+    const double dx = xi - x[j], dy = yi - y[j];
+    const double d = dx * dx + dy * dy;
+    best = d > best ? d : best;
+  }
+  return best;
+}
+
+// The least (xi - x[j])² + (yi - y[j])² over j in [from, n); inf for none.
+OV_PAIR_LOOP double min_sq_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
+  v4d m = v4d{INFINITY, INFINITY, INFINITY, INFINITY};
+  const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi};
+  size_t j = from;
+  for (; j + 4 <= n; j += 4) {
+    v4d lx, ly;
+    const v4d dx = vx - load4(lx, x + j), dy = vy - load4(ly, y + j);
+    const v4d d = dx * dx + dy * dy;
+    m = d < m ? d : m;
+  }
+  double best = min4(m);
+  for (; j < n; j++) {
+    const double dx = xi - x[j], dy = yi - y[j];
+    const double d = dx * dx + dy * dy;
+    best = d < best ? d : best;
+  }
+  return best;
+}
+
+// The least non-zero max(|xi - x[j]|, |yi - y[j]|) over j in [from, n); inf for none.
+OV_PAIR_LOOP double min_gap_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
+  v4d m = v4d{INFINITY, INFINITY, INFINITY, INFINITY};
+  const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi}, zero = v4d{0.0, 0.0, 0.0, 0.0}, inf = v4d{INFINITY, INFINITY, INFINITY, INFINITY};
+  size_t j = from;
+  for (; j + 4 <= n; j += 4) {
+    v4d lx, ly;
+    v4d ax = vx - load4(lx, x + j), ay = vy - load4(ly, y + j);
+    ax = ax < zero ? -ax : ax;
+    ay = ay < zero ? -ay : ay;
+    v4d g = ay > ax ? ay : ax;
+    g = g == zero ? inf : g;
+    m = g < m ? g : m;
+  }
+  double best = min4(m);
+  for (; j < n; j++) {
+    const double g = std::max(std::fabs(xi - x[j]), std::fabs(yi - y[j]));
+    if (g != 0 && g < best) best = g;
+  }
+  return best;
+}
+
+// The largest math.dist(p_i, p_j) over j in [from, n) among the j whose squared distance
+// reaches `floor`; `best` when there is none.
+OV_PAIR_LOOP double max_dist_above(const double* x, const double* y, size_t from, size_t n, double xi, double yi,
+                                   double floor, double best) {
+  const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi}, vf = v4d{floor, floor, floor, floor};
+  size_t j = from;
+  for (; j + 4 <= n; j += 4) {
+    v4d lx, ly;
+    const v4d dx = vx - load4(lx, x + j), dy = vy - load4(ly, y + j);
+    const v4d d = dx * dx + dy * dy;
+    const auto hit = d >= vf;
+    if (!(hit[0] | hit[1] | hit[2] | hit[3])) continue;
+    for (size_t k = 0; k < 4; k++)
+      if (hit[k]) best = std::max(best, math_dist2(Pt{xi, yi}, Pt{x[j + k], y[j + k]}));
+  }
+  for (; j < n; j++) {
+    const double dx = xi - x[j], dy = yi - y[j];
+    if (dx * dx + dy * dy >= floor) best = std::max(best, math_dist2(Pt{xi, yi}, Pt{x[j], y[j]}));
+  }
+  return best;
+}
+
+// The extremes of x·ux + y·uy and (-x)·uy + y·ux (the body's projections) over all points.
+struct Extents {
+  double umin, umax, vmin, vmax;
+};
+
+OV_PAIR_LOOP Extents projection_extents(const double* x, const double* y, size_t n, double ux, double uy) {
+  v4d lo_u = v4d{INFINITY, INFINITY, INFINITY, INFINITY}, hi_u = v4d{-INFINITY, -INFINITY, -INFINITY, -INFINITY}, lo_v = lo_u, hi_v = hi_u;
+  const v4d vux = v4d{ux, ux, ux, ux}, vuy = v4d{uy, uy, uy, uy};
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    v4d px, py;
+    load4(px, x + k), load4(py, y + k);
+    const v4d u = px * vux + py * vuy, v = (-px) * vuy + py * vux;
+    lo_u = u < lo_u ? u : lo_u;
+    hi_u = u > hi_u ? u : hi_u;
+    lo_v = v < lo_v ? v : lo_v;
+    hi_v = v > hi_v ? v : hi_v;
+  }
+  Extents e{min4(lo_u), max4(hi_u), min4(lo_v), max4(hi_v)};
+  for (; k < n; k++) {
+    const double u = x[k] * ux + y[k] * uy, v = (-x[k]) * uy + y[k] * ux;
+    e.umin = std::min(e.umin, u), e.umax = std::max(e.umax, u);
+    e.vmin = std::min(e.vmin, v), e.vmax = std::max(e.vmax, v);
+  }
+  return e;
+}
+
+// The extremes of (x - px)·ex + (y - py)·ey and (y - py)·ex - (x - px)·ey over all points:
+// the check's projections before their division by the edge length.
+OV_PAIR_LOOP Extents offset_extents(const double* x, const double* y, size_t n, double px, double py, double ex,
+                                    double ey) {
+  v4d lo_a = v4d{INFINITY, INFINITY, INFINITY, INFINITY}, hi_a = v4d{-INFINITY, -INFINITY, -INFINITY, -INFINITY}, lo_b = lo_a, hi_b = hi_a;
+  const v4d vpx = v4d{px, px, px, px}, vpy = v4d{py, py, py, py}, vex = v4d{ex, ex, ex, ex}, vey = v4d{ey, ey, ey, ey};
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    v4d lx, ly;
+    const v4d dx = load4(lx, x + k) - vpx, dy = load4(ly, y + k) - vpy;
+    const v4d a = dx * vex + dy * vey, b = dy * vex - dx * vey;
+    lo_a = a < lo_a ? a : lo_a;
+    hi_a = a > hi_a ? a : hi_a;
+    lo_b = b < lo_b ? b : lo_b;
+    hi_b = b > hi_b ? b : hi_b;
+  }
+  Extents e{min4(lo_a), max4(hi_a), min4(lo_b), max4(hi_b)};
+  for (; k < n; k++) {
+    const double dx = x[k] - px, dy = y[k] - py;
+    const double a = dx * ex + dy * ey, b = dy * ex - dx * ey;
+    e.umin = std::min(e.umin, a), e.umax = std::max(e.umax, a);
+    e.vmin = std::min(e.vmin, b), e.vmax = std::max(e.vmax, b);
+  }
+  return e;
+}
+
+// Python's == on points: by value, so 0.0 equals -0.0.
+bool same_point(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
+bool pt_before(Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// The points with later repeats removed, in first-occurrence order (Python's set() or
+// dict.fromkeys on tuples), found by sorting positions instead of comparing every pair.
+std::vector<Pt> distinct_points(std::span<const Pt> pts) {
+  std::vector<uint32_t> order(pts.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return pt_before(pts[a], pts[b]); });
+  std::vector<char> keep(pts.size(), 0);
+  for (size_t k = 0; k < order.size(); k++)
+    if (k == 0 || !same_point(pts[order[k - 1]], pts[order[k]])) keep[order[k]] = 1;
+  std::vector<Pt> out;
+  for (size_t k = 0; k < pts.size(); k++)
+    if (keep[k]) out.push_back(pts[k]);
+  return out;
+}
+
+// A list of [x, y] lists, as the hull output holds it.
+PyValue point_list(std::span<const Pt> pts) {
+  std::vector<PyValue> items;
+  items.reserve(pts.size());
+  for (const Pt& p : pts) items.push_back(py_list_from_vec({f(p.x), f(p.y)}));
+  return py_list_from_vec(std::move(items));
+}
+
+PyExpected<std::vector<Pt>> input_points(const PyValue& inputs, std::string_view key, std::string_view name,
+                                         int64_t least, std::optional<int64_t> most) {
+  OV_TRY(v, dict_get(inputs, key));
+  return parse_points(v, name, least, most);
+}
+
+}  // namespace
+
+// =========================================================================================
+// [SECTION] convex_hull
+// =========================================================================================
+
+namespace {
+
+// Whether q lies in the closed convex polygon H (counterclockwise, strict left turns),
+// decided exactly: the wedge of the fan from H[0] that holds q, then that wedge's edge.
+// The same verdict as testing q against every edge, in a logarithmic number of tests.
+bool in_convex_polygon(std::span<const Pt> H, Pt q) {
+  const size_t n = H.size();
+  const Pt o = H[0];
+  if (orient_sign(o, H[1], q) < 0 || orient_sign(o, H[n - 1], q) > 0) return false;
+  size_t lo = 1, hi = n - 2;  // the last k with orient_sign(o, H[k], q) >= 0 lies in [lo, hi]
+  while (lo < hi) {
+    size_t mid = (lo + hi + 1) / 2;
+    if (orient_sign(o, H[mid], q) >= 0) lo = mid;
+    else hi = mid - 1;
+  }
+  return orient_sign(H[lo], H[lo + 1], q) >= 0;
+}
+
+// Whether the fan from H[0] turns the same way throughout: then H winds once and the wedge
+// test above decides containment.
+bool winds_once(std::span<const Pt> H) {
+  for (size_t k = 1; k + 1 < H.size(); k++)
+    if (orient_sign(H[0], H[k], H[k + 1]) <= 0) return false;
+  return true;
+}
+
+// The hull output read back as points: a list of two-number lists, else nothing.
+std::optional<std::vector<Pt>> hull_points(const PyValue& hull) {
+  if (!hull.is_list()) return std::nullopt;
+  std::vector<Pt> out;
+  for (const PyValue& item : hull.items()) {
+    if (!(item.is_list() || item.is_tuple()) || item.items().size() != 2) return std::nullopt;
+    auto x = py_as_f64(item.items()[0]);
+    auto y = py_as_f64(item.items()[1]);
+    if (!x || !y || item.items()[0].is_str() || item.items()[1].is_str()) return std::nullopt;
+    out.push_back(Pt{*x, *y});
+  }
+  return out;
+}
+
+}  // namespace
+
+PyResult convex_hull(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, 5000));
+  std::vector<Pt> hull = monotone_hull(pts);
+  if (hull.size() < 3)
+    return unexpected(value_error("all points are collinear (or fewer than 3 distinct): the hull has no area"));
+  OV_TRY(area, polygon_area_signed(hull));
+  OV_TRY(perimeter, path_length(hull, true));
+  return result_dict({{"hull", point_list(hull)},
+                      {"n_vertices", py_int(static_cast<int64_t>(hull.size()))},
+                      {"area", f(std::fabs(area))},
+                      {"perimeter", f(perimeter)}});
+}
+
+PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, 5000));
+  OV_TRY(hull_v, dict_get(outputs, "hull"));
+  std::optional<std::vector<Pt>> H = hull_points(hull_v);
+  if (!H) return f(1.0);
+  std::vector<Pt> S = distinct_points(pts);
+  OV_TRY(nv, dict_get(outputs, "n_vertices"));
+  if (!py_eq(py_int(static_cast<int64_t>(H->size())), nv) || H->size() < 3) return py_bool(false);
+  std::vector<Pt> sorted_s = S;
+  std::sort(sorted_s.begin(), sorted_s.end(), pt_before);
+  for (const Pt& v : *H) {
+    auto it = std::lower_bound(sorted_s.begin(), sorted_s.end(), v, pt_before);
+    if (it == sorted_s.end() || !same_point(*it, v)) return py_bool(false);
+  }
+  const size_t n = H->size();
+  if (!same_point((*H)[0], *std::min_element(H->begin(), H->end(), pt_before))) return py_bool(false);
+  for (size_t i = 0; i < n; i++)
+    if (orient_sign((*H)[i], (*H)[(i + 1) % n], (*H)[(i + 2) % n]) <= 0) return py_bool(false);
+  // Every distinct point in the closed hull: by the fan when the hull winds once (it always
+  // does for a hull the body made), else against every edge.
+  const bool fan = winds_once(*H);
+  for (const Pt& q : S) {
+    if (fan) {
+      if (!in_convex_polygon(*H, q)) return py_bool(false);
+      continue;
+    }
+    for (size_t i = 0; i < n; i++)
+      if (orient_sign((*H)[i], (*H)[(i + 1) % n], q) < 0) return py_bool(false);
+  }
+  OV_TRY_OK(charge_steps(8 * n * (S.size() + 1)));
+  OV_TRY(area, dict_f64(outputs, "area"));
+  OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
+  OV_TRY(want_area, polygon_area_signed(*H));
+  OV_TRY(want_perimeter, path_length(*H, true));
+  return f(max_rel_diff({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
+}
+
+// =========================================================================================
+// [SECTION] farthest_pair
+// =========================================================================================
+
+namespace {
+
+// The largest squared distance (on the scale s) from point i to the points after it.
+double row_max_sq(const Coords& c, size_t i, double s) {
+  if (s == 1.0) return max_sq_from(c.x.data(), c.y.data(), i + 1, c.x.size(), c.x[i], c.y[i]);
+  double m = 0.0;
+  for (size_t j = i + 1; j < c.x.size(); j++) m = std::max(m, scaled_sq(Pt{c.x[i], c.y[i]}, Pt{c.x[j], c.y[j]}, s));
+  return m;
+}
+
+// max(math.dist(p, q) for every pair): the same value as measuring every pair, measuring
+// only the pairs whose squared distance comes within rounding of the largest one.
+double farthest_distance(std::span<const Pt> pts) {
+  const size_t n = pts.size();
+  const double s = pow2_scale(coord_extent(pts));
+  Coords c(pts);
+  std::vector<double> row(n, 0.0);
+  double best_sq = 0.0;
+  for (size_t i = 0; i + 1 < n; i++) best_sq = std::max(best_sq, row[i] = row_max_sq(c, i, s));
+  double best = 0.0;
+  if (s != 1.0 || best_sq < 0x1p-900) {
+    // Squares out of the normal range: measure every pair.
+    for (size_t i = 0; i + 1 < n; i++)
+      for (size_t j = i + 1; j < n; j++) best = std::max(best, math_dist2(pts[i], pts[j]));
+    return best;
+  }
+  // A squared distance is within a few units of 2^-53 of the square of math.dist's correctly
+  // rounded norm: every pair that can reach the largest distance lies above this floor.
+  const double floor_sq = best_sq * (1 - 1e-14);
+  for (size_t i = 0; i + 1 < n; i++)
+    if (row[i] >= floor_sq) best = max_dist_above(c.x.data(), c.y.data(), i + 1, n, c.x[i], c.y[i], floor_sq, best);
+  return best;
+}
+
+// The largest squared distance over all pairs, on the scale s.
+double max_pair_sq(std::span<const Pt> pts, double s) {
+  Coords c(pts);
+  double best = 0.0;
+  for (size_t i = 0; i + 1 < pts.size(); i++) {
+    double m = row_max_sq(c, i, s);
+    if (std::isnan(m)) return m;
+    best = m > best ? m : best;
+  }
+  return best;
+}
+
+}  // namespace
+
+PyResult farthest_pair(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 2, 5000));
+  std::vector<Pt> cand = monotone_hull(pts);
+  const uint64_t h = cand.size();
+  OV_TRY_OK(charge_steps(h * (h - 1) / 2 + 1));  // one comparison per pair in max()
+  return result_dict({{"distance", f(farthest_distance(cand))}});
+}
+
+PyResult check_farthest_pair(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, 5000));
+  const uint64_t n = pts.size();
+  OV_TRY_OK(charge_steps(n * (n - 1) / 2 * 6));
+  const double s = pow2_scale(coord_extent(pts));
+  const double want = std::sqrt(max_pair_sq(pts, s)) * s;
+  OV_TRY(got, dict_f64(outputs, "distance"));
+  return f(std::fabs(got - want) / std::max(want, 1e-300));
+}
+
+// =========================================================================================
+// [SECTION] closest_pair
+// =========================================================================================
+
+PyResult closest_pair(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 2, 2000));
+  std::stable_sort(pts.begin(), pts.end(), pt_before);
+  double best = INFINITY;
+  const size_t n = pts.size();
+  uint64_t steps = 0;
+  for (size_t i = 0; i < n; i++) {
+    const double xi = pts[i].x, yi = pts[i].y;
+    for (size_t j = i + 1; j < n; j++) {
+      const double gap = pts[j].x - xi;
+      steps += 2;
+      if (best <= gap) break;
+      const double dy = pts[j].y - yi;
+      steps += 2;
+      // math.hypot is never below the larger of |gap| and |dy|: a pair that far apart
+      // cannot improve on best, and measuring it would change nothing.
+      if (best <= std::fabs(dy)) continue;
+      const double d = math_hypot2(gap, dy);
+      if (d < best) best = d;
+    }
+  }
+  OV_TRY_OK(charge_steps(steps));
+  return result_dict({{"distance", f(best)}});
+}
+
+PyResult check_closest_pair(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, 2000));
+  const size_t n = pts.size();
+  OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * (n - 1) / 2 * 6));
+  // The scale comes from the nearest pair's larger coordinate difference, so the square that
+  // decides is measured right even far below the smallest normal square.
+  Coords c(pts);
+  double least_gap = INFINITY;
+  for (size_t i = 0; i + 1 < n; i++)
+    least_gap = std::min(least_gap, min_gap_from(c.x.data(), c.y.data(), i + 1, n, c.x[i], c.y[i]));
+  const double s = std::isfinite(least_gap) ? pow2_scale(least_gap) : 1.0;
+  double m = INFINITY;
+  for (size_t i = 0; i + 1 < n; i++) {
+    if (s == 1.0) {
+      m = std::min(m, min_sq_from(c.x.data(), c.y.data(), i + 1, n, c.x[i], c.y[i]));
+      continue;
+    }
+    for (size_t j = i + 1; j < n; j++) m = std::min(m, scaled_sq(pts[i], pts[j], s));
+  }
+  OV_TRY(got, dict_f64(outputs, "distance"));
+  if (m == 0) return f(got == 0 ? 0.0 : 1.0);
+  const double r = std::sqrt(m) * s;
+  return f(std::fabs(got - r) / std::max(r, 1e-300));
+}
+
+// =========================================================================================
+// [SECTION] nearest_neighbor
+// =========================================================================================
+
+namespace {
+
+// (x - px)**2 + (y - py)**2 with Python's float power: a square beyond the double range is
+// an Overflow error, not inf.
+PyExpected<double> squared_distance(Pt p, Pt q) {
+  OV_TRY(dx2, square_f64(p.x - q.x));
+  OV_TRY(dy2, square_f64(p.y - q.y));
+  return dx2 + dy2;
+}
+
+}  // namespace
+
+PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue& points) {
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  const Pt q{px, py};
+  OV_TRY(pts, parse_points(points, "points", 1, 100000));
+  OV_TRY_OK(charge_steps(pts.size() * 6));
+  size_t best = 0;
+  double best_sq = 0.0;
+  for (size_t k = 0; k < pts.size(); k++) {
+    OV_TRY(s, squared_distance(pts[k], q));
+    if (k == 0 || s < best_sq) best = k, best_sq = s;
+  }
+  return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
+                      {"distance", f(math_dist2(q, pts[best]))},
+                      {"nx", f(pts[best].x)},
+                      {"ny", f(pts[best].y)}});
+}
+
+PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(px, dict_f64(inputs, "px"));
+  OV_TRY(py, dict_f64(inputs, "py"));
+  OV_TRY(pts, input_points(inputs, "points", "points", 1, 100000));
+  OV_TRY(index_v, dict_get(outputs, "index"));
+  OV_TRY(index, py_as_i64(index_v));
+  const int64_t k = index - 1;
+  if (!(0 <= k && k < static_cast<int64_t>(pts.size()))) return f(1.0);
+  // The reported coordinates come rounded to 12 digits: they name point k when they are
+  // that point's coordinates so rounded.
+  OV_TRY(nx, dict_f64(outputs, "nx"));
+  OV_TRY(ny, dict_f64(outputs, "ny"));
+  if (nx != round12_f64(pts[k].x) || ny != round12_f64(pts[k].y)) return f(1.0);
+  const Pt q{px, py};
+  OV_TRY_OK(charge_steps(pts.size() * 7));
+  double least = 0.0;
+  size_t first = 0;
+  for (size_t j = 0; j < pts.size(); j++) {
+    OV_TRY(s, squared_distance(pts[j], q));
+    if (j == 0 || s < least) least = s, first = j;
+  }
+  OV_TRY(dk, squared_distance(pts[k], q));
+  if (dk != least || first != static_cast<size_t>(k)) return f(1.0);
+  OV_TRY(got, dict_f64(outputs, "distance"));
+  return f(rel_diff(got, std::sqrt(dk)));
+}
+
+// =========================================================================================
+// [SECTION] point_segment_distance
+// =========================================================================================
+
+PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyValue& x1, const PyValue& y1,
+                                const PyValue& x2, const PyValue& y2) {
+  OV_TRY(Px, require_finite(px, "px"));
+  OV_TRY(Py, require_finite(py, "py"));
+  OV_TRY(Ax, require_finite(x1, "x1"));
+  OV_TRY(Ay, require_finite(y1, "y1"));
+  OV_TRY(Bx, require_finite(x2, "x2"));
+  OV_TRY(By, require_finite(y2, "y2"));
+  const Pt P{Px, Py}, A{Ax, Ay}, B{Bx, By};
+  if (same_point(A, B)) return unexpected(value_error("the segment's endpoints coincide"));
+  // The projection parameter with each difference vector divided by a power of two of its
+  // own size: in the ordinary range both scales are 1 and this is t = (AP·AB) / |AB|²; far
+  // out of it the products no longer overflow into a NaN parameter (which the clamp would
+  // turn into the endpoint A, a wrong answer) nor underflow into a zero divisor.
+  const double ddx = B.x - A.x, ddy = B.y - A.y, pax = P.x - A.x, pay = P.y - A.y;
+  const double sd = pow2_scale(std::max(std::fabs(ddx), std::fabs(ddy)));
+  const double sp = pow2_scale(std::max(std::fabs(pax), std::fabs(pay)));
+  const double dx = ddx / sd, dy = ddy / sd;
+  OV_TRY(t0, div_f64((pax / sp) * dx + (pay / sp) * dy, dx * dx + dy * dy));
+  double t = t0 * (sp / sd);
+  t = py_min2(1.0, py_max2(0.0, t));
+  OV_TRY_OK(charge_steps(14));
+  Pt Q = B;
+  if (0 < t && t < 1) Q = Pt{A.x + t * ddx, A.y + t * ddy};
+  else if (t == 0) Q = A;
+  return result_dict({{"distance", f(math_dist2(P, Q))}, {"qx", f(Q.x + 0.0)}, {"qy", f(Q.y + 0.0)}});
+}
+
+PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outputs) {
+  double in[6];
+  const char* names[6] = {"px", "py", "x1", "y1", "x2", "y2"};
+  for (int k = 0; k < 6; k++) {
+    OV_TRY(v, dict_f64(inputs, names[k]));
+    in[k] = v;
+  }
+  const Pt P{in[0], in[1]}, A{in[2], in[3]}, B{in[4], in[5]};
+  OV_TRY(qx, dict_f64(outputs, "qx"));
+  OV_TRY(qy, dict_f64(outputs, "qy"));
+  OV_TRY(distance, dict_f64(outputs, "distance"));
+  const Pt Q{qx, qy};
+  // Products of coordinate differences are taken on a power-of-two scale of the data (1 in
+  // the ordinary range), so they cannot overflow into a NaN that max() would drop.
+  const Pt four[4] = {P, A, B, Q};
+  const double s = pow2_scale(coord_extent(four));
+  const double L = math_dist2(A, B);
+  const double scale = py_max2(py_max2(1.0, L), math_dist2(P, A));
+  const double ls = (L / s) * (scale / s);
+  const double cr = ((B.x - A.x) / s) * ((Q.y - A.y) / s) - ((B.y - A.y) / s) * ((Q.x - A.x) / s);
+  double r = std::fabs(cr) / ls + py_max2(0.0, (math_dist2(A, Q) + math_dist2(Q, B)) - L) / scale;
+  r = py_max2(r, std::fabs(distance - math_dist2(P, Q)) / scale);
+  OV_TRY_OK(charge_steps(40));
+  const double m = py_min2(math_dist2(P, A), math_dist2(P, B));
+  if (distance > m * (1 + 1e-10) + 1e-300) return f(1.0);
+  // The reported point comes rounded to 12 digits: it is an endpoint when it equals that
+  // endpoint so rounded.
+  const bool at_a = Q.x == round12_f64(A.x) && Q.y == round12_f64(A.y);
+  const bool at_b = Q.x == round12_f64(B.x) && Q.y == round12_f64(B.y);
+  if (!at_a && !at_b) {
+    const double dot = ((P.x - Q.x) / s) * ((B.x - A.x) / s) + ((P.y - Q.y) / s) * ((B.y - A.y) / s);
+    return f(py_max2(r, std::fabs(dot) / ls));
+  }
+  const Pt E = at_a ? B : A;
+  const double dot = ((P.x - Q.x) / s) * ((E.x - Q.x) / s) + ((P.y - Q.y) / s) * ((E.y - Q.y) / s);
+  if (dot > (1e-10 * (L / s)) * (scale / s)) return f(1.0);
+  return f(r);
+}
+
+// =========================================================================================
+// [SECTION] hausdorff_distance
+// =========================================================================================
+
+namespace {
+
+// max over p of min over q of math.dist(p, q). Each minimum is found among the points whose
+// squared distance comes within rounding of the least one, then measured with math.dist;
+// where squares could leave the normal range every point is measured.
+double directed_distance(std::span<const Pt> P, std::span<const Pt> Q) {
+  const double ext = std::max(coord_extent(P), coord_extent(Q));
+  const bool squares_fit = std::isfinite(ext) && ext <= 0x1p480;
+  Coords qc(Q);
+  double best = 0.0;
+  bool first = true;
+  for (const Pt& p : P) {
+    double least = INFINITY;
+    const double m2 = squares_fit ? min_sq_from(qc.x.data(), qc.y.data(), 0, Q.size(), p.x, p.y) : 0.0;
+    const bool filter = squares_fit && m2 > 0x1p-900;
+    const double ceiling = m2 * (1 + 1e-12);
+    for (const Pt& q : Q) {
+      if (filter && scaled_sq(p, q, 1.0) > ceiling) continue;
+      const double d = math_dist2(p, q);
+      if (d < least) least = d;
+    }
+    if (first || least > best) best = least;
+    first = false;
+  }
+  return best;
+}
+
+// sqrt(max over p of min over q of the squared distance on scale s) * s.
+double directed_distance_by_squares(std::span<const Pt> P, std::span<const Pt> Q, double s) {
+  Coords qc(Q);
+  double best = 0.0;
+  bool first = true;
+  for (const Pt& p : P) {
+    double least = INFINITY;
+    if (s == 1.0) {
+      least = min_sq_from(qc.x.data(), qc.y.data(), 0, Q.size(), p.x, p.y);
+    } else {
+      for (const Pt& q : Q) least = std::min(least, scaled_sq(p, q, s));
+    }
+    if (first || least > best) best = least;
+    first = false;
+  }
+  return std::sqrt(best) * s;
+}
+
+}  // namespace
+
+PyResult hausdorff_distance(const PyValue& a, const PyValue& b) {
+  OV_TRY(A, parse_points(a, "a", 1, 1000));
+  OV_TRY(B, parse_points(b, "b", 1, 1000));
+  OV_TRY_OK(charge_steps(static_cast<uint64_t>(A.size()) * B.size() * 4 + 1));
+  // Each directed distance is evaluated once: the second evaluation of the same value that
+  // the written-out dict would make gives the same number.
+  const double from_a = directed_distance(A, B), from_b = directed_distance(B, A);
+  return result_dict({{"distance", f(py_max2(from_a, from_b))}, {"from_a", f(from_a)}, {"from_b", f(from_b)}});
+}
+
+PyResult check_hausdorff_distance(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(A, input_points(inputs, "a", "a", 1, 1000));
+  OV_TRY(B, input_points(inputs, "b", "b", 1, 1000));
+  OV_TRY_OK(charge_steps(static_cast<uint64_t>(A.size()) * B.size() * 12));
+  std::vector<Pt> both(A);
+  both.insert(both.end(), B.begin(), B.end());
+  const double s = pow2_scale(coord_extent(both));
+  const double fa = directed_distance_by_squares(A, B, s), fb = directed_distance_by_squares(B, A, s);
+  OV_TRY(got_a, dict_f64(outputs, "from_a"));
+  OV_TRY(got_b, dict_f64(outputs, "from_b"));
+  OV_TRY(got, dict_f64(outputs, "distance"));
+  return f(max_rel_diff({{got_a, fa}, {got_b, fb}, {got, py_max2(fa, fb)}}));
+}
+
+// =========================================================================================
+// [SECTION] min_area_rectangle
+// =========================================================================================
+
+namespace {
+
+}  // namespace
+
+PyResult min_area_rectangle(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, 5000));
+  std::vector<Pt> hull = monotone_hull(pts);
+  if (hull.size() < 3) return unexpected(value_error("the points are collinear: the enclosing rectangle has no area"));
+  const size_t n = hull.size();
+  OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 10 + n * 12));
+  Coords c(hull);
+  bool have = false;
+  double best_area = 0.0, best_w = 0.0, best_l = 0.0;
+  for (size_t i = 0; i < n; i++) {
+    const Pt P = hull[i], Q = hull[(i + 1) % n];
+    const double dx = Q.x - P.x, dy = Q.y - P.y;
+    const double L = math_hypot2(dx, dy);
+    const double ux = dx / L, uy = dy / L;
+    const Extents e = projection_extents(c.x.data(), c.y.data(), n, ux, uy);
+    const double w = e.umax - e.umin, h = e.vmax - e.vmin;
+    if (!have || w * h < best_area) {
+      have = true;
+      best_area = w * h, best_w = py_min2(w, h), best_l = py_max2(w, h);
+    }
+  }
+  return result_dict({{"area", f(best_area)}, {"width", f(best_w)}, {"length", f(best_l)}});
+}
+
+PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, 5000));
+  std::vector<Pt> hull = monotone_hull(pts);
+  const size_t n = hull.size();
+  OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 14 + n * 6));
+  Coords c(hull);
+  double best = INFINITY;
+  for (size_t i = 0; i < n; i++) {
+    const Pt P = hull[i], R = hull[i == 0 ? n - 1 : i - 1];
+    const double ex = R.x - P.x, ey = R.y - P.y;
+    const double L = math_hypot2(ex, ey);
+    const Extents e = offset_extents(c.x.data(), c.y.data(), n, P.x, P.y, ex, ey);
+    OV_TRY(amax, div_f64(e.umax, L));
+    OV_TRY(amin, div_f64(e.umin, L));
+    OV_TRY(bmax, div_f64(e.vmax, L));
+    OV_TRY(bmin, div_f64(e.vmin, L));
+    best = py_min2(best, (amax - amin) * (bmax - bmin));
+  }
+  OV_TRY(area, dict_f64(outputs, "area"));
+  OV_TRY(width, dict_f64(outputs, "width"));
+  OV_TRY(length, dict_f64(outputs, "length"));
+  return f(max_rel_diff({{area, best}, {area, width * length}}));
+}
+
+// =========================================================================================
+// [SECTION] min_enclosing_circle
+// =========================================================================================
+
+namespace {
+
+// MT19937 as its authors' reference code defines it, seeded by init_by_array with a key of
+// one word: the generator behind Python's random.Random(seed) for a seed below 2^32.
+class Mt19937 {
+ public:
+  explicit Mt19937(uint32_t key) {
+    init_genrand(19650218u);
+    size_t i = 1, j = 0;
+    for (size_t k = N; k > 0; k--) {
+      mt_[i] = (mt_[i] ^ ((mt_[i - 1] ^ (mt_[i - 1] >> 30)) * 1664525u)) + key + static_cast<uint32_t>(j);
+      i++, j = 0;
+      if (i >= N) mt_[0] = mt_[N - 1], i = 1;
+    }
+    for (size_t k = N - 1; k > 0; k--) {
+      mt_[i] = (mt_[i] ^ ((mt_[i - 1] ^ (mt_[i - 1] >> 30)) * 1566083941u)) - static_cast<uint32_t>(i);
+      i++;
+      if (i >= N) mt_[0] = mt_[N - 1], i = 1;
+    }
+    mt_[0] = 0x80000000u;
+  }
+
+  uint32_t next() {
+    if (index_ >= N) twist();
+    uint32_t y = mt_[index_++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return y;
+  }
+
+  // A uniform integer below n (n >= 1): the top bits of one output, drawn again while too
+  // large (Python's _randbelow).
+  uint32_t below(uint32_t n) {
+    const int k = 32 - __builtin_clz(n);
+    uint32_t r = next() >> (32 - k);
+    while (r >= n) r = next() >> (32 - k);
+    return r;
+  }
+
+ private:
+  static constexpr size_t N = 624, M = 397;
+  std::array<uint32_t, N> mt_{};
+  size_t index_ = N;
+
+  void init_genrand(uint32_t s) {
+    mt_[0] = s;
+    for (size_t i = 1; i < N; i++)
+      mt_[i] = 1812433253u * (mt_[i - 1] ^ (mt_[i - 1] >> 30)) + static_cast<uint32_t>(i);
+  }
+  void twist() {
+    for (size_t k = 0; k < N; k++) {
+      uint32_t y = (mt_[k] & 0x80000000u) | (mt_[(k + 1) % N] & 0x7fffffffu);
+      mt_[k] = mt_[(k + M) % N] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+    }
+    index_ = 0;
+  }
+};
+
+struct Circle {
+  double cx, cy, r;
+};
+
+bool in_circle(const Circle& c, Pt p) {
+  return math_hypot2(p.x - c.cx, p.y - c.cy) <= c.r * 1.000000000001 + 1e-12;
+}
+
+Circle diameter_circle(Pt p, Pt q) { return Circle{(p.x + q.x) / 2, (p.y + q.y) / 2, math_dist2(p, q) / 2}; }
+
+std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
+  const double dx1 = b.x - a.x, dy1 = b.y - a.y, dx2 = c.x - a.x, dy2 = c.y - a.y;
+  const double d = 2 * (dx1 * dy2 - dy1 * dx2);
+  if (d == 0) return std::nullopt;
+  const double ox = (dy2 * (dx1 * dx1 + dy1 * dy1) - dy1 * (dx2 * dx2 + dy2 * dy2)) / d;
+  const double oy = (dx1 * (dx2 * dx2 + dy2 * dy2) - dx2 * (dx1 * dx1 + dy1 * dy1)) / d;
+  return Circle{a.x + ox, a.y + oy, math_hypot2(ox, oy)};
+}
+
+}  // namespace
+
+PyResult min_enclosing_circle(const PyValue& points) {
+  OV_TRY(all, parse_points(points, "points", 1, 2000));
+  std::vector<Pt> pts = distinct_points(all);
+  Mt19937 rng(20261022u);
+  for (size_t n = pts.size(); n >= 2; n--) std::swap(pts[n - 1], pts[rng.below(static_cast<uint32_t>(n))]);
+  std::optional<Circle> c;
+  uint64_t steps = 0;
+  for (size_t i = 0; i < pts.size(); i++) {
+    const Pt p = pts[i];
+    steps += 6;
+    if (c && in_circle(*c, p)) continue;
+    c = Circle{p.x, p.y, 0.0};
+    for (size_t j = 0; j < i; j++) {
+      const Pt q = pts[j];
+      steps += 6;
+      if (in_circle(*c, q)) continue;
+      c = diameter_circle(p, q);
+      for (size_t k = 0; k < j; k++) {
+        const Pt s = pts[k];
+        steps += 6;
+        if (in_circle(*c, s)) continue;
+        std::optional<Circle> next = circle_through(p, q, s);
+        steps += 30;
+        if (!next) {
+          // The farthest-apart of (p, q), (p, s), (q, s); the first of equal lengths wins.
+          std::pair<Pt, Pt> pair{p, q};
+          double len = math_dist2(p, q);
+          for (const auto& cand : {std::pair<Pt, Pt>{p, s}, std::pair<Pt, Pt>{q, s}}) {
+            const double l = math_dist2(cand.first, cand.second);
+            if (len < l) pair = cand, len = l;
+          }
+          next = diameter_circle(pair.first, pair.second);
+        }
+        c = next;
+      }
+    }
+  }
+  OV_TRY_OK(charge_steps(steps));
+  return result_dict({{"cx", f(c->cx + 0.0)}, {"cy", f(c->cy + 0.0)}, {"radius", f(c->r)}});
+}
+
+PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 1, 2000));
+  OV_TRY(cx, dict_f64(outputs, "cx"));
+  OV_TRY(cy, dict_f64(outputs, "cy"));
+  OV_TRY(r, dict_f64(outputs, "radius"));
+  const Pt c{cx, cy};
+  OV_TRY_OK(charge_steps(pts.size() * 10));
+  if (r == 0) return py_bool(distinct_points(pts).size() == 1);
+  for (const Pt& p : pts)
+    if (r * (1 + 1e-9) < math_dist2(c, p)) return py_bool(false);
+  std::vector<double> angles;
+  for (const Pt& p : pts)
+    if (std::fabs(math_dist2(c, p) - r) <= 1e-9 * r) angles.push_back(std::atan2(p.y - c.y, p.x - c.x));
+  if (angles.size() < 2) return py_bool(false);
+  std::sort(angles.begin(), angles.end());
+  double widest = -INFINITY;
+  for (size_t k = 0; k + 1 < angles.size(); k++) widest = py_max2(widest, angles[k + 1] - angles[k]);
+  widest = py_max2(widest, (2 * M_PI - angles.back()) + angles.front());
+  return py_bool(widest <= M_PI * (1 + 1e-9));
+}
+
+// =========================================================================================
+// [SECTION] delaunay_voronoi_counts
+// =========================================================================================
+
+namespace {
+
+// The exact coordinates as integers: every value times the least common multiple of the
+// denominators. Orientation and in-circle signs do not change under a common positive factor,
+// and integer products need no reduction.
+std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
+  std::vector<std::array<Rational, 2>> ex;
+  mpz_class scale = 1;
+  for (const Pt& p : pts) {
+    ex.push_back({to_fraction(p.x), to_fraction(p.y)});
+    for (const Rational& v : ex.back()) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den().get_mpz_t());
+  }
+  std::vector<std::array<mpz_class, 2>> out;
+  for (const auto& e : ex) out.push_back({e[0].get_num() * (scale / e[0].get_den()), e[1].get_num() * (scale / e[1].get_den())});
+  return out;
+}
+
+// The sign of the in-circle determinant of a, b, c against d, from doubles when their error
+// bound decides it: each coordinate is within half a unit in the last place of its decimal,
+// and the bound (64 units of 2^-53 on the permanent of the same products, taken with
+// magnitudes that also cover the coordinates themselves) covers that and every rounding of
+// the expansion. Zero when the doubles cannot tell.
+int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
+  const Pt rows[3] = {a, b, c};
+  double m[3][3], w[3][3];
+  for (int k = 0; k < 3; k++) {
+    m[k][0] = rows[k].x - d.x;
+    m[k][1] = rows[k].y - d.y;
+    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
+    w[k][0] = std::fabs(rows[k].x) + std::fabs(d.x);
+    w[k][1] = std::fabs(rows[k].y) + std::fabs(d.y);
+    w[k][2] = w[k][0] * w[k][0] + w[k][1] * w[k][1];
+  }
+  const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                     m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  const double perm = w[0][0] * (w[1][1] * w[2][2] + w[1][2] * w[2][1]) + w[0][1] * (w[1][0] * w[2][2] + w[1][2] * w[2][0]) +
+                      w[0][2] * (w[1][0] * w[2][1] + w[1][1] * w[2][0]);
+  const double bound = 64 * DBL_EPSILON / 2 * perm;
+  if (!std::isfinite(det) || !std::isfinite(perm) || perm < 0x1p-700 || !(std::fabs(det) > bound)) return 0;
+  return det > 0 ? 1 : -1;
+}
+
+// Whether the in-circle determinant of a, b, c against d is exactly zero on the decimals.
+bool incircle_zero(const std::array<mpz_class, 2>& a, const std::array<mpz_class, 2>& b,
+                   const std::array<mpz_class, 2>& c, const std::array<mpz_class, 2>& d) {
+  const std::array<mpz_class, 2>* rows[3] = {&a, &b, &c};
+  mpz_class m[3][3];
+  for (int k = 0; k < 3; k++) {
+    m[k][0] = (*rows[k])[0] - d[0];
+    m[k][1] = (*rows[k])[1] - d[1];
+    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
+  }
+  const mpz_class det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  return sgn(det) == 0;
+}
+
+}  // namespace
+
+PyResult delaunay_voronoi_counts(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, 25));
+  if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
+  const size_t n = pts.size();
+  uint64_t steps = 0;
+  for (size_t a = 0; a < n; a++)
+    for (size_t b = a + 1; b < n; b++)
+      for (size_t c = b + 1; c < n; c++) {
+        steps += 8;
+        if (orient_sign(pts[a], pts[b], pts[c]) == 0) {
+          OV_TRY_OK(charge_steps(steps));
+          return unexpected(value_error("three points are collinear: not in general position"));
+        }
+      }
+  std::vector<std::array<mpz_class, 2>> X;  // the exact points, made when a test needs them
+  for (size_t a = 0; a < n; a++)
+    for (size_t b = a + 1; b < n; b++)
+      for (size_t c = b + 1; c < n; c++)
+        for (size_t d = c + 1; d < n; d++) {
+          steps += 40;
+          if (incircle_filter(pts[a], pts[b], pts[c], pts[d]) != 0) continue;
+          if (X.empty()) X = integer_points(pts);
+          if (incircle_zero(X[a], X[b], X[c], X[d])) {
+            OV_TRY_OK(charge_steps(steps));
+            return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
+          }
+        }
+  OV_TRY_OK(charge_steps(steps + 6));
+  const int64_t N = static_cast<int64_t>(n), h = static_cast<int64_t>(monotone_hull(pts).size());
+  return result_dict({{"triangles", py_int(2 * N - 2 - h)},
+                      {"edges", py_int(3 * N - 3 - h)},
+                      {"hull_vertices", py_int(h)},
+                      {"voronoi_vertices", py_int(2 * N - 2 - h)},
+                      {"unbounded_cells", py_int(h)}});
+}
+
+PyResult check_delaunay_voronoi_counts(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(raw, dict_get(inputs, "points"));
+  if (!raw.is_list()) return f(1.0);
+  const int64_t n = static_cast<int64_t>(raw.items().size()) / 2;
+  int64_t v[5];
+  const char* names[5] = {"triangles", "edges", "hull_vertices", "voronoi_vertices", "unbounded_cells"};
+  for (int k = 0; k < 5; k++) {
+    OV_TRY(x, dict_get(outputs, names[k]));
+    OV_TRY(i, py_as_i64(x));
+    v[k] = i;
+  }
+  const int64_t T = v[0], E = v[1], H = v[2], V = v[3], C = v[4];
+  if (n - E + (T + 1) != 2 || 3 * T + H != 2 * E || V != T || C != H) return py_bool(false);
+  OV_TRY(pts, parse_points(raw, "points", 3, 25));
+  return py_bool(H == static_cast<int64_t>(monotone_hull(pts).size()));
+}
+
+// =========================================================================================
+// [SECTION] Rows
+// =========================================================================================
+
+namespace {
+
+constexpr ProcedureRow ROWS[] = {
+    {"convex_hull", {"points"}, body<convex_hull>, check_convex_hull},
+    {"farthest_pair", {"points"}, body<farthest_pair>, check_farthest_pair},
+    {"closest_pair", {"points"}, body<closest_pair>, check_closest_pair},
+    {"nearest_neighbor", {"px", "py", "points"}, body<nearest_neighbor>, check_nearest_neighbor},
+    {"point_segment_distance", {"px", "py", "x1", "y1", "x2", "y2"}, body<point_segment_distance>,
+     check_point_segment_distance},
+    {"hausdorff_distance", {"a", "b"}, body<hausdorff_distance>, check_hausdorff_distance},
+    {"min_area_rectangle", {"points"}, body<min_area_rectangle>, check_min_area_rectangle},
+    {"min_enclosing_circle", {"points"}, body<min_enclosing_circle>, check_min_enclosing_circle},
+    {"delaunay_voronoi_counts", {"points"}, body<delaunay_voronoi_counts>, check_delaunay_voronoi_counts},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> computational_rows() { return ROWS; }
+
+}  // namespace ov

@@ -1,0 +1,265 @@
+// Curves: the arc length of a parabola, the curvature of a polynomial graph and of an ellipse,
+// and the measures of a circular helix. One section per procedure: its compute body
+// <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
+#include <cmath>
+#include <vector>
+
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+PyValue f(double x) { return py_float(x); }
+
+// x ** 1.5 for a float x: Overflow when a finite x gives an infinite power.
+PyExpected<double> pow_three_halves(double x) {
+  PyResult r = float_pow(x, 1.5);
+  if (!r) return unexpected(r.error());
+  return r->float_value();
+}
+
+// =========================================================================================
+// parabola_arc_length
+// =========================================================================================
+
+// F(u) = (u sqrt(1 + u^2) + asinh u) / 2, an increasing antiderivative of sqrt(1 + u^2).
+double arc_primitive(double u) { return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 2; }
+
+// The 10-point Gauss-Legendre rule on [-1, 1]: the negative nodes first, then their mirrors.
+struct GaussPoint {
+  double x, w;
+};
+constexpr GaussPoint GAUSS10[] = {
+    {-0.9739065285171717, 0.0666713443086881}, {-0.8650633666889845, 0.1494513491505806},
+    {-0.6794095682990244, 0.219086362515982},  {-0.4333953941292472, 0.2692667193099963},
+    {-0.1488743389816312, 0.2955242247147529}, {0.9739065285171717, 0.0666713443086881},
+    {0.8650633666889845, 0.1494513491505806},  {0.6794095682990244, 0.219086362515982},
+    {0.4333953941292472, 0.2692667193099963},  {0.1488743389816312, 0.2955242247147529},
+};
+
+// The closed form over u = 2ax + b; a zero a is the straight line, so 2a never divides by 0.
+// c is validated but has no part in the length.
+PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue& x0_, const PyValue& x1_,
+                             const PyValue& c_) {
+  OV_TRY(a, require_finite(a_, "a"));
+  OV_TRY(b, require_finite(b_, "b"));
+  OV_TRY(x0, require_finite(x0_, "x0"));
+  OV_TRY(x1, require_finite(x1_, "x1"));
+  OV_TRY_OK(require_finite(c_, "c"));
+  if (x0 == x1) return unexpected(py_value_error("the interval is empty (x0 = x1)"));
+  if (a == 0) {
+    OV_TRY_OK(charge_steps(4));
+    return result_dict({{"length", f(std::sqrt(1 + b * b) * std::fabs(x1 - x0))}});
+  }
+  const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b;
+  const double d = arc_primitive(u1) - arc_primitive(u0);
+  OV_TRY(q, div_f64(d, 2 * a));
+  OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
+  return result_dict({{"length", f(std::fabs(q))}});
+}
+
+// The length again by quadrature: 64 equal panels of the 10-point Gauss-Legendre rule, far
+// below the 1e-9 threshold for ordinary inputs, so the residual measures the closed form.
+PyResult check_parabola_arc_length(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(a, dict_f64(inputs, "a"));
+  OV_TRY(b, dict_f64(inputs, "b"));
+  OV_TRY(x0, dict_f64(inputs, "x0"));
+  OV_TRY(x1, dict_f64(inputs, "x1"));
+  const double lo = x1 < x0 ? x1 : x0, hi = x1 > x0 ? x1 : x0;
+  constexpr int PANELS = 64;
+  const double h = (hi - lo) / PANELS;
+  double total = 0.0;
+  for (int i = 0; i < PANELS; i++) {
+    const double mid = lo + (i + 0.5) * h;
+    double terms[std::size(GAUSS10)];
+    for (size_t j = 0; j < std::size(GAUSS10); j++) {
+      const double t = mid + GAUSS10[j].x * h / 2;
+      OV_TRY(s2, square_f64(2 * a * t + b));
+      terms[j] = GAUSS10[j].w * std::sqrt(1 + s2);
+    }
+    total += compensated_sum(terms) * h / 2;
+  }
+  OV_TRY_OK(charge_steps(3 + PANELS * (4 + 10 * 9 + 4)));
+  OV_TRY(length, dict_get(outputs, "length"));
+  return rel_diff(length, f(total));
+}
+
+// =========================================================================================
+// curvature_of_graph
+// =========================================================================================
+
+// The coefficients of p' (highest power first), [0.0] for a constant.
+std::vector<double> poly_derivative(const std::vector<double>& c) {
+  std::vector<double> d;
+  const size_t n = c.empty() ? 0 : c.size() - 1;
+  for (size_t i = 0; i < n; i++) d.push_back(c[i] * static_cast<double>(n - i));
+  if (d.empty()) d.push_back(0.0);
+  return d;
+}
+
+// p(x) by Horner's rule from 0.0.
+double horner(const std::vector<double>& c, double x) {
+  double acc = 0.0;
+  for (double a : c) acc = acc * x + a;
+  return acc;
+}
+
+// The coefficients as floats, each through float() (no finiteness test: the check's reading).
+PyExpected<std::vector<double>> float_list(const PyValue& values) {
+  OV_TRY(items, py_collect(values));
+  std::vector<double> out;
+  out.reserve(items.size());
+  for (const PyValue& v : items) {
+    OV_TRY(x, float_of(v));
+    out.push_back(x);
+  }
+  return out;
+}
+
+// k = |y''| / (1 + y'^2)^(3/2) with exact derivatives; no radius where the curvature is 0.
+PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
+  OV_TRY(raw, float_list(coefficients));
+  std::vector<double> c;
+  c.reserve(raw.size());
+  for (double v : raw) {
+    OV_TRY(x, require_finite(f(v), "coefficients"));
+    c.push_back(x);
+  }
+  OV_TRY(x0, require_finite(x0_, "x0"));
+  if (c.size() > 11) return unexpected(py_value_error("polynomials up to degree 10"));
+  const std::vector<double> d1 = poly_derivative(c), d2 = poly_derivative(poly_derivative(c));
+  const double yp = horner(d1, x0), ypp = horner(d2, x0);
+  OV_TRY(w, pow_three_halves(1 + yp * yp));
+  const double k = std::fabs(ypp) / w;
+  OV_TRY_OK(charge_steps(3 * c.size() + 2 * (d1.size() + d2.size()) + 4));
+  PyValue radius;
+  if (k != 0.0) radius = f(1 / k);
+  return result_dict({{"curvature", f(k)}, {"radius_of_curvature", radius}, {"slope", f(yp)}});
+}
+
+// The curvature against a five-point finite difference of y'' (absolute 1e-4 up to a
+// curvature of 1, relative above), then the exact relations between the outputs.
+PyResult check_curvature_of_graph(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(coefficients, dict_get(inputs, "coefficients"));
+  OV_TRY(c, float_list(coefficients));
+  OV_TRY(x0, dict_f64(inputs, "x0"));
+  const double h = 0.001 * std::max(1.0, std::fabs(x0));
+  const double yp = horner(poly_derivative(c), x0);
+  auto p = [&](double x) { return horner(c, x); };
+  const double ypp_num =
+      (-p(x0 + 2 * h) + 16 * p(x0 + h) - 30 * p(x0) + 16 * p(x0 - h) - p(x0 - 2 * h)) / (12 * h * h);
+  OV_TRY(w, pow_three_halves(1 + yp * yp));
+  const double k_num = std::fabs(ypp_num) / w;
+  OV_TRY(k, dict_f64(outputs, "curvature"));
+  OV_TRY_OK(charge_steps(8 * c.size() + 30));
+  const double diff = std::fabs(k - k_num), tol = 0.0001 * std::max(1.0, k_num);
+  if (tol < diff) return f(1.0);
+  const double ypp = horner(poly_derivative(poly_derivative(c)), x0);
+  OV_TRY(slope, dict_f64(outputs, "slope"));
+  double r = max_rel_diff({{slope, yp}, {k * w, std::fabs(ypp)}});
+  if (k != 0.0) {
+    OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
+    r = max_or_nan({r, rel_diff(radius * k, 1.0)});
+  }
+  return f(r);
+}
+
+// =========================================================================================
+// ellipse_curvature
+// =========================================================================================
+
+// (a sin t)^2 + (b cos t)^2, t in radians.
+PyExpected<double> speed_squared(double a, double b, double t) {
+  OV_TRY(x, square_f64(a * std::sin(t)));
+  OV_TRY(y, square_f64(b * std::cos(t)));
+  return x + y;
+}
+
+// The point (a cos t, b sin t) and the curvature ab / ((a sin t)^2 + (b cos t)^2)^(3/2).
+PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& t_) {
+  OV_TRY(a, require_positive(a_, "a"));
+  OV_TRY(b, require_positive(b_, "b"));
+  OV_TRY(t, require_finite(t_, "t"));
+  const double tr = math_radians(t);
+  OV_TRY(s, speed_squared(a, b, tr));
+  OV_TRY(s32, pow_three_halves(s));
+  OV_TRY(k, div_f64(a * b, s32));
+  OV_TRY(radius, div_f64(1.0, k));
+  OV_TRY_OK(charge_steps(12));
+  return result_dict({{"curvature", f(k)},
+                      {"radius_of_curvature", f(radius)},
+                      {"x", f(a * std::cos(tr) + 0.0)},
+                      {"y", f(b * std::sin(tr) + 0.0)}});
+}
+
+// The closed form multiplied back, the radius as the reciprocal, and the point on the ellipse.
+PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(a, dict_f64(inputs, "a"));
+  OV_TRY(b, dict_f64(inputs, "b"));
+  OV_TRY(t, dict_f64(inputs, "t"));
+  const double tr = math_radians(t);
+  OV_TRY(k, dict_f64(outputs, "curvature"));
+  OV_TRY(s, speed_squared(a, b, tr));
+  OV_TRY(s32, pow_three_halves(s));
+  OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
+  OV_TRY(x, dict_f64(outputs, "x"));
+  OV_TRY(y, dict_f64(outputs, "y"));
+  OV_TRY(xa, div_f64(x, a));
+  OV_TRY(yb, div_f64(y, b));
+  OV_TRY(xa2, square_f64(xa));
+  OV_TRY(yb2, square_f64(yb));
+  OV_TRY_OK(charge_steps(12));
+  return f(max_rel_diff({{k * s32, a * b}, {radius * k, 1.0}, {xa2 + yb2, 1.0}}));
+}
+
+// =========================================================================================
+// helix_measures
+// =========================================================================================
+
+// The helix (r cos t, r sin t, c t), c = p / (2 pi): curvature r/(r^2 + c^2), torsion
+// c/(r^2 + c^2) with the sign of the pitch, and one turn's length. Pitch 0 is the circle.
+PyResult helix_measures(const PyValue& radius, const PyValue& pitch) {
+  OV_TRY(r, require_positive(radius, "radius"));
+  OV_TRY(p, require_finite(pitch, "pitch"));
+  const double c = p / (2 * M_PI);
+  const double d = r * r + c * c;
+  OV_TRY(curvature, div_f64(r, d));
+  OV_TRY(torsion, div_f64(c, d));
+  OV_TRY_OK(charge_steps(8));
+  return result_dict({{"curvature", f(curvature)},
+                      {"torsion", f(torsion)},
+                      {"length_per_turn", f(math_hypot2((2 * M_PI) * r, p))}});
+}
+
+// The outputs multiplied back by r^2 + c^2, and the squared length against 4 pi^2 (r^2 + c^2).
+PyResult check_helix_measures(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(r, dict_f64(inputs, "radius"));
+  OV_TRY(p, dict_f64(inputs, "pitch"));
+  const double c = p / (2 * M_PI);
+  const double S = r * r + c * c;
+  OV_TRY(curvature, dict_f64(outputs, "curvature"));
+  OV_TRY(torsion, dict_f64(outputs, "torsion"));
+  OV_TRY(length, dict_f64(outputs, "length_per_turn"));
+  OV_TRY(length2, square_f64(length));
+  OV_TRY(pi2, square_f64(M_PI));
+  OV_TRY_OK(charge_steps(14));
+  return f(max_rel_diff({{curvature * S, r}, {torsion * S, c}, {length2, (4 * pi2) * S}}));
+}
+
+// ---- Rows -------------------------------------------------------------------------------
+
+constexpr ProcedureRow ROWS[] = {
+    {"parabola_arc_length", {"a", "b", "x0", "x1", {"c", 0.0}}, body<parabola_arc_length>, check_parabola_arc_length},
+    {"curvature_of_graph", {"coefficients", "x0"}, body<curvature_of_graph>, check_curvature_of_graph},
+    {"ellipse_curvature", {"a", "b", "t"}, body<ellipse_curvature>, check_ellipse_curvature},
+    {"helix_measures", {"radius", "pitch"}, body<helix_measures>, check_helix_measures},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> curves_rows() { return ROWS; }
+
+}  // namespace ov

@@ -1,0 +1,664 @@
+// Space: the topics "Solid coordinate geometry" (planes, lines, triangles, tetrahedra and
+// spheres given by coordinates) and "Solid geometry" (the solid angles of a cone at its apex
+// and of a triangle seen from the origin). One section per procedure: its compute body and its
+// check; the rows at the end declare the procedures to `run`.
+//
+// Degenerate configurations (collinear, coplanar, parallel) are decided exactly on the
+// numbers as written (point3 / to_fraction); measures are doubles, or exact values converted
+// once at the end where the section says so. Every check first fails an answer with an
+// output that is not finite: such an answer is never shown.
+//
+// [SECTION] plane_through_points · point_plane_distance · line_plane_intersection ·
+//           angle_between_planes · skew_lines_distance · triangle_area_3d ·
+//           tetrahedron_measures · sphere_four_points · solid_angle_cone ·
+//           solid_angle_triangle · Rows
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+#include "geometry/vec3.h"
+
+namespace ov {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+PyValue f(double x) { return py_float(x); }
+
+// Python's max(a, b): b only when it is strictly greater, so a NaN in second place loses.
+double py_max(double a, double b) { return b > a ? b : a; }
+
+PyExpected<Pt3> output_point(const PyValue& outputs, const char* kx, const char* ky, const char* kz) {
+  OV_TRY(x, dict_f64(outputs, kx));
+  OV_TRY(y, dict_f64(outputs, ky));
+  OV_TRY(z, dict_f64(outputs, kz));
+  return Pt3{x, y, z};
+}
+
+PyExpected<Pt3> input_point(const PyValue& inputs, const char* kx, const char* ky, const char* kz) {
+  return output_point(inputs, kx, ky, kz);
+}
+
+// The points of a check, as the inputs dict holds them (no exact values).
+PyExpected<std::vector<Pt3>> input_points(const PyValue& inputs, int64_t n) {
+  OV_TRY(points, dict_get(inputs, "points"));
+  return parse_points3(points, "points", n);
+}
+
+// Heron's product 16 K^2 of the sides a, b, c in Kahan's stable arrangement: the sides sorted
+// x >= y >= z, each factor bracketed so that no difference cancels catastrophically.
+double kahan_heron_product(double a, double b, double c) {
+  double s[3] = {a, b, c};
+  // Descending by insertion (NaN sides make the product NaN whatever the order).
+  for (int i = 1; i < 3; i++)
+    for (int j = i; j > 0 && s[j - 1] < s[j]; j--) std::swap(s[j - 1], s[j]);
+  const double x = s[0], y = s[1], z = s[2];
+  return (((x + (y + z)) * (z - (x - y))) * (z + (x - y))) * (x + (y - z));
+}
+
+// The area from Kahan's product; a product that rounding pushed below zero (sides of a
+// nearly collinear triangle) counts as zero.
+double kahan_heron_area(double a, double b, double c) {
+  return 0.25 * std::sqrt(py_max(0.0, kahan_heron_product(a, b, c)));
+}
+
+// sum() over floats as the runtime adds them: the first term onto the integer 0, the rest
+// with Neumaier's compensation, the compensation added last when it is finite and not zero.
+double runtime_sum(std::span<const double> xs) {
+  if (xs.empty()) return 0.0;
+  double s = 0.0 + xs[0], c = 0.0;
+  for (size_t i = 1; i < xs.size(); i++) {
+    const double x = xs[i], t = s + x;
+    if (std::fabs(s) >= std::fabs(x)) c += (s - t) + x;
+    else c += (x - t) + s;
+    s = t;
+  }
+  if (c != 0.0 && std::isfinite(c)) s += c;
+  return s;
+}
+
+
+// =========================================================================================
+// plane_through_points
+// =========================================================================================
+
+PyResult plane_through_points(const PyValue& points) {
+  OV_TRY(pts, parse_points3(points, "points", 3));
+  const Vec3Q A = point3(pts[0]), B = point3(pts[1]), C = point3(pts[2]);
+  Vec3Q n = cross3(sub3(B, A), sub3(C, A));
+  OV_TRY_OK(charge_steps(6 + 9 + 3));
+  if (is_zero3(n)) return unexpected(py_value_error("the three points are collinear: they do not determine a plane"));
+  // Sign rule on the exact normal: its first nonzero component is positive.
+  const Rational& lead = sgn(n[0]) != 0 ? n[0] : sgn(n[1]) != 0 ? n[1] : n[2];
+  if (sgn(lead) < 0)
+    for (Rational& c : n) c = -c;
+  OV_TRY(len2, float_of_exact(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]));
+  const double L = std::sqrt(len2);
+  const Rational d = -dot3(n, A);
+  OV_TRY(n0, float_of_exact(n[0]));
+  OV_TRY(n1, float_of_exact(n[1]));
+  OV_TRY(n2, float_of_exact(n[2]));
+  OV_TRY(d0, float_of_exact(d));
+  OV_TRY(a, div_f64(n0, L));
+  OV_TRY(b, div_f64(n1, L));
+  OV_TRY(c, div_f64(n2, L));
+  OV_TRY(dd, div_f64(d0, L));
+  OV_TRY_OK(charge_steps(5 + 6 + 8));
+  return result_dict({{"a", f(a + 0.0)}, {"b", f(b + 0.0)}, {"c", f(c + 0.0)}, {"d", f(dd + 0.0)}});
+}
+
+// The unit length, every point on the plane relative to the size of the coordinates, and the
+// sign rule (a component above 1e-12 in size counts as nonzero).
+PyResult check_plane_through_points(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(pts, input_points(inputs, 3));
+  OV_TRY(n, output_point(outputs, "a", "b", "c"));
+  OV_TRY(d, dict_f64(outputs, "d"));
+  double lead = 0.0;
+  for (double c : {n.x, n.y, n.z})
+    if (std::fabs(c) > 1e-12) {
+      lead = c;
+      break;
+    }
+  double scale = 0.0;
+  bool first = true;
+  for (const Pt3& p : pts)
+    for (double c : {p.x, p.y, p.z}) {
+      scale = first ? std::fabs(c) : py_max(scale, std::fabs(c));
+      first = false;
+    }
+  scale = py_max(1.0, scale);
+  double worst = std::fabs(norm3(n) - 1);
+  for (const Pt3& p : pts) {
+    OV_TRY(on_plane, div_f64(std::fabs(dot3(n, p) + d), scale));
+    worst = max_or_nan({worst, on_plane});
+  }
+  OV_TRY_OK(charge_steps(40));
+  return f(max_or_nan({worst, lead > 0 ? 0.0 : 1.0}));
+}
+
+// =========================================================================================
+// point_plane_distance
+// =========================================================================================
+
+PyResult point_plane_distance(const PyValue& px_, const PyValue& py_, const PyValue& pz_, const PyValue& a_,
+                              const PyValue& b_, const PyValue& c_, const PyValue& d_) {
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  OV_TRY(pz, require_finite(pz_, "pz"));
+  OV_TRY(plane, require_plane(a_, b_, c_, d_, "plane"));
+  const double a = plane.a, b = plane.b, c = plane.c, d = plane.d;
+  const double nn = (a * a + b * b) + c * c;
+  const double s = ((a * px + b * py) + c * pz) + d;
+  OV_TRY(distance, div_f64(std::fabs(s), std::sqrt(nn)));
+  OV_TRY(ta, div_f64(a * s, nn));
+  OV_TRY(tb, div_f64(b * s, nn));
+  OV_TRY(tc, div_f64(c * s, nn));
+  OV_TRY_OK(charge_steps(5 + 6 + 1 + 3 * 4));
+  return result_dict({{"distance", f(distance)}, {"fx", f((px - ta) + 0.0)}, {"fy", f((py - tb) + 0.0)},
+                      {"fz", f((pz - tc) + 0.0)}});
+}
+
+// The foot on the plane, the step from the foot to the point along the normal, and the
+// distance equal to that step, each on one scale (the point's and the plane's size, >= 1).
+PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(p, input_point(inputs, "px", "py", "pz"));
+  OV_TRY(n, input_point(inputs, "a", "b", "c"));
+  OV_TRY(d, dict_f64(inputs, "d"));
+  OV_TRY(foot, output_point(outputs, "fx", "fy", "fz"));
+  OV_TRY(distance, dict_f64(outputs, "distance"));
+  const double nn = norm3(n);
+  OV_TRY(origin_distance, div_f64(std::fabs(d), nn));
+  const double scale = py_max(py_max(1.0, py_max(py_max(std::fabs(p.x), std::fabs(p.y)), std::fabs(p.z))),
+                              origin_distance);
+  OV_TRY(r1, div_f64(std::fabs(dot3(n, foot) + d), nn * scale));
+  OV_TRY(r2, div_f64(norm3(cross3(sub3(p, foot), n)), nn * scale));
+  OV_TRY(r3, div_f64(std::fabs(distance - math_dist3(p, foot)), scale));
+  OV_TRY_OK(charge_steps(45));
+  return f(max_or_nan({r1, r2, r3}));
+}
+
+// =========================================================================================
+// line_plane_intersection
+// =========================================================================================
+
+PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const PyValue& z0_, const PyValue& dx_,
+                                 const PyValue& dy_, const PyValue& dz_, const PyValue& a_, const PyValue& b_,
+                                 const PyValue& c_, const PyValue& d_) {
+  OV_TRY(x0, require_finite(x0_, "point"));
+  OV_TRY(y0, require_finite(y0_, "point"));
+  OV_TRY(z0, require_finite(z0_, "point"));
+  OV_TRY(dx, require_finite(dx_, "direction"));
+  OV_TRY(dy, require_finite(dy_, "direction"));
+  OV_TRY(dz, require_finite(dz_, "direction"));
+  OV_TRY(plane, require_plane(a_, b_, c_, d_, "plane"));
+  if (is_zero3(Pt3{dx, dy, dz})) return unexpected(py_value_error("the direction vector must not be zero"));
+  // Solved exactly on the written values, all over one common denominator L (primed values
+  // are L times the written ones): n.v = n'.v' / L^2, and with num' = n'.P0' + d' L,
+  // t = -num' / (n'.v') and X = P0 + t v = (P0' (n'.v') - num' v') / (L (n'.v')).
+  const double values[10] = {x0, y0, z0, dx, dy, dz, plane.a, plane.b, plane.c, plane.d};
+  const ScaledIntegers q = scale_to_integers(values);
+  const std::vector<mpz_class>& v = q.ints;
+  const mpz_class denom = v[6] * v[3] + v[7] * v[4] + v[8] * v[5];
+  OV_TRY_OK(charge_steps(5 + 1));
+  if (sgn(denom) == 0)
+    return unexpected(py_value_error("the line is parallel to the plane (or lies in it): no single intersection point"));
+  const mpz_class num = v[6] * v[0] + v[7] * v[1] + v[8] * v[2] + v[9] * q.den;
+  const mpz_class scaled_denom = q.den * denom;
+  OV_TRY(x, float_of_exact(rational_make(v[0] * denom - num * v[3], scaled_denom)));
+  OV_TRY(y, float_of_exact(rational_make(v[1] * denom - num * v[4], scaled_denom)));
+  OV_TRY(z, float_of_exact(rational_make(v[2] * denom - num * v[5], scaled_denom)));
+  OV_TRY(tt, float_of_exact(rational_make(-num, denom)));
+  OV_TRY_OK(charge_steps(8 + 6 + 4));
+  return result_dict({{"x", f(x + 0.0)}, {"y", f(y + 0.0)}, {"z", f(z + 0.0)}, {"t", f(tt + 0.0)}});
+}
+
+// The point on the plane, and the point of the line at the reported t, both relative to the
+// size of the coordinates.
+PyResult check_line_plane_intersection(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(X, output_point(outputs, "x", "y", "z"));
+  OV_TRY(t, dict_f64(outputs, "t"));
+  OV_TRY(n, input_point(inputs, "a", "b", "c"));
+  OV_TRY(d, dict_f64(inputs, "d"));
+  OV_TRY(P0, input_point(inputs, "x0", "y0", "z0"));
+  OV_TRY(dir, input_point(inputs, "dx", "dy", "dz"));
+  const double scale =
+      py_max(py_max(1.0, py_max(py_max(std::fabs(X.x), std::fabs(X.y)), std::fabs(X.z))),
+             py_max(py_max(std::fabs(P0.x), std::fabs(P0.y)), std::fabs(P0.z)));
+  OV_TRY(r1, div_f64(std::fabs(dot3(n, X) + d), norm3(n) * scale));
+  const Pt3 Y{P0.x + t * dir.x, P0.y + t * dir.y, P0.z + t * dir.z};
+  OV_TRY(r2, div_f64(norm3(sub3(X, Y)), scale));
+  OV_TRY_OK(charge_steps(40));
+  return f(max_or_nan({r1, r2}));
+}
+
+// =========================================================================================
+// angle_between_planes
+// =========================================================================================
+
+PyResult angle_between_planes(const PyValue& a1, const PyValue& b1, const PyValue& c1, const PyValue& a2,
+                              const PyValue& b2, const PyValue& c2) {
+  double c[6];
+  size_t i = 0;
+  for (const PyValue* v : {&a1, &b1, &c1, &a2, &b2, &c2}) {
+    OV_TRY(x, require_finite(*v, i < 3 ? "plane 1" : "plane 2"));
+    c[i++] = x;
+  }
+  const Pt3 n1{c[0], c[1], c[2]}, n2{c[3], c[4], c[5]};
+  if (is_zero3(n1) || is_zero3(n2)) return unexpected(py_value_error("a plane's normal (a, b, c) must not be zero"));
+  OV_TRY_OK(charge_steps(9 + 5 + 5));
+  return result_dict({{"angle", f(math_degrees(std::atan2(norm3(cross3(n1, n2)), std::fabs(dot3(n1, n2)))))}});
+}
+
+// Cosine and sine of the answer against the dot and cross products of the normals.
+PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(n1, input_point(inputs, "a1", "b1", "c1"));
+  OV_TRY(n2, input_point(inputs, "a2", "b2", "c2"));
+  OV_TRY(angle, dict_f64(outputs, "angle"));
+  const double theta = math_radians(angle);
+  const double q = norm3(n1) * norm3(n2);
+  OV_TRY(cos_want, div_f64(std::fabs(dot3(n1, n2)), q));
+  OV_TRY(sin_want, div_f64(norm3(cross3(n1, n2)), q));
+  OV_TRY_OK(charge_steps(30));
+  return f(max_or_nan({std::fabs(std::cos(theta) - cos_want), std::fabs(std::sin(theta) - sin_want)}));
+}
+
+// =========================================================================================
+// skew_lines_distance
+// =========================================================================================
+
+PyResult skew_lines_distance(const PyValue& p1_, const PyValue& d1_, const PyValue& p2_, const PyValue& d2_) {
+  OV_TRY(p1, parse_vec3(p1_, "p1"));
+  OV_TRY(d1, parse_vec3(d1_, "d1"));
+  OV_TRY(p2, parse_vec3(p2_, "p2"));
+  OV_TRY(d2, parse_vec3(d2_, "d2"));
+  if (is_zero3(d1) || is_zero3(d2)) return unexpected(py_value_error("a direction vector is zero"));
+  const Pt3 w = sub3(p2, p1);
+  OV_TRY_OK(charge_steps(3 + 9));
+  // Parallel exactly when the written directions are proportional; the distances are doubles.
+  if (is_zero3(cross3(point3(d1), point3(d2)))) {
+    OV_TRY(distance, div_f64(norm3(cross3(w, d1)), norm3(d1)));
+    OV_TRY_OK(charge_steps(9 + 5 + 5 + 1));
+    return result_dict({{"distance", f(distance)}, {"parallel", py_str_from("yes")}});
+  }
+  const Pt3 m = cross3(d1, d2);
+  OV_TRY(distance, div_f64(std::fabs(dot3(w, m)), norm3(m)));
+  OV_TRY_OK(charge_steps(9 + 5 + 5 + 1));
+  return result_dict({{"distance", f(distance)}, {"parallel", py_str_from("no")}});
+}
+
+// The closest points of the two lines by the normal equations (the route the reported
+// "parallel" names), their distance against the answer on the scale of the two given points.
+PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(p1v, dict_get(inputs, "p1"));
+  OV_TRY(d1v, dict_get(inputs, "d1"));
+  OV_TRY(p2v, dict_get(inputs, "p2"));
+  OV_TRY(d2v, dict_get(inputs, "d2"));
+  OV_TRY(p1, parse_vec3(p1v, "p1"));
+  OV_TRY(d1, parse_vec3(d1v, "d1"));
+  OV_TRY(p2, parse_vec3(p2v, "p2"));
+  OV_TRY(d2, parse_vec3(d2v, "d2"));
+  OV_TRY(parallel, dict_get(outputs, "parallel"));
+  OV_TRY(distance, dict_f64(outputs, "distance"));
+  const Pt3 w = sub3(p1, p2);
+  const double a = dot3(d1, d1), b = dot3(d1, d2), c = dot3(d2, d2);
+  const double d = dot3(d1, w), e = dot3(d2, w);
+  const double den = a * c - b * b;
+  double s = 0.0, t = 0.0;
+  if (parallel.is_str() && parallel.str() == "yes") {
+    OV_TRY(tt, div_f64(e, c));
+    t = tt;
+  } else {
+    OV_TRY(ss, div_f64(b * e - c * d, den));
+    OV_TRY(tt, div_f64(a * e - b * d, den));
+    s = ss;
+    t = tt;
+  }
+  const Pt3 r{(w.x + s * d1.x) - t * d2.x, (w.y + s * d1.y) - t * d2.y, (w.z + s * d1.z) - t * d2.z};
+  OV_TRY(residual, div_f64(std::fabs(distance - norm3(r)), py_max(1.0, norm3(w))));
+  OV_TRY_OK(charge_steps(60));
+  return f(residual);
+}
+
+// =========================================================================================
+// triangle_area_3d
+// =========================================================================================
+
+PyResult triangle_area_3d(const PyValue& points) {
+  OV_TRY(pts, parse_points3(points, "points", 3));
+  const Pt3 A = pts[0], B = pts[1], C = pts[2];
+  const Vec3Q QA = point3(A);
+  OV_TRY_OK(charge_steps(6 + 9 + 3));
+  if (is_zero3(cross3(sub3(point3(B), QA), sub3(point3(C), QA))))
+    return unexpected(py_value_error("the three points are collinear"));
+  const double a = math_dist3(B, C), b = math_dist3(A, C), c = math_dist3(A, B);
+  // Nearly collinear vertices that pass the exact test can give a product just below zero:
+  // that is a zero area to rounding, not a domain error.
+  const double area = kahan_heron_area(a, b, c);
+  OV_TRY_OK(charge_steps(3 + 8 + 3 + 2 + 2));
+  return result_dict({{"area", f(area)}, {"perimeter", f((a + b) + c)}});
+}
+
+// Twice the area from the cross product and the perimeter summed in another order.
+PyResult check_triangle_area_3d(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(P, input_points(inputs, 3));
+  OV_TRY(area, dict_f64(outputs, "area"));
+  OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
+  const double want2 = norm3(cross3(sub3(P[1], P[0]), sub3(P[2], P[0])));
+  const double want_perimeter = (math_dist3(P[0], P[1]) + math_dist3(P[1], P[2])) + math_dist3(P[0], P[2]);
+  OV_TRY_OK(charge_steps(30));
+  return f(max_rel_diff({{2 * area, want2}, {perimeter, want_perimeter}}));
+}
+
+// =========================================================================================
+// tetrahedron_measures
+// =========================================================================================
+
+
+constexpr int FACES[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
+
+// A number of the bordered determinant as the runtime holds it: the integers 0 and 1 of the
+// border stay integers (and so do their signed products), everything else is a double.
+struct Num {
+  bool is_int;
+  int64_t i;
+  double d;
+  static Num of_int(int64_t v) { return {true, v, 0.0}; }
+  static Num of_float(double v) { return {false, 0, v}; }
+  bool truthy() const { return is_int ? i != 0 : d != 0.0; }
+  double as_f64() const { return is_int ? static_cast<double>(i) : d; }
+};
+
+Num mul(const Num& a, const Num& b) {
+  if (a.is_int && b.is_int) return Num::of_int(a.i * b.i);
+  return Num::of_float(a.as_f64() * b.as_f64());
+}
+
+// sum() of the terms: integers exactly while only integers came, then the runtime's
+// compensated float sum (a later integer is added plainly, as the runtime does).
+Num sum_terms(const std::vector<Num>& terms) {
+  int64_t isum = 0;
+  size_t k = 0;
+  for (; k < terms.size() && terms[k].is_int; k++) isum += terms[k].i;
+  if (k == terms.size()) return Num::of_int(isum);
+  double s = static_cast<double>(isum) + terms[k].d, c = 0.0;
+  for (k++; k < terms.size(); k++) {
+    if (terms[k].is_int) {
+      s += static_cast<double>(terms[k].i);
+      continue;
+    }
+    const double x = terms[k].d, t = s + x;
+    if (std::fabs(s) >= std::fabs(x)) c += (s - t) + x;
+    else c += (x - t) + s;
+    s = t;
+  }
+  if (c != 0.0 && std::isfinite(c)) s += c;
+  return Num::of_float(s);
+}
+
+// The bordered matrix: the border row of integers over four rows of squared edges.
+using Bordered = std::array<std::array<Num, 5>, 5>;
+
+// The determinant of the minor of M made of the rows from `row` on and the columns
+// cols[0..n), by Laplace expansion along its first row, skipping zero entries, in column
+// order: the independent route to 288 V^2 from the bordered matrix of squared edge lengths.
+PyExpected<Num> det_cofactor(const Bordered& M, size_t row, const size_t* cols, size_t n) {
+  if (n == 1) return M[row][cols[0]];
+  std::vector<Num> terms;
+  terms.reserve(n);
+  size_t rest[5];
+  for (size_t h = 0; h < n; h++) {
+    const Num& entry = M[row][cols[h]];
+    if (!entry.truthy()) continue;
+    const Num c = mul(Num::of_int(h % 2 == 0 ? 1 : -1), entry);
+    for (size_t q = 0, k = 0; q < n; q++)
+      if (q != h) rest[k++] = cols[q];
+    OV_TRY(d, det_cofactor(M, row + 1, rest, n - 1));
+    terms.push_back(mul(c, d));
+  }
+  OV_TRY_OK(charge_steps(2 * terms.size() + 1));
+  return sum_terms(terms);
+}
+
+
+PyResult tetrahedron_measures(const PyValue& points) {
+  OV_TRY(pts, parse_points3(points, "points", 4));
+  const Pt3 A = pts[0];
+  // Decided on the triple product in doubles: a tiny one that is not zero is a (tiny) volume.
+  const double t = dot3(sub3(pts[1], A), cross3(sub3(pts[2], A), sub3(pts[3], A)));
+  OV_TRY_OK(charge_steps(9 + 9 + 5));
+  if (t == 0) return unexpected(py_value_error("the four points are coplanar: they do not form a tetrahedron"));
+  double areas[4];
+  for (int k = 0; k < 4; k++) {
+    const Pt3 P = pts[FACES[k][0]];
+    areas[k] = norm3(cross3(sub3(pts[FACES[k][1]], P), sub3(pts[FACES[k][2]], P))) / 2;
+  }
+  OV_TRY_OK(charge_steps(4 * 22 + 4 + 1));
+  return result_dict({{"volume", f(std::fabs(t) / 6)}, {"surface_area", f(runtime_sum(areas))}});
+}
+
+// The volume through the Cayley-Menger determinant of the squared edges (squares compared,
+// on a scale of at least 1e-6 of the largest squared edge cubed) and the surface through
+// Kahan's Heron on the edge lengths.
+PyResult check_tetrahedron_measures(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(P, input_points(inputs, 4));
+  OV_TRY(volume, dict_f64(outputs, "volume"));
+  OV_TRY(surface_area, dict_f64(outputs, "surface_area"));
+  double D[4][4];
+  for (int r = 0; r < 4; r++)
+    for (int q = 0; q < 4; q++) {
+      OV_TRY(sq, square_f64(math_dist3(P[r], P[q])));
+      D[r][q] = sq;
+    }
+  Bordered CM;
+  for (size_t q = 0; q < 5; q++) CM[0][q] = Num::of_int(q == 0 ? 0 : 1);
+  for (size_t r = 0; r < 4; r++) {
+    CM[r + 1][0] = Num::of_int(1);
+    for (size_t q = 0; q < 4; q++) CM[r + 1][q + 1] = Num::of_float(D[r][q]);
+  }
+  static constexpr size_t ALL[5] = {0, 1, 2, 3, 4};
+  OV_TRY(det, det_cofactor(CM, 0, ALL, 5));
+  const double V2 = det.as_f64() / 288;
+
+  double S = 0.0;
+  for (const auto& face : FACES) {
+    const Pt3 Pi = P[face[0]], Pj = P[face[1]], Pk = P[face[2]];
+    S += kahan_heron_area(math_dist3(Pj, Pk), math_dist3(Pi, Pk), math_dist3(Pi, Pj));
+  }
+  double s = std::fabs(D[0][0]);
+  for (int r = 0; r < 4; r++)
+    for (int q = 0; q < 4; q++) s = py_max(s, std::fabs(D[r][q]));
+  s = py_max(s, 1.0);
+  OV_TRY(v2, square_f64(volume));
+  const double s15 = std::pow(s, 1.5);
+  if (std::isinf(s15)) return unexpected(py_overflow());
+  OV_TRY(s3, square_f64(s15));
+  OV_TRY(e_vol, div_f64(std::fabs(v2 - V2), py_max(v2, 1e-6 * s3)));
+  OV_TRY_OK(charge_steps(4 * 20 + 16 + 10));
+  return f(max_or_nan({e_vol, rel_diff(surface_area, S)}));
+}
+
+// =========================================================================================
+// sphere_four_points
+// =========================================================================================
+
+
+using Matrix3Z = std::array<std::array<mpz_class, 3>, 3>;
+
+mpz_class det3(const Matrix3Z& m) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+
+PyResult sphere_four_points(const PyValue& points) {
+  OV_TRY(pts, parse_points3(points, "points", 4));
+  // The written values over one common denominator L: integer points P' = L P, so the exact
+  // solution needs integer arithmetic only until the last divisions.
+  double values[12];
+  for (int i = 0; i < 4; i++) {
+    values[3 * i] = pts[i].x;
+    values[3 * i + 1] = pts[i].y;
+    values[3 * i + 2] = pts[i].z;
+  }
+  const ScaledIntegers q = scale_to_integers(values);
+  const mpz_class& L = q.den;
+  std::array<std::array<mpz_class, 3>, 4> P;
+  for (int i = 0; i < 4; i++)
+    for (int k = 0; k < 3; k++) P[i][k] = q.ints[3 * i + k];
+  // Subtracting the first sphere equation from the others: 2 (P'_i - P'_0) . c' = |P'_i|^2 - |P'_0|^2
+  // for the scaled centre c' = L c, solved by Cramer's rule.
+  Matrix3Z A;
+  std::array<mpz_class, 3> b;
+  for (int i = 1; i <= 3; i++) {
+    b[i - 1] = 0;
+    for (int k = 0; k < 3; k++) {
+      A[i - 1][k] = 2 * (P[i][k] - P[0][k]);
+      b[i - 1] += P[i][k] * P[i][k] - P[0][k] * P[0][k];
+    }
+  }
+  const mpz_class D = det3(A);
+  OV_TRY_OK(charge_steps(3 * 6 + 3 * 9 + 17 + 1));
+  if (sgn(D) == 0) return unexpected(py_value_error("the four points are coplanar: no unique sphere passes through them"));
+  // Centre c_j = det_j / (D L); squared radius sum_k (P'_0k D - det_k)^2 / (D L)^2.
+  const mpz_class DL = D * L;
+  double centre[3];
+  mpz_class r2 = 0;
+  for (int j = 0; j < 3; j++) {
+    Matrix3Z M = A;
+    for (int i = 0; i < 3; i++) M[i][j] = b[i];
+    const mpz_class det_j = det3(M);
+    OV_TRY(cj, float_of_exact(rational_make(det_j, DL)));
+    centre[j] = cj + 0.0;
+    const mpz_class diff = P[0][j] * D - det_j;
+    r2 += diff * diff;
+  }
+  OV_TRY(radius2, float_of_exact(rational_make(r2, DL * DL)));
+  OV_TRY_OK(charge_steps(3 * 18 + 9 + 3));
+  return result_dict({{"cx", f(centre[0])}, {"cy", f(centre[1])}, {"cz", f(centre[2])}, {"radius", f(std::sqrt(radius2))}});
+}
+
+// Every point at the radius from the centre, relative to the radius.
+PyResult check_sphere_four_points(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(pts, input_points(inputs, 4));
+  OV_TRY(centre, output_point(outputs, "cx", "cy", "cz"));
+  OV_TRY(radius, dict_f64(outputs, "radius"));
+  double worst = 0.0;
+  for (size_t i = 0; i < pts.size(); i++) {
+    OV_TRY(e, div_f64(std::fabs(math_dist3(centre, pts[i]) - radius), radius));
+    worst = i == 0 ? e : max_or_nan({worst, e});
+  }
+  OV_TRY_OK(charge_steps(4 * 3 + 3));
+  return f(worst);
+}
+
+// =========================================================================================
+// solid_angle_cone
+// =========================================================================================
+
+PyResult solid_angle_cone(const PyValue& half_angle) {
+  OV_TRY(a, require_finite(half_angle, "half_angle"));
+  OV_TRY_OK(charge_steps(2));
+  if (!(0 < a && a <= 180)) return unexpected(py_value_error("the half-angle must be between 0 and 180 degrees"));
+  // 4 pi sin^2(a/2): no cancellation for small half-angles, unlike 2 pi (1 - cos a).
+  const double s = std::sin(math_radians(a) / 2);
+  const double omega = (4 * PI) * (s * s);
+  OV_TRY_OK(charge_steps(5));
+  return result_dict({{"solid_angle", f(omega)}, {"fraction_of_sphere", f(omega / (4 * PI))}});
+}
+
+// The other form of the same solid angle, 2 pi (1 - cos a), and the fraction times 4 pi.
+PyResult check_solid_angle_cone(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(s, dict_f64(outputs, "solid_angle"));
+  OV_TRY(half_angle, dict_f64(inputs, "half_angle"));
+  OV_TRY(fraction, dict_f64(outputs, "fraction_of_sphere"));
+  const double w = (2 * PI) * (1 - std::cos(math_radians(half_angle)));
+  const double g = (fraction * 4) * PI;
+  OV_TRY_OK(charge_steps(12));
+  return f(max_rel_diff({{s, w}, {g, s}}));
+}
+
+// =========================================================================================
+// solid_angle_triangle
+// =========================================================================================
+
+PyResult solid_angle_triangle(const PyValue& points) {
+  OV_TRY(pts, parse_points3(points, "points", 3));
+  const Pt3 a = pts[0], b = pts[1], c = pts[2];
+  const double la = norm3(a), lb = norm3(b), lc = norm3(c);
+  if (la == 0.0 || lb == 0.0 || lc == 0.0) return unexpected(py_value_error("a vertex is at the origin (the observer)"));
+  OV_TRY_OK(charge_steps(3 * 5 + 14));
+  if (sgn(dot3(point3(a), cross3(point3(b), point3(c)))) == 0)
+    return unexpected(py_value_error("the triangle's plane passes through the origin: it subtends no solid angle"));
+  // Van Oosterom and Strackee: tan(omega / 2) = |a . (b x c)| / (abc + (a.b)c + (a.c)b + (b.c)a).
+  const double num = std::fabs(dot3(a, cross3(b, c)));
+  const double den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la;
+  OV_TRY_OK(charge_steps(14 + 5 + 3 * 6 + 1));
+  return result_dict({{"solid_angle", f(2 * std::atan2(num, den))}});
+}
+
+
+// The angle between two vectors in radians, from the cross and dot products.
+double vector_angle(Pt3 u, Pt3 v) { return std::atan2(norm3(cross3(u, v)), dot3(u, v)); }
+
+
+// The spherical excess of the vertices' projections on the unit sphere by L'Huilier's
+// theorem, from the three arcs between them.
+PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& outputs) {
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(points, dict_get(inputs, "points"));
+  OV_TRY(pts, parse_points3(points, "points", 3));
+  OV_TRY(omega, dict_f64(outputs, "solid_angle"));
+  Pt3 u[3];
+  for (int i = 0; i < 3; i++) {
+    const double len = norm3(pts[i]);
+    OV_TRY(x, div_f64(pts[i].x, len));
+    OV_TRY(y, div_f64(pts[i].y, len));
+    OV_TRY(z, div_f64(pts[i].z, len));
+    u[i] = Pt3{x, y, z};
+  }
+  const double a = vector_angle(u[1], u[2]), b = vector_angle(u[0], u[2]), c = vector_angle(u[0], u[1]);
+  const double s = ((a + b) + c) / 2;
+  const double t = ((std::tan(s / 2) * std::tan((s - a) / 2)) * std::tan((s - b) / 2)) * std::tan((s - c) / 2);
+  const double E = 4 * std::atan(std::sqrt(t > 0.0 ? t : 0.0));
+  OV_TRY_OK(charge_steps(3 * 8 + 3 * 15 + 20));
+  return f(rel_diff(omega, E));
+}
+
+// =========================================================================================
+// Rows
+// =========================================================================================
+
+constexpr ProcedureRow ROWS[] = {
+    {"plane_through_points", {"points"}, body<plane_through_points>, check_plane_through_points},
+    {"point_plane_distance", {"px", "py", "pz", "a", "b", "c", "d"}, body<point_plane_distance>,
+     check_point_plane_distance},
+    {"line_plane_intersection", {"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"},
+     body<line_plane_intersection>, check_line_plane_intersection},
+    {"angle_between_planes", {"a1", "b1", "c1", "a2", "b2", "c2"}, body<angle_between_planes>,
+     check_angle_between_planes},
+    {"skew_lines_distance", {"p1", "d1", "p2", "d2"}, body<skew_lines_distance>, check_skew_lines_distance},
+    {"triangle_area_3d", {"points"}, body<triangle_area_3d>, check_triangle_area_3d},
+    {"tetrahedron_measures", {"points"}, body<tetrahedron_measures>, check_tetrahedron_measures},
+    {"sphere_four_points", {"points"}, body<sphere_four_points>, check_sphere_four_points},
+    {"solid_angle_cone", {"half_angle"}, body<solid_angle_cone>, check_solid_angle_cone},
+    {"solid_angle_triangle", {"points"}, body<solid_angle_triangle>, check_solid_angle_triangle},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> space_rows() { return ROWS; }
+
+}  // namespace ov

@@ -1,0 +1,219 @@
+// Spherical geometry: spherical triangles, great-circle distance and initial bearing, with
+// the coordinate helpers they share. Points are (latitude, longitude) in degrees; north and
+// east are positive. One section per procedure: its compute body <id> and its check
+// check_<id>; the rows at the end declare the procedures to `run`.
+//
+// The bodies work with the haversine central angle; every check confirms the answer through
+// unit vectors from the centre of the sphere, a route that shares no formula with the body.
+#include <cmath>
+#include <string>
+
+#include "base/fp.h"
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+PyValue f(double x) { return py_float(x); }
+
+// A point in radians, the longitude in the range in which it was given.
+struct LatLon {
+  double lat, lon;
+};
+
+// Validates one point given in degrees and returns it in radians. Both values are made
+// finite floats before either range is tested; both ends of each range are accepted.
+PyExpected<LatLon> require_latlon(const PyValue& lat_v, const PyValue& lon_v, const std::string& name) {
+  OV_TRY(lat, require_finite(lat_v, name + " latitude"));
+  OV_TRY(lon, require_finite(lon_v, name + " longitude"));
+  OV_TRY_OK(charge_steps(lat < -90 ? 1 : 2));
+  if (!(-90 <= lat && lat <= 90))
+    return unexpected(py_value_error(name + ": latitude must be between -90 and 90 degrees"));
+  OV_TRY_OK(charge_steps(lon < -360 ? 1 : 2));
+  if (!(-360 <= lon && lon <= 360))
+    return unexpected(py_value_error(name + ": longitude must be between -360 and 360 degrees"));
+  return LatLon{math_radians(lat), math_radians(lon)};
+}
+
+// The angle at the centre between two points, in radians in [0, pi]: the haversine formula
+// in its atan2 form, h clamped to [0, 1] against rounding. The longitude difference is not
+// reduced modulo a full turn.
+double central_angle(LatLon p, LatLon q) {
+  double h = fp_pow(std::sin((q.lat - p.lat) / 2), 2.0) +
+             (std::cos(p.lat) * std::cos(q.lat)) * fp_pow(std::sin((q.lon - p.lon) / 2), 2);
+  h = std::min(1.0, std::max(0.0, h));
+  return 2 * std::atan2(std::sqrt(h), std::sqrt(1 - h));
+}
+constexpr uint64_t CENTRAL_ANGLE_STEPS = 12;
+
+// The unit vector from the centre toward a point in radians: x toward (0, 0), y toward
+// (0, 90 east), z toward the north pole. Not normalised beyond what the cosines give.
+Pt3 unit_vector(double lat_r, double lon_r) {
+  return Pt3{std::cos(lat_r) * std::cos(lon_r), std::cos(lat_r) * std::sin(lon_r), std::sin(lat_r)};
+}
+
+PyExpected<double> in_f64(const PyValue& d, std::string_view key) { return dict_f64(d, key); }
+
+// inputs.get(key, fallback) as a double.
+PyExpected<double> in_f64_or(const PyValue& d, std::string_view key, double fallback) {
+  if (!dict_get(d, key)) return fallback;
+  return dict_f64(d, key);
+}
+
+// =========================================================================================
+// spherical_triangle_area
+// =========================================================================================
+
+// L'Huilier's theorem on the three side arcs: tan(E/4) = sqrt(tan(s/2) tan((s-a)/2)
+// tan((s-b)/2) tan((s-c)/2)); the area is E R^2.
+PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
+  OV_TRY(pts, parse_points(points, "points", 3, 3));
+  LatLon V[3];
+  for (int k = 0; k < 3; k++) {
+    OV_TRY(p, require_latlon(f(pts[k].x), f(pts[k].y), "vertex " + std::to_string(k + 1)));
+    V[k] = p;
+  }
+  OV_TRY(R, require_positive(radius, "radius"));
+  const Pt3 U[3] = {unit_vector(V[0].lat, V[0].lon), unit_vector(V[1].lat, V[1].lon),
+                    unit_vector(V[2].lat, V[2].lon)};
+  OV_TRY_OK(charge_steps(12));
+  // The three unit vectors are coplanar exactly when the vertices share a great circle
+  // (two equal vertices included).
+  if (std::fabs(dot3(U[0], cross3(U[1], U[2]))) < 1e-12)
+    return unexpected(
+        py_value_error("the vertices lie on one great circle (or two coincide): no spherical triangle"));
+  const double a = central_angle(V[1], V[2]);
+  const double b = central_angle(V[0], V[2]);
+  const double c = central_angle(V[0], V[1]);
+  const double s = ((a + b) + c) / 2;
+  const double t = ((std::tan(s / 2) * std::tan((s - a) / 2)) * std::tan((s - b) / 2)) * std::tan((s - c) / 2);
+  const double E = 4 * std::atan(std::sqrt(std::max(0.0, t)));
+  OV_TRY_OK(charge_steps(3 * CENTRAL_ANGLE_STEPS + 18));
+  return result_dict({{"excess", f(math_degrees(E))}, {"area", f((E * R) * R)}});
+}
+
+// The excess again as the solid angle of the three unit vectors at the centre:
+// tan(E/2) = |A . (B x C)| / (1 + A.B + B.C + A.C).
+PyResult check_spherical_triangle_area(const PyValue& in, const PyValue& out) {
+  OV_TRY(points, dict_get(in, "points"));
+  OV_TRY(pts, parse_points(points, "points", 3, 3));
+  Pt3 U[3];
+  for (int k = 0; k < 3; k++) U[k] = unit_vector(math_radians(pts[k].x), math_radians(pts[k].y));
+  const double num = std::fabs(dot3(U[0], cross3(U[1], U[2])));
+  const double den = ((1 + dot3(U[0], U[1])) + dot3(U[1], U[2])) + dot3(U[0], U[2]);
+  const double E = 2 * std::atan2(num, den);
+  OV_TRY(R, in_f64_or(in, "radius", 1.0));
+  OV_TRY(excess, in_f64(out, "excess"));
+  OV_TRY(area, in_f64(out, "area"));
+  OV_TRY(R2, pow_f64(R, 2));
+  OV_TRY_OK(charge_steps(30));
+  return f(max_rel_diff({{math_radians(excess), E}, {area, E * R2}}));
+}
+
+// =========================================================================================
+// great_circle_distance
+// =========================================================================================
+
+PyResult great_circle_distance(const PyValue& lat1_v, const PyValue& lon1_v, const PyValue& lat2_v, const PyValue& lon2_v, const PyValue& radius) {
+  OV_TRY(p1, require_latlon(lat1_v, lon1_v, "point 1"));
+  OV_TRY(p2, require_latlon(lat2_v, lon2_v, "point 2"));
+  OV_TRY(r, require_positive(radius, "radius"));
+  const double c = central_angle(p1, p2);
+  OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 1));
+  return result_dict({{"central_angle", f(math_degrees(c))}, {"distance", f(r * c)}});
+}
+
+// cos and sin of the reported angle against the dot and cross products of the two unit
+// vectors, and the distance against R times the angle.
+PyResult check_great_circle_distance(const PyValue& in, const PyValue& out) {
+  OV_TRY(lat1, in_f64(in, "lat1"));
+  OV_TRY(lon1, in_f64(in, "lon1"));
+  const Pt3 u1 = unit_vector(math_radians(lat1), math_radians(lon1));
+  OV_TRY(lat2, in_f64(in, "lat2"));
+  OV_TRY(lon2, in_f64(in, "lon2"));
+  const Pt3 u2 = unit_vector(math_radians(lat2), math_radians(lon2));
+  OV_TRY(angle, in_f64(out, "central_angle"));
+  const double th = math_radians(angle);
+  const double e1 = std::fabs(std::cos(th) - dot3(u1, u2));
+  const double e2 = std::fabs(std::sin(th) - norm3(cross3(u1, u2)));
+  OV_TRY(R, in_f64_or(in, "radius", 6371.0));
+  OV_TRY(distance, in_f64(out, "distance"));
+  OV_TRY_OK(charge_steps(25));
+  // A NaN (an infinite distance against an infinite want) never passes.
+  return f(max_or_nan({e1, e2, rel_diff(distance, R * th)}));
+}
+
+// =========================================================================================
+// initial_bearing
+// =========================================================================================
+
+PyResult initial_bearing(const PyValue& lat1_v, const PyValue& lon1_v, const PyValue& lat2_v, const PyValue& lon2_v) {
+  OV_TRY(p1, require_latlon(lat1_v, lon1_v, "point 1"));
+  OV_TRY(p2, require_latlon(lat2_v, lon2_v, "point 2"));
+  // Only the start is tested: every direction leaves a pole southward (or northward).
+  OV_TRY(lat1, float_of(lat1_v));
+  if (std::fabs(lat1) == 90)
+    return unexpected(py_value_error(
+        "the start is at a pole: every direction is south (or north); the bearing is undefined"));
+  const double c = central_angle(p1, p2);
+  OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 3));
+  if (c < 1e-12 || PI - 1e-9 < c)
+    return unexpected(py_value_error("the points coincide or are antipodal: the initial bearing is not unique"));
+  const double dl = p2.lon - p1.lon;
+  const double y = std::sin(dl) * std::cos(p2.lat);
+  const double x = std::cos(p1.lat) * std::sin(p2.lat) - (std::sin(p1.lat) * std::cos(p2.lat)) * std::cos(dl);
+  double bearing = float_divmod(math_degrees(std::atan2(y, x)) + 360.0, 360.0)->second;
+  // A bearing a hair below 360 would read 360 after the 12-digit rounding: it is north.
+  if (round12_f64(bearing) == 360.0) bearing = 0.0;
+  OV_TRY_OK(charge_steps(10));
+  return result_dict({{"bearing", f(bearing)}});
+}
+
+// The direction of departure that the bearing describes, d = sin(b) east + cos(b) north at the
+// start, must point along t, the part of the destination's vector orthogonal to the start's:
+// |cos(d, t) - 1| + sin(d, t), about the angle between them.
+PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
+  OV_TRY(lat1, in_f64(in, "lat1"));
+  OV_TRY(lon1, in_f64(in, "lon1"));
+  OV_TRY(lat2, in_f64(in, "lat2"));
+  OV_TRY(lon2, in_f64(in, "lon2"));
+  const double f1 = math_radians(lat1), l1 = math_radians(lon1);
+  const double f2 = math_radians(lat2), l2 = math_radians(lon2);
+  OV_TRY(bearing, in_f64(out, "bearing"));
+  const double b = math_radians(bearing);
+  const Pt3 p = unit_vector(f1, l1);
+  const double east[3] = {-std::sin(l1), std::cos(l1), 0.0};
+  const double north[3] = {-std::sin(f1) * std::cos(l1), -std::sin(f1) * std::sin(l1), std::cos(f1)};
+  const Pt3 d{std::sin(b) * east[0] + std::cos(b) * north[0], std::sin(b) * east[1] + std::cos(b) * north[1],
+              std::sin(b) * east[2] + std::cos(b) * north[2]};
+  const Pt3 q = unit_vector(f2, l2);
+  const Pt3 t{q.x - dot3(p, q) * p.x, q.y - dot3(p, q) * p.y, q.z - dot3(p, q) * p.z};
+  const double n = norm3(t);
+  OV_TRY(along, div_f64(dot3(d, t), n));
+  OV_TRY(across, div_f64(norm3(cross3(d, t)), n));
+  OV_TRY_OK(charge_steps(60));
+  return f(std::fabs(along - 1) + across);
+}
+
+// =========================================================================================
+// Rows
+// =========================================================================================
+
+constexpr ProcedureRow ROWS[] = {
+    {"spherical_triangle_area", {"points", {"radius", 1.0}}, body<spherical_triangle_area>,
+     check_spherical_triangle_area},
+    {"great_circle_distance", {"lat1", "lon1", "lat2", "lon2", {"radius", 6371.0}}, body<great_circle_distance>,
+     check_great_circle_distance},
+    {"initial_bearing", {"lat1", "lon1", "lat2", "lon2"}, body<initial_bearing>, check_initial_bearing},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> spherical_rows() { return ROWS; }
+
+}  // namespace ov

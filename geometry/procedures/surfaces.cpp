@@ -1,0 +1,123 @@
+// Surfaces: the principal, Gaussian and mean curvatures of a ring torus, and the Gaussian and
+// mean curvatures of a quadratic surface patch z = f(x, y). One section per procedure: its
+// compute body <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
+#include <cmath>
+
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+PyValue f(double x) { return py_float(x); }
+
+// =========================================================================================
+// torus_curvature
+// =========================================================================================
+
+// k1 = 1/r around the tube, k2 = cos v / (R + r cos v) along the ring; R + r cos v >= R - r > 0.
+PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyValue& v_) {
+  OV_TRY(R, require_positive(major, "major radius"));
+  OV_TRY(r, require_positive(minor, "minor radius"));
+  OV_TRY(v, require_finite(v_, "v"));
+  OV_TRY_OK(charge_steps(1));
+  if (R <= r)
+    return unexpected(py_value_error("the tube radius must be smaller than the major radius (a ring torus)"));
+  const double c = std::cos(math_radians(v));
+  OV_TRY(k1, div_f64(1.0, r));
+  OV_TRY(k2, div_f64(c, R + r * c));
+  OV_TRY_OK(charge_steps(9));
+  return result_dict({{"gaussian", f(k1 * k2 + 0.0)}, {"mean", f((k1 + k2) / 2)}, {"k1", f(k1)}, {"k2", f(k2 + 0.0)}});
+}
+
+// Five relations: K r (R + r c) = c, k1 r = 1, k2 (R + r c) = c, 2H = k1 + k2, K = k1 k2.
+PyResult check_torus_curvature(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(R, dict_f64(inputs, "major"));
+  OV_TRY(r, dict_f64(inputs, "minor"));
+  OV_TRY(v, dict_f64(inputs, "v"));
+  if (std::isinf(v)) return unexpected(py_value_error("math domain error"));
+  const double c = std::cos(math_radians(v));
+  OV_TRY(K, dict_f64(outputs, "gaussian"));
+  OV_TRY(k1, dict_f64(outputs, "k1"));
+  OV_TRY(k2, dict_f64(outputs, "k2"));
+  OV_TRY(H, dict_f64(outputs, "mean"));
+  OV_TRY_OK(charge_steps(17));
+  return f(max_rel_diff(
+      {{(K * r) * (R + r * c), c}, {k1 * r, 1.0}, {k2 * (R + r * c), c}, {2 * H, k1 + k2}, {K, k1 * k2}}));
+}
+
+// =========================================================================================
+// surface_curvature
+// =========================================================================================
+
+constexpr std::string_view SURFACE_NAMES[] = {"A", "B", "C", "D", "E", "x0", "y0", "F"};
+
+// The Monge patch of z = A x^2 + B xy + C y^2 + D x + E y + F with the upward normal:
+// K = (f_xx f_yy - f_xy^2) / W^2, H = ((1 + f_y^2) f_xx - 2 f_x f_y f_xy + (1 + f_x^2) f_yy) / (2 W^1.5),
+// W = 1 + f_x^2 + f_y^2. F is validated but takes part in nothing else.
+PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& C_, const PyValue& D_,
+                           const PyValue& E_, const PyValue& x0_, const PyValue& y0_, const PyValue& F_) {
+  const PyValue* v[] = {&A_, &B_, &C_, &D_, &E_, &x0_, &y0_, &F_};
+  double x[8];
+  for (size_t i = 0; i < 8; i++) {
+    OV_TRY(d, require_finite(*v[i], SURFACE_NAMES[i]));
+    x[i] = d;
+  }
+  const double A = x[0], B = x[1], C = x[2], D = x[3], E = x[4], x0 = x[5], y0 = x[6];
+  const double p = ((2 * A) * x0 + B * y0) + D;
+  const double q = (B * x0 + (2 * C) * y0) + E;
+  const double r = 2 * A, s = B, t = 2 * C;
+  const double W = (1 + p * p) + q * q;
+  PyResult w32 = float_pow(W, 1.5);
+  if (!w32) return w32;
+  OV_TRY_OK(charge_steps(30));
+  const double gaussian = (r * t - s * s) / (W * W) + 0.0;
+  const double mean = (((1 + q * q) * r - ((2 * p) * q) * s) + (1 + p * p) * t) / (2 * w32->float_value()) + 0.0;
+  return result_dict({{"gaussian", f(gaussian)}, {"mean", f(mean)}});
+}
+
+// Both curvatures again from the first and second fundamental forms, compared relatively,
+// with floors of 1e-6 scale^2 (K) and 1e-6 scale (H) where a reference curvature is near 0.
+PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) {
+  double x[7];
+  for (size_t i = 0; i < 7; i++) {
+    OV_TRY(d, dict_f64(inputs, SURFACE_NAMES[i]));
+    x[i] = d;
+  }
+  const double A = x[0], B = x[1], C = x[2], D = x[3], E = x[4], x0 = x[5], y0 = x[6];
+  const double p = ((2 * A) * x0 + B * y0) + D;
+  const double q = (B * x0 + (2 * C) * y0) + E;
+  const double g11 = 1 + p * p, g12 = p * q, g22 = 1 + q * q;
+  const double w = std::sqrt((1 + p * p) + q * q);
+  OV_TRY(h11, div_f64(2 * A, w));
+  OV_TRY(h12, div_f64(B, w));
+  OV_TRY(h22, div_f64(2 * C, w));
+  const double g = g11 * g22 - g12 * g12;
+  OV_TRY(K, div_f64(h11 * h22 - h12 * h12, g));
+  OV_TRY(H, div_f64((g11 * h22 - (2 * g12) * h12) + g22 * h11, 2 * g));
+  double scale = 1.0;
+  for (double c : {std::fabs(A), std::fabs(B), std::fabs(C)})
+    if (scale < c) scale = c;
+  OV_TRY(gaussian, dict_f64(outputs, "gaussian"));
+  OV_TRY(mean, dict_f64(outputs, "mean"));
+  OV_TRY_OK(charge_steps(50));
+  const double fK = (scale * scale) * 1e-6, fH = scale * 1e-6;
+  OV_TRY(eK, div_f64(std::fabs(gaussian - K), std::fabs(K) < fK ? fK : std::fabs(K)));
+  OV_TRY(eH, div_f64(std::fabs(mean - H), std::fabs(H) < fH ? fH : std::fabs(H)));
+  return f(max_or_nan({eK, eH}));
+}
+
+// ---- Rows -------------------------------------------------------------------------------
+
+constexpr ProcedureRow ROWS[] = {
+    {"torus_curvature", {"major", "minor", "v"}, body<torus_curvature>, check_torus_curvature},
+    {"surface_curvature", {"A", "B", "C", "D", "E", "x0", "y0", {"F", 0.0}}, body<surface_curvature>, check_surface_curvature},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> surfaces_rows() { return ROWS; }
+
+}  // namespace ov

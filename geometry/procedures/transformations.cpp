@@ -1,0 +1,262 @@
+// Transformations of a point: dilation, reflection in a line, rotation in the plane and
+// rotation in space about an axis through the origin. One section per procedure: its
+// compute body <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
+//
+// Rotations by a multiple of 90 degrees take their cosine and sine from a table of exact
+// values, and every image coordinate within 1e-13 of zero relative to the size of the input
+// is written as 0.0, so quarter turns and mirror images come out exact and never as -0.0.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+PyValue f(double x) { return py_float(x); }
+
+// The optional centre of a dilation or rotation as the check reads it: the origin when absent.
+PyExpected<double> centre_coordinate(const PyValue& inputs, std::string_view key) {
+  PyResult v = dict_get(inputs, key);
+  if (!v) return 0.0;
+  return dict_f64(inputs, key);
+}
+
+// (cos, sin) of an angle in degrees: exact for a remainder modulo 360 of 0, 90, 180 or 270
+// (the remainder has the sign of 360, so -90 is 270 and -0.0 is 0; a hair below a multiple of
+// 360 leaves 360.0 itself, which is no quarter turn), else the math functions of the angle.
+std::pair<double, double> cos_sin_degrees(double angle) {
+  double m = std::fmod(angle, 360.0);
+  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
+  if (m == 0.0) return {1.0, 0.0};
+  if (m == 90.0) return {0.0, 1.0};
+  if (m == 180.0) return {-1.0, 0.0};
+  if (m == 270.0) return {0.0, -1.0};
+  const double t = math_radians(angle);
+  return {std::cos(t), std::sin(t)};
+}
+
+// math.hypot over three coordinates: no overflow or underflow before the root.
+double hypot3(Pt3 v) { return math_dist3(v, Pt3{}); }
+
+// =========================================================================================
+// dilate_point
+// =========================================================================================
+
+// P' = C + k (P - C); a negative k maps the point through the centre.
+PyResult dilate_point(const PyValue& px_, const PyValue& py_, const PyValue& k_, const PyValue& cx_,
+                      const PyValue& cy_) {
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  OV_TRY(k, require_finite(k_, "k"));
+  OV_TRY(cx, require_finite(cx_, "cx"));
+  OV_TRY(cy, require_finite(cy_, "cy"));
+  if (k == 0) return unexpected(py_value_error("the scale factor must not be 0"));
+  OV_TRY_OK(charge_steps(8));
+  return result_dict({{"x", f((cx + k * (px - cx)) + 0.0)}, {"y", f((cy + k * (py - cy)) + 0.0)}});
+}
+
+// O - C = k (P - C) for each coordinate, relative to the size of the configuration. An image
+// beyond the doubles' range makes a relation NaN, which fails the check.
+PyResult check_dilate_point(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(cx, centre_coordinate(inputs, "cx"));
+  OV_TRY(cy, centre_coordinate(inputs, "cy"));
+  OV_TRY(px, dict_f64(inputs, "px"));
+  OV_TRY(py, dict_f64(inputs, "py"));
+  OV_TRY(k, dict_f64(inputs, "k"));
+  OV_TRY(x, dict_f64(outputs, "x"));
+  OV_TRY(y, dict_f64(outputs, "y"));
+  double size = 1.0;
+  for (double d : {std::fabs(px - cx), std::fabs(py - cy)})
+    if (size < d) size = d;
+  const double scale = size * (1.0 < std::fabs(k) ? std::fabs(k) : 1.0) + std::fabs(cx) + std::fabs(cy);
+  const double ex = std::fabs((x - cx) - k * (px - cx)), ey = std::fabs((y - cy) - k * (py - cy));
+  OV_TRY_OK(charge_steps(18));
+  return f(max_or_nan({ex, ey}) / scale);
+}
+
+// =========================================================================================
+// reflect_point_line
+// =========================================================================================
+
+// P' = P - 2 (a px + b py + c) / (a^2 + b^2) (a, b). The normal is not rescaled: a line whose
+// a^2 + b^2 underflows to 0 ends in an internal failure rather than a made-up image.
+PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValue& a_, const PyValue& b_,
+                            const PyValue& c_) {
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  OV_TRY(line, require_line(a_, b_, c_, "line"));
+  const double a = line.a, b = line.b, c = line.c;
+  OV_TRY(t, div_f64(a * px + b * py + c, a * a + b * b));
+  const double scale = std::fabs(py) > std::fabs(px) ? std::fabs(py) : std::fabs(px);
+  OV_TRY(x, snap_zero(px - 2 * a * t, scale));
+  OV_TRY(y, snap_zero(py - 2 * b * t, scale));
+  OV_TRY_OK(charge_steps(14));
+  return result_dict({{"x", f(x)}, {"y", f(y)}});
+}
+
+// The midpoint of P and its image lies on the line, and the displacement is along the normal.
+PyResult check_reflect_point_line(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(px, dict_f64(inputs, "px"));
+  OV_TRY(py, dict_f64(inputs, "py"));
+  OV_TRY(a, dict_f64(inputs, "a"));
+  OV_TRY(b, dict_f64(inputs, "b"));
+  OV_TRY(c, dict_f64(inputs, "c"));
+  OV_TRY(x, dict_f64(outputs, "x"));
+  OV_TRY(y, dict_f64(outputs, "y"));
+  const double mx = (px + x) / 2, my = (py + y) / 2;
+  const double dx = x - px, dy = y - py;
+  const double n = math_hypot2(a, b);
+  double s = 1.0;
+  for (double v : {std::fabs(px), std::fabs(py), std::fabs(x), std::fabs(y)})
+    if (s < v) s = v;
+  OV_TRY(e1, div_f64(std::fabs(a * mx + b * my + c), n * s));
+  OV_TRY(e2, div_f64(std::fabs(dx * b - dy * a), n * s));
+  OV_TRY_OK(charge_steps(22));
+  return f(max_or_nan({e1, e2}));
+}
+
+// =========================================================================================
+// rotate_point
+// =========================================================================================
+
+// Counterclockwise by the angle in degrees about C: x' = cx + dx cos - dy sin,
+// y' = cy + dx sin + dy cos.
+PyResult rotate_point(const PyValue& px_, const PyValue& py_, const PyValue& angle_, const PyValue& cx_,
+                      const PyValue& cy_) {
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  OV_TRY(angle, require_finite(angle_, "angle"));
+  OV_TRY(cx, require_finite(cx_, "cx"));
+  OV_TRY(cy, require_finite(cy_, "cy"));
+  const auto [c, s] = cos_sin_degrees(angle);
+  const double dx = px - cx, dy = py - cy;
+  double scale = std::fabs(px);
+  for (double v : {std::fabs(py), std::fabs(cx), std::fabs(cy)})
+    if (scale < v) scale = v;
+  OV_TRY(x, snap_zero((cx + dx * c) - dy * s, scale));
+  OV_TRY(y, snap_zero((cy + dx * s) + dy * c, scale));
+  OV_TRY_OK(charge_steps(14));
+  return result_dict({{"x", f(x)}, {"y", f(y)}});
+}
+
+// In complex numbers about the centre: |z1 - z0 e^(i t)|, always with the trigonometric
+// functions, relative to the larger of |z0|, 1 and the centre's coordinates.
+PyResult check_rotate_point(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(cx, centre_coordinate(inputs, "cx"));
+  OV_TRY(cy, centre_coordinate(inputs, "cy"));
+  OV_TRY(px, dict_f64(inputs, "px"));
+  OV_TRY(py, dict_f64(inputs, "py"));
+  OV_TRY(x, dict_f64(outputs, "x"));
+  OV_TRY(y, dict_f64(outputs, "y"));
+  OV_TRY(angle, dict_f64(inputs, "angle"));
+  if (std::isinf(angle)) return unexpected(py_value_error("math domain error"));
+  const double t = math_radians(angle);
+  const double wr = std::cos(t), wi = std::sin(t);
+  const double z0r = px - cx, z0i = py - cy, z1r = x - cx, z1i = y - cy;
+  // z0 * w as complex multiplication does it, then the modulus by the platform's hypot.
+  const double rr = z0r * wr - z0i * wi, ri = z0r * wi + z0i * wr;
+  const double err = std::hypot(z1r - rr, z1i - ri);
+  double size = std::hypot(z0r, z0i);
+  for (double v : {1.0, std::fabs(cx), std::fabs(cy)})
+    if (size < v) size = v;
+  OV_TRY_OK(charge_steps(16));
+  return f(err / size);
+}
+
+// =========================================================================================
+// rotate_point_3d
+// =========================================================================================
+
+// The first three items of a vector input, each through float(); with a name, each must also
+// be finite (refused with that name).
+PyExpected<Pt3> vector3(const PyValue& values, std::optional<std::string_view> name = std::nullopt) {
+  OV_TRY(items, py_collect(values));
+  double v[3] = {0.0, 0.0, 0.0};
+  for (size_t i = 0; i < items.size(); i++) {
+    OV_TRY(x, float_of(items[i]));
+    if (name) OV_TRY_OK(require_finite(f(x), *name));
+    if (i < 3) v[i] = x;
+  }
+  if (items.size() < 3) return unexpected(py_index_error());
+  return Pt3{v[0], v[1], v[2]};
+}
+
+Pt3 scaled(Pt3 v, double s) { return Pt3{v.x * s, v.y * s, v.z * s}; }
+Pt3 divided(Pt3 v, double s) { return Pt3{v.x / s, v.y / s, v.z / s}; }
+
+// Rodrigues' formula with the unit axis k: v' = v cos t + (k x v) sin t + k (k.v)(1 - cos t).
+// The axis length is measured with hypot, so an axis of any finite size but zero has a unit
+// direction (a plain root of the squared length would overflow above about 1.3e154 and turn
+// every image into P cos t, or underflow below about 1.6e-162 and refuse a real axis).
+PyResult rotate_point_3d(const PyValue& point, const PyValue& axis, const PyValue& angle_) {
+  OV_TRY(P, vector3(point, "point"));
+  OV_TRY(A, vector3(axis, "axis"));
+  OV_TRY(angle, require_finite(angle_, "angle"));
+  const double n = hypot3(A);
+  if (n == 0) return unexpected(py_value_error("the axis must not be the zero vector"));
+  const Pt3 k = divided(A, n);
+  const auto [c, s] = cos_sin_degrees(angle);
+  const Pt3 K = cross3(k, P);
+  const double d = dot3(k, P);
+  const double Pv[3] = {P.x, P.y, P.z}, Kv[3] = {K.x, K.y, K.z}, kv[3] = {k.x, k.y, k.z};
+  double scale = std::fabs(P.x);
+  for (double v : {std::fabs(P.y), std::fabs(P.z)})
+    if (scale < v) scale = v;
+  double r[3];
+  for (int i = 0; i < 3; i++) {
+    OV_TRY(ri, snap_zero((Pv[i] * c + Kv[i] * s) + (kv[i] * d) * (1 - c), scale));
+    r[i] = ri;
+  }
+  OV_TRY_OK(charge_steps(3 + 11 + 3 * 6 + 2));
+  return result_dict({{"x", f(r[0])}, {"y", f(r[1])}, {"z", f(r[2])}});
+}
+
+// Another route: the component along the axis is unchanged, and the part of the image across
+// the axis is the point's part across it turned by the angle (always by the trigonometric
+// functions), both relative to max(1, |P|).
+PyResult check_rotate_point_3d(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(point, dict_get(inputs, "point"));
+  OV_TRY(axis, dict_get(inputs, "axis"));
+  OV_TRY(P, vector3(point));
+  OV_TRY(A, vector3(axis));
+  OV_TRY(x, dict_f64(outputs, "x"));
+  OV_TRY(y, dict_f64(outputs, "y"));
+  OV_TRY(z, dict_f64(outputs, "z"));
+  const Pt3 Q{x, y, z};
+  const double n = hypot3(A);
+  OV_TRY_OK(div_f64(1.0, n));  // a zero axis divides by zero
+  const Pt3 k = divided(A, n);
+  const double S = std::max(1.0, hypot3(P));
+  const Pt3 U = sub3(P, scaled(k, dot3(k, P)));
+  const Pt3 W = sub3(Q, scaled(k, dot3(k, Q)));
+  OV_TRY(angle, dict_f64(inputs, "angle"));
+  if (std::isinf(angle)) return unexpected(py_value_error("math domain error"));
+  const double th = math_radians(angle);
+  const Pt3 kU = cross3(k, U);
+  const Pt3 E{U.x * std::cos(th) + kU.x * std::sin(th), U.y * std::cos(th) + kU.y * std::sin(th),
+              U.z * std::cos(th) + kU.z * std::sin(th)};
+  const double e1 = std::fabs(dot3(k, Q) - dot3(k, P)) / S;
+  const double e2 = hypot3(sub3(W, E)) / S;
+  OV_TRY_OK(charge_steps(60));
+  return f(max_or_nan({e1, e2}));
+}
+
+// ---- Rows -------------------------------------------------------------------------------
+
+constexpr ProcedureRow ROWS[] = {
+    {"dilate_point", {"px", "py", "k", {"cx", 0.0}, {"cy", 0.0}}, body<dilate_point>, check_dilate_point},
+    {"reflect_point_line", {"px", "py", "a", "b", "c"}, body<reflect_point_line>, check_reflect_point_line},
+    {"rotate_point", {"px", "py", "angle", {"cx", 0.0}, {"cy", 0.0}}, body<rotate_point>, check_rotate_point},
+    {"rotate_point_3d", {"point", "axis", "angle"}, body<rotate_point_3d>, check_rotate_point_3d},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> transformations_rows() { return ROWS; }
+
+}  // namespace ov

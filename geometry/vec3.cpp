@@ -1,0 +1,46 @@
+// Vectors in space (see vec3.h).
+#include "geometry/vec3.h"
+
+namespace ov {
+
+Vec3Q sub3(const Vec3Q& u, const Vec3Q& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
+
+Vec3Q cross3(const Vec3Q& u, const Vec3Q& v) {
+  return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+}
+
+Rational dot3(const Vec3Q& u, const Vec3Q& v) {
+  Rational s = u[0] * v[0] + u[1] * v[1];
+  return s + u[2] * v[2];
+}
+
+bool is_zero3(Pt3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
+bool is_zero3(const Vec3Q& v) { return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0; }
+
+ScaledIntegers scale_to_integers(std::span<const double> values) {
+  std::vector<Rational> exact;
+  exact.reserve(values.size());
+  ScaledIntegers out{{}, 1};
+  for (double v : values) {
+    exact.push_back(to_fraction(v));
+    mpz_lcm(out.den.get_mpz_t(), out.den.get_mpz_t(), exact.back().get_den().get_mpz_t());
+  }
+  out.ints.reserve(values.size());
+  for (const Rational& q : exact) out.ints.push_back(q.get_num() * (out.den / q.get_den()));
+  return out;
+}
+
+PyExpected<double> float_of_exact(const Rational& q) {
+  bool overflow = false;
+  double d = rational_to_f64(q, &overflow);
+  if (overflow) return unexpected(py_overflow());
+  return d;
+}
+
+PyExpected<Pt3> parse_vec3(const PyValue& values, std::string_view name) {
+  OV_TRY(v, finite_numbers(values, name));
+  if (v.size() < 3) return unexpected(py_index_error());
+  return Pt3{v[0], v[1], v[2]};
+}
+
+}  // namespace ov

@@ -1,0 +1,289 @@
+// The computational geometry procedures: every case of the table made by
+// data/gen_computational_cases.py (a plain-Python rendering of the procedures and their checks,
+// run once with CPython 3.12) through `run`; the exact orientation's double filter against the
+// rational test alone; each capability end to end through the engine; the documented forms;
+// and the large inputs that the limits allow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/engine.h"
+#include "geometry/helpers.h"
+#include "geometry/model.h"
+#include "geometry/run.h"
+#include "case_table.h"
+#include "solve_rows.h"
+
+namespace ov {
+namespace {
+
+TEST(Computational, TableFromReference) {
+  testing::expect_case_table("computational_cases.txt", testing::Residuals::Exact);
+}
+
+// ---- The orientation filter ----
+
+// A double written with `digits` significant digits: its shortest text is that decimal, so
+// the exact test sees the decimal itself.
+double decimal(double v, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+  return std::strtod(buf, nullptr);
+}
+
+// Points on one line in their decimals (the doubles are not), the same points moved by one
+// unit in the last place, and huge, tiny and mixed magnitudes: wherever the filter answers,
+// it answers as the rational test does.
+TEST(Computational, OrientationFilterAgreesWithExactTest) {
+  std::mt19937_64 rng(20261213);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const double scales[] = {1.0, 1e-3, 1e6, 1e15, 1e-300, 1e300, 3e-310};
+  int cases = 0, degenerate = 0;
+  for (int round = 0; round < 4000; round++) {
+    const double scale = scales[round % std::size(scales)];
+    const int digits = 1 + round % 15;
+    // o + k * (dx, dy) for small integers k, written as short decimals.
+    const double ox = decimal(unit(rng) * scale, digits), oy = decimal(unit(rng) * scale, digits);
+    const double dx = decimal(unit(rng) * scale, 3), dy = decimal(unit(rng) * scale, 3);
+    Pt pts[3];
+    for (int k = 0; k < 3; k++) {
+      Rational x = to_fraction(ox) + k * to_fraction(dx), y = to_fraction(oy) + k * to_fraction(dy);
+      pts[k] = Pt{rational_to_f64(x), rational_to_f64(y)};
+    }
+    for (int nudge = 0; nudge < 3; nudge++) {
+      Pt p[3] = {pts[0], pts[1], pts[2]};
+      if (nudge == 1) p[2].x = std::nextafter(p[2].x, INFINITY);
+      if (nudge == 2) p[1].y = std::nextafter(p[1].y, -INFINITY);
+      const int exact = sgn(_xcross(p[0], p[1], p[2]));
+      EXPECT_EQ(orient_sign(p[0], p[1], p[2]), exact)
+          << p[0].x << " " << p[0].y << " " << p[1].x << " " << p[1].y << " " << p[2].x << " " << p[2].y;
+      degenerate += exact == 0;
+      cases++;
+    }
+  }
+  EXPECT_GT(degenerate, cases / 10);  // the table really exercises the collinear case
+}
+
+// Four points on one circle in their decimals (the doubles are not), and the same points
+// moved by one unit in the last place: the Delaunay counts refuse exactly the sets whose
+// in-circle determinant is zero on the decimals, whatever the doubles suggest.
+TEST(Computational, ConcyclicTestAgreesWithExactTest) {
+  const int circle[][2] = {{5, 0}, {0, 5}, {-5, 0}, {0, -5}, {3, 4}, {-4, 3}, {-3, -4}, {4, -3}};
+  const double centres[] = {0.0, 0.1, -2.5, 1e6, 123.456};
+  const double scales[] = {1.0, 0.1, 0.003, 1e-7, 2.5e9};
+  std::mt19937_64 rng(7);
+  int refused = 0;
+  for (double cx : centres)
+    for (double s : scales)
+      for (int nudge = 0; nudge < 3; nudge++) {
+        std::vector<double> flat;
+        std::vector<std::array<Rational, 2>> exact;
+        for (int k = 0; k < 4; k++) {
+          const auto* p = circle[k * 2 + rng() % 2];
+          Rational x = to_fraction(cx) + to_fraction(s) * p[0], y = to_fraction(-cx) + to_fraction(s) * p[1];
+          double fx = decimal(rational_to_f64(x), 15), fy = decimal(rational_to_f64(y), 15);
+          if (nudge == 1 && k == 3) fx = std::nextafter(fx, INFINITY);
+          if (nudge == 2 && k == 2) fy = std::nextafter(fy, -INFINITY);
+          flat.push_back(fx), flat.push_back(fy);
+          exact.push_back({to_fraction(fx), to_fraction(fy)});
+        }
+        std::array<Rational, 3> m[3];
+        for (int k = 0; k < 3; k++) {
+          m[k][0] = exact[k][0] - exact[3][0];
+          m[k][1] = exact[k][1] - exact[3][1];
+          m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
+        }
+        const Rational det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                             m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                             m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        ProcInputs in;
+        in.set("points", ProcInput::of_vector(flat));
+        ProcResult r = run("delaunay_voronoi_counts", in);
+        const bool concyclic = r.kind == ProcResult::Kind::Refused && r.refusal.starts_with("four points are concyclic");
+        EXPECT_EQ(concyclic, sgn(det) == 0) << cx << " " << s << " " << nudge;
+        refused += concyclic;
+      }
+  EXPECT_GT(refused, 10);
+}
+
+// ---- End to end ----
+
+const testing::SolveRow ROWS[] = {
+    {R"({"key":"convex_hull","inputs":{"points":"0 0, 2 1, 4 0, 3 3, 1 2, 2 4"}})", "SOLVED",
+     R"([["hull",[[0.0,0.0],[4.0,0.0],[3.0,3.0],[2.0,4.0]],""],["n_vertices",4,""],["area",9.0,""],["perimeter",13.0486271775,""]])"},
+    {R"({"key":"convex_hull","inputs":{"points":"0 0, 1 1, 2 2"}})", "INVALID_INPUT",
+     "Convex hull of points in the plane: all points are collinear (or fewer than 3 distinct): the hull has no area."},
+    {R"({"key":"convex_hull","inputs":{}})", "NEEDS_INPUT", "convex_hull needs points"},
+    {R"({"key":"farthest_pair","inputs":{"points":"0 0, 3 4, 1 1, 2 2"}})", "SOLVED", R"([["distance",5.0,""]])"},
+    {R"({"key":"farthest_pair","inputs":{"points":"0 0, 3 4, 1"}})", "INVALID_INPUT",
+     "Farthest pair of points (diameter of a point set): points: give an x and a y for every point (an even count of numbers)."},
+    {R"({"key":"farthest_pair","inputs":{}})", "NEEDS_INPUT", "farthest_pair needs points"},
+    {R"({"key":"closest_pair","inputs":{"points":"0 0, 5 5, 1 1, 9 2, 6 6.5"}})", "SOLVED",
+     R"([["distance",1.41421356237,""]])"},
+    {R"({"key":"closest_pair","inputs":{"points":"0 0, 5 5, 1"}})", "INVALID_INPUT",
+     "Closest pair of points: points: give an x and a y for every point (an even count of numbers)."},
+    {R"({"key":"closest_pair","inputs":{}})", "NEEDS_INPUT", "closest_pair needs points"},
+    {R"({"key":"nearest_neighbor","inputs":{"px":3,"py":3,"points":"0 0, 5 5, 2 3"}})", "SOLVED",
+     R"([["index",3,""],["distance",1.0,""],["nx",2.0,""],["ny",3.0,""]])"},
+    {R"({"key":"nearest_neighbor","inputs":{"px":3,"py":3,"points":"0 0, 5"}})", "INVALID_INPUT",
+     "Nearest neighbour of a query point: points: give an x and a y for every point (an even count of numbers)."},
+    {R"({"key":"nearest_neighbor","inputs":{"px":3,"points":"0 0, 5 5, 2 3"}})", "NEEDS_INPUT", "nearest_neighbor needs py"},
+    {R"({"key":"point_in_polygon","inputs":{"px":2,"py":3,"points":"0 0, 5 0, 5 5, 0 5"}})", "SOLVED",
+     R"([["location","inside",""]])"},
+    {R"({"key":"point_in_polygon","inputs":{"px":2,"py":2,"points":"0 0, 4 4, 4 0, 0 4"}})", "INVALID_INPUT",
+     "Point in polygon test: points: the polygon is not simple (edges 1 and 3 meet)."},
+    {R"({"key":"point_in_polygon","inputs":{"py":3,"points":"0 0, 5 0, 5 5, 0 5"}})", "NEEDS_INPUT", "point_in_polygon needs px"},
+    {R"({"key":"point_segment_distance","inputs":{"px":3,"py":4,"x1":0,"y1":0,"x2":6,"y2":0}})", "SOLVED",
+     R"([["distance",4.0,""],["qx",3.0,""],["qy",0.0,""]])"},
+    {R"({"key":"point_segment_distance","inputs":{"px":3,"py":4,"x1":1,"y1":1,"x2":1,"y2":1}})", "INVALID_INPUT",
+     "Distance from a point to a segment: the segment's endpoints coincide."},
+    {R"({"key":"point_segment_distance","inputs":{"px":3,"py":4,"x1":0,"y1":0,"x2":6}})", "NEEDS_INPUT",
+     "point_segment_distance needs y2"},
+    {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 4 0"}})", "SOLVED",
+     R"([["status","point",""],["x",2.0,""],["y",2.0,""]])"},
+    {R"({"key":"segment_intersection","inputs":{"points":"0 0, 0 0, 2 0, 3 -1"}})", "INVALID_INPUT",
+     "Intersection of two line segments: a segment has two equal endpoints."},
+    {R"({"key":"segment_intersection","inputs":{}})", "NEEDS_INPUT", "segment_intersection needs points"},
+    {R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 2 0, 2 2, 0 2","q":"1 1, 3 1, 3 3, 1 3"}})", "SOLVED",
+     R"([["area",1.0,""]])"},
+    {R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 4 0, 4 4, 2 1, 0 4","q":"1 1, 3 1, 3 3"}})",
+     "INVALID_INPUT", "Area of the intersection of two convex polygons: p: the polygon is not convex."},
+    {R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 2 0, 2 2, 0 2"}})", "NEEDS_INPUT",
+     "convex_polygon_intersection needs q"},
+    {R"({"key":"hausdorff_distance","inputs":{"a":"0 0, 1 0","b":"0 0, 3 4"}})", "SOLVED",
+     R"([["distance",4.472135955,""],["from_a",1.0,""],["from_b",4.472135955,""]])"},
+    {R"({"key":"hausdorff_distance","inputs":{"a":"0 0, 1","b":"0 0, 3 4"}})", "INVALID_INPUT",
+     "Hausdorff distance between two point sets: a: give an x and a y for every point (an even count of numbers)."},
+    {R"({"key":"hausdorff_distance","inputs":{"b":"0 0, 3 4"}})", "NEEDS_INPUT", "hausdorff_distance needs a"},
+    {R"({"key":"min_area_rectangle","inputs":{"points":"0 0, 2 2, 4 0, 2 -2"}})", "SOLVED",
+     R"([["area",8.0,""],["width",2.82842712475,""],["length",2.82842712475,""]])"},
+    {R"({"key":"min_area_rectangle","inputs":{"points":"0 0, 1 1, 2 2"}})", "INVALID_INPUT",
+     "Minimum-area enclosing rectangle: the points are collinear: the enclosing rectangle has no area."},
+    {R"({"key":"min_area_rectangle","inputs":{}})", "NEEDS_INPUT", "min_area_rectangle needs points"},
+    {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 4 0, 2 1"}})", "SOLVED",
+     R"([["cx",2.0,""],["cy",0.0,""],["radius",2.0,""]])"},
+    {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 4"}})", "INVALID_INPUT",
+     "Smallest enclosing circle of points: points: give an x and a y for every point (an even count of numbers)."},
+    {R"({"key":"min_enclosing_circle","inputs":{}})", "NEEDS_INPUT", "min_enclosing_circle needs points"},
+    {R"({"key":"delaunay_voronoi_counts","inputs":{"points":"0 0, 4 0, 0 3, 5 4, 2 1"}})", "SOLVED",
+     R"([["triangles",4,""],["edges",8,""],["hull_vertices",4,""],["voronoi_vertices",4,""],["unbounded_cells",4,""]])"},
+    {R"({"key":"delaunay_voronoi_counts","inputs":{"points":"0 0, 1 0, 1 1, 0 1"}})", "INVALID_INPUT",
+     "Delaunay triangulation and Voronoi diagram: counts: four points are concyclic: the Delaunay triangulation is not unique."},
+    {R"({"key":"delaunay_voronoi_counts","inputs":{}})", "NEEDS_INPUT", "delaunay_voronoi_counts needs points"},
+};
+
+std::string outcome_of(const Json& answer) { return answer.find("outcome")->as_string(); }
+
+TEST(SolveComputational, WorkedExamplesRefusalsAndMissingInputs) {
+  for (const testing::SolveRow& row : ROWS) {
+    const std::string request = row.request;
+    const size_t at = request.find("\"key\":\"") + 7;
+    if (has_procedure(request.substr(at, request.find('"', at) - at))) testing::expect_solve_row(row);
+  }
+}
+
+// Every documented question of the topic with inputs, and each of its check variants, gets
+// the documented outcome: solved, except the one variant that moves (0, 0) onto the line
+// through (2, 1) and (5, 4).
+TEST(SolveComputational, DocumentedFormsAndVariants) {
+  const Model& model = geometry_model();
+  const std::string refused_variant =
+      "How many triangles are in the Delaunay triangulation of the points (1, 0), (4, 0), (0, 3), (5, 4), (2, 1)?";
+  const std::vector<std::string> keys = {"convex_hull", "farthest_pair", "closest_pair", "nearest_neighbor",
+                                         "point_in_polygon", "point_segment_distance", "segment_intersection",
+                                         "convex_polygon_intersection", "hausdorff_distance", "min_area_rectangle",
+                                         "min_enclosing_circle", "delaunay_voronoi_counts"};
+  int asked = 0;
+  for (const Json& form : model.pack.forms) {
+    const Json* key = form.find("key");
+    if (key == nullptr || std::find(keys.begin(), keys.end(), key->as_string()) == keys.end()) continue;
+    if (!has_procedure(key->as_string())) continue;
+    std::vector<const Json*> variants = {&form};
+    for (const Json& c : form.find("checks")->items()) variants.push_back(&c);
+    for (const Json* v : variants) {
+      Json req = Json::object();
+      req.set("key", *key);
+      req.set("inputs", *v->find("inputs"));
+      auto answer = json_parse(solve_request(model, json_write(req)));
+      ASSERT_TRUE(answer.has_value());
+      const bool refused = v->find("q")->as_string() == refused_variant;
+      EXPECT_EQ(outcome_of(*answer), refused ? "INVALID_INPUT" : "SOLVED") << v->find("q")->as_string();
+      asked++;
+    }
+  }
+  EXPECT_GT(asked, 0);
+}
+
+// ---- The limits ----
+
+std::string points_request(std::string_view key, const std::vector<double>& xs, std::string_view extra = "") {
+  std::string r = R"({"key":")" + std::string(key) + R"(","inputs":{)" + std::string(extra) + R"("points":[)";
+  char buf[40];
+  for (size_t i = 0; i < xs.size(); i++) {
+    std::snprintf(buf, sizeof buf, "%s%.17g", i ? "," : "", xs[i]);
+    r += buf;
+  }
+  return r + "]}}";
+}
+
+std::vector<double> circle_points(size_t n, double radius) {
+  std::vector<double> xs;
+  for (size_t k = 0; k < n; k++) {
+    const double a = 2 * M_PI * static_cast<double>(k) / static_cast<double>(n);
+    xs.push_back(radius * std::cos(a));
+    xs.push_back(radius * std::sin(a));
+  }
+  return xs;
+}
+
+// The largest inputs each limit allows answer, and one point more is refused with the
+// limit's own text (farthest_pair once stopped far below its limit of 5000 points).
+TEST(SolveComputational, LargestInputsAnswer) {
+  const Model& model = geometry_model();
+  struct Limit {
+    const char* key;
+    size_t most;
+    const char* extra;
+  };
+  const Limit limits[] = {{"convex_hull", 5000, ""},         {"farthest_pair", 5000, ""},
+                          {"min_area_rectangle", 5000, ""},  {"closest_pair", 2000, ""},
+                          {"min_enclosing_circle", 2000, ""}, {"nearest_neighbor", 100000, R"("px":0.5,"py":-0.25,)"}};
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(l.key);
+    auto answer = json_parse(solve_request(model, points_request(l.key, circle_points(l.most, 1e3), l.extra)));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(outcome_of(*answer), "SOLVED") << json_write(*answer).substr(0, 300);
+    answer = json_parse(solve_request(model, points_request(l.key, circle_points(l.most + 1, 1e3), l.extra)));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_NE(answer->find("message")->as_string().find("points: allows at most " + std::to_string(l.most) + " points"),
+              std::string::npos);
+  }
+}
+
+// A polygon far beyond 400 vertices is refused by its length before any pairwise test.
+TEST(SolveComputational, LongPolygonRefusedByItsLength) {
+  if (!has_procedure("point_in_polygon")) GTEST_SKIP();
+  const Model& model = geometry_model();
+  auto answer = json_parse(solve_request(model, points_request("point_in_polygon", circle_points(200000, 1.0), R"("px":0,"py":0,)")));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->find("message")->as_string(), "Point in polygon test: points: at most 400 vertices.");
+}
+
+// An answer whose outputs are not finite numbers is never shown as solved.
+TEST(SolveComputational, NonFiniteOutputsAreWithheld) {
+  const Model& model = geometry_model();
+  auto answer = json_parse(solve_request(model, points_request("convex_hull", {1e300, 1e300, -1e300, 1e300, 0, -1e300})));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_NE(outcome_of(*answer), "SOLVED");
+}
+
+}  // namespace
+}  // namespace ov
