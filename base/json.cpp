@@ -136,7 +136,7 @@ namespace {
 
 // Builds a Json tree from RapidJSON's SAX events; numbers arrive as their raw text.
 struct TreeBuilder {
-  const std::vector<std::string>* numbers = nullptr;  // original texts, in document order
+  std::vector<std::string>* numbers = nullptr;  // original texts, in document order, each taken once
   size_t next_number = 0;
   std::vector<Json> stack;        // open containers, innermost last
   std::vector<std::string> keys;  // pending member names of open objects
@@ -169,7 +169,7 @@ struct TreeBuilder {
   bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
     // A number that was not lifted (the start of a malformed one) is about to be refused.
     if (next_number >= numbers->size()) return add(Json::number_text(std::string(s, n)));
-    return add(Json::number_text((*numbers)[next_number++]));
+    return add(Json::number_text(std::move((*numbers)[next_number++])));
   }
   bool String(const char* s, rapidjson::SizeType n, bool) { return add(Json(std::string(s, n))); }
   bool open(Json v) {

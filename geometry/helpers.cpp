@@ -343,7 +343,7 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
 
 // ---- Orientation ----
 
-int orient_sign(Pt o, Pt a, Pt b) {
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
   // Two equal points are collinear with any third: the filter cannot see that zero.
   if ((o.x == a.x && o.y == a.y) || (o.x == b.x && o.y == b.y) || (a.x == b.x && a.y == b.y)) return 0;
   double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
@@ -356,6 +356,11 @@ int orient_sign(Pt o, Pt a, Pt b) {
                  std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
   bound = bound * 4 + 8 * DBL_MIN;
   if (std::isfinite(det) && std::isfinite(bound) && std::fabs(det) > bound) return det > 0 ? 1 : -1;
+  return std::nullopt;
+}
+
+int orient_sign(Pt o, Pt a, Pt b) {
+  if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
 }
 

@@ -101,6 +101,9 @@ Rational _xcross(Pt o, Pt a, Pt b);
 // The sign of _xcross (-1, 0 or 1), from doubles where a certified bound decides it (the
 // decimal value of each coordinate lies within half an ulp of its double), exactly otherwise.
 int orient_sign(Pt o, Pt a, Pt b);
+// That sign where the doubles settle it, for any exact reading within half an ulp of the
+// coordinates (their decimal texts, or the integers that lattice doubles hold); else nullopt.
+std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);

@@ -15,8 +15,8 @@ namespace ov {
 
 // ---- Binder ----
 
-PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
-                       ComputeBody body) {
+Expected<BoundResult, PyError> bind_and_compute(const PyValue& args, const PyValue& kwargs,
+                                                std::span<const ParamSpec> params, ComputeBody body) {
   auto positional = py_collect(args);
   if (!positional) return unexpected(positional.error());
   Kwargs kw;
@@ -43,16 +43,23 @@ PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<con
   if (!kw.empty()) return unexpected(py_type_error("fn() got an unexpected keyword argument"));
 
   PyResult r = body(bound);
-  if (!r) return r;
+  if (!r) return unexpected(r.error());
   if (!r->is_dict()) return unexpected(py_unsupported("method .items"));
   std::vector<std::pair<PyValue, PyValue>> rounded;
   rounded.reserve(r->dict_items().size());
   for (const auto& [k, v] : r->dict_items()) {
     PyResult rv = round12(v);
-    if (!rv) return rv;
+    if (!rv) return unexpected(rv.error());
     rounded.emplace_back(k, std::move(*rv));
   }
-  return py_dict_from_pairs(std::move(rounded));
+  return BoundResult{*r, py_dict_from_pairs(std::move(rounded))};
+}
+
+PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
+                       ComputeBody body) {
+  Expected<BoundResult, PyError> b = bind_and_compute(args, kwargs, params, body);
+  if (!b) return unexpected(b.error());
+  return b->rounded;
 }
 
 // ---- Finisher ----
@@ -224,11 +231,34 @@ PyValue inputs_dict(const ProcInputs& inputs) {
   return py_dict_from_pairs(std::move(pairs));
 }
 
-void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check) {
+namespace {
+
+// Whether an output holds no infinite or NaN float, in lists and tuples too.
+bool finite_output(const PyValue& v) {
+  if (v.is_float()) return std::isfinite(v.float_value());
+  if (v.is_list() || v.is_tuple()) {
+    auto items = py_collect(v);
+    if (items)
+      for (const PyValue& x : *items)
+        if (!finite_output(x)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check,
+                       const PyValue* computed) {
   if (!bound) {
     const PyError& e = bound.error();
     if (e.kind == PyErrorKind::Value) {
       set_refused(out, e.msg);
+      return;
+    }
+    // Valid inputs whose magnitudes overflow the arithmetic, or underflow it into a division
+    // by zero: the request is sound, its numbers are beyond what doubles can carry.
+    if (e.kind == PyErrorKind::Overflow || e.kind == PyErrorKind::ZeroDivision) {
+      set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
       return;
     }
     if (ov_debug_enabled()) debug_line("internal error: ", py_error_debug(e));
@@ -240,12 +270,27 @@ void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs
     set_internal_failure(out);
     return;
   }
+  // An infinite or NaN output is arithmetic that overflowed on the inputs' magnitudes, never
+  // an answer (None, the absence of a value, is not such an output).
+  for (const auto& [k, v] : result.dict_items())
+    if (!finite_output(v)) {
+      set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
+      return;
+    }
   std::vector<std::pair<std::string, Json>> outputs;
   outputs.reserve(result.dict_items().size());
   for (const auto& [k, v] : result.dict_items()) outputs.emplace_back(py_str(k), py_to_json(v));
 
   PyValue in = inputs_dict(inputs);
   double residual = residual_of(check(in, result));
+  // The outputs shown are rounded to 12 significant digits; a check whose tolerance is tighter
+  // than that rounding (a small circle far from the origin) would withhold a right answer for
+  // our own rounding alone. When the computed outputs pass, the rounded ones are their
+  // rounding, and the answer stands; a wrong answer fails either way.
+  if (residual > 1e-9 && computed != nullptr && !py_eq(*computed, result)) {
+    double exact = residual_of(check(in, *computed));
+    if (exact <= 1e-9) residual = exact;
+  }
   if (!(residual <= 1e-9) && ov_debug_enabled()) debug_line("check failed: residual ", residual_text(residual));
   set_computed(out, std::move(outputs), residual);
 }

@@ -3,7 +3,8 @@
 //   binder   bind_and_call            binds the keywords to the row's parameters with Python's
 //                                     call rules and fixed "fn()" error texts, calls the compute
 //                                     body and rounds every result value with round12;
-//   finisher finish_with_check        turns a Value error into Refused, any other error or a
+//   finisher finish_with_check        turns a Value error into Refused (and numbers beyond
+//                                     doubles into a refusal saying so), any other error or a
 //                                     non-dict into InternalFailure, and a result dict into
 //                                     Computed with the residual of the procedure's check;
 //   check    the row's check          recomputes a relation from the inputs as supplied and
@@ -38,12 +39,30 @@ using ComputeBody = PyResult (*)(std::span<const PyValue> bound);
 // A check body: (inputs dict, outputs dict) in, the check's value out.
 using CheckBody = PyResult (*)(const PyValue& inputs, const PyValue& outputs);
 
+// The refusal of a sound request whose numbers overflow or underflow the arithmetic.
+inline constexpr std::string_view NUMBERS_OUT_OF_RANGE = "the numbers are too large or too small to compute with";
+
+// The binder's result: the body's dict as computed, and the same dict with round12 applied.
+struct BoundResult {
+  PyValue computed;
+  PyValue rounded;
+};
+
 // The binder: binds args/kwargs to `params`, calls `body`, rebuilds its dict with round12.
+Expected<BoundResult, PyError> bind_and_compute(const PyValue& args, const PyValue& kwargs,
+                                                std::span<const ParamSpec> params, ComputeBody body);
+// The same, the rounded dict only.
 PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
                        ComputeBody body);
 
-// The finisher: writes `out` from the binder's result, running `check` on a Computed result.
-void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check);
+// The finisher: writes `out` from the binder's (rounded) result. A Value error is a refusal
+// with its text; an Overflow or ZeroDivision error, or an output that is not finite, the
+// refusal NUMBERS_OUT_OF_RANGE; any other error, or a result that is not a dict, an internal
+// failure. Otherwise the outputs with the residual of `check`, which reads the rounded
+// outputs; when they fail it and `computed` (the dict before rounding) passes, the residual
+// is that of `computed`: the check's tolerance admits the rounding of what it compares.
+void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check,
+                       const PyValue* computed = nullptr);
 
 // An engine input as the runtime value a procedure receives: a float, an int, a str, a bool,
 // a list of floats, a list of lists, or a list of (u, v[, weight]) tuples.

@@ -92,9 +92,13 @@ void run(ProcResult& out, std::string_view id, const ProcInputs& inputs) {
     set_internal_failure(out);
     return;
   }
-  PyResult bound = bind_and_call(py_tuple_from_vec({}), keyword_arguments(*row, inputs), row->parameters(),
-                                 row->body);
-  finish_with_check(out, std::move(bound), inputs, row->check);
+  Expected<BoundResult, PyError> bound =
+      bind_and_compute(py_tuple_from_vec({}), keyword_arguments(*row, inputs), row->parameters(), row->body);
+  if (!bound) {
+    finish_with_check(out, unexpected(bound.error()), inputs, row->check);
+    return;
+  }
+  finish_with_check(out, bound->rounded, inputs, row->check, &bound->computed);
 }
 
 }  // namespace ov

@@ -1,6 +1,8 @@
 // Vectors in space (see vec3.h).
 #include "geometry/vec3.h"
 
+#include <cmath>
+
 namespace ov {
 
 Vec3Q sub3(const Vec3Q& u, const Vec3Q& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
@@ -18,15 +20,23 @@ bool is_zero3(Pt3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
 bool is_zero3(const Vec3Q& v) { return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0; }
 
 ScaledIntegers scale_to_integers(std::span<const double> values) {
-  std::vector<Rational> exact;
-  exact.reserve(values.size());
   ScaledIntegers out{{}, 1};
-  for (double v : values) {
-    exact.push_back(to_fraction(v));
-    mpz_lcm(out.den.get_mpz_t(), out.den.get_mpz_t(), exact.back().get_den().get_mpz_t());
-  }
   out.ints.reserve(values.size());
-  for (const Rational& q : exact) out.ints.push_back(q.get_num() * (out.den / q.get_den()));
+  std::vector<mpz_class> dens(values.size(), 1);
+  for (size_t i = 0; i < values.size(); i++) {
+    const double v = values[i];
+    // Whole numbers (the common case) need no fraction at all.
+    if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v)) {
+      out.ints.emplace_back(static_cast<long>(v));
+      continue;
+    }
+    const Rational q = to_fraction(v);
+    out.ints.push_back(q.get_num());
+    dens[i] = q.get_den();
+    mpz_lcm(out.den.get_mpz_t(), out.den.get_mpz_t(), dens[i].get_mpz_t());
+  }
+  if (out.den != 1)
+    for (size_t i = 0; i < values.size(); i++) out.ints[i] *= out.den / dens[i];
   return out;
 }
 

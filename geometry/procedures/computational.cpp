@@ -16,7 +16,10 @@
 // [SECTION] farthest_pair
 // [SECTION] closest_pair
 // [SECTION] nearest_neighbor
+// [SECTION] point_in_polygon
 // [SECTION] point_segment_distance
+// [SECTION] segment_intersection
+// [SECTION] convex_polygon_intersection
 // [SECTION] hausdorff_distance
 // [SECTION] min_area_rectangle
 // [SECTION] min_enclosing_circle
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "geometry/helpers.h"
+#include "geometry/polygon.h"
 #include "geometry/procedures/rows.h"
 #include "geometry/protocol.h"
 
@@ -569,6 +573,75 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
 }
 
 // =========================================================================================
+// [SECTION] point_in_polygon
+// =========================================================================================
+
+namespace {
+
+// The exact coordinates of a polygon's vertices, each converted once.
+struct ExactPoint {
+  Rational x, y;
+};
+std::vector<ExactPoint> exact_points(std::span<const Pt> pts) {
+  std::vector<ExactPoint> out;
+  out.reserve(pts.size());
+  for (const Pt& p : pts) out.push_back(ExactPoint{to_fraction(p.x), to_fraction(p.y)});
+  return out;
+}
+
+}  // namespace
+
+PyResult point_in_polygon(const PyValue& px_, const PyValue& py_, const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, std::nullopt));
+  OV_TRY_OK(validate_polygon(pts, "points"));
+  OV_TRY(px, require_finite(px_, "px"));
+  OV_TRY(py, require_finite(py_, "py"));
+  const Pt P{px, py};
+  const size_t n = pts.size();
+  for (size_t i = 0; i < n; i++)
+    if (on_segment(P, pts[i], pts[(i + 1) % n])) return result_dict({{"location", py_str_from("boundary")}});
+  // Even-odd crossings of the ray from P towards +x, on the exact values; an endpoint on the
+  // ray's line counts as below it, so a horizontal edge never counts.
+  const Rational x = to_fraction(px), y = to_fraction(py);
+  std::vector<ExactPoint> ex = exact_points(pts);
+  bool inside = false;
+  for (size_t i = 0; i < n; i++) {
+    const ExactPoint& a = ex[i];
+    const ExactPoint& b = ex[(i + 1) % n];
+    if ((a.y > y) == (b.y > y)) continue;
+    Rational xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    if (x < xc) inside = !inside;
+  }
+  OV_TRY_OK(charge_steps(n * 12));
+  return result_dict({{"location", py_str_from(inside ? "inside" : "outside")}});
+}
+
+PyResult check_point_in_polygon(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, std::nullopt));
+  OV_TRY(px, dict_f64(inputs, "px"));
+  OV_TRY(py, dict_f64(inputs, "py"));
+  OV_TRY(loc_v, dict_get(outputs, "location"));
+  auto says = [&](std::string_view word) { return py_bool(loc_v.is_str() && loc_v.str() == word); };
+  const size_t n = pts.size();
+  bool boundary = false;
+  for (size_t i = 0; i < n; i++) boundary |= on_segment(Pt{px, py}, pts[i], pts[(i + 1) % n]);
+  if (boundary) return says("boundary");
+  // The winding number, on the exact values relative to the point.
+  const Rational x = to_fraction(px), y = to_fraction(py);
+  std::vector<ExactPoint> ex = exact_points(pts);
+  int64_t wn = 0;
+  for (size_t i = 0; i < n; i++) {
+    Rational ux = ex[i].x - x, uy = ex[i].y - y;
+    Rational vx = ex[(i + 1) % n].x - x, vy = ex[(i + 1) % n].y - y;
+    Rational c = ux * vy - vx * uy;
+    if (sgn(uy) <= 0 && sgn(vy) > 0 && sgn(c) > 0) wn++;
+    else if (sgn(vy) <= 0 && sgn(uy) > 0 && sgn(c) < 0) wn--;
+  }
+  OV_TRY_OK(charge_steps(n * 14));
+  return says(wn != 0 ? "inside" : "outside");
+}
+
+// =========================================================================================
 // [SECTION] point_segment_distance
 // =========================================================================================
 
@@ -637,6 +710,168 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   const double dot = ((P.x - Q.x) / s) * ((E.x - Q.x) / s) + ((P.y - Q.y) / s) * ((E.y - Q.y) / s);
   if (dot > (1e-10 * (L / s)) * (scale / s)) return f(1.0);
   return f(r);
+}
+
+// =========================================================================================
+// [SECTION] segment_intersection
+// =========================================================================================
+
+PyResult segment_intersection(const PyValue& points) {
+  OV_TRY(p, parse_points(points, "points", 4, 4));
+  const Pt A = p[0], B = p[1], C = p[2], D = p[3];
+  if (same_point(A, B) || same_point(C, D)) return unexpected(value_error("a segment has two equal endpoints"));
+  auto answer = [](std::string_view status, PyValue x, PyValue y) {
+    return result_dict({{"status", py_str_from(status)}, {"x", std::move(x)}, {"y", std::move(y)}});
+  };
+  if (!segments_intersect(A, B, C, D)) return answer("none", PyValue(), PyValue());
+  const Rational xA = to_fraction(A.x), yA = to_fraction(A.y), xB = to_fraction(B.x), yB = to_fraction(B.y);
+  const Rational xC = to_fraction(C.x), yC = to_fraction(C.y), xD = to_fraction(D.x), yD = to_fraction(D.y);
+  const Rational rx = xB - xA, ry = yB - yA, sx = xD - xC, sy = yD - yC;
+  const Rational den = rx * sy - ry * sx;
+  OV_TRY_OK(charge_steps(12));
+  auto at = [&](const Rational& t) {
+    return answer("point", f(rational_to_f64(xA + t * rx) + 0.0), f(rational_to_f64(yA + t * ry) + 0.0));
+  };
+  if (sgn(den) != 0) return at(((xC - xA) * sy - (yC - yA) * sx) / den);
+  // Parallel and meeting: one line. The common part of [0, 1] and CD's span along AB.
+  const Rational rr = rx * rx + ry * ry;
+  const Rational t0 = ((xC - xA) * rx + (yC - yA) * ry) / rr;
+  const Rational t1 = ((xD - xA) * rx + (yD - yA) * ry) / rr;
+  const Rational lo = std::max(Rational(0), std::min(t0, t1)), hi = std::min(Rational(1), std::max(t0, t1));
+  OV_TRY_OK(charge_steps(20));
+  if (lo == hi) return at(lo);
+  return answer("overlap", PyValue(), PyValue());
+}
+
+PyResult check_segment_intersection(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(p, input_points(inputs, "points", "points", 4, 4));
+  const Pt A = p[0], B = p[1], C = p[2], D = p[3];
+  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
+  const double den = rx * sy - ry * sx;
+  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
+  OV_TRY(status_v, dict_get(outputs, "status"));
+  const std::string_view status = status_v.is_str() ? std::string_view(status_v.str()) : std::string_view();
+  OV_TRY_OK(charge_steps(24));
+  if (status == "point") {
+    OV_TRY(x, dict_f64(outputs, "x"));
+    OV_TRY(y, dict_f64(outputs, "y"));
+    const Pt q{x, y};
+    auto segment_gap = [&](Pt q0, Pt q1) {
+      const double L = math_dist2(q0, q1), m = py_max2(1.0, scale);
+      return std::fabs(cross2(q0, q1, q)) / (L * m) + py_max2(0.0, (math_dist2(q0, q) + math_dist2(q, q1)) - L) / m;
+    };
+    return f(py_max2(segment_gap(A, B), segment_gap(C, D)));
+  }
+  // Parallel: den is 0 in the written decimals whenever the float value lies within what
+  // the decimal-to-double rounding of the coordinates and the products can make of a zero.
+  const double e = DBL_EPSILON;
+  const double bound = 4 * e *
+                       (std::fabs(sy) * (std::fabs(A.x) + std::fabs(B.x)) + std::fabs(rx) * (std::fabs(C.y) + std::fabs(D.y)) +
+                        std::fabs(sx) * (std::fabs(A.y) + std::fabs(B.y)) + std::fabs(ry) * (std::fabs(C.x) + std::fabs(D.x)));
+  const bool parallel = std::fabs(den) <= bound;
+  const bool collinear = parallel && std::fabs(cross2(A, B, C)) <= 1e-12 * scale * scale;
+  if (status == "overlap") return py_bool(collinear);
+  if (den == 0) {
+    if (!collinear) return py_bool(true);
+    const double rr = rx * rx + ry * ry;
+    const double t0 = ((C.x - A.x) * rx + (C.y - A.y) * ry) / rr;
+    const double t1 = ((D.x - A.x) * rx + (D.y - A.y) * ry) / rr;
+    return py_bool(py_max2(t0, t1) < 0 || 1 < py_min2(t0, t1));
+  }
+  const double t = ((C.x - A.x) * sy - (C.y - A.y) * sx) / den;
+  const double u = ((C.x - A.x) * ry - (C.y - A.y) * rx) / den;
+  return py_bool(t < -1e-9 || 1 + 1e-9 < t || u < -1e-9 || 1 + 1e-9 < u);
+}
+
+// =========================================================================================
+// [SECTION] convex_polygon_intersection
+// =========================================================================================
+
+namespace {
+
+// A validated convex polygon, counterclockwise (a clockwise one reversed).
+PyExpected<std::vector<Pt>> require_convex(std::vector<Pt> pts, std::string_view name) {
+  OV_TRY_OK(validate_polygon(pts, name));
+  if (!polygon_turns_one_way(pts)) {
+    std::string text(name);
+    text += ": the polygon is not convex";
+    return unexpected(value_error(text));
+  }
+  OV_TRY(area, polygon_area_signed(pts));
+  if (!(0 < area)) std::reverse(pts.begin(), pts.end());
+  return pts;
+}
+
+PyExpected<std::vector<Pt>> convex_input(const PyValue& value, std::string_view name) {
+  OV_TRY(pts, parse_points(value, name, 3, std::nullopt));
+  return require_convex(std::move(pts), name);
+}
+
+// Where the segment s-e crosses the line a-b (exactly one of s and e inside).
+Pt clip_edge_point(Pt s, Pt e, Pt a, Pt b) {
+  const double d1 = cross2(a, b, s), d2 = cross2(a, b, e);
+  const double t = d1 / (d1 - d2);
+  return Pt{s.x + t * (e.x - s.x), s.y + t * (e.y - s.y)};
+}
+
+// Sutherland-Hodgman: what remains of `subject` on the left of every directed edge of
+// `clip` (the edge's own line included); it stops at the first edge that leaves nothing.
+std::vector<Pt> clip_convex(std::vector<Pt> out, std::span<const Pt> clip, uint64_t& steps) {
+  const size_t n = clip.size();
+  std::vector<Pt> in;
+  for (size_t i = 0; i < n; i++) {
+    const Pt a = clip[i], b = clip[(i + 1) % n];
+    in.swap(out);
+    out.clear();
+    if (in.empty()) break;
+    for (size_t j = 0; j < in.size(); j++) {
+      const Pt s = in[j == 0 ? in.size() - 1 : j - 1], e = in[j];
+      const bool s_in = 0 <= cross2(a, b, s), e_in = 0 <= cross2(a, b, e);
+      steps += 14;
+      if (e_in) {
+        if (!s_in) out.push_back(clip_edge_point(s, e, a, b));
+        out.push_back(e);
+      } else if (s_in) {
+        out.push_back(clip_edge_point(s, e, a, b));
+      }
+    }
+  }
+  return out;
+}
+
+PyExpected<double> clipped_area(const std::vector<Pt>& c) {
+  if (c.size() < 3) return 0.0;
+  OV_TRY(a, polygon_area_signed(c));
+  return std::fabs(a);
+}
+
+}  // namespace
+
+PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
+  OV_TRY(P, convex_input(p, "p"));
+  OV_TRY(Q, convex_input(q, "q"));
+  uint64_t steps = 0;
+  std::vector<Pt> C = clip_convex(Q, P, steps);
+  OV_TRY_OK(charge_steps(steps + 1));
+  OV_TRY(area, clipped_area(C));
+  return result_dict({{"area", f(area)}});
+}
+
+PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(p, dict_get(inputs, "p"));
+  OV_TRY(q, dict_get(inputs, "q"));
+  OV_TRY(P, convex_input(p, "p"));
+  OV_TRY(Q, convex_input(q, "q"));
+  uint64_t steps = 0;
+  std::vector<Pt> C = clip_convex(P, Q, steps);
+  OV_TRY_OK(charge_steps(steps + 8));
+  OV_TRY(a, clipped_area(C));
+  OV_TRY(ap, polygon_area_signed(P));
+  OV_TRY(aq, polygon_area_signed(Q));
+  const double m = py_max2(std::fabs(ap), std::fabs(aq));
+  OV_TRY(got, dict_f64(outputs, "area"));
+  if (a == 0 && got == 0) return f(0.0);
+  return f(std::fabs(got - a) / py_max2(py_max2(a, 1e-12 * m), 1e-300));
 }
 
 // =========================================================================================
@@ -1044,8 +1279,12 @@ constexpr ProcedureRow ROWS[] = {
     {"farthest_pair", {"points"}, body<farthest_pair>, check_farthest_pair},
     {"closest_pair", {"points"}, body<closest_pair>, check_closest_pair},
     {"nearest_neighbor", {"px", "py", "points"}, body<nearest_neighbor>, check_nearest_neighbor},
+    {"point_in_polygon", {"px", "py", "points"}, body<point_in_polygon>, check_point_in_polygon},
     {"point_segment_distance", {"px", "py", "x1", "y1", "x2", "y2"}, body<point_segment_distance>,
      check_point_segment_distance},
+    {"segment_intersection", {"points"}, body<segment_intersection>, check_segment_intersection},
+    {"convex_polygon_intersection", {"p", "q"}, body<convex_polygon_intersection>,
+     check_convex_polygon_intersection},
     {"hausdorff_distance", {"a", "b"}, body<hausdorff_distance>, check_hausdorff_distance},
     {"min_area_rectangle", {"points"}, body<min_area_rectangle>, check_min_area_rectangle},
     {"min_enclosing_circle", {"points"}, body<min_enclosing_circle>, check_min_enclosing_circle},

@@ -537,8 +537,10 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
     return result_dict({{"length", f(0.0)}, {"x1", f(px)}, {"y1", f(py)}, {"x2", f(px)}, {"y2", f(py)}});
 
   double ux = px - cx, uy = py - cy;
-  double d2f = rational_to_f64(d2);
-  double length = std::sqrt(rational_to_f64(gap));
+  bool too_large = false;
+  double d2f = rational_to_f64(d2, &too_large);
+  double length = std::sqrt(rational_to_f64(gap, &too_large));
+  if (too_large) return unexpected(py_overflow());  // float() of a square beyond doubles
   OV_TRY(k, div_f64(r * r, d2f));
   OV_TRY(h, div_f64(r * length, d2f));
   Pt t1{(cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux)};

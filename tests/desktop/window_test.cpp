@@ -198,6 +198,17 @@ TEST_F(HeadlessWindowTest, ACapabilityPageShowsTheAnswerOfItsWorkedExample) {
   EXPECT_TRUE(has_text(texts, "No figure is drawn for these inputs."));
 }
 
+TEST_F(HeadlessWindowTest, APolygonPageShowsItsWorkedExampleAnswer) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/polygon_area");
+  auto texts = frames(3);
+  EXPECT_TRUE(has_text(texts, "GEOMETRY \u00b7 POLYGONS"));
+  EXPECT_TRUE(has_text(texts, "Polygon from vertices: area, perimeter, orientation"));
+  EXPECT_TRUE(has_text(texts, "area = 12"));
+  EXPECT_TRUE(has_text(texts, "perimeter = 14"));
+  EXPECT_TRUE(has_text(texts, "orientation = counterclockwise"));
+}
+
 TEST_F(HeadlessWindowTest, ComputeAndResetButtonsStartAJob) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   auto texts = frames(2);

@@ -145,7 +145,7 @@ TEST(Round12, OtherValuesUnchanged) {
 
 // ---- Finisher ----
 
-PyValue ok_result() { return result_dict({{"v", fl(1.5)}, {"missing", fl(NAN)}}); }
+PyValue ok_result() { return result_dict({{"v", fl(1.5)}, {"missing", py_none()}}); }
 
 template <PyResult (*Check)(const PyValue&, const PyValue&)>
 ProcResult finish(PyResult bound) {
@@ -202,13 +202,31 @@ TEST(Finisher, OutcomesOfTheBinderResult) {
   ProcResult refused = finish<c_true>(unexpected(py_value_error("the point is inside the circle: no tangent passes through it")));
   ASSERT_EQ(refused.kind, ProcResult::Kind::Refused);
   EXPECT_EQ(refused.refusal, "the point is inside the circle: no tangent passes through it");
-  EXPECT_EQ(finish<c_true>(unexpected(py_zero_division())).kind, ProcResult::Kind::NotComputed);
+  EXPECT_EQ(finish<c_true>(unexpected(py_type_error("fn() missing argument r"))).kind, ProcResult::Kind::NotComputed);
   EXPECT_EQ(finish<c_true>(fl(2.0)).kind, ProcResult::Kind::NotComputed);
   ProcResult ok = finish<c_true>(ok_result());
   ASSERT_EQ(ok.outputs.size(), 2u);
   EXPECT_EQ(ok.outputs[0].first, "v");
   EXPECT_EQ(json_write(ok.outputs[0].second), "1.5");
-  EXPECT_TRUE(ok.outputs[1].second.is_null());  // NaN output: JSON null, the residual decides
+  EXPECT_TRUE(ok.outputs[1].second.is_null());  // None: no value, not a failed one
+}
+
+// Valid inputs whose magnitudes overflow the arithmetic, or underflow it into a division by
+// zero, are refused in words, never shown and never called a defect; so is an output that came
+// out infinite or NaN, even when its check would pass it.
+TEST(Finisher, NumbersBeyondDoublesAreRefused) {
+  const PyResult bound[] = {
+      unexpected(py_overflow()),
+      unexpected(py_zero_division()),
+      result_dict({{"v", fl(1.5)}, {"w", fl(INFINITY)}}),
+      result_dict({{"v", fl(NAN)}}),
+      result_dict({{"angles", py_list_from_floats(std::vector<double>{90.0, NAN})}}),
+  };
+  for (const PyResult& b : bound) {
+    ProcResult r = finish<c_true>(b);
+    ASSERT_EQ(r.kind, ProcResult::Kind::Refused);
+    EXPECT_EQ(r.refusal, NUMBERS_OUT_OF_RANGE);
+  }
 }
 
 TEST(Finisher, DebugLines) {
@@ -218,8 +236,9 @@ TEST(Finisher, DebugLines) {
     const char* stderr_text;
   };
   const Row rows[] = {
-      {"zero division in the body", [] { return finish<c_true>(unexpected(py_zero_division())); },
-       "internal error: ZeroDivision\n"},
+      {"index error in the body", [] { return finish<c_true>(unexpected(py_index_error())); },
+       "internal error: Index\n"},
+      {"overflow in the body is a refusal", [] { return finish<c_true>(unexpected(py_overflow())); }, ""},
       {"binding error", [] { return finish<c_true>(unexpected(py_type_error("fn() missing argument points"))); },
        "internal error: Type(\"fn() missing argument points\")\n"},
       {"refusal prints nothing", [] { return finish<c_true>(unexpected(py_value_error("no"))); }, ""},

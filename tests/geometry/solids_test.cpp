@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "base/json.h"
 #include "geometry/model.h"
+#include "geometry/protocol.h"
 #include "geometry/run.h"
 #include "tests/geometry/case_table.h"
 #include "tests/geometry/solve_rows.h"
@@ -33,8 +34,8 @@ TEST(Solids, SphericalTriangleDefaultRadius) {
   EXPECT_LE(r.residual, 1e-9);
 }
 
-// Outputs that overflow are never shown: their check fails (a NaN residual counts as failed),
-// whichever output it is and whichever route the check takes.
+// Outputs that overflow are never shown, whichever output it is: the request is refused as
+// numbers beyond what doubles carry.
 TEST(Solids, NonFiniteOutputsNeverPass) {
   struct Req {
     const char* id;
@@ -54,8 +55,8 @@ TEST(Solids, NonFiniteOutputsNeverPass) {
     for (const auto& [k, v] : q.nums) in.set(k, ProcInput::of_number(v));
     if (!q.points.empty()) in.set("points", ProcInput::of_vector(q.points));
     ProcResult r = run(q.id, in);
-    ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
-    EXPECT_FALSE(r.residual <= 1e-9) << r.residual;
+    ASSERT_EQ(r.kind, ProcResult::Kind::Refused);
+    EXPECT_EQ(r.refusal, NUMBERS_OUT_OF_RANGE);
   }
 }
 

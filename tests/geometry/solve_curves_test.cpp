@@ -95,12 +95,21 @@ TEST(SolveCurves, WithheldAnswers) {
       R"({"key":"parabola_arc_length","inputs":{"a":1e-12,"b":1,"x0":0,"x1":1}})",
       // a constant term that drowns the finite differences
       R"({"key":"curvature_of_graph","inputs":{"coefficients":"1 0 100000000","x0":0}})",
-      // images and curvatures beyond the doubles' range
-      R"({"key":"dilate_point","inputs":{"px":1,"py":1e308,"k":2,"cx":0,"cy":-1e308}})",
-      R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})",
       R"({"key":"surface_curvature","inputs":{"A":1,"B":0,"C":1,"D":0,"E":0,"x0":10000,"y0":10000}})",
   };
   for (const char* req : requests) testing::expect_withheld(req);
+}
+
+// Images and curvatures beyond the doubles' range are refused in words.
+TEST(SolveCurves, NumbersBeyondDoublesAreRefused) {
+  const testing::SolveRow rows[] = {
+      {R"({"key":"dilate_point","inputs":{"px":1,"py":1e308,"k":2,"cx":0,"cy":-1e308}})", "INVALID_INPUT",
+       "Dilation (enlargement) of a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})", "INVALID_INPUT",
+       "Gaussian and mean curvature of a quadratic surface z = f(x, y): the numbers are too large or too small to "
+       "compute with."},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
 }
 
 }  // namespace

@@ -95,11 +95,29 @@ TEST(SolveCoordinate, WorkedExamplesRefusalsAndMissingInputs) {
 TEST(SolveCoordinate, WithheldAnswers) {
   const char* requests[] = {
       R"({"key":"line_intersection","inputs":{"a1":1,"b1":0,"c1":-1e-14,"a2":0,"b2":1,"c2":0}})",
-      R"({"key":"triangle_incircle","inputs":{"points":[1000000,0,1000001,0,1000000,1]}})",
       R"({"key":"circle_line_intersection","inputs":{"cx":1e12,"cy":0,"r":1,"a":0,"b":1,"c":-0.9999999999}})",
-      R"({"key":"triangle_coordinates","inputs":{"points":[0,0,1000000,0,2000000,0.001]}})",
   };
   for (const char* req : requests) testing::expect_withheld(req);
+}
+
+// Right answers that only our 12-digit rounding of the outputs failed against a tighter check
+// (a small circle or triangle far from the origin) are shown; numbers whose arithmetic leaves
+// the range of doubles are refused in words, not reported as a defect.
+const testing::SolveRow ROUNDING_AND_RANGE_ROWS[] = {
+    {R"({"key":"triangle_incircle","inputs":{"points":[1000000,0,1000001,0,1000000,1]}})",
+     "SOLVED", R"([["ix",1000000.29289,""],["iy",0.292893218813,""],["radius",0.292893218813,""]])"},
+    {R"({"key":"triangle_coordinates","inputs":{"points":[0,0,1000000,0,2000000,0.001]}})",
+     "SOLVED", R"([["area",500.0,""],["perimeter",4000000.0,""],["gx",1000000.0,""],["gy",0.000333333333333,""],["angle_A",2.86478897565e-8,""],["angle_B",179.999999943,""],["angle_C",2.86478897565e-8,""]])"},
+    {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":500,"r":0.1,"px":0.5,"py":500}})",
+     "SOLVED", R"([["length",0.489897948557,""],["x1",0.02,""],["y1",499.90202041,""],["x2",0.02,""],["y2",500.09797959,""]])"},
+    {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":1e200,"px":3e200,"py":0}})",
+     "INVALID_INPUT", R"(Tangents from a point to a circle: the numbers are too large or too small to compute with.)"},
+    {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":1,"x2":5e-324,"y2":0,"r2":1}})",
+     "INVALID_INPUT", R"(Intersection of two circles: the numbers are too large or too small to compute with.)"},
+};
+
+TEST(SolveCoordinate, OurRoundingAndTheRangeOfDoubles) {
+  for (const testing::SolveRow& row : ROUNDING_AND_RANGE_ROWS) testing::expect_solve_row(row);
 }
 
 // Every documented question of the coordinate capabilities that the pack marks SOLVED

@@ -54,12 +54,15 @@ def jnum(x):
     if math.isnan(x) or math.isinf(x): return "null"
     return repr(x)
 
-def print_case_table(generator, cases, run):
+def print_case_table(generator, cases, run, integers=()):
     """One line per case: id | inputs | outcome | payload | residual, where run(id, inputs)
-    gives ("OUTPUTS", outputs dict, residual), ("REFUSED", message, None) or ("FAILED", "", None)."""
+    gives ("OUTPUTS", outputs dict, residual), ("REFUSED", message, None) or ("FAILED", "", None).
+    Inputs are floats, except that an int given for one of `integers` stays an int (an integer
+    input of the request)."""
     print("# id | inputs | outcome | payload | residual  (made by %s)" % generator)
     for pid, ins in cases:
-        ins = {k: ([float(x) for x in v] if isinstance(v, list) else float(v)) for k, v in ins.items()}
+        ins = {k: ([float(x) for x in v] if isinstance(v, list)
+                   else v if k in integers and type(v) is int else float(v)) for k, v in ins.items()}
         # NaN and infinities have no JSON form: they are written as strings and read back as doubles.
         def enc(v):
             if isinstance(v, float) and not math.isfinite(v): return '"%s"' % repr(v)
@@ -79,17 +82,42 @@ def round12(x):
         return float(format(x, ".12g")) + 0.0
     return x
 
+OUT_OF_RANGE = "the numbers are too large or too small to compute with"
+
+def finite_value(v):
+    if isinstance(v, float): return math.isfinite(v)
+    if isinstance(v, (list, tuple)): return all(finite_value(x) for x in v)
+    return True
+
 def run_procedure(body, check, args, inputs, residual_of):
-    """A procedure's outcome as print_case_table wants it: a Value error is a refusal, any
-    other error a failure, else the rounded outputs with residual_of(check, inputs, outputs)."""
+    """A procedure's outcome as print_case_table wants it, by the protocol of the C++ finisher:
+    a Value error is a refusal with its text; arithmetic that overflows or underflows on the
+    inputs' magnitudes (Overflow, ZeroDivision), and an output that is not finite, are refused
+    with OUT_OF_RANGE; any other error is a failure. Otherwise the rounded outputs with
+    residual_of(check, inputs, outputs), and when the 12-digit outputs fail the check, the
+    residual of the outputs as computed if those pass: our own rounding never withholds a
+    right answer."""
     try:
-        res = body(*args)
+        raw = body(*args)
     except ValueError as e:
         return ("REFUSED", str(e), None)
+    except (OverflowError, ZeroDivisionError) as e:
+        # int() of an infinity is no arithmetic on magnitudes: the runtime reports it as
+        # beyond its integers (Unsupported), an internal failure.
+        if str(e) == "cannot convert float infinity to integer":
+            return ("FAILED", "", None)
+        return ("REFUSED", OUT_OF_RANGE, None)
     except Exception:
         return ("FAILED", "", None)
-    out = {k: round12(v) for k, v in res.items()}
-    return ("OUTPUTS", out, residual_of(check, inputs, out))
+    if not all(finite_value(v) for v in raw.values()):
+        return ("REFUSED", OUT_OF_RANGE, None)
+    out = {k: round12(v) for k, v in raw.items()}
+    residual = residual_of(check, inputs, out)
+    if not residual <= 1e-9 and out != raw:
+        again = residual_of(check, inputs, raw)
+        if again <= 1e-9:
+            residual = again
+    return ("OUTPUTS", out, residual)
 
 # ---- The procedures' own helpers, as the reference renderings use them ----
 
@@ -144,6 +172,80 @@ def path_length(points, closed):
     n = len(points)
     m = n if closed else n - 1
     return math.fsum(math.dist(points[i], points[(i + 1) % n]) for i in range(max(m, 0)))
+
+def relative_area_signed(points):
+    """The shoelace area (positive counterclockwise) on the coordinates relative to the first
+    vertex, so that a small polygon far from the origin keeps its digits."""
+    x0, y0 = points[0]
+    t = [(x - x0, y - y0) for x, y in points]
+    n = len(t)
+    return math.fsum(t[i][0] * t[(i + 1) % n][1] - t[(i + 1) % n][0] * t[i][1] for i in range(n)) / 2
+
+# ---- Polygons: the validation, segment tests and convexity that several topics share ----
+
+def hull_chain(seq):
+    h = []
+    for p in seq:
+        while len(h) >= 2 and xcross(h[-2], h[-1], p) <= 0:
+            h.pop()
+        h.append(p)
+    return h
+
+def monotone_hull(points):
+    pts = sorted(dict.fromkeys(points))
+    if len(pts) < 3:
+        return pts
+    lower = hull_chain(pts)
+    upper = hull_chain(pts[::-1])
+    return lower[:-1] + upper[:-1]
+
+def on_segment(p, a, b):
+    return (xcross(a, b, p) == 0 and min(a[0], b[0]) <= p[0] <= max(a[0], b[0])
+            and min(a[1], b[1]) <= p[1] <= max(a[1], b[1]))
+
+def segments_intersect(a, b, c, d):
+    d1, d2, d3, d4 = xcross(c, d, a), xcross(c, d, b), xcross(a, b, c), xcross(a, b, d)
+    if ((d1 > 0 and d2 < 0) or (d1 < 0 and d2 > 0)) and ((d3 > 0 and d4 < 0) or (d3 < 0 and d4 > 0)):
+        return True
+    if d1 == 0 and on_segment(a, c, d): return True
+    if d2 == 0 and on_segment(b, c, d): return True
+    if d3 == 0 and on_segment(c, a, b): return True
+    return d4 == 0 and on_segment(d, a, b)
+
+def validate_polygon(pts, name):
+    """Refuses, in this order: fewer than 3 vertices, a repeated vertex, more than 400, two
+    edges that meet (the first pair named), an edge that doubles back, zero area (exact, on the
+    coordinates as written: a float shoelace sum cancels to 0 for a unit square at 1e8)."""
+    n = len(pts)
+    if n < 3:
+        raise ValueError(f"{name}: a polygon needs at least 3 vertices")
+    if len(set(pts)) < n:
+        raise ValueError(f"{name}: a vertex is repeated")
+    if n > 400:
+        raise ValueError(f"{name}: at most 400 vertices")
+    for i in range(n):
+        for j in range(i + 1, n):
+            if (j - i) % n in (1, n - 1):
+                continue
+            if segments_intersect(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n]):
+                raise ValueError(f"{name}: the polygon is not simple (edges {i + 1} and {j + 1} meet)")
+    for i in range(n):
+        u, v, w = pts[i - 1], pts[i], pts[(i + 1) % n]
+        if xcross(u, v, w) == 0 and (v[0] - u[0]) * (w[0] - v[0]) + (v[1] - u[1]) * (w[1] - v[1]) < 0:
+            raise ValueError(f"{name}: the polygon is not simple (an edge doubles back)")
+    if sum(xcross((0, 0), pts[i], pts[(i + 1) % n]) for i in range(n)) == 0:
+        raise ValueError(f"{name}: the polygon has zero area")
+
+def polygon_is_convex(flat):
+    pts = parse_points(flat, "points", 3, None)
+    validate_polygon(pts, "points")
+    n = len(pts)
+    signs = set()
+    for i in range(n):
+        c = xcross(pts[i], pts[(i + 1) % n], pts[(i + 2) % n])
+        if c != 0:
+            signs.add(c > 0)
+    return {"convex": "yes" if len(signs) <= 1 else "no"}
 
 def nanmax(*xs):
     """max() of the checks, except that a NaN anywhere gives NaN."""

@@ -25,71 +25,10 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (cross2, max_rel_diff, parse_points, path_length, polygon_area_signed, print_case_table,
-                        rel_diff, require_finite, residual_of, round12, run_procedure, to_fraction, xcross)
-
-def hull_chain(seq):
-    h = []
-    for p in seq:
-        while len(h) >= 2 and xcross(h[-2], h[-1], p) <= 0:
-            h.pop()
-        h.append(p)
-    return h
-
-def monotone_hull(points):
-    pts = sorted(dict.fromkeys(points))
-    if len(pts) < 3:
-        return pts
-    lower = hull_chain(pts)
-    upper = hull_chain(pts[::-1])
-    return lower[:-1] + upper[:-1]
-
-# ---- polygon helpers (shared with the polygon procedures) ----
-
-def on_segment(p, a, b):
-    return (xcross(a, b, p) == 0 and min(a[0], b[0]) <= p[0] <= max(a[0], b[0])
-            and min(a[1], b[1]) <= p[1] <= max(a[1], b[1]))
-
-def segments_intersect(a, b, c, d):
-    d1, d2, d3, d4 = xcross(c, d, a), xcross(c, d, b), xcross(a, b, c), xcross(a, b, d)
-    if ((d1 > 0 and d2 < 0) or (d1 < 0 and d2 > 0)) and ((d3 > 0 and d4 < 0) or (d3 < 0 and d4 > 0)):
-        return True
-    if d1 == 0 and on_segment(a, c, d): return True
-    if d2 == 0 and on_segment(b, c, d): return True
-    if d3 == 0 and on_segment(c, a, b): return True
-    return d4 == 0 and on_segment(d, a, b)
-
-def validate_polygon(pts, name):
-    n = len(pts)
-    if n < 3:
-        raise ValueError(f"{name}: a polygon needs at least 3 vertices")
-    if len(set(pts)) < n:
-        raise ValueError(f"{name}: a vertex is repeated")
-    if n > 400:
-        raise ValueError(f"{name}: at most 400 vertices")
-    for i in range(n):
-        for j in range(i + 1, n):
-            if (j - i) % n in (1, n - 1):
-                continue
-            if segments_intersect(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n]):
-                raise ValueError(f"{name}: the polygon is not simple (edges {i + 1} and {j + 1} meet)")
-    for i in range(n):
-        u, v, w = pts[i - 1], pts[i], pts[(i + 1) % n]
-        if xcross(u, v, w) == 0 and (v[0] - u[0]) * (w[0] - v[0]) + (v[1] - u[1]) * (w[1] - v[1]) < 0:
-            raise ValueError(f"{name}: the polygon is not simple (an edge doubles back)")
-    if polygon_area_signed(pts) == 0:
-        raise ValueError(f"{name}: the polygon has zero area")
-
-def polygon_is_convex(flat):
-    pts = parse_points(flat, "points", 3, None)
-    validate_polygon(pts, "points")
-    n = len(pts)
-    signs = set()
-    for i in range(n):
-        c = xcross(pts[i], pts[(i + 1) % n], pts[(i + 2) % n])
-        if c != 0:
-            signs.add(c > 0)
-    return {"convex": "yes" if len(signs) <= 1 else "no"}
+from gen_common import (cross2, max_rel_diff, monotone_hull, on_segment, parse_points, path_length,
+                        polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
+                        residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
+                        xcross)
 
 # ---- scaling of squared distances ----
 

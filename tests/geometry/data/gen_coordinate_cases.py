@@ -344,6 +344,7 @@ CASES = [
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=1, r2=3)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=5)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=-5)),
+    ("circle_circle_intersection", dict(x1=0, y1=0, r1=1, x2=5e-324, y2=0, r2=1)),
     # barycentric_coordinates
     ("barycentric_coordinates", dict(px=1, py=1, points=P(0, 0, 4, 0, 0, 4))),
     ("barycentric_coordinates", dict(px=2, py=1, points=P(0, 0, 4, 0, 0, 4))),
@@ -440,6 +441,10 @@ CASES = [
     ("tangent_from_point", dict(cx=0.1, cy=0, r=0.2, px=0.3, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=1, py=1e-9)),
     ("tangent_from_point", dict(cx=0, cy=0, r=0, px=5, py=0)),
+    # a small circle far from the origin: right to 12 digits, though its rounded outputs fail
+    # the check's tight scale; and numbers whose squares overflow
+    ("tangent_from_point", dict(cx=0, cy=500, r=0.1, px=0.5, py=500)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1e200, px=3e200, py=0)),
     ("tangent_from_point", dict(cx=0, cy=math.inf, r=0, px=5, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=-math.inf, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=5, py=math.nan)),

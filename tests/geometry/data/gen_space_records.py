@@ -7,8 +7,9 @@
 # is, so after a merge conflict in either asset take main's file and run it again.
 #
 # Check variants follow one rule: one number of the question raised by one, the inputs it
-# implies changed to match; a variant that would make the configuration degenerate (points
-# collinear or coplanar, a line parallel to its plane) is left out.
+# implies changed to match; a coordinate whose step by one would make the points collinear or
+# coplanar is raised by two instead, and a variant that would make a line parallel to its
+# plane is left out.
 import json
 from gen_common import member_span, render_list
 from pack_records import inp, out
@@ -76,10 +77,12 @@ def through_origin(pts):
     return det3([pts[0:3], pts[3:6], pts[6:9]]) == 0
 
 def point_variants(template, pts, degenerate, last=" and ", sep=", "):
-    """One variant per coordinate: that coordinate raised by one."""
+    """One variant per coordinate: that coordinate raised by one (by two where one would make
+    the points degenerate)."""
     out = []
     for j in range(len(pts)):
         q = list(pts); q[j] += 1
+        if degenerate(q): q[j] += 1  # one more where one step lands on a degenerate shape
         if degenerate(q): continue
         out.append((template.format(pts=pts_text(q, sep, last)), {"points": q}))
     return out

@@ -1,0 +1,214 @@
+// Polygon validation, segment tests, convexity and the relative shoelace area (see polygon.h).
+#include "geometry/polygon.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+// A lattice coordinate as the integer it holds (callers pass integral doubles only).
+mpz_class lattice_int(double x) { return mpz_class(x); }
+
+int lattice_orientation(Pt o, Pt a, Pt b) {
+  mpz_class ox = lattice_int(o.x), oy = lattice_int(o.y);
+  mpz_class r = (lattice_int(a.x) - ox) * (lattice_int(b.y) - oy) - (lattice_int(a.y) - oy) * (lattice_int(b.x) - ox);
+  return sgn(r);
+}
+
+// Whether the coordinate boxes of two segments are disjoint. Reading a double as its shortest
+// decimal text keeps the order of doubles (round-to-nearest is monotone), so disjoint boxes
+// of the doubles are disjoint boxes of the decimals: such segments cannot meet.
+bool boxes_apart(Pt p1, Pt p2, Pt p3, Pt p4) {
+  return std::max(p1.x, p2.x) < std::min(p3.x, p4.x) || std::max(p3.x, p4.x) < std::min(p1.x, p2.x) ||
+         std::max(p1.y, p2.y) < std::min(p3.y, p4.y) || std::max(p3.y, p4.y) < std::min(p1.y, p2.y);
+}
+
+PyStatus refuse(std::string_view name, std::string_view text) {
+  std::string msg(name);
+  msg += text;
+  return unexpected(py_value_error(msg));
+}
+
+bool same_vertex(Pt p, Pt q) { return p.x == q.x && p.y == q.y; }
+
+// Whether two vertices are equal; found by sorting the indices by (x, y).
+bool has_repeat(std::span<const Pt> points) {
+  std::vector<size_t> idx(points.size());
+  std::iota(idx.begin(), idx.end(), size_t{0});
+  std::sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+    const Pt &p = points[a], &q = points[b];
+    return p.x < q.x || (p.x == q.x && p.y < q.y);
+  });
+  for (size_t k = 1; k < idx.size(); k++)
+    if (same_vertex(points[idx[k - 1]], points[idx[k]])) return true;
+  return false;
+}
+
+// A double's shortest decimal text (the digits Python's repr writes) as
+// sign * digits * 10^exponent; at most 17 digits, so they fit 64 bits.
+struct Decimal {
+  int64_t digits;
+  long exponent;
+};
+
+Decimal decimal_of(double x) {
+  if (x == 0.0) return Decimal{0, 0};
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  int64_t digits = 0;
+  long count = 0;
+  const char* p = buf;
+  for (; p < r.ptr && *p != 'e'; p++)
+    if (*p != '.') {
+      digits = digits * 10 + (*p - '0');
+      count++;
+    }
+  long exp10 = 0;
+  const char* e = p + 1;
+  if (e < r.ptr && *e == '+') e++;
+  std::from_chars(e, r.ptr, exp10);
+  return Decimal{x < 0 ? -digits : digits, exp10 - (count - 1)};
+}
+
+// Twice the signed area in the lattice reading.
+int lattice_area_sign(std::span<const Pt> points) {
+  const size_t n = points.size();
+  mpz_class sum = 0;
+  for (size_t i = 0; i < n; i++) {
+    const Pt p = points[i], q = points[(i + 1) % n];
+    sum += lattice_int(p.x) * lattice_int(q.y) - lattice_int(q.x) * lattice_int(p.y);
+  }
+  return sgn(sum);
+}
+
+}  // namespace
+
+int orientation(Pt o, Pt a, Pt b, Reading reading) {
+  if (reading == Reading::Decimal) return orient_sign(o, a, b);
+  if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
+  return lattice_orientation(o, a, b);
+}
+
+bool on_segment(Pt p, Pt a, Pt b, Reading reading) {
+  if (orientation(a, b, p, reading) != 0) return false;
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+         p.y <= std::max(a.y, b.y);
+}
+
+bool segments_intersect(Pt p1, Pt p2, Pt p3, Pt p4, Reading reading) {
+  if (boxes_apart(p1, p2, p3, p4)) return false;
+  const int d1 = orientation(p3, p4, p1, reading), d2 = orientation(p3, p4, p2, reading);
+  const int d3 = orientation(p1, p2, p3, reading), d4 = orientation(p1, p2, p4, reading);
+  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+  return (d1 == 0 && on_segment(p1, p3, p4, reading)) || (d2 == 0 && on_segment(p2, p3, p4, reading)) ||
+         (d3 == 0 && on_segment(p3, p1, p2, reading)) || (d4 == 0 && on_segment(p4, p1, p2, reading));
+}
+
+PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Reading reading) {
+  const size_t n = points.size();
+  if (n < 3) return refuse(name, ": a polygon needs at least 3 vertices");
+  OV_TRY_OK(charge_steps(n));
+  if (has_repeat(points)) return refuse(name, ": a vertex is repeated");
+  if (n > 400) return refuse(name, ": at most 400 vertices");
+
+  // Every pair of edges that share no vertex, the smaller edge number first.
+  OV_TRY_OK(charge_steps(n * (n - 3) / 2 * 4));
+  for (size_t i = 0; i < n; i++) {
+    const Pt a = points[i], b = points[(i + 1) % n];
+    for (size_t j = i + 2; j < n; j++) {
+      if ((j + 1) % n == i) continue;
+      if (segments_intersect(a, b, points[j], points[(j + 1) % n], reading))
+        return refuse(name, ": the polygon is not simple (edges " + std::to_string(i + 1) + " and " +
+                                std::to_string(j + 1) + " meet)");
+    }
+  }
+  // An edge that leaves a vertex back along the edge that arrived there.
+  OV_TRY_OK(charge_steps(n * 4));
+  for (size_t k = 0; k < n; k++) {
+    const Pt p = points[(k + n - 1) % n], q = points[k], r = points[(k + 1) % n];
+    if (orientation(p, q, r, reading) != 0) continue;
+    double dot = (q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y);
+    if (dot < 0) return refuse(name, ": the polygon is not simple (an edge doubles back)");
+  }
+  // A simple closed boundary encloses area, so only a float sum that cancelled to zero needs
+  // the exact one.
+  OV_TRY(area, shoelace_area(points));
+  if (area == 0.0 && (reading == Reading::Lattice ? lattice_area_sign(points) : sgn(twice_area_exact(points))) == 0)
+    return refuse(name, ": the polygon has zero area");
+  return {};
+}
+
+bool polygon_turns_one_way(std::span<const Pt> points) {
+  const size_t n = points.size();
+  bool left = false, right = false;
+  for (size_t i = 0; i < n; i++) {
+    int s = orientation(points[i], points[(i + 1) % n], points[(i + 2) % n]);
+    left = left || s > 0;
+    right = right || s < 0;
+  }
+  return !(left && right);
+}
+
+PyResult polygon_is_convex(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, std::nullopt));
+  OV_TRY_OK(validate_polygon(pts, "points"));
+  OV_TRY_OK(charge_steps(6 * pts.size()));
+  return result_dict({{"convex", py_str_from(polygon_turns_one_way(pts) ? "yes" : "no")}});
+}
+
+Rational twice_area_exact(std::span<const Pt> points) {
+  // Every coordinate as an integer times 10^low, low the least exponent of them all, so the
+  // sum is one of integers and only the result is reduced.
+  const size_t n = points.size();
+  std::vector<Decimal> xs(n), ys(n);
+  long low = 0, high = 0;
+  for (size_t i = 0; i < n; i++) {
+    xs[i] = decimal_of(points[i].x);
+    ys[i] = decimal_of(points[i].y);
+    low = std::min({low, xs[i].exponent, ys[i].exponent});
+    high = std::max({high, xs[i].exponent, ys[i].exponent});
+  }
+  std::vector<mpz_class> tens(static_cast<size_t>(high - low) + 1);
+  tens[0] = 1;
+  for (size_t k = 1; k < tens.size(); k++) tens[k] = tens[k - 1] * 10;
+  auto scaled = [&](const Decimal& d) {
+    return mpz_class(tens[static_cast<size_t>(d.exponent - low)] * static_cast<long>(d.digits));
+  };
+  std::vector<mpz_class> X(n), Y(n);
+  for (size_t i = 0; i < n; i++) {
+    X[i] = scaled(xs[i]);
+    Y[i] = scaled(ys[i]);
+  }
+  mpz_class sum = 0;
+  for (size_t i = 0; i < n; i++) {
+    const size_t j = (i + 1) % n;
+    sum += X[i] * Y[j] - X[j] * Y[i];
+  }
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(-2 * low));
+  return rational_make(sum, scale);
+}
+
+PyExpected<double> shoelace_area(std::span<const Pt> points) {
+  const size_t n = points.size();
+  OV_TRY_OK(charge_steps(5 * n + 1));
+  const Pt o = points[0];
+  std::vector<double> terms(n);
+  for (size_t i = 0; i < n; i++) {
+    const Pt p = points[i], q = points[(i + 1) % n];
+    double px = p.x - o.x, py = p.y - o.y, qx = q.x - o.x, qy = q.y - o.y;
+    terms[i] = px * qy - qx * py;
+  }
+  OV_TRY(s, math_fsum(terms));
+  return s / 2;
+}
+
+}  // namespace ov

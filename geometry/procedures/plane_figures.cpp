@@ -1,0 +1,441 @@
+// Plane figures: triangles from a base and height or from three sides, circles, annuli,
+// sectors, circular segments, rectangles, rhombi and trapezoids.
+//
+// Index
+// [SECTION] Shared: the triangle's sides
+// [SECTION] triangle_area_base_height
+// [SECTION] annulus_area
+// [SECTION] circle_measures
+// [SECTION] sector_measures
+// [SECTION] circular_segment
+// [SECTION] triangle_classify
+// [SECTION] triangle_cevians
+// [SECTION] rectangle_measures
+// [SECTION] rhombus_measures
+// [SECTION] trapezoid_measures
+// [SECTION] Rows
+//
+// Lengths, areas and angles are doubles, each operation rounded on its own in the order the
+// formula is written (a constant such as 0.25 stays the left operand where the formula puts it
+// first). Classifying a triangle is exact, on the sides as written. Work steps are counted as
+// the runtime would count the same operations (+, -, *, /, <, <=).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "geometry/helpers.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+
+namespace ov {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+PyValue f(double x) { return py_float(x); }
+
+// x ** k for a float x, as Python computes it (the C library's pow; Overflow when a finite
+// base gives an infinite power).
+PyExpected<double> power(double x, double k) {
+  double r = std::pow(x, k);
+  if (std::isinf(r) && std::isfinite(x)) return unexpected(py_overflow());
+  return r;
+}
+
+// =========================================================================================
+// [SECTION] Shared: the triangle's sides
+// =========================================================================================
+
+struct Sides {
+  double a, b, c;
+};
+
+// The three sides in the order given, each finite and positive; refused when the two shorter
+// ones do not add up to more than the longest, exactly on the sides as written.
+PyExpected<Sides> triangle_sides(const PyValue& a_, const PyValue& b_, const PyValue& c_) {
+  OV_TRY(a, require_positive(a_, "a"));
+  OV_TRY(b, require_positive(b_, "b"));
+  OV_TRY(c, require_positive(c_, "c"));
+  Rational s[3] = {to_fraction(a), to_fraction(b), to_fraction(c)};
+  std::sort(s, s + 3);
+  OV_TRY_OK(charge_steps(4));
+  if (s[0] + s[1] <= s[2])
+    return unexpected(py_value_error(
+        "the sides violate the triangle inequality (each side must be shorter than the sum of the other two)"));
+  return Sides{a, b, c};
+}
+
+// =========================================================================================
+// [SECTION] triangle_area_base_height
+// =========================================================================================
+
+PyResult triangle_area_base_height(const PyValue& base_, const PyValue& height_) {
+  OV_TRY(base, require_positive(base_, "base"));
+  OV_TRY(height, require_positive(height_, "height"));
+  OV_TRY_OK(charge_steps(2));
+  return result_dict({{"area", f((base * height) / 2)}});
+}
+
+PyResult check_triangle_area_base_height(const PyValue& in, const PyValue& out) {
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(base, dict_f64(in, "base"));
+  OV_TRY(height, dict_f64(in, "height"));
+  OV_TRY_OK(charge_steps(6));
+  return f(rel_diff(area, (base * height) / 2));
+}
+
+// =========================================================================================
+// [SECTION] annulus_area
+// =========================================================================================
+
+PyResult annulus_area(const PyValue& outer_, const PyValue& inner_) {
+  OV_TRY(outer, require_positive(outer_, "outer radius"));
+  OV_TRY(inner, require_positive(inner_, "inner radius"));
+  OV_TRY_OK(charge_steps(5));
+  if (outer <= inner) return unexpected(py_value_error("the inner radius must be smaller than the outer radius"));
+  return result_dict({{"area", f((PI * (outer - inner)) * (outer + inner))}});
+}
+
+PyResult check_annulus_area(const PyValue& in, const PyValue& out) {
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(outer, dict_f64(in, "outer"));
+  OV_TRY(inner, dict_f64(in, "inner"));
+  OV_TRY(R2, power(outer, 2));
+  OV_TRY(r2, power(inner, 2));
+  OV_TRY_OK(charge_steps(7));
+  return f(rel_diff(area, PI * R2 - PI * r2));
+}
+
+// =========================================================================================
+// [SECTION] circle_measures
+// =========================================================================================
+
+PyResult circle_measures(const PyValue& radius_) {
+  OV_TRY(r, require_positive(radius_, "radius"));
+  OV_TRY_OK(charge_steps(5));
+  return result_dict({{"area", f((PI * r) * r)}, {"circumference", f((2 * PI) * r)}, {"diameter", f(2 * r)}});
+}
+
+PyResult check_circle_measures(const PyValue& in, const PyValue& out) {
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(radius, dict_f64(in, "radius"));
+  OV_TRY(r2, power(radius, 2));
+  OV_TRY(circumference, dict_f64(out, "circumference"));
+  OV_TRY(diameter, dict_f64(out, "diameter"));
+  OV_TRY_OK(charge_steps(4 + 12));
+  return f(max_rel_diff({{area, PI * r2}, {circumference, (2 * PI) * radius}, {diameter, 2 * radius}}));
+}
+
+// =========================================================================================
+// [SECTION] sector_measures
+// =========================================================================================
+
+PyResult sector_measures(const PyValue& radius_, const PyValue& angle_) {
+  OV_TRY(radius, require_positive(radius_, "radius"));
+  OV_TRY(angle, require_finite(angle_, "angle"));
+  OV_TRY_OK(charge_steps(2));
+  if (!(0 < angle && angle <= 360))
+    return unexpected(py_value_error("the central angle must be between 0 and 360 degrees"));
+  const double t = math_radians(angle);
+  OV_TRY_OK(charge_steps(8));
+  return result_dict({{"arc_length", f(radius * t)},
+                      {"sector_area", f(((radius * radius) * t) / 2)},
+                      {"chord", f((2 * radius) * std::sin(t / 2))}});
+}
+
+PyResult check_sector_measures(const PyValue& in, const PyValue& out) {
+  OV_TRY(angle, dict_f64(in, "angle"));
+  const double tc = math_radians(angle);
+  OV_TRY(arc, dict_f64(out, "arc_length"));
+  OV_TRY(radius, dict_f64(in, "radius"));
+  OV_TRY(area, dict_f64(out, "sector_area"));
+  OV_TRY(chord, dict_f64(out, "chord"));
+  OV_TRY(chord2, power(chord, 2));
+  OV_TRY(r2, power(radius, 2));
+  OV_TRY_OK(charge_steps(6 + 12));
+  return f(max_rel_diff(
+      {{arc, radius * tc}, {area, (arc * radius) / 2}, {chord2, (2 * r2) * (1 - std::cos(tc))}}));
+}
+
+// =========================================================================================
+// [SECTION] circular_segment
+// =========================================================================================
+
+// theta - sin(theta), by its Taylor series below 0.1 radians, where the difference would lose
+// its digits to cancellation.
+PyExpected<double> theta_minus_sine(double t) {
+  if (t < 0.1) {
+    OV_TRY(t3, power(t, 3));
+    OV_TRY(t5, power(t, 5));
+    OV_TRY(t7, power(t, 7));
+    OV_TRY(t9, power(t, 9));
+    OV_TRY(t11, power(t, 11));
+    OV_TRY_OK(charge_steps(9));
+    return t3 / 6 - t5 / 120 + t7 / 5040 - t9 / 362880 + t11 / 39916800;
+  }
+  OV_TRY_OK(charge_steps(1));
+  return t - std::sin(t);
+}
+
+PyResult circular_segment(const PyValue& radius_, const PyValue& angle_) {
+  OV_TRY(r, require_positive(radius_, "radius"));
+  OV_TRY(angle, require_finite(angle_, "angle"));
+  OV_TRY_OK(charge_steps(2));
+  if (!(0 < angle && angle < 360))
+    return unexpected(py_value_error("the central angle must be between 0 and 360 degrees (exclusive)"));
+  const double t = math_radians(angle);
+  OV_TRY_OK(charge_steps(1));
+  OV_TRY(x, theta_minus_sine(t));
+  OV_TRY(s2, power(std::sin(t / 4), 2));
+  OV_TRY_OK(charge_steps(10));
+  return result_dict({{"area", f(((r * r) * x) / 2)},
+                      {"chord", f((2 * r) * std::sin(t / 2))},
+                      {"height", f((2 * r) * s2)},
+                      {"arc_length", f(r * t)}});
+}
+
+// The segment and the triangle of the two radii make up the sector; chord by the law of
+// cosines, height from the cosine, arc from the angle.
+PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
+  OV_TRY(r, dict_f64(in, "radius"));
+  OV_TRY(angle, dict_f64(in, "angle"));
+  const double t = math_radians(angle);
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(chord, dict_f64(out, "chord"));
+  OV_TRY(chord2, power(chord, 2));
+  OV_TRY(height, dict_f64(out, "height"));
+  OV_TRY(arc, dict_f64(out, "arc_length"));
+  OV_TRY_OK(charge_steps(18 + 16));
+  return f(max_rel_diff({{area + ((r * r) * std::sin(t)) / 2, ((r * r) * t) / 2},
+                         {chord2, ((2 * r) * r) * (1 - std::cos(t))},
+                         {height, r - r * std::cos(t / 2)},
+                         {arc, r * t}}));
+}
+
+// =========================================================================================
+// [SECTION] triangle_classify
+// =========================================================================================
+
+PyResult triangle_classify(const PyValue& a_, const PyValue& b_, const PyValue& c_) {
+  OV_TRY(s, triangle_sides(a_, b_, c_));
+  Rational x[3] = {to_fraction(s.a), to_fraction(s.b), to_fraction(s.c)};
+  std::sort(x, x + 3);
+  std::string_view by_sides = x[0] == x[2]                  ? "equilateral"
+                              : (x[0] == x[1] || x[1] == x[2]) ? "isosceles"
+                                                              : "scalene";
+  Rational d = ((x[0] * x[0]) + (x[1] * x[1])) - (x[2] * x[2]);
+  OV_TRY_OK(charge_steps(6));
+  std::string_view by_angles = sgn(d) == 0 ? "right" : (sgn(d) > 0 ? "acute" : "obtuse");
+  return result_dict({{"by_sides", py_str_from(by_sides)}, {"by_angles", py_str_from(by_angles)}});
+}
+
+// The largest angle's cosine by the law of cosines, and the number of distinct sides.
+PyResult check_triangle_classify(const PyValue& in, const PyValue& out) {
+  Rational x[3];
+  const char* names[3] = {"a", "b", "c"};
+  for (int k = 0; k < 3; k++) {
+    OV_TRY(side, dict_get(in, names[k]));
+    OV_TRY(q, to_fraction(side));
+    x[k] = q;
+  }
+  std::sort(x, x + 3);
+  if (sgn(x[0]) == 0 || sgn(x[1]) == 0) return unexpected(py_zero_division());
+  Rational k = (((x[0] * x[0]) + (x[1] * x[1])) - (x[2] * x[2])) / ((2 * x[0]) * x[1]);
+  OV_TRY_OK(charge_steps(9));
+  std::string_view angles = sgn(k) == 0 ? "right" : (sgn(k) < 0 ? "obtuse" : "acute");
+  int distinct = 1 + (x[1] != x[0]) + (x[2] != x[1]);
+  std::string_view sides = distinct == 1 ? "equilateral" : (distinct == 2 ? "isosceles" : "scalene");
+  OV_TRY(got_angles, dict_get(out, "by_angles"));
+  if (!py_eq(got_angles, py_str_from(angles))) return py_bool(false);
+  OV_TRY(got_sides, dict_get(out, "by_sides"));
+  return py_bool(py_eq(got_sides, py_str_from(sides)));
+}
+
+// =========================================================================================
+// [SECTION] triangle_cevians
+// =========================================================================================
+
+// 2y^2 + 2z^2 - x^2: four times the square of the median to side x.
+double median_square(double x, double y, double z) { return ((2 * y) * y + (2 * z) * z) - x * x; }
+double median_length(double x, double y, double z) { return 0.5 * std::sqrt(median_square(x, y, z)); }
+// yz(y + z + x)(y + z - x): the square of the bisector to side x, times (y + z)^2.
+double bisector_square(double x, double y, double z) {
+  double q = y * z;
+  q = q * ((y + z) + x);
+  return q * ((y + z) - x);
+}
+double bisector_length(double x, double y, double z) { return std::sqrt(bisector_square(x, y, z)) / (y + z); }
+
+// Whether a product of sides that is positive in exact arithmetic left the normal range of
+// doubles: infinite, or below the smallest normal double, where its digits are lost.
+bool lost_to_range(double x) { return !(x >= DBL_MIN) || std::isinf(x); }
+
+PyResult triangle_cevians(const PyValue& a_, const PyValue& b_, const PyValue& c_) {
+  OV_TRY(s, triangle_sides(a_, b_, c_));
+  const double a = s.a, b = s.b, c = s.c;
+  double x = a, y = b, z = c;  // descending
+  if (x < y) std::swap(x, y);
+  if (y < z) std::swap(y, z);
+  if (x < y) std::swap(x, y);
+  // Heron's area with the sides in descending order, factors multiplied from the left.
+  double p = (x + (y + z)) * (z - (x - y));
+  p = p * (z + (x - y));
+  p = p * (x + (y - z));
+  const double K = 0.25 * std::sqrt(p);
+  const Sides orders[3] = {{a, b, c}, {b, a, c}, {c, a, b}};
+  bool lost = lost_to_range(p);
+  for (const Sides& o : orders)
+    lost = lost || lost_to_range(median_square(o.a, o.b, o.c)) || lost_to_range(bisector_square(o.a, o.b, o.c));
+  if (lost) return unexpected(py_value_error(NUMBERS_OUT_OF_RANGE));
+  OV_TRY_OK(charge_steps(11 + 3 * 8 + 6 + 3 * 7));
+  return result_dict({{"median_a", f(median_length(a, b, c))},
+                      {"median_b", f(median_length(b, a, c))},
+                      {"median_c", f(median_length(c, a, b))},
+                      {"altitude_a", f((2 * K) / a)},
+                      {"altitude_b", f((2 * K) / b)},
+                      {"altitude_c", f((2 * K) / c)},
+                      {"bisector_a", f(bisector_length(a, b, c))},
+                      {"bisector_b", f(bisector_length(b, a, c))},
+                      {"bisector_c", f(bisector_length(c, a, b))}});
+}
+
+// Stewart's theorem for each median and each bisector (the bisector's foot placed by the
+// angle-bisector theorem), and each altitude against twice the area from two sides and the
+// cosine of the angle between them.
+PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
+  OV_TRY(a, dict_f64(in, "a"));
+  OV_TRY(b, dict_f64(in, "b"));
+  OV_TRY(c, dict_f64(in, "c"));
+  std::vector<std::pair<double, double>> pairs;
+  const struct {
+    double x, y, z;
+    const char *median, *bisector;
+  } rows[3] = {{a, b, c, "median_a", "bisector_a"},
+               {b, a, c, "median_b", "bisector_b"},
+               {c, a, b, "median_c", "bisector_c"}};
+  for (const auto& r : rows) {
+    const double x = r.x, y = r.y, z = r.z;
+    OV_TRY(m, dict_f64(out, r.median));
+    pairs.emplace_back(((y * y) * x) / 2 + ((z * z) * x) / 2, x * (m * m + (x * x) / 4));
+    OV_TRY(p, div_f64(x * z, y + z));
+    OV_TRY(q, div_f64(x * y, y + z));
+    OV_TRY(t, dict_f64(out, r.bisector));
+    pairs.emplace_back((y * y) * p + (z * z) * q, x * (t * t + p * q));
+  }
+  OV_TRY(cosC, div_f64((a * a + b * b) - c * c, (2 * a) * b));
+  const double h = (0.5 * a) * b;
+  double w = 1 - cosC * cosC;
+  if (!(w > 0.0)) w = 0.0;
+  const double K = h * std::sqrt(w);
+  const char* altitudes[3] = {"altitude_a", "altitude_b", "altitude_c"};
+  const double sides[3] = {a, b, c};
+  for (int k = 0; k < 3; k++) {
+    OV_TRY(alt, dict_f64(out, altitudes[k]));
+    pairs.emplace_back(sides[k] * alt, 2 * K);
+  }
+  OV_TRY_OK(charge_steps(3 * 24 + 18 + 6 + 9 * 4));
+  for (const auto& pr : pairs)
+    if (!std::isfinite(pr.first)) return f(1.0);
+  double best = 0.0;
+  for (const auto& [got, want] : pairs) best = max_or_nan({best, rel_diff(got, want)});
+  return f(best);
+}
+
+// =========================================================================================
+// [SECTION] rectangle_measures
+// =========================================================================================
+
+PyResult rectangle_measures(const PyValue& length_, const PyValue& width_) {
+  OV_TRY(length, require_positive(length_, "length"));
+  OV_TRY(width, require_positive(width_, "width"));
+  OV_TRY_OK(charge_steps(3));
+  return result_dict({{"area", f(length * width)},
+                      {"perimeter", f(2 * (length + width))},
+                      {"diagonal", f(math_hypot2(length, width))}});
+}
+
+// The diagonal through its square (Pythagoras without a root).
+PyResult check_rectangle_measures(const PyValue& in, const PyValue& out) {
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(length, dict_f64(in, "length"));
+  OV_TRY(width, dict_f64(in, "width"));
+  OV_TRY(perimeter, dict_f64(out, "perimeter"));
+  OV_TRY(diagonal, dict_f64(out, "diagonal"));
+  OV_TRY(d2, power(diagonal, 2));
+  OV_TRY(l2, power(length, 2));
+  OV_TRY(w2, power(width, 2));
+  OV_TRY_OK(charge_steps(4 + 12));
+  return f(max_rel_diff({{area, length * width}, {perimeter, 2 * (length + width)}, {d2, l2 + w2}}));
+}
+
+// =========================================================================================
+// [SECTION] rhombus_measures
+// =========================================================================================
+
+PyResult rhombus_measures(const PyValue& d1_, const PyValue& d2_) {
+  OV_TRY(d1, require_positive(d1_, "d1"));
+  OV_TRY(d2, require_positive(d2_, "d2"));
+  const double side = math_hypot2(d1, d2) / 2;
+  OV_TRY_OK(charge_steps(4));
+  return result_dict({{"area", f((d1 * d2) / 2)}, {"side", f(side)}, {"perimeter", f(4 * side)}});
+}
+
+// The side through its square; the perimeter against the reported side.
+PyResult check_rhombus_measures(const PyValue& in, const PyValue& out) {
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(d1, dict_f64(in, "d1"));
+  OV_TRY(d2, dict_f64(in, "d2"));
+  OV_TRY(side, dict_f64(out, "side"));
+  OV_TRY(s2, power(side, 2));
+  OV_TRY(d1s, power(d1, 2));
+  OV_TRY(d2s, power(d2, 2));
+  OV_TRY(perimeter, dict_f64(out, "perimeter"));
+  OV_TRY_OK(charge_steps(7 + 12));
+  return f(max_rel_diff({{area, (d1 * d2) / 2}, {4 * s2, ((d1s + d2s) / 4) * 4}, {perimeter, 4 * side}}));
+}
+
+// =========================================================================================
+// [SECTION] trapezoid_measures
+// =========================================================================================
+
+PyResult trapezoid_measures(const PyValue& a_, const PyValue& b_, const PyValue& height_) {
+  OV_TRY(a, require_positive(a_, "a"));
+  OV_TRY(b, require_positive(b_, "b"));
+  OV_TRY(height, require_positive(height_, "height"));
+  OV_TRY_OK(charge_steps(5));
+  return result_dict({{"area", f(((a + b) * height) / 2)}, {"midsegment", f((a + b) / 2)}});
+}
+
+PyResult check_trapezoid_measures(const PyValue& in, const PyValue& out) {
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(a, dict_f64(in, "a"));
+  OV_TRY(b, dict_f64(in, "b"));
+  OV_TRY(height, dict_f64(in, "height"));
+  OV_TRY(mid, dict_f64(out, "midsegment"));
+  OV_TRY_OK(charge_steps(5 + 8));
+  return f(max_rel_diff({{area, ((a + b) * height) / 2}, {mid, (a + b) / 2}}));
+}
+
+// =========================================================================================
+// [SECTION] Rows
+// =========================================================================================
+
+constexpr ProcedureRow ROWS[] = {
+    {"triangle_area_base_height", {"base", "height"}, body<triangle_area_base_height>, check_triangle_area_base_height},
+    {"annulus_area", {"outer", "inner"}, body<annulus_area>, check_annulus_area},
+    {"circle_measures", {"radius"}, body<circle_measures>, check_circle_measures},
+    {"sector_measures", {"radius", "angle"}, body<sector_measures>, check_sector_measures},
+    {"circular_segment", {"radius", "angle"}, body<circular_segment>, check_circular_segment},
+    {"triangle_classify", {"a", "b", "c"}, body<triangle_classify>, check_triangle_classify},
+    {"triangle_cevians", {"a", "b", "c"}, body<triangle_cevians>, check_triangle_cevians},
+    {"rectangle_measures", {"length", "width"}, body<rectangle_measures>, check_rectangle_measures},
+    {"rhombus_measures", {"d1", "d2"}, body<rhombus_measures>, check_rhombus_measures},
+    {"trapezoid_measures", {"a", "b", "height"}, body<trapezoid_measures>, check_trapezoid_measures},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> plane_figures_rows() { return ROWS; }
+
+}  // namespace ov

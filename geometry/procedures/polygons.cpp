@@ -1,0 +1,407 @@
+// Polygons: area, convexity, lattice points, interior angles and centroid of a polygon given
+// by its vertices, and the measures and angles of a regular polygon given by its side count.
+//
+// Index
+// [SECTION] polygon_area
+// [SECTION] polygon_is_convex
+// [SECTION] pick_lattice_points
+// [SECTION] polygon_interior_angles
+// [SECTION] polygon_centroid
+// [SECTION] Shared: the side count
+// [SECTION] regular_polygon_measures
+// [SECTION] regular_polygon_angles
+// [SECTION] Rows
+//
+// Vertex lists are validated by validate_polygon (geometry/polygon.h); decisions are exact,
+// measures are doubles in the order the formulas are written. Work steps are counted as the
+// runtime would count the same operations (+, -, *, /, <, <=).
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/helpers.h"
+#include "geometry/polygon.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+#include "runtime/pybuiltin.h"
+
+namespace ov {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+PyValue f(double x) { return py_float(x); }
+
+PyExpected<std::vector<Pt>> points_of(const PyValue& dict) {
+  OV_TRY(points, dict_get(dict, "points"));
+  return parse_points(points, "points", 3, std::nullopt);
+}
+
+// A validated polygon from the `points` input.
+PyExpected<std::vector<Pt>> polygon_of(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, std::nullopt));
+  OV_TRY_OK(validate_polygon(pts, "points"));
+  return pts;
+}
+
+// =========================================================================================
+// [SECTION] polygon_area
+// =========================================================================================
+
+PyResult polygon_area(const PyValue& points_) {
+  OV_TRY(pts, polygon_of(points_));
+  OV_TRY(s, shoelace_area(pts));
+  OV_TRY(perimeter, path_length(pts, true));
+  OV_TRY_OK(charge_steps(1));
+  return result_dict({{"area", f(std::fabs(s))},
+                      {"perimeter", f(perimeter)},
+                      {"orientation", py_str_from(0 < s ? "counterclockwise" : "clockwise")}});
+}
+
+// The area by the trapezoid rule on the coordinates as given, compared on a scale that grows
+// with the coordinates (a small polygon far from the origin cancels heavily there); the
+// perimeter from hypot of the edges; the orientation from the trapezoid area's sign.
+PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
+  OV_TRY(pts, points_of(in));
+  const size_t n = pts.size();
+  std::vector<double> trapezoids(n), reach(n), edges(n);
+  for (size_t i = 0; i < n; i++) {
+    const Pt p = pts[i], q = pts[(i + 1) % n];
+    trapezoids[i] = (q.x - p.x) * (p.y + q.y);
+    reach[i] = std::fabs(p.x) + std::fabs(p.y);
+    edges[i] = math_hypot2(q.x - p.x, q.y - p.y);
+  }
+  OV_TRY(tsum, math_fsum(trapezoids));
+  const double A = -tsum / 2;
+  OV_TRY(S, math_fsum(reach));
+  OV_TRY(S2, square_f64(S));
+  const double scale = S2 / static_cast<double>(n);
+  OV_TRY(area, dict_f64(out, "area"));
+  double denom = 1.0;
+  for (double d : {std::fabs(A), scale * 1e-06})
+    if (denom < d) denom = d;
+  const double r_area = std::fabs(area - std::fabs(A)) / denom;
+  OV_TRY(P, math_fsum(edges));
+  OV_TRY(perimeter, dict_f64(out, "perimeter"));
+  OV_TRY(orientation, dict_get(out, "orientation"));
+  const double r_orientation =
+      py_eq(orientation, py_str_from(0 < A ? "counterclockwise" : "clockwise")) ? 0.0 : 1.0;
+  OV_TRY_OK(charge_steps(7 * n + 16));
+  return f(max_or_nan({r_area, rel_diff(perimeter, P), r_orientation}));
+}
+
+// =========================================================================================
+// [SECTION] polygon_is_convex
+// =========================================================================================
+
+// A simple polygon is convex exactly when it encloses as much as its convex hull.
+PyResult check_polygon_is_convex(const PyValue& in, const PyValue& out) {
+  OV_TRY(pts, points_of(in));
+  OV_TRY(got, dict_get(out, "convex"));
+  OV_TRY_OK(charge_steps(8 * pts.size()));
+  const bool convex = abs(twice_area_exact(pts)) == abs(twice_area_exact(monotone_hull(pts)));
+  return py_bool(py_eq(got, py_str_from(convex ? "yes" : "no")));
+}
+
+// =========================================================================================
+// [SECTION] pick_lattice_points
+// =========================================================================================
+
+struct LatticePt {
+  mpz_class x, y;
+};
+
+std::vector<LatticePt> lattice_of(std::span<const Pt> pts) {
+  std::vector<LatticePt> out;
+  out.reserve(pts.size());
+  for (const Pt& p : pts) out.push_back({mpz_class(std::trunc(p.x)), mpz_class(std::trunc(p.y))});
+  return out;
+}
+
+// A / 2 for an integer A, correctly rounded; Overflow when it is too large for a double.
+PyExpected<double> half_of(const mpz_class& twice) {
+  bool overflow = false;
+  double h = rational_to_f64(Rational(twice, 2), &overflow);
+  if (overflow) return unexpected(py_overflow());
+  return h;
+}
+
+PyResult pick_lattice_points(const PyValue& points_) {
+  OV_TRY(pts, parse_points(points_, "points", 3, std::nullopt));
+  for (const Pt& p : pts)
+    if (std::trunc(p.x) != p.x || std::trunc(p.y) != p.y)
+      return unexpected(py_value_error("Pick's theorem needs integer (lattice) coordinates"));
+  OV_TRY_OK(validate_polygon(pts, "points", Reading::Lattice));
+  const std::vector<LatticePt> lat = lattice_of(pts);
+  const size_t n = lat.size();
+  mpz_class sum = 0, boundary = 0, g;
+  for (size_t i = 0; i < n; i++) {
+    const LatticePt &p = lat[i], &q = lat[(i + 1) % n];
+    sum += p.x * q.y - q.x * p.y;
+    mpz_class dx = abs(q.x - p.x), dy = abs(q.y - p.y);
+    mpz_gcd(g.get_mpz_t(), dx.get_mpz_t(), dy.get_mpz_t());
+    boundary += g;
+  }
+  const mpz_class twice = abs(sum);
+  OV_TRY(area, half_of(twice));
+  mpz_class interior;
+  mpz_class numer = twice - boundary + 2;
+  mpz_fdiv_q_ui(interior.get_mpz_t(), numer.get_mpz_t(), 2);
+  OV_TRY_OK(charge_steps(10 * n + 4));
+  return result_dict({{"area", f(area)},
+                      {"boundary_points", py_int_from_bigint(boundary)},
+                      {"interior_points", py_int_from_bigint(interior)}});
+}
+
+// The area by the trapezoid form; each edge's lattice points counted as the t in [0, g) at
+// which t*dx and t*dy are both multiples of g, the larger extent: there are exactly
+// gcd(|dx|, |dy|) of them, so the count is taken as that gcd rather than by trying each t
+// (an edge a thousand billion long would take hours). Pick's theorem then gives the inside.
+PyResult check_pick_lattice_points(const PyValue& in, const PyValue& out) {
+  OV_TRY(pts, points_of(in));
+  const std::vector<LatticePt> lat = lattice_of(pts);
+  const size_t n = lat.size();
+  mpz_class sum = 0, boundary = 0, g;
+  for (size_t i = 0; i < n; i++) {
+    const LatticePt &p = lat[i], &q = lat[(i + 1) % n];
+    sum += (q.x - p.x) * (p.y + q.y);
+    mpz_class dx = abs(q.x - p.x), dy = abs(q.y - p.y);
+    mpz_gcd(g.get_mpz_t(), dx.get_mpz_t(), dy.get_mpz_t());
+    boundary += g;
+  }
+  OV_TRY(area_c, half_of(abs(sum)));
+  OV_TRY(half_boundary, half_of(boundary));
+  const double interior_c = area_c - half_boundary + 1;
+  OV_TRY(area, dict_get(out, "area"));
+  OV_TRY(b, dict_get(out, "boundary_points"));
+  OV_TRY(inside, dict_get(out, "interior_points"));
+  OV_TRY_OK(charge_steps(10 * n + 4));
+  auto pair = [](PyValue got, PyValue want) { return py_tuple_from_vec({std::move(got), std::move(want)}); };
+  return max_rel_diff(py_tuple_from_vec({pair(area, f(area_c)), pair(b, py_int_from_bigint(boundary)),
+                                         pair(inside, f(interior_c))}));
+}
+
+// =========================================================================================
+// [SECTION] polygon_interior_angles
+// =========================================================================================
+
+PyResult polygon_interior_angles(const PyValue& points_) {
+  OV_TRY(pts, polygon_of(points_));
+  const size_t n = pts.size();
+  OV_TRY(area, shoelace_area(pts));
+  const double s = 0 < area ? 1.0 : -1.0;
+  std::vector<double> angles(n);
+  int64_t reflex = 0;
+  for (size_t i = 0; i < n; i++) {
+    const Pt a = pts[(i + n - 1) % n], b = pts[i], c = pts[(i + 1) % n];
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+    const double cross = ux * vy - uy * vx;
+    const double dot = ux * vx + uy * vy;
+    const double turn = math_degrees(std::atan2(s * cross, dot));
+    angles[i] = round12_f64(180.0 - turn);
+    if (180 < angles[i]) reflex++;
+  }
+  OV_TRY_OK(charge_steps(13 * n + 3));
+  return result_dict({{"angles", py_list_from_floats(angles)},
+                      {"angle_sum", f(static_cast<double>((static_cast<int64_t>(n) - 2) * 180))},
+                      {"reflex_vertices", py_int(reflex)}});
+}
+
+// The list's length, reflex count and sum against the polygon, and each angle against the one
+// between the vertex's two edges, measured from |p x q| and p . q with atan2 (the arc cosine of
+// the normalised dot product loses half its digits next to 0 and 180 degrees).
+PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
+  OV_TRY(pts, points_of(in));
+  const size_t n = pts.size();
+  OV_TRY(list, dict_get(out, "angles"));
+  OV_TRY(items, py_collect(list));
+  if (items.size() != n) return f(1.0);
+  std::vector<double> angles(n);
+  int64_t reflex = 0;
+  for (size_t k = 0; k < n; k++) {
+    OV_TRY(a, py_as_f64(items[k]));
+    angles[k] = a;
+    if (180 < a) reflex++;
+  }
+  OV_TRY(reported_reflex, dict_get(out, "reflex_vertices"));
+  if (!py_eq(reported_reflex, py_int(reflex))) return f(1.0);
+  const double want = static_cast<double>(static_cast<int64_t>(n) - 2) * 180.0;
+  OV_TRY(sum_v, py_sum(list));
+  OV_TRY(sum, py_as_f64(sum_v));
+  OV_TRY(angle_sum, dict_f64(out, "angle_sum"));
+  double residual = rel_diff(sum, want) + rel_diff(angle_sum, want);
+  OV_TRY(area, shoelace_area(pts));
+  const double s = 0 < area ? 1.0 : -1.0;
+  for (size_t k = 0; k < n; k++) {
+    const Pt a = pts[(k + n - 1) % n], b = pts[k], c = pts[(k + 1) % n];
+    const double px = a.x - b.x, py = a.y - b.y, qx = c.x - b.x, qy = c.y - b.y;
+    double theta = math_degrees(std::atan2(std::fabs(px * qy - py * qx), px * qx + py * qy));
+    if (s * cross2(a, b, c) < 0) theta = 360 - theta;
+    const double d = std::fabs(angles[k] - theta);
+    const double e = 1e-7 < d ? d / 360 : 0.0;
+    residual = max_or_nan({residual, e});
+  }
+  OV_TRY_OK(charge_steps(20 * n + 12));
+  return f(residual);
+}
+
+// =========================================================================================
+// [SECTION] polygon_centroid
+// =========================================================================================
+
+PyResult polygon_centroid(const PyValue& points_) {
+  OV_TRY(pts, polygon_of(points_));
+  const size_t n = pts.size();
+  const double x0 = pts[0].x, y0 = pts[0].y;
+  std::vector<Pt> t(n);
+  for (size_t i = 0; i < n; i++) t[i] = Pt{pts[i].x - x0, pts[i].y - y0};
+  double A = 0.0, Sx = 0.0, Sy = 0.0;
+  for (size_t i = 0; i < n; i++) {
+    const Pt p = t[i], q = t[(i + 1) % n];
+    const double c = p.x * q.y - q.x * p.y;
+    A += c;
+    Sx += (p.x + q.x) * c;
+    Sy += (p.y + q.y) * c;
+  }
+  OV_TRY(cx, div_f64(Sx, 3 * A));
+  OV_TRY(cy, div_f64(Sy, 3 * A));
+  OV_TRY_OK(charge_steps(12 * n + 8));
+  return result_dict({{"cx", f(cx + x0)}, {"cy", f(cy + y0)}});
+}
+
+// The first moments of the region about the reported centroid vanish at the true one: their
+// ratio to the area is the reported point's offset, taken relative to the polygon's reach.
+PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
+  OV_TRY(pts, points_of(in));
+  OV_TRY(gx, dict_f64(out, "cx"));
+  OV_TRY(gy, dict_f64(out, "cy"));
+  const size_t n = pts.size();
+  double R = 0.0;
+  for (size_t k = 0; k < n; k++) {
+    double r = std::max(std::fabs(pts[k].x - gx), std::fabs(pts[k].y - gy));
+    if (k == 0 || R < r) R = r;
+  }
+  double a = 0.0, mx = 0.0, my = 0.0;
+  for (size_t k = 0; k < n; k++) {
+    const double x1 = pts[k].x - gx, y1 = pts[k].y - gy;
+    const double x2 = pts[(k + 1) % n].x - gx, y2 = pts[(k + 1) % n].y - gy;
+    const double t = (x1 * y2 - x2 * y1) / 2;
+    a += t;
+    mx += t * (x1 + x2) / 3;
+    my += t * (y1 + y2) / 3;
+  }
+  OV_TRY_OK(charge_steps(22 * n + 4));
+  OV_TRY(residual, div_f64(std::max(std::fabs(mx), std::fabs(my)), std::fabs(a) * std::max(R, 1.0)));
+  return f(residual);
+}
+
+// =========================================================================================
+// [SECTION] Shared: the side count
+// =========================================================================================
+
+// A whole float becomes its int; a float with a fraction is refused. Any other value passes.
+PyResult whole_count(const PyValue& n) {
+  if (!n.is_float()) return n;
+  OV_TRY(m, py_int(n));
+  if (!py_eq(n, m)) return unexpected(py_value_error("n must be a whole number"));
+  return m;
+}
+
+// Refuses with `message` a count outside [lo, hi]; the count as a 64-bit int.
+PyExpected<int64_t> count_in_range(const PyValue& n, int64_t lo, int64_t hi, std::string_view message) {
+  OV_TRY(below, py_lt(n, py_int(lo)));
+  if (below) return unexpected(py_value_error(message));
+  OV_TRY(above, py_lt(py_int(hi), n));
+  if (above) return unexpected(py_value_error(message));
+  return py_as_i64(n);
+}
+
+// =========================================================================================
+// [SECTION] regular_polygon_measures
+// =========================================================================================
+
+PyResult regular_polygon_measures(const PyValue& n_, const PyValue& side_) {
+  OV_TRY(whole, whole_count(n_));
+  OV_TRY(n, count_in_range(whole, 3, 200, "a regular polygon has between 3 and 200 sides here"));
+  OV_TRY(s, require_positive(side_, "side"));
+  const double nf = static_cast<double>(n);
+  OV_TRY(apothem, div_f64(s, 2 * std::tan(PI / nf)));
+  OV_TRY(circumradius, div_f64(s, 2 * std::sin(PI / nf)));
+  OV_TRY_OK(charge_steps(10));
+  return result_dict({{"area", f(((nf * s) * apothem) / 2)},
+                      {"perimeter", f(nf * s)},
+                      {"apothem", f(apothem)},
+                      {"circumradius", f(circumradius)}});
+}
+
+// The right triangle of apothem, half side and circumradius; the area as half the perimeter
+// times the apothem; the perimeter as n sides; the side from the circumradius.
+PyResult check_regular_polygon_measures(const PyValue& in, const PyValue& out) {
+  OV_TRY(n, dict_f64(in, "n"));
+  OV_TRY(side, dict_f64(in, "side"));
+  OV_TRY(apothem, dict_f64(out, "apothem"));
+  OV_TRY(circumradius, dict_f64(out, "circumradius"));
+  OV_TRY(area, dict_f64(out, "area"));
+  OV_TRY(perimeter, dict_f64(out, "perimeter"));
+  OV_TRY(a2, square_f64(apothem));
+  OV_TRY(h2, square_f64(side / 2));
+  OV_TRY(r2, square_f64(circumradius));
+  OV_TRY(pin, div_f64(PI, n));
+  OV_TRY_OK(charge_steps(10 + 16));
+  return f(max_rel_diff({{a2 + h2, r2},
+                         {area, (perimeter * apothem) / 2},
+                         {perimeter, n * side},
+                         {(circumradius * std::sin(pin)) * 2, side}}));
+}
+
+// =========================================================================================
+// [SECTION] regular_polygon_angles
+// =========================================================================================
+
+PyResult regular_polygon_angles(const PyValue& n_) {
+  OV_TRY(whole, whole_count(n_));
+  OV_TRY(n, count_in_range(whole, 3, 1000, "a polygon has between 3 and 1000 sides here"));
+  const double nf = static_cast<double>(n);
+  OV_TRY_OK(charge_steps(8));
+  return result_dict({{"interior_angle", f(static_cast<double>((n - 2) * 180) / nf)},
+                      {"exterior_angle", f(360 / nf)},
+                      {"interior_sum", f(static_cast<double>((n - 2) * 180))},
+                      {"diagonals", py_int((n * (n - 3)) / 2)}});
+}
+
+// An interior and an exterior angle make a straight angle, the exterior angles one turn, the
+// interior angles their sum; the diagonals are the vertex pairs less the sides.
+PyResult check_regular_polygon_angles(const PyValue& in, const PyValue& out) {
+  OV_TRY(n_in, dict_get(in, "n"));
+  OV_TRY(n, dict_f64(in, "n"));
+  OV_TRY(interior, dict_f64(out, "interior_angle"));
+  OV_TRY(exterior, dict_f64(out, "exterior_angle"));
+  OV_TRY(sum, dict_f64(out, "interior_sum"));
+  OV_TRY(diagonals, dict_f64(out, "diagonals"));
+  OV_TRY(m_v, py_int(n_in));
+  OV_TRY(m, py_as_i64(m_v));
+  const double pairs = static_cast<double>(m * (m - 1) / 2 - m);
+  OV_TRY_OK(charge_steps(4 + 16));
+  return f(max_rel_diff(
+      {{interior + exterior, 180.0}, {exterior * n, 360.0}, {sum, interior * n}, {diagonals, pairs}}));
+}
+
+// =========================================================================================
+// [SECTION] Rows
+// =========================================================================================
+
+constexpr ProcedureRow ROWS[] = {
+    {"polygon_centroid", {"points"}, body<polygon_centroid>, check_polygon_centroid},
+    {"polygon_interior_angles", {"points"}, body<polygon_interior_angles>, check_polygon_interior_angles},
+    {"polygon_is_convex", {"points"}, body<polygon_is_convex>, check_polygon_is_convex},
+    {"pick_lattice_points", {"points"}, body<pick_lattice_points>, check_pick_lattice_points},
+    {"regular_polygon_angles", {"n"}, body<regular_polygon_angles>, check_regular_polygon_angles},
+    {"polygon_area", {"points"}, body<polygon_area>, check_polygon_area},
+    {"regular_polygon_measures", {"n", "side"}, body<regular_polygon_measures>, check_regular_polygon_measures},
+};
+
+}  // namespace
+
+std::span<const ProcedureRow> polygons_rows() { return ROWS; }
+
+}  // namespace ov

@@ -1,0 +1,359 @@
+# A plain-Python rendering of the plane figure and polygon procedures and their checks, the
+# reference that gen_plane_polygon_cases.py runs once with CPython 3.12 to make the expected
+# answers of the C++ procedures, and that gen_plane_polygon_records.py asks whether a
+# documented form's variant answers. Every arithmetic step is written in the order the C++
+# procedure takes it (floats are IEEE doubles in both), so outputs and residuals agree to the
+# bit; `run` follows the protocol of gen_common.run_procedure.
+import math
+
+from gen_common import (OUT_OF_RANGE, cross2, max_rel_diff, monotone_hull, nanmax, parse_points, path_length,
+                        polygon_is_convex, rel_diff, relative_area_signed, require_finite, require_positive,
+                        round12, run_bound, to_fraction, validate_polygon, xcross)
+
+PI = 3.141592653589793
+
+# ---- plane figures ----------------------------------------------------------------------
+
+def triangle_sides(a, b, c):
+    a = require_positive(a, "a"); b = require_positive(b, "b"); c = require_positive(c, "c")
+    x, y, z = sorted((to_fraction(a), to_fraction(b), to_fraction(c)))
+    if x + y <= z:
+        raise ValueError("the sides violate the triangle inequality (each side must be shorter than the sum of the other two)")
+    return a, b, c
+
+def triangle_classify(a, b, c):
+    a, b, c = triangle_sides(a, b, c)
+    x, y, z = sorted((to_fraction(a), to_fraction(b), to_fraction(c)))
+    if x == z: by_sides = "equilateral"
+    elif x == y or y == z: by_sides = "isosceles"
+    else: by_sides = "scalene"
+    d = ((x * x) + (y * y)) - (z * z)
+    by_angles = "right" if d == 0 else ("acute" if 0 < d else "obtuse")
+    return {"by_sides": by_sides, "by_angles": by_angles}
+
+def check_triangle_classify(i, o):
+    x, y, z = sorted((to_fraction(i["a"]), to_fraction(i["b"]), to_fraction(i["c"])))
+    k = (((x * x) + (y * y)) - (z * z)) / ((2 * x) * y)
+    ang = "right" if k == 0 else ("obtuse" if k < 0 else "acute")
+    sides = {1: "equilateral", 2: "isosceles", 3: "scalene"}[len(set([x, y, z]))]
+    return o["by_angles"] == ang and o["by_sides"] == sides
+
+def out_of_range(*xs):
+    # A quantity whose exact value is positive that came out infinite, or below the smallest
+    # normal double (digits lost to underflow), or zero.
+    return any(not (x >= 2.2250738585072014e-308) or math.isinf(x) for x in xs)
+
+def triangle_cevians(a, b, c):
+    a, b, c = triangle_sides(a, b, c)
+    x, y, z = sorted((a, b, c), reverse=True)
+    p = (x + (y + z)) * (z - (x - y))
+    p = p * (z + (x - y))
+    p = p * (x + (y - z))
+    K = 0.25 * math.sqrt(p)
+
+    def median_sq(x, y, z):
+        return ((2 * y) * y + (2 * z) * z) - x * x
+
+    def median_length(x, y, z):
+        return 0.5 * math.sqrt(median_sq(x, y, z))
+
+    def bisector_sq(x, y, z):
+        q = y * z
+        q = q * ((y + z) + x)
+        return q * ((y + z) - x)
+
+    def bisector_length(x, y, z):
+        return math.sqrt(bisector_sq(x, y, z)) / (y + z)
+
+    # The lengths are products of up to four sides: when such a product leaves the normal range
+    # of doubles the digits are gone, and the answer is refused rather than shown.
+    orders = ((a, b, c), (b, a, c), (c, a, b))
+    if out_of_range(p, *[median_sq(*t) for t in orders], *[bisector_sq(*t) for t in orders]):
+        raise ValueError(OUT_OF_RANGE)
+    return {"median_a": median_length(a, b, c), "median_b": median_length(b, a, c), "median_c": median_length(c, a, b),
+            "altitude_a": (2 * K) / a, "altitude_b": (2 * K) / b, "altitude_c": (2 * K) / c,
+            "bisector_a": bisector_length(a, b, c), "bisector_b": bisector_length(b, a, c),
+            "bisector_c": bisector_length(c, a, b)}
+
+def check_triangle_cevians(i, o):
+    a, b, c = i["a"], i["b"], i["c"]
+    pairs = []
+    for x, y, z, n in ((a, b, c, "a"), (b, a, c, "b"), (c, a, b, "c")):
+        m = o["median_" + n]
+        pairs.append(((y * y) * x / 2 + (z * z) * x / 2, x * (m * m + (x * x) / 4)))
+        p, q = (x * z) / (y + z), (x * y) / (y + z)
+        t = o["bisector_" + n]
+        pairs.append(((y * y) * p + (z * z) * q, x * (t * t + p * q)))
+    cosC = ((a * a + b * b) - c * c) / ((2 * a) * b)
+    h = (0.5 * a) * b
+    w = max(0.0, 1 - cosC * cosC)
+    K = h * math.sqrt(w)
+    pairs += [(a * o["altitude_a"], 2 * K), (b * o["altitude_b"], 2 * K), (c * o["altitude_c"], 2 * K)]
+    if not all(math.isfinite(g) for g, _ in pairs):
+        return 1.0
+    return nanmax(*[rel_diff(g, w) for g, w in pairs])
+
+def circle_measures(radius):
+    r = require_positive(radius, "radius")
+    return {"area": (PI * r) * r, "circumference": (2 * PI) * r, "diameter": 2 * r}
+
+def check_circle_measures(i, o):
+    return max_rel_diff(((o["area"], PI * i["radius"] ** 2), (o["circumference"], (2 * PI) * i["radius"]),
+                         (o["diameter"], 2 * i["radius"])))
+
+def annulus_area(outer, inner):
+    outer, inner = require_positive(outer, "outer radius"), require_positive(inner, "inner radius")
+    if outer <= inner:
+        raise ValueError("the inner radius must be smaller than the outer radius")
+    return {"area": (PI * (outer - inner)) * (outer + inner)}
+
+def check_annulus_area(i, o):
+    return rel_diff(o["area"], PI * i["outer"] ** 2 - PI * i["inner"] ** 2)
+
+def rectangle_measures(length, width):
+    length, width = require_positive(length, "length"), require_positive(width, "width")
+    return {"area": length * width, "perimeter": 2 * (length + width), "diagonal": math.hypot(length, width)}
+
+def check_rectangle_measures(i, o):
+    return max_rel_diff(((o["area"], i["length"] * i["width"]), (o["perimeter"], 2 * (i["length"] + i["width"])),
+                         (o["diagonal"] ** 2, i["length"] ** 2 + i["width"] ** 2)))
+
+def rhombus_measures(d1, d2):
+    d1, d2 = require_positive(d1, "d1"), require_positive(d2, "d2")
+    side = math.hypot(d1, d2) / 2
+    return {"area": (d1 * d2) / 2, "side": side, "perimeter": 4 * side}
+
+def check_rhombus_measures(i, o):
+    return max_rel_diff(((o["area"], (i["d1"] * i["d2"]) / 2),
+                         (4 * o["side"] ** 2, ((i["d1"] ** 2 + i["d2"] ** 2) / 4) * 4),
+                         (o["perimeter"], 4 * o["side"])))
+
+def triangle_area_base_height(base, height):
+    base, height = require_positive(base, "base"), require_positive(height, "height")
+    return {"area": (base * height) / 2}
+
+def check_triangle_area_base_height(i, o):
+    return rel_diff(o["area"], (i["base"] * i["height"]) / 2)
+
+def trapezoid_measures(a, b, height):
+    a = require_positive(a, "a"); b = require_positive(b, "b"); height = require_positive(height, "height")
+    return {"area": ((a + b) * height) / 2, "midsegment": (a + b) / 2}
+
+def check_trapezoid_measures(i, o):
+    return max_rel_diff(((o["area"], ((i["a"] + i["b"]) * i["height"]) / 2), (o["midsegment"], (i["a"] + i["b"]) / 2)))
+
+def sector_measures(radius, angle):
+    radius = require_positive(radius, "radius")
+    angle = require_finite(angle, "angle")
+    if not (0 < angle and angle <= 360):
+        raise ValueError("the central angle must be between 0 and 360 degrees")
+    t = math.radians(angle)
+    return {"arc_length": radius * t, "sector_area": ((radius * radius) * t) / 2,
+            "chord": (2 * radius) * math.sin(t / 2)}
+
+def check_sector_measures(i, o):
+    tc = math.radians(i["angle"])
+    return max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], (o["arc_length"] * i["radius"]) / 2),
+                         (o["chord"] ** 2, (2 * i["radius"] ** 2) * (1 - math.cos(tc)))))
+
+def circular_segment(radius, angle):
+    r = require_positive(radius, "radius")
+    angle = require_finite(angle, "angle")
+    if not (0 < angle and angle < 360):
+        raise ValueError("the central angle must be between 0 and 360 degrees (exclusive)")
+    t = math.radians(angle)
+    if t < 0.1:
+        x = t ** 3 / 6 - t ** 5 / 120 + t ** 7 / 5040 - t ** 9 / 362880 + t ** 11 / 39916800
+    else:
+        x = t - math.sin(t)
+    return {"area": ((r * r) * x) / 2, "chord": (2 * r) * math.sin(t / 2),
+            "height": (2 * r) * math.sin(t / 4) ** 2, "arc_length": r * t}
+
+def check_circular_segment(i, o):
+    r, t = i["radius"], math.radians(i["angle"])
+    return max_rel_diff(((o["area"] + ((r * r) * math.sin(t)) / 2, ((r * r) * t) / 2),
+                         (o["chord"] ** 2, ((2 * r) * r) * (1 - math.cos(t))),
+                         (o["height"], r - r * math.cos(t / 2)),
+                         (o["arc_length"], r * t)))
+
+# ---- polygons ---------------------------------------------------------------------------
+
+def polygon_area(points):
+    pts = parse_points(points, "points", 3, None)
+    validate_polygon(pts, "points")
+    s = relative_area_signed(pts)
+    return {"area": abs(s), "perimeter": path_length(pts, True),
+            "orientation": "counterclockwise" if 0 < s else "clockwise"}
+
+def check_polygon_area(i, o):
+    pts = parse_points(i["points"], "points", 3, None)
+    n = len(pts)
+    A = -math.fsum((pts[(k + 1) % n][0] - pts[k][0]) * (pts[k][1] + pts[(k + 1) % n][1]) for k in range(n)) / 2
+    S = math.fsum(abs(x) + abs(y) for x, y in pts)
+    scale = S ** 2 / n
+    r_area = abs(o["area"] - abs(A)) / max(1.0, abs(A), scale * 1e-06)
+    P = math.fsum(math.hypot(pts[(k + 1) % n][0] - pts[k][0], pts[(k + 1) % n][1] - pts[k][1]) for k in range(n))
+    r_per = rel_diff(o["perimeter"], P)
+    r_or = 0.0 if o["orientation"] == ("counterclockwise" if 0 < A else "clockwise") else 1.0
+    return nanmax(r_area, r_per, r_or)
+
+def check_polygon_is_convex(i, o):
+    pts = parse_points(i["points"], "points", 3, None)
+
+    def twice_area(poly):
+        return abs(sum(to_fraction(poly[k][0]) * to_fraction(poly[(k + 1) % len(poly)][1])
+                       - to_fraction(poly[(k + 1) % len(poly)][0]) * to_fraction(poly[k][1]) for k in range(len(poly))))
+
+    want = "yes" if twice_area(pts) == twice_area(monotone_hull(pts)) else "no"
+    return o["convex"] == want
+
+def pick_lattice_points(points):
+    pts = parse_points(points, "points", 3, None)
+    if any([c != int(c) for p in pts for c in p]):
+        raise ValueError("Pick's theorem needs integer (lattice) coordinates")
+    lat = [(int(x), int(y)) for x, y in pts]
+    validate_polygon(lat, "points")
+    n = len(lat)
+    A2 = abs(sum(lat[i][0] * lat[(i + 1) % n][1] - lat[(i + 1) % n][0] * lat[i][1] for i in range(n)))
+    B = sum(math.gcd(abs(lat[(i + 1) % n][0] - lat[i][0]), abs(lat[(i + 1) % n][1] - lat[i][1])) for i in range(n))
+    try:
+        area = A2 / 2
+    except OverflowError:
+        raise ValueError(OUT_OF_RANGE)
+    return {"area": area, "boundary_points": B, "interior_points": (A2 - B + 2) // 2}
+
+def check_pick_lattice_points(i, o):
+    pts = parse_points(i["points"], "points", 3, None)
+    lat = [(int(x), int(y)) for x, y in pts]
+    n = len(lat)
+    area_c = abs(sum((lat[(k + 1) % n][0] - lat[k][0]) * (lat[k][1] + lat[(k + 1) % n][1]) for k in range(n))) / 2
+    # The lattice points of each half-open edge, the t in [0, g) with t*dx and t*dy both
+    # multiples of g: there are exactly gcd(|dx|, |dy|) of them, counted without the loop.
+    B_c = 0
+    for k in range(n):
+        dx, dy = lat[(k + 1) % n][0] - lat[k][0], lat[(k + 1) % n][1] - lat[k][1]
+        B_c += math.gcd(abs(dx), abs(dy))
+    interior_c = area_c - B_c / 2 + 1
+    return max_rel_diff(((o["area"], area_c), (o["boundary_points"], B_c), (o["interior_points"], interior_c)))
+
+def polygon_interior_angles(points):
+    pts = parse_points(points, "points", 3, None)
+    validate_polygon(pts, "points")
+    n = len(pts)
+    s = 1 if 0 < relative_area_signed(pts) else -1
+    angles = []
+    for i in range(n):
+        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
+        u = (b[0] - a[0], b[1] - a[1]); v = (c[0] - b[0], c[1] - b[1])
+        cross = u[0] * v[1] - u[1] * v[0]
+        dot = u[0] * v[0] + u[1] * v[1]
+        turn = math.degrees(math.atan2(s * cross, dot))
+        angles.append(round12(180.0 - turn))
+    return {"angles": angles, "angle_sum": float((n - 2) * 180),
+            "reflex_vertices": sum([1 for t in angles if 180 < t])}
+
+def check_polygon_interior_angles(i, o):
+    pts = parse_points(i["points"], "points", 3, None)
+    n = len(pts)
+    if len(o["angles"]) != n:
+        return 1.0
+    if o["reflex_vertices"] != sum([1 for t in o["angles"] if 180 < t]):
+        return 1.0
+    residual = rel_diff(sum(o["angles"]), (n - 2) * 180.0) + rel_diff(o["angle_sum"], (n - 2) * 180.0)
+    s = 1 if 0 < relative_area_signed(pts) else -1
+    for k in range(n):
+        a, b, c = pts[k - 1], pts[k], pts[(k + 1) % n]
+        p = (a[0] - b[0], a[1] - b[1]); q = (c[0] - b[0], c[1] - b[1])
+        # The angle between p and q from |p x q| and p . q: well conditioned at 0 and 180 degrees,
+        # where the arc cosine of the normalised dot product loses half its digits.
+        theta = math.degrees(math.atan2(abs(p[0] * q[1] - p[1] * q[0]), p[0] * q[0] + p[1] * q[1]))
+        if s * cross2(a, b, c) < 0:
+            theta = 360 - theta
+        d = abs(o["angles"][k] - theta)
+        e = d / 360 if 1e-7 < d else 0.0
+        residual = nanmax(residual, e)
+    return residual
+
+def polygon_centroid(points):
+    pts = parse_points(points, "points", 3, None)
+    validate_polygon(pts, "points")
+    n = len(pts)
+    A = Sx = Sy = 0.0
+    x0, y0 = pts[0]
+    t = [(x - x0, y - y0) for x, y in pts]
+    for i in range(n):
+        (x1, y1), (x2, y2) = t[i], t[(i + 1) % n]
+        c = x1 * y2 - x2 * y1
+        A += c; Sx += (x1 + x2) * c; Sy += (y1 + y2) * c
+    return {"cx": Sx / (3 * A) + x0, "cy": Sy / (3 * A) + y0}
+
+def check_polygon_centroid(i, o):
+    pts = parse_points(i["points"], "points", 3, None)
+    gx, gy = o["cx"], o["cy"]
+    n = len(pts)
+    a = mx = my = 0.0
+    R = max(max(abs(x - gx), abs(y - gy)) for x, y in pts)
+    for k in range(n):
+        x1, y1 = pts[k][0] - gx, pts[k][1] - gy
+        x2, y2 = pts[(k + 1) % n][0] - gx, pts[(k + 1) % n][1] - gy
+        t = (x1 * y2 - x2 * y1) / 2
+        a += t; mx += t * (x1 + x2) / 3; my += t * (y1 + y2) / 3
+    return max(abs(mx), abs(my)) / (abs(a) * max(R, 1.0))
+
+def whole_n(n):
+    if type(n) is float:
+        m = int(n)
+        if not n == m:
+            raise ValueError("n must be a whole number")
+        n = m
+    return n
+
+def regular_polygon_measures(n, side):
+    n = whole_n(n)
+    if n < 3 or 200 < n:
+        raise ValueError("a regular polygon has between 3 and 200 sides here")
+    s = require_positive(side, "side")
+    a, R = s / (2 * math.tan(PI / n)), s / (2 * math.sin(PI / n))
+    return {"area": ((n * s) * a) / 2, "perimeter": n * s, "apothem": a, "circumradius": R}
+
+def check_regular_polygon_measures(i, o):
+    n, side = i["n"], i["side"]
+    return max_rel_diff(((o["apothem"] ** 2 + (side / 2) ** 2, o["circumradius"] ** 2),
+                         (o["area"], (o["perimeter"] * o["apothem"]) / 2),
+                         (o["perimeter"], n * side),
+                         ((o["circumradius"] * math.sin(PI / n)) * 2, side)))
+
+def regular_polygon_angles(n):
+    n = whole_n(n)
+    if n < 3 or 1000 < n:
+        raise ValueError("a polygon has between 3 and 1000 sides here")
+    return {"interior_angle": ((n - 2) * 180) / n, "exterior_angle": 360 / n,
+            "interior_sum": float((n - 2) * 180), "diagonals": (n * (n - 3)) // 2}
+
+def check_regular_polygon_angles(i, o):
+    m = int(i["n"])
+    return max_rel_diff(((o["interior_angle"] + o["exterior_angle"], 180.0), (o["exterior_angle"] * i["n"], 360.0),
+                         (o["interior_sum"], o["interior_angle"] * i["n"]), (o["diagonals"], math.comb(m, 2) - m)))
+
+# ---- the protocol -----------------------------------------------------------------------
+
+PLANE_FIGURES = ["triangle_area_base_height", "annulus_area", "circle_measures", "sector_measures",
+                 "circular_segment", "triangle_classify", "triangle_cevians", "rectangle_measures",
+                 "rhombus_measures", "trapezoid_measures"]
+POLYGONS = ["polygon_centroid", "polygon_interior_angles", "polygon_is_convex", "pick_lattice_points",
+            "regular_polygon_angles", "polygon_area", "regular_polygon_measures"]
+
+PARAMS = {
+    "triangle_area_base_height": ["base", "height"], "annulus_area": ["outer", "inner"],
+    "circle_measures": ["radius"], "sector_measures": ["radius", "angle"],
+    "circular_segment": ["radius", "angle"], "triangle_classify": ["a", "b", "c"],
+    "triangle_cevians": ["a", "b", "c"], "rectangle_measures": ["length", "width"],
+    "rhombus_measures": ["d1", "d2"], "trapezoid_measures": ["a", "b", "height"],
+    "polygon_centroid": ["points"], "polygon_interior_angles": ["points"], "polygon_is_convex": ["points"],
+    "pick_lattice_points": ["points"], "regular_polygon_angles": ["n"], "polygon_area": ["points"],
+    "regular_polygon_measures": ["n", "side"],
+}
+
+def run(pid, inputs):
+    """(outcome, payload, residual) of the procedure on the inputs, as `run` binds it."""
+    return run_bound(globals(), PARAMS, pid, inputs)
