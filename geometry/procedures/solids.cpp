@@ -239,10 +239,11 @@ const SimpsonNodes& simpson_nodes() {
 }
 
 // x ** 2 for every x of xs, with the bits of the power routine: x * x wherever the exact
-// square lies well inside the rounding interval of x * x (the routine errs by at most 0.52
-// units in the last place, so it then rounds to x * x too), the routine itself elsewhere
-// (near a tie, and outside the range where x * x and its exact error stay normal). The first
-// loop has no branch, so it runs at the speed of the multiplications; Overflow as pow_f64.
+// square lies within 0.47 units in the last place of x * x (the routine errs by at most 0.52
+// units, so it cannot reach the other neighbour, 0.53 or more away), the routine itself
+// elsewhere (near a tie, and outside the range where x * x and its exact error stay normal).
+// The first loop has no branch, so it runs at the speed of the multiplications; Overflow as
+// pow_f64.
 PyStatus squares_like_pow(const std::array<double, SIMPSON_NODES>& xs, std::array<double, SIMPSON_NODES>& out) {
   constexpr double SPLIT = 134217729.0;  // 2^27 + 1: Veltkamp's split into 26-bit halves
   std::array<double, SIMPSON_NODES> margin;
@@ -252,7 +253,7 @@ PyStatus squares_like_pow(const std::array<double, SIMPSON_NODES>& xs, std::arra
     const double err = ((hi * hi - p) + 2.0 * (hi * lo)) + lo * lo;  // x*x - p, as exact as needed
     const double ulp = std::bit_cast<double>((std::bit_cast<uint64_t>(p) & 0x7ff0000000000000ull) - (52ull << 52));
     out[i] = p;
-    margin[i] = 0.45 * ulp - std::fabs(err);
+    margin[i] = 0.47 * ulp - std::fabs(err);
   }
   for (int i = 0; i < SIMPSON_NODES; i++) {
     const double ax = std::fabs(xs[i]);

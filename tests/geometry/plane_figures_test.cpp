@@ -7,6 +7,7 @@
 
 #include "case_table.h"
 #include "tests/geometry/solve_rows.h"
+#include "tests/geometry/wrong_answers.h"
 
 namespace ov {
 namespace {
@@ -82,6 +83,26 @@ const testing::SolveRow SOLVE_ROWS[] = {
 
 TEST(PlaneFigures, WorkedExamplesRefusalsAndMissingInputs) {
   for (const testing::SolveRow& row : SOLVE_ROWS) testing::expect_solve_row(row);
+}
+
+// Each check fails an answer with any one output wrong in its fifth digit (or the other label).
+TEST(PlaneFigures, ChecksFailWrongAnswers) {
+  auto numbers = [](std::initializer_list<std::pair<const char*, double>> kv) {
+    ProcInputs in;
+    for (const auto& [k, v] : kv) in.set(k, ProcInput::of_number(v));
+    return in;
+  };
+  const std::map<std::string, std::string> other = {{"scalene", "isosceles"}, {"right", "acute"}};
+  testing::expect_checks_catch_wrong_answers("triangle_area_base_height", numbers({{"base", 10}, {"height", 6}}));
+  testing::expect_checks_catch_wrong_answers("annulus_area", numbers({{"outer", 5}, {"inner", 3}}));
+  testing::expect_checks_catch_wrong_answers("circle_measures", numbers({{"radius", 3}}));
+  testing::expect_checks_catch_wrong_answers("sector_measures", numbers({{"radius", 6}, {"angle", 60}}));
+  testing::expect_checks_catch_wrong_answers("circular_segment", numbers({{"radius", 10}, {"angle", 60}}));
+  testing::expect_checks_catch_wrong_answers("triangle_classify", numbers({{"a", 3}, {"b", 4}, {"c", 5}}), other);
+  testing::expect_checks_catch_wrong_answers("triangle_cevians", numbers({{"a", 13}, {"b", 14}, {"c", 15}}));
+  testing::expect_checks_catch_wrong_answers("rectangle_measures", numbers({{"length", 8}, {"width", 5}}));
+  testing::expect_checks_catch_wrong_answers("rhombus_measures", numbers({{"d1", 7}, {"d2", 8}}));
+  testing::expect_checks_catch_wrong_answers("trapezoid_measures", numbers({{"a", 6}, {"b", 10}, {"height", 4}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "case_table.h"
 #include "tests/geometry/solve_rows.h"
+#include "tests/geometry/wrong_answers.h"
 #include "base/json.h"
 #include "geometry/run.h"
 
@@ -96,6 +97,24 @@ const testing::SolveRow SOLVE_ROWS[] = {
 
 TEST(Polygons, WorkedExamplesRefusalsAndMissingInputs) {
   for (const testing::SolveRow& row : SOLVE_ROWS) testing::expect_solve_row(row);
+}
+
+// Each check fails an answer with any one output wrong: a number in its fifth digit, a count by
+// one, an angle of the list, or the other word.
+TEST(Polygons, ChecksFailWrongAnswers) {
+  const std::map<std::string, std::string> other = {
+      {"yes", "no"}, {"no", "yes"}, {"counterclockwise", "clockwise"}, {"clockwise", "counterclockwise"}};
+  testing::expect_checks_catch_wrong_answers("polygon_area", points({0, 0, 4, 0, 4, 4, 2, 1, 0, 4}), other);
+  testing::expect_checks_catch_wrong_answers("polygon_is_convex", points({0, 0, 4, 0, 4, 4, 2, 1, 0, 4}), other);
+  testing::expect_checks_catch_wrong_answers("polygon_is_convex", points({0, 0, 4, 0, 4, 4, 0, 4}), other);
+  testing::expect_checks_catch_wrong_answers("pick_lattice_points", points({0, 0, 5, 0, 0, 5}));
+  testing::expect_checks_catch_wrong_answers("polygon_interior_angles", points({0, 0, 4, 0, 4, 4, 2, 1, 0, 4}));
+  testing::expect_checks_catch_wrong_answers("polygon_centroid", points({0, 0, 6, 0, 6, 6, 0, 3}));
+  ProcInputs heptagon;
+  heptagon.set("n", ProcInput::of_integer(7));
+  testing::expect_checks_catch_wrong_answers("regular_polygon_angles", heptagon);
+  heptagon.set("side", ProcInput::of_number(3));
+  testing::expect_checks_catch_wrong_answers("regular_polygon_measures", heptagon);
 }
 
 }  // namespace

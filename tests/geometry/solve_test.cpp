@@ -152,5 +152,20 @@ TEST(SolveCoordinate, DocumentedFormsSolve) {
   EXPECT_GT(solved, 0);
 }
 
+// The built-in pack declares every procedure of the model, each computed by this build: 76
+// procedures with 208 inputs and 220 outputs in all.
+TEST(Pack, DeclaresEveryProcedureOfTheModel) {
+  const Pack& pack = geometry_model().pack;
+  size_t inputs = 0, outputs = 0;
+  for (const Procedure& p : pack.procedures) {
+    EXPECT_TRUE(has_procedure(p.key)) << p.key;
+    inputs += p.inputs.size();
+    outputs += p.outputs.size();
+  }
+  EXPECT_EQ(pack.procedures.size(), 76u);
+  EXPECT_EQ(inputs, 208u);
+  EXPECT_EQ(outputs, 220u);
+}
+
 }  // namespace
 }  // namespace ov

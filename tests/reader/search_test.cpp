@@ -91,6 +91,17 @@ TEST(RankCapabilities, Orders) {
   EXPECT_EQ(keys_of(rank("area", 1)), std::vector<std::string>{"circle_area"});
 }
 
+// Only the first 12 words count, and the 12th is the one still being typed when the query
+// does not end in a blank: a two-letter word then meets longer words ("sp" -> "sphere").
+TEST(RankCapabilities, TwelveWordsAndTheLastOneTyped) {
+  std::string eleven;
+  for (int i = 0; i < 11; ++i) eleven += "qq ";
+  EXPECT_EQ(keys_of(rank(eleven + "sp")), std::vector<std::string>{"sphere_volume"});
+  EXPECT_EQ(keys_of(rank(eleven + "sp qq qq qq")), std::vector<std::string>{"sphere_volume"});
+  EXPECT_EQ(rank(eleven + "sp qq qq qq "), "[]");
+  EXPECT_EQ(rank(eleven + "qq sphere"), "[]");  // a 13th word is not read
+}
+
 TEST(RankCapabilities, RowsAndSnippets) {
   // 4 ln 5 from the name, + 2 for the exact name word, + 1.5 for one of two name words, + 3
   // for a name containing the query: 12.93775..., written with three decimals. The snippet
