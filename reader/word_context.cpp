@@ -30,19 +30,20 @@ void append_context_word(std::vector<WeightedWord>& out, const Token& t, float w
   }
 }
 
-// The normalised lower-case parts of a symbol cut at "_", empty parts left out.
-void insert_symbol_parts(WordSet& set, std::string_view symbol) {
+}  // namespace
+
+std::vector<std::string> symbol_parts(std::string_view symbol) {
   const std::string lower = lower_case(symbol);
+  std::vector<std::string> parts;
   size_t start = 0;
-  while (start <= lower.size()) {
-    size_t cut = lower.find('_', start);
-    if (cut == std::string::npos) cut = lower.size();
-    if (cut > start) insert_word(set, normalize_word(std::string_view(lower).substr(start, cut - start)));
+  while (true) {
+    const size_t cut = lower.find('_', start);
+    const std::string_view part = std::string_view(lower).substr(start, cut == std::string::npos ? std::string::npos : cut - start);
+    parts.push_back(normalize_word(part));
+    if (cut == std::string::npos) return parts;
     start = cut + 1;
   }
 }
-
-}  // namespace
 
 bool is_generic_noun(std::string_view word) {
   return std::find(GENERIC_NOUNS.begin(), GENERIC_NOUNS.end(), word) != GENERIC_NOUNS.end();
@@ -61,6 +62,11 @@ void insert_content_word(WordSet& set, std::string_view word) {
   if (!is_stopword(w) && !is_generic_noun(w)) insert_word(set, std::move(w));
 }
 
+bool has_word_run(const std::vector<std::string>& words, const std::vector<std::string>& run) {
+  if (run.empty() || run.size() > words.size()) return false;
+  return std::search(words.begin(), words.end(), run.begin(), run.end()) != words.end();
+}
+
 size_t count_shared_words(const WordSet& a, const WordSet& b) {
   if (b.empty()) return 0;
   size_t n = 0;
@@ -71,7 +77,8 @@ size_t count_shared_words(const WordSet& a, const WordSet& b) {
 WordSet input_words(const InputSpec& input) {
   WordSet set;
   for (std::string& w : key_words(input.meaning)) insert_word(set, std::move(w));
-  insert_symbol_parts(set, input.symbol);
+  for (std::string& part : symbol_parts(input.symbol))
+    if (!part.empty()) insert_word(set, std::move(part));
   return set;
 }
 

@@ -42,8 +42,14 @@ void insert_content_word(WordSet& set, std::string_view word);
 template <class It>
 std::optional<std::string> next_new_content_word(It& it, It end, const WordSet& set);
 
+// Whether `run` (at least one word) stands in `words` as one contiguous run, word for word.
+bool has_word_run(const std::vector<std::string>& words, const std::vector<std::string>& run);
+
 // How many words of `a` the set `b` holds.
 size_t count_shared_words(const WordSet& a, const WordSet& b);
+
+// The normalised parts of a symbol in lower case cut at every "_", empty parts included.
+std::vector<std::string> symbol_parts(std::string_view symbol);
 
 // The key words of the input's meaning and the normalised parts of its symbol cut at "_".
 WordSet input_words(const InputSpec& input);
