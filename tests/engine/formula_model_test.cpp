@@ -322,6 +322,91 @@ TEST(OvSolve, PackOptionLoadsAnotherModel) {
   EXPECT_NE(run_ov_solve("--pack " + pack + ".missing", "").second, 0);
 }
 
+// A one-relation pack: x (of the given sign) from the given forms over a, which must be
+// nonnegative; no residual terms, so every real candidate satisfies the relation.
+Relation single_relation(const std::string& x_sign, const std::string& forms_json) {
+  const std::string text =
+      R"({"kinds": {"length": {"unit": "m", "dim": ["0", "1"]}}, "relations": [{"key": "r", "name": "R",)"
+      R"("order": ["x", "a"], "symbols": {"x": {"kind": "length", "sign": ")" + x_sign + R"("},)"
+      R"("a": {"kind": "length", "sign": "nonnegative"}}, "forms": {"x": )" + forms_json + R"(},)"
+      R"("residual_terms": [], "residual_bounded": [], "dimensions_consistent": true}]})";
+  auto pack = load_pack_text(text);
+  if (!pack) throw std::logic_error(pack.error());
+  return pack->relations.at(0);
+}
+
+std::string constant_forms(const std::vector<std::string>& values) {
+  std::string out = "[";
+  for (const std::string& v : values) {
+    if (out.size() > 1) out += ", ";
+    out += R"({"form": )" + v + R"(, "terms": [], "bounded_terms": []})";
+  }
+  return out + "]";
+}
+
+TEST(RelationSolver, ChoosingAmongTheForms) {
+  using K = RelationFailure::Kind;
+  struct Case {
+    const char* sign;
+    std::vector<std::string> forms;
+    std::optional<double> value;    // the solution, or
+    std::optional<K> failure;       // the failure and its values
+    std::vector<double> values;
+  };
+  const std::vector<Case> cases = {
+      {"any", {R"({"c": [2, 1e-12]})"}, 2.0, {}, {}},                       // negligible imaginary part
+      {"any", {R"({"c": [2, 1e-6]})"}, {}, K::NoRealValue, {}},             // a complex value
+      {"any", {R"({"n": 1.0})", R"({"n": 1.0000000001})"}, 1.0, {}, {}},     // duplicates within 1e-6
+      {"any", {R"({"n": 1.0})", R"({"n": -1.0})"}, {}, K::Several, {1.0, -1.0}},
+      {"nonnegative", {R"({"n": 1.0})", R"({"n": -1.0})"}, 1.0, {}, {}},
+      {"positive", {R"({"n": -2})", R"({"n": 3})"}, 3.0, {}, {}},
+      {"positive", {R"({"n": -2})"}, {}, K::Inadmissible, {-2.0}},
+      {"any", {R"({"n": 3e-310})"}, {}, K::OutOfRange, {}},
+      {"any", {}, {}, K::NoRealValue, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(constant_forms(c.forms) + " " + c.sign);
+    Relation r = single_relation(c.sign, constant_forms(c.forms));
+    auto solved = solve_relation(r, "x", {{"a", 1.0}});
+    if (c.value) {
+      ASSERT_TRUE(solved.has_value());
+      EXPECT_EQ(solved->value, *c.value);
+      continue;
+    }
+    ASSERT_FALSE(solved.has_value());
+    EXPECT_EQ(solved.error().kind, *c.failure);
+    EXPECT_EQ(solved.error().values, c.values);
+  }
+
+  Pack pack;
+  pack.kinds["length"] = Kind{"length", "m", {}, false};
+  Relation r = single_relation("positive", constant_forms({R"({"n": -2})"}));
+  auto refused = solve_relation(r, "x", {{"a", 1.0}});
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(relation_failure_message(r.symbols, pack, refused.error(), {}),
+            "with these inputs, length (x) would come out as -2 m, which is impossible: it must be greater than "
+            "zero. These inputs cannot all hold at once: check each value and its unit.");
+  auto tiny = solve_relation(single_relation("any", constant_forms({R"({"n": 3e-310})"})), "x", {{"a", 1.0}});
+  EXPECT_NEAR(tiny.error().magnitude, -309.52, 0.01);
+  EXPECT_EQ(relation_failure_message(r.symbols, pack, tiny.error(), {}),
+            "with these inputs, length (x) comes out at about 1e-310 m, smaller than the smallest number this "
+            "program can represent (about 1e-308): it is effectively zero.");
+}
+
+TEST(RelationSolver, SuppliedSigns) {
+  Relation r = single_relation("any", constant_forms({R"({"n": 1})"}));
+  EXPECT_TRUE(solve_relation(r, "x", {{"a", -0.0}}).has_value());
+  EXPECT_TRUE(solve_relation(r, "x", {{"a", std::nan("")}}).has_value());  // a NaN passes the sign test
+  auto negative = solve_relation(r, "x", {{"a", -1e-300}});
+  ASSERT_FALSE(negative.has_value());
+  EXPECT_EQ(negative.error().kind, RelationFailure::Kind::SignViolated);
+  EXPECT_EQ(negative.error().symbol, "a");
+  Pack pack;
+  pack.kinds["length"] = Kind{"length", "m", {}, false};
+  EXPECT_EQ(relation_failure_message(r.symbols, pack, negative.error(), {}),
+            "length (a) must be zero or more, but it was given as -1e-300 m. Check this input.");
+}
+
 TEST(RelationSolver, QuantityText) {
   EXPECT_EQ(quantity_text(-2.0, "m"), "-2 m");
   EXPECT_EQ(quantity_text(1234567.0, ""), "1.235e+06");
