@@ -117,13 +117,29 @@ bool segments_meet(std::span<const Pt> p, size_t i1, size_t i2, size_t i3, size_
          (d3 == 0 && in_box(p[i3], p[i1], p[i2])) || (d4 == 0 && in_box(p[i4], p[i1], p[i2]));
 }
 
+// The exact orientation of three of the points by index, in the given reading; in the
+// decimal reading each point's exact value is made at most once.
+class ReadingOrientation {
+ public:
+  ReadingOrientation(std::span<const Pt> points, Reading reading) : exact_(points), reading_(reading) {}
+  int operator()(size_t o, size_t a, size_t b) {
+    if (reading_ == Reading::Decimal) return exact_(o, a, b);
+    const std::span<const Pt> p = exact_.points();
+    return orientation(p[o], p[a], p[b], reading_);
+  }
+
+ private:
+  ListOrientation exact_;
+  Reading reading_;
+};
+
 }  // namespace
 
 bool on_segment(Pt p, Pt a, Pt b, Reading reading) { return orientation(a, b, p, reading) == 0 && in_box(p, a, b); }
 
 bool segments_intersect(Pt p1, Pt p2, Pt p3, Pt p4, Reading reading) {
   const Pt p[4] = {p1, p2, p3, p4};
-  return segments_meet(p, 0, 1, 2, 3, [&](size_t o, size_t a, size_t b) { return orientation(p[o], p[a], p[b], reading); });
+  return segments_meet(p, 0, 1, 2, 3, ReadingOrientation(p, reading));
 }
 
 PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Reading reading) {
@@ -135,10 +151,7 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
 
   // Every pair of edges that share no vertex, the smaller edge number first; a vertex's exact
   // value is made once for all the pairs.
-  ListOrientation exact(points);
-  auto orient = [&](size_t o, size_t a, size_t b) {
-    return reading == Reading::Decimal ? exact(o, a, b) : orientation(points[o], points[a], points[b], reading);
-  };
+  ReadingOrientation orient(points, reading);
   OV_TRY_OK(charge_steps(n * (n - 3) / 2 * 4));
   for (size_t i = 0; i < n; i++) {
     for (size_t j = i + 2; j < n; j++) {

@@ -1231,11 +1231,12 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
   const size_t n = pts.size();
   uint64_t steps = 0;
+  ListOrientation orient(pts);
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b < n; b++)
       for (size_t c = b + 1; c < n; c++) {
         steps += 8;
-        if (orient_sign(pts[a], pts[b], pts[c]) == 0) {
+        if (orient(a, b, c) == 0) {
           OV_TRY_OK(charge_steps(steps));
           return unexpected(value_error("three points are collinear: not in general position"));
         }
