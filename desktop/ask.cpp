@@ -119,7 +119,8 @@ AskReadInput split_number_and_unit(std::string name, std::string_view text) {
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
   const size_t run_start = p;
   bool digit = false;
-  while (p < s.size() && (is_ascii_digit(s[p]) || s[p] == '.')) digit = digit || is_ascii_digit(s[p++]);
+  for (; p < s.size() && (is_ascii_digit(s[p]) || s[p] == '.'); ++p)
+    if (is_ascii_digit(s[p])) digit = true;
   if (p > run_start && p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
     size_t e = p + 1;
     if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;

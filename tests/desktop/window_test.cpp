@@ -899,10 +899,11 @@ TEST(ProgramTest, SelfTestPassesWithoutADisplay) {
   EXPECT_EQ(err, "");
 }
 
-// Runs the program under Xvfb with --open `capability`, checks its window, saves a
-// screenshot as build/`shot_name` (to look at) and closes it through the window manager's
-// close message.
-void open_screenshot_and_close(const std::string& capability, const std::string& shot_name) {
+// Runs the program under Xvfb with `option` `value` (--open a capability, --ask a question),
+// checks its window, saves a screenshot as build/`shot_name` (to look at) and closes it
+// through the window manager's close message.
+void open_screenshot_and_close(const std::string& value, const std::string& shot_name,
+                               const char* option = "--open") {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
@@ -920,7 +921,7 @@ void open_screenshot_and_close(const std::string& capability, const std::string&
     dup2(devnull, 1);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, 2);
-    execl(kProgram.c_str(), kProgram.c_str(), "--open", capability.c_str(), static_cast<char*>(nullptr));
+    execl(kProgram.c_str(), kProgram.c_str(), option, value.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(pid, 0);
@@ -993,6 +994,12 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
 // A formula with a fraction and a radical, typeset (look at the screenshot).
 TEST(RealWindowTest, AFormulaWithAFractionAndARadicalIsTypeset) {
   open_screenshot_and_close("geometry/cone_measures", "formula-test.png");
+}
+
+// A question read into cone_measures with its inputs filled in and its answer shown (look at
+// the screenshot).
+TEST(RealWindowTest, AQuestionAskedAtStartOpensItsReading) {
+  open_screenshot_and_close("Find the volume of a cone with radius 7 and height 4.", "ask-test.png", "--ask");
 }
 
 // The window layer in a child of this process, so that what the GL driver keeps to the end

@@ -1,0 +1,76 @@
+// The ask action's side of a question: the reader's result turned into a reading of one
+// capability with its inputs as form texts, or the closest capabilities.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "desktop/ask.h"
+
+namespace ov {
+namespace {
+
+TEST(AskAction, NumberAndUnitSplit) {
+  struct Case {
+    const char* text;
+    const char* value;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"12.5 cm", "12.5", "cm"},     {"-3e2 m", "-3e2", "m"},     {"  +4 m/s  ", "+4", "m/s"},
+      {"12.5cm", "12.5cm", ""},      {"1e m", "1e m", ""},        {"abc", "abc", ""},
+      {"- 5 m", "- 5 m", ""},        {"12.5", "12.5", ""},        {". m", ". m", ""},
+      {"3 ", "3", ""},               {"2E-3 kg m", "2E-3", "kg m"},
+  };
+  for (const Case& c : cases) {
+    const AskReadInput in = split_number_and_unit("x", c.text);
+    EXPECT_EQ(in.value, c.value) << c.text;
+    EXPECT_EQ(in.unit, c.unit) << c.text;
+  }
+}
+
+TEST(AskAction, ABlankQuestionIsNotRead) {
+  const auto result = run_ask(" \t ");
+  ASSERT_TRUE(std::holds_alternative<NotRead>(result));
+  EXPECT_EQ(std::get<NotRead>(result).message, "Type a question, e.g. one of the worked examples.");
+  EXPECT_TRUE(std::get<NotRead>(result).closest.empty());
+}
+
+TEST(AskAction, AnAnsweredQuestionGivesItsReading) {
+  const auto result = run_ask("  Find the volume of a cone with radius 7 and height 4.  ");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+  const AskReading& r = std::get<AskReading>(result);
+  EXPECT_EQ(r.capability.key, "cone_measures");
+  EXPECT_GT(r.capability.score, 0.0f);
+  EXPECT_EQ(r.outcome, "SOLVED");
+  EXPECT_TRUE(r.answered);
+  EXPECT_TRUE(r.needs.empty());
+  EXPECT_FALSE(r.target.has_value());  // a procedure's request names no target
+  ASSERT_EQ(r.inputs.size(), 2u);
+  EXPECT_EQ(r.inputs[0].name, "height");
+  EXPECT_EQ(r.inputs[0].value, "4.0");
+  EXPECT_EQ(r.inputs[1].name, "radius");
+  EXPECT_EQ(r.inputs[1].value, "7.0");
+}
+
+TEST(AskAction, AnIncompleteReadingNamesWhatItNeeds) {
+  const auto result = run_ask("Find the surface area of the sphere with 2 and 3");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+  const AskReading& r = std::get<AskReading>(result);
+  EXPECT_EQ(r.capability.key, "sphere_measures");
+  EXPECT_EQ(r.outcome, "NEEDS_INPUT");
+  EXPECT_FALSE(r.answered);
+  EXPECT_EQ(r.needs, std::vector<std::string>{"radius"});
+  EXPECT_LE(r.alternatives.size(), 6u);
+  for (const SearchItem& alt : r.alternatives) EXPECT_NE(alt.key, "sphere_measures");
+}
+
+TEST(AskAction, AQuestionNoCapabilityReadsListsTheClosest) {
+  const auto result = run_ask("what is the");
+  ASSERT_TRUE(std::holds_alternative<NotRead>(result));
+  EXPECT_EQ(std::get<NotRead>(result).message,
+            "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
+}
+
+}  // namespace
+}  // namespace ov

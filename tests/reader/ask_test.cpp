@@ -1,0 +1,347 @@
+// Questions in words against the built-in geometry model, grouped by how they end: the
+// limits, the documented questions (typed word for word, and with a number changed), the
+// free readings, and the reading decision's thresholds on hand-made candidates. Then the
+// capability reader's stages on a small pack, where their edge cases show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/pack.h"
+#include "geometry/model.h"
+#include "reader/ask.h"
+#include "reader/ask_index.h"
+#include "reader/asked_output.h"
+#include "reader/capability_reader.h"
+#include "reader/placing.h"
+#include "reader/reading_decision.h"
+
+namespace ov {
+namespace {
+
+std::string text_of(const Json& result, std::string_view member) {
+  const Json* m = result.find(member);
+  if (m == nullptr) return "<absent>";
+  return m->is_string() ? m->as_string() : json_write(*m);
+}
+
+std::string repeated(std::string_view piece, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+struct AskCase {
+  std::string question;
+  const char* outcome;
+  const char* capability;  // the member as text ("null" for none)
+  const char* message;     // the start of the message
+};
+
+void expect_asks(const std::vector<AskCase>& cases) {
+  for (const AskCase& c : cases) {
+    const Json r = ask_question(geometry_model(), c.question);
+    const std::string q = c.question.substr(0, 60);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << q;
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << q;
+    EXPECT_EQ(text_of(r, "message").rfind(c.message, 0), 0u) << q << "\n" << text_of(r, "message");
+  }
+}
+
+TEST(AskQuestion, LimitsAndEmptyQuestions) {
+  const char* no_capability = "No capability of this model matches these words. Search the capabilities or use one "
+                              "of the documented examples.";
+  expect_asks({
+      {repeated("a", 2001), "INVALID_INPUT", "null", "The question is longer than 2000 characters."},
+      {repeated("\xc3\xa9", 2001), "INVALID_INPUT", "null", "The question is longer than 2000 characters."},
+      // Bytes that are not UTF-8 count one character each, as the tokenizer reads them.
+      {repeated("\xff", 2001), "INVALID_INPUT", "null", "The question is longer than 2000 characters."},
+      {repeated("\xff", 2000), "INVALID_INPUT", "null", "The question is too long to read."},
+      {repeated("x ", 400), "INVALID_INPUT", "null", "The question is too long to read."},
+      {repeated("? ", 399), "UNRECOGNIZED_FORMAT", "null", no_capability},
+      {"   ", "UNRECOGNIZED_FORMAT", "null", "Type a question, e.g. one of the documented examples."},
+      {"what is the", "UNRECOGNIZED_FORMAT", "null", no_capability},
+      {"?", "UNRECOGNIZED_FORMAT", "null", no_capability},
+  });
+  // An error result has exactly its five members, in order.
+  const Json r = ask_question(geometry_model(), "   ");
+  std::string keys;
+  for (const auto& [k, v] : r.members()) keys += k + " ";
+  EXPECT_EQ(keys, "outcome capability inputs target message ");
+}
+
+TEST(AskQuestion, DocumentedQuestions) {
+  expect_asks({
+      {"Find the area of a circle.", "NEEDS_INPUT", "null",
+       "This documented question is not answered by the package: see the capability's guide for what it computes."},
+      {"Find the volume of a cone with radius 7 and height 4.", "SOLVED", "cone_measures",
+       "Cone: volume, slant height and surface area."},
+      // A refusal of the procedure reaches the result with the engine's message.
+      {"Find the volume of a cone with radius -7 and height 4.", "INVALID_INPUT", "cone_measures",
+       "Cone: volume, slant height and surface area: radius must be positive."},
+  });
+  const Json cone = ask_question(geometry_model(), "Find the volume of a cone with radius 7 and height 4.");
+  EXPECT_EQ(text_of(cone, "reading"), "form");
+  EXPECT_EQ(text_of(cone, "target"), "volume");
+  EXPECT_EQ(text_of(cone, "request"), R"({"key":"cone_measures","inputs":{"height":4.0,"radius":7.0},"target":null})");
+  EXPECT_EQ(text_of(*cone.find("answer"), "value"), "205.250720035");
+  // A number changed is read through the form's links.
+  const Json changed = ask_question(geometry_model(), "Find the volume of a cone with radius 8 and height 4.");
+  EXPECT_EQ(text_of(changed, "reading"), "form");
+  EXPECT_EQ(text_of(changed, "inputs"), R"({"height":4.0,"radius":8.0})");
+  EXPECT_EQ(text_of(*changed.find("answer"), "value"), "268.082573106");
+}
+
+TEST(AskQuestion, FreeReadings) {
+  expect_asks({
+      // Two stated values that no input of the sphere takes.
+      {"Find the surface area of the sphere with 2 and 3", "NEEDS_INPUT", "sphere_measures",
+       "This looks like Sphere: volume and surface area, but the question could not be read completely (it needs: "
+       "radius; 2 stated value(s) could not be placed). Check the inputs and solve it from the form."},
+      {"A cone has radius 7 and height 5. What is its volume?", "AMBIGUOUS", "cone_measures",
+       "This question can be read by several capabilities (cone_measures, "},
+      {"A cone has radius 7 and height 5. What is its volume? Do not round.", "NEEDS_INPUT", "cone_measures",
+       "This looks like Cone: volume, slant height and surface area, but the question could not be read completely "
+       "(the word 'not' changes the meaning in a way this reader does not read)."},
+  });
+  const Json ambiguous = ask_question(geometry_model(), "A cone has radius 7 and height 5. What is its volume?");
+  EXPECT_EQ(text_of(ambiguous, "reading"), "reader");
+  EXPECT_EQ(ambiguous.find("answer"), nullptr);
+  EXPECT_NE(text_of(ambiguous, "alternatives"), "<absent>");
+  EXPECT_EQ(text_of(ambiguous, "inputs"), R"({"radius":7.0,"height":5.0})");
+}
+
+// [SECTION] The reading decision, on hand-made candidates
+
+Candidate candidate(const char* key, float score, const char* target, bool complete) {
+  Candidate c;
+  c.key = key;
+  c.score = score;
+  if (target) c.target = target;
+  if (!complete) c.needs.push_back("radius");
+  return c;
+}
+
+Json decide(const std::vector<Candidate>& candidates) {
+  const Model& model = geometry_model();
+  return choose_reading(model, *get_ask_index(model), candidates, {}, {});
+}
+
+TEST(ReadingDecision, RivalThresholds) {
+  struct Case {
+    std::vector<Candidate> candidates;
+    const char* outcome;
+    const char* message;  // the start; the engine's own for a reading solved without inputs
+  };
+  const Case cases[] = {
+      // Within 1.2 times: a rival, whatever the targets.
+      {{candidate("cone_measures", 3.0f, "volume", true), candidate("cylinder_measures", 2.6f, "lateral_area", true)},
+       "AMBIGUOUS", "This question can be read by several capabilities (cone_measures, cylinder_measures): choose one."},
+      {{candidate("cone_measures", 3.0f, "volume", true), candidate("cylinder_measures", 2.4f, "lateral_area", true)},
+       "NEEDS_INPUT", ""},
+      // The same target within twice the score.
+      {{candidate("cone_measures", 3.0f, "volume", true), candidate("cylinder_measures", 1.6f, "volume", true)},
+       "AMBIGUOUS", "This question can be read by several capabilities"},
+      {{candidate("cone_measures", 3.0f, "volume", true), candidate("cylinder_measures", 1.4f, "volume", true)},
+       "NEEDS_INPUT", ""},
+      // A far better incomplete reading of another capability.
+      {{candidate("sphere_measures", 3.0f, "volume", false), candidate("cone_measures", 2.0f, "volume", true)},
+       "AMBIGUOUS", "This could be Sphere: volume and surface area or Cone: volume, slant height and surface area: "
+                    "choose one."},
+      {{candidate("sphere_measures", 2.9f, "volume", false), candidate("cone_measures", 2.0f, "volume", true)},
+       "NEEDS_INPUT", ""},
+  };
+  for (const Case& c : cases) {
+    const Json r = decide(c.candidates);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.message;
+    EXPECT_EQ(text_of(r, "message").rfind(c.message, 0), 0u) << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), std::string(c.message).starts_with("This could be") ? "sphere_measures" : "cone_measures");
+  }
+  // The candidates solved without inputs: the engine's own NEEDS_INPUT, with its answer.
+  EXPECT_NE(decide(cases[1].candidates).find("answer"), nullptr);
+  EXPECT_EQ(text_of(decide(cases[0].candidates), "alternatives"),
+            R"([{"capability":"cylinder_measures","name":"Cylinder: volume and surface area"}])");
+  EXPECT_EQ(decide(cases[0].candidates).find("answer"), nullptr);
+  const Json far = decide(cases[4].candidates);
+  EXPECT_EQ(text_of(far, "needs"), R"(["radius"])");
+  EXPECT_EQ(far.find("answer"), nullptr);
+}
+
+TEST(ReadingDecision, IncompleteOnlyAndNoCandidate) {
+  std::vector<Candidate> six;
+  for (const char* key : {"sphere_measures", "cone_measures", "cone_measures", "cylinder_measures", "torus_measures",
+                          "frustum_measures"})
+    six.push_back(candidate(key, 1.0f, nullptr, false));
+  const Json r = decide(six);
+  EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(r, "capability"), "sphere_measures");
+  EXPECT_EQ(r.find("alternatives")->size(), 4u);  // repeats kept
+  EXPECT_EQ(text_of(r.find("alternatives")->items()[1], "capability"), "cone_measures");
+
+  const Model& model = geometry_model();
+  const std::shared_ptr<const AskIndex> index = get_ask_index(model);
+  std::vector<CapScore> scored;
+  for (size_t i = 0; i < 6; ++i) scored.push_back({i, 6.0f - static_cast<float>(i)});
+  const Json none = choose_reading(model, *index, {}, scored, {"a note", "another"});
+  EXPECT_EQ(text_of(none, "outcome"), "OUT_OF_SCOPE");
+  EXPECT_EQ(text_of(none, "message"),
+            "No capability of this model reads this question (a note; another). Search the capabilities, or use a "
+            "documented example.");
+  EXPECT_EQ(none.find("alternatives")->size(), 4u);
+}
+
+// [SECTION] The capability reader's stages, on a small pack
+
+const char* STAGE_PACK = R"({
+  "model": "stages", "version": "1", "relations": [],
+  "kinds": {"length": {"unit": "m", "dim": ["0", "1"]}, "number": {"unit": "", "dim": []}},
+  "procedures": [
+    {"key": "tri", "name": "Triangle from three sides", "topic": "plane",
+     "inputs": [{"symbol": "a", "kind": "number", "type": "number", "meaning": "side a"},
+                {"symbol": "B", "kind": "number", "type": "number", "meaning": "side b"},
+                {"symbol": "r", "kind": "length", "type": "number", "meaning": "radius", "required": false},
+                {"symbol": "solid", "kind": "text", "type": "choice", "meaning": "solid", "required": false,
+                 "choices": ["cube", "octahedron"]}],
+     "outputs": [{"symbol": "area", "meaning": "area of the triangle"}], "primary": "area"},
+    {"key": "pts", "name": "Points", "topic": "plane",
+     "inputs": [{"symbol": "p", "kind": "number", "type": "vector", "meaning": "the points"}],
+     "outputs": [{"symbol": "n", "meaning": "count"}]},
+    {"key": "other", "name": "Other", "topic": "plane",
+     "inputs": [{"symbol": "x", "kind": "number", "type": "number", "meaning": "x"}],
+     "outputs": [{"symbol": "y", "meaning": "y"}]}
+  ],
+  "forms": []
+})";
+
+struct StageFixture {
+  Model model;
+  AskIndex index;
+  StageFixture() {
+    model.pack = *load_pack_text(STAGE_PACK);
+    index = build_ask_index(model);
+  }
+};
+
+std::string inputs_text(const Candidate& c) {
+  std::string out;
+  for (const auto& [symbol, value] : c.inputs) out += symbol + "=" + json_write(input_value_to_json(value)) + " ";
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) out += t + "|";
+  return out;
+}
+
+TEST(CapabilityReader, StatedAssignments) {
+  StageFixture f;
+  const Procedure& tri = f.model.pack.procedures[0];
+  struct Case {
+    const char* question;
+    const char* inputs;
+    const char* doubts;  // the stage-2 doubts among the candidate's
+    size_t unread;
+  };
+  const Case cases[] = {
+      {"A = 3, b = 4", "a=3.0 B=4.0 ", "", 0},
+      {"a = 3 and a = 4", "a=4.0 ", "a is given twice|", 0},
+      {"a: 5 %", "a=0.05 ", "", 0},
+      {"r = 2 cm, a = 1", "a=1.0 r=\"2 cm\" ", "", 0},
+      {"r = 2", "", "r needs a unit of its kind|", 1},
+      {"a = 7 cm", "", "a is a pure number, but a unit is written after it|", 1},
+      {"solid = cube.", "solid=\"cube\" ", "", 0},
+      {"solid = cube with edge 2", "solid=\"cube\" ", "solid is written as an expression this reader does not read|", 1},
+      {"x = 5", "", "", 1},  // another capability's input: consumed and unread
+  };
+  for (const Case& c : cases) {
+    const std::vector<Token> tokens = tokenize_question(c.question);
+    ReadingState state;
+    state.consumed.assign(tokens.size(), 0);
+    read_stated_assignments(f.index, f.model.pack, tri, tokens, state);
+    place_numbers(f.index, f.model.pack, tri, tokens, state);
+    read_choices(tri, tokens, state);
+    Candidate out;
+    for (const InputSpec& in : tri.inputs)
+      if (auto it = state.read_values.find(in.symbol); it != state.read_values.end()) out.inputs.emplace_back(in.symbol, it->second);
+    EXPECT_EQ(inputs_text(out), c.inputs) << c.question;
+    std::string stage2;
+    for (const std::string& d : state.candidate.doubts)
+      if (d.find("describe a result") == std::string::npos) stage2 += d + "|";
+    EXPECT_EQ(stage2, c.doubts) << c.question;
+    EXPECT_EQ(state.candidate.unread, c.unread) << c.question;
+  }
+}
+
+TEST(CapabilityReader, ListsInAQuestion) {
+  StageFixture f;
+  const Procedure& pts = f.model.pack.procedures[1];
+  const Procedure& tri = f.model.pack.procedures[0];
+  struct Case {
+    const Procedure* procedure;
+    const char* question;
+    const char* lists;
+    const char* doubts;
+  };
+  const Case cases[] = {
+      {&pts, "the points 0, 0, 4, 0, 0 and 3", "[0.0,0.0,4.0,0.0,0.0,3.0] ", ""},
+      {&tri, "the points 0, 0, 4, 0, 0 and 3", "", ""},  // no list input: the numbers stay single
+      {&pts, "sides 3, 4 and 5", "[3.0,4.0,5.0] ", ""},
+      {&pts, "3 and 4", "", ""},
+      {&pts, "1, 2, 5 and 3, 4", "[1.0,2.0,5.0] ", ""},  // the run stops before "and" followed by a pair
+      {&pts, "1, 2 and 3, 4", "", ""},
+      {&pts, "[1, 2, x]", "", "a list that is not a list of numbers|"},
+      {&pts, "(1, 2)", "[1,2] ", ""},
+      {&pts, "hull of (0,0), (4,0), (0,3)", "[0,0] [4,0] [0,3] ",
+       "points written as pairs are read only by a documented form|points written as pairs are read only by a "
+       "documented form|points written as pairs are read only by a documented form|"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Token> tokens = tokenize_question(c.question);
+    ReadingState state;
+    state.consumed.assign(tokens.size(), 0);
+    find_lists(*c.procedure, tokens, state);
+    std::string lists;
+    for (const auto& [at, value] : state.found_lists) lists += json_write(value) + " ";
+    EXPECT_EQ(lists, c.lists) << c.question;
+    EXPECT_EQ(joined(state.candidate.doubts), c.doubts) << c.question;
+  }
+  // One list for the one vector input; the others count as unread.
+  const Candidate hull = read_for_capability(f.index, f.model.pack, pts, tokenize_question("hull of (0,0), (4,0), (0,3)"));
+  EXPECT_EQ(inputs_text(hull), "p=[0,0] ");
+  EXPECT_EQ(hull.unread, 2u);
+}
+
+TEST(CapabilityReader, AskedOutputOfTheBuiltInSolids) {
+  const Pack& pack = geometry_model().pack;
+  const Procedure* cone = find_capability(pack.procedures, "cone_measures");
+  const Procedure* cylinder = find_capability(pack.procedures, "cylinder_measures");
+  ASSERT_TRUE(cone && cylinder);
+  EXPECT_EQ(find_asked_output(*cone, tokenize_question("What is the slant height of a cone with base radius 5 cm and "
+                                                       "height 12 cm?")),
+            std::optional<std::string>("slant_height"));
+  EXPECT_EQ(find_asked_output(*cylinder, tokenize_question("What is the total surface area of a cylinder with diameter "
+                                                           "10 cm and height 20 cm?")),
+            std::nullopt);
+  EXPECT_EQ(find_asked_output(*cone, tokenize_question("Find the volume of a cone.")), std::optional<std::string>("volume"));
+}
+
+TEST(CapabilityReader, ACompleteReadingAndItsDoubts) {
+  StageFixture f;
+  const Procedure& tri = f.model.pack.procedures[0];
+  const Candidate good = read_for_capability(f.index, f.model.pack, tri, tokenize_question("Find the area: a = 3, b = 4."));
+  EXPECT_TRUE(good.complete()) << joined(good.doubts);
+  EXPECT_EQ(good.target, std::optional<std::string>("area"));
+  EXPECT_GE(good.reader_score, 1.5f);
+  EXPECT_EQ(good.score, 0.0f);
+  // The inputs keep the pack's order, not the question's.
+  const Candidate swapped = read_for_capability(f.index, f.model.pack, tri, tokenize_question("Find the area: b = 4, a = 3."));
+  EXPECT_EQ(inputs_text(swapped), "a=3.0 B=4.0 ");
+  const Candidate empty = read_for_capability(f.index, f.model.pack, tri, {});
+  EXPECT_EQ(joined(empty.needs), "a|B|");
+  EXPECT_NE(joined(empty.doubts).find("the question does not say which quantity it asks for"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ov
