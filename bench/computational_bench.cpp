@@ -6,6 +6,9 @@
 //   hausdorff_distance, 1000 x 1000 points                                             < 10 ms
 //   nearest_neighbor, 100,000 points                                                   < 30 ms
 //   each worked example                                                                < 8 us
+// Each large case is timed twice: the whole request, and the procedure side alone (the
+// coerced inputs straight to `run`: body, rounding, check), which is what the CPython
+// counterpart (computational_bench.py) times.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +18,7 @@
 
 #include "engine/engine.h"
 #include "geometry/model.h"
+#include "geometry/run.h"
 
 namespace {
 
@@ -79,25 +83,57 @@ void run_request(benchmark::State& state, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, text));
 }
 
+// The coerced inputs of a procedure: numbers and point lists by name.
+struct Input {
+  const char* name;
+  std::vector<double> values;  // one value: a number; more: a vector input
+};
+
+void run_procedure(benchmark::State& state, const char* key, const std::vector<Input>& inputs) {
+  ov::ProcInputs in;
+  for (const Input& i : inputs)
+    in.set(i.name, i.values.size() == 1 ? ov::ProcInput::of_number(i.values[0]) : ov::ProcInput::of_vector(i.values));
+  if (ov::run(key, in).kind != ov::ProcResult::Kind::Outputs) state.SkipWithError("not computed");
+  for (auto _ : state) benchmark::DoNotOptimize(ov::run(key, in));
+}
+
+std::vector<double> vertical(size_t n) {
+  std::vector<double> xs;
+  for (size_t k = 0; k < n; k++) xs.push_back(3.25), xs.push_back(static_cast<double>((k * 7919) % n) * 0.5);
+  return xs;
+}
+
 void BM_ConvexHullCircle5000(benchmark::State& state) { run_request(state, request("convex_hull", "points", on_circle(5000))); }
 BENCHMARK(BM_ConvexHullCircle5000)->Unit(benchmark::kMillisecond);
+void BM_ConvexHullCircle5000_Procedure(benchmark::State& state) {
+  run_procedure(state, "convex_hull", {{"points", on_circle(5000)}});
+}
+BENCHMARK(BM_ConvexHullCircle5000_Procedure)->Unit(benchmark::kMillisecond);
 
 void BM_FarthestPairCircle5000(benchmark::State& state) {
   run_request(state, request("farthest_pair", "points", on_circle(5000)));
 }
 BENCHMARK(BM_FarthestPairCircle5000)->Unit(benchmark::kMillisecond);
+void BM_FarthestPairCircle5000_Procedure(benchmark::State& state) {
+  run_procedure(state, "farthest_pair", {{"points", on_circle(5000)}});
+}
+BENCHMARK(BM_FarthestPairCircle5000_Procedure)->Unit(benchmark::kMillisecond);
 
 void BM_MinAreaRectangleCircle5000(benchmark::State& state) {
   run_request(state, request("min_area_rectangle", "points", on_circle(5000)));
 }
 BENCHMARK(BM_MinAreaRectangleCircle5000)->Unit(benchmark::kMillisecond);
-
-void BM_ClosestPairVertical2000(benchmark::State& state) {
-  std::vector<double> xs;
-  for (int k = 0; k < 2000; k++) xs.push_back(3.25), xs.push_back(static_cast<double>((k * 7919) % 2000) * 0.5);
-  run_request(state, request("closest_pair", "points", xs));
+void BM_MinAreaRectangleCircle5000_Procedure(benchmark::State& state) {
+  run_procedure(state, "min_area_rectangle", {{"points", on_circle(5000)}});
 }
+BENCHMARK(BM_MinAreaRectangleCircle5000_Procedure)->Unit(benchmark::kMillisecond);
+
+void BM_ClosestPairVertical2000(benchmark::State& state) { run_request(state, request("closest_pair", "points", vertical(2000))); }
 BENCHMARK(BM_ClosestPairVertical2000)->Unit(benchmark::kMillisecond);
+void BM_ClosestPairVertical2000_Procedure(benchmark::State& state) {
+  run_procedure(state, "closest_pair", {{"points", vertical(2000)}});
+}
+BENCHMARK(BM_ClosestPairVertical2000_Procedure)->Unit(benchmark::kMillisecond);
 
 void BM_Hausdorff1000x1000(benchmark::State& state) {
   std::string r = request("hausdorff_distance", "a", spread(1000, 0.0));
@@ -107,10 +143,18 @@ void BM_Hausdorff1000x1000(benchmark::State& state) {
   run_request(state, r);
 }
 BENCHMARK(BM_Hausdorff1000x1000)->Unit(benchmark::kMillisecond);
+void BM_Hausdorff1000x1000_Procedure(benchmark::State& state) {
+  run_procedure(state, "hausdorff_distance", {{"a", spread(1000, 0.0)}, {"b", spread(1000, 0.37)}});
+}
+BENCHMARK(BM_Hausdorff1000x1000_Procedure)->Unit(benchmark::kMillisecond);
 
 void BM_NearestNeighbor100000(benchmark::State& state) {
   run_request(state, request("nearest_neighbor", "points", spread(100000, 0.11), R"("px":500.5,"py":250.25,)"));
 }
 BENCHMARK(BM_NearestNeighbor100000)->Unit(benchmark::kMillisecond);
+void BM_NearestNeighbor100000_Procedure(benchmark::State& state) {
+  run_procedure(state, "nearest_neighbor", {{"px", {500.5}}, {"py", {250.25}}, {"points", spread(100000, 0.11)}});
+}
+BENCHMARK(BM_NearestNeighbor100000_Procedure)->Unit(benchmark::kMillisecond);
 
 }  // namespace

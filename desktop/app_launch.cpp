@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "base/text.h"
 #include "desktop/names.h"
+#include "desktop/selftest.h"
 #include "desktop/window.h"
 
 namespace ov {
@@ -66,10 +67,7 @@ int run_program(const std::vector<std::string>& args) {
       std::fputs(usage_line().c_str(), stdout);
       return 0;
     case ConsoleRequest::SelfTest:
-      // The self-test drives every capability through the figures and the question reader,
-      // neither of which this build carries yet.
-      std::fputs("self-test not available in this build\n", stderr);
-      return 1;
+      return run_selftest();
     case ConsoleRequest::None:
       break;
   }

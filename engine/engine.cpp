@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "engine/coerce.h"
 #include "engine/formula.h"
+#include "engine/formula_model.h"
 #include "engine/units.h"
 
 namespace ov {
@@ -25,12 +26,6 @@ constexpr std::string_view kInternalErrorMessage =
     "report it with the question.";
 constexpr std::string_view kCheckFailedMessage =
     "I computed a value but it did not pass the checks, so I am not showing it.";
-
-std::string underscores_to_spaces(std::string_view s) {
-  std::string out(s);
-  std::replace(out.begin(), out.end(), '_', ' ');
-  return out;
-}
 
 const Procedure* find_procedure(const Pack& pack, std::string_view key) {
   for (const Procedure& p : pack.procedures)
@@ -216,6 +211,30 @@ Answer unit_error_answer(std::string_view symbol, const InputValue& value, const
                                          "').");
 }
 
+std::string underscores_to_spaces(std::string_view s) {
+  std::string out(s);
+  std::replace(out.begin(), out.end(), '_', ' ');
+  return out;
+}
+
+double to_si(double number, const Unit& unit, const Kind& kind) {
+  // Two separately rounded operations; a difference (of temperatures) takes no offset.
+  double scaled = number * unit.factor;
+  return kind.difference ? scaled : scaled + unit.offset;
+}
+
+Expected<Quantity, Answer> read_quantity(std::string_view symbol, const InputValue& value, const Kind& kind) {
+  auto quantity = split_quantity(value, kind.unit);
+  if (!quantity) return unexpected(unit_error_answer(symbol, value, kind));
+  auto unit = units_parse(quantity->second);
+  if (!unit) return unexpected(unit_error_answer(symbol, value, kind));
+  if (unit->dim != kind.dim)
+    return unexpected(error_answer(INVALID_INPUT, std::string(symbol) + " is a " + underscores_to_spaces(kind.name) +
+                                                      ": its unit must be like " + kind.unit + ", not '" +
+                                                      quantity->second + "'."));
+  return Quantity{quantity->first, quantity->second, to_si(quantity->first, *unit, kind)};
+}
+
 std::string kind_unit(const Model& model, std::string_view kind) {
   if (kind == "number") return std::string();
   const Kind* k = model.pack.find_kind(kind);
@@ -294,17 +313,9 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
         put_number(symbol, *x);
         continue;
       }
-      auto quantity = split_quantity(value, kind->unit);
-      if (!quantity) return unit_error_answer(symbol, value, *kind);
-      auto unit = units_parse(quantity->second);
-      if (!unit) return unit_error_answer(symbol, value, *kind);
-      if (unit->dim != kind->dim)
-        return error_answer(INVALID_INPUT, symbol + " is a " + underscores_to_spaces(kind->name) +
-                                               ": its unit must be like " + kind->unit + ", not '" +
-                                               quantity->second + "'.");
-      double offset = kind->difference ? 0.0 : unit->offset;
-      double scaled = quantity->first * unit->factor;
-      put_number(symbol, scaled + offset);
+      auto quantity = read_quantity(symbol, value, *kind);
+      if (!quantity) return std::move(quantity).error();
+      put_number(symbol, quantity->si);
       continue;
     }
 
@@ -387,9 +398,8 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
 Answer solve(const Model& model, std::string_view key, const InputList& inputs,
              const std::optional<std::string>& target) {
   if (find_procedure(model.pack, key)) return solve_procedure(model, key, inputs, target);
-  // A relation of a formula model: this build has no formula-model solver, so the request
-  // cannot be computed. That is a gap of the engine, not of the question.
-  if (find_relation(model.pack, key)) return internal_error_answer();
+  if (const Relation* relation = find_relation(model.pack, key))
+    return solve_formula_model(model, *relation, inputs, target);
   return unknown_capability(key);
 }
 

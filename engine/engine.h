@@ -9,9 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/expected.h"
 #include "engine/model.h"
 #include "engine/pack.h"
 #include "engine/records.h"
+#include "engine/units.h"
 
 namespace ov {
 
@@ -38,6 +40,21 @@ Answer internal_error_answer();
 
 // INVALID_INPUT "cannot read {symbol}={repr}: give a number and a unit of {kind} (e.g. '3 {unit}')."
 Answer unit_error_answer(std::string_view symbol, const InputValue& value, const Kind& kind);
+
+// A supplied quantity read against its kind: the number and unit text as written, and the
+// value in SI (the unit's offset applies only to a kind that is not a difference).
+struct Quantity {
+  double number = 0.0;
+  std::string unit;
+  double si = 0.0;
+};
+// The answer that refuses the input when its value, unit text or dimensions do not fit the kind.
+Expected<Quantity, Answer> read_quantity(std::string_view symbol, const InputValue& value, const Kind& kind);
+// number * unit.factor, plus the unit's offset unless the kind measures differences.
+double to_si(double number, const Unit& unit, const Kind& kind);
+
+// A kind or symbol name as words: every "_" a blank.
+std::string underscores_to_spaces(std::string_view s);
 
 // The unit text of a kind: empty for "number" and for a kind the pack does not have.
 std::string kind_unit(const Model& model, std::string_view kind);

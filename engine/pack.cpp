@@ -5,6 +5,8 @@
 #include "engine/pack.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "assets/assets.h"
 #include "base/decimal.h"
@@ -346,6 +348,15 @@ Expected<Pack, std::string> load_pack() {
   auto bytes = asset_bytes("question_pack.json");
   if (!bytes) return unexpected(std::string("the question pack is not built in"));
   return load_pack_text(*bytes);
+}
+
+Expected<Pack, std::string> load_pack_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return unexpected("cannot read " + path);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return unexpected("cannot read " + path);
+  return load_pack_text(bytes.str());
 }
 
 }  // namespace ov

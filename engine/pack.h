@@ -161,4 +161,8 @@ Expected<Pack, std::string> load_pack();
 // The same reading over any pack text (the built-in one, or another model's).
 Expected<Pack, std::string> load_pack_text(std::string_view text);
 
+// A pack from a file (another model's, in place of the built-in one): "cannot read " + path,
+// or the reading's first error.
+Expected<Pack, std::string> load_pack_file(const std::string& path);
+
 }  // namespace ov

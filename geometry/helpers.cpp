@@ -38,11 +38,15 @@ double norm_of(double* v, size_t n) {
 
 bool pt_less(const Pt& p, const Pt& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 
-std::vector<Pt> hull_chain(const std::vector<Pt>& pts) {
-  std::vector<Pt> chain;
-  for (const Pt& p : pts) {
-    while (chain.size() >= 2 && orient_sign(chain[chain.size() - 2], chain.back(), p) <= 0)
-      chain.pop_back();
+// One chain of the monotone hull: the points in the order `at` walks them (indices into the
+// list of `orient`), each popping the points it leaves on a right turn or a straight line.
+template <class At>
+std::vector<size_t> hull_chain(ListOrientation& orient, size_t n, At at) {
+  std::vector<size_t> chain;
+  chain.reserve(n);
+  for (size_t k = 0; k < n; k++) {
+    const size_t p = at(k);
+    while (chain.size() >= 2 && orient(chain[chain.size() - 2], chain.back(), p) <= 0) chain.pop_back();
     chain.push_back(p);
   }
   return chain;
@@ -234,9 +238,14 @@ std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
   double dx1 = a.x - o.x, dy1 = a.y - o.y, dx2 = b.x - o.x, dy2 = b.y - o.y;
   double p1 = dx1 * dy2, p2 = dy1 * dx2;
   double det = p1 - p2;
-  const double e = DBL_EPSILON;
-  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)), d2 = e * (std::fabs(a.y) + std::fabs(o.y));
-  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)), d4 = e * (std::fabs(b.y) + std::fabs(o.y));
+  // d1..d4 bound how far each exact difference lies from its double: half an ulp of each
+  // coordinate (relative, or an absolute 2^-1075 for a subnormal, which the 2^-1073 term
+  // covers: without it a subnormal y times a huge x could flip the sign) and the rounding of
+  // the subtraction. The products' own roundings are the last term; the factor 4 covers the
+  // rounding of the bound itself and 8 * DBL_MIN any product that underflowed.
+  const double e = DBL_EPSILON, sub = 0x1p-1073;
+  double d1 = e * (std::fabs(a.x) + std::fabs(o.x)) + sub, d2 = e * (std::fabs(a.y) + std::fabs(o.y)) + sub;
+  double d3 = e * (std::fabs(b.x) + std::fabs(o.x)) + sub, d4 = e * (std::fabs(b.y) + std::fabs(o.y)) + sub;
   double bound = std::fabs(dx1) * d4 + std::fabs(dy2) * d1 + d1 * d4 + std::fabs(dy1) * d3 +
                  std::fabs(dx2) * d2 + d2 * d3 + 2 * e * (std::fabs(p1) + std::fabs(p2));
   bound = bound * 4 + 8 * DBL_MIN;
@@ -247,6 +256,18 @@ std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
 int orient_sign(Pt o, Pt a, Pt b) {
   if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
+}
+
+const std::array<Rational, 2>& ListOrientation::exact(size_t k) {
+  if (exact_.empty()) exact_.resize(points_.size());
+  if (!exact_[k]) exact_[k] = std::array<Rational, 2>{to_fraction(points_[k].x), to_fraction(points_[k].y)};
+  return *exact_[k];
+}
+
+int ListOrientation::operator()(size_t o, size_t a, size_t b) {
+  if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
+  const std::array<Rational, 2>&O = exact(o), &A = exact(a), &B = exact(b);
+  return sgn((A[0] - O[0]) * (B[1] - O[1]) - (A[1] - O[1]) * (B[0] - O[0]));
 }
 
 double cross2(Pt o, Pt a, Pt b) {
@@ -366,11 +387,14 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points) {
   for (const Pt& p : pts)
     if (distinct.empty() || !(distinct.back().x == p.x && distinct.back().y == p.y)) distinct.push_back(p);
   if (distinct.size() < 3) return distinct;
-  std::vector<Pt> lower = hull_chain(distinct);
-  std::vector<Pt> rev(distinct.rbegin(), distinct.rend());
-  std::vector<Pt> upper = hull_chain(rev);
-  std::vector<Pt> out(lower.begin(), lower.end() - 1);
-  out.insert(out.end(), upper.begin(), upper.end() - 1);
+  const size_t n = distinct.size();
+  ListOrientation orient(distinct);
+  const std::vector<size_t> lower = hull_chain(orient, n, [](size_t k) { return k; });
+  const std::vector<size_t> upper = hull_chain(orient, n, [n](size_t k) { return n - 1 - k; });
+  std::vector<Pt> out;
+  out.reserve(lower.size() + upper.size() - 2);
+  for (size_t k = 0; k + 1 < lower.size(); k++) out.push_back(distinct[lower[k]]);
+  for (size_t k = 0; k + 1 < upper.size(); k++) out.push_back(distinct[upper[k]]);
   return out;
 }
 

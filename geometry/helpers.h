@@ -103,8 +103,24 @@ Rational _xcross(Pt o, Pt a, Pt b);
 // decimal value of each coordinate lies within half an ulp of its double), exactly otherwise.
 int orient_sign(Pt o, Pt a, Pt b);
 // That sign where the doubles settle it, for any exact reading within half an ulp of the
-// coordinates (their decimal texts, or the integers that lattice doubles hold); else nullopt.
+// coordinates (their decimal texts, or the integers that lattice doubles hold; half an ulp of
+// a subnormal is an absolute 2^-1075, not a relative error); else nullopt.
 std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
+// orient_sign over one list of points, by index, for the procedures that test many triples of
+// the same points: a point's exact value is made at most once, when the filter first fails
+// on a triple that holds it. The list must outlive the object and stay unchanged.
+class ListOrientation {
+ public:
+  explicit ListOrientation(std::span<const Pt> points) : points_(points) {}
+  int operator()(size_t o, size_t a, size_t b);
+  std::span<const Pt> points() const { return points_; }
+
+ private:
+  const std::array<Rational, 2>& exact(size_t k);
+
+  std::span<const Pt> points_;
+  std::vector<std::optional<std::array<Rational, 2>>> exact_;  // empty until first needed
+};
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);

@@ -97,19 +97,49 @@ int orientation(Pt o, Pt a, Pt b, Reading reading) {
   return lattice_orientation(o, a, b);
 }
 
-bool on_segment(Pt p, Pt a, Pt b, Reading reading) {
-  if (orientation(a, b, p, reading) != 0) return false;
+namespace {
+
+// Whether p lies in the coordinate box of the segment a-b (on the segment, once collinear).
+bool in_box(Pt p, Pt a, Pt b) {
   return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
          p.y <= std::max(a.y, b.y);
 }
 
-bool segments_intersect(Pt p1, Pt p2, Pt p3, Pt p4, Reading reading) {
-  if (boxes_apart(p1, p2, p3, p4)) return false;
-  const int d1 = orientation(p3, p4, p1, reading), d2 = orientation(p3, p4, p2, reading);
-  const int d3 = orientation(p1, p2, p3, reading), d4 = orientation(p1, p2, p4, reading);
+// segments_intersect on points p[i1]-p[i2] and p[i3]-p[i4], with orient(o, a, b) the exact
+// orientation of three of them by index.
+template <class Orient>
+bool segments_meet(std::span<const Pt> p, size_t i1, size_t i2, size_t i3, size_t i4, Orient&& orient) {
+  if (boxes_apart(p[i1], p[i2], p[i3], p[i4])) return false;
+  const int d1 = orient(i3, i4, i1), d2 = orient(i3, i4, i2);
+  const int d3 = orient(i1, i2, i3), d4 = orient(i1, i2, i4);
   if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-  return (d1 == 0 && on_segment(p1, p3, p4, reading)) || (d2 == 0 && on_segment(p2, p3, p4, reading)) ||
-         (d3 == 0 && on_segment(p3, p1, p2, reading)) || (d4 == 0 && on_segment(p4, p1, p2, reading));
+  return (d1 == 0 && in_box(p[i1], p[i3], p[i4])) || (d2 == 0 && in_box(p[i2], p[i3], p[i4])) ||
+         (d3 == 0 && in_box(p[i3], p[i1], p[i2])) || (d4 == 0 && in_box(p[i4], p[i1], p[i2]));
+}
+
+// The exact orientation of three of the points by index, in the given reading; in the
+// decimal reading each point's exact value is made at most once.
+class ReadingOrientation {
+ public:
+  ReadingOrientation(std::span<const Pt> points, Reading reading) : exact_(points), reading_(reading) {}
+  int operator()(size_t o, size_t a, size_t b) {
+    if (reading_ == Reading::Decimal) return exact_(o, a, b);
+    const std::span<const Pt> p = exact_.points();
+    return orientation(p[o], p[a], p[b], reading_);
+  }
+
+ private:
+  ListOrientation exact_;
+  Reading reading_;
+};
+
+}  // namespace
+
+bool on_segment(Pt p, Pt a, Pt b, Reading reading) { return orientation(a, b, p, reading) == 0 && in_box(p, a, b); }
+
+bool segments_intersect(Pt p1, Pt p2, Pt p3, Pt p4, Reading reading) {
+  const Pt p[4] = {p1, p2, p3, p4};
+  return segments_meet(p, 0, 1, 2, 3, ReadingOrientation(p, reading));
 }
 
 PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Reading reading) {
@@ -119,13 +149,14 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
   if (has_repeat(points)) return refuse(name, ": a vertex is repeated");
   if (n > 400) return refuse(name, ": at most 400 vertices");
 
-  // Every pair of edges that share no vertex, the smaller edge number first.
+  // Every pair of edges that share no vertex, the smaller edge number first; a vertex's exact
+  // value is made once for all the pairs.
+  ReadingOrientation orient(points, reading);
   OV_TRY_OK(charge_steps(n * (n - 3) / 2 * 4));
   for (size_t i = 0; i < n; i++) {
-    const Pt a = points[i], b = points[(i + 1) % n];
     for (size_t j = i + 2; j < n; j++) {
       if ((j + 1) % n == i) continue;
-      if (segments_intersect(a, b, points[j], points[(j + 1) % n], reading))
+      if (segments_meet(points, i, (i + 1) % n, j, (j + 1) % n, orient))
         return refuse(name, ": the polygon is not simple (edges " + std::to_string(i + 1) + " and " +
                                 std::to_string(j + 1) + " meet)");
     }
@@ -134,7 +165,7 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
   OV_TRY_OK(charge_steps(n * 4));
   for (size_t k = 0; k < n; k++) {
     const Pt p = points[(k + n - 1) % n], q = points[k], r = points[(k + 1) % n];
-    if (orientation(p, q, r, reading) != 0) continue;
+    if (orient((k + n - 1) % n, k, (k + 1) % n) != 0) continue;
     double dot = (q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y);
     if (dot < 0) return refuse(name, ": the polygon is not simple (an edge doubles back)");
   }
@@ -149,8 +180,9 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
 bool polygon_turns_one_way(std::span<const Pt> points) {
   const size_t n = points.size();
   bool left = false, right = false;
+  ListOrientation orient(points);
   for (size_t i = 0; i < n; i++) {
-    int s = orientation(points[i], points[(i + 1) % n], points[(i + 2) % n]);
+    int s = orient(i, (i + 1) % n, (i + 2) % n);
     left = left || s > 0;
     right = right || s < 0;
   }

@@ -297,27 +297,28 @@ PyExpected<std::vector<Pt>> input_points(const PyValue& inputs, std::string_view
 
 namespace {
 
-// Whether q lies in the closed convex polygon H (counterclockwise, strict left turns),
-// decided exactly: the wedge of the fan from H[0] that holds q, then that wedge's edge.
-// The same verdict as testing q against every edge, in a logarithmic number of tests.
-bool in_convex_polygon(std::span<const Pt> H, Pt q) {
+// Whether point q lies in the closed convex polygon whose vertices are the points H
+// (counterclockwise, strict left turns), all indices into the list of `orient`, decided
+// exactly: the wedge of the fan from H[0] that holds q, then that wedge's edge. The same
+// verdict as testing q against every edge, in a logarithmic number of tests.
+bool in_convex_polygon(ListOrientation& orient, std::span<const size_t> H, size_t q) {
   const size_t n = H.size();
-  const Pt o = H[0];
-  if (orient_sign(o, H[1], q) < 0 || orient_sign(o, H[n - 1], q) > 0) return false;
-  size_t lo = 1, hi = n - 2;  // the last k with orient_sign(o, H[k], q) >= 0 lies in [lo, hi]
+  const size_t o = H[0];
+  if (orient(o, H[1], q) < 0 || orient(o, H[n - 1], q) > 0) return false;
+  size_t lo = 1, hi = n - 2;  // the last k with orient(o, H[k], q) >= 0 lies in [lo, hi]
   while (lo < hi) {
     size_t mid = (lo + hi + 1) / 2;
-    if (orient_sign(o, H[mid], q) >= 0) lo = mid;
+    if (orient(o, H[mid], q) >= 0) lo = mid;
     else hi = mid - 1;
   }
-  return orient_sign(H[lo], H[lo + 1], q) >= 0;
+  return orient(H[lo], H[lo + 1], q) >= 0;
 }
 
 // Whether the fan from H[0] turns the same way throughout: then H winds once and the wedge
 // test above decides containment.
-bool winds_once(std::span<const Pt> H) {
+bool winds_once(ListOrientation& orient, std::span<const size_t> H) {
   for (size_t k = 1; k + 1 < H.size(); k++)
-    if (orient_sign(H[0], H[k], H[k + 1]) <= 0) return false;
+    if (orient(H[0], H[k], H[k + 1]) <= 0) return false;
   return true;
 }
 
@@ -355,29 +356,35 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(hull_v, dict_get(outputs, "hull"));
   std::optional<std::vector<Pt>> H = hull_points(hull_v);
   if (!H) return f(1.0);
+  // The distinct points, sorted; every orientation below is on indices into them, so each
+  // point's exact value is made at most once.
   std::vector<Pt> S = distinct_points(pts);
+  std::sort(S.begin(), S.end(), pt_before);
   OV_TRY(nv, dict_get(outputs, "n_vertices"));
   if (!py_eq(py_int(static_cast<int64_t>(H->size())), nv) || H->size() < 3) return py_bool(false);
-  std::vector<Pt> sorted_s = S;
-  std::sort(sorted_s.begin(), sorted_s.end(), pt_before);
-  for (const Pt& v : *H) {
-    auto it = std::lower_bound(sorted_s.begin(), sorted_s.end(), v, pt_before);
-    if (it == sorted_s.end() || !same_point(*it, v)) return py_bool(false);
-  }
   const size_t n = H->size();
+  std::vector<size_t> h(n);
+  std::vector<char> vertex(S.size(), 0);
+  for (size_t i = 0; i < n; i++) {
+    auto it = std::lower_bound(S.begin(), S.end(), (*H)[i], pt_before);
+    if (it == S.end() || !same_point(*it, (*H)[i])) return py_bool(false);
+    h[i] = static_cast<size_t>(it - S.begin());
+    vertex[h[i]] = 1;
+  }
   if (!same_point((*H)[0], *std::min_element(H->begin(), H->end(), pt_before))) return py_bool(false);
+  ListOrientation orient(S);
   for (size_t i = 0; i < n; i++)
-    if (orient_sign((*H)[i], (*H)[(i + 1) % n], (*H)[(i + 2) % n]) <= 0) return py_bool(false);
+    if (orient(h[i], h[(i + 1) % n], h[(i + 2) % n]) <= 0) return py_bool(false);
   // Every distinct point in the closed hull: by the fan when the hull winds once (it always
-  // does for a hull the body made), else against every edge.
-  const bool fan = winds_once(*H);
-  for (const Pt& q : S) {
+  // does for a hull the body made; then its own vertices lie on it), else against every edge.
+  const bool fan = winds_once(orient, h);
+  for (size_t q = 0; q < S.size(); q++) {
     if (fan) {
-      if (!in_convex_polygon(*H, q)) return py_bool(false);
+      if (!vertex[q] && !in_convex_polygon(orient, h, q)) return py_bool(false);
       continue;
     }
     for (size_t i = 0; i < n; i++)
-      if (orient_sign((*H)[i], (*H)[(i + 1) % n], q) < 0) return py_bool(false);
+      if (orient(h[i], h[(i + 1) % n], q) < 0) return py_bool(false);
   }
   OV_TRY_OK(charge_steps(8 * n * (S.size() + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
@@ -1177,7 +1184,10 @@ std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
 // bound decides it: each coordinate is within half a unit in the last place of its decimal,
 // and the bound (64 units of 2^-53 on the permanent of the same products, taken with
 // magnitudes that also cover the coordinates themselves) covers that and every rounding of
-// the expansion. Zero when the doubles cannot tell.
+// the expansion. The absolute errors have their own term: a subnormal coordinate's decimal
+// lies up to 2^-1075 from it, and a product that underflows loses as much; either reaches the
+// determinant times at most the cube of the largest magnitude. Zero when the doubles cannot
+// tell.
 int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
   const Pt rows[3] = {a, b, c};
   double m[3][3], w[3][3];
@@ -1193,8 +1203,9 @@ int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
                      m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
   const double perm = w[0][0] * (w[1][1] * w[2][2] + w[1][2] * w[2][1]) + w[0][1] * (w[1][0] * w[2][2] + w[1][2] * w[2][0]) +
                       w[0][2] * (w[1][0] * w[2][1] + w[1][1] * w[2][0]);
-  const double bound = 64 * DBL_EPSILON / 2 * perm;
-  if (!std::isfinite(det) || !std::isfinite(perm) || perm < 0x1p-700 || !(std::fabs(det) > bound)) return 0;
+  const double big = std::max({1.0, w[0][0], w[0][1], w[1][0], w[1][1], w[2][0], w[2][1]});
+  const double bound = 64 * DBL_EPSILON / 2 * perm + 0x1p-1040 * (big * big * big);
+  if (!std::isfinite(det) || !std::isfinite(bound) || perm < 0x1p-700 || !(std::fabs(det) > bound)) return 0;
   return det > 0 ? 1 : -1;
 }
 
@@ -1220,11 +1231,12 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
   const size_t n = pts.size();
   uint64_t steps = 0;
+  ListOrientation orient(pts);
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b < n; b++)
       for (size_t c = b + 1; c < n; c++) {
         steps += 8;
-        if (orient_sign(pts[a], pts[b], pts[c]) == 0) {
+        if (orient(a, b, c) == 0) {
           OV_TRY_OK(charge_steps(steps));
           return unexpected(value_error("three points are collinear: not in general position"));
         }

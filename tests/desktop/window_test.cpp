@@ -877,6 +877,28 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   EXPECT_TRUE(out.empty());
 }
 
+// The whole self-test, as from a console without a display: every capability solved, every
+// formula typeset, the questions asked, and the verdict in the exit code.
+TEST(ProgramTest, SelfTestPassesWithoutADisplay) {
+  std::string out, err;
+  const int code = run_program_with({"--selftest"}, "", &out, &err);
+  EXPECT_EQ(out.rfind("ORVANE Geometry 1.2.0 self-test: 1 models\n", 0), 0u) << out;
+  EXPECT_NE(out.find("\nSUMMARY models=1 capabilities=76 solved=76 not_answered=0 crashed=0 "), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("figures_not_drawn=0 "), std::string::npos) << out;
+  EXPECT_NE(out.find("\nASK example_questions=76 "), std::string::npos) << out;
+  EXPECT_NE(out.find("\nMATH formulas=76 "), std::string::npos) << out;
+  EXPECT_NE(out.find(" failed=0\n"), std::string::npos) << out;
+  // Until the figures and the ask action are built the self-test names them and fails.
+  const bool pass = out.find("=> PASS\n") != std::string::npos;
+  EXPECT_EQ(code, pass ? 0 : 1) << out;
+  if (!pass) {
+    EXPECT_NE(out.find("  not built: "), std::string::npos) << out;
+  }
+  // Quiet: nothing on standard error unless ORVANE_SELFTEST_VERBOSE is set.
+  EXPECT_EQ(err, "");
+}
+
 // Runs the program under Xvfb with --open `capability`, checks its window, saves a
 // screenshot as build/`shot_name` (to look at) and closes it through the window manager's
 // close message.

@@ -133,8 +133,10 @@ TEST_F(EngineTest, AnswersOfEveryOutcome) {
        "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability ''\",\"value\":null,\"unit\":null}"},
       {R"({"key":5,"inputs":{"a":1}})",
        "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability ''\",\"value\":null,\"unit\":null}"},
-      // A relation of a formula model: this engine has no formula-model solver.
-      {R"({"key":"ohm","inputs":{"V":"3 V"}})", kInternal},
+      // A relation of a formula model takes the formula-model path (this one has no symbols).
+      {R"({"key":"ohm","inputs":{"V":"3 V"}})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"'V' is not an input of ohm. It takes: .\",\"value\":null,"
+       "\"unit\":null}"},
       {R"({"key":"rect_area","inputs":{"w":"3 cm","h":"2 m"}})",
        "{\"outcome\":\"SOLVED\",\"message\":\"\",\"value\":0.06,\"unit\":\"m^2\",\"solved_for\":\"A\","
        "\"si\":[[\"w\",0.03],[\"h\",2.0]],\"values\":[[\"A\",0.06,\"m^2\"],[\"P\",4.06,\"m\"]],\"target\":\"A\","

@@ -72,6 +72,41 @@ TEST(Computational, OrientationFilterAgreesWithExactTest) {
   EXPECT_GT(degenerate, cases / 10);  // the table really exercises the collinear case
 }
 
+// Triples whose two products nearly cancel while their factors span the whole double range,
+// subnormals included (a subnormal's decimal lies an absolute 2^-1075 from it, which no
+// relative bound covers): the filter, alone and over a list of points, answers as the
+// rational test alone does.
+TEST(Computational, OrientationFilterAgreesAcrossMagnitudes) {
+  std::mt19937_64 rng(1213);
+  const double sizes[] = {5e-324, 1.5e-323, 3e-320, 2.5e-310, 1e-300, 1e-160, 1e-20, 1.0, 1e20, 1e160, 1e300};
+  auto pick = [&] {
+    const double v = sizes[rng() % std::size(sizes)] * (1 + static_cast<double>(rng() % 9));
+    return rng() % 2 ? v : -v;
+  };
+  int cases = 0;
+  for (int round = 0; round < 20000; round++) {
+    // (a - o) x (b - o) = X*V - Y*U with U = X*V/Y written with few digits: the two products
+    // agree to those digits whenever the quotient is representable.
+    const Pt o = round % 3 == 0 ? Pt{0.0, 0.0} : Pt{pick(), pick()};
+    const double X = pick(), Y = pick(), V = pick();
+    const double U = decimal(X * V / Y, 1 + round % 4);
+    if (!std::isfinite(U) || U == 0) continue;
+    Pt pts[3] = {o, Pt{o.x + X, o.y + Y}, Pt{o.x + U, o.y + V}};
+    if (round % 5 == 1) pts[2].y = std::nextafter(pts[2].y, INFINITY);
+    if (!std::isfinite(pts[1].x + pts[1].y + pts[2].x + pts[2].y)) continue;
+    const int exact = sgn(_xcross(pts[0], pts[1], pts[2]));
+    ListOrientation list(pts);
+    for (const int got : {orient_sign(pts[0], pts[1], pts[2]), list(0, 1, 2), list(1, 2, 0), -list(0, 2, 1)})
+      EXPECT_EQ(got, exact) << pts[0].x << " " << pts[0].y << " " << pts[1].x << " " << pts[1].y << " " << pts[2].x
+                            << " " << pts[2].y;
+    cases++;
+  }
+  // The one triple that showed the fault: 1e300 * 5e-324 read as 4.94e-24 against 4.97e-24.
+  const Pt o{0, 0}, a{1e300, 1}, b{4.97e-24, 5e-324};
+  EXPECT_EQ(orient_sign(o, a, b), 1);
+  EXPECT_GT(cases, 5000);
+}
+
 // Four points on one circle in their decimals (the doubles are not), and the same points
 // moved by one unit in the last place: the Delaunay counts refuse exactly the sets whose
 // in-circle determinant is zero on the decimals, whatever the doubles suggest.
