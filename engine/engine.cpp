@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "base/decimal.h"
 #include "base/num.h"
@@ -413,12 +414,12 @@ std::string answer_request(const Model& model, std::string_view request) {
     out.set("message", Json("not a JSON request: " + parsed.error().description()));
     return json_write(out);
   }
-  const Json& root = *parsed;
+  Json& root = *parsed;
 
   InputList inputs;
-  if (const Json* in = root.find("inputs")) {
+  if (Json* in = root.find("inputs")) {
     if (in->is_array()) {
-      for (const Json& item : in->items()) {
+      for (const Json& item : std::as_const(*in).items()) {
         std::string symbol;
         Json value;
         if (item.is_array()) {
@@ -429,8 +430,8 @@ std::string answer_request(const Model& model, std::string_view request) {
         inputs.emplace_back(std::move(symbol), input_value_from_json(value));
       }
     } else if (in->is_object()) {
-      for (const auto& [name, value] : in->members())
-        inputs.emplace_back(name, input_value_from_json(value));
+      // The request is not needed after this: long texts move into the inputs uncopied.
+      for (auto& [name, value] : in->members()) inputs.emplace_back(name, input_value_from_json(std::move(value)));
     }
   }
 
