@@ -1,5 +1,7 @@
 // ov-ask: the question reader from the command line, against the geometry model.
 //
+//   ov-ask            each line of standard input is one question; each answer is one line:
+//                     the ask result as JSON (outcome, message, capability, inputs, answer).
 //   ov-ask --search   each line of standard input is one search query; each answer is one
 //                     line: the JSON array of the ranked capability keys, best first.
 //
@@ -12,6 +14,7 @@
 
 #include "base/json.h"
 #include "geometry/model.h"
+#include "reader/ask.h"
 #include "reader/search.h"
 
 namespace {
@@ -32,9 +35,14 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc != 2 || std::strcmp(argv[1], "--search") != 0) {
-    std::fprintf(stderr, "usage: ov-ask --search   (one query per line on standard input)\n");
-    return 2;
+  bool search = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--search") == 0) {
+      search = true;
+    } else {
+      std::fprintf(stderr, "usage: ov-ask [--search]   (one question or query per line on standard input)\n");
+      return 2;
+    }
   }
   const ov::Model* model = nullptr;
   try {
@@ -45,7 +53,8 @@ int main(int argc, char** argv) {
   }
   std::string line;
   while (std::getline(std::cin, line)) {
-    std::cout << ranked_keys(*model, line) << '\n';
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::cout << (search ? ranked_keys(*model, line) : ov::json_write(ov::ask_question(*model, line))) << '\n';
     std::cout.flush();
   }
   return 0;
