@@ -1,4 +1,5 @@
-// ov-ask: the question reader from the command line, against the geometry model.
+// ov-ask: the question reader from the command line, against the geometry model, or with
+// `--pack FILE` against the question pack in FILE (a formula model's, say).
 //
 //   ov-ask            each line of standard input is one question; each answer is one line:
 //                     the ask result as JSON (outcome, message, capability, inputs, answer).
@@ -36,17 +37,30 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   bool search = false;
+  const char* pack_path = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--search") == 0) {
       search = true;
+    } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc && !pack_path) {
+      pack_path = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: ov-ask [--search]   (one question or query per line on standard input)\n");
+      std::fprintf(stderr,
+                   "usage: ov-ask [--search] [--pack FILE]   (one question or query per line on standard input)\n");
       return 2;
     }
   }
-  const ov::Model* model = nullptr;
+  ov::Model pack_model;
+  if (pack_path) {
+    auto pack = ov::load_pack_file(pack_path);
+    if (!pack) {
+      std::fprintf(stderr, "ov-ask: %s: %s\n", pack_path, pack.error().c_str());
+      return 1;
+    }
+    pack_model.pack = std::move(*pack);
+  }
+  const ov::Model* model = &pack_model;
   try {
-    model = &ov::geometry_model();
+    if (!pack_path) model = &ov::geometry_model();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ov-ask: %s\n", e.what());
     return 1;
