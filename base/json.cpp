@@ -18,9 +18,8 @@ const JsonObject kEmptyObject;
 constexpr int kMaxDepth = 512;
 }  // namespace
 
-Json::Json(JsonArray items) : kind_(Kind::Array), array_(std::make_shared<JsonArray>(std::move(items))) {}
-Json::Json(JsonObject members)
-    : kind_(Kind::Object), object_(std::make_shared<JsonObject>(std::move(members))) {}
+Json::Json(JsonArray items) : kind_(Kind::Array), box_(std::make_shared<JsonArray>(std::move(items))) {}
+Json::Json(JsonObject members) : kind_(Kind::Object), box_(std::make_shared<JsonObject>(std::move(members))) {}
 
 Json Json::number_text(std::string text) {
   Json j;
@@ -66,20 +65,66 @@ std::optional<int64_t> Json::as_int64() const {
   return v;
 }
 
-const JsonArray& Json::items() const { return array_ ? *array_ : kEmptyArray; }
-JsonArray& Json::items() {
-  if (!array_) array_ = std::make_shared<JsonArray>();
-  else if (array_.use_count() > 1) array_ = std::make_shared<JsonArray>(*array_);
-  return *array_;
+namespace {
+
+JsonArray nodes_of(const JsonNumberRun& run) {
+  JsonArray nodes;
+  nodes.reserve(run.size());
+  for (size_t i = 0; i < run.size(); ++i) nodes.push_back(Json::number_text(std::string(run.text(i))));
+  return nodes;
 }
-const JsonObject& Json::members() const { return object_ ? *object_ : kEmptyObject; }
+
+}  // namespace
+
+const JsonNumberRun* Json::number_run() const {
+  return run_ ? static_cast<const JsonNumberRun*>(box_.get()) : nullptr;
+}
+
+const JsonArray& Json::items() const {
+  if (kind_ != Kind::Array || !box_) return kEmptyArray;
+  if (const JsonNumberRun* run = number_run()) {
+    // Built once, under the flag: values read by one thread may be shared with others.
+    std::call_once(run->nodes_once_, [run] { run->nodes_ = nodes_of(*run); });
+    return run->nodes_;
+  }
+  return *static_cast<const JsonArray*>(box_.get());
+}
+
+// Not an array: a scratch list whose changes go nowhere, as writes to a missing part should.
+JsonArray& Json::items() {
+  if (kind_ != Kind::Array) {
+    thread_local JsonArray scratch;
+    scratch.clear();
+    return scratch;
+  }
+  if (const JsonNumberRun* run = number_run()) {
+    box_ = std::make_shared<JsonArray>(nodes_of(*run));
+    run_ = false;
+  } else if (!box_) {
+    box_ = std::make_shared<JsonArray>();
+  } else if (box_.use_count() > 1) {
+    box_ = std::make_shared<JsonArray>(*static_cast<const JsonArray*>(box_.get()));
+  }
+  return *static_cast<JsonArray*>(box_.get());
+}
+
+const JsonObject& Json::members() const {
+  return kind_ == Kind::Object && box_ ? *static_cast<const JsonObject*>(box_.get()) : kEmptyObject;
+}
+
 JsonObject& Json::members() {
-  if (!object_) object_ = std::make_shared<JsonObject>();
-  else if (object_.use_count() > 1) object_ = std::make_shared<JsonObject>(*object_);
-  return *object_;
+  if (kind_ != Kind::Object) {
+    thread_local JsonObject scratch;
+    scratch.clear();
+    return scratch;
+  }
+  if (!box_) box_ = std::make_shared<JsonObject>();
+  else if (box_.use_count() > 1) box_ = std::make_shared<JsonObject>(*static_cast<const JsonObject*>(box_.get()));
+  return *static_cast<JsonObject*>(box_.get());
 }
 
 size_t Json::size() const {
+  if (const JsonNumberRun* run = number_run()) return run->size();
   if (kind_ == Kind::Array) return items().size();
   if (kind_ == Kind::Object) return members().size();
   return 0;
@@ -134,67 +179,6 @@ std::string JsonError::description() const {
 
 namespace {
 
-// Builds a Json tree from RapidJSON's SAX events; numbers arrive as their raw text.
-struct TreeBuilder {
-  std::vector<std::string>* numbers = nullptr;  // original texts, in document order, each taken once
-  size_t next_number = 0;
-  std::vector<Json> stack;        // open containers, innermost last
-  std::vector<std::string> keys;  // pending member names of open objects
-  Json root;
-  bool have_root = false;
-  bool too_deep = false;
-
-  bool add(Json v) {
-    if (stack.empty()) {
-      root = std::move(v);
-      have_root = true;
-      return true;
-    }
-    Json& top = stack.back();
-    if (top.is_array()) {
-      top.items().push_back(std::move(v));
-    } else {
-      top.members().emplace_back(std::move(keys.back()), std::move(v));
-      keys.pop_back();
-    }
-    return true;
-  }
-  bool Null() { return add(Json()); }
-  bool Bool(bool b) { return add(Json(b)); }
-  bool Int(int) { return false; }
-  bool Uint(unsigned) { return false; }
-  bool Int64(int64_t) { return false; }
-  bool Uint64(uint64_t) { return false; }
-  bool Double(double) { return false; }
-  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
-    // A number that was not lifted (the start of a malformed one) is about to be refused.
-    if (next_number >= numbers->size()) return add(Json::number_text(std::string(s, n)));
-    return add(Json::number_text(std::move((*numbers)[next_number++])));
-  }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return add(Json(std::string(s, n))); }
-  bool open(Json v) {
-    if (stack.size() >= kMaxDepth) {
-      too_deep = true;
-      return false;
-    }
-    stack.push_back(std::move(v));
-    return true;
-  }
-  bool StartObject() { return open(Json::object()); }
-  bool Key(const char* s, rapidjson::SizeType n, bool) {
-    keys.emplace_back(s, n);
-    return true;
-  }
-  bool EndObject(rapidjson::SizeType) { return close(); }
-  bool StartArray() { return open(Json::array()); }
-  bool EndArray(rapidjson::SizeType) { return close(); }
-  bool close() {
-    Json v = std::move(stack.back());
-    stack.pop_back();
-    return add(std::move(v));
-  }
-};
-
 void line_and_column(std::string_view text, size_t offset, size_t& line, size_t& column) {
   line = 1;
   column = 1;
@@ -215,32 +199,49 @@ std::string lower_first(const char* s) {
   return m;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether `t` is a number as JSON's grammar writes it.
-bool valid_number(std::string_view t) {
-  size_t i = 0;
-  if (i < t.size() && t[i] == '-') ++i;
-  if (i >= t.size()) return false;
-  if (t[i] == '0') {
+// The characters a number's text may hold; a run of them is one token.
+constexpr bool is_number_char(char c) {
+  return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The length of the run of number characters from `at`.
+size_t number_token_size(std::string_view text, size_t at) {
+  size_t j = at;
+  while (j < text.size() && is_number_char(text[j])) ++j;
+  return j - at;
+}
+
+struct NumberToken {
+  size_t size;  // of the whole run of number characters
+  bool valid;   // the run is one number as JSON's grammar writes it
+};
+
+NumberToken scan_number(std::string_view t, size_t at) {
+  size_t i = at;
+  const size_t n = t.size();
+  auto digits = [&] {
+    const size_t from = i;
+    while (i < n && is_digit(t[i])) ++i;
+    return i > from;
+  };
+  bool valid = true;
+  if (i < n && t[i] == '-') ++i;
+  if (i < n && t[i] == '0') ++i;
+  else valid = digits();
+  if (valid && i < n && t[i] == '.') {
     ++i;
-  } else if (is_digit(t[i])) {
-    while (i < t.size() && is_digit(t[i])) ++i;
-  } else {
-    return false;
+    valid = digits();
   }
-  if (i < t.size() && t[i] == '.') {
+  if (valid && i < n && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
-    if (i >= t.size() || !is_digit(t[i])) return false;
-    while (i < t.size() && is_digit(t[i])) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    valid = digits();
   }
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    if (i >= t.size() || !is_digit(t[i])) return false;
-    while (i < t.size() && is_digit(t[i])) ++i;
-  }
-  return i == t.size();
+  // More number characters make the run something other than one number.
+  const size_t rest = number_token_size(t, i);
+  return NumberToken{i - at + rest, valid && rest == 0};
 }
 
 // The code unit of the escape "\uXXXX" starting at `at`, or -1 when there is none.
@@ -257,72 +258,215 @@ int escaped_unit(std::string_view t, size_t at) {
 }
 
 // RapidJSON refuses number texts beyond the double range (1e400, a 400-digit integer) even
-// when it hands numbers over as text, but such numbers are valid JSON and must keep their
-// text. So every valid number is lifted out first and replaced by "0" padded with spaces to
-// the same length (error positions stay right); the builder puts the texts back in order.
+// when it hands numbers over as text, and its number reading is the slow part of a text of
+// numbers (it computes each value we then throw away). So every valid number is lifted out
+// first and replaced by "0" padded with spaces to the same length (error positions stay
+// right); the builder reads each number's text back from the original at the same place.
 // The same walk finds the first escaped low surrogate without its high half ("\udc00"):
 // RapidJSON would turn it into bytes that are not UTF-8, so such a text is refused as well
 // as a lone high half is (`lone_low` is its offset, npos when there is none).
-std::string lift_numbers(std::string_view text, std::vector<std::string>& numbers, size_t& lone_low) {
+std::string lift_numbers(std::string_view text, size_t& lone_low) {
   std::string out(text);
   lone_low = std::string_view::npos;
-  bool in_string = false;
-  for (size_t i = 0; i < out.size(); ++i) {
-    char c = out[i];
-    if (in_string) {
-      if (c == '\\') {
-        int unit = escaped_unit(text, i);
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-          int next = escaped_unit(text, i + 6);
-          if (next >= 0xDC00 && next <= 0xDFFF) i += 6;  // a whole pair
-          i += 5;
-        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-          if (lone_low == std::string_view::npos) lone_low = i;
-          i += 5;
-        } else {
-          ++i;
+  const char* const base = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    if (c == '"') {
+      // Inside a string only escapes and the closing quote matter: jump between them.
+      ++i;
+      while (i < n) {
+        const void* quote = std::memchr(base + i, '"', n - i);
+        const size_t q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;
+        const void* slash = std::memchr(base + i, '\\', q - i);
+        if (!slash) {
+          i = q + 1;
+          break;
         }
-      } else if (c == '"') {
-        in_string = false;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(slash) - base);
+        const int unit = escaped_unit(text, at);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          const int next = escaped_unit(text, at + 6);
+          i = at + (next >= 0xDC00 && next <= 0xDFFF ? 12 : 6);  // a whole pair, or a lone high half
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+          if (lone_low == std::string_view::npos) lone_low = at;
+          i = at + 6;
+        } else {
+          i = at + 2;
+        }
       }
       continue;
     }
-    if (c == '"') {
-      in_string = true;
+    if (c != '-' && !is_digit(c)) {
+      ++i;
       continue;
     }
-    if (c != '-' && !is_digit(c)) continue;
-    size_t j = i;
-    while (j < out.size() && (is_digit(out[j]) || out[j] == '-' || out[j] == '+' || out[j] == '.' ||
-                              out[j] == 'e' || out[j] == 'E'))
-      ++j;
-    std::string_view token(text.data() + i, j - i);
-    if (valid_number(token)) {
-      numbers.emplace_back(token);
+    const NumberToken token = scan_number(text, i);
+    if (token.valid) {
       out[i] = '0';
-      for (size_t k = i + 1; k < j; ++k) out[k] = ' ';
+      std::memset(out.data() + i + 1, ' ', token.size - 1);
     }
-    i = j - 1;
+    i += token.size;
   }
   return out;
 }
 
 }  // namespace
 
-Expected<Json, JsonError> json_parse(std::string_view original) {
-  std::vector<std::string> numbers;
-  size_t lone_low = std::string_view::npos;
-  const std::string lifted = lift_numbers(original, numbers, lone_low);
-  std::string_view text = lifted;
-  TreeBuilder builder;
-  builder.numbers = &numbers;
+// Builds a Json tree from RapidJSON's SAX events; numbers arrive as their raw text. Items
+// of open containers wait on one value stack and move into a list of their exact size when
+// the container closes; the numbers of an array that holds nothing else wait as text in one
+// run and become a JsonNumberRun, not a node each.
+struct JsonTreeBuilder {
+  static constexpr size_t kMinRun = 32;  // shorter all-number arrays get plain nodes
+
+  struct Frame {
+    bool array;
+    bool numbers_only;  // an array whose items so far are all in the pending run
+    size_t first_value;
+    size_t first_key;
+  };
+
+  // The text as given, and as read: with "0" in place of each number.
+  std::string_view original;
+  std::string_view lifted;
+  const rapidjson::MemoryStream* stream = nullptr;
+  std::vector<Frame> frames;      // open containers, innermost last
+  std::vector<Json> values;       // items of the open containers
+  std::vector<std::string> keys;  // member names of the open objects
+  // The pending run of the innermost array: the numbers lie in the original text between
+  // run_begin and the last end, separated only by commas and white space.
+  const char* run_begin = nullptr;
+  std::vector<uint32_t> run_ends;  // from run_begin
+  Json root;
+  bool too_deep = false;
+
+  std::string_view run_text(size_t i) const {
+    return JsonNumberRun::text_in(std::string_view(run_begin, run_ends.empty() ? 0 : run_ends.back()), run_ends, i);
+  }
+  // The pending numbers become nodes: the array holds something else as well.
+  void flush_run(Frame& f) {
+    f.numbers_only = false;
+    values.reserve(values.size() + run_ends.size());
+    for (size_t i = 0; i < run_ends.size(); ++i) values.push_back(Json::number_text(std::string(run_text(i))));
+    run_ends.clear();
+  }
+  bool add(Json v) {
+    if (frames.empty()) {
+      root = std::move(v);
+      return true;
+    }
+    if (frames.back().numbers_only) flush_run(frames.back());
+    values.push_back(std::move(v));
+    return true;
+  }
+  bool Null() { return add(Json()); }
+  bool Bool(bool b) { return add(Json(b)); }
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(int64_t) { return false; }
+  bool Uint64(uint64_t) { return false; }
+  bool Double(double) { return false; }
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    // A lifted number reads as "0" followed by no number character; anything else is the
+    // start of a malformed number, about to be refused.
+    const size_t after = stream->Tell();
+    if (n != 1 || (after < lifted.size() && is_number_char(lifted[after])))
+      return add(Json::number_text(std::string(s, n)));
+    const std::string_view text = original.substr(after - 1, number_token_size(original, after - 1));
+    if (!frames.empty() && frames.back().numbers_only) {
+      if (run_ends.empty()) run_begin = text.data();
+      const size_t end = static_cast<size_t>(text.data() + text.size() - run_begin);
+      if (end <= UINT32_MAX) {
+        run_ends.push_back(static_cast<uint32_t>(end));
+        return true;
+      }
+      flush_run(frames.back());
+    }
+    return add(Json::number_text(std::string(text)));
+  }
+  bool String(const char* s, rapidjson::SizeType n, bool) {
+    return add(Json(std::string(s, n)));
+  }
+  bool Key(const char* s, rapidjson::SizeType n, bool) {
+    keys.emplace_back(s, n);
+    return true;
+  }
+  bool open(bool array) {
+    if (frames.size() >= kMaxDepth) {
+      too_deep = true;
+      return false;
+    }
+    if (!frames.empty() && frames.back().numbers_only) flush_run(frames.back());
+    frames.push_back(Frame{array, array, values.size(), keys.size()});
+    return true;
+  }
+  bool StartObject() { return open(false); }
+  bool StartArray() { return open(true); }
+  bool EndObject(rapidjson::SizeType) { return close(); }
+  bool EndArray(rapidjson::SizeType) { return close(); }
+  bool close() {
+    Frame f = frames.back();
+    frames.pop_back();
+    Json v;
+    if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
+      auto run = std::make_shared<JsonNumberRun>();
+      run->texts.assign(run_begin, run_ends.back());
+      run->ends = std::move(run_ends);
+      run_ends.clear();
+      v.kind_ = Json::Kind::Array;
+      v.run_ = true;
+      v.box_ = std::move(run);
+    } else if (f.array) {
+      if (f.numbers_only) flush_run(f);
+      v = Json(JsonArray(std::make_move_iterator(values.begin() + static_cast<ptrdiff_t>(f.first_value)),
+                         std::make_move_iterator(values.end())));
+    } else {
+      JsonObject members;
+      members.reserve(values.size() - f.first_value);
+      for (size_t i = f.first_value; i < values.size(); ++i)
+        members.emplace_back(std::move(keys[f.first_key + i - f.first_value]), std::move(values[i]));
+      keys.resize(f.first_key);
+      v = Json(std::move(members));
+    }
+    values.resize(f.first_value);
+    return add(std::move(v));
+  }
+};
+
+namespace {
+
+struct ReadResult {
+  rapidjson::ParseResult ok;
+  size_t end = 0;  // where the reader stopped
+};
+
+ReadResult read_into(std::string_view text, JsonTreeBuilder& builder) {
   // The reader's stack holds a string while it is read: room for the whole text up front
   // spares a long string its repeated doubling (and the copies and page faults that go with it).
   rapidjson::Reader reader(nullptr, text.size() + 1);
   rapidjson::MemoryStream stream(text.data(), text.size());
+  builder.stream = &stream;
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
                               rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
-  rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
+  ReadResult r;
+  r.ok = reader.Parse<kFlags>(stream, builder);
+  r.end = stream.Tell();
+  return r;
+}
+
+}  // namespace
+
+Expected<Json, JsonError> json_parse(std::string_view original) {
+  size_t lone_low = std::string_view::npos;
+  const std::string lifted = lift_numbers(original, lone_low);
+  const std::string_view text = lifted;
+  JsonTreeBuilder builder;
+  builder.original = original;
+  builder.lifted = text;
+  const ReadResult read = read_into(text, builder);
+  const rapidjson::ParseResult& ok = read.ok;
   JsonError err;
   if (lone_low != std::string_view::npos && (ok || lone_low < ok.Offset())) {
     err.message = lower_first(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid));
@@ -341,7 +485,7 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
     line_and_column(text, offset, err.line, err.column);
     return unexpected(err);
   }
-  size_t pos = stream.Tell();
+  size_t pos = read.end;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r')) ++pos;
   if (pos != text.size()) {
     err.message = "trailing characters";
@@ -384,6 +528,14 @@ void json_write_to(std::string& out, const Json& v) {
     case Json::Kind::String: json_write_string(out, v.as_string()); break;
     case Json::Kind::Array: {
       out += '[';
+      if (const JsonNumberRun* run = v.number_run()) {
+        for (size_t i = 0; i < run->size(); ++i) {
+          if (i) out += ',';
+          out += run->text(i);
+        }
+        out += ']';
+        break;
+      }
       bool first = true;
       for (const Json& item : v.items()) {
         if (!first) out += ',';

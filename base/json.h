@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 namespace ov {
 
 class Json;
+struct JsonNumberRun;
 using JsonMember = std::pair<std::string, Json>;
 using JsonArray = std::vector<Json>;
 using JsonObject = std::vector<JsonMember>;
@@ -62,8 +64,13 @@ class Json {
   std::optional<int64_t> as_int64() const;
   bool is_integer_text() const;  // no '.', 'e' or 'E' in the number's text
 
+  // An array's items. An array read as a long run of numbers holds their texts side by side
+  // (see number_run) and builds its item nodes only on the first call.
   const JsonArray& items() const;
   JsonArray& items();
+  // The number texts of an array the reader kept as one run (every item a number, and many
+  // of them), read without a node per number; nullptr for any other value.
+  const JsonNumberRun* number_run() const;
   const JsonObject& members() const;
   JsonObject& members();
   size_t size() const;
@@ -79,12 +86,38 @@ class Json {
   friend bool operator==(const Json& a, const Json& b);
 
  private:
+  friend struct JsonTreeBuilder;
+
   Kind kind_ = Kind::Null;
   bool bool_ = false;
-  std::string text_;                   // string text or number text
-  // Shared between copies; the mutable accessors copy first when shared (copy on write).
-  std::shared_ptr<JsonArray> array_;
-  std::shared_ptr<JsonObject> object_;
+  bool run_ = false;  // an Array whose box holds a JsonNumberRun rather than a JsonArray
+  std::string text_;  // string text or number text
+  // A JsonArray, JsonObject or JsonNumberRun by kind_ and run_, shared between copies; the
+  // mutable accessors copy first when shared (copy on write).
+  std::shared_ptr<void> box_;
+};
+
+// The numbers of one array as read: the stretch of the text they were read from, where only
+// commas and white space separate them, and where each one ends. A long list of numbers
+// costs its text and four bytes a number, not a node each.
+struct JsonNumberRun {
+  std::string texts;
+  std::vector<uint32_t> ends;
+
+  size_t size() const { return ends.size(); }
+  std::string_view text(size_t i) const { return text_in(texts, ends, i); }
+  static std::string_view text_in(std::string_view texts, const std::vector<uint32_t>& ends, size_t i) {
+    size_t begin = i ? ends[i - 1] : 0;
+    while (texts[begin] == ',' || texts[begin] == ' ' || texts[begin] == '\n' || texts[begin] == '\t' ||
+           texts[begin] == '\r')
+      ++begin;
+    return texts.substr(begin, ends[i] - begin);
+  }
+
+ private:
+  friend class Json;
+  mutable std::once_flag nodes_once_;
+  mutable JsonArray nodes_;  // built on the first call to Json::items()
 };
 
 struct JsonError {

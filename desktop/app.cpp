@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "base/text.h"
+#include "desktop/ask.h"
 #include "desktop/search.h"
 #include "desktop/theme.h"
 #include "desktop/ui_fonts.h"
@@ -93,6 +94,7 @@ std::unique_ptr<App> create_app(UiContext& ctx, const LaunchOptions& options, fl
   apply_theme(dark, ui_scale);
   std::unique_ptr<App> app = make_app_state(dark);
   app->search = &search_capabilities;
+  app->ask = &run_ask;
   app->spawn(&warm_up);  // not started: the model is built on first use instead
   if (options.ask) {
     app->ask_text = *options.ask;

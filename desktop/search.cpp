@@ -37,18 +37,6 @@ std::string_view without_leading_space(std::string_view s) {
   return s.substr(static_cast<size_t>(trim_white_space(s).data() - s.data()));
 }
 
-float row_score(const Json& row) {
-  const Json* score = row.find("score");
-  if (!score || !score->is_number()) return 0.0f;
-  const double d = read_number_text(score->text());
-  return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
-}
-
-std::string member_string(const Json& row, std::string_view name) {
-  const Json* m = row.find(name);
-  return m && m->is_string() ? m->as_string() : std::string();
-}
-
 std::vector<SearchItem> ranked_items(const std::string& query, size_t limit) {
   force_geometry_model();
   std::vector<SearchItem> items;
@@ -93,6 +81,18 @@ std::vector<SearchItem> search_capabilities(std::string_view query, size_t limit
     }
   }
   return items;
+}
+
+float row_score(const Json& row) {
+  const Json* score = row.find("score");
+  if (!score || !score->is_number()) return 0.0f;
+  const double d = read_number_text(score->text());
+  return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
+}
+
+std::string member_string(const Json& row, std::string_view name) {
+  const Json* m = row.find(name);
+  return m && m->is_string() ? m->as_string() : std::string();
 }
 
 SearchItem make_search_item(std::string_view model_id, std::string_view key, std::string_view name,

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "desktop/ask.h"
 #include "desktop/names.h"
 #include "desktop/ui_fonts.h"
 #include "typeset/formula_widgets.h"
@@ -468,6 +469,7 @@ SelfTestSetup program_selftest_setup() {
   setup.document = [] { return &load_model_document(GEOMETRY_MODEL_INDEX); };
   setup.roads.form = [](std::string_view id) { return build_input_form(id); };
   setup.roads.compute = [](const ModelEntry& entry, const InputForm& form) { return run_compute(entry, form); };
+  setup.ask = &run_ask;
   setup.processors = std::thread::hardware_concurrency();
   return setup;
 }

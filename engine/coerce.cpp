@@ -362,6 +362,11 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
     for_each_entry(value.text, [&](std::string_view piece) {
       return count++ >= most || take(read_entry_number(piece, spec.symbol));
     });
+  } else if (const JsonNumberRun* run = value.kind == InputValue::Kind::Json ? value.json.number_run() : nullptr) {
+    // A long list of numbers, read from their texts without a node each.
+    numbers.reserve(std::min<uint64_t>(run->size(), most));
+    for (size_t i = 0; i < run->size(); ++i)
+      if (count++ < most && !take(read_number(input_value_from_number_text(run->text(i)), spec.symbol))) break;
   } else if (value.kind == InputValue::Kind::Json && value.json.is_array()) {
     numbers.reserve(std::min<uint64_t>(value.json.items().size(), most));
     for (const Json& item : value.json.items())

@@ -45,20 +45,17 @@ namespace {
 // Optional sign, then digits only, within the signed 64-bit range.
 std::optional<int64_t> read_int64_text(std::string_view s) {
   std::string_view body = s;
-  bool negative = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    negative = body[0] == '-';
-    body.remove_prefix(1);
-  }
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
   if (body.empty()) return std::nullopt;
   for (char c : body) {
     if (c < '0' || c > '9') return std::nullopt;
   }
-  // Parse with the sign attached so INT64_MIN, whose magnitude has no positive form, reads.
-  std::string signed_text = negative ? "-" + std::string(body) : std::string(body);
+  // from_chars reads the '-' itself, so INT64_MIN, whose magnitude has no positive form, reads.
+  const char* b = s[0] == '+' ? s.data() + 1 : s.data();
+  const char* e = s.data() + s.size();
   int64_t v = 0;
-  auto r = std::from_chars(signed_text.data(), signed_text.data() + signed_text.size(), v);
-  if (r.ec != std::errc() || r.ptr != signed_text.data() + signed_text.size()) return std::nullopt;
+  auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e) return std::nullopt;
   return v;
 }
 
@@ -84,12 +81,14 @@ double read_number_text(std::string_view s) {
   return v;
 }
 
+InputValue input_value_from_number_text(std::string_view text) {
+  if (auto i = read_int64_text(text)) return InputValue::of_integer(*i);
+  return InputValue::of_float(read_number_text(text));
+}
+
 InputValue input_value_from_json(const Json& v) {
   switch (v.kind()) {
-    case Json::Kind::Number: {
-      if (auto i = read_int64_text(v.number_text())) return InputValue::of_integer(*i);
-      return InputValue::of_float(read_number_text(v.number_text()));
-    }
+    case Json::Kind::Number: return input_value_from_number_text(v.number_text());
     case Json::Kind::String:
       return InputValue::of_text(v.as_string());
     default:

@@ -29,13 +29,6 @@ std::optional<InputValue> integer_input(double v) {
   return InputValue::of_integer(static_cast<int64_t>(v));
 }
 
-// Depth of nesting along first items: 0 for a non-array, 1 for [] and [1], 2 for [[1]].
-size_t list_depth(const Json& v) {
-  if (!v.is_array()) return 0;
-  if (v.size() == 0) return 1;
-  return 1 + list_depth(v.items()[0]);
-}
-
 bool same_kind_and_lower(const Token& f, const Token& q) { return f.kind == q.kind && f.lower == q.lower; }
 
 // Whether the unlinked position i of the form matches the question's token.

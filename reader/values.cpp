@@ -126,12 +126,23 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, siz
   return result;
 }
 
+size_t list_depth(const Json& v) {
+  size_t depth = 0;
+  for (const Json* item = &v; item->is_array(); item = &item->items()[0]) {
+    ++depth;
+    if (item->size() == 0) break;
+  }
+  return depth;
+}
+
 bool dims_equal(const Unit& a, const Unit& b) { return a.dim == b.dim; }
 
-bool is_dimensionless(const Unit& u) {
-  for (const Exponent& e : u.dim)
+bool is_dimensionless(const Dimensions& dim) {
+  for (const Exponent& e : dim)
     if (e.num != 0 || e.den != 1) return false;
   return true;
 }
+
+bool is_dimensionless(const Unit& u) { return is_dimensionless(u.dim); }
 
 }  // namespace ov

@@ -36,7 +36,11 @@ std::optional<Json> parse_number_list(std::string_view text);
 // ("3 cm", "5 m/s", "2 cm^2"); units after the first token are written without blanks.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, size_t count, size_t index);
 
+// Depth of nesting along first items: 0 for a non-array, 1 for [] and [1], 2 for [[1]].
+size_t list_depth(const Json& v);
+
 bool dims_equal(const Unit& a, const Unit& b);
 bool is_dimensionless(const Unit& u);
+bool is_dimensionless(const Dimensions& dim);
 
 }  // namespace ov

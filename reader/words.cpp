@@ -286,6 +286,22 @@ std::string without_apostrophes(std::string_view s) {
   return out;
 }
 
+std::string lower_case(std::string_view s) { return lower_text(s); }
+
+std::vector<std::string_view> split_at_dashes(std::string_view s) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t dash = s.find('-', start);
+    if (dash == std::string_view::npos) {
+      parts.push_back(s.substr(start));
+      return parts;
+    }
+    parts.push_back(s.substr(start, dash - start));
+    start = dash + 1;
+  }
+}
+
 std::vector<std::string> key_words(std::string_view text) {
   std::vector<std::string> words;
   for (const Token& t : tokenize_question(text)) {

@@ -47,8 +47,15 @@ bool is_stopword(std::string_view word);
 // removed; neither normalised nor filtered.
 std::vector<std::string> split_word_tokens(const std::vector<Token>& tokens);
 
+// The Unicode lower case of a text (final sigma included).
+std::string lower_case(std::string_view s);
+
 // The text without its apostrophes.
 std::string without_apostrophes(std::string_view s);
+
+// The parts of `s` between its "-" signs, in order, empty parts included ("x--y" gives
+// "x", "", "y"); a text without "-" is its own one part.
+std::vector<std::string_view> split_at_dashes(std::string_view s);
 
 // A set of owned words compared byte for byte; looked up by string_view without copying.
 struct WordHash {

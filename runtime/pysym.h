@@ -1,8 +1,10 @@
 // The symbolic algebra as the value runtime sees it: the expression node `Expr`, the
 // polynomial `Poly`, the runtime values that hold them (tags Expr and Poly), and the hooks
 // the runtime calls for symbolic operands (`sym_*`, `pysym_*`, `poly_*`, `sympy_call`).
-// The runtime itself implements py_to_expr, poly_as_expr and expr_eq (runtime/py_value.cpp);
-// the algebra behind the hooks lives in runtime/pysym.cpp.
+// The runtime itself implements py_to_expr, poly_as_expr and expr_eq (runtime/py_value.cpp).
+// The algebra behind the hooks lives in the symbolic layer above the runtime, which installs
+// its entry points with pysym_install at start-up (symbolic/install.h); until then the hooks
+// give neutral results (runtime/pysym.cpp).
 #pragma once
 
 #include <functional>
@@ -130,5 +132,33 @@ Expected<std::string, PyError> pysym_variable_name(const PyValue& v);
 Expected<Expr, PyError> pysym_as_expr(const PyValue& v);
 PyValue py_expr_from_sym(Expr e);
 PyValue py_poly_from_sym(Poly p);
+
+// ---- Installing the algebra -------------------------------------------------------------
+
+// The entry points behind the hooks above, one per hook of the same name.
+struct SymHooks {
+  std::optional<double> (*eval_f64)(const Expr&, const SymValueFn&);
+  std::vector<std::string> (*free_symbols)(const Expr&);
+  std::string (*to_string)(const Expr&);
+  Expr (*add)(std::vector<Expr>);
+  Expr (*mul)(std::vector<Expr>);
+  Expr (*pow)(Expr, Expr);
+  Expr (*neg)(Expr);
+  Expr (*subs)(const Expr&, const std::vector<std::pair<std::string, Expr>>&);
+  Expr (*expand)(const Expr&);
+  Poly (*poly_neg)(const Poly&);
+  Poly (*poly_diff)(const Poly&);
+  Poly (*poly_monic)(const Poly&);
+  std::optional<PyResult> (*binop)(const PyValue&, const PyValue&, std::string_view);
+  PyResult (*call)(std::string_view, std::span<const PyValue>);
+  Expected<std::vector<std::pair<std::string, Expr>>, PyError> (*subs_pairs)(
+      std::span<const std::pair<PyValue, PyValue>>);
+  Expected<std::string, PyError> (*variable_name)(const PyValue&);
+  Expected<Expr, PyError> (*as_expr)(const PyValue&);
+};
+
+// Routes every hook to `hooks` from now on (for all threads). `hooks` must live until the
+// process ends; installing is meant for start-up, before any worker thread runs.
+void pysym_install(const SymHooks& hooks);
 
 }  // namespace ov

@@ -1,5 +1,8 @@
-// ov-ask: the question reader from the command line, against the geometry model.
+// ov-ask: the question reader from the command line, against the geometry model, or with
+// `--pack FILE` against the question pack in FILE (a formula model's, say).
 //
+//   ov-ask            each line of standard input is one question; each answer is one line:
+//                     the ask result as JSON (outcome, message, capability, inputs, answer).
 //   ov-ask --search   each line of standard input is one search query; each answer is one
 //                     line: the JSON array of the ranked capability keys, best first.
 //
@@ -12,6 +15,7 @@
 
 #include "base/json.h"
 #include "geometry/model.h"
+#include "reader/ask.h"
 #include "reader/search.h"
 
 namespace {
@@ -32,20 +36,39 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc != 2 || std::strcmp(argv[1], "--search") != 0) {
-    std::fprintf(stderr, "usage: ov-ask --search   (one query per line on standard input)\n");
-    return 2;
+  bool search = false;
+  const char* pack_path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--search") == 0) {
+      search = true;
+    } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc && !pack_path) {
+      pack_path = argv[++i];
+    } else {
+      std::fprintf(stderr,
+                   "usage: ov-ask [--search] [--pack FILE]   (one question or query per line on standard input)\n");
+      return 2;
+    }
   }
-  const ov::Model* model = nullptr;
+  ov::Model pack_model;
+  if (pack_path) {
+    auto pack = ov::load_pack_file(pack_path);
+    if (!pack) {
+      std::fprintf(stderr, "ov-ask: %s: %s\n", pack_path, pack.error().c_str());
+      return 1;
+    }
+    pack_model.pack = std::move(*pack);
+  }
+  const ov::Model* model = &pack_model;
   try {
-    model = &ov::geometry_model();
+    if (!pack_path) model = &ov::geometry_model();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ov-ask: %s\n", e.what());
     return 1;
   }
   std::string line;
   while (std::getline(std::cin, line)) {
-    std::cout << ranked_keys(*model, line) << '\n';
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::cout << (search ? ranked_keys(*model, line) : ov::json_write(ov::ask_question(*model, line))) << '\n';
     std::cout.flush();
   }
   return 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ov {
 namespace {
 
@@ -65,6 +68,65 @@ TEST(Json, CopiesAreIndependent) {
   b.push_back(Json::integer(3));
   EXPECT_EQ(json_write(a), "[1,2]");
   EXPECT_EQ(json_write(b), "[1,2,3]");
+}
+
+// "[t0,t1,...]" of `n` number texts cycling through `texts`, with `sep` between them.
+std::string number_list(size_t n, std::vector<std::string> texts, const char* sep = ",") {
+  std::string out = "[";
+  for (size_t i = 0; i < n; ++i) out += (i ? sep : "") + texts[i % texts.size()];
+  return out + "]";
+}
+
+// A long list of numbers is held as one run of texts; it must read, write, compare and
+// change exactly as a list of number nodes does.
+TEST(Json, LongNumberListsKeepEveryText) {
+  const std::vector<std::string> texts = {"1.50", "-0", "1e400", "12345678901234567890123", "-2.5E-3", "0"};
+  struct Case { size_t n; const char* sep; bool run; };
+  const Case cases[] = {{31, ",", false}, {32, ",", true}, {1000, " ,\n\t ", true}};
+  for (const Case& c : cases) {
+    const std::string text = number_list(c.n, texts, c.sep);
+    const Json v = *json_parse(text);
+    ASSERT_EQ(v.number_run() != nullptr, c.run) << c.n;
+    ASSERT_EQ(v.size(), c.n);
+    EXPECT_EQ(json_write(v), number_list(c.n, texts));
+    ASSERT_EQ(v.items().size(), c.n);
+    for (size_t i = 0; i < c.n; ++i) EXPECT_EQ(v.items()[i].number_text(), texts[i % texts.size()]);
+    if (c.run)
+      for (size_t i = 0; i < c.n; ++i) EXPECT_EQ(v.number_run()->text(i), texts[i % texts.size()]);
+    EXPECT_EQ(v, *json_parse(number_list(c.n, texts)));
+    Json copy = v;
+    copy.push_back(Json("end"));
+    EXPECT_EQ(json_write(v), number_list(c.n, texts));
+    EXPECT_EQ(copy.items().back().as_string(), "end");
+    EXPECT_EQ(copy.size(), c.n + 1);
+  }
+}
+
+// Anything but a number among the items, before or after the numbers, gives plain nodes.
+TEST(Json, MixedAndNestedListsReadAsNodes) {
+  const std::string numbers = number_list(40, {"7", "8.5"});
+  const std::string inner = numbers.substr(1, numbers.size() - 2);
+  const std::string cases[] = {
+      "[" + inner + ",\"x\"]", "[null," + inner + "]", "[" + inner + ",[1,2]," + inner + "]",
+      "{\"a\":" + numbers + ",\"b\":[" + numbers + "," + numbers + "]}", "[" + numbers + "]",
+  };
+  for (const std::string& text : cases) {
+    auto v = json_parse(text);
+    ASSERT_TRUE(v) << text;
+    EXPECT_EQ(json_write(*v), text);
+    if (v->is_array()) EXPECT_EQ(v->number_run(), nullptr) << text;
+  }
+  const Json object = *json_parse(cases[3]);
+  EXPECT_NE(object.find("a")->number_run(), nullptr);
+  EXPECT_NE(object.find("b")->items()[1].number_run(), nullptr);
+}
+
+// A malformed number inside a long list is refused where it stands.
+TEST(Json, MalformedNumberInALongListIsRefused) {
+  const std::string numbers = number_list(100, {"1.25"});
+  auto v = json_parse(numbers.substr(0, numbers.size() - 1) + ",01]");
+  ASSERT_FALSE(v);
+  EXPECT_EQ(v.error().column, numbers.size() + 2);
 }
 
 }  // namespace

@@ -310,6 +310,34 @@ TEST(Coerce, Vector) {
   });
 }
 
+// A long JSON list of numbers is read from its texts without a node per number: each entry
+// must give the number or the message a short list gives for it.
+TEST(Coerce, LongNumberListReadsAsAShortOne) {
+  const InputSpec s = spec("vector");
+  for (const char* entry : {"-0", "7", "2.5e-3", "1e400", "-1e-400", "9223372036854775808", "-9223372036854775808"}) {
+    SCOPED_TRACE(entry);
+    std::string list = "[";
+    for (int i = 0; i < 40; ++i) list += std::string(i ? "," : "") + (i == 33 ? entry : "1.5");
+    const InputValue long_list = json((list + "]").c_str());
+    ASSERT_NE(long_list.json.number_run(), nullptr);
+    auto r = coerce_input(s, long_list);
+    auto short_r = coerce_input(s, json((std::string("[1.5,") + entry + "]").c_str()));
+    ASSERT_EQ(bool(r), bool(short_r));
+    if (!r) {
+      EXPECT_EQ(message_of(r), message_of(short_r));
+    } else {
+      ASSERT_EQ(r->vector.size(), 40u);
+      EXPECT_EQ(num_repr(r->vector[33]), num_repr(short_r->vector[1]));
+      EXPECT_EQ(std::signbit(r->vector[33]), std::signbit(short_r->vector[1]));
+    }
+  }
+  // Past the greatest count entries are only counted.
+  std::string list = "[0,0,0,0,0,0";
+  for (int i = 6; i < 100; ++i) list += ",1e400";
+  EXPECT_EQ(message_of(coerce_input(with_lengths("vector", std::nullopt, 6), json((list + "]").c_str()))),
+            "x: allows at most 6 entries, got 100");
+}
+
 TEST(Coerce, Matrix) {
   InputSpec s = spec("matrix");
   const std::string square = "matrix [[1.0, 2.0], [3.0, 4.0]]";

@@ -1,0 +1,70 @@
+// The question reader's ask, solve included: ask_question over every documented question of
+// the built-in pack and every check variant of it (the documented path), and over the same
+// questions reworded so that no documented form matches and with a number changed (the free
+// reading of up to 12 capabilities). Each reports the per-question p50 and p99 in
+// microseconds as counters (target: p99 under 1 ms with the solve included).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "geometry/model.h"
+#include "reader/ask.h"
+#include "reader/search.h"
+
+namespace {
+
+std::vector<std::string> documented_questions(const ov::Model& model) {
+  std::vector<std::string> out;
+  for (const ov::Json& form : model.pack.forms) {
+    if (const ov::Json* q = form.find("q"); q && q->is_string()) out.push_back(q->as_string());
+    if (const ov::Json* checks = form.find("checks"); checks && checks->is_array())
+      for (const ov::Json& check : checks->items())
+        if (const ov::Json* q = check.find("q"); q && q->is_string()) out.push_back(q->as_string());
+  }
+  return out;
+}
+
+// The question with an opening word no documented form has and its first digit changed.
+std::string free_variant(std::string q) {
+  for (char& c : q)
+    if (c >= '1' && c <= '8') {
+      ++c;
+      break;
+    }
+  return "Now, " + q;
+}
+
+void time_asks(benchmark::State& state, const std::vector<std::string>& questions) {
+  const ov::Model& model = ov::geometry_model();
+  ov::rank_capabilities(model, "energy", 1);  // the index is built once, as the warm-up does
+  std::vector<double> micros;
+  for (auto _ : state) {
+    for (const std::string& q : questions) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(ov::ask_question(model, q));
+      micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["questions"] = static_cast<double>(questions.size());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+void BM_AskDocumented(benchmark::State& state) {
+  time_asks(state, documented_questions(ov::geometry_model()));
+}
+BENCHMARK(BM_AskDocumented)->Unit(benchmark::kMillisecond);
+
+void BM_AskFreeReading(benchmark::State& state) {
+  std::vector<std::string> questions;
+  for (std::string& q : documented_questions(ov::geometry_model())) questions.push_back(free_variant(std::move(q)));
+  time_asks(state, questions);
+}
+BENCHMARK(BM_AskFreeReading)->Unit(benchmark::kMillisecond);
+
+}  // namespace

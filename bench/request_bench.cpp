@@ -1,0 +1,98 @@
+// The request path, bytes in to bytes out: reading JSON into the ordered value, coercing a
+// vector input, and whole requests through solve_request. Targets, one core, release build:
+//   json_parse of 2 MB of 17-digit decimals                               a few ms
+//   polyline_length of 100,000 points, end to end                         < 20 ms
+//   a 10 MB `points` text for a 3-point capability, refused               < 200 ms, < 100 MB
+//   a small request (circle-circle intersection, worked examples)         < 8 us
+// bench/request_bench.py times CPython on the same steps.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/coerce.h"
+#include "engine/engine.h"
+#include "geometry/model.h"
+
+namespace {
+
+// `n` points on a circle as 2n numbers with 17 significant digits, written "x,y,x,y" (or
+// "x y, x y" when `pairs`).
+std::string decimals(size_t n, bool pairs) {
+  std::string out;
+  char buf[64];
+  for (size_t k = 0; k < n; k++) {
+    const double a = 2 * M_PI * static_cast<double>(k) / static_cast<double>(n);
+    std::snprintf(buf, sizeof buf, pairs ? "%s%.17g %.17g" : "%s%.17g,%.17g", k ? ", " : "",
+                  1234.5678 * std::cos(a), 1234.5678 * std::sin(a));
+    out += buf;
+  }
+  return out;
+}
+
+std::string points_request(const char* key, size_t n, bool as_text) {
+  const std::string body = as_text ? "\"" + decimals(n, true) + "\"" : "[" + decimals(n, false) + "]";
+  return std::string(R"({"key":")") + key + R"(","inputs":{"points":)" + body + "}}";
+}
+
+void run_request(benchmark::State& state, const std::string& text, const char* outcome) {
+  const ov::Model& model = ov::geometry_model();
+  const std::string first = ov::solve_request(model, text);
+  if (first.find(outcome) == std::string::npos) state.SkipWithError(first.substr(0, 200).c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// About 2 MB: 57,000 points, 114,000 numbers.
+void BM_JsonParse2MB(benchmark::State& state) {
+  const std::string text = "[" + decimals(57000, false) + "]";
+  for (auto _ : state) benchmark::DoNotOptimize(ov::json_parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonParse2MB)->Unit(benchmark::kMillisecond);
+
+void BM_CoerceVector100k(benchmark::State& state) {
+  const bool as_text = state.range(0) != 0;
+  state.SetLabel(as_text ? "text" : "JSON list");
+  const std::string body = as_text ? "\"" + decimals(100000, true) + "\"" : "[" + decimals(100000, false) + "]";
+  const ov::InputValue value = ov::input_value_from_json(*ov::json_parse(body));
+  ov::InputSpec spec;
+  spec.symbol = "points";
+  spec.type = "vector";
+  for (auto _ : state) benchmark::DoNotOptimize(ov::coerce_input(spec, value));
+}
+BENCHMARK(BM_CoerceVector100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PolylineLength100k(benchmark::State& state) {
+  const bool as_text = state.range(0) != 0;
+  state.SetLabel(as_text ? "text" : "JSON list");
+  run_request(state, points_request("polyline_length", 100000, as_text), "\"SOLVED\"");
+}
+BENCHMARK(BM_PolylineLength100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// About 10 MB of points for triangle_incircle, which takes three: refused by its count.
+void BM_OverlongPoints10MB(benchmark::State& state) {
+  const bool as_text = state.range(0) != 0;
+  state.SetLabel(as_text ? "text" : "JSON list");
+  run_request(state, points_request("triangle_incircle", 290000, as_text), "allows at most 6 entries");
+}
+BENCHMARK(BM_OverlongPoints10MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const char* const SMALL_REQUESTS[] = {
+    R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":8,"y2":0,"r2":5}})",
+    R"({"key":"triangle_incircle","inputs":{"points":"0 0, 4 0, 0 3"}})",
+    R"({"key":"polyline_length","inputs":{"points":[0,0,3,4,6,0]}})",
+    R"({"key":"circle_measures","inputs":{"radius":1.5}})",
+};
+
+void BM_SmallRequest(benchmark::State& state) {
+  const std::string request = SMALL_REQUESTS[state.range(0)];
+  state.SetLabel(request.substr(8, request.find('"', 8) - 8));
+  run_request(state, request, "\"SOLVED\"");
+}
+BENCHMARK(BM_SmallRequest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

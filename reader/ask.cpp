@@ -1,0 +1,276 @@
+// Question answering.
+//
+// [SECTION] Limits and messages
+// [SECTION] Documented questions
+// [SECTION] Free reading
+// [SECTION] Debug trace
+// [SECTION] Entry
+#include "reader/ask.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "base/text.h"
+#include "reader/ask_index.h"
+#include "reader/ask_result.h"
+#include "reader/asked_output.h"
+#include "reader/capability_reader.h"
+#include "reader/forms.h"
+#include "reader/reading_decision.h"
+#include "reader/relation_readings.h"
+
+namespace ov {
+
+namespace {
+
+// [SECTION] Limits and messages
+
+constexpr size_t MAX_FORM_MATCHES = 17;
+constexpr size_t MAX_KEY_WORDS = 60;
+constexpr size_t MAX_READ_CAPABILITIES = 12;
+constexpr size_t MAX_TRACE_LINES = 8;
+constexpr size_t SHORT_SORT = 20;
+
+constexpr std::string_view NO_TOKEN = "Type a question, e.g. one of the documented examples.";
+constexpr std::string_view TOO_MANY_TOKENS = "The question is too long to read.";
+constexpr std::string_view FORMS_DISAGREE =
+    "This question matches documented questions of different capabilities, or reads its values differently: "
+    "choose one.";
+constexpr std::string_view FORM_NOT_ANSWERED =
+    "This documented question is not answered by the package: see the capability's guide for what it computes.";
+constexpr std::string_view NO_CAPABILITY =
+    "No capability of this model matches these words. Search the capabilities or use one of the documented "
+    "examples.";
+
+// Words that turn a question around in ways the reader does not follow.
+constexpr std::array<std::string_view, 27> MEANING_WORDS = {
+    "no",      "not",      "nor",      "cant",     "dont",     "isnt",      "wont",          "omit",
+    "never",   "arent",    "except",   "ignore",   "rather",   "cannot",    "doesnt",        "without",
+    "neither", "instead",  "neglect",  "ignoring", "shouldnt", "omitting",  "excluding",     "clockwise",
+    "neglecting", "anticlockwise", "counterclockwise"};
+
+// [SECTION] Documented questions
+
+struct FormMatch {
+  const DocumentedForm* form;
+  InputList inputs;
+};
+
+std::string match_key(const DocumentedForm& form) { return form.key.empty() ? "!" + form.outcome : form.key; }
+
+bool same_inputs(const InputList& a, const InputList& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].first != b[i].first || !(input_value_to_json(a[i].second) == input_value_to_json(b[i].second)))
+      return false;
+  return true;
+}
+
+// The result of the documented questions that the trimmed question matches; none when it
+// matches none.
+std::optional<Json> answer_by_forms(const Model& model, const AskIndex& index, const std::vector<Token>& tokens,
+                                    const std::vector<Token>& trimmed) {
+  std::vector<FormMatch> matches;
+  for (const DocumentedForm& form : index.documented_forms) {
+    if (std::optional<InputList> inputs = score_form(form, trimmed, trimmed.size())) {
+      matches.push_back({&form, std::move(*inputs)});
+      if (matches.size() == MAX_FORM_MATCHES) break;
+    }
+  }
+  if (matches.empty()) return std::nullopt;
+  std::vector<std::string> keys;
+  for (const FormMatch& m : matches) keys.push_back(match_key(*m.form));
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+
+  const FormMatch& first = matches[0];
+  bool agree = keys.size() == 1;
+  for (size_t i = 1; agree && i < matches.size(); ++i)
+    agree = matches[i].form->target == first.form->target && same_inputs(matches[i].inputs, first.inputs);
+  if (!agree) {
+    std::vector<std::string> keyed;
+    for (const std::string& k : keys)
+      if (!k.starts_with("!")) keyed.push_back(k);
+    Json r = error_result(AMBIGUOUS, FORMS_DISAGREE);
+    r.set("alternatives", Json(make_alternatives(model, keyed)));
+    r.set("reading", Json("form"));
+    return r;
+  }
+  if (first.form->key.empty()) {
+    const std::string& outcome = first.form->outcome;
+    Json r = error_result(outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(outcome), FORM_NOT_ANSWERED);
+    r.set("reading", Json("form"));
+    return r;
+  }
+  Candidate reading;
+  reading.key = first.form->key;
+  reading.inputs = clone_inputs(first.inputs);
+  if (const Procedure* p = find_capability(model.pack.procedures, reading.key))
+    reading.target = find_asked_output(*p, tokens);
+  else
+    reading.target = first.form->target;
+  return solved_result(model, reading, "form", {});
+}
+
+// [SECTION] Free reading
+
+bool candidate_before(const Candidate& a, const Candidate& b) {
+  if (a.score != b.score) return a.score > b.score;
+  return a.key < b.key;
+}
+
+// The first word of the question that changes its meaning in a way the reader does not read.
+std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
+  for (std::string& w : split_word_tokens(tokens))
+    if (std::find(MEANING_WORDS.begin(), MEANING_WORDS.end(), w) != MEANING_WORDS.end()) return std::move(w);
+  return std::nullopt;
+}
+
+// [SECTION] Debug trace
+
+void append_quoted(std::string& out, std::string_view s) {
+  out += '"';
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void append_list(std::string& out, const std::vector<std::string>& items) {
+  out += '[';
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    append_quoted(out, items[i]);
+  }
+  out += ']';
+}
+
+// With OV_ASK_DEBUG=1, one line per candidate (the first eight) on standard error.
+void trace_candidates(const std::vector<Candidate>& candidates) {
+  const char* flag = std::getenv("OV_ASK_DEBUG");
+  if (flag == nullptr || std::string_view(flag) != "1" || candidates.empty()) return;
+  for (size_t i = 0; i < candidates.size() && i < MAX_TRACE_LINES; ++i) {
+    const Candidate& c = candidates[i];
+    std::string line = c.key;
+    if (line.size() < 40) line.append(40 - line.size(), ' ');
+    char score[32];
+    std::snprintf(score, sizeof score, " score %7.3f", static_cast<double>(c.score));
+    line += score;
+    line += c.complete() ? " complete true" : " complete false";
+    line += " needs ";
+    append_list(line, c.needs);
+    line += " unread " + std::to_string(c.unread);
+    line += " doubt ";
+    append_list(line, c.doubts);
+    line += " target ";
+    if (c.target) {
+      line += "Some(";
+      append_quoted(line, *c.target);
+      line += ")";
+    } else {
+      line += "None";
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+}
+
+Json read_freely(const Model& model, const AskIndex& index, const std::vector<Token>& tokens, size_t begin,
+                 size_t end) {
+  const std::vector<CapScore> scored = score_capabilities(index, key_word_set(tokens, begin, end));
+  if (scored.empty()) return error_result(UNRECOGNIZED_FORMAT, NO_CAPABILITY);
+  std::vector<Candidate> candidates;
+  std::vector<std::string> notes;
+  if (!model.pack.relations.empty()) {
+    RelationReadings relations = read_stated_terms(model, index, tokens, tokens.size(), scored);
+    candidates = std::move(relations.candidates);
+    notes = std::move(relations.notes);
+  }
+  const float floor = 0.3f * scored[0].score;
+  for (size_t i = 0; i < scored.size() && i < MAX_READ_CAPABILITIES; ++i) {
+    if (scored[i].score < floor) break;
+    const Procedure* procedure = find_capability(model.pack.procedures, index.caps[scored[i].cap].key);
+    if (procedure == nullptr) continue;
+    Candidate c = read_for_capability(index, model.pack, *procedure, tokens);
+    c.score = scored[i].score + c.reader_score;
+    for (const std::string& note : notes)
+      if (note.starts_with("the wording")) c.doubts.push_back(note);
+    candidates.push_back(std::move(c));
+  }
+  if (candidates.size() >= 2) {
+    if (candidates.size() <= SHORT_SORT)
+      insertion_sort_candidates(candidates);
+    else
+      sort_candidates(candidates);
+  }
+  if (std::optional<std::string> word = meaning_word(tokens))
+    for (Candidate& c : candidates)
+      c.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+  const bool relation_complete = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+    return c.complete() && find_capability(model.pack.relations, c.key) != nullptr;
+  });
+  if (relation_complete) keep_relation_candidates(candidates, model.pack.relations);
+  trace_candidates(candidates);
+  return choose_reading(model, index, candidates, scored, notes);
+}
+
+}  // namespace
+
+std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end) {
+  std::vector<std::vector<Expansion>> groups;
+  WordSet seen;
+  for (size_t i = begin; i < end && i < tokens.size() && groups.size() < MAX_KEY_WORDS; ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[i].lower));
+    if (is_stopword(w) || insert_word(seen, w)) continue;
+    groups.push_back({Expansion{std::move(w), 1.0f}});
+  }
+  return groups;
+}
+
+void insertion_sort_candidates(std::vector<Candidate>& candidates) {
+  for (size_t i = 1; i < candidates.size(); ++i)
+    for (size_t j = i; j > 0 && candidate_before(candidates[j], candidates[j - 1]); --j)
+      std::swap(candidates[j], candidates[j - 1]);
+}
+
+void sort_candidates(std::vector<Candidate>& candidates) {
+  std::stable_sort(candidates.begin(), candidates.end(), candidate_before);
+}
+
+void keep_relation_candidates(std::vector<Candidate>& candidates, const std::vector<Relation>& relations) {
+  std::erase_if(candidates, [&](const Candidate& c) { return find_capability(relations, c.key) == nullptr; });
+}
+
+// [SECTION] Entry
+
+Json ask_question(const Model& model, std::string_view question) {
+  // Characters are counted as the tokenizer reads them: a byte that is not UTF-8 is one
+  // U+FFFD, so a question pasted with stray bytes meets the same limit as its text.
+  if (code_point_count(question) > MAX_QUESTION_CHARS)
+    return error_result(INVALID_INPUT, "The question is longer than " + std::to_string(MAX_QUESTION_CHARS) +
+                                           " characters.");
+  const std::vector<Token> tokens = tokenize_question(question);
+  if (tokens.size() >= MAX_QUESTION_TOKENS) return error_result(INVALID_INPUT, TOO_MANY_TOKENS);
+  if (tokens.empty()) return error_result(UNRECOGNIZED_FORMAT, NO_TOKEN);
+  const std::shared_ptr<const AskIndex> index = get_ask_index(model);
+  const auto [begin, end] = trim_question_filler(tokens, tokens.size());
+  const std::vector<Token> trimmed(tokens.begin() + static_cast<ptrdiff_t>(begin),
+                                   tokens.begin() + static_cast<ptrdiff_t>(end));
+  if (std::optional<Json> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
+  return read_freely(model, *index, tokens, begin, end);
+}
+
+}  // namespace ov

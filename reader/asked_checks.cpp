@@ -1,0 +1,275 @@
+// Checks of a capability reading against what the question asks.
+//
+// [SECTION] Asked result
+// [SECTION] Telling words
+// [SECTION] Sibling capabilities
+// [SECTION] Asked phrase
+#include "reader/asked_checks.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "reader/asked_output.h"
+#include "reader/phrases.h"
+#include "reader/word_context.h"
+
+namespace ov {
+
+namespace {
+
+const OutputSpec* find_output(const Procedure& procedure, const std::string& symbol) {
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+void add_key_words(WordSet& set, std::string_view text) {
+  for (std::string& w : key_words(text)) insert_word(set, std::move(w));
+}
+
+// The normalised parts of a word cut at every "-".
+std::vector<std::string> dash_parts(std::string_view word) {
+  std::vector<std::string> parts;
+  for (std::string_view part : split_at_dashes(word)) parts.push_back(normalize_word(part));
+  return parts;
+}
+
+bool is_plain_word(std::string_view w) { return is_stopword(w) || is_generic_noun(w); }
+
+}  // namespace
+
+WordSet question_word_set(const std::vector<Token>& tokens) {
+  WordSet q;
+  for (const std::string& w : split_word_tokens(tokens)) insert_word(q, normalize_word(w));
+  return q;
+}
+
+// [SECTION] Asked result
+
+void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  candidate.target = find_asked_output(procedure, tokens);
+  if (!candidate.target) {
+    candidate.doubts.emplace_back("the question does not name a result this capability gives");
+    return;
+  }
+  const OutputSpec* output = find_output(procedure, *candidate.target);
+  if (output == nullptr) return;
+  const std::vector<Token> meaning = tokenize_question(output->meaning);
+  const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
+  if (phrase.head.size() < 2) return;
+  // Modifiers of the output's head ("lateral" of "lateral surface area") that the question
+  // leaves out say that it may want a sibling result.
+  std::vector<std::string> parts;
+  for (size_t i = 0; i + 1 < phrase.head.size(); ++i)
+    for (std::string& p : dash_parts(phrase.head[i])) parts.push_back(std::move(p));
+  const WordSet q = question_word_set(tokens);
+  auto it = parts.begin();
+  if (std::optional<std::string> missing = next_new_content_word(it, parts.end(), q))
+    candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
+}
+
+// [SECTION] Telling words
+
+namespace {
+
+constexpr std::array<std::string_view, 30> OPERATOR_WORDS = {
+    "divided", "divide",     "ratio",    "times",    "plus",       "minus",   "multiplied", "multiply",
+    "product", "squared",    "square",   "root",     "twice",      "double",  "triple",     "half",
+    "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent", "percentage", "fraction", "proportion", "total",      "combined"};
+
+bool is_capital_letter(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return true;
+  return c >= 0xC0 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
+}
+
+// "ABC", "P1": two characters or more, capitals and digits, at least one letter.
+bool is_all_capitals(const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  size_t pos = 0, count = 0;
+  bool letter = false;
+  while (pos < t.text.size()) {
+    const char32_t c = next_code_point(t.text, pos);
+    ++count;
+    if (is_capital_letter(c)) {
+      letter = true;
+    } else if (!(c >= '0' && c <= '9')) {
+      return false;
+    }
+  }
+  return count >= 2 && letter;
+}
+
+std::optional<size_t> cap_position(const AskIndex& index, std::string_view key) {
+  for (size_t i = 0; i < index.caps.size(); ++i)
+    if (index.caps[i].key == key) return i;
+  return std::nullopt;
+}
+
+std::string mention_doubt(std::string_view w) {
+  return "the question asks about '" + std::string(w) + "', which this capability does not mention";
+}
+
+}  // namespace
+
+void check_telling_words(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                         float distinct_threshold, Candidate& candidate) {
+  const std::optional<size_t> cap = cap_position(index, procedure.key);
+  if (!cap) return;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (const Token& t : tokens) {
+    if (!is_all_capitals(t)) continue;
+    const std::string w = normalize_word(t.lower);
+    if (index.word_weights.contains(w) && !cap_has_word(index.caps, *cap, w)) {
+      candidate.doubts.push_back(mention_doubt(w));
+      return;
+    }
+  }
+  for (size_t p = start; p < end && p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (t.kind == TokenKind::Symbol && t.text.size() == 1 && std::string_view("/+*|").find(t.text[0]) != std::string_view::npos) {
+      candidate.doubts.push_back(mention_doubt(t.text));
+      return;
+    }
+    if (t.kind != TokenKind::Word) continue;
+    const bool capitals = is_all_capitals(t);
+    for (std::string_view part : split_at_dashes(t.lower)) {
+      const std::string w = normalize_word(without_apostrophes(part));
+      if (is_stopword(w) || code_point_count(w) < 2) continue;
+      const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
+                           index.word_weight(w) >= distinct_threshold;
+      if (telling && !cap_has_word(index.caps, *cap, w)) {
+        candidate.doubts.push_back(mention_doubt(w));
+        return;
+      }
+    }
+  }
+}
+
+// [SECTION] Sibling capabilities
+
+void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& procedures, const Procedure& procedure,
+                         const std::vector<Token>& tokens, Candidate& candidate) {
+  std::vector<std::string> siblings;
+  const auto add_keys = [&](const InputSignature& signature) {
+    auto it = index.signatures.find(signature);
+    if (it == index.signatures.end()) return;
+    for (const std::string& key : it->second)
+      if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
+  };
+  add_keys(input_signature(procedure.inputs, true));
+  InputSignature full = input_signature(procedure.inputs, false);
+  full.emplace_back("*", "all");
+  add_keys(full);
+  if (siblings.size() < 2) return;
+
+  const WordSet q = question_word_set(tokens);
+  const WordSet own = content_word_set(procedure.name);
+  size_t examined = 0;
+  for (const std::string& key : siblings) {
+    if (key == procedure.key) continue;
+    if (examined++ == 64) break;
+    const Procedure* sibling = nullptr;
+    for (const Procedure& p : procedures)
+      if (p.key == key) {
+        sibling = &p;
+        break;
+      }
+    if (sibling == nullptr) continue;
+    const WordSet theirs = content_word_set(sibling->name);
+    std::vector<std::string> telling;
+    for (const std::string& w : own)
+      if (!theirs.contains(w)) telling.push_back(w);
+    if (telling.empty()) continue;
+    std::sort(telling.begin(), telling.end());
+    const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); });
+    if (!told) {
+      candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
+                                 sibling->name);
+      return;
+    }
+  }
+}
+
+// [SECTION] Asked phrase
+
+void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const auto [start, end] = find_asked_clause(tokens);
+  const size_t skip =
+      start < tokens.size() && tokens[start].kind == TokenKind::Word && is_ask_word(tokens[start].lower) ? 1 : 0;
+  PhraseWords phrase;
+  if (!read_asked_words(tokens).empty()) phrase = read_phrase_words(tokens, start + skip, end);
+  if (phrase.head.empty()) candidate.doubts.emplace_back("the question does not say which quantity it asks for");
+
+  WordSet asked;
+  for (const std::string& w : phrase.head) insert_content_word(asked, w);
+  for (const std::string& w : phrase.qualifier) insert_content_word(asked, w);
+
+  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
+  if (candidate.target) {
+    WordSet t;
+    if (target != nullptr) {
+      add_key_words(t, target->meaning);
+      insert_word(t, normalize_word(lower_case(target->symbol)));
+    }
+    const size_t shared = count_shared_words(asked, t);
+    candidate.reader_score = static_cast<float>(shared) + (*candidate.target == procedure.primary ? 1.5f : 0.0f);
+    for (const InputSpec& in : procedure.inputs) {
+      if (count_shared_words(asked, input_words(in)) > shared) {
+        candidate.doubts.push_back("the asked quantity is the input " + in.symbol);
+        break;
+      }
+    }
+  }
+
+  WordSet c;
+  add_key_words(c, procedure.name);
+  add_key_words(c, procedure.topic);
+  for (const std::string& k : procedure.keywords) add_key_words(c, k);
+  if (target != nullptr) {
+    add_key_words(c, target->meaning);
+    for (std::string& part : symbol_parts(target->symbol))
+      if (!part.empty()) insert_word(c, std::move(part));
+    insert_word(c, normalize_word(lower_case(target->symbol)));
+  }
+  for (const std::string& h : phrase.head) {
+    const std::string w = normalize_word(h);
+    if (is_plain_word(w)) continue;
+    if (code_point_count(w) < 3) {
+      candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
+      break;
+    }
+    if (c.contains(w)) continue;
+    if (h.find('-') != std::string::npos) {
+      const std::vector<std::string> parts = dash_parts(h);
+      const bool covered = std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {
+        return code_point_count(p) <= 2 || is_plain_word(p) || c.contains(p);
+      });
+      if (covered) continue;
+    }
+    candidate.doubts.push_back("the asked '" + w + "' is not a word of this capability");
+    break;
+  }
+
+  if (phrase.qualifier.empty()) return;
+  WordSet e;
+  add_key_words(e, procedure.name);
+  for (const OutputSpec& o : procedure.outputs) {
+    add_key_words(e, o.meaning);
+    insert_word(e, normalize_word(lower_case(o.symbol)));
+  }
+  for (const InputSpec& in : procedure.inputs) add_key_words(e, in.meaning);
+  for (const std::string& k : procedure.keywords) add_key_words(e, k);
+  for (const std::string& q : phrase.qualifier) {
+    for (const std::string& part : dash_parts(q)) {
+      if (is_plain_word(part) || e.contains(part)) continue;
+      candidate.doubts.push_back("the question asks about a result of '" + part + "', which this capability does not name");
+      return;
+    }
+  }
+}
+
+}  // namespace ov

@@ -1,0 +1,119 @@
+// The asked output of a capability.
+#include "reader/asked_output.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "reader/phrases.h"
+#include "reader/word_context.h"
+
+namespace ov {
+
+namespace {
+
+// The normalised last head word of a text's noun phrase; empty when the head is empty.
+std::string last_head_word(std::string_view text) {
+  const std::vector<Token> tokens = tokenize_question(text);
+  const PhraseWords phrase = read_phrase_words(tokens, 0, tokens.size());
+  return phrase.head.empty() ? std::string() : normalize_word(phrase.head.back());
+}
+
+std::vector<std::string> asked_keys(const std::vector<Token>& tokens) {
+  std::vector<std::string> keys;
+  const auto keep = [&](std::string w) {
+    if (!is_stopword(w) && !is_generic_noun(w)) keys.push_back(std::move(w));
+  };
+  for (const std::string& w : read_asked_words(tokens)) {
+    keep(normalize_word(w));
+    if (w.find('-') == std::string::npos) continue;
+    for (std::string_view part : split_at_dashes(w))
+      if (!part.empty()) keep(normalize_word(part));
+  }
+  return keys;
+}
+
+WordSet output_words(const OutputSpec& output) {
+  WordSet set;
+  for (std::string& w : key_words(output.meaning)) insert_word(set, std::move(w));
+  for (std::string& part : symbol_parts(output.symbol))
+    if (!part.empty()) insert_word(set, std::move(part));
+  insert_word(set, normalize_word(lower_case(output.symbol)));
+  return set;
+}
+
+std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
+                                       const std::string& k) {
+  std::vector<const OutputSpec*> candidates;
+  for (const OutputSpec& o : procedure.outputs) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    const bool names = last_head_word(o.meaning) == k || std::find(parts.begin(), parts.end(), k) != parts.end();
+    if (names) candidates.push_back(&o);
+  }
+  if (candidates.empty())
+    for (const OutputSpec& o : procedure.outputs) candidates.push_back(&o);
+
+  const OutputSpec* best = nullptr;
+  size_t best_count = 0;
+  bool tied = false;
+  for (const OutputSpec* o : candidates) {
+    const WordSet words = output_words(*o);
+    if (!words.contains(k)) continue;
+    const size_t count =
+        static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& w) { return words.contains(w); }));
+    if (best == nullptr || count > best_count) {
+      best = o, best_count = count, tied = false;
+    } else if (count == best_count) {
+      tied = true;
+    }
+  }
+  if (best != nullptr) return tied ? std::nullopt : std::optional<std::string>(best->symbol);
+
+  // No output holds the key: the capability's own name may be what the question asks for.
+  if (procedure.outputs.empty() || last_head_word(procedure.name) != k) return std::nullopt;
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == procedure.primary) return o.symbol;
+  if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
+  return std::nullopt;
+}
+
+std::optional<std::string> read_by_clause(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const auto [start, end] = find_asked_clause(tokens);
+  WordSet clause;
+  for (size_t i = start; i < end && i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[i].lower));
+    if (!is_stopword(w) && !is_generic_noun(w)) insert_word(clause, std::move(w));
+  }
+  if (procedure.outputs.empty()) return std::nullopt;
+  std::vector<std::pair<size_t, const std::string*>> counts;
+  for (const OutputSpec& o : procedure.outputs) {
+    WordSet words;
+    for (std::string& w : key_words(o.meaning)) insert_word(words, std::move(w));
+    insert_word(words, normalize_word(lower_case(o.symbol)));
+    counts.emplace_back(count_shared_words(words, clause), &o.symbol);
+  }
+  if (counts.size() == 1) return counts[0].first >= 1 ? std::optional<std::string>(*counts[0].second) : std::nullopt;
+  std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (counts[0].first == 0 || counts[0].first <= counts[1].first) return std::nullopt;
+  return *counts[0].second;
+}
+
+}  // namespace
+
+std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const std::vector<std::string> keys = asked_keys(tokens);
+  std::optional<std::string> k;
+  if (keys.size() == 1) {
+    k = keys[0];
+  } else {
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+      if (code_point_count(*it) > 1) {
+        k = *it;
+        break;
+      }
+  }
+  if (k) return read_by_key(procedure, keys, *k);
+  return read_by_clause(procedure, tokens);
+}
+
+}  // namespace ov

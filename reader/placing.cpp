@@ -1,0 +1,411 @@
+// Placing a question's values into a capability's inputs.
+//
+// [SECTION] Kinds and values
+// [SECTION] Stated assignments
+// [SECTION] Lists
+// [SECTION] Numbers
+// [SECTION] Choices
+#include "reader/placing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "reader/assignment.h"
+#include "reader/values.h"
+#include "reader/word_context.h"
+
+namespace ov {
+
+namespace {
+
+// [SECTION] Kinds and values
+
+// The kind of an input when it has a dimension; none for a pure number or a kind the pack
+// does not know.
+const Kind* dimensioned_kind(const Pack& pack, const InputSpec& input) {
+  const Kind* kind = pack.find_kind(input.kind);
+  return kind != nullptr && !is_dimensionless(kind->dim) ? kind : nullptr;
+}
+
+bool takes_number(const InputSpec& input) { return input_in_class(input, InputClass::Numbers); }
+
+bool is_whole(double v) { return std::isfinite(v) && v == std::trunc(v); }
+
+// The double as a 64-bit integer, saturating at the range's ends; NaN reads as 0.
+int64_t saturated_integer(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
+// "3 cm": the number as written and the unit read after it.
+InputValue quantity_text(const Token& number, const UnitReading& unit) {
+  return InputValue::of_text(number.text + " " + unit.unit_text);
+}
+
+void store(ReadingState& state, const std::string& symbol, InputValue value) {
+  state.read_values.insert_or_assign(symbol, std::move(value));
+}
+
+void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
+
+bool fits_list_input(const Json& value, const InputSpec& input) {
+  if (!value.is_array()) return false;
+  const size_t depth = list_depth(value);
+  return input.type == "vector" ? depth == 1 : depth == 2;
+}
+
+bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
+
+}  // namespace
+
+// [SECTION] Stated assignments
+
+void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
+                             const std::vector<Token>& tokens, ReadingState& state) {
+  const size_t n = tokens.size();
+  for (size_t i = 0; i + 2 < n; ++i) {
+    if (tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
+    const size_t v = i + 2;
+    const Token& value_token = tokens[v];
+    const InputSpec* input = nullptr;
+    for (const InputSpec& in : procedure.inputs)
+      if (lower_case(in.symbol) == tokens[i].lower) {
+        input = &in;
+        break;
+      }
+    if (input == nullptr) {
+      // Another capability's input name: this capability cannot place the value.
+      const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;
+      if (index.input_symbols.contains(tokens[i].lower) && value_like) {
+        state.consumed[v] = 1;
+        ++state.candidate.unread;
+      }
+      continue;
+    }
+    const Kind* kind = dimensioned_kind(pack, *input);
+    const std::optional<UnitReading> unit = read_unit_after(tokens, n, v);
+    InputValue value;
+    switch (value_token.kind) {
+      case TokenKind::Number: {
+        if (!takes_number(*input)) continue;
+        if (kind != nullptr) {
+          if (!unit || unit->unit.dim != kind->dim) {
+            doubt(state, input->symbol + " needs a unit of its kind");
+            continue;
+          }
+          for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
+          value = quantity_text(value_token, *unit);
+        } else {
+          if (unit && !is_dimensionless(unit->unit)) {
+            doubt(state, input->symbol + " is a pure number, but a unit is written after it");
+            continue;
+          }
+          if (v + 1 < n && tokens[v + 1].text == "%") {
+            state.consumed[v + 1] = 1;
+            value = InputValue::of_float(value_token.value / 100.0);
+          } else {
+            value = InputValue::of_float(value_token.value);
+          }
+        }
+        break;
+      }
+      case TokenKind::List: {
+        if (takes_number(*input)) continue;
+        std::optional<Json> list = parse_number_list(value_token.text);
+        if (!list) continue;
+        value = InputValue::of_json(std::move(*list));
+        break;
+      }
+      case TokenKind::Word: {
+        if (input->type != "choice" && input->type != "text") continue;
+        const bool ends = v + 1 >= n || is_one_of(tokens[v + 1], "!,.;?") || tokens[v + 1].lower == "and";
+        if (!ends) {
+          doubt(state, input->symbol + " is written as an expression this reader does not read");
+          continue;
+        }
+        value = InputValue::of_text(value_token.text);
+        break;
+      }
+      case TokenKind::Symbol: continue;
+    }
+    if (state.read_values.contains(input->symbol)) doubt(state, input->symbol + " is given twice");
+    store(state, input->symbol, std::move(value));
+    state.consumed[i] = state.consumed[i + 1] = state.consumed[v] = 1;
+  }
+}
+
+// [SECTION] Lists
+
+namespace {
+
+constexpr size_t MAX_RUN = 2000;
+
+// The positions of a run of numbers starting at `p` ("0, 0, 4, 0, 0 and 3"): separated by
+// commas, the last one possibly by "and"; "1, 2 and 3, 4" stops before "and".
+std::vector<size_t> number_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed, size_t p) {
+  const size_t n = tokens.size();
+  std::vector<size_t> run{p};
+  size_t q = p;
+  while (true) {
+    const bool sep = q + 1 < n && tokens[q + 1].text == ",";
+    size_t r = q + 1 + (sep ? 1 : 0);
+    bool last = false;
+    if (r < n && tokens[r].lower == "and") {
+      ++r;
+      if (r + 1 < n && tokens[r + 1].text == ",") break;
+      last = true;
+    } else if (!sep) {
+      break;
+    }
+    if (r >= n || tokens[r].kind != TokenKind::Number || consumed[r] || run.size() >= MAX_RUN) break;
+    run.push_back(r);
+    q = r;
+    if (last) break;
+  }
+  return run;
+}
+
+}  // namespace
+
+void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const bool has_list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                          [](const InputSpec& in) { return input_in_class(in, InputClass::Lists); });
+  const size_t tuples = static_cast<size_t>(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::List && t.text.starts_with("(");
+  }));
+  size_t p = 0;
+  while (p < tokens.size()) {
+    const Token& t = tokens[p];
+    if (t.kind == TokenKind::List && !state.consumed[p]) {
+      if (t.text.starts_with("(") && tuples >= 2) doubt(state, "points written as pairs are read only by a documented form");
+      if (std::optional<Json> value = parse_number_list(t.text))
+        state.found_lists.emplace_back(p, std::move(*value));
+      else
+        doubt(state, "a list that is not a list of numbers");
+      state.consumed[p] = 1;
+      ++p;
+      continue;
+    }
+    if (has_list_input && t.kind == TokenKind::Number && !state.consumed[p]) {
+      const std::vector<size_t> run = number_run(tokens, state.consumed, p);
+      if (run.size() < 3) {
+        ++p;
+        continue;
+      }
+      Json value = Json::array();
+      for (size_t k : run) {
+        value.push_back(Json::number(tokens[k].value));
+        state.consumed[k] = 1;
+      }
+      state.found_lists.emplace_back(p, std::move(value));
+      p = run.back() + 1;
+      continue;
+    }
+    ++p;
+  }
+}
+
+void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                 ReadingState& state) {
+  std::vector<const InputSpec*> inputs;
+  auto it = procedure.inputs.cbegin();
+  while (const InputSpec* in = next_unread_input(it, procedure.inputs.cend(), InputClass::Lists, state.read_values))
+    inputs.push_back(in);
+  std::vector<std::pair<size_t, Json>>& lists = state.found_lists;
+
+  if (lists.size() >= 2) {
+    std::vector<WordSet> words;
+    for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+    std::vector<std::vector<float>> scores(lists.size(), std::vector<float>(inputs.size(), 0.0f));
+    bool any_score = false;
+    for (size_t l = 0; l < lists.size(); ++l) {
+      const std::vector<WeightedWord> context = read_context_words(tokens, lists[l].first, 0);
+      for (size_t j = 0; j < inputs.size(); ++j) {
+        if (!fits_list_input(lists[l].second, *inputs[j])) continue;
+        scores[l][j] = score_context_words(context, words[j], index.word_weights);
+        any_score = any_score || scores[l][j] > 0.0f;
+      }
+    }
+    const Assignment result = assign_unambiguous(scores, 1.25f);
+    if (result.free_rows.empty() && result.pairs.size() == lists.size()) {
+      for (const auto& [l, j] : result.pairs) store(state, inputs[j]->symbol, InputValue::of_json(lists[l].second));
+      lists.clear();
+      return;
+    }
+    if (any_score) doubt(state, "which list is which is not clear from the words before them");
+  }
+
+  // In question order, each list into the next list input it fits; an optional input that
+  // it does not fit is passed over, a required one stops the search.
+  size_t c = 0;
+  for (const auto& [position, value] : lists) {
+    bool placed = false;
+    for (size_t k = c; k < inputs.size(); ++k) {
+      if (fits_list_input(value, *inputs[k])) {
+        store(state, inputs[k]->symbol, InputValue::of_json(value));
+        c = k + 1;
+        placed = true;
+        break;
+      }
+      if (inputs[k]->required) {
+        c = k;
+        break;
+      }
+    }
+    if (!placed) ++state.candidate.unread;
+  }
+  lists.clear();
+}
+
+// [SECTION] Numbers
+
+namespace {
+
+struct FreeNumber {
+  size_t position = 0;
+  std::optional<UnitReading> unit;
+  bool percent = false;
+  std::vector<WeightedWord> context;
+};
+
+// Whether the number may go to the input by its unit (and, for an integer, its value).
+bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number) {
+  const Kind* kind = dimensioned_kind(pack, input);
+  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit)
+                                         : number.unit && number.unit->unit.dim == kind->dim;
+  if (!unit_fits) return false;
+  return input.type != "integer" || (is_whole(token.value) && !number.percent);
+}
+
+WordSet meaning_words(std::string_view meaning) {
+  WordSet set;
+  for (std::string& w : key_words(meaning)) insert_word(set, std::move(w));
+  return set;
+}
+
+// The words of an output's meaning and of its symbol's "_" parts.
+WordSet output_words(const OutputSpec& output) {
+  WordSet set = meaning_words(output.meaning);
+  for (std::string& part : symbol_parts(output.symbol))
+    if (!part.empty()) insert_word(set, std::move(part));
+  return set;
+}
+
+// An input described only by generic nouns ("the value"), which a lone number may fill.
+bool has_only_generic_words(const InputSpec& input) {
+  for (const std::string& w : key_words(input.meaning))
+    if (!is_generic_noun(w) && code_point_count(w) != 1) return false;
+  return true;
+}
+
+InputValue number_value(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number) {
+  if (dimensioned_kind(pack, input) != nullptr) return quantity_text(token, *number.unit);
+  if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos)
+    return InputValue::of_float(token.value / 100.0);
+  if (input.type == "integer") return InputValue::of_integer(saturated_integer(token.value));
+  return InputValue::of_float(token.value);
+}
+
+}  // namespace
+
+void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
+                   const std::vector<Token>& tokens, ReadingState& state) {
+  const size_t n = tokens.size();
+  std::vector<FreeNumber> numbers;
+  for (size_t t = 0; t < n; ++t) {
+    if (tokens[t].kind != TokenKind::Number || state.consumed[t]) continue;
+    if (t > 0 && tokens[t - 1].kind == TokenKind::Symbol && tokens[t - 1].text == "^") continue;  // an exponent
+    FreeNumber number;
+    number.position = t;
+    number.unit = read_unit_after(tokens, n, t);
+    number.percent = t + 1 < n && tokens[t + 1].text == "%";
+    const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
+    number.context = read_context_words(tokens, t, extra);
+    numbers.push_back(std::move(number));
+  }
+  std::vector<const InputSpec*> inputs;
+  auto it = procedure.inputs.cbegin();
+  while (const InputSpec* in = next_unread_input(it, procedure.inputs.cend(), InputClass::Numbers, state.read_values))
+    inputs.push_back(in);
+  std::vector<WordSet> words;
+  for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+
+  std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+  for (size_t r = 0; r < numbers.size(); ++r)
+    for (size_t c = 0; c < inputs.size(); ++c)
+      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r]))
+        scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
+  Assignment result = assign_unambiguous(scores, 1.5f);
+
+  // The lone number: one number left, one required input left, described only by generic
+  // nouns, and nothing in the number's words pointing anywhere else.
+  size_t free_numbers = result.free_rows.size();
+  if (result.free_rows.size() == 1) {
+    std::vector<size_t> required;
+    for (size_t c : result.free_columns)
+      if (inputs[c]->required) required.push_back(c);
+    const size_t r = result.free_rows[0];
+    if (required.size() == 1) {
+      const size_t c = required[0];
+      const FreeNumber& number = numbers[r];
+      const InputSpec& input = *inputs[c];
+      bool lone = std::all_of(scores[r].begin(), scores[r].end(), [](float s) { return s == 0.0f; }) &&
+                  dimensioned_kind(pack, input) == nullptr &&
+                  (input.type != "integer" || is_whole(tokens[number.position].value)) &&
+                  (!number.unit || is_dimensionless(number.unit->unit)) && has_only_generic_words(input);
+      for (size_t o = 0; lone && o < procedure.outputs.size(); ++o)
+        lone = score_context_words(number.context, meaning_words(procedure.outputs[o].meaning), index.word_weights) <= 0.0f;
+      if (lone) {
+        result.pairs.emplace_back(r, c);
+        free_numbers = 0;
+      }
+    }
+  }
+  state.candidate.unread += free_numbers;
+
+  std::vector<WordSet> outputs;
+  for (const OutputSpec& o : procedure.outputs) outputs.push_back(output_words(o));
+  for (const auto& [r, c] : result.pairs) {
+    const FreeNumber& number = numbers[r];
+    const Token& token = tokens[number.position];
+    const InputSpec& input = *inputs[c];
+    const float s_in = score_context_words(number.context, words[c], index.word_weights);
+    for (const WordSet& out : outputs) {
+      if (s_in < score_context_words(number.context, out, index.word_weights)) {
+        doubt(state, "the words before " + token.text + " describe a result, not " + input.symbol);
+        break;
+      }
+    }
+    store(state, input.symbol, number_value(pack, input, token, number));
+  }
+}
+
+// [SECTION] Choices
+
+void read_choices(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const std::vector<std::string> question = split_word_tokens(tokens);
+  std::vector<const InputSpec*> inputs;
+  auto it = procedure.inputs.cbegin();
+  while (const InputSpec* in = next_unread_input(it, procedure.inputs.cend(), InputClass::Choices, state.read_values))
+    inputs.push_back(in);
+  for (const InputSpec* input : inputs) {
+    const std::string* found = nullptr;
+    size_t count = 0;
+    for (const std::string& choice : input->choices) {
+      if (!has_word_run(question, read_symbol_words(choice))) continue;
+      if (count++ == 0) found = &choice;
+    }
+    if (count == 1)
+      store(state, input->symbol, InputValue::of_text(*found));
+    else if (count >= 2)
+      doubt(state, "several values of " + input->symbol + " are written");
+  }
+}
+
+}  // namespace ov

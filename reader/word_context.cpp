@@ -1,0 +1,142 @@
+// Word sets of inputs and symbols, context words of stated values, and unread inputs.
+#include "reader/word_context.h"
+
+#include <algorithm>
+#include <array>
+
+#include "reader/ask_index.h"
+
+namespace ov {
+
+namespace {
+
+constexpr std::array<std::string_view, 26> GENERIC_NOUNS = {
+    "set",    "data",   "list",   "item",   "value",  "given",   "score",     "point",      "these",
+    "those",  "above",  "below",  "entry",  "group",  "sample",  "number",    "series",     "result",
+    "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
+
+// Stops the walk for context words: a value or list, a sentence or list mark, "and".
+bool stops_context(const Token& t) {
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+  if (t.kind == TokenKind::Symbol)
+    return t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",";
+  return t.lower == "and";
+}
+
+void append_context_word(std::vector<WeightedWord>& out, const Token& t, float weight) {
+  for (std::string_view part : split_at_dashes(t.lower)) {
+    std::string w = normalize_word(without_apostrophes(part));
+    if (!is_stopword(w)) out.push_back({std::move(w), weight});
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> symbol_parts(std::string_view symbol) {
+  const std::string lower = lower_case(symbol);
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t cut = lower.find('_', start);
+    const std::string_view part = std::string_view(lower).substr(start, cut == std::string::npos ? std::string::npos : cut - start);
+    parts.push_back(normalize_word(part));
+    if (cut == std::string::npos) return parts;
+    start = cut + 1;
+  }
+}
+
+bool is_generic_noun(std::string_view word) {
+  return std::find(GENERIC_NOUNS.begin(), GENERIC_NOUNS.end(), word) != GENERIC_NOUNS.end();
+}
+
+WordSet content_word_set(std::string_view text) {
+  WordSet set;
+  for (std::string& w : key_words(text))
+    if (code_point_count(w) >= 3 && w.find('-') == std::string::npos && !is_generic_noun(w))
+      insert_word(set, std::move(w));
+  return set;
+}
+
+void insert_content_word(WordSet& set, std::string_view word) {
+  std::string w = normalize_word(word);
+  if (!is_stopword(w) && !is_generic_noun(w)) insert_word(set, std::move(w));
+}
+
+bool has_word_run(const std::vector<std::string>& words, const std::vector<std::string>& run) {
+  if (run.empty() || run.size() > words.size()) return false;
+  return std::search(words.begin(), words.end(), run.begin(), run.end()) != words.end();
+}
+
+size_t count_shared_words(const WordSet& a, const WordSet& b) {
+  if (b.empty()) return 0;
+  size_t n = 0;
+  for (const std::string& w : a) n += b.contains(w) ? 1 : 0;
+  return n;
+}
+
+WordSet input_words(const InputSpec& input) {
+  WordSet set;
+  for (std::string& w : key_words(input.meaning)) insert_word(set, std::move(w));
+  for (std::string& part : symbol_parts(input.symbol))
+    if (!part.empty()) insert_word(set, std::move(part));
+  return set;
+}
+
+std::vector<std::string> read_symbol_words(std::string_view text) {
+  std::string spaced = lower_case(text);
+  for (char& c : spaced)
+    if (c == '-' || c == '_') c = ' ';
+  return split_word_tokens(tokenize_question(spaced));
+}
+
+bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view word) {
+  for (const WordField& field : caps[i].word_fields)
+    if (field.words.contains(word)) return true;
+  return false;
+}
+
+std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra) {
+  std::vector<WeightedWord> out;
+  size_t taken = 0;
+  for (size_t p = at; p-- > 0;) {
+    const Token& t = tokens[p];
+    if (stops_context(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    append_context_word(out, t, taken < 2 ? 1.0f : 0.8f);
+    if (++taken == 6) break;
+  }
+  taken = 0;
+  for (size_t p = at + extra + 1; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (stops_context(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    append_context_word(out, t, taken == 0 ? 1.5f : 0.5f);
+    if (++taken == 3) break;
+  }
+  return out;
+}
+
+float score_context_words(const std::vector<WeightedWord>& words, const WordSet& set, const WordWeights& weights) {
+  if (words.empty() || set.empty()) return 0.0f;
+  float score = 0.0f;
+  WordSet counted;
+  for (const WeightedWord& w : words) {
+    if (!set.contains(w.word) || insert_word(counted, w.word)) continue;
+    auto it = weights.find(w.word);
+    const float factor = it == weights.end() ? 1.0f : std::max(it->second, 0.5f);
+    score += w.weight * factor;
+  }
+  return score;
+}
+
+bool input_in_class(const InputSpec& input, InputClass cls) {
+  const std::string& t = input.type;
+  switch (cls) {
+    case InputClass::Lists: return t == "vector" || t == "matrix" || t == "edges";
+    case InputClass::Numbers: return t.empty() || t == "number" || t == "integer";
+    case InputClass::Choices: return t == "choice";
+  }
+  return false;
+}
+
+}  // namespace ov

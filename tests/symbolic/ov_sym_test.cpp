@@ -1,0 +1,50 @@
+// The ov-sym command: one request per line, one answer per line, errors with their kind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string run_ov_sym(const std::string& input) {
+  std::string in_path = ::testing::TempDir() + "ov_sym_input.txt";
+  std::ofstream(in_path) << input;
+  std::string cmd = std::string(OV_BIN_DIR) + "/ov-sym < " + in_path;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return "popen failed";
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+TEST(OvSym, OneAnswerPerRequest) {
+  EXPECT_EQ(run_ov_sym("S\tx**2 + 2*x + 1\n"
+                       "expand\t(x + 1)**3\n"
+                       "diff\tsin(x)*x\tx\n"
+                       "subs\tx + y\tx\t2\n"
+                       "evalf\tpi\t5\n"
+                       "diff\tx**3\tx\t2\n"
+                       "diff\tsin(x)\tx\t1e19\n"
+                       "Poly\tx**2 - 1\tx\n"
+                       "sign\texp(1000) - exp(999)\n"
+                       "S\t1_e5\n"
+                       "frobnicate\tx\n"
+                       "S\n"),
+            "x**2 + 2*x + 1\n"
+            "x**3 + 3*x**2 + 3*x + 1\n"
+            "x*cos(x) + sin(x)\n"
+            "y + 2\n"
+            "3.141592653589793\n"
+            "6*x\n"
+            "sin(x)\n"
+            "Poly(x**2 - 1, x, domain='QQ')\n"
+            "error: Unsupported: sign\n"
+            "error: Value: cannot read the expression '1_e5'\n"
+            "error: Unsupported: sympy.frobnicate\n"
+            "error: Type: sympy.S() missing an argument\n");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// ov-sym: the symbolic algebra from the command line. Each line of standard input is one
+// request, its fields separated by a TAB; each answer is one line, flushed at once:
+//
+//   S<TAB>text                       the printed form of the expression read from the text
+//   <function><TAB>arg...            a function of the symbolic layer (N, Abs, sin ... tanh,
+//                                    sqrt, diff, Poly, sign, prod), each argument read as an
+//                                    expression, a whole number as an int and a number with a
+//                                    point or an exponent as a float (diff's repeat counts);
+//                                    str() of the result
+//   expand<TAB>text                  the expression methods
+//   subs<TAB>text<TAB>var<TAB>value
+//   evalf<TAB>text[<TAB>digits]
+//
+// A failure prints "error: <Kind>: <message>" with the runtime's error kind and message.
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/py.h"
+#include "runtime/pymethod.h"
+#include "runtime/pysym.h"
+#include "symbolic/install.h"
+
+namespace {
+
+// The work one request may charge (about a second of the builders at most).
+constexpr uint64_t REQUEST_WORK_STEPS = 20'000'000;
+
+std::vector<std::string> split_tabs(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+bool whole_number(const std::string& s) {
+  size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  return i < s.size() && s.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+// Digits with a point or an exponent, and nothing else (1e19, 2.7, -0.5).
+std::optional<double> decimal_number(const std::string& s) {
+  if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos ||
+      s.find_first_of("0123456789") == std::string::npos)
+    return std::nullopt;
+  char* end = nullptr;
+  double d = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return std::nullopt;
+  return d;
+}
+
+// An argument: a whole number as an int, a decimal number as a float, anything else read
+// as an expression.
+ov::PyResult argument(const std::string& text) {
+  if (whole_number(text)) return ov::py_int_from_bigint_checked(mpz_class(text, 10));
+  if (auto d = decimal_number(text)) return ov::py_float(*d);
+  ov::PyValue s = ov::py_str_from(text);
+  return ov::sympy_call("S", std::span<const ov::PyValue>(&s, 1));
+}
+
+ov::PyResult answer(const std::vector<std::string>& f) {
+  const std::string& name = f[0];
+  std::vector<ov::PyValue> args;
+  for (size_t i = 1; i < f.size(); ++i) {
+    // S reads its text itself, so S of "3" is the expression 3, not the int.
+    if (name == "S") {
+      args.push_back(ov::py_str_from(f[i]));
+      continue;
+    }
+    auto a = argument(f[i]);
+    if (!a) return a;
+    args.push_back(std::move(*a));
+  }
+  if (name == "expand" || name == "subs" || name == "evalf") {
+    if (args.empty()) return ov::unexpected(ov::py_type_error(name + "() missing an argument"));
+    return ov::py_call_method(args[0], name, std::span<const ov::PyValue>(args).subspan(1));
+  }
+  return ov::sympy_call(name, args);
+}
+
+std::string error_line(const ov::PyError& e) {
+  std::string kind = e.diagnostic();
+  kind = kind.substr(0, kind.find('('));
+  return "error: " + kind + ": " + e.msg;
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  ov::symbolic_install();
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ov::clear_work_limit_hit();
+    ov::set_work_limit(ov::work_steps() + REQUEST_WORK_STEPS);
+    auto r = answer(split_tabs(line));
+    if (r && ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
+    std::cout << (r ? ov::py_str(*r) : error_line(r.error())) << '\n';
+    std::cout.flush();
+  }
+  return 0;
+}
