@@ -1,8 +1,8 @@
 // Cost of the value runtime's core operations, next to CPython doing the same work
 // (bench/runtime_bench.py prints CPython's times per iteration for comparison):
-// a small-int add loop, float arithmetic, a 10k-digit big-int product, Fraction sums, and
-// sorting 100k floats and 100k tuples. Every operation goes through the PyValue operators,
-// as compiled procedures do.
+// a small-int add loop, float arithmetic, a 10k-digit big-int product, Fraction sums,
+// sorting 100k floats and 100k tuples, and a key sort of the tuples. Every operation goes
+// through the PyValue operators, as compiled procedures do.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -81,17 +81,30 @@ void BM_SortFloats100k(benchmark::State& state) {
 }
 BENCHMARK(BM_SortFloats100k)->Unit(benchmark::kMillisecond);
 
-// sorted(ts) of 100k tuples (int in [0, 1000), float).
-void BM_SortTuples100k(benchmark::State& state) {
+// 100k tuples (int in [0, 1000), float), as sorted() and key sorts meet points.
+PyValue random_tuples(size_t n) {
   std::mt19937_64 rng(42);
   std::uniform_real_distribution<double> d(0, 1);
   std::vector<PyValue> v;
-  v.reserve(100000);
-  for (size_t i = 0; i < 100000; ++i)
+  v.reserve(n);
+  for (size_t i = 0; i < n; ++i)
     v.push_back(py_tuple_from_vec({py_int(static_cast<int64_t>(rng() % 1000)), py_float(d(rng))}));
-  PyValue ts = py_list_from_vec(std::move(v));
+  return py_list_from_vec(std::move(v));
+}
+
+// sorted(ts) of 100k tuples.
+void BM_SortTuples100k(benchmark::State& state) {
+  PyValue ts = random_tuples(100000);
   for (auto _ : state) benchmark::DoNotOptimize(must(py_sorted(ts, false)));
 }
 BENCHMARK(BM_SortTuples100k)->Unit(benchmark::kMillisecond);
+
+// sorted(ts, key=lambda t: t[1]) of the same 100k tuples.
+void BM_SortKeyed100k(benchmark::State& state) {
+  PyValue ts = random_tuples(100000);
+  PyValue second = py_function([](std::span<const PyValue> a) -> PyResult { return a[0].items()[1]; });
+  for (auto _ : state) benchmark::DoNotOptimize(must(py_sorted_key(ts, second, false)));
+}
+BENCHMARK(BM_SortKeyed100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

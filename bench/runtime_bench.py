@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""CPython counterpart of bench/runtime_bench.cpp: the same work, timed per iteration."""
+"""CPython counterpart of bench/runtime_bench.cpp: the same work, timed per iteration in CPU
+time, as Google Benchmark's CPU column, so that a busy machine slows neither side's figure."""
 import random
+import time
 import timeit
 from fractions import Fraction
 
@@ -43,7 +45,7 @@ TUPLES = [(rng.randrange(1000), rng.random()) for _ in range(100000)]
 
 
 def report(name, fn, number):
-    best = min(timeit.repeat(fn, number=number, repeat=5)) / number
+    best = min(timeit.repeat(fn, number=number, repeat=5, timer=time.process_time)) / number
     unit, scale = ("ms", 1e3) if best >= 1e-3 else ("us", 1e6)
     print(f"{name:<28} {best * scale:10.2f} {unit}")
 
@@ -54,3 +56,4 @@ report("BigIntMultiply10kDigits", bigint_multiply, 2000)
 report("FractionSums", fraction_sums, 200)
 report("SortFloats100k", lambda: sorted(FLOATS), 10)
 report("SortTuples100k", lambda: sorted(TUPLES), 5)
+report("SortKeyed100k", lambda: sorted(TUPLES, key=lambda t: t[1]), 5)

@@ -53,6 +53,7 @@ inline constexpr std::string_view MPF_NO_ORDER = "nan or not a number";
 inline constexpr std::string_view MIN_EMPTY = "min() arg is an empty sequence";
 inline constexpr std::string_view MAX_EMPTY = "max() arg is an empty sequence";
 inline constexpr std::string_view SORT_NON_LIST = "sort of a non-list";
+inline constexpr std::string_view LIST_MODIFIED_IN_SORT = "list modified during sort";
 inline constexpr std::string_view EXACT_POWER_LIMIT = "an exact power beyond 100000";
 inline constexpr std::string_view INT_STR_LIMIT =
     "Exceeds the limit (4300 digits) for integer string conversion; use "
@@ -438,7 +439,15 @@ Expected<bool, PyError> py_le(const PyValue& a, const PyValue& b);
 bool set_is_subset(const PyValue& a, const PyValue& b);
 PyResult py_min_max(std::span<const PyValue> args, bool is_max);
 PyResult py_sorted(const PyValue& iterable, bool reverse);
+// sorted(iterable, key=key): key is called once per item, in order (its first error passes
+// up at once), and the items are ordered by their keys as py_sorted orders items.
+PyResult py_sorted_key(const PyValue& iterable, const PyValue& key, bool reverse);
 PyResult py_list_sort(const PyValue& list);
+// list.sort(key=key). While it runs the list reads as empty; if the key stores into it,
+// the sort still completes, the list holds the sorted items (what was stored is dropped)
+// and the result is Value "list modified during sort". On a key or comparison error the
+// list is left as it was.
+PyResult py_list_sort_key(const PyValue& list, const PyValue& key);
 
 // ---- Arithmetic -------------------------------------------------------------------------
 

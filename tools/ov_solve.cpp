@@ -6,6 +6,8 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <limits>
+#include <new>
 #include <string>
 
 #include "engine/engine.h"
@@ -35,9 +37,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ov-solve: %s\n", e.what());
     return 1;
   }
+  // A line too long for the memory left gets the out-of-memory answer and is skipped to its
+  // end; the requests after it are answered as usual. getline reports a failed allocation
+  // only through badbit unless asked to pass the exception on.
+  std::cin.exceptions(std::ios::badbit);
   std::string line;
-  while (std::getline(std::cin, line)) {
-    std::cout << ov::solve_request(*model, line) << '\n';
+  while (true) {
+    std::string answer;
+    try {
+      if (!std::getline(std::cin, line)) break;
+      answer = ov::solve_request(*model, line);
+    } catch (const std::bad_alloc&) {
+      std::string().swap(line);
+      std::cin.clear();
+      std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      answer = ov::answer_to_json(ov::internal_error_answer());
+    }
+    std::cout << answer << '\n';
     std::cout.flush();
   }
   return 0;

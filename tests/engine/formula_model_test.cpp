@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,28 @@ TEST(OvSolve, PackOptionLoadsAnotherModel) {
   EXPECT_EQ(lines[2].rfind(R"({"outcome":"INVALID_INPUT","message":"unknown capability 'annulus_area'")", 0), 0u);
 
   EXPECT_NE(run_ov_solve("--pack " + pack + ".missing", "").second, 0);
+}
+
+// A request line longer than the memory the command may use is answered with the error answer
+// and skipped; the command goes on with the next line rather than ending.
+TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
+  const std::string small = R"({"key":"annulus_area","inputs":{"outer":5,"inner":3}})";
+  const std::string limited = "ulimit -v 120000; " + std::string(OV_BIN_DIR) + "/ov-solve 2>/dev/null";
+  // A build whose sanitizer needs more address space than the limit cannot start under it.
+  if (std::system(("printf '" + small + "\\n' | (" + limited + ") | grep -q SOLVED").c_str()) != 0)
+    GTEST_SKIP() << "ov-solve does not start under a 120 MB address-space limit";
+  const std::string command = "{ printf '{\"key\":\"annulus_area\",\"inputs\":{\"outer\":\"'; "
+                              "head -c 130000000 /dev/zero | tr '\\0' 1; printf '\"}}\\n" + small + "\\n'; } | (" +
+                              limited + ")";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::vector<std::string> lines;
+  char buf[8192];
+  while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
+  EXPECT_EQ(pclose(pipe), 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind(R"({"outcome":"INTERNAL_ERROR",)", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[1];
 }
 
 // A one-relation pack: x (of the given sign) from the given forms over a, which must be

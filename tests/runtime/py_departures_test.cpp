@@ -71,6 +71,8 @@ TEST(PyDepartures, NanInExactOrSortedComparisonsFails) {
   EXPECT_EQ(show(py_lt(Q(1, 2), D(NAN))), "error Unsupported(\"nan\")");
   EXPECT_EQ(show(py_le(B("18446744073709551616"), D(NAN))), "error Unsupported(\"nan\")");
   EXPECT_EQ(show(py_sorted(L({D(1.0), D(NAN)}), false)), "error Unsupported(\"nan\")");
+  PyValue nan_key = py_function([](std::span<const PyValue>) -> PyResult { return D(NAN); });
+  EXPECT_EQ(show(py_sorted_key(L({I(2), I(1)}), nan_key, false)), "error Unsupported(\"nan\")");
   PyValue xs = L({D(2.0), D(NAN), D(1.0)});
   EXPECT_EQ(show(py_list_sort(xs)), "error Unsupported(\"nan\")");
   EXPECT_EQ(py_repr(xs), "[2.0, nan, 1.0]");
