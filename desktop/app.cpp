@@ -267,9 +267,9 @@ std::vector<ShownFigure> upload_figure_textures(UiContext& ctx, std::vector<Figu
   for (FigureImage& f : figures) {
     ShownFigure s;
     if (f.image && f.image->width > 0 && f.image->height > 0 &&
-        f.image->rgba.size() == static_cast<size_t>(f.image->width) * f.image->height * 4) {
+        f.image->pixels.size() == static_cast<size_t>(f.image->width) * f.image->height * 4) {
       s.texture = ctx.upload_texture("fig-" + f.slug, static_cast<int>(f.image->width),
-                                     static_cast<int>(f.image->height), f.image->rgba.data());
+                                     static_cast<int>(f.image->height), f.image->pixels.data());
     }
     s.figure = std::move(f);
     shown.push_back(std::move(s));

@@ -383,7 +383,9 @@ ComputedMessage computed_message(const ComputeJob& job) {
     std::pair<ComputeResult, std::string> done = run_compute(job.model_entry, job.form);
     msg.result = std::move(done.first);
     msg.request = std::move(done.second);
-    // Figures are not drawn yet: a solved result comes without them.
+    // On this thread right after the solve, so the figures reuse its answer.
+    if (msg.result.solved)
+      msg.figures = make_figures(job.model_entry.accessor(), msg.request, job.dark, FIGURE_SCALE);
   } catch (...) {
     // Whatever escaped is dropped with its description; the page shows a plain failure.
     msg.result = stopped_unexpectedly_result();

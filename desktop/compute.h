@@ -18,6 +18,7 @@
 
 #include "base/json.h"
 #include "desktop/data.h"
+#include "figures/make.h"
 
 namespace ov {
 
@@ -107,24 +108,10 @@ ComputeResult stopped_unexpectedly_result();
 inline constexpr std::string_view STOPPED_UNEXPECTEDLY =
     "This computation stopped unexpectedly. Try other inputs.";
 
-// ---- Figures as the desktop keeps them -------------------------------------------------------
-
-// An immutable RGBA raster (premultiplied alpha), shared by reference count.
-struct FigureRaster {
-  uint32_t width = 0;
-  uint32_t height = 0;
-  std::vector<uint8_t> rgba;
-};
-
-struct FigureImage {
-  std::string slug;
-  std::string title;
-  std::string caption;
-  std::string svg;
-  std::shared_ptr<const FigureRaster> image;  // null when drawing failed
-};
-
 // ---- Workers and their messages ------------------------------------------------------------
+
+// Figures are drawn at two raster pixels per SVG unit for the screen.
+inline constexpr float FIGURE_SCALE = 2.0f;
 
 // What a worker sends after a compute.
 struct ComputedMessage {
