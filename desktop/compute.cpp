@@ -383,7 +383,9 @@ ComputedMessage computed_message(const ComputeJob& job) {
     std::pair<ComputeResult, std::string> done = run_compute(job.model_entry, job.form);
     msg.result = std::move(done.first);
     msg.request = std::move(done.second);
-    // Figures are not drawn yet: a solved result comes without them.
+    // On this thread right after the solve, so the figures reuse its answer.
+    if (msg.result.solved)
+      msg.figures = make_figures(job.model_entry.accessor(), msg.request, job.dark, FIGURE_SCALE);
   } catch (...) {
     // Whatever escaped is dropped with its description; the page shows a plain failure.
     msg.result = stopped_unexpectedly_result();
@@ -410,6 +412,12 @@ void run_compute_job(ComputeJob job) {
   // A receiver that is gone (the application was dropped) makes the send fail: the message
   // is dropped without a word.
   job.sender.send(WorkerMessage(std::move(msg)));
+  if (job.context) job.context();
+}
+
+void rerender_figures(RerenderJob job) {
+  for (FigureImage& f : job.figures) f.image = render_figure(f.svg, job.dark, FIGURE_SCALE);
+  job.sender.send(WorkerMessage(RerenderedMessage{std::move(job.figures), job.serial, job.dark}));
   if (job.context) job.context();
 }
 

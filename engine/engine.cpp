@@ -16,6 +16,7 @@
 #include "engine/formula.h"
 #include "engine/formula_model.h"
 #include "engine/units.h"
+#include "runtime/py.h"
 
 namespace ov {
 
@@ -406,6 +407,8 @@ Answer solve(const Model& model, std::string_view key, const InputList& inputs,
 
 namespace {
 
+thread_local std::optional<LastAnswer> LAST_ANSWER;
+
 std::string answer_request(const Model& model, std::string_view request) {
   auto parsed = json_parse(request);
   if (!parsed) {
@@ -414,36 +417,62 @@ std::string answer_request(const Model& model, std::string_view request) {
     out.set("message", Json("not a JSON request: " + parsed.error().description()));
     return json_write(out);
   }
-  Json& root = *parsed;
+  const Json& root = *parsed;
 
-  InputList inputs;
-  if (Json* in = root.find("inputs")) {
-    if (in->is_array()) {
-      for (const Json& item : std::as_const(*in).items()) {
-        std::string symbol;
-        Json value;
-        if (item.is_array()) {
-          const JsonArray& parts = item.items();
-          if (!parts.empty() && parts[0].is_string()) symbol = parts[0].as_string();
-          if (parts.size() >= 2) value = parts[1];
-        }
-        inputs.emplace_back(std::move(symbol), input_value_from_json(value));
-      }
-    } else if (in->is_object()) {
-      // The request is not needed after this: long texts move into the inputs uncopied.
-      for (auto& [name, value] : in->members()) inputs.emplace_back(name, input_value_from_json(std::move(value)));
-    }
-  }
+  InputList inputs = request_inputs(root);
 
   std::string key;
   if (const Json* k = root.find("key"); k && k->is_string()) key = k->as_string();
   std::optional<std::string> target;
   if (const Json* t = root.find("target"); t && t->is_string()) target = t->as_string();
 
-  return answer_to_json(solve(model, key, inputs, target));
+  const uint64_t before = work_steps();
+  Answer answer = solve(model, key, inputs, target);
+  const uint64_t steps = work_steps() - before;
+  if (answer.outcome == SOLVED)
+    LAST_ANSWER = LastAnswer{clone_answer(answer), request_cache_key(root), steps};
+  else
+    LAST_ANSWER.reset();
+  return answer_to_json(answer);
 }
 
 }  // namespace
+
+InputList request_inputs(const Json& request, size_t limit) {
+  InputList inputs;
+  const Json* in = request.find("inputs");
+  if (!in) return inputs;
+  if (in->is_array()) {
+    for (const Json& item : in->items()) {
+      if (inputs.size() >= limit) break;
+      std::string symbol;
+      Json value;
+      if (item.is_array()) {
+        const JsonArray& parts = item.items();
+        if (!parts.empty() && parts[0].is_string()) symbol = parts[0].as_string();
+        if (parts.size() >= 2) value = parts[1];
+      }
+      inputs.emplace_back(std::move(symbol), input_value_from_json(value));
+    }
+  } else if (in->is_object()) {
+    for (const auto& [name, value] : in->members()) {
+      if (inputs.size() >= limit) break;
+      inputs.emplace_back(name, input_value_from_json(value));
+    }
+  }
+  return inputs;
+}
+
+std::string request_cache_key(const Json& request) {
+  JsonArray parts;
+  for (std::string_view member : {"key", "inputs", "target"}) {
+    const Json* m = request.find(member);
+    parts.push_back(m ? *m : Json());
+  }
+  return json_write(Json(std::move(parts)));
+}
+
+const LastAnswer* last_answer() { return LAST_ANSWER ? &*LAST_ANSWER : nullptr; }
 
 std::string solve_request(const Model& model, std::string_view request) {
   try {

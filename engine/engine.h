@@ -3,6 +3,7 @@
 // keeps no state between calls, and may run on several threads at once over one model.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,27 @@
 namespace ov {
 
 // A request written as JSON text ({"key", "inputs", "target"}) to the answer's JSON text.
-// Never fails: a text that is not JSON is answered UNRECOGNIZED_FORMAT.
+// Never fails: a text that is not JSON is answered UNRECOGNIZED_FORMAT. A request that reads
+// replaces the calling thread's last answer (below).
 std::string solve_request(const Model& model, std::string_view request);
+
+// The inputs of a request object: "inputs" as an object (member order) or as [name, value]
+// pairs (a name that is not a string reads as empty, a missing value as null); at most `limit`.
+InputList request_inputs(const Json& request, size_t limit = SIZE_MAX);
+
+// The compact JSON text of [key, inputs, target] of a request object (a missing member as
+// null): what tells a later request on the same thread that it asks for the same answer.
+std::string request_cache_key(const Json& request);
+
+// The calling thread's last SOLVED answer of solve_request, with its request's cache key and
+// the work steps its solve took, so that the figures asked for right after reuse it.
+struct LastAnswer {
+  Answer answer;
+  std::string key;
+  uint64_t steps = 0;
+};
+// Null when the thread's last request read was not SOLVED, or it made none.
+const LastAnswer* last_answer();
 
 // The one entry for a request: a procedure of the pack, else a relation of a formula model,
 // else INVALID_INPUT "unknown capability '...'". Always returns an answer.

@@ -66,7 +66,7 @@ class AppTest : public ::testing::Test {
     FigureImage f;
     f.slug = "lines";
     f.title = "The two lines";
-    f.image = std::make_shared<const FigureRaster>(FigureRaster{2, 1, std::vector<uint8_t>(8, 255)});
+    f.image = std::make_shared<const FigureRaster>(FigureRaster{std::vector<uint8_t>(8, 255), 2, 1});
     m.figures.push_back(f);
     FigureImage broken = f;
     broken.slug = "broken";

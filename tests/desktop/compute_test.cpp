@@ -589,7 +589,12 @@ TEST(ComputeWorker, SendsExactlyOneMessagePerJob) {
   EXPECT_TRUE(done.dark);
   EXPECT_TRUE(done.result.solved);
   EXPECT_FALSE(done.request.empty());
-  EXPECT_TRUE(done.figures.empty());
+  // A solved answer comes with its figures, drawn for the job's theme.
+  ASSERT_FALSE(done.figures.empty());
+  for (const FigureImage& f : done.figures) {
+    ASSERT_TRUE(f.image) << f.slug;
+    EXPECT_EQ(f.image->width, 1040u);
+  }
   EXPECT_FALSE(rx.try_recv());
   EXPECT_EQ(repaints.load(), 1);
 

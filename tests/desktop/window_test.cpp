@@ -195,7 +195,8 @@ TEST_F(HeadlessWindowTest, ACapabilityPageShowsTheAnswerOfItsWorkedExample) {
   EXPECT_TRUE(has_text(texts, "x = 2"));
   EXPECT_TRUE(has_text(texts, "y = 1"));
   EXPECT_TRUE(has_text_containing(texts, "Computed in "));
-  EXPECT_TRUE(has_text(texts, "No figure is drawn for these inputs."));
+  EXPECT_TRUE(has_text(texts, "FIGURES FOR THESE INPUTS"));
+  EXPECT_FALSE(has_text(texts, "No figure is drawn for these inputs."));
 }
 
 TEST_F(HeadlessWindowTest, APolygonPageShowsItsWorkedExampleAnswer) {
@@ -516,7 +517,7 @@ TEST_F(HeadlessWindowTest, FiguresAreShownInCardsAndAFailedOneSaysSo) {
   m.result.outcome = "SOLVED";
   m.result.solved = true;
   FigureImage drawn{"lines", "The two lines", "Where they meet.", "<svg/>",
-                    std::make_shared<const FigureRaster>(FigureRaster{4, 2, std::vector<uint8_t>(32, 200)})};
+                    std::make_shared<const FigureRaster>(FigureRaster{std::vector<uint8_t>(32, 200), 4, 2})};
   FigureImage failed{"zoom", "Close up", "", "<svg/>", nullptr};
   m.figures = {drawn, failed};
   m.serial = app->compute_serial;

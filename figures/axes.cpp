@@ -1,0 +1,159 @@
+// Axes, ticks, legend and curve paths (see axes.h).
+#include "figures/axes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/text.h"
+#include "figures/labels.h"
+#include "figures/readers.h"
+#include "figures/svg.h"
+
+namespace ov::figures {
+
+namespace {
+
+int32_t saturating_i32(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+std::vector<double> linear_ticks(double lo, double hi) {
+  const double span = hi - lo;
+  if (!(span > 0) || !std::isfinite(span)) return {lo};
+  const double raw = span / 5;
+  const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+  const double r = raw / mag;
+  const double step = r < 1.5 ? mag : r < 3 ? mag * 2 : r < 7 ? mag * 5 : mag * 10;
+  // A subnormal span leaves no usable step (raw underflows to 0, the step to 0 or NaN): the
+  // axis still gets its one tick.
+  if (!(step > 0) || !std::isfinite(step)) return {lo};
+  const double eps = step * 1e-9;
+  std::vector<double> out;
+  for (double t = std::ceil(lo / step) * step; t <= hi + eps && out.size() < 12; t += step)
+    out.push_back(std::fabs(t) < eps ? 0.0 : t);
+  if (out.empty()) out.push_back(lo);
+  return out;
+}
+
+std::vector<double> log_ticks(double lo, double hi) {
+  const int64_t a = saturating_i32(std::ceil(std::log10(lo)));
+  const int64_t b = saturating_i32(std::floor(std::log10(hi)));
+  if (b < a) return {std::sqrt(hi / lo) * lo};
+  int64_t k = b - a + 1;
+  if (k < 2) k = 1;
+  const int64_t s = std::max<int64_t>((k + 5) / 6, 1);
+  std::vector<double> out;
+  for (int64_t e = a; e <= b; e += s) out.push_back(std::pow(10.0, static_cast<double>(e)));
+  return out;
+}
+
+}  // namespace
+
+double Axis::pixel(double v) const {
+  double t = log ? (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo)) : (v - lo) / (hi - lo);
+  return t * (px_hi - px_lo) + px_lo;
+}
+
+std::vector<double> axis_ticks(const Axis& axis) {
+  return axis.log ? log_ticks(axis.lo, axis.hi) : linear_ticks(axis.lo, axis.hi);
+}
+
+void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
+               std::string_view x_label, std::string_view y_label, std::string_view note) {
+  if (x) {
+    for (double v : axis_ticks(*x)) {
+      const std::string p = f1(x->pixel(v));
+      out += "<line class=\"ovp-g\" x1=\"" + p + "\" y1=\"44\" x2=\"" + p + "\" y2=\"278\"/><text class=\"ovp-t\" x=\"" +
+             p + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(g4(v)) + "</text>";
+    }
+  }
+  if (y) {
+    for (double v : axis_ticks(*y)) {
+      const double q = y->pixel(v);
+      out += "<line class=\"ovp-g\" x1=\"96\" y1=\"" + f1(q) + "\" x2=\"504\" y2=\"" + f1(q) +
+             "\"/><text class=\"ovp-t\" x=\"90\" y=\"" + f1(q + 5) + "\" text-anchor=\"end\">" + xml_escape(g4(v)) +
+             "</text>";
+    }
+  }
+  out += "<rect class=\"ovp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
+  if (!x_label.empty())
+    out += "<text class=\"ovp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + xml_escape(shorten_label(x_label, 62)) +
+           "</text>";
+  if (!y_label.empty())
+    out += "<text class=\"ovp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
+           xml_escape(shorten_label(y_label, 34)) + "</text>";
+  note_line(out, note);
+}
+
+void note_line(std::string& out, std::string_view note) {
+  if (note.empty()) return;
+  out += "<text class=\"ovp-mt\" x=\"96\" y=\"20\">" + xml_escape(note) + "</text>";
+}
+
+void legend(std::string& out, const std::vector<LegendEntry>& entries) {
+  double x = 504;
+  int drawn = 0;
+  for (size_t i = entries.size(); i-- > 0 && drawn < 4;) {
+    if (entries[i].label.empty()) continue;
+    const std::string label = shorten_label(entries[i].label, 22);
+    x -= 7.0 * static_cast<double>(code_point_count(label)) + 22;
+    out += "<rect class=\"" + entries[i].css_class + "\" x=\"" + f1(x) +
+           "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"ovp-lt\" x=\"" + f1(x + 16) + "\" y=\"37\">" +
+           xml_escape(label) + "</text>";
+    ++drawn;
+  }
+}
+
+std::string path_data(const PointList& points, const Axis& x, const Axis& y) {
+  std::string d;
+  bool pen_down = false, drawn_before = false;
+  double last_y = 0, last_py = 0;
+  for (const auto& p : points) {
+    if (!p || (y.log && p->y <= 0) || (x.log && p->x <= 0)) {
+      pen_down = false;
+      continue;
+    }
+    const double px = x.pixel(p->x), py = y.pixel(p->y);
+    if (!std::isfinite(px) || !std::isfinite(py)) {
+      pen_down = false;
+      continue;
+    }
+    bool move = !pen_down || (drawn_before && last_y * p->y < 0 && std::fabs(py - last_py) > 140.4);
+    d += move ? 'M' : 'L';
+    d += f1(px) + "," + f1(py) + " ";
+    pen_down = drawn_before = true;
+    last_y = p->y;
+    last_py = py;
+  }
+  while (!d.empty() && d.back() == ' ') d.pop_back();
+  return d;
+}
+
+void widen_empty_range(double& lo, double& hi) {
+  if (lo < hi && std::isfinite(hi - lo)) return;
+  const double d = lo == 0 ? 1 : std::fabs(lo) * 0.1;
+  lo -= d;
+  hi += d;
+}
+
+std::optional<std::pair<double, double>> min_max(const std::vector<double>& values) {
+  std::optional<std::pair<double, double>> out;
+  for (double v : values) {
+    if (std::isnan(v)) continue;
+    if (!out) out = std::make_pair(v, v);
+    out->first = std::min(out->first, v);
+    out->second = std::max(out->second, v);
+  }
+  return out;
+}
+
+void open_clip_group(std::string& out) {
+  out += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g "
+         "clip-path=\"url(#CLIPID)\">";
+}
+
+}  // namespace ov::figures

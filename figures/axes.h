@@ -1,0 +1,50 @@
+// The plot frame that most figures share (x 96..504, y 44..278 of the 520 x 340 canvas): value
+// axes and their ticks, the axis furniture, the note line, the legend row and curve paths.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov::figures {
+
+inline constexpr double FRAME_LEFT = 96, FRAME_RIGHT = 504, FRAME_TOP = 44, FRAME_BOTTOM = 278;
+
+struct Axis {
+  double lo = 0, hi = 1;
+  double px_lo = 0, px_hi = 1;
+  bool log = false;
+
+  double pixel(double v) const;
+  static Axis horizontal(double lo, double hi, bool log = false) { return {lo, hi, FRAME_LEFT, FRAME_RIGHT, log}; }
+  static Axis vertical(double lo, double hi, bool log = false) { return {lo, hi, FRAME_BOTTOM, FRAME_TOP, log}; }
+};
+
+struct LegendEntry {
+  std::string label;
+  std::string css_class;
+};
+
+struct XY {
+  double x, y;
+};
+using PointList = std::vector<std::optional<XY>>;
+
+// At least one tick; at most 12 on a linear axis.
+std::vector<double> axis_ticks(const Axis& axis);
+void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
+               std::string_view x_label, std::string_view y_label, std::string_view note);
+void note_line(std::string& out, std::string_view note);
+void legend(std::string& out, const std::vector<LegendEntry>& entries);
+std::string path_data(const PointList& points, const Axis& x, const Axis& y);
+
+// A range widened when empty or not finite (by 1 around 0, else a tenth of its low end).
+void widen_empty_range(double& lo, double& hi);
+// Minimum and maximum ignoring NaN; none when no value is a number.
+std::optional<std::pair<double, double>> min_max(const std::vector<double>& values);
+
+// The clip group around the plot frame ("CLIPID" becomes the figure's clip id).
+void open_clip_group(std::string& out);
+
+}  // namespace ov::figures

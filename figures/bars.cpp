@@ -1,0 +1,134 @@
+// Grouped bars and heat cells (see plot.h).
+#include "figures/plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/num.h"
+#include "figures/labels.h"
+#include "figures/readers.h"
+#include "figures/svg.h"
+
+namespace ov::figures {
+
+std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                      const std::vector<size_t>& highlight, std::string_view x_label, std::string_view y_label,
+                      std::string_view note) {
+  std::vector<double> present;
+  for (const BarSeries& s : series)
+    for (size_t i = 0; i < s.values.size() && i < categories.size(); ++i)
+      if (s.values[i]) present.push_back(*s.values[i]);
+  if (present.empty() || categories.empty()) return "";
+  auto mm = min_max(present);
+  double lo = mm ? mm->first : 0, hi = mm ? mm->second : 0;
+  Axis y;
+  if (lo > 0 && hi / lo > 10000) {
+    y = Axis::vertical(lo / 1.3, hi * 1.3, true);
+  } else {
+    lo = std::min(lo, 0.0);
+    hi = std::max(hi, 0.0);
+    if (hi <= lo || std::isinf(hi - lo)) {
+      const double d = lo == 0 ? 1 : std::fabs(lo) * 0.1;
+      lo -= d;
+      hi += d;
+    }
+    const double m = (hi - lo) * 0.06;
+    y = Axis::vertical(lo - m, hi + m);
+  }
+  std::string out;
+  draw_axes(out, std::nullopt, y, x_label, y_label, note);
+  const double C = static_cast<double>(categories.size());
+  const size_t S = std::max<size_t>(series.size(), 1);
+  const double slot = 408 / C;
+  const double w = std::min(slot * 0.78 / static_cast<double>(S), 60.0);
+  const double base = y.log ? 278 : y.pixel(0);
+  const size_t label_step = std::max<size_t>((categories.size() + 13) / 14, 1);
+  const size_t label_len = categories.size() <= 8 ? 12 : 6;
+  const bool by_series = series.size() >= 2 || highlight.empty();
+  for (size_t i = 0; i < categories.size(); ++i) {
+    const double cx = (static_cast<double>(i) + 0.5) * slot + 96;
+    for (size_t j = 0; j < series.size(); ++j) {
+      if (i >= series[j].values.size() || !series[j].values[i]) continue;
+      const double v = *series[j].values[i];
+      if (y.log && v <= 0) continue;
+      std::string cls;
+      if (by_series) cls = series_class("ovp-b", j);
+      else cls = std::find(highlight.begin(), highlight.end(), i) != highlight.end() ? "ovp-b" : "ovp-b4";
+      const double x = (cx - static_cast<double>(S) * w * 0.5) + static_cast<double>(j) * w;
+      const double p = y.pixel(v);
+      const double top = std::min(p, base), h = std::fabs(p - base);
+      out += "<rect class=\"" + cls + "\" x=\"" + f1(x) + "\" y=\"" + f1(top) + "\" width=\"" + f1(std::max(w - 1, 1.0)) +
+             "\" height=\"" + f1(std::max(h, 0.5)) + "\"/>";
+      if (static_cast<double>(S) * C <= 16) {
+        double ty = (!y.log && v < 0) ? top + h + 13 : top - 4;
+        ty = std::max(ty, 55.0);
+        out += "<text class=\"ovp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\">" +
+               xml_escape(g4(v)) + "</text>";
+      }
+    }
+    if (i % label_step == 0)
+      out += "<text class=\"ovp-t\" x=\"" + f1(cx) + "\" y=\"298\" text-anchor=\"middle\">" +
+             xml_escape(shorten_label(categories[i], label_len)) + "</text>";
+  }
+  if (series.size() >= 2) {
+    std::vector<LegendEntry> entries;
+    for (size_t j = 0; j < series.size(); ++j) entries.push_back({series[j].name, series_class("ovp-b", j)});
+    legend(out, entries);
+  }
+  return out;
+}
+
+std::string single_bar_chart(const std::vector<std::string>& categories, const BarSeries& series,
+                             std::optional<size_t> highlight, std::string_view x_label, std::string_view y_label,
+                             std::string_view note) {
+  std::vector<size_t> list;
+  if (highlight) list.push_back(*highlight);
+  return bar_chart(categories, {series}, list, x_label, y_label, note);
+}
+
+std::string heat_cells(const std::vector<std::vector<double>>& matrix, const std::vector<std::string>& row_labels,
+                       const std::vector<std::string>& column_labels, std::string_view note) {
+  std::string out;
+  note_line(out, note);
+  if (matrix.empty() || matrix[0].empty()) return out;
+  const size_t R = matrix.size(), K = matrix[0].size();
+  const double c = std::min({394.0 / static_cast<double>(K), 254.0 / static_cast<double>(R), 70.0});
+  const double x0 = (394 - c * static_cast<double>(K)) / 2 + 110;
+  double vmax = 0;
+  for (const auto& row : matrix)
+    for (double v : row)
+      if (std::isfinite(v)) vmax = std::max(vmax, std::fabs(v));
+  const double fs = std::min(std::max(c * 0.32, 8.0), 14.0);
+  const double lf = std::min(std::max(c * 0.6, 8.0), 12.0);
+  for (size_t r = 0; r < R; ++r) {
+    for (size_t k = 0; k < K && k < matrix[r].size(); ++k) {
+      const double v = matrix[r][k];
+      const double x = x0 + static_cast<double>(k) * c, y = 52 + static_cast<double>(r) * c;
+      if (std::isfinite(v)) {
+        const double opacity = vmax > 0 ? std::fabs(v) * 0.78 / vmax + 0.12 : 0.12;
+        out += std::string("<rect class=\"") + (v < 0 ? "ovp-hn" : "ovp-hp") + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) +
+               "\" width=\"" + f1(c - 1) + "\" height=\"" + f1(c - 1) + "\" fill-opacity=\"" + f2(opacity) + "\"/>";
+        if (R * K <= 144)
+          out += "<text class=\"ovp-ht\" x=\"" + f1(x + c / 2) + "\" y=\"" + f1(y + c / 2 + 0.35 * fs) +
+                 "\" text-anchor=\"middle\" font-size=\"" + f0(fs) + "\">" + xml_escape(num_format_g(v, 3)) + "</text>";
+      } else {
+        out += "<rect class=\"ovp-f\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" + f1(c) + "\" height=\"" + f1(c) +
+               "\"/>";
+      }
+    }
+  }
+  const size_t row_step = std::max<size_t>((R + 15) / 16, 1);
+  for (size_t r = 0; r < row_labels.size(); r += row_step)
+    out += "<text class=\"ovp-lt\" x=\"" + f1(x0 - 5) + "\" y=\"" + f1(52 + (static_cast<double>(r) + 0.5) * c + 4) +
+           "\" text-anchor=\"end\" font-size=\"" + f0(lf) + "\">" + xml_escape(shorten_label(row_labels[r], 10)) +
+           "</text>";
+  const size_t col_step = std::max<size_t>((K + 15) / 16, 1);
+  const size_t n = std::clamp<size_t>(static_cast<size_t>(c * static_cast<double>(col_step) / 7.5), 2, 8);
+  for (size_t k = 0; k < column_labels.size(); k += col_step)
+    out += "<text class=\"ovp-lt\" x=\"" + f1(x0 + (static_cast<double>(k) + 0.5) * c) + "\" y=\"" +
+           f1(52 + static_cast<double>(R) * c + 15) + "\" text-anchor=\"middle\" font-size=\"" + f0(lf) + "\">" +
+           xml_escape(shorten_left(column_labels[k], n)) + "</text>";
+  return out;
+}
+
+}  // namespace ov::figures

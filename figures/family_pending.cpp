@@ -1,0 +1,16 @@
+// The families whose places in the dispatcher's order are fixed but that are not built yet:
+// each makes no figure, so the dispatcher goes on with the next family. A family that is
+// built moves out of this file into its own.
+#include "figures/families.h"
+
+namespace ov::figures {
+
+MaybeBody truth_table_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
+std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
+MaybeBody network_figure(const FigureContext&) { return std::nullopt; }
+MaybeBody roots_figure(SweepBudget&, const FigureContext&, const SweepPlan*) { return std::nullopt; }
+MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
+MaybeBody prefix_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
+bool is_logic_text(std::string_view) { return false; }
+
+}  // namespace ov::figures

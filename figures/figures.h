@@ -1,0 +1,54 @@
+// The figure builder: SVG figures of a solved request, drawn from the answer and from further
+// solves at swept inputs under a work and time budget. It knows no particular model; it reads
+// the answer and the declared inputs and offers the request to each figure family in turn.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/model.h"
+#include "engine/records.h"
+
+namespace ov {
+
+// One finished figure: a complete SVG document of 520 x 340 units with its own style sheet.
+struct Figure {
+  std::string slug;     // "{key-with-dashes}-live-{n}"
+  std::string title;
+  std::string caption;  // ends with the request's input summary
+  std::string svg;
+};
+
+// The builder's monotonic clock in whole microseconds. The 250 ms wall clock decides how many
+// points a sweep gets, so tests and benchmarks pass a clock of their own to make figures
+// reproducible.
+using FigureClock = std::function<int64_t()>;
+int64_t steady_clock_micros();
+
+// An answer of this very request, computed just before, with the work steps its solve took.
+struct CachedAnswer {
+  Answer answer;
+  uint64_t steps = 0;
+};
+
+struct FigureRequest {
+  std::string key;
+  InputList inputs;                    // at most the first 64 are used
+  std::optional<std::string> target;
+  std::optional<uint64_t> budget;      // points; 0 is read as 1, above 400 as 400
+  std::optional<double> ms;            // the user's compute time; only a positive finite one counts
+};
+
+// Up to 4 figures, in the builder's order; empty when the request is not SOLVED.
+std::vector<Figure> build_figures(const Model& model, const FigureRequest& request,
+                                  const CachedAnswer* cached = nullptr,
+                                  const FigureClock& clock = steady_clock_micros);
+
+// Reads a figure request from its JSON object: "key", "inputs" (object or [name, value]
+// pairs), "target", "budget" (plain unsigned digits, an optional "+"), "ms".
+FigureRequest read_figure_request(const Json& request);
+
+}  // namespace ov

@@ -1,0 +1,155 @@
+// The readers of answer values and supplied inputs (see readers.h).
+#include "figures/readers.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/num.h"
+#include "base/text.h"
+
+namespace ov::figures {
+
+std::string g4(double x) { return num_format_g(x, 4); }
+
+std::optional<double> finite_number(const Json& v) {
+  if (!v.is_number()) return std::nullopt;
+  double d = read_number_text(v.number_text());
+  if (!std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+std::optional<std::vector<double>> number_list(const JsonArray& items) {
+  std::vector<double> out;
+  out.reserve(items.size());
+  for (const Json& item : items) {
+    auto d = finite_number(item);
+    if (!d) return std::nullopt;
+    out.push_back(*d);
+  }
+  return out;
+}
+
+std::optional<std::vector<double>> number_list_value(const Json& v) {
+  if (!v.is_array()) return std::nullopt;
+  return number_list(v.items());
+}
+
+std::optional<std::string> short_text(const Json& v) {
+  if (v.is_bool()) return std::string(v.as_bool() ? "yes" : "no");
+  if (!v.is_string()) return std::nullopt;
+  size_t n = code_point_count(v.as_string());
+  if (n < 1 || n > 48) return std::nullopt;
+  return v.as_string();
+}
+
+std::optional<std::pair<double, double>> complex_value(const Json& v) {
+  if (auto d = finite_number(v)) return std::make_pair(*d, 0.0);
+  if (!v.is_object()) return std::nullopt;
+  const Json* re = v.find("re");
+  const Json* im = v.find("im");
+  if (!re || !im) return std::nullopt;
+  auto r = finite_number(*re);
+  auto i = finite_number(*im);
+  if (!r || !i) return std::nullopt;
+  return std::make_pair(*r, *i);
+}
+
+std::string complex_text(double re, double im) {
+  if (im == 0) return g4(re);
+  return g4(re) + (im < 0 ? " - " : " + ") + g4(std::fabs(im)) + "i";
+}
+
+std::optional<std::string> output_line(const AnswerOutput& out) {
+  std::string unit_suffix;
+  if (!out.unit.empty() && out.unit != "1") unit_suffix = " " + out.unit;
+  if (auto d = finite_number(out.value)) return out.symbol + " = " + g4(*d) + unit_suffix;
+  if (auto c = complex_value(out.value)) return out.symbol + " = " + complex_text(c->first, c->second);
+  if (out.value.is_array() && !out.value.items().empty() && out.value.items().size() <= 400) {
+    if (auto list = number_list(out.value.items())) {
+      std::string joined;
+      for (size_t i = 0; i < list->size() && i < 4; ++i) {
+        if (i) joined += ", ";
+        joined += g4((*list)[i]);
+      }
+      return out.symbol + " = [" + joined + (list->size() >= 5 ? ", ..." : "") + "]" + unit_suffix;
+    }
+  }
+  if (auto t = short_text(out.value)) return out.symbol + " = " + *t;
+  return std::nullopt;
+}
+
+std::optional<std::string> input_text(const InputValue& v) {
+  switch (v.kind) {
+    case InputValue::Kind::Text: return v.text;
+    case InputValue::Kind::Integer: return std::to_string(v.integer);
+    case InputValue::Kind::Float: return num_repr(v.number);
+    case InputValue::Kind::Json:
+      if (v.json.is_bool()) return std::string(v.json.as_bool() ? "true" : "false");
+      if (v.json.is_string()) return v.json.as_string();
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text) {
+  std::string s;
+  {
+    std::string_view t = trim_white_space(text);
+    // U+2212 MINUS SIGN is E2 88 92 in UTF-8.
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t.compare(i, 3, "\xE2\x88\x92") == 0) {
+        s += '-';
+        i += 2;
+      } else {
+        s += t[i];
+      }
+    }
+  }
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t run_start = i;
+  bool any_digit = false;
+  while (i < s.size() && (is_digit(s[i]) || s[i] == '.')) any_digit |= is_digit(s[i++]);
+  if (i == run_start || !any_digit) return std::nullopt;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    size_t digits = j;
+    while (j < s.size() && is_digit(s[j])) ++j;
+    if (j > digits) i = j;
+  }
+  std::string number = s.substr(0, i);
+  if (number[0] == '+') number.erase(0, 1);
+  double value = read_number_text(number);
+  if (!std::isfinite(value)) return std::nullopt;
+  std::string unit(trim_white_space(std::string_view(s).substr(i)));
+  if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos)
+    return std::nullopt;
+  return std::make_pair(value, unit);
+}
+
+const AnswerOutput* find_output(const Outputs& outputs, std::string_view symbol) {
+  for (const AnswerOutput& o : outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+std::optional<double> value_ref_number(const Outputs& outputs, const ValueRef& ref) {
+  const AnswerOutput* o = find_output(outputs, ref.name);
+  if (!o) return std::nullopt;
+  if (!ref.entry) return finite_number(o->value);
+  if (!o->value.is_array() || o->value.items().size() <= *ref.entry) return std::nullopt;
+  return finite_number(o->value.items()[*ref.entry]);
+}
+
+std::string value_ref_label(const ValueRef& ref) {
+  if (!ref.entry) return ref.name;
+  return ref.name + "[" + std::to_string(*ref.entry + 1) + "]";
+}
+
+bool is_hidden_output(std::string_view symbol) {
+  return symbol.ends_with("_exact") || symbol.find("form") != std::string_view::npos;
+}
+
+}  // namespace ov::figures

@@ -1,0 +1,81 @@
+// ov-figures: the figures of solve requests from the command line. Reads one request per
+// line ({"key", "inputs", "target"}), solves it, and writes one JSON line per request:
+// {"outcome": the answer's outcome, "figures": [{"slug", "title", "caption", "svg"}, ...]},
+// the figures the page would show for the light theme. With --png DIR it also writes each
+// figure's raster (scale 1) as DIR/<slug>.png; a figure that cannot be drawn gets no file.
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "base/json.h"
+#include "engine/engine.h"
+#include "figures/make.h"
+#include "geometry/model.h"
+
+namespace {
+
+bool write_png(const ov::FigureRaster& raster, const std::string& path) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(raster.width), static_cast<int>(raster.height));
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (uint32_t y = 0; y < raster.height; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+    for (uint32_t x = 0; x < raster.width; ++x) {
+      const uint8_t* p = &raster.pixels[(static_cast<size_t>(y) * raster.width + x) * 4];
+      const uint32_t a = p[3];
+      auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * a + 127) / 255); };
+      row[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string png_dir;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
+      png_dir = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: ov-figures [--png DIR] < requests.jsonl\n");
+      return 2;
+    }
+  }
+  const ov::Model& model = ov::geometry_model();
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const std::string answer = ov::solve_request(model, line);
+    auto answer_json = ov::json_parse(answer);
+    const ov::Json* outcome = answer_json ? answer_json->find("outcome") : nullptr;
+    ov::Json out = ov::Json::object();
+    out.set("outcome", outcome ? *outcome : ov::Json());
+    ov::Json figures = ov::Json::array();
+    if (outcome && outcome->is_string() && outcome->as_string() == ov::SOLVED) {
+      auto request = ov::json_parse(line);
+      for (ov::Figure& f : ov::figures_of_request(model, *request)) {
+        if (!png_dir.empty())
+          if (auto raster = ov::render_figure(f.svg, false, 1.0f))
+            if (!write_png(*raster, png_dir + "/" + f.slug + ".png"))
+              std::fprintf(stderr, "ov-figures: cannot write %s/%s.png\n", png_dir.c_str(), f.slug.c_str());
+        ov::Json fig = ov::Json::object();
+        fig.set("slug", ov::Json(f.slug));
+        fig.set("title", ov::Json(f.title));
+        fig.set("caption", ov::Json(f.caption));
+        fig.set("svg", ov::Json(f.svg));
+        figures.push_back(std::move(fig));
+      }
+    }
+    out.set("figures", std::move(figures));
+    std::cout << ov::json_write(out) << '\n' << std::flush;
+  }
+  return 0;
+}
