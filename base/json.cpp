@@ -1,6 +1,12 @@
 // The JSON value, its reader and its compact writer.
 #include "base/json.h"
 
+// White space is skipped sixteen bytes at a time where the processor allows: a read text
+// holds long runs of it (see lift_numbers).
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -451,7 +457,15 @@ ReadResult read_into(std::string_view text, JsonTreeBuilder& builder) {
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
                               rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
   ReadResult r;
-  r.ok = reader.Parse<kFlags>(stream, builder);
+  // The UTF-8 wrapper has the fast white-space skip, but it also drops a leading byte order
+  // mark byte by byte, which must stay an error: such a text is read unwrapped.
+  const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+  if (first == 0xEF || first == 0xBB || first == 0xBF) {
+    r.ok = reader.Parse<kFlags>(stream, builder);
+  } else {
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> utf8(stream);
+    r.ok = reader.Parse<kFlags>(utf8, builder);
+  }
   r.end = stream.Tell();
   return r;
 }

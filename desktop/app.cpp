@@ -250,13 +250,23 @@ void submit_ask(App& app, UiContext& ctx) {
 }
 
 bool rerender_if_needed(App& app, UiContext& ctx) {
-  (void)ctx;
   CapabilityPage* page = capability_page(app);
   if (!page || page->figures.empty() || page->figures_dark == app.dark || page->rerender_running)
     return false;
-  // Figures are re-rendered by the figure renderer's worker, which this build does not
-  // carry yet; until then the figures of the other theme stay.
-  return false;
+  // The figures of the answer shown, drawn again for the new theme on a worker; until they
+  // come back the page keeps the figures of the other theme. A switch back and forth while
+  // one is on its way starts another once it has come back, so the page ends in the theme
+  // shown. The job carries the serial of the answer the figures belong to, so figures of an
+  // older answer never replace those of a newer one.
+  RerenderJob job;
+  job.sender = app.results_tx;
+  for (const ShownFigure& f : page->figures) job.figures.push_back(f.figure);
+  job.context = ctx.repaint_request();
+  job.serial = page->result_serial;
+  job.dark = app.dark;
+  if (!app.spawn([job = std::move(job)]() mutable { rerender_figures(std::move(job)); })) return false;
+  page->rerender_running = true;
+  return true;
 }
 
 // ---- Messages -----------------------------------------------------------------------------------

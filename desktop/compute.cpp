@@ -415,6 +415,12 @@ void run_compute_job(ComputeJob job) {
   if (job.context) job.context();
 }
 
+void rerender_figures(RerenderJob job) {
+  for (FigureImage& f : job.figures) f.image = render_figure(f.svg, job.dark, FIGURE_SCALE);
+  job.sender.send(WorkerMessage(RerenderedMessage{std::move(job.figures), job.serial, job.dark}));
+  if (job.context) job.context();
+}
+
 bool spawn_worker(std::function<void()> body) {
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return false;

@@ -122,7 +122,15 @@ struct ComputedMessage {
   bool dark = false;
 };
 
-using WorkerMessage = std::variant<ComputedMessage>;
+// What a worker sends after drawing a page's figures again for the other theme: the same
+// figures in the same order, each with its new raster or none.
+struct RerenderedMessage {
+  std::vector<FigureImage> figures;
+  uint64_t serial = 0;
+  bool dark = false;
+};
+
+using WorkerMessage = std::variant<ComputedMessage, RerenderedMessage>;
 
 namespace detail {
 struct ChannelState {
@@ -184,6 +192,18 @@ struct ComputeJob {
 // The whole body of a compute thread: computes, sends exactly one ComputedMessage (the
 // INTERNAL_ERROR result when anything escapes the computation), then asks for a new frame.
 void run_compute_job(ComputeJob job);
+
+struct RerenderJob {
+  ResultSender sender;
+  std::vector<FigureImage> figures;  // texts copied, rasters shared with the page
+  RepaintRequest context;
+  uint64_t serial = 0;
+  bool dark = false;  // the theme to draw for
+};
+
+// The whole body of a figure re-render thread: draws every figure again from its SVG text for
+// the job's theme, sends one RerenderedMessage, then asks for a new frame.
+void rerender_figures(RerenderJob job);
 
 // Every thread the desktop starts has a stack of this size.
 inline constexpr size_t WORKER_STACK_BYTES = 64ull * 1024 * 1024;

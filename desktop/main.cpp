@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "desktop/app_launch.h"
+#include "symbolic/install.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  // The runtime's symbolic values, before any worker thread starts.
+  ov::symbolic_install();
   const int code = ov::run_program(args);
   // Compute threads are detached and may still be running when the window closes; ending
   // without the static destructors keeps the data they read alive until the very end.

@@ -213,7 +213,8 @@ void for_each_entry(std::string_view text, Visit&& visit) {
     bool separator;
     if (b < 0x80) {  // an ASCII byte is a whole character
       pos++;
-      separator = b == ',' || b == ';' || b == ' ' || (b >= 0x09 && b <= 0x0D);
+      separator = b <= ' ' && (b == ' ' || (b >= 0x09 && b <= 0x0D));
+      separator = separator || b == ',' || b == ';';
     } else {
       const char32_t c = next_code_point(t, pos);
       separator = is_white_space(c);
@@ -242,7 +243,9 @@ std::vector<std::string> split_entries(std::string_view text) {
 // inf) goes the general way with its messages.
 Expected<double, std::string> read_entry_number(std::string_view piece, std::string_view symbol) {
   double x = 0.0;
-  const bool plain = !piece.empty() && piece.find_first_not_of("0123456789.eE-") == std::string_view::npos;
+  bool plain = !piece.empty();
+  for (char c : piece)
+    plain = plain && ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-');
   if (plain) {
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), x);
     if (ec == std::errc() && end == piece.data() + piece.size() && std::isfinite(x)) return x;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "base/num.h"
 
@@ -84,6 +85,11 @@ double read_number_text(std::string_view s) {
 InputValue input_value_from_number_text(std::string_view text) {
   if (auto i = read_int64_text(text)) return InputValue::of_integer(*i);
   return InputValue::of_float(read_number_text(text));
+}
+
+InputValue input_value_from_json(Json&& v) {
+  if (v.is_string()) return InputValue::of_text(v.release_text());
+  return input_value_from_json(std::as_const(v));
 }
 
 InputValue input_value_from_json(const Json& v) {

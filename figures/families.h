@@ -20,6 +20,10 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
 std::vector<uint64_t> bisection_order(uint64_t m);
 MaybeBody choice_figure(SweepBudget& budget, const FigureContext& ctx);
 MaybeBody grid_figure(SweepBudget& budget, const FigureContext& ctx, const SweepPlan& a, const SweepPlan& b);
+// The grid's side for k points allowed: 0 to 11 (no grid below 5).
+uint64_t grid_side(uint64_t k);
+// `count` values taken evenly from the list (all of it when it is no longer).
+std::vector<double> pick_evenly(const std::vector<double>& values, uint64_t count);
 
 // ---- Answer-shape families and fallbacks (no solve) ----------------------------------------
 MaybeBody plane_points_figure(const FigureContext& ctx);

@@ -15,8 +15,8 @@ namespace ov {
 namespace {
 
 // Trial division by d costs about one pass over the limbs of what is left; the search gives
-// up on further divisors past this many limb passes (about a tenth of a second).
-constexpr uint64_t PERFECT_POWER_LIMB_BUDGET = uint64_t{1} << 26;
+// up on further divisors past this many limb operations (a few milliseconds).
+constexpr uint64_t PERFECT_POWER_LIMB_BUDGET = uint64_t{1} << 22;
 constexpr uint64_t PERFECT_POWER_MAX_DIVISOR = 99999;
 
 bool is_integer_number(const Expr& e) {

@@ -34,7 +34,9 @@ TEST(Json, ErrorsCarryLineAndColumn) {
                        // A low surrogate escape without its high half would give bytes that are
                        // not UTF-8: refused like a lone high half.
                        {"\"\\udc00\"", 1, 2}, {"[\"a\\ud83d\\ude00\\uDFFF\"]", 1, 16},
-                       {"{\"\\udc00\":1}", 1, 3}, {"[\"\\ud800\"]", 1, 3}};
+                       {"{\"\\udc00\":1}", 1, 3}, {"[\"\\ud800\"]", 1, 3},
+                       // A byte order mark is not JSON's.
+                       {"\xEF\xBB\xBF[1]", 1, 1}, {"\xBB[1]", 1, 1}};
   for (const Case& c : cases) {
     auto v = json_parse(c.text);
     ASSERT_FALSE(v) << c.text;

@@ -615,6 +615,8 @@ CASES = [
     ("hausdorff_distance", dict(a=P(0, 0), b=P(5, NAN))),
     ("hausdorff_distance", dict(a=rand_pts(30, 6), b=rand_pts(25, 7))),
     ("hausdorff_distance", dict(a=P(1e200, 0, -1e200, 0), b=P(0, 1e200))),
+    ("hausdorff_distance", dict(a=P(0, 0, 1e-200, 0), b=P(0, 3e-200, 2e-200, 1e-200))),
+    ("hausdorff_distance", dict(a=P(0, 0, 1e160, 0), b=P(1e-170, 0, 1e160, 1e150))),
     # min_area_rectangle
     ("min_area_rectangle", dict(points=P(0, 0, 2, 2, 4, 0, 2, -2))),
     ("min_area_rectangle", dict(points=P(0, 0, 4, 0, 4, 3, 0, 3, 2, 1))),

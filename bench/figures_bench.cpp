@@ -1,0 +1,60 @@
+// The figure builder and renderer: build_figures for the worked example of every capability
+// (with a clock that never moves, so the point counts are those of the work budget alone;
+// "points" counts the solves the budget admitted), and render_figure of a 520 x 340 figure at
+// scale 2 for the screen (target: under 15 ms).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "figures/make.h"
+#include "geometry/model.h"
+
+namespace {
+
+int64_t frozen_clock() { return 0; }
+
+std::vector<std::string> worked_examples() {
+  std::string path = __FILE__;
+  path = path.substr(0, path.rfind('/')) + "/../tests/figures/data/worked_examples.jsonl";
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void BM_BuildFigures(benchmark::State& state, const std::string& request_text) {
+  const ov::Model& model = ov::geometry_model();
+  const ov::Json request = *ov::json_parse(request_text);
+  size_t figures = 0;
+  for (auto _ : state) {
+    ov::solve_request(model, request_text);  // the compute before; its answer is reused
+    figures = ov::figures_of_request(model, request, frozen_clock).size();
+    benchmark::DoNotOptimize(figures);
+  }
+  state.counters["figures"] = static_cast<double>(figures);
+}
+
+void BM_RenderFigure(benchmark::State& state) {
+  const ov::Model& model = ov::geometry_model();
+  const std::string request = R"({"key":"circle_measures","inputs":{"radius":"3"},"target":null})";
+  ov::solve_request(model, request);
+  const std::string svg = ov::figures_of_request(model, *ov::json_parse(request), frozen_clock).at(0).svg;
+  ov::render_figure(svg, false, 2.0f);  // fonts load once per process, outside the timing
+  for (auto _ : state) benchmark::DoNotOptimize(ov::render_figure(svg, false, 2.0f));
+}
+BENCHMARK(BM_RenderFigure)->Unit(benchmark::kMillisecond);
+
+const int registered = [] {
+  for (const std::string& line : worked_examples()) {
+    const std::string key = line.substr(8, line.find('"', 8) - 8);
+    benchmark::RegisterBenchmark(("BM_BuildFigures/" + key).c_str(), BM_BuildFigures, line)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return 0;
+}();
+
+}  // namespace
