@@ -25,6 +25,7 @@
 #include "desktop/ask.h"
 #include "desktop/names.h"
 #include "desktop/ui_fonts.h"
+#include "figures/make.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_fonts.h"
 #include "typeset/typeset.h"
@@ -469,6 +470,10 @@ SelfTestSetup program_selftest_setup() {
   setup.document = [] { return &load_model_document(GEOMETRY_MODEL_INDEX); };
   setup.roads.form = [](std::string_view id) { return build_input_form(id); };
   setup.roads.compute = [](const ModelEntry& entry, const InputForm& form) { return run_compute(entry, form); };
+  // The light theme at one raster pixel per SVG unit: drawn only to see that it can be.
+  setup.roads.figures = [](const ModelEntry& entry, std::string_view request) {
+    return make_figures(entry.accessor(), request, false, 1.0f);
+  };
   setup.ask = &run_ask;
   setup.processors = std::thread::hardware_concurrency();
   return setup;

@@ -890,12 +890,10 @@ TEST(ProgramTest, SelfTestPassesWithoutADisplay) {
   EXPECT_NE(out.find("\nASK example_questions=76 "), std::string::npos) << out;
   EXPECT_NE(out.find("\nMATH formulas=76 "), std::string::npos) << out;
   EXPECT_NE(out.find(" failed=0\n"), std::string::npos) << out;
-  // Until the figures and the ask action are built the self-test names them and fails.
-  const bool pass = out.find("=> PASS\n") != std::string::npos;
-  EXPECT_EQ(code, pass ? 0 : 1) << out;
-  if (!pass) {
-    EXPECT_NE(out.find("  not built: "), std::string::npos) << out;
-  }
+  EXPECT_NE(out.find("\nASK example_questions=76 read_as_own_capability="), std::string::npos) << out;
+  EXPECT_EQ(out.find("  not built: "), std::string::npos) << out;
+  EXPECT_NE(out.find(" => PASS\n"), std::string::npos) << out;
+  EXPECT_EQ(code, 0) << out;
   // Quiet: nothing on standard error unless ORVANE_SELFTEST_VERBOSE is set.
   EXPECT_EQ(err, "");
 }
