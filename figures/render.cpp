@@ -318,6 +318,20 @@ bool load_figure_svg_options() {
   return ok;
 }
 
+// Under AddressSanitizer, fontconfig's caches of matched faces (pattern, charset and
+// language-set copies kept for the life of the process) read as leaks at exit: they are
+// the library's, not ours, so the leak check passes over them in every program that draws.
+#if defined(__SANITIZE_ADDRESS__)
+#define OV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OV_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef OV_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 // [SECTION] Drawing ------------------------------------------------------------------------------
 
 namespace {
