@@ -87,11 +87,6 @@ InputValue input_value_from_number_text(std::string_view text) {
   return InputValue::of_float(read_number_text(text));
 }
 
-InputValue input_value_from_json(Json&& v) {
-  if (v.is_string()) return InputValue::of_text(v.release_text());
-  return input_value_from_json(std::as_const(v));
-}
-
 InputValue input_value_from_json(const Json& v) {
   switch (v.kind()) {
     case Json::Kind::Number: return input_value_from_number_text(v.number_text());

@@ -60,8 +60,6 @@ using InputList = std::vector<std::pair<std::string, InputValue>>;
 // integer (so "-0" is Integer 0), else Float (NaN when the text does not read as a finite
 // double, e.g. "1e400"); a string becomes Text; everything else stays Json.
 InputValue input_value_from_json(const Json& v);
-// The same, taking a string's text rather than copying it.
-InputValue input_value_from_json(Json&& v);
 // The same for a JSON number given by its text alone.
 InputValue input_value_from_number_text(std::string_view text);
 
