@@ -10,6 +10,7 @@
 // Values are single-threaded: reference counts are plain counters.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -145,21 +146,27 @@ enum class PyOrd : int8_t { Less = -1, Equal = 0, Greater = 1 };
 
 class PyValue {
  public:
-  PyValue() noexcept : tag_(PyTag::None) { u_.i = 0; }
-  PyValue(const PyValue& o) noexcept : tag_(o.tag_), u_(o.u_) { if (o.shared()) ++u_.obj->refs; }
-  PyValue(PyValue&& o) noexcept : tag_(o.tag_), u_(o.u_) { o.tag_ = PyTag::None; }
+  PyValue() noexcept : tag_(PyTag::None) {}
+  PyValue(const PyValue& o) noexcept : tag_(o.tag_) {
+    copy_payload(o);
+    if (o.shared()) ++obj()->refs;
+  }
+  PyValue(PyValue&& o) noexcept : tag_(o.tag_) {
+    copy_payload(o);
+    o.tag_ = PyTag::None;
+  }
   PyValue& operator=(const PyValue& o) noexcept {
-    if (o.shared()) ++o.u_.obj->refs;
+    if (o.shared()) ++o.obj()->refs;
     release();
     tag_ = o.tag_;
-    u_ = o.u_;
+    copy_payload(o);
     return *this;
   }
   PyValue& operator=(PyValue&& o) noexcept {
     if (this != &o) {
       release();
       tag_ = o.tag_;
-      u_ = o.u_;
+      copy_payload(o);
       o.tag_ = PyTag::None;
     }
     return *this;
@@ -167,14 +174,24 @@ class PyValue {
   ~PyValue() { release(); }
 
   // Raw makers (prefer the py_* constructors below).
-  static PyValue make_bool(bool b) { PyValue v; v.tag_ = PyTag::Bool; v.u_.i = b ? 1 : 0; return v; }
-  static PyValue make_int(int64_t i) { PyValue v; v.tag_ = PyTag::Int; v.u_.i = i; return v; }
-  static PyValue make_float(double d) { PyValue v; v.tag_ = PyTag::Float; v.u_.f = d; return v; }
+  static PyValue make_bool(bool b) { PyValue v; v.tag_ = PyTag::Bool; v.w0_ = b ? 1 : 0; return v; }
+  static PyValue make_int(int64_t i) {
+    PyValue v; v.tag_ = PyTag::Int; v.w0_ = static_cast<uint64_t>(i); return v;
+  }
+  static PyValue make_float(double d) {
+    PyValue v; v.tag_ = PyTag::Float; v.w0_ = std::bit_cast<uint64_t>(d); return v;
+  }
   static PyValue make_complex(double re, double im) {
-    PyValue v; v.tag_ = PyTag::Complex; v.u_.c.re = re; v.u_.c.im = im; return v;
+    PyValue v;
+    v.tag_ = PyTag::Complex;
+    v.w0_ = std::bit_cast<uint64_t>(re);
+    v.w1_ = std::bit_cast<uint64_t>(im);
+    return v;
   }
   // Takes over a fresh object (refs == 1) under a shared tag.
-  static PyValue make_obj(PyTag t, PyObj* taken) { PyValue v; v.tag_ = t; v.u_.obj = taken; return v; }
+  static PyValue make_obj(PyTag t, PyObj* taken) {
+    PyValue v; v.tag_ = t; v.w0_ = reinterpret_cast<uintptr_t>(taken); return v;
+  }
 
   PyTag tag() const { return tag_; }
   bool is(PyTag t) const { return tag_ == t; }
@@ -203,11 +220,13 @@ class PyValue {
   }
 
   // Payload access; the caller has checked the tag.
-  bool bool_value() const { return u_.i != 0; }
-  int64_t int_value() const { return u_.i; }  // bool (0/1) or int
-  double float_value() const { return u_.f; }
-  PyComplex complex_value() const { return PyComplex{u_.c.re, u_.c.im}; }
-  PyObj* obj() const { return u_.obj; }
+  bool bool_value() const { return w0_ != 0; }
+  int64_t int_value() const { return static_cast<int64_t>(w0_); }  // bool (0/1) or int
+  double float_value() const { return std::bit_cast<double>(w0_); }
+  PyComplex complex_value() const {
+    return PyComplex{std::bit_cast<double>(w0_), std::bit_cast<double>(w1_)};
+  }
+  PyObj* obj() const { return reinterpret_cast<PyObj*>(static_cast<uintptr_t>(w0_)); }
   const mpz_class& bigint() const;          // BigInt
   const Rational& fraction() const;         // Fraction
   const std::string& str() const;           // Str
@@ -216,20 +235,26 @@ class PyValue {
   const PyFunction& function() const;       // Function
   // Mpf, Expr and Poly payloads: py_mpf_obj (pympf.h), py_expr_obj / py_poly_obj (pysym.h).
   // The same shared object (identity of str, list, tuple, dict and set values).
-  bool same_object(const PyValue& o) const { return tag_ == o.tag_ && shared() && u_.obj == o.u_.obj; }
+  bool same_object(const PyValue& o) const { return tag_ == o.tag_ && shared() && w0_ == o.w0_; }
 
  private:
   void release() noexcept {
-    if (shared() && --u_.obj->refs == 0) delete u_.obj;
+    if (shared() && --obj()->refs == 0) delete obj();
+  }
+  // Only a complex uses the payload's second word; every other payload is one 8-byte word
+  // and is copied as one. A 16-byte copy would read an 8-byte store back as one block, which
+  // defeats the processor's store forwarding: a chain of float operations, each result
+  // passing through a temporary, would then wait on memory at every step (2-3x slower).
+  void copy_payload(const PyValue& o) noexcept {
+    w0_ = o.w0_;
+    if (o.tag_ == PyTag::Complex) w1_ = o.w1_;
   }
 
   PyTag tag_;
-  union Payload {
-    int64_t i;
-    double f;
-    struct { double re, im; } c;
-    PyObj* obj;
-  } u_;
+  // Payload: int, bool (0/1), float bits, object pointer, or a complex's real part ...
+  uint64_t w0_ = 0;
+  // ... and its imaginary part (read only under the Complex tag).
+  uint64_t w1_ = 0;
 };
 
 // ---- Shared payload types ---------------------------------------------------------------
@@ -279,14 +304,14 @@ struct PyMatchObj : PyObj {
   }
 };
 
-inline const mpz_class& PyValue::bigint() const { return static_cast<PyBigIntObj*>(u_.obj)->v; }
-inline const Rational& PyValue::fraction() const { return static_cast<PyFractionObj*>(u_.obj)->q; }
-inline const std::string& PyValue::str() const { return static_cast<PyStrObj*>(u_.obj)->s; }
-inline std::vector<PyValue>& PyValue::items() const { return static_cast<PySeqObj*>(u_.obj)->items; }
+inline const mpz_class& PyValue::bigint() const { return static_cast<PyBigIntObj*>(obj())->v; }
+inline const Rational& PyValue::fraction() const { return static_cast<PyFractionObj*>(obj())->q; }
+inline const std::string& PyValue::str() const { return static_cast<PyStrObj*>(obj())->s; }
+inline std::vector<PyValue>& PyValue::items() const { return static_cast<PySeqObj*>(obj())->items; }
 inline std::vector<std::pair<PyValue, PyValue>>& PyValue::dict_items() const {
-  return static_cast<PyDictObj*>(u_.obj)->items;
+  return static_cast<PyDictObj*>(obj())->items;
 }
-inline const PyFunction& PyValue::function() const { return static_cast<PyFunctionObj*>(u_.obj)->fn; }
+inline const PyFunction& PyValue::function() const { return static_cast<PyFunctionObj*>(obj())->fn; }
 
 // ---- Constructors -----------------------------------------------------------------------
 
@@ -451,10 +476,51 @@ PyResult py_list_sort_key(const PyValue& list, const PyValue& key);
 
 // ---- Arithmetic -------------------------------------------------------------------------
 
-PyResult py_add(const PyValue& a, const PyValue& b);
-PyResult py_sub(const PyValue& a, const PyValue& b);
-PyResult py_mul(const PyValue& a, const PyValue& b);
-PyResult py_truediv(const PyValue& a, const PyValue& b);
+// The full ladders of operand-pair rules of + - * /. py_add, py_sub, py_mul and py_truediv
+// below take the commonest pairs inline (two floats; two small ints whose result stays in
+// 64 bits) and hand every other pair to these, so a loop of float arithmetic makes no
+// call per operation.
+PyResult py_add_general(const PyValue& a, const PyValue& b);
+PyResult py_sub_general(const PyValue& a, const PyValue& b);
+PyResult py_mul_general(const PyValue& a, const PyValue& b);
+PyResult py_truediv_general(const PyValue& a, const PyValue& b);
+
+// An inline operator's result, after its one counted work step.
+inline PyResult py_counted(PyValue v) {
+  if (!count_work_step_ok()) [[unlikely]] return unexpected(work_limit_error());
+  return v;
+}
+
+inline PyResult py_add(const PyValue& a, const PyValue& b) {
+  if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() + b.float_value()));
+  int64_t r;
+  if (a.is_small_int() && b.is_small_int() &&
+      !__builtin_add_overflow(a.int_value(), b.int_value(), &r))
+    return py_counted(py_int(r));
+  return py_add_general(a, b);
+}
+inline PyResult py_sub(const PyValue& a, const PyValue& b) {
+  if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() - b.float_value()));
+  int64_t r;
+  if (a.is_small_int() && b.is_small_int() &&
+      !__builtin_sub_overflow(a.int_value(), b.int_value(), &r))
+    return py_counted(py_int(r));
+  return py_sub_general(a, b);
+}
+inline PyResult py_mul(const PyValue& a, const PyValue& b) {
+  if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() * b.float_value()));
+  int64_t r;
+  if (a.is_small_int() && b.is_small_int() &&
+      !__builtin_mul_overflow(a.int_value(), b.int_value(), &r))
+    return py_counted(py_int(r));
+  return py_mul_general(a, b);
+}
+// A zero divisor takes the general path, which raises ZeroDivision after the step.
+inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
+  if (a.is_float() && b.is_float() && b.float_value() != 0.0)
+    return py_counted(py_float(a.float_value() / b.float_value()));
+  return py_truediv_general(a, b);
+}
 PyResult py_floordiv(const PyValue& a, const PyValue& b);
 PyResult py_mod(const PyValue& a, const PyValue& b);
 PyResult py_pow(const PyValue& a, const PyValue& b);

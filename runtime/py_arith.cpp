@@ -266,7 +266,7 @@ PyResult fraction_involved_pow(const PyValue& a, const PyValue& b) {
 
 // ---- Binary operators -------------------------------------------------------------------
 
-PyResult py_add(const PyValue& a, const PyValue& b) {
+PyResult py_add_general(const PyValue& a, const PyValue& b) {
   if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_small_int() && b.is_small_int()) {
     int64_t r;
@@ -294,7 +294,7 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
   return type_err("+");
 }
 
-PyResult py_sub(const PyValue& a, const PyValue& b) {
+PyResult py_sub_general(const PyValue& a, const PyValue& b) {
   if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_float() && b.is_float()) return py_float(a.float_value() - b.float_value());
   if (auto h = handoffs(a, b, "-")) return std::move(*h);
@@ -314,7 +314,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
   return py_float(np->first - np->second);
 }
 
-PyResult py_mul(const PyValue& a, const PyValue& b) {
+PyResult py_mul_general(const PyValue& a, const PyValue& b) {
   if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_small_int() && b.is_small_int()) {
     int64_t r;
@@ -344,7 +344,7 @@ PyResult py_mul(const PyValue& a, const PyValue& b) {
   return py_float(np->first * np->second);
 }
 
-PyResult py_truediv(const PyValue& a, const PyValue& b) {
+PyResult py_truediv_general(const PyValue& a, const PyValue& b) {
   if (!count_work_step_ok()) return unexpected(work_limit_error());
   if (a.is_float() && b.is_float()) {
     if (b.float_value() == 0.0) return unexpected(py_zero_division());
