@@ -9,6 +9,5 @@ MaybeBody truth_table_figure(SweepBudget&, const FigureContext&) { return std::n
 std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
 MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
 MaybeBody prefix_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
-bool is_logic_text(std::string_view) { return false; }
 
 }  // namespace ov::figures
