@@ -10,6 +10,5 @@ std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { re
 MaybeBody network_figure(const FigureContext&) { return std::nullopt; }
 MaybeBody roots_figure(SweepBudget&, const FigureContext&, const SweepPlan*) { return std::nullopt; }
 MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
-bool is_logic_text(std::string_view) { return false; }
 
 }  // namespace ov::figures
