@@ -6,6 +6,5 @@
 namespace ov::figures {
 
 MaybeBody truth_table_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
-MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
 
 }  // namespace ov::figures
