@@ -5,7 +5,6 @@
 
 namespace ov::figures {
 
-MaybeBody truth_table_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
 std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
 MaybeBody network_figure(const FigureContext&) { return std::nullopt; }
 MaybeBody roots_figure(SweepBudget&, const FigureContext&, const SweepPlan*) { return std::nullopt; }
