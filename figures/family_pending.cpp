@@ -6,8 +6,6 @@
 namespace ov::figures {
 
 std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
-MaybeBody network_figure(const FigureContext&) { return std::nullopt; }
-MaybeBody roots_figure(SweepBudget&, const FigureContext&, const SweepPlan*) { return std::nullopt; }
 MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
 MaybeBody prefix_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
 
