@@ -5,8 +5,6 @@
 
 namespace ov::figures {
 
-std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
 MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
-MaybeBody prefix_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
 
 }  // namespace ov::figures
