@@ -6,9 +6,7 @@
 #if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
 #define RAPIDJSON_SSE2
 #endif
-#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <charconv>
@@ -337,7 +335,6 @@ struct JsonTreeBuilder {
   // The text as given, and as read: with "0" in place of each number.
   std::string_view original;
   std::string_view lifted;
-  const rapidjson::MemoryStream* stream = nullptr;
   std::vector<Frame> frames;      // open containers, innermost last
   std::vector<Json> values;       // items of the open containers
   std::vector<std::string> keys;  // member names of the open objects
@@ -377,7 +374,8 @@ struct JsonTreeBuilder {
   bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
     // A lifted number reads as "0" followed by no number character; anything else is the
     // start of a malformed number, about to be refused.
-    const size_t after = stream->Tell();
+    // Read in place, `s` points into the lifted text.
+    const size_t after = static_cast<size_t>(s - lifted.data()) + n;
     if (n != 1 || (after < lifted.size() && is_number_char(lifted[after])))
       return add(Json::number_text(std::string(s, n)));
     const std::string_view text = original.substr(after - 1, number_token_size(original, after - 1));
@@ -448,38 +446,55 @@ struct ReadResult {
   size_t end = 0;  // where the reader stopped
 };
 
-ReadResult read_into(std::string_view text, JsonTreeBuilder& builder) {
-  // The reader's stack holds a string while it is read: room for the whole text up front
-  // spares a long string its repeated doubling (and the copies and page faults that go with it).
-  rapidjson::Reader reader(nullptr, text.size() + 1);
-  rapidjson::MemoryStream stream(text.data(), text.size());
-  builder.stream = &stream;
-  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
-                              rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
+// Reads the lifted text in place: a string's text is unescaped where it stands rather than
+// copied to the reader's stack first (for a long string, a second copy of it in fresh
+// memory). The text must end with a NUL, as a std::string's does; only the stretches of
+// strings already read are overwritten.
+template <unsigned kFlags>
+ReadResult read_in_place(char* text, JsonTreeBuilder& builder) {
+  rapidjson::Reader reader;
+  rapidjson::InsituStringStream stream(text);
   ReadResult r;
-  // The UTF-8 wrapper has the fast white-space skip, but it also drops a leading byte order
-  // mark byte by byte, which must stay an error: such a text is read unwrapped.
-  const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-  if (first == 0xEF || first == 0xBB || first == 0xBF) {
-    r.ok = reader.Parse<kFlags>(stream, builder);
-  } else {
-    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> utf8(stream);
-    r.ok = reader.Parse<kFlags>(utf8, builder);
-  }
+  r.ok = reader.Parse<kFlags>(stream, builder);
   r.end = stream.Tell();
   return r;
+}
+
+// A text of ASCII bytes alone is valid UTF-8 throughout: its strings need no byte-by-byte
+// check (which also keeps the reader from scanning them sixteen bytes at a time).
+bool all_ascii(std::string_view t) {
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, t.data() + i, 8);
+    seen |= word;
+  }
+  for (; i < t.size(); ++i) seen |= static_cast<unsigned char>(t[i]);
+  return (seen & 0x8080808080808080ull) == 0;
+}
+
+// A leading byte order mark stays an error: the in-place stream, unlike RapidJSON's UTF-8
+// wrapper, does not drop one.
+ReadResult read_into(std::string& text, JsonTreeBuilder& builder) {
+  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
+                              rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
+  if (all_ascii(text)) return read_in_place<kFlags>(text.data(), builder);
+  return read_in_place<kFlags | rapidjson::kParseValidateEncodingFlag>(text.data(), builder);
 }
 
 }  // namespace
 
 Expected<Json, JsonError> json_parse(std::string_view original) {
   size_t lone_low = std::string_view::npos;
-  const std::string lifted = lift_numbers(original, lone_low);
-  const std::string_view text = lifted;
+  std::string lifted = lift_numbers(original, lone_low);
   JsonTreeBuilder builder;
   builder.original = original;
-  builder.lifted = text;
-  const ReadResult read = read_into(text, builder);
+  builder.lifted = lifted;
+  const ReadResult read = read_into(lifted, builder);
+  // Positions are counted in the original: the read changed the strings it unescaped in place
+  // (an escaped "\n" is a line break there now), and lifting moved no line break.
+  const std::string_view text = original;
   const rapidjson::ParseResult& ok = read.ok;
   JsonError err;
   if (lone_low != std::string_view::npos && (ok || lone_low < ok.Offset())) {
@@ -499,8 +514,12 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
     line_and_column(text, offset, err.line, err.column);
     return unexpected(err);
   }
+  // What follows the value is read as lifted (a number there is "0" and blanks), as the
+  // reader would have gone on to read it.
   size_t pos = read.end;
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r')) ++pos;
+  while (pos < lifted.size() &&
+         (lifted[pos] == ' ' || lifted[pos] == '\t' || lifted[pos] == '\n' || lifted[pos] == '\r'))
+    ++pos;
   if (pos != text.size()) {
     err.message = "trailing characters";
     line_and_column(text, pos, err.line, err.column);
@@ -509,12 +528,32 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
   return std::move(builder.root);
 }
 
+namespace {
+
+// Whether any of 8 bytes needs an escape: a control character, a quotation mark or a
+// backslash. Each test flags the lowest such byte for certain (no borrow reaches it), so a
+// word without a flag holds none; a flag only sends the word through the byte loop.
+bool word_needs_escape(uint64_t w) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  const uint64_t quote = w ^ (ones * '"'), backslash = w ^ (ones * '\\');
+  return (((w - ones * 0x20) & ~w) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & highs;
+}
+
+}  // namespace
+
 void json_write_string(std::string& out, std::string_view s) {
   static const char* hex = "0123456789abcdef";
   out += '"';
-  // Runs of characters that need no escape go out whole.
+  // Runs of characters that need no escape go out whole; a word at a time is scanned first.
   size_t plain = 0;
   for (size_t i = 0; i < s.size(); ++i) {
+    while (i + 8 <= s.size()) {
+      uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (word_needs_escape(w)) break;
+      i += 8;
+    }
+    if (i >= s.size()) break;
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out.append(s.data() + plain, i - plain);

@@ -3,6 +3,8 @@
 // {"outcome": the answer's outcome, "figures": [{"slug", "title", "caption", "svg"}, ...]},
 // the figures the page would show for the light theme. With --png DIR it also writes each
 // figure's raster (scale 1) as DIR/<slug>.png; a figure that cannot be drawn gets no file.
+// With --pack FILE the requests are solved against the question pack in FILE instead of the
+// geometry model (a small pack whose answers have the shapes of other figure families, say).
 #include <cairo.h>
 
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "base/json.h"
 #include "engine/engine.h"
+#include "engine/pack.h"
 #include "figures/make.h"
 #include "geometry/model.h"
 
@@ -41,15 +44,27 @@ bool write_png(const ov::FigureRaster& raster, const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string png_dir;
+  const char* pack_path = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
       png_dir = argv[++i];
+    } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc) {
+      pack_path = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: ov-figures [--png DIR] < requests.jsonl\n");
+      std::fprintf(stderr, "usage: ov-figures [--pack FILE] [--png DIR] < requests.jsonl\n");
       return 2;
     }
   }
-  const ov::Model& model = ov::geometry_model();
+  ov::Model pack_model;
+  if (pack_path) {
+    auto pack = ov::load_pack_file(pack_path);
+    if (!pack) {
+      std::fprintf(stderr, "ov-figures: %s: %s\n", pack_path, pack.error().c_str());
+      return 1;
+    }
+    pack_model.pack = std::move(*pack);
+  }
+  const ov::Model& model = pack_path ? pack_model : ov::geometry_model();
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

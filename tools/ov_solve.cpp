@@ -2,18 +2,146 @@
 // (JSON); each answer is written as one line of JSON on standard output, against the geometry
 // model, or with `--pack FILE` against the question pack in FILE (a formula model's, say; it
 // has no compiled procedures). For trying requests by hand and for scripted checks.
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
-#include <limits>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "geometry/model.h"
 
+namespace {
+
+// The lines of a file descriptor, read in large blocks into one buffer that every line
+// reuses. A long line is read into room made for it once: from a file, for all that is left
+// of it; from a pipe, by doubling. Growing it piece by piece (as getline does) copies it at
+// every doubling into fresh memory, and fresh pages are what a long request costs most.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
+    if (!data_) throw std::bad_alloc();
+  }
+  ~LineReader() { std::free(data_); }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  enum class Status { Line, TooLong, End };
+
+  // The next line without its '\n' (the last one may lack it) in `line`, valid until the
+  // next call. TooLong: the line did not fit in the memory left; it is skipped to its end.
+  Status next(std::string_view& line) {
+    while (true) {
+      if (char* nl = static_cast<char*>(std::memchr(data_ + scanned_, '\n', end_ - scanned_))) {
+        const size_t at = static_cast<size_t>(nl - data_);
+        line = std::string_view(data_ + begin_, at - begin_);
+        begin_ = scanned_ = at + 1;
+        return Status::Line;
+      }
+      scanned_ = end_;
+      if (eof_) {
+        if (begin_ == end_) return Status::End;
+        line = std::string_view(data_ + begin_, end_ - begin_);
+        begin_ = scanned_ = end_;
+        return Status::Line;
+      }
+      if (!make_room()) {
+        skip_line();
+        return Status::TooLong;
+      }
+      fill();
+    }
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+
+  // Room to read into after the pending part of a line, which moves to the front first.
+  bool make_room() {
+    if (begin_ > 0) {
+      std::memmove(data_, data_ + begin_, end_ - begin_);
+      end_ -= begin_;
+      scanned_ -= begin_;
+      begin_ = 0;
+    }
+    if (cap_ - end_ >= kBlock / 4) return true;
+    size_t want = std::max(cap_ * 2, kBlock);
+    if (const size_t rest = line_rest_in_file()) want = std::max(cap_, end_ + rest + 1);
+    char* grown = static_cast<char*>(std::realloc(data_, want));
+    if (!grown) return false;
+    data_ = grown;
+    cap_ = want;
+    return true;
+  }
+
+  // From a file, how many bytes of the pending line are still to be read (up to and with
+  // its '\n', or to the end of the file), found by looking ahead of the reading position;
+  // 0 when the input is not a file. The line then takes one block of its own size.
+  size_t line_rest_in_file() const {
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const off_t at = lseek(fd_, 0, SEEK_CUR);
+    if (at < 0) return 0;
+    char probe[kBlock];
+    size_t rest = 0;
+    while (true) {
+      const ssize_t got = pread(fd_, probe, sizeof probe, at + static_cast<off_t>(rest));
+      if (got <= 0) return rest;
+      if (const void* nl = std::memchr(probe, '\n', static_cast<size_t>(got)))
+        return rest + static_cast<size_t>(static_cast<const char*>(nl) - probe) + 1;
+      rest += static_cast<size_t>(got);
+    }
+  }
+
+  void fill() {
+    ssize_t got;
+    do got = read(fd_, data_ + end_, cap_ - end_);
+    while (got < 0 && errno == EINTR);
+    if (got <= 0) eof_ = true;  // a read error ends the input as its end would
+    else end_ += static_cast<size_t>(got);
+  }
+
+  // Drops the pending part of a line and reads on, in the room there is, past its '\n'.
+  void skip_line() {
+    begin_ = scanned_ = end_ = 0;
+    while (!eof_) {
+      fill();
+      if (char* nl = static_cast<char*>(std::memchr(data_, '\n', end_))) {
+        begin_ = scanned_ = static_cast<size_t>(nl - data_) + 1;
+        return;
+      }
+      end_ = 0;
+    }
+  }
+
+  int fd_;
+  char* data_;
+  size_t cap_;
+  size_t begin_ = 0;    // where the next line starts
+  size_t scanned_ = 0;  // searched for '\n' up to here
+  size_t end_ = 0;      // bytes read so far
+  bool eof_ = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Memory a request frees stays with the process for the next large block it asks for
+  // (up to 32 MB a block is taken from the heap, and freed memory is not handed back below
+  // 256 MB): a long request copies its text several times over, and pages touched for the
+  // first time cost far more than the copying.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   std::ios::sync_with_stdio(false);
   ov::Model pack_model;
   if (argc == 3 && std::strcmp(argv[1], "--pack") == 0) {
@@ -38,19 +166,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   // A line too long for the memory left gets the out-of-memory answer and is skipped to its
-  // end; the requests after it are answered as usual. getline reports a failed allocation
-  // only through badbit unless asked to pass the exception on.
-  std::cin.exceptions(std::ios::badbit);
-  std::string line;
+  // end; the requests after it are answered as usual.
+  LineReader lines(STDIN_FILENO);
+  std::string_view line;
   while (true) {
+    const LineReader::Status status = lines.next(line);
+    if (status == LineReader::Status::End) break;
     std::string answer;
     try {
-      if (!std::getline(std::cin, line)) break;
-      answer = ov::solve_request(*model, line);
+      answer = status == LineReader::Status::Line ? ov::solve_request(*model, line)
+                                                  : ov::answer_to_json(ov::internal_error_answer());
     } catch (const std::bad_alloc&) {
-      std::string().swap(line);
-      std::cin.clear();
-      std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
       answer = ov::answer_to_json(ov::internal_error_answer());
     }
     std::cout << answer << '\n';

@@ -36,7 +36,12 @@ TEST(Json, ErrorsCarryLineAndColumn) {
                        {"\"\\udc00\"", 1, 2}, {"[\"a\\ud83d\\ude00\\uDFFF\"]", 1, 16},
                        {"{\"\\udc00\":1}", 1, 3}, {"[\"\\ud800\"]", 1, 3},
                        // A byte order mark is not JSON's.
-                       {"\xEF\xBB\xBF[1]", 1, 1}, {"\xBB[1]", 1, 1}};
+                       {"\xEF\xBB\xBF[1]", 1, 1}, {"\xBB[1]", 1, 1},
+                       // Lines are those of the text as given: an escaped line break read
+                       // before the error starts no line, and blanks standing in for a number
+                       // after the value are passed over as the reader passed them.
+                       {"{\"a\":\"x\\ny\", b}", 1, 14}, {"[\"\xC3\xA9\\n\", x]", 1, 10}, {"1e4 {}", 1, 5},
+                       {"[\"a\xFF\"]", 1, 4}};
   for (const Case& c : cases) {
     auto v = json_parse(c.text);
     ASSERT_FALSE(v) << c.text;
@@ -48,6 +53,14 @@ TEST(Json, ErrorsCarryLineAndColumn) {
 TEST(Json, SurrogatePairsAndEscapedBackslashesStillRead) {
   EXPECT_EQ(json_parse(R"("\ud83d\ude00")")->as_string(), "\xF0\x9F\x98\x80");
   EXPECT_EQ(json_parse(R"("\\udc00")")->as_string(), "\\udc00");
+  // Strings are unescaped where they stand: each one ends where its own text does.
+  const Json list = *json_parse(R"(["x\ty\"", "\u00e9\n", "plain", "a\\", {"k\/": "v"}])");
+  ASSERT_EQ(list.items().size(), 5u);
+  EXPECT_EQ(list.items()[0].as_string(), "x\ty\"");
+  EXPECT_EQ(list.items()[1].as_string(), "\xC3\xA9\n");
+  EXPECT_EQ(list.items()[2].as_string(), "plain");
+  EXPECT_EQ(list.items()[3].as_string(), "a\\");
+  EXPECT_EQ(list.items()[4].members()[0].first, "k/");
 }
 
 TEST(Json, DeepNestingIsRefusedNotACrash) {
@@ -62,6 +75,31 @@ TEST(Json, NumbersFromDoubles) {
   EXPECT_EQ(json_parse("2.5e1")->as_double(), 25.0);
   EXPECT_EQ(json_parse("-7")->as_int64(), -7);
   EXPECT_FALSE(json_parse("99999999999999999999")->as_int64());
+}
+
+// The writer scans plain text a word at a time: a character that needs an escape is found at
+// any offset, also beside bytes that need none (the space, the neighbours of the quotation
+// mark and backslash, DEL, bytes of multi-byte UTF-8), and only those are escaped.
+TEST(Json, StringEscapesFoundAtEveryOffset) {
+  const struct {
+    std::string_view raw, written;
+  } chars[] = {
+      {"\"", "\\\""},  {"\\", "\\\\"}, {"\n", "\\n"}, {"\t", "\\t"}, {"\x01", "\\u0001"},
+      {"\x1f", "\\u001f"}, {" ", " "},     {"!", "!"},     {"#", "#"},     {"[", "["},
+      {"]", "]"},         {"\x7f", "\x7f"}, {"\xc3\xa9", "\xc3\xa9"},
+  };
+  for (const char* fill : {"a", "\xc3\xa9 "}) {
+    for (size_t at = 0; at < 20; at++) {
+      for (const auto& c : chars) {
+        std::string before, after;
+        while (before.size() < at) before += fill;
+        while (after.size() < 20 - at) after += fill;
+        std::string written;
+        json_write_string(written, before + std::string(c.raw) + after);
+        EXPECT_EQ(written, "\"" + before + std::string(c.written) + after + "\"") << at << " " << c.written;
+      }
+    }
+  }
 }
 
 TEST(Json, CopiesAreIndependent) {

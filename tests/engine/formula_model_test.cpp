@@ -345,6 +345,39 @@ TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   EXPECT_EQ(lines[1].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[1];
 }
 
+// Requests of every length, read from a file and from a pipe: a line far longer than one read
+// (the file's is measured ahead, the pipe's grows as it comes), an empty line and a last line
+// without its line break each get their own answer, in order.
+TEST(OvSolve, LinesOfEveryLengthFromAFileAndAPipe) {
+  std::string points;
+  for (int k = 0; k < 30000; ++k) points += (k ? ", " : "") + std::to_string(k) + " 0";
+  const std::string small = R"({"key":"circle_measures","inputs":{"radius":1.5}})";
+  const std::string path = testing::TempDir() + "ov_solve_lines.jsonl";
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs((small + "\n\n" + R"({"key":"polyline_length","inputs":{"points":")" + points + "\"}}\n" + small).c_str(),
+             file);
+  std::fclose(file);
+  std::vector<std::vector<std::string>> outputs;
+  for (const std::string& feed : {std::string(OV_BIN_DIR) + "/ov-solve < " + path,
+                                  "cat " + path + " | " + std::string(OV_BIN_DIR) + "/ov-solve"}) {
+    FILE* pipe = popen((feed + " 2>/dev/null").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> lines;
+    char buf[8192];
+    while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
+    EXPECT_EQ(pclose(pipe), 0) << feed;
+    ASSERT_EQ(lines.size(), 4u) << feed;
+    EXPECT_EQ(lines[0].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(R"({"outcome":"UNRECOGNIZED_FORMAT",)", 0), 0u) << lines[1];
+    EXPECT_NE(lines[2].find(R"(["segments",29999,"")"), std::string::npos) << lines[2].substr(0, 200);
+    EXPECT_EQ(lines[3], lines[0]);
+    outputs.push_back(lines);
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  std::remove(path.c_str());
+}
+
 // A one-relation pack: x (of the given sign) from the given forms over a, which must be
 // nonnegative; no residual terms, so every real candidate satisfies the relation.
 Relation single_relation(const std::string& x_sign, const std::string& forms_json) {

@@ -1,0 +1,64 @@
+// The ov-figures command: requests in, figure lines out, against the built-in model or a pack
+// given with --pack, with the rasters written where --png says.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+
+namespace {
+
+std::pair<std::vector<std::string>, int> run_ov_figures(const std::string& args, const std::string& input) {
+  const std::string command = "printf '%s\\n' '" + input + "' | " + OV_BIN_DIR + "/ov-figures " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::vector<std::string> lines;
+  std::string line;
+  char buf[65536];
+  while (std::fgets(buf, sizeof buf, pipe)) {
+    line += buf;
+    if (!line.empty() && line.back() == '\n') lines.push_back(std::exchange(line, {}));
+  }
+  return {lines, pclose(pipe)};
+}
+
+const std::string kRelationsPack = std::string(OV_TEST_DATA_DIR) + "/../../engine/data/relations_pack.json";
+
+TEST(OvFigures, PackOptionSolvesAgainstThatPackOnly) {
+  auto [lines, status] = run_ov_figures("--pack " + kRelationsPack,
+                                        R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"14.4 km/h"}}' )"
+                                        R"('{"key":"annulus_area","inputs":{"outer":5,"inner":3}})");
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 2u);
+  auto first = ov::json_parse(lines[0]);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->find("outcome")->as_string(), "SOLVED");
+  const ov::Json* figures = first->find("figures");
+  ASSERT_TRUE(figures && figures->is_array() && figures->size() > 0) << lines[0];
+  EXPECT_EQ(figures->items()[0].find("slug")->as_string(), "kinetic-energy-live-1");
+  // The built-in model is not there as well.
+  EXPECT_EQ(lines[1], "{\"outcome\":\"INVALID_INPUT\",\"figures\":[]}\n");
+}
+
+TEST(OvFigures, PngOptionWritesEachFigure) {
+  const auto dir = std::filesystem::temp_directory_path() / ("ov_figures_png_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto [lines, status] = run_ov_figures("--pack " + kRelationsPack + " --png " + dir.string(),
+                                        R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"14.4 km/h"}})");
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "kinetic-energy-live-1.png"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(OvFigures, UnreadablePackOrUnknownOptionStops) {
+  EXPECT_NE(run_ov_figures("--pack " + kRelationsPack + ".missing", "").second, 0);
+  EXPECT_NE(run_ov_figures("--pack", "").second, 0);
+  EXPECT_NE(run_ov_figures("--nonsense", "").second, 0);
+}
+
+}  // namespace
