@@ -6,7 +6,6 @@
 namespace ov::figures {
 
 MaybeBody truth_table_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
-std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
 MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
 
 }  // namespace ov::figures
