@@ -1,23 +1,20 @@
 // The genotype figures on a small genetics model (tests/figures/data/genotype_pack.json, whose
 // procedures this file computes): which inputs count as genotypes, the bars and cells with
 // their values and highlights, the budget and failed solves, and the dispatcher picking the
-// family. To refresh the goldens after a deliberate change: OV_UPDATE_GOLDEN=1
-// build/bin/test_figures --gtest_filter='Genotype.*', then read the diff.
+// family. OV_UPDATE_GOLDEN=1 build/bin/test_figures --gtest_filter='Genotype.*' rewrites the
+// goldens after a deliberate change; then read the diff.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "base/text.h"
 #include "engine/engine.h"
-#include "engine/pack.h"
 #include "figures/budget.h"
 #include "figures/families.h"
 #include "figures/make.h"
 #include "bar_texts.h"
 #include "figure_checks.h"
+#include "network_roots_fixtures.h"
 
 namespace ov::figures {
 namespace {
@@ -74,12 +71,7 @@ ProcResult run_genetics(std::string_view key, const ProcInputs& inputs) {
 }
 
 const Model& genetics_model() {
-  static const Model model = [] {
-    Model m;
-    m.pack = *load_pack_file(std::string(OV_TEST_DATA_DIR) + "/genotype_pack.json");
-    m.run = run_genetics;
-    return m;
-  }();
+  static const Model& model = test::pack_model("genotype_pack.json", run_genetics);
   return model;
 }
 
@@ -129,13 +121,6 @@ const std::string kBarsTitle = "Share of offspring showing every dominant trait 
 const std::string kCellsTitle = "Share of offspring showing every domi... for every genotype of the first gene of "
                                 "mother and father";
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // [SECTION] Tests -----------------------------------------------------------------------------
 
 // AaBb x AaBb: the father's genes each through AA, Aa, aa (his own Aa and Bb highlighted),
@@ -167,18 +152,8 @@ TEST(Genotype, CrossOfTwoParentsGolden) {
             "father (column) as labelled, every other gene and input as you entered them (your mother = AaBb, father = "
             "AaBb; dominant = 0.5625).");
 
-  const bool update = std::getenv("OV_UPDATE_GOLDEN") != nullptr;
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    std::vector<Figure> list;
-    svg_document(" Your inputs: mother = AaBb, father = AaBb.", "genotype-cross", list, bodies[i]);
-    ASSERT_EQ(list.size(), 1u);
-    const std::string& svg = list[0].svg;
-    EXPECT_TRUE(test::well_formed_xml(svg));
-    EXPECT_TRUE(render_figure(svg, false, 1.0f));
-    const std::string path = std::string(OV_TEST_DATA_DIR) + "/golden/genotype_" + (i == 0 ? "bars" : "cells") + ".svg";
-    if (update) std::ofstream(path, std::ios::binary) << svg;
-    else EXPECT_EQ(svg, read_file(path)) << "golden " << path;
-  }
+  test::expect_golden("genotype_bars", bodies[0]);
+  test::expect_golden("genotype_cells", bodies[1]);
 }
 
 // Which inputs count as genotypes over the same genes: the figures appear only for two or
