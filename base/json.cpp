@@ -488,6 +488,9 @@ ReadResult read_into(std::string& text, JsonTreeBuilder& builder) {
 Expected<Json, JsonError> json_parse(std::string_view original) {
   size_t lone_low = std::string_view::npos;
   std::string lifted = lift_numbers(original, lone_low);
+  // The reader scans white space and strings sixteen bytes at a time with aligned loads, which
+  // can reach up to fifteen bytes past the closing NUL: those bytes must belong to the block.
+  lifted.reserve(lifted.size() + 16);
   JsonTreeBuilder builder;
   builder.original = original;
   builder.lifted = lifted;
