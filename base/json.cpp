@@ -261,17 +261,64 @@ int escaped_unit(std::string_view t, size_t at) {
   return v;
 }
 
+// A long string whose text is plain (printable ASCII, no escape) is left out of the lifted
+// text, which keeps only its quotes: the builder takes the text from the original. A request
+// that is mostly one long text is then not copied whole for the reader.
+constexpr size_t kLeaveOutAt = 1024;
+
+struct LeftOut {
+  size_t at;        // in the lifted text: where the string's text would begin
+  size_t original;  // where it begins in the original
+  size_t size;
+};
+
+// No byte below 0x20 (those must be escaped) and none from 0x80 on (those need checking as
+// UTF-8); a byte below 0x20 borrows into the bytes above it, which can only add a finding.
+bool plain_ascii(const char* p, size_t n) {
+  constexpr uint64_t kBlanks = 0x2020202020202020ull, kHigh = 0x8080808080808080ull;
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    seen |= (word - kBlanks) | word;
+  }
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(p[i]) < 0x20 ? 0x80 : static_cast<unsigned char>(p[i]);
+  return (seen & kHigh) == 0;
+}
+
+struct Lifted {
+  std::string text;
+  std::vector<LeftOut> left_out;  // in order
+  size_t lone_low = std::string_view::npos;  // in the original
+
+  // The place in the original of place `at` of the lifted text.
+  size_t to_original(size_t at) const {
+    size_t shift = 0;
+    for (const LeftOut& l : left_out) {
+      if (l.at > at) break;
+      shift += l.size;
+    }
+    return at + shift;
+  }
+};
+
 // RapidJSON refuses number texts beyond the double range (1e400, a 400-digit integer) even
 // when it hands numbers over as text, and its number reading is the slow part of a text of
 // numbers (it computes each value we then throw away). So every valid number is lifted out
 // first and replaced by "0" padded with spaces to the same length (error positions stay
-// right); the builder reads each number's text back from the original at the same place.
-// The same walk finds the first escaped low surrogate without its high half ("\udc00"):
-// RapidJSON would turn it into bytes that are not UTF-8, so such a text is refused as well
-// as a lone high half is (`lone_low` is its offset, npos when there is none).
-std::string lift_numbers(std::string_view text, size_t& lone_low) {
-  std::string out(text);
-  lone_low = std::string_view::npos;
+// right, apart from the long strings left out); the builder reads each number's text back
+// from the original. The same walk finds the first escaped low surrogate without its high
+// half ("\udc00"): RapidJSON would turn it into bytes that are not UTF-8, so such a text is
+// refused as well as a lone high half is.
+Lifted lift_numbers(std::string_view text) {
+  Lifted out;
+  out.text.reserve(text.size());  // the pages of what is left out are never touched
+  size_t copied = 0;
+  auto copy_to = [&](size_t upto) {
+    out.text.append(text.data() + copied, upto - copied);
+    copied = upto;
+  };
   const char* const base = text.data();
   const size_t n = text.size();
   size_t i = 0;
@@ -279,12 +326,17 @@ std::string lift_numbers(std::string_view text, size_t& lone_low) {
     const char c = text[i];
     if (c == '"') {
       // Inside a string only escapes and the closing quote matter: jump between them.
-      ++i;
+      const size_t begin = ++i;
       while (i < n) {
         const void* quote = std::memchr(base + i, '"', n - i);
         const size_t q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;
         const void* slash = std::memchr(base + i, '\\', q - i);
         if (!slash) {
+          if (i == begin && quote && q - begin >= kLeaveOutAt && plain_ascii(base + begin, q - begin)) {
+            copy_to(begin);
+            out.left_out.push_back(LeftOut{out.text.size(), begin, q - begin});
+            copied = q;
+          }
           i = q + 1;
           break;
         }
@@ -294,7 +346,7 @@ std::string lift_numbers(std::string_view text, size_t& lone_low) {
           const int next = escaped_unit(text, at + 6);
           i = at + (next >= 0xDC00 && next <= 0xDFFF ? 12 : 6);  // a whole pair, or a lone high half
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-          if (lone_low == std::string_view::npos) lone_low = at;
+          if (out.lone_low == std::string_view::npos) out.lone_low = at;
           i = at + 6;
         } else {
           i = at + 2;
@@ -307,12 +359,15 @@ std::string lift_numbers(std::string_view text, size_t& lone_low) {
       continue;
     }
     const NumberToken token = scan_number(text, i);
-    if (token.valid) {
-      out[i] = '0';
-      std::memset(out.data() + i + 1, ' ', token.size - 1);
-    }
     i += token.size;
+    if (token.valid) {
+      copy_to(i);
+      char* lifted = out.text.data() + out.text.size() - token.size;
+      lifted[0] = '0';
+      std::memset(lifted + 1, ' ', token.size - 1);
+    }
   }
+  copy_to(n);
   return out;
 }
 
@@ -335,6 +390,9 @@ struct JsonTreeBuilder {
   // The text as given, and as read: with "0" in place of each number.
   std::string_view original;
   std::string_view lifted;
+  const std::vector<LeftOut>* left_out = nullptr;
+  size_t next_left_out = 0;
+  size_t shift = 0;  // the size of the strings left out so far: original place - lifted place
   std::vector<Frame> frames;      // open containers, innermost last
   std::vector<Json> values;       // items of the open containers
   std::vector<std::string> keys;  // member names of the open objects
@@ -378,7 +436,8 @@ struct JsonTreeBuilder {
     const size_t after = static_cast<size_t>(s - lifted.data()) + n;
     if (n != 1 || (after < lifted.size() && is_number_char(lifted[after])))
       return add(Json::number_text(std::string(s, n)));
-    const std::string_view text = original.substr(after - 1, number_token_size(original, after - 1));
+    const size_t at = after - 1 + shift;
+    const std::string_view text = original.substr(at, number_token_size(original, at));
     if (!frames.empty() && frames.back().numbers_only) {
       if (run_ends.empty()) run_begin = text.data();
       const size_t end = static_cast<size_t>(text.data() + text.size() - run_begin);
@@ -390,11 +449,22 @@ struct JsonTreeBuilder {
     }
     return add(Json::number_text(std::string(text)));
   }
+  // A string's text: as read, or from the original when it was left out of the lifted text
+  // (it reads as "" there, at the place noted).
+  std::string_view string_text(const char* s, size_t n) {
+    if (n == 0 && next_left_out < left_out->size() &&
+        (*left_out)[next_left_out].at == static_cast<size_t>(s - lifted.data())) {
+      const LeftOut& l = (*left_out)[next_left_out++];
+      shift += l.size;
+      return original.substr(l.original, l.size);
+    }
+    return std::string_view(s, n);
+  }
   bool String(const char* s, rapidjson::SizeType n, bool) {
-    return add(Json(std::string(s, n)));
+    return add(Json(std::string(string_text(s, n))));
   }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    keys.emplace_back(s, n);
+    keys.emplace_back(string_text(s, n));
     return true;
   }
   bool open(bool array) {
@@ -460,8 +530,8 @@ ReadResult read_in_place(char* text, JsonTreeBuilder& builder) {
   return r;
 }
 
-// A text of ASCII bytes alone is valid UTF-8 throughout: its strings need no byte-by-byte
-// check (which also keeps the reader from scanning them sixteen bytes at a time).
+// A text of ASCII bytes alone (and the strings left out of it are) is valid UTF-8 throughout:
+// its strings need no byte-by-byte check (which also keeps the reader from scanning them sixteen bytes at a time).
 bool all_ascii(std::string_view t) {
   uint64_t seen = 0;
   size_t i = 0;
@@ -486,24 +556,24 @@ ReadResult read_into(std::string& text, JsonTreeBuilder& builder) {
 }  // namespace
 
 Expected<Json, JsonError> json_parse(std::string_view original) {
-  size_t lone_low = std::string_view::npos;
-  std::string lifted = lift_numbers(original, lone_low);
+  Lifted lifted = lift_numbers(original);
   JsonTreeBuilder builder;
   builder.original = original;
-  builder.lifted = lifted;
-  const ReadResult read = read_into(lifted, builder);
-  // Positions are counted in the original: the read changed the strings it unescaped in place
+  builder.lifted = lifted.text;
+  builder.left_out = &lifted.left_out;
+  const ReadResult read = read_into(lifted.text, builder);
+  // Positions are told in the original: the read changed the strings it unescaped in place
   // (an escaped "\n" is a line break there now), and lifting moved no line break.
   const std::string_view text = original;
   const rapidjson::ParseResult& ok = read.ok;
   JsonError err;
-  if (lone_low != std::string_view::npos && (ok || lone_low < ok.Offset())) {
+  const size_t lone_low = lifted.lone_low;
+  if (lone_low != std::string_view::npos && (ok || lone_low < lifted.to_original(ok.Offset()))) {
     err.message = lower_first(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid));
     line_and_column(text, lone_low, err.line, err.column);
     return unexpected(err);
   }
   if (!ok) {
-    size_t offset = ok.Offset();
     if (builder.too_deep) {
       err.message = "recursion limit exceeded";
     } else if (ok.Code() == rapidjson::kParseErrorDocumentEmpty) {
@@ -511,18 +581,18 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
     } else {
       err.message = lower_first(rapidjson::GetParseError_En(ok.Code()));
     }
-    line_and_column(text, offset, err.line, err.column);
+    line_and_column(text, lifted.to_original(ok.Offset()), err.line, err.column);
     return unexpected(err);
   }
   // What follows the value is read as lifted (a number there is "0" and blanks), as the
   // reader would have gone on to read it.
+  const std::string& rest = lifted.text;
   size_t pos = read.end;
-  while (pos < lifted.size() &&
-         (lifted[pos] == ' ' || lifted[pos] == '\t' || lifted[pos] == '\n' || lifted[pos] == '\r'))
+  while (pos < rest.size() && (rest[pos] == ' ' || rest[pos] == '\t' || rest[pos] == '\n' || rest[pos] == '\r'))
     ++pos;
-  if (pos != text.size()) {
+  if (pos != rest.size()) {
     err.message = "trailing characters";
-    line_and_column(text, pos, err.line, err.column);
+    line_and_column(text, lifted.to_original(pos), err.line, err.column);
     return unexpected(err);
   }
   return std::move(builder.root);
