@@ -598,12 +598,32 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
   return std::move(builder.root);
 }
 
+namespace {
+
+// Whether any of 8 bytes needs an escape: a control character, a quotation mark or a
+// backslash. Each test flags the lowest such byte for certain (no borrow reaches it), so a
+// word without a flag holds none; a flag only sends the word through the byte loop.
+bool word_needs_escape(uint64_t w) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  const uint64_t quote = w ^ (ones * '"'), backslash = w ^ (ones * '\\');
+  return (((w - ones * 0x20) & ~w) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & highs;
+}
+
+}  // namespace
+
 void json_write_string(std::string& out, std::string_view s) {
   static const char* hex = "0123456789abcdef";
   out += '"';
-  // Runs of characters that need no escape go out whole.
+  // Runs of characters that need no escape go out whole; a word at a time is scanned first.
   size_t plain = 0;
   for (size_t i = 0; i < s.size(); ++i) {
+    while (i + 8 <= s.size()) {
+      uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if (word_needs_escape(w)) break;
+      i += 8;
+    }
+    if (i >= s.size()) break;
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out.append(s.data() + plain, i - plain);

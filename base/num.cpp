@@ -140,51 +140,55 @@ std::string num_format_g(double x, unsigned n) {
 
 std::string answer_number_text(double v) {
   if (v == 0.0) return std::signbit(v) ? "-0.0" : "0.0";
-  // Shortest round-trip digits in scientific form: "d[.ddd]e[+-]XX".
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
-  std::string out;
-  if (sci.front() == '-') {
-    out += '-';
-    sci.remove_prefix(1);
-  }
-  size_t epos = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, epos)) {
-    if (c != '.') digits += c;
-  }
+  if (!std::isfinite(v)) return num_repr(v);
+  // Shortest round-trip digits in scientific form, "[-]d[.ddd]e[+-]XX", laid out in a buffer:
+  // every answer number passes here, and the text fits the string's own storage.
+  char sci[64];
+  const char* const end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
+  const char* p = sci;
+  char out[64];
+  size_t k = 0;
+  if (*p == '-') out[k++] = *p++;
+  char digits[24];
+  int n = 0;
+  for (; *p != 'e'; p++)
+    if (*p != '.') digits[n++] = *p;
+  p++;  // past the 'e'
+  if (*p == '+') p++;
   int exp = 0;
-  std::string_view etext = sci.substr(epos + 1);
-  if (etext.front() == '+') etext.remove_prefix(1);
-  std::from_chars(etext.data(), etext.data() + etext.size(), exp);
+  std::from_chars(p, end, exp);
 
-  const int n = static_cast<int>(digits.size());
+  auto put = [&](const char* from, int count) {
+    for (int i = 0; i < count; i++) out[k++] = from[i];
+  };
+  auto put_zeros = [&](int count) {
+    for (int i = 0; i < count; i++) out[k++] = '0';
+  };
   if (exp >= -5 && exp <= 15) {
     if (exp < 0) {
-      out += "0.";
-      out.append(static_cast<size_t>(-exp - 1), '0');
-      out += digits;
+      put("0.", 2);
+      put_zeros(-exp - 1);
+      put(digits, n);
     } else if (n > exp + 1) {
-      out.append(digits, 0, static_cast<size_t>(exp + 1));
-      out += '.';
-      out.append(digits, static_cast<size_t>(exp + 1));
+      put(digits, exp + 1);
+      out[k++] = '.';
+      put(digits + exp + 1, n - exp - 1);
     } else {
-      out += digits;
-      out.append(static_cast<size_t>(exp + 1 - n), '0');
-      out += ".0";
+      put(digits, n);
+      put_zeros(exp + 1 - n);
+      put(".0", 2);
     }
-    return out;
+    return std::string(out, k);
   }
-  out += digits[0];
+  out[k++] = digits[0];
   if (n > 1) {
-    out += '.';
-    out.append(digits, 1);
+    out[k++] = '.';
+    put(digits + 1, n - 1);
   }
-  out += 'e';
-  out += exp < 0 ? '-' : '+';
-  out += std::to_string(exp < 0 ? -exp : exp);
-  return out;
+  out[k++] = 'e';
+  out[k++] = exp < 0 ? '-' : '+';
+  k = static_cast<size_t>(std::to_chars(out + k, out + sizeof out, exp < 0 ? -exp : exp).ptr - out);
+  return std::string(out, k);
 }
 
 }  // namespace ov

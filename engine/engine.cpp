@@ -452,13 +452,15 @@ std::string answer_request(const Model& model, std::string_view request) {
   const uint64_t before = work_steps();
   Answer answer = solve(model, key, inputs, target);
   const uint64_t steps = work_steps() - before;
+  std::string text = answer_to_json(answer);
+  // The answer is done with once written: it moves into the thread's last answer whole.
   if (answer.outcome == SOLVED) {
     give_back_texts(root, inputs);
-    LAST_ANSWER = LastAnswer{clone_answer(answer), request_cache_key(root), steps};
+    LAST_ANSWER = LastAnswer{std::move(answer), request_cache_key(root), steps};
   } else {
     LAST_ANSWER.reset();
   }
-  return answer_to_json(answer);
+  return text;
 }
 
 }  // namespace
@@ -489,12 +491,16 @@ InputList request_inputs(const Json& request, size_t limit) {
 }
 
 std::string request_cache_key(const Json& request) {
-  JsonArray parts;
+  // The text of the array [key, inputs, target], written member by member.
+  std::string out = "[";
   for (std::string_view member : {"key", "inputs", "target"}) {
+    if (member != "key") out += ',';
     const Json* m = request.find(member);
-    parts.push_back(m ? *m : Json());
+    if (m) json_write_to(out, *m);
+    else out += "null";
   }
-  return json_write(Json(std::move(parts)));
+  out += ']';
+  return out;
 }
 
 const LastAnswer* last_answer() { return LAST_ANSWER ? &*LAST_ANSWER : nullptr; }

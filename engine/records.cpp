@@ -212,7 +212,12 @@ void write_key(std::string& out, std::string_view key) {
 }  // namespace
 
 std::string answer_to_json(const Answer& a) {
-  std::string out = "{\"outcome\":";
+  // Room for the texts and a few values at once, rather than the string's doubling steps.
+  size_t room = 256 + a.message.size() + a.phrase.size() + a.name.size() + a.equation.size();
+  for (const std::string& s : a.assumptions) room += s.size() + 3;
+  std::string out;
+  out.reserve(room);
+  out += "{\"outcome\":";
   json_write_string(out, a.outcome);
   write_key(out, "message");
   json_write_string(out, a.message);

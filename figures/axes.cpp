@@ -151,6 +151,21 @@ std::optional<std::pair<double, double>> min_max(const std::vector<double>& valu
   return out;
 }
 
+PlaneAxes equal_scale_axes(const std::vector<double>& xs, const std::vector<double>& ys) {
+  auto xr = min_max(xs), yr = min_max(ys);
+  const double x_lo = xr ? xr->first : 0, x_hi = xr ? xr->second : 0;
+  const double y_lo = yr ? yr->first : 0, y_hi = yr ? yr->second : 0;
+  const double sx = x_hi - x_lo, sy = y_hi - y_lo;
+  double s = std::isnan(sx) ? sy : std::isnan(sy) ? sx : std::max(sx, sy);
+  s = std::isnan(s) ? 1e-300 : std::max(s, 1e-300);
+  const double cx = (x_lo + x_hi) / 2, cy = (y_lo + y_hi) / 2;
+  const double h = 0.58 * s, w = 408 * h / 234;
+  double a = cx - w, b = cx + w, c = cy - h, d = cy + h;
+  widen_empty_range(a, b);
+  widen_empty_range(c, d);
+  return {Axis::horizontal(a, b), Axis::vertical(c, d)};
+}
+
 void open_clip_group(std::string& out) {
   out += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g "
          "clip-path=\"url(#CLIPID)\">";

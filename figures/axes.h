@@ -41,6 +41,13 @@ std::string path_data(const PointList& points, const Axis& x, const Axis& y);
 
 // A range widened when empty or not finite (by 1 around 0, else a tenth of its low end).
 void widen_empty_range(double& lo, double& hi);
+// Axes for figures of the plane, one scale in both directions: the larger span s of the
+// values (at least 1e-300) gives the half height 0.58 s and the half width 408/234 of it,
+// centred on the middle of the values (NaN ignored); an empty range is widened.
+struct PlaneAxes {
+  Axis x, y;
+};
+PlaneAxes equal_scale_axes(const std::vector<double>& xs, const std::vector<double>& ys);
 // Minimum and maximum ignoring NaN; none when no value is a number.
 std::optional<std::pair<double, double>> min_max(const std::vector<double>& values);
 

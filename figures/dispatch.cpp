@@ -27,17 +27,7 @@ constexpr size_t kMaxInputs = 64;
 // A JSON number written as a plain unsigned decimal integer (an optional "+") that fits.
 std::optional<uint64_t> read_budget(const Json& v) {
   if (!v.is_number()) return std::nullopt;
-  std::string_view t = v.number_text();
-  if (t.starts_with("+")) t.remove_prefix(1);
-  if (t.empty() || t.size() > 20) return std::nullopt;
-  uint64_t out = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const uint64_t d = static_cast<uint64_t>(c - '0');
-    if (out > (UINT64_MAX - d) / 10) return std::nullopt;
-    out = out * 10 + d;
-  }
-  return out;
+  return figures::plain_unsigned(v.number_text());
 }
 
 }  // namespace
@@ -361,7 +351,9 @@ bool node_names_filter(const SweepPlan& plan, const std::vector<std::string>& no
       break;
     }
   if (!info || (info->type != "number" && info->type != "vector")) return true;
-  const std::string text = std::to_string(round_to_int64(plan.value));
+  // The whole number's own decimal text, however large ("%.0f" is exact for a whole double;
+  // adding 0 turns -0 into 0).
+  const std::string text = f0(plan.value + 0.0);
   return std::find(node_names.begin(), node_names.end(), text) == node_names.end();
 }
 

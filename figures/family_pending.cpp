@@ -6,11 +6,5 @@
 namespace ov::figures {
 
 MaybeBody truth_table_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
-std::vector<FigureBody> genotype_figure(SweepBudget&, const FigureContext&) { return {}; }
-MaybeBody network_figure(const FigureContext&) { return std::nullopt; }
-MaybeBody roots_figure(SweepBudget&, const FigureContext&, const SweepPlan*) { return std::nullopt; }
-MaybeBody alphabet_shift_figure(const FigureContext&) { return std::nullopt; }
-MaybeBody prefix_figure(SweepBudget&, const FigureContext&) { return std::nullopt; }
-bool is_logic_text(std::string_view) { return false; }
 
 }  // namespace ov::figures

@@ -5,7 +5,6 @@
 // the origin, the answer's in colour. No solve.
 //
 // [SECTION] Reading the inputs and outputs
-// [SECTION] The common scale
 // [SECTION] Points form
 // [SECTION] Vectors form
 #include <algorithm>
@@ -47,27 +46,6 @@ std::vector<XY> rows_as_points(const std::vector<std::vector<double>>& m) {
   std::vector<XY> out;
   for (const auto& row : m) out.push_back(XY{row[0], row.size() > 1 ? row[1] : 0.0});
   return out;
-}
-
-// [SECTION] The common scale ----------------------------------------------------------------------
-
-struct PlaneAxes {
-  Axis x, y;
-};
-
-PlaneAxes plane_axes(const std::vector<double>& xs, const std::vector<double>& ys) {
-  auto xr = min_max(xs), yr = min_max(ys);
-  const double x_lo = xr ? xr->first : 0, x_hi = xr ? xr->second : 0;
-  const double y_lo = yr ? yr->first : 0, y_hi = yr ? yr->second : 0;
-  const double sx = x_hi - x_lo, sy = y_hi - y_lo;
-  double s = std::isnan(sx) ? sy : std::isnan(sy) ? sx : std::max(sx, sy);
-  s = std::isnan(s) ? 1e-300 : std::max(s, 1e-300);
-  const double cx = (x_lo + x_hi) / 2, cy = (y_lo + y_hi) / 2;
-  const double h = 0.58 * s, w = 408 * h / 234;
-  double a = cx - w, b = cx + w, c = cy - h, d = cy + h;
-  widen_empty_range(a, b);
-  widen_empty_range(c, d);
-  return {Axis::horizontal(a, b), Axis::vertical(c, d)};
 }
 
 // [SECTION] Points form --------------------------------------------------------------------------
@@ -126,7 +104,7 @@ MaybeBody points_form(const FigureContext& ctx, const std::string& name, const s
   for (const PointSet& s : squares)
     for (const XY& p : s.points) xs.push_back(p.x), ys.push_back(p.y);
   for (const PlaneVector& v : stars) xs.push_back(v.x), ys.push_back(v.y);
-  const PlaneAxes axes = plane_axes(xs, ys);
+  const PlaneAxes axes = equal_scale_axes(xs, ys);
   auto px = [&](double x) { return axes.x.pixel(x); };
   auto py = [&](double y) { return axes.y.pixel(y); };
 
@@ -230,7 +208,7 @@ MaybeBody vectors_form(const FigureContext& ctx, std::vector<PlaneVector> vector
   for (const PlaneVector& v : vectors) xs.push_back(v.x), ys.push_back(v.y);
   xs.push_back(0);
   ys.push_back(0);
-  const PlaneAxes axes = plane_axes(xs, ys);
+  const PlaneAxes axes = equal_scale_axes(xs, ys);
   FigureBody out;
   draw_axes(out.body, axes.x, axes.y, "First entry", "Second entry", ctx.headline);
   const double ox = axes.x.pixel(0), oy = axes.y.pixel(0);

@@ -91,6 +91,19 @@ std::optional<std::string> input_text(const InputValue& v) {
   return std::nullopt;
 }
 
+std::optional<uint64_t> plain_unsigned(std::string_view text) {
+  if (text.starts_with("+")) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  uint64_t out = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const uint64_t d = static_cast<uint64_t>(c - '0');
+    if (out > (UINT64_MAX - d) / 10) return std::nullopt;
+    out = out * 10 + d;
+  }
+  return out;
+}
+
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text) {
   std::string s;
   {

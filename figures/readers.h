@@ -49,6 +49,9 @@ std::string complex_text(double re, double im);
 std::optional<std::string> output_line(const AnswerOutput& out);
 // The text of a supplied input; none for JSON null, numbers, arrays and objects.
 std::optional<std::string> input_text(const InputValue& v);
+// ASCII digits after at most one "+" ("+12") as an unsigned integer; none for anything else
+// or a value beyond 64 bits.
+std::optional<uint64_t> plain_unsigned(std::string_view text);
 // "12.5 cm" as (12.5, "cm"); none for what is not a number with an optional unit.
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text);
 std::optional<double> value_ref_number(const Outputs& outputs, const ValueRef& ref);

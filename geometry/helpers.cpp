@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +73,19 @@ PyStatus charge_steps(uint64_t n) {
 // ---- Rounding ----
 
 double round12_f64(double x) {
-  std::string t = num_format_g(x, 12);
-  return std::strtod(t.c_str(), nullptr) + 0.0;
+  if (!std::isfinite(x)) return std::strtod(num_format_g(x, 12).c_str(), nullptr) + 0.0;
+  char buf[48];
+  // A normal double whose shortest text has at most 12 significant digits is its own
+  // rounding: that text lies on the 12-digit grid, far closer to the double than half a step.
+  if (std::isnormal(x)) {
+    const char* const end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
+    int digits = 0;
+    for (const char* p = buf; p < end && *p != 'e'; p++) digits += *p >= '0' && *p <= '9';
+    if (digits <= 12) return x + 0.0;
+  }
+  // The 12 digits rounded from the exact value ('%.12g' writes the same number), read back.
+  *std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 11).ptr = '\0';
+  return std::strtod(buf, nullptr) + 0.0;
 }
 
 PyResult round12(const PyValue& x) {
@@ -225,7 +237,7 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
   auto pts = parse_points(points, "points", 3, 3);
   if (!pts) return pts;
   const std::vector<Pt>& p = *pts;
-  if (sgn(_xcross(p[0], p[1], p[2])) == 0)
+  if (orient_sign(p[0], p[1], p[2]) == 0)
     return unexpected(py_value_error("the three points are collinear: they do not form a triangle"));
   return pts;
 }
@@ -253,8 +265,24 @@ std::optional<int> orient_sign_double(Pt o, Pt a, Pt b) {
   return std::nullopt;
 }
 
+namespace {
+
+// The exact sign where every coordinate is a whole number of magnitude at most 2^24, as
+// typed points mostly are: such a double is its own decimal value, and the differences (below
+// 2^25), their products (below 2^50) and the products' difference are exact in doubles.
+// Collinear whole-number points, which the filter cannot settle, need no fractions then.
+std::optional<int> orient_sign_small_integers(Pt o, Pt a, Pt b) {
+  for (const double c : {o.x, o.y, a.x, a.y, b.x, b.y})
+    if (!(std::fabs(c) <= 0x1p24) || c != std::trunc(c)) return std::nullopt;
+  const double det = cross2(o, a, b);
+  return (det > 0) - (det < 0);
+}
+
+}  // namespace
+
 int orient_sign(Pt o, Pt a, Pt b) {
   if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
+  if (std::optional<int> s = orient_sign_small_integers(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
 }
 
@@ -266,6 +294,7 @@ const std::array<Rational, 2>& ListOrientation::exact(size_t k) {
 
 int ListOrientation::operator()(size_t o, size_t a, size_t b) {
   if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
+  if (std::optional<int> s = orient_sign_small_integers(points_[o], points_[a], points_[b])) return *s;
   const std::array<Rational, 2>&O = exact(o), &A = exact(a), &B = exact(b);
   return sgn((A[0] - O[0]) * (B[1] - O[1]) - (A[1] - O[1]) * (B[0] - O[0]));
 }

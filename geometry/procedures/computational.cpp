@@ -583,21 +583,6 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
 // [SECTION] point_in_polygon
 // =========================================================================================
 
-namespace {
-
-// The exact coordinates of a polygon's vertices, each converted once.
-struct ExactPoint {
-  Rational x, y;
-};
-std::vector<ExactPoint> exact_points(std::span<const Pt> pts) {
-  std::vector<ExactPoint> out;
-  out.reserve(pts.size());
-  for (const Pt& p : pts) out.push_back(ExactPoint{to_fraction(p.x), to_fraction(p.y)});
-  return out;
-}
-
-}  // namespace
-
 PyResult point_in_polygon(const PyValue& px_, const PyValue& py_, const PyValue& points) {
   OV_TRY(pts, parse_points(points, "points", 3, std::nullopt));
   OV_TRY_OK(validate_polygon(pts, "points"));
@@ -608,16 +593,15 @@ PyResult point_in_polygon(const PyValue& px_, const PyValue& py_, const PyValue&
   for (size_t i = 0; i < n; i++)
     if (on_segment(P, pts[i], pts[(i + 1) % n])) return result_dict({{"location", py_str_from("boundary")}});
   // Even-odd crossings of the ray from P towards +x, on the exact values; an endpoint on the
-  // ray's line counts as below it, so a horizontal edge never counts.
-  const Rational x = to_fraction(px), y = to_fraction(py);
-  std::vector<ExactPoint> ex = exact_points(pts);
+  // ray's line counts as below it, so a horizontal edge never counts. Doubles order as their
+  // decimal values do, so the straddle test needs no fractions; the crossing lies right of P
+  // exactly when P lies left of the edge walked upwards, an exact orientation.
   bool inside = false;
   for (size_t i = 0; i < n; i++) {
-    const ExactPoint& a = ex[i];
-    const ExactPoint& b = ex[(i + 1) % n];
-    if ((a.y > y) == (b.y > y)) continue;
-    Rational xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-    if (x < xc) inside = !inside;
+    const Pt a = pts[i], b = pts[(i + 1) % n];
+    if ((a.y > py) == (b.y > py)) continue;
+    const int side = orient_sign(a, b, P);
+    if (side != 0 && (side > 0) == (b.y > a.y)) inside = !inside;
   }
   OV_TRY_OK(charge_steps(n * 12));
   return result_dict({{"location", py_str_from(inside ? "inside" : "outside")}});
@@ -630,19 +614,17 @@ PyResult check_point_in_polygon(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(loc_v, dict_get(outputs, "location"));
   auto says = [&](std::string_view word) { return py_bool(loc_v.is_str() && loc_v.str() == word); };
   const size_t n = pts.size();
+  const Pt P{px, py};
   bool boundary = false;
-  for (size_t i = 0; i < n; i++) boundary |= on_segment(Pt{px, py}, pts[i], pts[(i + 1) % n]);
+  for (size_t i = 0; i < n; i++) boundary |= on_segment(P, pts[i], pts[(i + 1) % n]);
   if (boundary) return says("boundary");
-  // The winding number, on the exact values relative to the point.
-  const Rational x = to_fraction(px), y = to_fraction(py);
-  std::vector<ExactPoint> ex = exact_points(pts);
+  // The winding number, on the exact values relative to the point: the signs of the
+  // differences are those of the doubles' comparisons, the cross product's an exact orientation.
   int64_t wn = 0;
   for (size_t i = 0; i < n; i++) {
-    Rational ux = ex[i].x - x, uy = ex[i].y - y;
-    Rational vx = ex[(i + 1) % n].x - x, vy = ex[(i + 1) % n].y - y;
-    Rational c = ux * vy - vx * uy;
-    if (sgn(uy) <= 0 && sgn(vy) > 0 && sgn(c) > 0) wn++;
-    else if (sgn(vy) <= 0 && sgn(uy) > 0 && sgn(c) < 0) wn--;
+    const Pt a = pts[i], b = pts[(i + 1) % n];
+    if (a.y <= py && b.y > py && orient_sign(P, a, b) > 0) wn++;
+    else if (b.y <= py && a.y > py && orient_sign(P, a, b) < 0) wn--;
   }
   OV_TRY_OK(charge_steps(n * 14));
   return says(wn != 0 ? "inside" : "outside");
@@ -1036,6 +1018,7 @@ class Mt19937 {
       if (i >= N) mt_[0] = mt_[N - 1], i = 1;
     }
     mt_[0] = 0x80000000u;
+    twist();  // the first output's, done here so that a copied generator starts ready
   }
 
   uint32_t next() {
@@ -1060,7 +1043,7 @@ class Mt19937 {
  private:
   static constexpr size_t N = 624, M = 397;
   std::array<uint32_t, N> mt_{};
-  size_t index_ = N;
+  size_t index_ = 0;
 
   void init_genrand(uint32_t s) {
     mt_[0] = s;
@@ -1100,7 +1083,10 @@ std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
 PyResult min_enclosing_circle(const PyValue& points) {
   OV_TRY(all, parse_points(points, "points", 1, 2000));
   std::vector<Pt> pts = distinct_points(all);
-  Mt19937 rng(20261022u);
+  // Seeding walks the whole state three times, far more work than a small shuffle: the
+  // seeded state is made once and copied.
+  static const Mt19937 seeded(20261022u);
+  Mt19937 rng = seeded;
   for (size_t n = pts.size(); n >= 2; n--) std::swap(pts[n - 1], pts[rng.below(static_cast<uint32_t>(n))]);
   std::optional<Circle> c;
   uint64_t steps = 0;

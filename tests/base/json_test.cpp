@@ -107,6 +107,31 @@ TEST(Json, NumbersFromDoubles) {
   EXPECT_FALSE(json_parse("99999999999999999999")->as_int64());
 }
 
+// The writer scans plain text a word at a time: a character that needs an escape is found at
+// any offset, also beside bytes that need none (the space, the neighbours of the quotation
+// mark and backslash, DEL, bytes of multi-byte UTF-8), and only those are escaped.
+TEST(Json, StringEscapesFoundAtEveryOffset) {
+  const struct {
+    std::string_view raw, written;
+  } chars[] = {
+      {"\"", "\\\""},  {"\\", "\\\\"}, {"\n", "\\n"}, {"\t", "\\t"}, {"\x01", "\\u0001"},
+      {"\x1f", "\\u001f"}, {" ", " "},     {"!", "!"},     {"#", "#"},     {"[", "["},
+      {"]", "]"},         {"\x7f", "\x7f"}, {"\xc3\xa9", "\xc3\xa9"},
+  };
+  for (const char* fill : {"a", "\xc3\xa9 "}) {
+    for (size_t at = 0; at < 20; at++) {
+      for (const auto& c : chars) {
+        std::string before, after;
+        while (before.size() < at) before += fill;
+        while (after.size() < 20 - at) after += fill;
+        std::string written;
+        json_write_string(written, before + std::string(c.raw) + after);
+        EXPECT_EQ(written, "\"" + before + std::string(c.written) + after + "\"") << at << " " << c.written;
+      }
+    }
+  }
+}
+
 TEST(Json, CopiesAreIndependent) {
   Json a = *json_parse("[1,2]");
   Json b = a;

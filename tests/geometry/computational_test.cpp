@@ -10,8 +10,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/json.h"
@@ -105,6 +107,38 @@ TEST(Computational, OrientationFilterAgreesAcrossMagnitudes) {
   const Pt o{0, 0}, a{1e300, 1}, b{4.97e-24, 5e-324};
   EXPECT_EQ(orient_sign(o, a, b), 1);
   EXPECT_GT(cases, 5000);
+}
+
+// Whole numbers on one line and just off it (the cross product exactly -1, 0 or 1 while its
+// two products are huge), on both sides of 2^24, where whole-number triples are decided in
+// doubles without fractions: beyond that limit the products are no longer exact, and the
+// sign must still be the rational test's.
+TEST(Computational, OrientationOfWholeNumbersAroundTheExactLimit) {
+  std::mt19937_64 rng(2424);
+  const int64_t sizes[] = {1 << 12, 1 << 20, 1 << 23, 1 << 24, 1 << 25, 1 << 27, int64_t{1} << 40};
+  for (int round = 0; round < 20000; round++) {
+    const int64_t size = sizes[round % std::size(sizes)];
+    // A direction (dx, dy) without a common factor and a step (u, v) with dx*v - dy*u = 1.
+    int64_t dx = size / 2 + static_cast<int64_t>(rng() % static_cast<uint64_t>(size / 2)), dy = dx;
+    while (std::gcd(dx, dy) != 1) dy = size / 4 + static_cast<int64_t>(rng() % static_cast<uint64_t>(size / 4));
+    int64_t r0 = dx, r1 = dy, s0 = 0, s1 = 1, t0 = 1, t1 = 0;  // each r is dy*s + dx*t
+    while (r1 != 0) {
+      const int64_t q = r0 / r1;
+      std::tie(r0, r1) = std::pair(r1, r0 - q * r1);
+      std::tie(s0, s1) = std::pair(s1, s0 - q * s1);
+      std::tie(t0, t1) = std::pair(t1, t0 - q * t1);
+    }
+    const int64_t u = -s0, v = t0;  // r0 = 1
+    const int64_t side = round % 3 - 1, k = 1 + round % 2, ox = -size / 2, oy = size / 3;
+    auto at = [](int64_t x, int64_t y) { return Pt{static_cast<double>(x), static_cast<double>(y)}; };
+    Pt pts[3] = {at(ox, oy), at(ox + dx, oy + dy), at(ox + k * dx + side * u, oy + k * dy + side * v)};
+    const int exact = sgn(_xcross(pts[0], pts[1], pts[2]));
+    ASSERT_EQ(exact, side);
+    ListOrientation list(pts);
+    for (const int got : {orient_sign(pts[0], pts[1], pts[2]), list(0, 1, 2), list(1, 2, 0), -list(0, 2, 1)})
+      EXPECT_EQ(got, exact) << pts[0].x << " " << pts[0].y << " " << pts[1].x << " " << pts[1].y << " " << pts[2].x
+                            << " " << pts[2].y;
+  }
 }
 
 // Four points on one circle in their decimals (the doubles are not), and the same points
@@ -214,6 +248,33 @@ const testing::SolveRow ROWS[] = {
      "Delaunay triangulation and Voronoi diagram: counts: four points are concyclic: the Delaunay triangulation is not unique."},
     {R"({"key":"delaunay_voronoi_counts","inputs":{}})", "NEEDS_INPUT", "delaunay_voronoi_counts needs points"},
 };
+
+// A point one unit in the last place from an edge, where the doubles of the vertices are not
+// on the lines their decimals are: the location follows the typed decimals.
+TEST(SolveComputational, PointInPolygonDecidesOnTheTypedDecimals) {
+  const std::string square = R"(,"points":"0.1 0.1, 0.3 0.1, 0.3 0.3, 0.1 0.3"}})";
+  const std::string triangle = R"(,"points":"0 0, 0.3 0.1, 0 0.2"}})";
+  const std::string pip = R"({"key":"point_in_polygon","inputs":)";
+  const struct {
+    std::string point, polygon, location;
+  } cases[] = {
+      {R"({"px":0.3,"py":0.2)", square, "boundary"},
+      {R"({"px":0.29999999999999993,"py":0.2)", square, "inside"},
+      {R"({"px":0.30000000000000004,"py":0.2)", square, "outside"},
+      {R"({"px":0.2,"py":0.1)", square, "boundary"},
+      {R"({"px":0.2,"py":0.09999999999999999)", square, "outside"},
+      {R"({"px":0.15,"py":0.05)", triangle, "boundary"},
+      {R"({"px":0.15,"py":0.05000000000000001)", triangle, "inside"},
+      {R"({"px":0.15,"py":0.049999999999999996)", triangle, "outside"},
+      {R"({"px":0.15,"py":0.15)", triangle, "boundary"},
+      {R"({"px":0.15,"py":0.15000000000000002)", triangle, "outside"},
+      {R"({"px":-0.0,"py":0.1)", triangle, "boundary"},
+      {R"({"px":-5e-324,"py":0.1)", triangle, "outside"},
+  };
+  for (const auto& c : cases)
+    testing::expect_solve_row({(pip + c.point + c.polygon).c_str(), "SOLVED",
+                               (R"([["location",")" + c.location + R"(",""]])").c_str()});
+}
 
 std::string outcome_of(const Json& answer) { return answer.find("outcome")->as_string(); }
 
