@@ -263,14 +263,48 @@ int escaped_unit(std::string_view t, size_t at) {
 
 // A long string whose text is plain (printable ASCII, no escape) is left out of the lifted
 // text, which keeps only its quotes: the builder takes the text from the original. A request
-// that is mostly one long text is then not copied whole for the reader.
+// that is mostly one long text is then not copied whole for the reader. So is a long array of
+// numbers alone, which the lifted text holds as [""] and the builder makes a run of: its
+// numbers are neither copied nor read one by one.
 constexpr size_t kLeaveOutAt = 1024;
+constexpr size_t kLeaveOutRunAt = 256;  // numbers; a run (JsonTreeBuilder::kMinRun) either way
 
 struct LeftOut {
-  size_t at;        // in the lifted text: where the string's text would begin
-  size_t original;  // where it begins in the original
-  size_t size;
+  size_t at;                // in the lifted text: where the string's text would begin
+  size_t original;          // where the part left out begins in the original
+  size_t size;              // its length there
+  size_t lifted_size = 0;   // what stands for it in the lifted text: "" for a run
+  bool run = false;         // an array's numbers: from `first`, each ending at ends[i] from there
+  size_t first = 0;
+  std::vector<uint32_t> ends;
 };
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The numbers of the array whose '[' is at `open`, when it holds numbers alone: how many
+// (0 when it holds anything else or nothing), their ends from the first one's start (into
+// `ends` when given), and the place of the ']'.
+size_t scan_number_run(std::string_view t, size_t open, std::vector<uint32_t>* ends, size_t& close) {
+  size_t j = open + 1, first = 0, count = 0;
+  while (j < t.size() && is_blank(t[j])) ++j;
+  while (j < t.size() && (t[j] == '-' || is_digit(t[j]))) {
+    const NumberToken token = scan_number(t, j);
+    if (!token.valid) return 0;
+    if (count++ == 0) first = j;
+    j += token.size;
+    if (j - first > UINT32_MAX) return 0;
+    if (ends) ends->push_back(static_cast<uint32_t>(j - first));
+    while (j < t.size() && is_blank(t[j])) ++j;
+    if (j < t.size() && t[j] == ']') {
+      close = j;
+      return count;
+    }
+    if (j >= t.size() || t[j] != ',') return 0;
+    ++j;
+    while (j < t.size() && is_blank(t[j])) ++j;
+  }
+  return 0;
+}
 
 // No byte below 0x20 (those must be escaped) and none from 0x80 on (those need checking as
 // UTF-8); a byte below 0x20 borrows into the bytes above it, which can only add a finding.
@@ -297,7 +331,7 @@ struct Lifted {
     size_t shift = 0;
     for (const LeftOut& l : left_out) {
       if (l.at > at) break;
-      shift += l.size;
+      shift += l.size - l.lifted_size;
     }
     return at + shift;
   }
@@ -334,7 +368,7 @@ Lifted lift_numbers(std::string_view text) {
         if (!slash) {
           if (i == begin && quote && q - begin >= kLeaveOutAt && plain_ascii(base + begin, q - begin)) {
             copy_to(begin);
-            out.left_out.push_back(LeftOut{out.text.size(), begin, q - begin});
+            out.left_out.push_back(LeftOut{out.text.size(), begin, q - begin, 0, false, 0, {}});
             copied = q;
           }
           i = q + 1;
@@ -352,6 +386,24 @@ Lifted lift_numbers(std::string_view text) {
           i = at + 2;
         }
       }
+      continue;
+    }
+    if (c == '[') {
+      size_t close = 0;
+      if (const size_t count = scan_number_run(text, i, nullptr, close); count >= kLeaveOutRunAt) {
+        LeftOut run{0, i + 1, close - (i + 1), 2, true, i + 1, {}};
+        while (is_blank(text[run.first])) ++run.first;
+        run.ends.reserve(count);
+        scan_number_run(text, i, &run.ends, close);
+        copy_to(i + 1);
+        out.text += '"';
+        run.at = out.text.size();
+        out.text += '"';
+        out.left_out.push_back(std::move(run));
+        copied = close;
+        i = close;
+      }
+      ++i;
       continue;
     }
     if (c != '-' && !is_digit(c)) {
@@ -385,12 +437,13 @@ struct JsonTreeBuilder {
     bool numbers_only;  // an array whose items so far are all in the pending run
     size_t first_value;
     size_t first_key;
+    LeftOut* run = nullptr;  // the numbers of an array left out of the lifted text
   };
 
   // The text as given, and as read: with "0" in place of each number.
   std::string_view original;
   std::string_view lifted;
-  const std::vector<LeftOut>* left_out = nullptr;
+  std::vector<LeftOut>* left_out = nullptr;
   size_t next_left_out = 0;
   size_t shift = 0;  // the size of the strings left out so far: original place - lifted place
   std::vector<Frame> frames;      // open containers, innermost last
@@ -449,22 +502,26 @@ struct JsonTreeBuilder {
     }
     return add(Json::number_text(std::string(text)));
   }
-  // A string's text: as read, or from the original when it was left out of the lifted text
-  // (it reads as "" there, at the place noted).
-  std::string_view string_text(const char* s, size_t n) {
-    if (n == 0 && next_left_out < left_out->size() &&
-        (*left_out)[next_left_out].at == static_cast<size_t>(s - lifted.data())) {
-      const LeftOut& l = (*left_out)[next_left_out++];
-      shift += l.size;
-      return original.substr(l.original, l.size);
-    }
-    return std::string_view(s, n);
+  // The part left out of the lifted text that the string read (as "") at `s` stands for.
+  LeftOut* left_out_at(const char* s, size_t n) {
+    if (n != 0 || next_left_out == left_out->size() ||
+        (*left_out)[next_left_out].at != static_cast<size_t>(s - lifted.data()))
+      return nullptr;
+    LeftOut* l = &(*left_out)[next_left_out++];
+    shift += l->size - l->lifted_size;
+    return l;
   }
   bool String(const char* s, rapidjson::SizeType n, bool) {
-    return add(Json(std::string(string_text(s, n))));
+    LeftOut* l = left_out_at(s, n);
+    if (l && l->run) {
+      frames.back().run = l;  // the array's one item
+      return true;
+    }
+    return add(Json(l ? std::string(original.substr(l->original, l->size)) : std::string(s, n)));
   }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    keys.emplace_back(string_text(s, n));
+    const LeftOut* l = left_out_at(s, n);
+    keys.emplace_back(l ? original.substr(l->original, l->size) : std::string_view(s, n));
     return true;
   }
   bool open(bool array) {
@@ -473,7 +530,7 @@ struct JsonTreeBuilder {
       return false;
     }
     if (!frames.empty() && frames.back().numbers_only) flush_run(frames.back());
-    frames.push_back(Frame{array, array, values.size(), keys.size()});
+    frames.push_back(Frame{array, array, values.size(), keys.size(), nullptr});
     return true;
   }
   bool StartObject() { return open(false); }
@@ -484,7 +541,14 @@ struct JsonTreeBuilder {
     Frame f = frames.back();
     frames.pop_back();
     Json v;
-    if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
+    if (f.run) {
+      auto run = std::make_shared<JsonNumberRun>();
+      run->texts.assign(original.substr(f.run->first, f.run->ends.back()));
+      run->ends = std::move(f.run->ends);
+      v.kind_ = Json::Kind::Array;
+      v.run_ = true;
+      v.box_ = std::move(run);
+    } else if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
       auto run = std::make_shared<JsonNumberRun>();
       run->texts.assign(run_begin, run_ends.back());
       run->ends = std::move(run_ends);
@@ -508,6 +572,8 @@ struct JsonTreeBuilder {
     return add(std::move(v));
   }
 };
+
+static_assert(kLeaveOutRunAt >= JsonTreeBuilder::kMinRun, "a run left out is a run when read as well");
 
 namespace {
 
@@ -588,8 +654,7 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
   // reader would have gone on to read it.
   const std::string& rest = lifted.text;
   size_t pos = read.end;
-  while (pos < rest.size() && (rest[pos] == ' ' || rest[pos] == '\t' || rest[pos] == '\n' || rest[pos] == '\r'))
-    ++pos;
+  while (pos < rest.size() && is_blank(rest[pos])) ++pos;
   if (pos != rest.size()) {
     err.message = "trailing characters";
     line_and_column(text, lifted.to_original(pos), err.line, err.column);

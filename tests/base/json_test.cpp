@@ -152,7 +152,7 @@ std::string number_list(size_t n, std::vector<std::string> texts, const char* se
 TEST(Json, LongNumberListsKeepEveryText) {
   const std::vector<std::string> texts = {"1.50", "-0", "1e400", "12345678901234567890123", "-2.5E-3", "0"};
   struct Case { size_t n; const char* sep; bool run; };
-  const Case cases[] = {{31, ",", false}, {32, ",", true}, {1000, " ,\n\t ", true}};
+  const Case cases[] = {{31, ",", false}, {32, ",", true}, {255, ", ", true}, {256, "\n,", true}, {1000, " ,\n\t ", true}};
   for (const Case& c : cases) {
     const std::string text = number_list(c.n, texts, c.sep);
     const Json v = *json_parse(text);
@@ -169,6 +169,23 @@ TEST(Json, LongNumberListsKeepEveryText) {
     EXPECT_EQ(json_write(v), number_list(c.n, texts));
     EXPECT_EQ(copy.items().back().as_string(), "end");
     EXPECT_EQ(copy.size(), c.n + 1);
+  }
+}
+
+// Errors after a long list of numbers, or within one, keep their places.
+TEST(Json, LongNumberListsKeepEveryPlace) {
+  std::string numbers;
+  for (int i = 0; i < 300; ++i) numbers += (i ? ", " : "") + std::to_string(i * 7 % 1000 - 500) + (i % 3 ? ".25" : "e2");
+  struct Case { std::string text; size_t from_end; };  // the column, counted back from the end
+  const Case cases[] = {{"[" + numbers + "] x", 0},
+                        {"[" + numbers + ", 01]", 1},
+                        {"{\"a\":[" + numbers + "], \"b\" 1}", 1},
+                        {"[" + numbers + ",]", 0},
+                        {"[[" + numbers + "], [" + numbers + "] 5]", 1}};
+  for (const Case& c : cases) {
+    auto v = json_parse(c.text);
+    ASSERT_FALSE(v) << c.text.substr(c.text.size() - 20);
+    EXPECT_EQ(v.error().column, c.text.size() - c.from_end) << c.text.substr(c.text.size() - 20);
   }
 }
 
