@@ -215,6 +215,7 @@ std::string answer_to_json(const Answer& a) {
   // Room for the texts and a few values at once, rather than the string's doubling steps.
   size_t room = 256 + a.message.size() + a.phrase.size() + a.name.size() + a.equation.size();
   for (const std::string& s : a.assumptions) room += s.size() + 3;
+  room += 32 * a.si.size() + 48 * a.values.size();
   std::string out;
   out.reserve(room);
   out += "{\"outcome\":";
