@@ -347,7 +347,9 @@ struct Lifted {
 // refused as well as a lone high half is.
 Lifted lift_numbers(std::string_view text) {
   Lifted out;
-  out.text.reserve(text.size());  // the pages of what is left out are never touched
+  // The pages of what is left out are never touched; the sixteen bytes more are for the
+  // reader's scans past the end (json_parse).
+  out.text.reserve(text.size() + 16);
   size_t copied = 0;
   auto copy_to = [&](size_t upto) {
     out.text.append(text.data() + copied, upto - copied);
@@ -623,6 +625,10 @@ ReadResult read_into(std::string& text, JsonTreeBuilder& builder) {
 
 Expected<Json, JsonError> json_parse(std::string_view original) {
   Lifted lifted = lift_numbers(original);
+  // The reader scans white space and strings sixteen bytes at a time with aligned loads, which
+  // can reach up to fifteen bytes past the closing NUL: those bytes must belong to the block
+  // (lift_numbers leaves that room already; this only keeps it so).
+  lifted.text.reserve(lifted.text.size() + 16);
   JsonTreeBuilder builder;
   builder.original = original;
   builder.lifted = lifted.text;
