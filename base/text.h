@@ -66,4 +66,10 @@ std::string_view trim_ascii_space(std::string_view s);
 // Whether `text` equals `lower` (ASCII lower case) with ASCII letters compared case-blind.
 bool equals_ascii_lowercase(std::string_view text, std::string_view lower);
 
+// ASCII letters only: a byte of a multi-byte sequence is never a letter here, and the case
+// changes leave every other byte as it is.
+inline bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace ov

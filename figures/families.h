@@ -33,8 +33,7 @@ MaybeBody keyed_values_figure(const FigureContext& ctx, uint64_t minimum);
 MaybeBody side_by_side_figure(const FigureContext& ctx, uint64_t minimum);
 
 // ---- Families of logic, genetics, networks, roots, ciphers and prefixes -------------------
-// Their places in the dispatcher's order are fixed; until a family is built its entry makes
-// no figure (family_pending.cpp).
+// Their places in the dispatcher's order are fixed; each looks at the request for itself.
 MaybeBody truth_table_figure(SweepBudget& budget, const FigureContext& ctx);
 std::vector<FigureBody> genotype_figure(SweepBudget& budget, const FigureContext& ctx);
 MaybeBody network_figure(const FigureContext& ctx);

@@ -336,6 +336,33 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
+// Straight (not premultiplied) channel values: kUnpremultiply[a][c] is the channel c of a pixel
+// of alpha a, rounded as (c / (a / 255) + 0.5) and held at 255. One table for all renders,
+// so the per-pixel work is two lookups rather than three divisions.
+struct UnpremultiplyTable {
+  uint8_t v[256][256];
+  UnpremultiplyTable() {
+    for (int c = 0; c < 256; ++c) v[0][c] = 0;
+    for (int a = 1; a < 256; ++a)
+      for (int c = 0; c < 256; ++c)
+        v[a][c] = a == 255 ? static_cast<uint8_t>(c)
+                           : static_cast<uint8_t>(std::min(255.0, static_cast<double>(c) / (a / 255.0) + 0.5));
+  }
+};
+
+const UnpremultiplyTable& unpremultiply_table() {
+  static const UnpremultiplyTable table;
+  return table;
+}
+
+// The drawing surface's pixels, kept per thread between renders: a figure's raster is a few
+// megabytes, and memory freshly taken from the system costs a page fault per page on first
+// touch, which is more than the conversion itself. Cleared before each use.
+std::vector<unsigned char>& drawing_buffer() {
+  thread_local std::vector<unsigned char> buffer;
+  return buffer;
+}
+
 uint32_t raster_side(double units, float scale) {
   const double v = std::ceil(units * static_cast<double>(scale));
   uint32_t side = 0;
@@ -362,7 +389,18 @@ std::shared_ptr<const FigureRaster> render_figure(std::string_view svg, bool dar
     return nullptr;
   }
   const uint32_t width = raster_side(w, scale), height = raster_side(h, scale);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(width));
+  if (stride <= 0) {
+    g_object_unref(handle);
+    return nullptr;
+  }
+  std::vector<unsigned char>& buffer = drawing_buffer();
+  const size_t bytes = static_cast<size_t>(stride) * height;
+  // A buffer grown for one very large figure is not kept for the rest of the thread's life.
+  if (buffer.size() < bytes || buffer.size() > 4 * bytes + (size_t{16} << 20)) buffer.assign(bytes, 0);
+  else std::fill_n(buffer.begin(), bytes, 0);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                                                 static_cast<int>(height), stride);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
   RsvgRectangle viewport{0, 0, w, h};
@@ -379,24 +417,18 @@ std::shared_ptr<const FigureRaster> render_figure(std::string_view svg, bool dar
   raster->width = width;
   raster->height = height;
   raster->pixels.resize(static_cast<size_t>(width) * height * 4);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = buffer.data();
+  const UnpremultiplyTable& table = unpremultiply_table();
   for (uint32_t y = 0; y < height; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
     uint8_t* dst = raster->pixels.data() + static_cast<size_t>(y) * width * 4;
     for (uint32_t x = 0; x < width; ++x) {
       const uint32_t p = row[x];  // premultiplied ARGB in a native 32-bit word
-      const uint32_t a = p >> 24;
-      uint32_t c[3] = {(p >> 16) & 255, (p >> 8) & 255, p & 255};
-      if (a == 0) {
-        c[0] = c[1] = c[2] = 0;
-      } else if (a != 255) {
-        for (uint32_t& ch : c) ch = static_cast<uint32_t>(std::min(255.0, static_cast<double>(ch) / (a / 255.0) + 0.5));
-      }
-      dst[4 * x] = static_cast<uint8_t>(c[0]);
-      dst[4 * x + 1] = static_cast<uint8_t>(c[1]);
-      dst[4 * x + 2] = static_cast<uint8_t>(c[2]);
-      dst[4 * x + 3] = static_cast<uint8_t>(a);
+      const uint8_t* straight = table.v[p >> 24];
+      dst[4 * x] = straight[(p >> 16) & 255];
+      dst[4 * x + 1] = straight[(p >> 8) & 255];
+      dst[4 * x + 2] = straight[p & 255];
+      dst[4 * x + 3] = static_cast<uint8_t>(p >> 24);
     }
   }
   cairo_surface_destroy(surface);
