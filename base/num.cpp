@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -141,6 +142,14 @@ std::string num_format_g(double x, unsigned n) {
 std::string answer_number_text(double v) {
   if (v == 0.0) return std::signbit(v) ? "-0.0" : "0.0";
   if (!std::isfinite(v)) return num_repr(v);
+  // A whole number below 2^53 is its own shortest text, positional below 1e16: "12.0".
+  if (std::fabs(v) < 0x1p53 && v == std::trunc(v)) {
+    char whole[32];
+    char* end = std::to_chars(whole, whole + sizeof whole, static_cast<int64_t>(v)).ptr;
+    *end++ = '.';
+    *end++ = '0';
+    return std::string(whole, end);
+  }
   // Shortest round-trip digits in scientific form, "[-]d[.ddd]e[+-]XX", laid out in a buffer:
   // every answer number passes here, and the text fits the string's own storage.
   char sci[64];

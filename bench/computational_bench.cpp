@@ -37,6 +37,25 @@ const char* const WORKED_EXAMPLES[] = {
     R"({"key":"delaunay_voronoi_counts","inputs":{"points":"0 0, 4 0, 0 3, 5 4, 2 1"}})",
 };
 
+// Measured per request (release, one core; thread CPU time, the least of 15 batches of 3000,
+// the two builds run alternately on a machine loaded to ~22 runnable jobs; instructions by
+// callgrind), before and after the small-request work (exact orientations without fractions,
+// the seeded generator made once, answer numbers and round12 without string round trips,
+// the answer text written once):
+//                                   us before  us after   instructions before  after
+//   convex_hull                          8.46      6.46                114705  75149
+//   farthest_pair                        4.43      3.08                 61024  41506
+//   closest_pair                         3.69      3.21                 49941  43805
+//   nearest_neighbor                     5.49      4.06                 76551  56969
+//   point_in_polygon                     7.93      4.36                117961  54721
+//   point_segment_distance               7.00      5.17                 94292  72313
+//   segment_intersection                 5.76      4.78                 77575  66378
+//   convex_polygon_intersection          5.59      4.67                 77368  68203
+//   hausdorff_distance                   5.10      4.20                 67550  58452
+//   min_area_rectangle                   5.30      4.50                 68640  60643
+//   min_enclosing_circle                 9.39      3.70                 97747  47564
+//   delaunay_voronoi_counts              4.93      4.40                 66298  57788
+// Every capability's worked example: request_bench's BM_WorkedExample.
 void BM_WorkedExample(benchmark::State& state) {
   const ov::Model& model = ov::geometry_model();
   const std::string request = WORKED_EXAMPLES[state.range(0)];

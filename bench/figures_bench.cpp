@@ -4,27 +4,17 @@
 // scale 2 for the screen (target: under 15 ms).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "figures/make.h"
 #include "geometry/model.h"
+#include "bench/worked_examples.h"
 
 namespace {
 
 int64_t frozen_clock() { return 0; }
-
-std::vector<std::string> worked_examples() {
-  std::string path = __FILE__;
-  path = path.substr(0, path.rfind('/')) + "/../tests/figures/data/worked_examples.jsonl";
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 void BM_BuildFigures(benchmark::State& state, const std::string& request_text) {
   const ov::Model& model = ov::geometry_model();
@@ -50,7 +40,7 @@ BENCHMARK(BM_RenderFigure)->Unit(benchmark::kMillisecond);
 
 const int registered = [] {
   for (const std::string& line : worked_examples()) {
-    const std::string key = line.substr(8, line.find('"', 8) - 8);
+    const std::string key = worked_example_key(line);
     benchmark::RegisterBenchmark(("BM_BuildFigures/" + key).c_str(), BM_BuildFigures, line)
         ->Unit(benchmark::kMillisecond);
   }

@@ -16,6 +16,7 @@
 #include "engine/coerce.h"
 #include "engine/engine.h"
 #include "geometry/model.h"
+#include "bench/worked_examples.h"
 
 namespace {
 
@@ -94,5 +95,23 @@ void BM_SmallRequest(benchmark::State& state) {
   run_request(state, request, "\"SOLVED\"");
 }
 BENCHMARK(BM_SmallRequest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Every capability's worked example as the form sends it (numbers as typed text), whole
+// request: reading, coercion, procedure, check and answer text. Target < 8 us each.
+// Measured as computational_bench records (thread CPU time, loaded machine), the 76 examples
+// went from a mean of 9.5 us with 44 over 8 us to a mean of 5.5 us with 4 over: circle_circle
+// and circle_line intersection (11.5, 11.8 us: exact fractions in the procedure and the check),
+// line_plane_intersection (8.6) and spheroid_measures (43 us: its check's 4096-interval
+// Simpson rule, squares bit for bit as the power routine gives them).
+void BM_WorkedExample(benchmark::State& state, const std::string& request) {
+  run_request(state, request, "\"SOLVED\"");
+}
+
+const int registered = [] {
+  for (const std::string& line : worked_examples())
+    benchmark::RegisterBenchmark(("BM_WorkedExample/" + worked_example_key(line)).c_str(), BM_WorkedExample, line)
+        ->Unit(benchmark::kMicrosecond);
+  return 0;
+}();
 
 }  // namespace

@@ -286,6 +286,10 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
 
   ProcedureState state;
   ProcInputs proc_inputs;
+  // One allocation each for the inputs' lists, not a chain of growing ones.
+  proc_inputs.reserve(inputs.size());
+  state.number_order.reserve(inputs.size());
+  state.si.reserve(inputs.size());
   auto put_number = [&](const std::string& symbol, double si) {
     if (!state.si_numbers.count(symbol)) state.number_order.push_back(symbol);
     state.si_numbers[symbol] = si;
@@ -445,6 +449,7 @@ InputList request_inputs(const Json& request, size_t limit) {
   const Json* in = request.find("inputs");
   if (!in) return inputs;
   if (in->is_array()) {
+    inputs.reserve(std::min(limit, in->items().size()));
     for (const Json& item : in->items()) {
       if (inputs.size() >= limit) break;
       std::string symbol;
@@ -457,6 +462,7 @@ InputList request_inputs(const Json& request, size_t limit) {
       inputs.emplace_back(std::move(symbol), input_value_from_json(value));
     }
   } else if (in->is_object()) {
+    inputs.reserve(std::min(limit, in->members().size()));
     for (const auto& [name, value] : in->members()) {
       if (inputs.size() >= limit) break;
       inputs.emplace_back(name, input_value_from_json(value));
@@ -467,7 +473,9 @@ InputList request_inputs(const Json& request, size_t limit) {
 
 std::string request_cache_key(const Json& request) {
   // The text of the array [key, inputs, target], written member by member.
-  std::string out = "[";
+  std::string out;
+  out.reserve(128);
+  out += '[';
   for (std::string_view member : {"key", "inputs", "target"}) {
     if (member != "key") out += ',';
     const Json* m = request.find(member);

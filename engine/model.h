@@ -31,6 +31,7 @@ class ProcInputs {
     }
     entries_.emplace_back(std::move(symbol), std::move(value));
   }
+  void reserve(size_t n) { entries_.reserve(n); }
   const ProcInput* find(std::string_view symbol) const {
     for (const Entry& e : entries_)
       if (e.first == symbol) return &e.second;

@@ -209,14 +209,7 @@ void write_key(std::string& out, std::string_view key) {
   out += ':';
 }
 
-}  // namespace
-
-std::string answer_to_json(const Answer& a) {
-  // Room for the texts and a few values at once, rather than the string's doubling steps.
-  size_t room = 256 + a.message.size() + a.phrase.size() + a.name.size() + a.equation.size();
-  for (const std::string& s : a.assumptions) room += s.size() + 3;
-  std::string out;
-  out.reserve(room);
+void write_answer(std::string& out, const Answer& a) {
   out += "{\"outcome\":";
   json_write_string(out, a.outcome);
   write_key(out, "message");
@@ -291,6 +284,19 @@ std::string answer_to_json(const Answer& a) {
     json_write_string(out, a.equation);
   }
   out += '}';
+}
+
+}  // namespace
+
+std::string answer_to_json(const Answer& a) {
+  // Written where the thread keeps its room, then copied out at its exact size: one
+  // allocation of the answer's own size (a small one, which the allocator serves quickest),
+  // rather than the string's doubling steps.
+  thread_local std::string room;
+  room.clear();
+  write_answer(room, a);
+  std::string out(room);
+  if (room.capacity() > (size_t{1} << 16)) std::string().swap(room);  // a huge answer's room is not kept
   return out;
 }
 

@@ -476,8 +476,19 @@ PyExpected<double> pow_f64(double x, double e) {
 
 double round9(double x) {
   if (!std::isfinite(x)) return x;
+  // From 2^23 up the doubles are more than 1e-9 apart: the 9-decimal value lies within half a
+  // step of x and reads back as x.
+  if (std::fabs(x) >= 0x1p23) return x;
+  // Below it, a shortest text with at most 9 decimals is on the 9-decimal grid and closer to x
+  // than half a grid step: it is the rounding, and it reads back as x.
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.9f", x);
+  const char* const end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
+  int digits = 0, exp = 0;
+  const char* p = buf;
+  for (; *p != 'e'; p++) digits += *p >= '0' && *p <= '9';
+  std::from_chars(p + 1 + (p[1] == '+'), end, exp);
+  if (digits - 1 - exp <= 9) return x;
+  *std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::fixed, 9).ptr = '\0';
   return std::strtod(buf, nullptr);
 }
 

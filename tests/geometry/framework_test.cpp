@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -109,23 +110,42 @@ TEST(Binder, DefaultsRoundingAndKeyOrder) {
 
 // ---- round12 ----
 
-TEST(Round12, TwelveSignificantDigitsAsCPython) {
-  // data/round12_cases.txt: float(format(x, ".12g")) + 0.0 by CPython 3.12.
-  std::ifstream f(std::string(OV_TEST_DATA_DIR) + "/round12_cases.txt");
+// The rows "x | f(x)" of a table in data/, each double as CPython wrote it.
+std::vector<std::pair<double, double>> value_pairs(const std::string& name) {
+  std::ifstream f(std::string(OV_TEST_DATA_DIR) + "/" + name);
+  std::vector<std::pair<double, double>> rows;
   std::string line;
-  int n = 0;
   while (std::getline(f, line)) {
     if (line.empty() || line[0] == '#') continue;
     size_t bar = line.find(" | ");
-    double x = std::strtod(line.substr(0, bar).c_str(), nullptr);
-    double want = std::strtod(line.substr(bar + 3).c_str(), nullptr);
-    PyResult r = round12(fl(x));
-    ASSERT_TRUE(r.has_value() && r->is_float()) << line;
-    EXPECT_EQ(r->float_value(), want) << line;
-    EXPECT_EQ(std::signbit(r->float_value()), std::signbit(want)) << line;
-    n++;
+    rows.emplace_back(std::strtod(line.substr(0, bar).c_str(), nullptr), std::strtod(line.substr(bar + 3).c_str(), nullptr));
   }
-  EXPECT_GT(n, 20);
+  return rows;
+}
+
+TEST(Round12, TwelveSignificantDigitsAsCPython) {
+  // data/round12_cases.txt: float(format(x, ".12g")) + 0.0 by CPython 3.12.
+  const auto rows = value_pairs("round12_cases.txt");
+  for (const auto& [x, want] : rows) {
+    PyResult r = round12(fl(x));
+    ASSERT_TRUE(r.has_value() && r->is_float()) << x;
+    EXPECT_EQ(r->float_value(), want) << x;
+    EXPECT_EQ(std::signbit(r->float_value()), std::signbit(want)) << x;
+  }
+  EXPECT_GT(rows.size(), 20u);
+}
+
+// round(x, 9) on both sides of 2^23 (where doubles grow further apart than 1e-9), at
+// shortest texts of 9 and 10 decimals, at ties of the written decimals and at -0.0.
+TEST(Round9, NineDecimalsAsCPython) {
+  // data/round9_cases.txt: round(x, 9) by CPython 3.12.
+  const auto rows = value_pairs("round9_cases.txt");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& [x, want] : rows) {
+    EXPECT_EQ(round9(x), want) << x;
+    EXPECT_EQ(std::signbit(round9(x)), std::signbit(want)) << x;
+  }
+  EXPECT_GT(rows.size(), 20u);
 }
 
 TEST(Round12, OtherValuesUnchanged) {
