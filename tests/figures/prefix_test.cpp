@@ -56,6 +56,14 @@ ProcResult run_words(std::string_view key, const ProcInputs& in) {
                                    {"vowels", Json::integer(vowels)}},
                                   0.0);
   }
+  if (key == "weighted_vowels") {
+    const std::string& w = in.find("w")->text;
+    solved_texts().push_back(w);
+    double vowels = 0;
+    for (char c : w) vowels += std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
+    return ProcResult::of_outputs(
+        {{"score", answer_number_json(in.find("k")->number * vowels + in.find("c")->number)}}, 0.0);
+  }
   if (key == "edit_distance") {
     const std::string &a = in.find("a")->text, &b = in.find("b")->text;
     solved_texts().push_back(a + "|" + b);
@@ -351,6 +359,20 @@ TEST(PrefixGolden, TheDispatcherPicksThePrefixFigures) {
     }
     EXPECT_EQ(fig.svg, read_text(path)) << "golden " << path;
   }
+}
+
+// Two sweeps fill the list before the prefix family's turn: the word is then never cut.
+TEST(PrefixDispatch, NotTriedOnceTheListHoldsTwoFigures) {
+  solved_texts().clear();
+  const std::vector<Figure> figs =
+      build_figures(words_model(),
+                    request_of("weighted_vowels", {{"w", InputValue::of_text("strengthening")},
+                                                   {"k", InputValue::of_text("2")},
+                                                   {"c", InputValue::of_text("5")}}),
+                    nullptr, test::frozen_clock);
+  ASSERT_EQ(figs.size(), 2u);
+  for (const Figure& f : figs) EXPECT_TRUE(f.title.ends_with(" varies")) << f.title;
+  for (const std::string& text : solved_texts()) EXPECT_EQ(text, "strengthening");
 }
 
 // No geometry answer has a word input: no worked example gets a prefix figure.
