@@ -282,9 +282,8 @@ struct LeftOut {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The numbers of the array whose '[' is at `open`, when it holds numbers alone: how many
-// (0 when it holds anything else or nothing), their ends from the first one's start (into
-// `ends` when given), and the place of the ']'.
-size_t scan_number_run(std::string_view t, size_t open, std::vector<uint32_t>* ends, size_t& close) {
+// (0 when it holds anything else or nothing), and the place of the ']'.
+size_t scan_number_run(std::string_view t, size_t open, size_t& close) {
   size_t j = open + 1, first = 0, count = 0;
   while (j < t.size() && is_blank(t[j])) ++j;
   while (j < t.size() && (t[j] == '-' || is_digit(t[j]))) {
@@ -293,7 +292,6 @@ size_t scan_number_run(std::string_view t, size_t open, std::vector<uint32_t>* e
     if (count++ == 0) first = j;
     j += token.size;
     if (j - first > UINT32_MAX) return 0;
-    if (ends) ends->push_back(static_cast<uint32_t>(j - first));
     while (j < t.size() && is_blank(t[j])) ++j;
     if (j < t.size() && t[j] == ']') {
       close = j;
@@ -392,11 +390,16 @@ Lifted lift_numbers(std::string_view text) {
     }
     if (c == '[') {
       size_t close = 0;
-      if (const size_t count = scan_number_run(text, i, nullptr, close); count >= kLeaveOutRunAt) {
+      if (const size_t count = scan_number_run(text, i, close); count >= kLeaveOutRunAt) {
         LeftOut run{0, i + 1, close - (i + 1), 2, true, i + 1, {}};
         while (is_blank(text[run.first])) ++run.first;
+        // Each number's end, the run now known to be numbers between blanks and commas.
         run.ends.reserve(count);
-        scan_number_run(text, i, &run.ends, close);
+        for (size_t j = run.first; j < close;) {
+          j += number_token_size(text, j);
+          run.ends.push_back(static_cast<uint32_t>(j - run.first));
+          while (j < close && (is_blank(text[j]) || text[j] == ',')) ++j;
+        }
         copy_to(i + 1);
         out.text += '"';
         run.at = out.text.size();
