@@ -261,17 +261,98 @@ int escaped_unit(std::string_view t, size_t at) {
   return v;
 }
 
+// A long string whose text is plain (printable ASCII, no escape) is left out of the lifted
+// text, which keeps only its quotes: the builder takes the text from the original. A request
+// that is mostly one long text is then not copied whole for the reader. So is a long array of
+// numbers alone, which the lifted text holds as [""] and the builder makes a run of: its
+// numbers are neither copied nor read one by one.
+constexpr size_t kLeaveOutAt = 1024;
+constexpr size_t kLeaveOutRunAt = 256;  // numbers; a run (JsonTreeBuilder::kMinRun) either way
+
+struct LeftOut {
+  size_t at;                // in the lifted text: where the string's text would begin
+  size_t original;          // where the part left out begins in the original
+  size_t size;              // its length there
+  size_t lifted_size = 0;   // what stands for it in the lifted text: "" for a run
+  bool run = false;         // an array's numbers: from `first`, each ending at ends[i] from there
+  size_t first = 0;
+  std::vector<uint32_t> ends;
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The numbers of the array whose '[' is at `open`, when it holds numbers alone: how many
+// (0 when it holds anything else or nothing), and the place of the ']'.
+size_t scan_number_run(std::string_view t, size_t open, size_t& close) {
+  size_t j = open + 1, first = 0, count = 0;
+  while (j < t.size() && is_blank(t[j])) ++j;
+  while (j < t.size() && (t[j] == '-' || is_digit(t[j]))) {
+    const NumberToken token = scan_number(t, j);
+    if (!token.valid) return 0;
+    if (count++ == 0) first = j;
+    j += token.size;
+    if (j - first > UINT32_MAX) return 0;
+    while (j < t.size() && is_blank(t[j])) ++j;
+    if (j < t.size() && t[j] == ']') {
+      close = j;
+      return count;
+    }
+    if (j >= t.size() || t[j] != ',') return 0;
+    ++j;
+    while (j < t.size() && is_blank(t[j])) ++j;
+  }
+  return 0;
+}
+
+// No byte below 0x20 (those must be escaped) and none from 0x80 on (those need checking as
+// UTF-8); a byte below 0x20 borrows into the bytes above it, which can only add a finding.
+bool plain_ascii(const char* p, size_t n) {
+  constexpr uint64_t kBlanks = 0x2020202020202020ull, kHigh = 0x8080808080808080ull;
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    seen |= (word - kBlanks) | word;
+  }
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(p[i]) < 0x20 ? 0x80 : static_cast<unsigned char>(p[i]);
+  return (seen & kHigh) == 0;
+}
+
+struct Lifted {
+  std::string text;
+  std::vector<LeftOut> left_out;  // in order
+  size_t lone_low = std::string_view::npos;  // in the original
+
+  // The place in the original of place `at` of the lifted text.
+  size_t to_original(size_t at) const {
+    size_t shift = 0;
+    for (const LeftOut& l : left_out) {
+      if (l.at > at) break;
+      shift += l.size - l.lifted_size;
+    }
+    return at + shift;
+  }
+};
+
 // RapidJSON refuses number texts beyond the double range (1e400, a 400-digit integer) even
 // when it hands numbers over as text, and its number reading is the slow part of a text of
 // numbers (it computes each value we then throw away). So every valid number is lifted out
 // first and replaced by "0" padded with spaces to the same length (error positions stay
-// right); the builder reads each number's text back from the original at the same place.
-// The same walk finds the first escaped low surrogate without its high half ("\udc00"):
-// RapidJSON would turn it into bytes that are not UTF-8, so such a text is refused as well
-// as a lone high half is (`lone_low` is its offset, npos when there is none).
-std::string lift_numbers(std::string_view text, size_t& lone_low) {
-  std::string out(text);
-  lone_low = std::string_view::npos;
+// right, apart from the long strings left out); the builder reads each number's text back
+// from the original. The same walk finds the first escaped low surrogate without its high
+// half ("\udc00"): RapidJSON would turn it into bytes that are not UTF-8, so such a text is
+// refused as well as a lone high half is.
+Lifted lift_numbers(std::string_view text) {
+  Lifted out;
+  // The pages of what is left out are never touched; the sixteen bytes more are for the
+  // reader's scans past the end (json_parse).
+  out.text.reserve(text.size() + 16);
+  size_t copied = 0;
+  auto copy_to = [&](size_t upto) {
+    out.text.append(text.data() + copied, upto - copied);
+    copied = upto;
+  };
   const char* const base = text.data();
   const size_t n = text.size();
   size_t i = 0;
@@ -279,12 +360,17 @@ std::string lift_numbers(std::string_view text, size_t& lone_low) {
     const char c = text[i];
     if (c == '"') {
       // Inside a string only escapes and the closing quote matter: jump between them.
-      ++i;
+      const size_t begin = ++i;
       while (i < n) {
         const void* quote = std::memchr(base + i, '"', n - i);
         const size_t q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;
         const void* slash = std::memchr(base + i, '\\', q - i);
         if (!slash) {
+          if (i == begin && quote && q - begin >= kLeaveOutAt && plain_ascii(base + begin, q - begin)) {
+            copy_to(begin);
+            out.left_out.push_back(LeftOut{out.text.size(), begin, q - begin, 0, false, 0, {}});
+            copied = q;
+          }
           i = q + 1;
           break;
         }
@@ -294,7 +380,7 @@ std::string lift_numbers(std::string_view text, size_t& lone_low) {
           const int next = escaped_unit(text, at + 6);
           i = at + (next >= 0xDC00 && next <= 0xDFFF ? 12 : 6);  // a whole pair, or a lone high half
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-          if (lone_low == std::string_view::npos) lone_low = at;
+          if (out.lone_low == std::string_view::npos) out.lone_low = at;
           i = at + 6;
         } else {
           i = at + 2;
@@ -302,17 +388,43 @@ std::string lift_numbers(std::string_view text, size_t& lone_low) {
       }
       continue;
     }
+    if (c == '[') {
+      size_t close = 0;
+      if (const size_t count = scan_number_run(text, i, close); count >= kLeaveOutRunAt) {
+        LeftOut run{0, i + 1, close - (i + 1), 2, true, i + 1, {}};
+        while (is_blank(text[run.first])) ++run.first;
+        // Each number's end, the run now known to be numbers between blanks and commas.
+        run.ends.reserve(count);
+        for (size_t j = run.first; j < close;) {
+          j += number_token_size(text, j);
+          run.ends.push_back(static_cast<uint32_t>(j - run.first));
+          while (j < close && (is_blank(text[j]) || text[j] == ',')) ++j;
+        }
+        copy_to(i + 1);
+        out.text += '"';
+        run.at = out.text.size();
+        out.text += '"';
+        out.left_out.push_back(std::move(run));
+        copied = close;
+        i = close;
+      }
+      ++i;
+      continue;
+    }
     if (c != '-' && !is_digit(c)) {
       ++i;
       continue;
     }
     const NumberToken token = scan_number(text, i);
-    if (token.valid) {
-      out[i] = '0';
-      std::memset(out.data() + i + 1, ' ', token.size - 1);
-    }
     i += token.size;
+    if (token.valid) {
+      copy_to(i);
+      char* lifted = out.text.data() + out.text.size() - token.size;
+      lifted[0] = '0';
+      std::memset(lifted + 1, ' ', token.size - 1);
+    }
   }
+  copy_to(n);
   return out;
 }
 
@@ -330,11 +442,15 @@ struct JsonTreeBuilder {
     bool numbers_only;  // an array whose items so far are all in the pending run
     size_t first_value;
     size_t first_key;
+    LeftOut* run = nullptr;  // the numbers of an array left out of the lifted text
   };
 
   // The text as given, and as read: with "0" in place of each number.
   std::string_view original;
   std::string_view lifted;
+  std::vector<LeftOut>* left_out = nullptr;
+  size_t next_left_out = 0;
+  size_t shift = 0;  // the size of the strings left out so far: original place - lifted place
   std::vector<Frame> frames;      // open containers, innermost last
   std::vector<Json> values;       // items of the open containers
   std::vector<std::string> keys;  // member names of the open objects
@@ -378,7 +494,8 @@ struct JsonTreeBuilder {
     const size_t after = static_cast<size_t>(s - lifted.data()) + n;
     if (n != 1 || (after < lifted.size() && is_number_char(lifted[after])))
       return add(Json::number_text(std::string(s, n)));
-    const std::string_view text = original.substr(after - 1, number_token_size(original, after - 1));
+    const size_t at = after - 1 + shift;
+    const std::string_view text = original.substr(at, number_token_size(original, at));
     if (!frames.empty() && frames.back().numbers_only) {
       if (run_ends.empty()) run_begin = text.data();
       const size_t end = static_cast<size_t>(text.data() + text.size() - run_begin);
@@ -390,11 +507,26 @@ struct JsonTreeBuilder {
     }
     return add(Json::number_text(std::string(text)));
   }
+  // The part left out of the lifted text that the string read (as "") at `s` stands for.
+  LeftOut* left_out_at(const char* s, size_t n) {
+    if (n != 0 || next_left_out == left_out->size() ||
+        (*left_out)[next_left_out].at != static_cast<size_t>(s - lifted.data()))
+      return nullptr;
+    LeftOut* l = &(*left_out)[next_left_out++];
+    shift += l->size - l->lifted_size;
+    return l;
+  }
   bool String(const char* s, rapidjson::SizeType n, bool) {
-    return add(Json(std::string(s, n)));
+    LeftOut* l = left_out_at(s, n);
+    if (l && l->run) {
+      frames.back().run = l;  // the array's one item
+      return true;
+    }
+    return add(Json(l ? std::string(original.substr(l->original, l->size)) : std::string(s, n)));
   }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    keys.emplace_back(s, n);
+    const LeftOut* l = left_out_at(s, n);
+    keys.emplace_back(l ? original.substr(l->original, l->size) : std::string_view(s, n));
     return true;
   }
   bool open(bool array) {
@@ -403,7 +535,7 @@ struct JsonTreeBuilder {
       return false;
     }
     if (!frames.empty() && frames.back().numbers_only) flush_run(frames.back());
-    frames.push_back(Frame{array, array, values.size(), keys.size()});
+    frames.push_back(Frame{array, array, values.size(), keys.size(), nullptr});
     return true;
   }
   bool StartObject() { return open(false); }
@@ -414,7 +546,14 @@ struct JsonTreeBuilder {
     Frame f = frames.back();
     frames.pop_back();
     Json v;
-    if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
+    if (f.run) {
+      auto run = std::make_shared<JsonNumberRun>();
+      run->texts.assign(original.substr(f.run->first, f.run->ends.back()));
+      run->ends = std::move(f.run->ends);
+      v.kind_ = Json::Kind::Array;
+      v.run_ = true;
+      v.box_ = std::move(run);
+    } else if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
       auto run = std::make_shared<JsonNumberRun>();
       run->texts.assign(run_begin, run_ends.back());
       run->ends = std::move(run_ends);
@@ -439,6 +578,8 @@ struct JsonTreeBuilder {
   }
 };
 
+static_assert(kLeaveOutRunAt >= JsonTreeBuilder::kMinRun, "a run left out is a run when read as well");
+
 namespace {
 
 struct ReadResult {
@@ -460,8 +601,8 @@ ReadResult read_in_place(char* text, JsonTreeBuilder& builder) {
   return r;
 }
 
-// A text of ASCII bytes alone is valid UTF-8 throughout: its strings need no byte-by-byte
-// check (which also keeps the reader from scanning them sixteen bytes at a time).
+// A text of ASCII bytes alone (and the strings left out of it are) is valid UTF-8 throughout:
+// its strings need no byte-by-byte check (which also keeps the reader from scanning them sixteen bytes at a time).
 bool all_ascii(std::string_view t) {
   uint64_t seen = 0;
   size_t i = 0;
@@ -486,27 +627,28 @@ ReadResult read_into(std::string& text, JsonTreeBuilder& builder) {
 }  // namespace
 
 Expected<Json, JsonError> json_parse(std::string_view original) {
-  size_t lone_low = std::string_view::npos;
-  std::string lifted = lift_numbers(original, lone_low);
+  Lifted lifted = lift_numbers(original);
   // The reader scans white space and strings sixteen bytes at a time with aligned loads, which
-  // can reach up to fifteen bytes past the closing NUL: those bytes must belong to the block.
-  lifted.reserve(lifted.size() + 16);
+  // can reach up to fifteen bytes past the closing NUL: those bytes must belong to the block
+  // (lift_numbers leaves that room already; this only keeps it so).
+  lifted.text.reserve(lifted.text.size() + 16);
   JsonTreeBuilder builder;
   builder.original = original;
-  builder.lifted = lifted;
-  const ReadResult read = read_into(lifted, builder);
-  // Positions are counted in the original: the read changed the strings it unescaped in place
+  builder.lifted = lifted.text;
+  builder.left_out = &lifted.left_out;
+  const ReadResult read = read_into(lifted.text, builder);
+  // Positions are told in the original: the read changed the strings it unescaped in place
   // (an escaped "\n" is a line break there now), and lifting moved no line break.
   const std::string_view text = original;
   const rapidjson::ParseResult& ok = read.ok;
   JsonError err;
-  if (lone_low != std::string_view::npos && (ok || lone_low < ok.Offset())) {
+  const size_t lone_low = lifted.lone_low;
+  if (lone_low != std::string_view::npos && (ok || lone_low < lifted.to_original(ok.Offset()))) {
     err.message = lower_first(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid));
     line_and_column(text, lone_low, err.line, err.column);
     return unexpected(err);
   }
   if (!ok) {
-    size_t offset = ok.Offset();
     if (builder.too_deep) {
       err.message = "recursion limit exceeded";
     } else if (ok.Code() == rapidjson::kParseErrorDocumentEmpty) {
@@ -514,18 +656,17 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
     } else {
       err.message = lower_first(rapidjson::GetParseError_En(ok.Code()));
     }
-    line_and_column(text, offset, err.line, err.column);
+    line_and_column(text, lifted.to_original(ok.Offset()), err.line, err.column);
     return unexpected(err);
   }
   // What follows the value is read as lifted (a number there is "0" and blanks), as the
   // reader would have gone on to read it.
+  const std::string& rest = lifted.text;
   size_t pos = read.end;
-  while (pos < lifted.size() &&
-         (lifted[pos] == ' ' || lifted[pos] == '\t' || lifted[pos] == '\n' || lifted[pos] == '\r'))
-    ++pos;
-  if (pos != text.size()) {
+  while (pos < rest.size() && is_blank(rest[pos])) ++pos;
+  if (pos != rest.size()) {
     err.message = "trailing characters";
-    line_and_column(text, pos, err.line, err.column);
+    line_and_column(text, lifted.to_original(pos), err.line, err.column);
     return unexpected(err);
   }
   return std::move(builder.root);

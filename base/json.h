@@ -58,6 +58,9 @@ class Json {
   const std::string& text() const { return text_; }
   const std::string& as_string() const { return text_; }
   const std::string& number_text() const { return text_; }
+  // The text moved out, for a caller that gives it back (or is done with this value) before
+  // the value is read again: a long string is not copied.
+  std::string release_text() { return std::move(text_); }
   // The number read as the nearest double (correctly rounded).
   double as_double() const;
   // The number as a 64-bit integer when its text is an integer literal that fits.

@@ -413,6 +413,29 @@ namespace {
 
 thread_local std::optional<LastAnswer> LAST_ANSWER;
 
+// The inputs of a request, the text of each string member of an "inputs" object moved out of
+// the request rather than copied (a long text then costs its memory once); give_back_texts
+// returns them, for a request read again afterwards.
+InputList take_request_inputs(Json& request) {
+  Json* in = request.find("inputs");
+  if (!in || !in->is_object()) return request_inputs(request);
+  InputList inputs;
+  for (auto& [name, value] : in->members())
+    inputs.emplace_back(name, value.is_string() ? InputValue::of_text(value.release_text()) : input_value_from_json(value));
+  return inputs;
+}
+
+void give_back_texts(Json& request, InputList& inputs) {
+  Json* in = request.find("inputs");
+  if (!in || !in->is_object()) return;
+  size_t k = 0;
+  for (auto& member : in->members()) {
+    Json& value = member.second;
+    if (value.is_string()) value = Json(std::move(inputs[k].second.text));
+    ++k;
+  }
+}
+
 std::string answer_request(const Model& model, std::string_view request) {
   auto parsed = json_parse(request);
   if (!parsed) {
@@ -421,9 +444,9 @@ std::string answer_request(const Model& model, std::string_view request) {
     out.set("message", Json("not a JSON request: " + parsed.error().description()));
     return json_write(out);
   }
-  const Json& root = *parsed;
+  Json& root = *parsed;
 
-  InputList inputs = request_inputs(root);
+  InputList inputs = take_request_inputs(root);
 
   std::string key;
   if (const Json* k = root.find("key"); k && k->is_string()) key = k->as_string();
@@ -435,10 +458,12 @@ std::string answer_request(const Model& model, std::string_view request) {
   const uint64_t steps = work_steps() - before;
   std::string text = answer_to_json(answer);
   // The answer is done with once written: it moves into the thread's last answer whole.
-  if (answer.outcome == SOLVED)
+  if (answer.outcome == SOLVED) {
+    give_back_texts(root, inputs);
     LAST_ANSWER = LastAnswer{std::move(answer), request_cache_key(root), steps};
-  else
+  } else {
     LAST_ANSWER.reset();
+  }
   return text;
 }
 

@@ -124,8 +124,9 @@ void mark_answer_nodes(const FigureContext& ctx, const Network& net, NodeMarks& 
   const size_t n = net.nodes.size();
   for (const AnswerOutput& o : ctx.outputs) {
     if (o.value.is_array()) {
+      // The size first: a long list of numbers is kept as text and is not worth unpacking.
+      if (o.value.size() == 0 || o.value.size() > kMaxListAnswer) continue;
       const JsonArray& items = o.value.items();
-      if (items.empty() || items.size() > kMaxListAnswer) continue;
       std::vector<std::optional<std::string>> texts;
       bool all_finite = true, all_nodes = true;
       for (const Json& item : items) {

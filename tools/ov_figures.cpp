@@ -4,7 +4,8 @@
 // the figures the page would show for the light theme. With --png DIR it also writes each
 // figure's raster (scale 1) as DIR/<slug>.png; a figure that cannot be drawn gets no file.
 // With --pack FILE the requests are solved against the question pack in FILE instead of the
-// geometry model (a small pack whose answers have the shapes of other figure families, say).
+// geometry model: one of the figure fixture packs (tests/figures/data/*_pack.json), whose
+// native procedures are computed by the fixtures' compiled runs, or any pack of closed forms.
 #include <cairo.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/pack.h"
 #include "figures/make.h"
 #include "geometry/model.h"
+#include "tests/figures/fixtures/fixture_runs.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "ov-figures: %s: %s\n", pack_path, pack.error().c_str());
       return 1;
     }
+    pack_model.run = ov::fixtures::fixture_run(pack->model);
     pack_model.pack = std::move(*pack);
   }
   const ov::Model& model = pack_path ? pack_model : ov::geometry_model();

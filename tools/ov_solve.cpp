@@ -4,6 +4,7 @@
 // has no compiled procedures). For trying requests by hand and for scripted checks.
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,16 +24,23 @@
 
 namespace {
 
-// The lines of a file descriptor, read in large blocks into one buffer that every line
-// reuses. A long line is read into room made for it once: from a file, for all that is left
-// of it; from a pipe, by doubling. Growing it piece by piece (as getline does) copies it at
-// every doubling into fresh memory, and fresh pages are what a long request costs most.
+// The lines of a file descriptor. A file is mapped and its lines are read where they lie: its
+// pages are in the page cache already, while every page of fresh memory a copy would fill is
+// what a long request costs most. Anything else (a pipe, a terminal) is read in large blocks
+// into one buffer that every line reuses, a long line into room made for it once: by
+// doubling, or from a file that could not be mapped, for all that is left of the line.
+// Growing a line piece by piece (as getline does) copies it at every doubling into fresh
+// memory.
 class LineReader {
  public:
   explicit LineReader(int fd) : fd_(fd), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
     if (!data_) throw std::bad_alloc();
+    map_file();
   }
-  ~LineReader() { std::free(data_); }
+  ~LineReader() {
+    std::free(data_);
+    if (map_base_) munmap(map_base_, map_size_);
+  }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -41,6 +49,18 @@ class LineReader {
   // The next line without its '\n' (the last one may lack it) in `line`, valid until the
   // next call. TooLong: the line did not fit in the memory left; it is skipped to its end.
   Status next(std::string_view& line) {
+    if (map_pos_ < map_len_) {
+      const char* from = map_ + map_pos_;
+      if (const void* nl = std::memchr(from, '\n', map_len_ - map_pos_)) {
+        const size_t size = static_cast<size_t>(static_cast<const char*>(nl) - from);
+        line = std::string_view(from, size);
+        map_pos_ += size + 1;
+        return Status::Line;
+      }
+      // The last line has no '\n' (yet: the file may still grow): read on from its start.
+      if (lseek(fd_, map_offset_ + static_cast<off_t>(map_pos_), SEEK_SET) < 0) eof_ = true;
+      map_pos_ = map_len_;
+    }
     while (true) {
       if (char* nl = static_cast<char*>(std::memchr(data_ + scanned_, '\n', end_ - scanned_))) {
         const size_t at = static_cast<size_t>(nl - data_);
@@ -65,6 +85,28 @@ class LineReader {
 
  private:
   static constexpr size_t kBlock = 1 << 16;
+
+  // Maps what is left of a file to read; the reading position moves past it, as reading it
+  // would have moved it. Nothing is mapped for any other input, or when mapping fails.
+  void map_file() {
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const off_t at = lseek(fd_, 0, SEEK_CUR);
+    if (at < 0 || st.st_size <= at) return;
+    const off_t base = at - at % static_cast<off_t>(sysconf(_SC_PAGESIZE));
+    const size_t size = static_cast<size_t>(st.st_size - base);
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, base);
+    if (mapped == MAP_FAILED) return;
+    if (lseek(fd_, st.st_size, SEEK_SET) < 0) {
+      munmap(mapped, size);
+      return;
+    }
+    map_base_ = mapped;
+    map_size_ = size;
+    map_ = static_cast<const char*>(mapped) + (at - base);
+    map_offset_ = at;
+    map_len_ = static_cast<size_t>(st.st_size - at);
+  }
 
   // Room to read into after the pending part of a line, which moves to the front first.
   bool make_room() {
@@ -131,6 +173,13 @@ class LineReader {
   size_t scanned_ = 0;  // searched for '\n' up to here
   size_t end_ = 0;      // bytes read so far
   bool eof_ = false;
+  // The mapped file: the whole mapping, and the part to read from `map_offset_` on.
+  void* map_base_ = nullptr;
+  size_t map_size_ = 0;
+  const char* map_ = nullptr;
+  off_t map_offset_ = 0;
+  size_t map_len_ = 0;
+  size_t map_pos_ = 0;  // read up to here
 };
 
 }  // namespace

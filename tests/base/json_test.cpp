@@ -63,6 +63,36 @@ TEST(Json, SurrogatePairsAndEscapedBackslashesStillRead) {
   EXPECT_EQ(list.items()[4].members()[0].first, "k/");
 }
 
+// Long strings of plain text are read without a copy for the reader; errors after them, and
+// the numbers and strings around them, keep their places (a control character or a byte that
+// is not ASCII keeps a string from being taken so).
+TEST(Json, LongStringsKeepEveryPlace) {
+  const std::string a(1500, 'a'), b(1500, 'b');
+  struct Case { std::string text; size_t column; };
+  const Case errors[] = {{"[\"" + a + "\", \"" + b + "\", x]", 3010},
+                         {"\"" + a + "\" 5", 1504},
+                         {"[\"" + a + "\", \"" + b + "\tc\"]", 3007},
+                         {"[\"" + a + "\", \"" + b + "\xC3\xA9\"] x", 3012}};
+  for (const Case& c : errors) {
+    auto v = json_parse(c.text);
+    ASSERT_FALSE(v) << c.column;
+    EXPECT_EQ(v.error().line, 1u);
+    EXPECT_EQ(v.error().column, c.column);
+  }
+  const std::string key(1100, 'k');
+  const Json read = *json_parse("{\"" + key + "\": [\"" + a + "\", 1e400, \"" + b + "\", -0.5, \"" + a + "\\n\"], \"n\": 7}");
+  ASSERT_EQ(read.members().size(), 2u);
+  EXPECT_EQ(read.members()[0].first, key);
+  const JsonArray& items = read.members()[0].second.items();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0].as_string(), a);
+  EXPECT_EQ(items[1].number_text(), "1e400");
+  EXPECT_EQ(items[2].as_string(), b);
+  EXPECT_EQ(items[3].number_text(), "-0.5");
+  EXPECT_EQ(items[4].as_string(), a + "\n");
+  EXPECT_EQ(read.members()[1].second.number_text(), "7");
+}
+
 TEST(Json, DeepNestingIsRefusedNotACrash) {
   std::string deep(100000, '[');
   EXPECT_FALSE(json_parse(deep));
@@ -122,7 +152,7 @@ std::string number_list(size_t n, std::vector<std::string> texts, const char* se
 TEST(Json, LongNumberListsKeepEveryText) {
   const std::vector<std::string> texts = {"1.50", "-0", "1e400", "12345678901234567890123", "-2.5E-3", "0"};
   struct Case { size_t n; const char* sep; bool run; };
-  const Case cases[] = {{31, ",", false}, {32, ",", true}, {1000, " ,\n\t ", true}};
+  const Case cases[] = {{31, ",", false}, {32, ",", true}, {255, ", ", true}, {256, "\n,", true}, {1000, " ,\n\t ", true}};
   for (const Case& c : cases) {
     const std::string text = number_list(c.n, texts, c.sep);
     const Json v = *json_parse(text);
@@ -139,6 +169,23 @@ TEST(Json, LongNumberListsKeepEveryText) {
     EXPECT_EQ(json_write(v), number_list(c.n, texts));
     EXPECT_EQ(copy.items().back().as_string(), "end");
     EXPECT_EQ(copy.size(), c.n + 1);
+  }
+}
+
+// Errors after a long list of numbers, or within one, keep their places.
+TEST(Json, LongNumberListsKeepEveryPlace) {
+  std::string numbers;
+  for (int i = 0; i < 300; ++i) numbers += (i ? ", " : "") + std::to_string(i * 7 % 1000 - 500) + (i % 3 ? ".25" : "e2");
+  struct Case { std::string text; size_t from_end; };  // the column, counted back from the end
+  const Case cases[] = {{"[" + numbers + "] x", 0},
+                        {"[" + numbers + ", 01]", 1},
+                        {"{\"a\":[" + numbers + "], \"b\" 1}", 1},
+                        {"[" + numbers + ",]", 0},
+                        {"[[" + numbers + "], [" + numbers + "] 5]", 1}};
+  for (const Case& c : cases) {
+    auto v = json_parse(c.text);
+    ASSERT_FALSE(v) << c.text.substr(c.text.size() - 20);
+    EXPECT_EQ(v.error().column, c.text.size() - c.from_end) << c.text.substr(c.text.size() - 20);
   }
 }
 

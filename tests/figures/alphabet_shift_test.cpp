@@ -12,6 +12,7 @@
 #include "bar_texts.h"
 #include "figure_checks.h"
 #include "network_roots_fixtures.h"
+#include "tests/figures/fixtures/fixture_runs.h"
 #include "geometry/model.h"
 
 namespace ov::figures {
@@ -174,22 +175,8 @@ TEST(AlphabetShift, MarkupInTextsStaysWellFormed) {
 
 // [SECTION] Through the dispatcher ------------------------------------------------------------
 
-// Every letter moved `shift` places, everything else kept.
-ProcResult run_caesar(std::string_view, const ProcInputs& inputs) {
-  const ProcInput* message = inputs.find("message");
-  const ProcInput* shift = inputs.find("shift");
-  if (!message || !shift) return ProcResult::not_computed();
-  const int64_t k = ((shift->integer % 26) + 26) % 26;
-  std::string out = message->text;
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + k) % 26);
-    else if (c >= 'A' && c <= 'Z') c = static_cast<char>('A' + (c - 'A' + k) % 26);
-  }
-  return ProcResult::of_outputs({{"cipher", Json(out)}}, 0);
-}
-
 TEST(AlphabetShift, DispatchPicksTheFamilyAndNoGeometryAnswerGetsIt) {
-  static const Model& model = test::pack_model("alphabet_shift_pack.json", run_caesar);
+  static const Model& model = test::pack_model("alphabet_shift_pack.json", fixtures::run_ciphers);
   const std::vector<Figure> figures = figures_of_request(
       model, *json_parse(R"({"key":"caesar_shift","inputs":{"message":"Hello, World!","shift":3}})"),
       test::frozen_clock);

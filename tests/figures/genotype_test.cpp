@@ -1,5 +1,5 @@
 // The genotype figures on a small genetics model (tests/figures/data/genotype_pack.json, whose
-// procedures this file computes): which inputs count as genotypes, the bars and cells with
+// procedures tests/figures/fixtures computes): which inputs count as genotypes, the bars and cells with
 // their values and highlights, the budget and failed solves, and the dispatcher picking the
 // family. OV_UPDATE_GOLDEN=1 build/bin/test_figures --gtest_filter='Genotype.*' rewrites the
 // goldens after a deliberate change; then read the diff.
@@ -15,6 +15,7 @@
 #include "bar_texts.h"
 #include "figure_checks.h"
 #include "network_roots_fixtures.h"
+#include "tests/figures/fixtures/fixture_runs.h"
 
 namespace ov::figures {
 namespace {
@@ -32,42 +33,13 @@ RunLog& run_log() {
   return log;
 }
 
-// The chances that a child gets 0, 1 or 2 upper-case letters of a gene from two parents.
-std::array<double, 3> child_counts(std::string_view mother, std::string_view father) {
-  auto upper_share = [](std::string_view pair) {
-    return ((pair[0] >= 'A' && pair[0] <= 'Z') + (pair[1] >= 'A' && pair[1] <= 'Z')) / 2.0;
-  };
-  const double m = upper_share(mother), f = upper_share(father);
-  return {(1 - m) * (1 - f), m * (1 - f) + (1 - m) * f, m * f};
-}
-
+// The fixture's genetics, refusing once the log's count runs out and logging what it saw.
 ProcResult run_genetics(std::string_view key, const ProcInputs& inputs) {
   RunLog& log = run_log();
   if (log.solves_left == 0) return ProcResult::refused("the fixture refuses this point");
   if (log.solves_left > 0) --log.solves_left;
-  std::vector<std::string> texts;
-  for (const auto& [symbol, value] : inputs) {
-    texts.emplace_back(trim_white_space(value.text));
-    log.texts.push_back(value.text);
-  }
-  if (texts.size() < 2) return ProcResult::not_computed();
-  const size_t n = texts[0].size();
-  for (const std::string& t : texts)
-    if (t.size() != n || n % 2 != 0) return ProcResult::refused("the genotypes differ in their genes");
-  double dominant = 1, none = 1, chance = 1;
-  for (size_t g = 0; g < n; g += 2) {
-    const auto counts = child_counts(std::string_view(texts[0]).substr(g, 2), std::string_view(texts[1]).substr(g, 2));
-    dominant *= 1 - counts[0];
-    none *= counts[0];
-    if (texts.size() == 3) {
-      const std::string_view child = std::string_view(texts[2]).substr(g, 2);
-      chance *= counts[(child[0] >= 'A' && child[0] <= 'Z') + (child[1] >= 'A' && child[1] <= 'Z')];
-    }
-  }
-  if (key == "child_chance") return ProcResult::of_outputs({{"chance", Json::number(chance)}}, 0);
-  Json classes = Json::array();
-  for (double share : {dominant, 1 - dominant - none, none}) classes.push_back(Json::number(share));
-  return ProcResult::of_outputs({{"dominant", Json::number(dominant)}, {"classes", std::move(classes)}}, 0);
+  for (const auto& [symbol, value] : inputs) log.texts.push_back(value.text);
+  return fixtures::run_genetics(key, inputs);
 }
 
 const Model& genetics_model() {

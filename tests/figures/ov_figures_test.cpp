@@ -62,3 +62,36 @@ TEST(OvFigures, UnreadablePackOrUnknownOptionStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each figure fixture pack through the command: its native procedures are computed by the
+// fixtures' runs, and the answer gets a figure of the family the fixture is made for.
+struct FixtureCase {
+  const char* pack;
+  const char* request;
+  const char* title;  // of one of the answer's figures
+};
+
+const FixtureCase kFixtureCases[] = {
+    {"alphabet_shift_pack.json", R"({"key":"caesar_shift","inputs":{"message":"Hello, World!","shift":3}})",
+     "How far each letter of message moves"},
+    {"genotype_pack.json", R"({"key":"genotype_cross","inputs":{"mother":"AaBb","father":"AaBb"}})",
+     "Share of offspring showing every dominant trait for each genotype of each gene of father"},
+};
+
+TEST(OvFigures, EachFixturePackDrawsItsFamily) {
+  for (const FixtureCase& c : kFixtureCases) {
+    auto [lines, status] = run_ov_figures("--pack " + std::string(OV_TEST_DATA_DIR) + "/" + c.pack, c.request);
+    EXPECT_EQ(status, 0) << c.pack;
+    ASSERT_EQ(lines.size(), 1u) << c.pack;
+    auto answer = ov::json_parse(lines[0]);
+    ASSERT_TRUE(answer) << c.pack;
+    EXPECT_EQ(answer->find("outcome")->as_string(), "SOLVED") << lines[0];
+    bool found = false;
+    for (const ov::Json& f : answer->find("figures")->items()) found |= f.find("title")->as_string() == c.title;
+    EXPECT_TRUE(found) << c.pack << ": " << lines[0].substr(0, 400);
+  }
+}
+
+}  // namespace
