@@ -41,6 +41,7 @@ const Model& gappy_model() {
 // A request of the mirrored roots with its answer as the context and a plan on b.
 struct TracedRequest {
   FigureRequest request;
+  FigureClock clock = test::frozen_clock;  // the budget keeps a reference to it
   SweepBudget budget;
   FigureContext ctx;
   SweepPlan plan;
@@ -49,7 +50,7 @@ struct TracedRequest {
     request.key = "mirrored_roots";
     request.inputs = {{"b", InputValue::of_text("1")}, {"c", InputValue::of_text("1")}};
     request.budget = points;
-    budget = make_budget(model, request, test::frozen_clock);
+    budget = make_budget(model, request, clock);
     ctx.outputs = point_result(model, request.key, solve(model, request.key, request.inputs, std::nullopt));
     ctx.inputs = request.inputs;
     ctx.headline = "rho = 1";
