@@ -44,8 +44,9 @@ struct SweepBudget {
   bool would_admit() const;
 };
 
-// A budget for a request; `clock` must outlive it.
+// A budget for a request; `clock` must outlive it (so a temporary clock does not compile).
 SweepBudget make_budget(const Model& model, const FigureRequest& request, const FigureClock& clock);
+SweepBudget make_budget(const Model& model, const FigureRequest& request, FigureClock&& clock) = delete;
 
 // Solves the budget's request with `inputs` when the budget allows; only a SOLVED answer.
 std::optional<Answer> resolve_point(SweepBudget& budget, const InputList& inputs);

@@ -15,6 +15,7 @@
 #include "figures/families.h"
 #include "figures/render.h"
 #include "figure_checks.h"
+#include "tests/figures/fixtures/fixture_runs.h"
 
 namespace ov::test {
 

@@ -204,54 +204,8 @@ TEST(NetworkFigure, AnswerWithCoordinatesAndValues) {
 
 // [SECTION] Dispatch ---------------------------------------------------------------------------
 
-// Shortest distances from `start` over the undirected weighted edges (1 per unweighted edge),
-// in the order the nodes first appear; and a spanning tree kept in the order of the edges.
-ProcResult network_run(std::string_view key, const ProcInputs& inputs) {
-  if (key == "route_distances") {
-    const ProcInput* edges = inputs.find("edges");
-    const ProcInput* start = inputs.find("start");
-    std::vector<std::string> order;
-    std::map<std::string, double> dist;
-    for (const Edge& e : edges->edges)
-      for (const std::string* n : {&e.u, &e.v})
-        if (dist.emplace(*n, INFINITY).second) order.push_back(*n);
-    if (!dist.count(start->text)) return ProcResult::refused("start is not a node");
-    dist[start->text] = 0;
-    for (size_t round = 0; round < order.size(); ++round)
-      for (const Edge& e : edges->edges) {
-        const double w = e.weight.value_or(1);
-        dist[e.v] = std::min(dist[e.v], dist[e.u] + w);
-        dist[e.u] = std::min(dist[e.u], dist[e.v] + w);
-      }
-    Json list = Json::array();
-    std::string farthest = order[0];
-    for (const std::string& n : order) {
-      list.push_back(Json::number(dist[n]));
-      if (dist[n] > dist[farthest]) farthest = n;
-    }
-    return ProcResult::of_outputs({{"dist", list}, {"farthest", Json(farthest)}}, 0.0);
-  }
-  if (key == "spanning_tree") {
-    std::map<std::string, std::string> parent;
-    auto root = [&](std::string n) {
-      while (parent.count(n) && parent[n] != n) n = parent[n];
-      return n;
-    };
-    Json tree = Json::array();
-    for (const Edge& e : inputs.find("links")->edges) {
-      const std::string a = root(e.u), b = root(e.v);
-      if (a == b) continue;
-      parent[a] = b;
-      tree.push_back(Json(JsonArray{Json(e.u), Json(e.v)}));
-    }
-    const int64_t size = static_cast<int64_t>(tree.size());
-    return ProcResult::of_outputs({{"tree_edges", tree}, {"tree_size", Json::integer(size)}}, 0.0);
-  }
-  return ProcResult::not_computed();
-}
-
 const Model& network_model() {
-  static const Model& model = test::pack_model("network_pack.json", network_run);
+  static const Model& model = test::pack_model("network_pack.json", fixtures::run_network);
   return model;
 }
 

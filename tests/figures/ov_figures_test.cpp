@@ -78,6 +78,18 @@ const FixtureCase kFixtureCases[] = {
      "How far each letter of message moves"},
     {"genotype_pack.json", R"({"key":"genotype_cross","inputs":{"mother":"AaBb","father":"AaBb"}})",
      "Share of offspring showing every dominant trait for each genotype of each gene of father"},
+    {"truth_table_pack.json", R"({"key":"logic_value","inputs":{"formula":"a and not b","values":"a = 1, b = 0"}})",
+     "Truth table: value for every value of a, b"},
+    {"truth_table_pack.json",
+     R"({"key":"logic_value","inputs":{"formula":"(a and b) or (c and not d) or e","values":"a=1, b=0, c=1, d=0, e=0"}})",
+     "Truth table: value for every value of a, b, c, d, e"},
+    {"network_pack.json", R"({"key":"route_distances","inputs":{"edges":"A-B 4, B-C 2, A-C 5","start":"A"}})",
+     "The network of edges (3 nodes, 3 edges)"},
+    {"roots_pack.json", R"({"key":"mirrored_roots","inputs":{"b":"1","c":"1"}})", "The roots in the complex plane as b varies"},
+    {"prefix_pack.json", R"({"key":"vowel_share","inputs":{"w":"strengthening"}})",
+     "Share of vowels among the letters for growing prefixes of w"},
+    {"prefix_pack.json", R"({"key":"edit_distance","inputs":{"a":"kitten","b":"sitting"}})",
+     "Edit distance between the words for the prefixes of a and b"},
 };
 
 TEST(OvFigures, EachFixturePackDrawsItsFamily) {

@@ -19,6 +19,7 @@
 #include "figures/prefix.h"
 #include "geometry/model.h"
 #include "figure_checks.h"
+#include "tests/figures/fixtures/fixture_runs.h"
 
 namespace ov::figures {
 namespace {
@@ -42,49 +43,11 @@ std::vector<std::string>& solved_texts() {
   return texts;
 }
 
+// The fixture's words, recording every text it is asked about.
 ProcResult run_words(std::string_view key, const ProcInputs& in) {
-  if (key == "vowel_share") {
-    const std::string& w = in.find("w")->text;
-    solved_texts().push_back(w);
-    int letters = 0, vowels = 0;
-    for (char32_t c : chars_of(w)) {
-      letters += c != U' ';
-      vowels += c < 128 && std::string_view("aeiouAEIOU").find(static_cast<char>(c)) != std::string_view::npos;
-    }
-    if (letters == 0) return ProcResult::refused("w has no letters");
-    return ProcResult::of_outputs({{"share", answer_number_json(static_cast<double>(vowels) / letters)},
-                                   {"vowels", Json::integer(vowels)}},
-                                  0.0);
-  }
-  if (key == "weighted_vowels") {
-    const std::string& w = in.find("w")->text;
-    solved_texts().push_back(w);
-    double vowels = 0;
-    for (char c : w) vowels += std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
-    return ProcResult::of_outputs(
-        {{"score", answer_number_json(in.find("k")->number * vowels + in.find("c")->number)}}, 0.0);
-  }
-  if (key == "edit_distance") {
-    const std::string &a = in.find("a")->text, &b = in.find("b")->text;
-    solved_texts().push_back(a + "|" + b);
-    const std::vector<char32_t> x = chars_of(a), y = chars_of(b);
-    for (const auto* word : {&x, &y})
-      if (std::count(word->begin(), word->end(), U' ') == static_cast<ptrdiff_t>(word->size()))
-        return ProcResult::refused("a word needs letters");
-    std::vector<size_t> row(y.size() + 1);
-    for (size_t j = 0; j <= y.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= x.size(); ++i) {
-      size_t diagonal = row[0];
-      row[0] = i;
-      for (size_t j = 1; j <= y.size(); ++j) {
-        const size_t above = row[j];
-        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] != y[j - 1])});
-        diagonal = above;
-      }
-    }
-    return ProcResult::of_outputs({{"d", Json::integer(static_cast<int64_t>(row.back()))}}, 0.0);
-  }
-  return ProcResult::not_computed();
+  if (key == "edit_distance") solved_texts().push_back(in.find("a")->text + "|" + in.find("b")->text);
+  else if (const ProcInput* w = in.find("w")) solved_texts().push_back(w->text);
+  return fixtures::run_words(key, in);
 }
 
 const Model& words_model() {

@@ -23,35 +23,15 @@ size_t occurrences(const std::string& text, const std::string& fragment) {
   return n;
 }
 
-Json complex_json(std::complex<double> z) {
-  if (z.imag() == 0) return Json::number(z.real());
-  return Json(JsonObject{{"re", Json::number(z.real())}, {"im", Json::number(z.imag())}});
-}
-
-// The roots of (x^2 + b x + c)(x^2 - b x + c): a real root as a plain number, any other as an
-// object with "re" and "im", as the engine writes complex values.
-ProcResult mirrored_roots(std::string_view key, const ProcInputs& inputs) {
-  if (key != "mirrored_roots") return ProcResult::not_computed();
-  const double b = inputs.find("b")->number, c = inputs.find("c")->number;
-  const std::complex<double> root = std::sqrt(std::complex<double>(b * b - 4 * c, 0));
-  const std::complex<double> z1 = (-b + root) / 2.0, z2 = (-b - root) / 2.0;
-  return ProcResult::of_outputs({{"z1", complex_json(z1)},
-                                 {"z2", complex_json(z2)},
-                                 {"z3", complex_json(-z1)},
-                                 {"z4", complex_json(-z2)},
-                                 {"rho", Json::number(std::max(std::abs(z1), std::abs(z2)))}},
-                                0.0);
-}
-
 const Model& roots_model() {
-  static const Model& model = test::pack_model("roots_pack.json", mirrored_roots);
+  static const Model& model = test::pack_model("roots_pack.json", fixtures::run_roots);
   return model;
 }
 
 // The same model losing its second root once b passes 1.
 const Model& gappy_model() {
   static const Model& model = test::pack_model("roots_pack.json", [](std::string_view key, const ProcInputs& in) {
-    ProcResult r = mirrored_roots(key, in);
+    ProcResult r = fixtures::run_roots(key, in);
     if (in.find("b")->number > 1) std::erase_if(r.outputs, [](const auto& o) { return o.first == "z2"; });
     return r;
   });
@@ -61,6 +41,7 @@ const Model& gappy_model() {
 // A request of the mirrored roots with its answer as the context and a plan on b.
 struct TracedRequest {
   FigureRequest request;
+  FigureClock clock = test::frozen_clock;  // the budget keeps a reference to it
   SweepBudget budget;
   FigureContext ctx;
   SweepPlan plan;
@@ -69,7 +50,7 @@ struct TracedRequest {
     request.key = "mirrored_roots";
     request.inputs = {{"b", InputValue::of_text("1")}, {"c", InputValue::of_text("1")}};
     request.budget = points;
-    budget = make_budget(model, request, test::frozen_clock);
+    budget = make_budget(model, request, clock);
     ctx.outputs = point_result(model, request.key, solve(model, request.key, request.inputs, std::nullopt));
     ctx.inputs = request.inputs;
     ctx.headline = "rho = 1";
