@@ -909,7 +909,22 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   if (command_output(display, "command -v xdotool").empty() || command_output(display, "command -v xprop").empty())
     GTEST_SKIP() << "xdotool and xprop are needed to find the window (scripts/setup installs them)";
 
-  const std::string err_path = std::string(OV_BIN_DIR) + "/../window-test.err";
+  // The real-window tests run side by side, each on its own display: each keeps its own
+  // record of what the program wrote on standard error.
+  const std::string err_path = std::string(OV_BIN_DIR) + "/../" + shot_name + ".err";
+  // A display server just started may not take clients yet on a loaded machine: the program
+  // starts once the display answers, within 15 s.
+  Xlib x;
+  if (x.ok()) {
+    const auto ready_by = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < ready_by) {
+      if (Display* d = x.open(display.c_str())) {
+        x.close(d);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
   pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
@@ -935,13 +950,17 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   };
 
   std::string id;
-  for (int i = 0; i < 200 && id.empty(); ++i) {
+  bool ended = false;
+  for (int i = 0; i < 200 && id.empty() && !ended; ++i) {
     id = command_output(display, "xdotool search --classname orvane-geometry");
     if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (id.empty()) ended = waitpid(pid, nullptr, WNOHANG) == pid;
   }
   if (id.empty()) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
     if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
     FAIL() << "no window of class orvane-geometry appeared\n" << program_err();
   }
@@ -952,7 +971,6 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   const std::string geometry = command_output(display, "xdotool getwindowgeometry " + id);
   EXPECT_NE(geometry.find("1320x860"), std::string::npos) << geometry;
 
-  Xlib x;
   const unsigned long window = std::stoul(id);
   if (!x.ok()) {
     std::printf("libX11 cannot be loaded: no screenshot, and the window is killed instead of closed\n");
