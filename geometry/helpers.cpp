@@ -460,15 +460,9 @@ double compensated_sum(std::span<const double> xs) {
   return c != 0.0 && std::isfinite(c) ? s + c : s;
 }
 
-double math_hypot2(double x, double y) {
-  double v[2] = {std::fabs(x), std::fabs(y)};
-  return norm_of(v, 2);
-}
+double math_hypot2(double x, double y) { return vector_norm2(std::fabs(x), std::fabs(y)); }
 
-double math_dist2(Pt p, Pt q) {
-  double v[2] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y)};
-  return norm_of(v, 2);
-}
+double math_dist2(Pt p, Pt q) { return vector_norm2(std::fabs(p.x - q.x), std::fabs(p.y - q.y)); }
 
 double math_dist3(Pt3 p, Pt3 q) {
   double v[3] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y), std::fabs(p.z - q.z)};
