@@ -747,6 +747,7 @@ void json_write_to(std::string& out, const Json& v) {
           out += ']';
           break;
         }
+        out.reserve(out.size() + run->texts.size() + 1);  // no more than the run's own text
         for (size_t i = 0; i < run->size(); ++i) {
           if (i) out += ',';
           out += run->text(i);
