@@ -282,8 +282,9 @@ struct LeftOut {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The numbers of the array whose '[' is at `open`, when it holds numbers alone: how many
-// (0 when it holds anything else or nothing), and the place of the ']'.
-size_t scan_number_run(std::string_view t, size_t open, size_t& close) {
+// (0 when it holds anything else or nothing), the place of the ']', and in `ends` where each
+// number ends, counted from the first one (partly filled when it is not such an array).
+size_t scan_number_run(std::string_view t, size_t open, size_t& close, std::vector<uint32_t>& ends) {
   size_t j = open + 1, first = 0, count = 0;
   while (j < t.size() && is_blank(t[j])) ++j;
   while (j < t.size() && (t[j] == '-' || is_digit(t[j]))) {
@@ -292,6 +293,7 @@ size_t scan_number_run(std::string_view t, size_t open, size_t& close) {
     if (count++ == 0) first = j;
     j += token.size;
     if (j - first > UINT32_MAX) return 0;
+    ends.push_back(static_cast<uint32_t>(j - first));
     while (j < t.size() && is_blank(t[j])) ++j;
     if (j < t.size() && t[j] == ']') {
       close = j;
@@ -355,6 +357,7 @@ Lifted lift_numbers(std::string_view text) {
   };
   const char* const base = text.data();
   const size_t n = text.size();
+  std::vector<uint32_t> ends;  // of the numbers of the array being looked at
   size_t i = 0;
   while (i < n) {
     const char c = text[i];
@@ -390,16 +393,11 @@ Lifted lift_numbers(std::string_view text) {
     }
     if (c == '[') {
       size_t close = 0;
-      if (const size_t count = scan_number_run(text, i, close); count >= kLeaveOutRunAt) {
-        LeftOut run{0, i + 1, close - (i + 1), 2, true, i + 1, {}};
+      ends.clear();
+      if (scan_number_run(text, i, close, ends) >= kLeaveOutRunAt) {
+        LeftOut run{0, i + 1, close - (i + 1), 2, true, i + 1, std::move(ends)};
+        ends = {};
         while (is_blank(text[run.first])) ++run.first;
-        // Each number's end, the run now known to be numbers between blanks and commas.
-        run.ends.reserve(count);
-        for (size_t j = run.first; j < close;) {
-          j += number_token_size(text, j);
-          run.ends.push_back(static_cast<uint32_t>(j - run.first));
-          while (j < close && (is_blank(text[j]) || text[j] == ',')) ++j;
-        }
         copy_to(i + 1);
         out.text += '"';
         run.at = out.text.size();
@@ -720,6 +718,21 @@ void json_write_string(std::string& out, std::string_view s) {
   out += '"';
 }
 
+namespace {
+
+// Whether the numbers of a run stand apart by one comma each, as they are written: the run's
+// text is then its written form.
+bool single_commas_between(const JsonNumberRun& run) {
+  const std::string& t = run.texts;
+  for (size_t i = 0; i + 1 < run.ends.size(); ++i) {
+    const size_t at = run.ends[i];
+    if (t[at] != ',' || is_blank(t[at + 1])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void json_write_to(std::string& out, const Json& v) {
   switch (v.kind()) {
     case Json::Kind::Null: out += "null"; break;
@@ -729,6 +742,12 @@ void json_write_to(std::string& out, const Json& v) {
     case Json::Kind::Array: {
       out += '[';
       if (const JsonNumberRun* run = v.number_run()) {
+        if (single_commas_between(*run)) {
+          out += run->texts;
+          out += ']';
+          break;
+        }
+        out.reserve(out.size() + run->texts.size() + 1);  // no more than the run's own text
         for (size_t i = 0; i < run->size(); ++i) {
           if (i) out += ',';
           out += run->text(i);

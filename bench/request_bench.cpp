@@ -6,6 +6,7 @@
 //   a small request (circle-circle intersection, worked examples)         < 8 us
 // bench/request_bench.py times CPython on the same steps.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -73,6 +74,31 @@ void BM_PolylineLength100k(benchmark::State& state) {
   run_request(state, points_request("polyline_length", 100000, as_text), "\"SOLVED\"");
 }
 BENCHMARK(BM_PolylineLength100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Large requests one after another in one process, as ov-solve answers them: polyline_length
+// of 100,000 points as a JSON list, then as text, then of a JSON list with other numbers
+// (the points turned by a step); each iteration is one request. Besides the time, the minor
+// page faults per request: memory a request frees and the next one takes again should not
+// be faulted in again (a whole ov-solve process: scripts/measure_solve_process).
+void BM_LargeRequestSequence(benchmark::State& state) {
+  std::string turned = points_request("polyline_length", 100000, false);
+  for (char& c : turned)  // other digits, the same shape of text
+    if (c == '7') c = '3';
+  const std::string requests[] = {points_request("polyline_length", 100000, false),
+                                  points_request("polyline_length", 100000, true), turned};
+  const ov::Model& model = ov::geometry_model();
+  for (const std::string& request : requests)
+    if (ov::solve_request(model, request).find("\"SOLVED\"") == std::string::npos) state.SkipWithError("not solved");
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  size_t k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, requests[k++ % std::size(requests)]));
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(after.ru_minflt - before.ru_minflt),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LargeRequestSequence)->Unit(benchmark::kMillisecond);
 
 // About 10 MB of points for triangle_incircle, which takes three: refused by its count.
 void BM_OverlongPoints10MB(benchmark::State& state) {

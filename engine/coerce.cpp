@@ -345,6 +345,17 @@ Result coerce_integer(const InputSpec& spec, const InputValue& value) {
   return ProcInput::of_integer(n);
 }
 
+// A JSON number's text as the finite double it reads as, when that is plain: none for a text
+// out of the double range and for a negative zero, which read_number treats its own way
+// (the integer -0 is 0.0; an integer text is otherwise the nearest double either way).
+std::optional<double> finite_json_number(std::string_view text) {
+  double x = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(x) || (x == 0.0 && text[0] == '-'))
+    return std::nullopt;
+  return x;
+}
+
 // Numbers are read one entry at a time, never all entries first; past the greatest count
 // allowed the entries are only counted, so a list far too long costs no memory for its
 // numbers (the refusal still names how many were given).
@@ -366,10 +377,15 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
       return count++ >= most || take(read_entry_number(piece, spec.symbol));
     });
   } else if (const JsonNumberRun* run = value.kind == InputValue::Kind::Json ? value.json.number_run() : nullptr) {
-    // A long list of numbers, read from their texts without a node each.
-    numbers.reserve(std::min<uint64_t>(run->size(), most));
-    for (size_t i = 0; i < run->size(); ++i)
-      if (count++ < most && !take(read_number(input_value_from_number_text(run->text(i)), spec.symbol))) break;
+    // A long list of numbers, read from their texts without a node each; its count is known.
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(run->size(), most));
+    numbers.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+      const std::string_view text = run->text(i);
+      if (auto x = finite_json_number(text)) numbers.push_back(*x);
+      else if (!take(read_number(input_value_from_number_text(text), spec.symbol))) break;
+    }
+    count = run->size();
   } else if (value.kind == InputValue::Kind::Json && value.json.is_array()) {
     numbers.reserve(std::min<uint64_t>(value.json.items().size(), most));
     for (const Json& item : value.json.items())

@@ -437,6 +437,9 @@ void give_back_texts(Json& request, InputList& inputs) {
 }
 
 std::string answer_request(const Model& model, std::string_view request) {
+  // Gone before this request takes any memory (a long request's answer holds its text), and
+  // gone as well when this one ends without an answer (its memory ran out).
+  LAST_ANSWER.reset();
   auto parsed = json_parse(request);
   if (!parsed) {
     Json out = Json::object();
@@ -461,8 +464,6 @@ std::string answer_request(const Model& model, std::string_view request) {
   if (answer.outcome == SOLVED) {
     give_back_texts(root, inputs);
     LAST_ANSWER = LastAnswer{std::move(answer), request_cache_key(root), steps};
-  } else {
-    LAST_ANSWER.reset();
   }
   return text;
 }

@@ -164,7 +164,13 @@ PyExpected<Plane> require_plane(const PyValue& a, const PyValue& b, const PyValu
 
 // ---- Point lists ----
 
-PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name) {
+namespace {
+
+// Each item of a list (or of any iterable) as a finite double, in order, to `take`, once
+// `reserve` has been told how many there are; the first item that is not one ends the walk
+// with its error.
+template <class Reserve, class Take>
+PyStatus each_finite_number(const PyValue& values, std::string_view name, Reserve reserve, Take take) {
   std::vector<PyValue> collected;
   const std::vector<PyValue>* items;
   if (values.is_list()) {
@@ -175,8 +181,7 @@ PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::strin
     collected = std::move(*c);
     items = &collected;
   }
-  std::vector<double> out;
-  out.reserve(items->size());
+  reserve(items->size());
   for (const PyValue& it : *items) {
     double d;
     if (it.is_float()) {
@@ -187,24 +192,40 @@ PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::strin
       d = *f;
     }
     if (!std::isfinite(d)) return unexpected(finite_refusal(name));
-    out.push_back(d);
+    take(d);
   }
+  return {};
+}
+
+}  // namespace
+
+PyExpected<std::vector<double>> finite_numbers(const PyValue& values, std::string_view name) {
+  std::vector<double> out;
+  PyStatus st = each_finite_number(
+      values, name, [&](size_t n) { out.reserve(n); }, [&](double d) { out.push_back(d); });
+  if (!st) return unexpected(st.error());
   return out;
 }
 
 PyExpected<std::vector<Pt>> parse_points(const PyValue& values, std::string_view name,
                                          int64_t min_count, std::optional<int64_t> max_count) {
-  auto nums = finite_numbers(values, name);
-  if (!nums) return unexpected(nums.error());
-  const std::vector<double>& v = *nums;
-  if (v.size() % 2 != 0) {
+  // The numbers pair up as they are read: no list of them all is made first.
+  std::vector<Pt> pts;
+  double x = 0.0;
+  bool have_x = false;
+  PyStatus st = each_finite_number(
+      values, name, [&](size_t n) { pts.reserve(n / 2); },
+      [&](double d) {
+        if (have_x) pts.push_back(Pt{x, d});
+        else x = d;
+        have_x = !have_x;
+      });
+  if (!st) return unexpected(st.error());
+  if (have_x) {
     std::string m(name);
     m += ": give an x and a y for every point (an even count of numbers)";
     return unexpected(py_value_error(m));
   }
-  std::vector<Pt> pts;
-  pts.reserve(v.size() / 2);
-  for (size_t i = 0; i < v.size(); i += 2) pts.push_back(Pt{v[i], v[i + 1]});
   int64_t n = static_cast<int64_t>(pts.size());
   if (n < min_count) {
     std::string m(name);
@@ -439,15 +460,9 @@ double compensated_sum(std::span<const double> xs) {
   return c != 0.0 && std::isfinite(c) ? s + c : s;
 }
 
-double math_hypot2(double x, double y) {
-  double v[2] = {std::fabs(x), std::fabs(y)};
-  return norm_of(v, 2);
-}
+double math_hypot2(double x, double y) { return vector_norm2(std::fabs(x), std::fabs(y)); }
 
-double math_dist2(Pt p, Pt q) {
-  double v[2] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y)};
-  return norm_of(v, 2);
-}
+double math_dist2(Pt p, Pt q) { return vector_norm2(std::fabs(p.x - q.x), std::fabs(p.y - q.y)); }
 
 double math_dist3(Pt3 p, Pt3 q) {
   double v[3] = {std::fabs(p.x - q.x), std::fabs(p.y - q.y), std::fabs(p.z - q.z)};

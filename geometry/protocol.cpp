@@ -247,7 +247,7 @@ bool finite_output(const PyValue& v) {
 
 }  // namespace
 
-void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check,
+void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, CheckBody check,
                        const PyValue* computed) {
   if (!bound) {
     const PyError& e = bound.error();
@@ -281,7 +281,6 @@ void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs
   outputs.reserve(result.dict_items().size());
   for (const auto& [k, v] : result.dict_items()) outputs.emplace_back(py_str(k), py_to_json(v));
 
-  PyValue in = inputs_dict(inputs);
   double residual = residual_of(check(in, result));
   // The outputs shown are rounded to 12 significant digits; a check whose tolerance is tighter
   // than that rounding (a small circle far from the origin) would withhold a right answer for

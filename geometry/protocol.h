@@ -61,7 +61,8 @@ PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<con
 // failure. Otherwise the outputs with the residual of `check`, which reads the rounded
 // outputs; when they fail it and `computed` (the dict before rounding) passes, the residual
 // is that of `computed`: the check's tolerance admits the rounding of what it compares.
-void finish_with_check(ProcResult& out, PyResult bound, const ProcInputs& inputs, CheckBody check,
+// `inputs` is the check's inputs dict (inputs_dict).
+void finish_with_check(ProcResult& out, PyResult bound, const PyValue& inputs, CheckBody check,
                        const PyValue* computed = nullptr);
 
 // An engine input as the runtime value a procedure receives: a float, an int, a str, a bool,

@@ -39,13 +39,15 @@ const ProcedureRow* find_row(std::string_view id) {
   return it == index.end() ? nullptr : it->second;
 }
 
-// Keywords in parameter order, never the map's own order; other keys are not looked at.
-PyValue keyword_arguments(const ProcedureRow& row, const ProcInputs& inputs) {
+// Keywords in parameter order, never the map's own order; other keys are not looked at. The
+// values are those of the check's inputs dict, shared rather than made twice (a long list is
+// a large value, and neither the body nor the check changes its inputs).
+PyValue keyword_arguments(const ProcedureRow& row, const PyValue& inputs) {
   std::vector<std::pair<PyValue, PyValue>> pairs;
   for (const ParamSpec& param : row.parameters()) {
-    const ProcInput* value = inputs.find(param.name);
-    if (value == nullptr) continue;
-    pairs.emplace_back(py_str_from(param.name), py_from_input(*value));
+    PyResult value = dict_get(inputs, param.name);
+    if (!value) continue;
+    pairs.emplace_back(py_str_from(param.name), std::move(*value));
   }
   return py_dict_from_pairs(std::move(pairs));
 }
@@ -92,13 +94,14 @@ void run(ProcResult& out, std::string_view id, const ProcInputs& inputs) {
     set_internal_failure(out);
     return;
   }
+  const PyValue in = inputs_dict(inputs);
   Expected<BoundResult, PyError> bound =
-      bind_and_compute(py_tuple_from_vec({}), keyword_arguments(*row, inputs), row->parameters(), row->body);
+      bind_and_compute(py_tuple_from_vec({}), keyword_arguments(*row, in), row->parameters(), row->body);
   if (!bound) {
-    finish_with_check(out, unexpected(bound.error()), inputs, row->check);
+    finish_with_check(out, unexpected(bound.error()), in, row->check);
     return;
   }
-  finish_with_check(out, bound->rounded, inputs, row->check, &bound->computed);
+  finish_with_check(out, bound->rounded, in, row->check, &bound->computed);
 }
 
 }  // namespace ov

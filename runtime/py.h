@@ -573,6 +573,8 @@ PyResult fraction_pow(const Rational& q, int64_t n);
 PyResult bigint_pow(const mpz_class& a, int64_t n);
 // Scaled Euclidean norm of v (magnitudes; scaled in place), max their maximum.
 double vector_norm(std::span<double> v, double max, bool found_nan);
+// vector_norm of the two magnitudes {a, b}, bit for bit, without its general steps.
+double vector_norm2(double a, double b);
 // Exact evaluation of sum c[i] x^i.
 Rational rational_horner(std::span<const Rational> c, const Rational& x);
 

@@ -2,7 +2,9 @@
 // rules (work step, mpf hand-off, symbolic hand-off, then the numeric, text and container
 // rules), unary minus, abs(), +=, and the shared routines vector_norm and rational_horner.
 // Small-int arithmetic stays in 64 bits with overflow checks and never touches GMP.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/fp.h"
@@ -617,19 +619,13 @@ PyResult bigint_pow(const mpz_class& a, int64_t n) {
   return py_int_from_bigint_checked(std::move(r));
 }
 
-double vector_norm(std::span<double> v, double max, bool found_nan) {
-  size_t n = v.size();
-  if (std::isinf(max)) return max;
-  if (found_nan) return NAN;
-  if (max == 0.0 || n <= 1) return max;
-  int e = 0;
-  std::frexp(max, &e);
-  if (e < -1023) {
-    const double up = std::ldexp(1.0, 1022);
-    for (double& x : v) x *= up;
-    return vector_norm(v, max * up, found_nan) * std::ldexp(1.0, -1022);
-  }
-  double scale = std::ldexp(1.0, -e);
+namespace {
+
+// The norm of the magnitudes v times `scale` (the power of two that brings the greatest into
+// [0.5, 1)), still scaled: the sum of squares with the rounding of each square and each
+// addition carried beside it, its square root, and one correcting step.
+template <class Magnitudes>
+double scaled_norm(const Magnitudes& v, double scale) {
   double csum = 1.0, frac1 = 0.0, frac2 = 0.0;
   for (double x0 : v) {
     double x = x0 * scale;
@@ -648,8 +644,40 @@ double vector_norm(std::span<double> v, double max, bool found_nan) {
   csum = t;
   frac1 += lo;
   double x = csum - 1.0 + (frac1 + frac2);
-  h = h + x / (2.0 * h);
-  return h / scale;
+  return h + x / (2.0 * h);
+}
+
+}  // namespace
+
+double vector_norm(std::span<double> v, double max, bool found_nan) {
+  size_t n = v.size();
+  if (std::isinf(max)) return max;
+  if (found_nan) return NAN;
+  if (max == 0.0 || n <= 1) return max;
+  int e = 0;
+  std::frexp(max, &e);
+  if (e < -1023) {
+    const double up = std::ldexp(1.0, 1022);
+    for (double& x : v) x *= up;
+    return vector_norm(v, max * up, found_nan) * std::ldexp(1.0, -1022);
+  }
+  double scale = std::ldexp(1.0, -e);
+  return scaled_norm(v, scale) / scale;
+}
+
+double vector_norm2(double a, double b) {
+  double max = 0.0;
+  if (a > max) max = a;
+  if (b > max) max = b;
+  double v[2] = {a, b};
+  // A normal greatest magnitude m * 2^e, m in [0.5, 1), gives its scale 2^-e from its
+  // exponent bits; a zero, a subnormal, one near the top of the range, an infinity and a NaN
+  // go the general way.
+  const uint64_t biased = std::bit_cast<uint64_t>(max) >> 52;
+  if (std::isnan(a) || std::isnan(b) || biased == 0 || biased > 2044)
+    return vector_norm(v, max, std::isnan(a) || std::isnan(b));
+  const double scale = std::bit_cast<double>((2045 - biased) << 52);
+  return scaled_norm(v, scale) / scale;
 }
 
 Rational rational_horner(std::span<const Rational> c, const Rational& x) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,15 +183,49 @@ class LineReader {
   size_t map_pos_ = 0;  // read up to here
 };
 
+// The heap grown ahead by some 64 MB, that stretch marked for transparent huge pages and left
+// free at the top of the heap, where the next blocks are carved from. A long request's first
+// touch of its memory then costs one fault per 2 MB rather than one per 4 KB page; what is
+// never touched is never resident. Growth past the stretch gets ordinary pages, and nothing
+// is done when the heap does not grow where it lies (it is not where sbrk puts it).
+constexpr size_t kHugePage = size_t{2} << 20;
+// The block that makes the heap grow (below the 32 MB from which blocks are mapped on their
+// own) and the room the heap is grown by past it.
+constexpr size_t kGrowBlock = size_t{30} << 20;
+constexpr size_t kGrowPad = size_t{34} << 20;
+constexpr size_t kDefaultTopPad = size_t{128} << 10;
+
+void reserve_heap_in_huge_pages() {
+  const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
+  mallopt(M_TOP_PAD, static_cast<int>(kGrowPad));
+  // More than the top of the heap holds: the heap grows by the block and the pad.
+  const size_t size = mallinfo2().keepcost + kGrowBlock;
+  void* block = std::malloc(size);
+  mallopt(M_TOP_PAD, static_cast<int>(kDefaultTopPad));
+  if (!block) return;
+  const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
+  const auto at = reinterpret_cast<uintptr_t>(block);
+  // The block begins in the old top of the heap and ends in what was added. The one page
+  // written there so far holds the header of the top past the block's end: the 2 MB around it
+  // keep small pages (a huge page is made only where none is yet), far from where the next
+  // blocks begin.
+  const uintptr_t begin = (before + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = after & ~(kHugePage - 1);
+  if (at < before && before < at + size && at + size <= after && begin < end)
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  std::free(block);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Memory a request frees stays with the process for the next large block it asks for
   // (up to 32 MB a block is taken from the heap, and freed memory is not handed back below
-  // 256 MB): a long request copies its text several times over, and pages touched for the
-  // first time cost far more than the copying.
+  // 256 MB, more than the reserve below): a long request copies its text several times over,
+  // and pages touched for the first time cost far more than the copying.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  static_assert(kGrowBlock + kGrowPad < (size_t{256} << 20), "the reserve stays below the trim threshold");
   std::ios::sync_with_stdio(false);
   ov::Model pack_model;
   if (argc == 3 && std::strcmp(argv[1], "--pack") == 0) {
@@ -214,6 +249,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ov-solve: %s\n", e.what());
     return 1;
   }
+  // After the model is built: its many small blocks then lie below the reserve.
+  reserve_heap_in_huge_pages();
   // A line too long for the memory left gets the out-of-memory answer and is skipped to its
   // end; the requests after it are answered as usual.
   LineReader lines(STDIN_FILENO);

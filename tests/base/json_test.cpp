@@ -152,7 +152,7 @@ std::string number_list(size_t n, std::vector<std::string> texts, const char* se
 TEST(Json, LongNumberListsKeepEveryText) {
   const std::vector<std::string> texts = {"1.50", "-0", "1e400", "12345678901234567890123", "-2.5E-3", "0"};
   struct Case { size_t n; const char* sep; bool run; };
-  const Case cases[] = {{31, ",", false}, {32, ",", true}, {255, ", ", true}, {256, "\n,", true}, {1000, " ,\n\t ", true}};
+  const Case cases[] = {{31, ",", false}, {32, ",", true}, {255, ", ", true}, {256, "\n,", true}, {300, ",", true}, {1000, " ,\n\t ", true}};
   for (const Case& c : cases) {
     const std::string text = number_list(c.n, texts, c.sep);
     const Json v = *json_parse(text);

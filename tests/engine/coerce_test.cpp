@@ -314,7 +314,8 @@ TEST(Coerce, Vector) {
 // must give the number or the message a short list gives for it.
 TEST(Coerce, LongNumberListReadsAsAShortOne) {
   const InputSpec s = spec("vector");
-  for (const char* entry : {"-0", "7", "2.5e-3", "1e400", "-1e-400", "9223372036854775808", "-9223372036854775808"}) {
+  for (const char* entry : {"-0", "-0.0", "7", "2.5e-3", "1E5", "1e400", "-1e-400", "9007199254740993",
+                            "9223372036854775808", "-9223372036854775808"}) {
     SCOPED_TRACE(entry);
     std::string list = "[";
     for (int i = 0; i < 40; ++i) list += std::string(i ? "," : "") + (i == 33 ? entry : "1.5");

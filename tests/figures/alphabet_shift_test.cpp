@@ -5,13 +5,11 @@
 // rewrites the golden after a deliberate change; then read the diff.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "figures/families.h"
 #include "figures/make.h"
 #include "bar_texts.h"
 #include "figure_checks.h"
-#include "network_roots_fixtures.h"
+#include "fixture_support.h"
 #include "tests/figures/fixtures/fixture_runs.h"
 #include "geometry/model.h"
 
@@ -188,9 +186,7 @@ TEST(AlphabetShift, DispatchPicksTheFamilyAndNoGeometryAnswerGetsIt) {
   EXPECT_TRUE(found);
 
   // Neither this family nor the genotype family fires for a worked example of geometry.
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/worked_examples.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string& line : test::worked_examples()) {
     for (const Figure& f : figures_of_request(geometry_model(), *json_parse(line), test::frozen_clock)) {
       EXPECT_FALSE(f.title.starts_with("How far each letter of")) << line;
       EXPECT_EQ(f.title.find("genotype"), std::string::npos) << line;

@@ -14,7 +14,7 @@
 #include "figures/make.h"
 #include "bar_texts.h"
 #include "figure_checks.h"
-#include "network_roots_fixtures.h"
+#include "fixture_support.h"
 #include "tests/figures/fixtures/fixture_runs.h"
 
 namespace ov::figures {

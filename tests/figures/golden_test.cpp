@@ -4,31 +4,18 @@
 // the diff.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "engine/engine.h"
 #include "figures/families.h"
 #include "figures/make.h"
-#include "figure_checks.h"
+#include "fixture_support.h"
 #include "geometry/model.h"
 
 namespace ov::figures {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::vector<Figure> figures_for(const std::string& request_text) {
-  const Model& model = geometry_model();
-  solve_request(model, request_text);  // as the desktop does: the answer is cached first
-  return figures_of_request(model, *json_parse(request_text), test::frozen_clock);
+  return test::figures_for(geometry_model(), request_text);
 }
 
 // A context with only the given outputs, for the families that solve nothing.
@@ -70,32 +57,19 @@ std::vector<GoldenCase> golden_cases() {
 }
 
 TEST(Golden, OneFigurePerFamily) {
-  const bool update = std::getenv("OV_UPDATE_GOLDEN") != nullptr;
   for (const GoldenCase& c : golden_cases()) {
     SCOPED_TRACE(c.name);
     const Figure fig = c.make();
     ASSERT_FALSE(fig.svg.empty());
-    EXPECT_TRUE(test::well_formed_xml(fig.svg));
-    auto raster = render_figure(fig.svg, false, 2.0f);
-    ASSERT_TRUE(raster);
-    EXPECT_EQ(raster->width, 1040u);
-    EXPECT_EQ(raster->height, 680u);
-    const std::string path = std::string(OV_TEST_DATA_DIR) + "/golden/" + c.name + ".svg";
-    if (update) {
-      std::ofstream(path, std::ios::binary) << fig.svg;
-      continue;
-    }
-    EXPECT_EQ(fig.svg, read_file(path)) << "golden " << path;
+    test::expect_golden(c.name, fig);
   }
 }
 
 // Every worked example that is solved gets figures that parse and render; the examples that
 // sweep give at least one sweep.
 TEST(WorkedExamples, EveryFigureParsesAndRenders) {
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/worked_examples.jsonl");
-  std::string line;
   size_t requests = 0, with_sweep = 0;
-  while (std::getline(in, line)) {
+  for (const std::string& line : test::worked_examples()) {
     ++requests;
     SCOPED_TRACE(line);
     const std::vector<Figure> figs = figures_for(line);

@@ -3,13 +3,12 @@
 // procedure takes edges.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 #include "engine/engine.h"
 #include "figures/make.h"
 #include "geometry/model.h"
-#include "network_roots_fixtures.h"
+#include "fixture_support.h"
 
 namespace ov::figures {
 namespace {
@@ -252,13 +251,10 @@ TEST(NetworkDispatch, NodeNamesFilter) {
 // The geometry pack has no edges and no complex values: neither family answers any of its
 // worked examples.
 TEST(NetworkDispatch, NoGeometryAnswerIsANetworkOrRoots) {
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/worked_examples.jsonl");
-  ASSERT_TRUE(in);
-  std::string line;
-  while (std::getline(in, line)) {
-    const Model& model = geometry_model();
-    solve_request(model, line);
-    for (const Figure& f : figures_of_request(model, *json_parse(line), test::frozen_clock)) {
+  const std::vector<std::string> examples = test::worked_examples();
+  ASSERT_FALSE(examples.empty());
+  for (const std::string& line : examples) {
+    for (const Figure& f : test::figures_for(geometry_model(), line)) {
       EXPECT_FALSE(f.title.starts_with("The network of") || f.title.ends_with(" as a graph") ||
                    f.title.starts_with("The roots in the complex plane"))
           << line << ": " << f.title;

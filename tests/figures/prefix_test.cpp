@@ -6,11 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "base/text.h"
 #include "engine/engine.h"
@@ -18,18 +14,10 @@
 #include "figures/make.h"
 #include "figures/prefix.h"
 #include "geometry/model.h"
-#include "figure_checks.h"
-#include "tests/figures/fixtures/fixture_runs.h"
+#include "fixture_support.h"
 
 namespace ov::figures {
 namespace {
-
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::vector<char32_t> chars_of(std::string_view s) {
   std::vector<char32_t> out;
@@ -51,14 +39,7 @@ ProcResult run_words(std::string_view key, const ProcInputs& in) {
 }
 
 const Model& words_model() {
-  static const Model model = [] {
-    Model m;
-    auto pack = load_pack_text(read_text(std::string(OV_TEST_DATA_DIR) + "/prefix_pack.json"));
-    if (!pack) throw std::runtime_error("prefix pack: " + pack.error());
-    m.pack = std::move(*pack);
-    m.run = run_words;
-    return m;
-  }();
+  static const Model& model = test::pack_model("prefix_pack.json", run_words);
   return model;
 }
 
@@ -298,7 +279,6 @@ struct GoldenCase {
 };
 
 TEST(PrefixGolden, TheDispatcherPicksThePrefixFigures) {
-  const bool update = std::getenv("OV_UPDATE_GOLDEN") != nullptr;
   const GoldenCase cases[] = {
       {"prefix_plot", request_of("vowel_share", words({{"w", "strengthening"}})),
        "Share of vowels among the letters for growing prefixes of w"},
@@ -311,16 +291,7 @@ TEST(PrefixGolden, TheDispatcherPicksThePrefixFigures) {
     ASSERT_FALSE(figs.empty());
     const Figure& fig = figs[0];
     EXPECT_EQ(fig.title, c.title);
-    EXPECT_TRUE(test::well_formed_xml(fig.svg));
-    auto raster = render_figure(fig.svg, false, 2.0f);
-    ASSERT_TRUE(raster);
-    EXPECT_EQ(raster->width, 1040u);
-    const std::string path = std::string(OV_TEST_DATA_DIR) + "/golden/" + c.name + ".svg";
-    if (update) {
-      std::ofstream(path, std::ios::binary) << fig.svg;
-      continue;
-    }
-    EXPECT_EQ(fig.svg, read_text(path)) << "golden " << path;
+    test::expect_golden(c.name, fig);
   }
 }
 
@@ -340,14 +311,9 @@ TEST(PrefixDispatch, NotTriedOnceTheListHoldsTwoFigures) {
 
 // No geometry answer has a word input: no worked example gets a prefix figure.
 TEST(PrefixDispatch, NoWorkedExampleGetsAPrefixFigure) {
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/worked_examples.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    const Model& model = geometry_model();
-    solve_request(model, line);
-    for (const Figure& f : figures_of_request(model, *json_parse(line), test::frozen_clock))
+  for (const std::string& line : test::worked_examples())
+    for (const Figure& f : test::figures_for(geometry_model(), line))
       EXPECT_EQ(f.title.find(" prefixes of "), std::string::npos) << line;
-  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "figures/budget.h"
 #include "figures/make.h"
-#include "network_roots_fixtures.h"
+#include "fixture_support.h"
 
 namespace ov::figures {
 namespace {

@@ -5,19 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
-#include <sstream>
 
 #include "engine/engine.h"
 #include "figures/families.h"
 #include "figures/make.h"
 #include "figures/truth_layouts.h"
-#include "figure_checks.h"
-#include "tests/figures/fixtures/fixture_runs.h"
+#include "fixture_support.h"
 #include "geometry/model.h"
 
 namespace ov::figures {
@@ -35,31 +31,13 @@ ProcResult run_logic(std::string_view key, const ProcInputs& inputs) {
 }
 
 const Model& logic_model() {
-  static const Model model = [] {
-    Model m;
-    auto pack = load_pack_file(std::string(OV_TEST_DATA_DIR) + "/truth_table_pack.json");
-    if (!pack) throw std::runtime_error(pack.error());
-    m.pack = std::move(*pack);
-    m.run = run_logic;
-    return m;
-  }();
+  static const Model& model = test::pack_model("truth_table_pack.json", run_logic);
   return model;
 }
 
 // [SECTION] Helpers ---------------------------------------------------------------------
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The figures of a request as the desktop makes them: the answer solved (and cached) first.
-std::vector<Figure> figures_for(const Model& model, const std::string& request_text) {
-  solve_request(model, request_text);
-  return figures_of_request(model, *json_parse(request_text), test::frozen_clock);
-}
+using test::figures_for;
 
 std::optional<Figure> truth_figure(const std::string& request_text) {
   for (Figure& f : figures_for(logic_model(), request_text))
@@ -252,9 +230,7 @@ TEST(TruthTable, NoSweepOfNumbersInLogicTexts) {
 }
 
 TEST(TruthTable, NoGeometryAnswerGetsOne) {
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/worked_examples.jsonl");
-  std::string line;
-  while (std::getline(in, line))
+  for (const std::string& line : test::worked_examples())
     for (const Figure& f : figures_for(geometry_model(), line)) EXPECT_FALSE(f.title.starts_with("Truth table")) << line;
 }
 
@@ -293,19 +269,11 @@ std::vector<GoldenCase> golden_cases() {
 }
 
 TEST(TruthTableGolden, LayoutsAndFigures) {
-  const bool update = std::getenv("OV_UPDATE_GOLDEN") != nullptr;
   for (const GoldenCase& c : golden_cases()) {
     SCOPED_TRACE(c.name);
     const std::optional<Figure> fig = c.make();
     ASSERT_TRUE(fig);
-    EXPECT_TRUE(test::well_formed_xml(fig->svg));
-    ASSERT_TRUE(render_figure(fig->svg, false, 2.0f));
-    const std::string path = std::string(OV_TEST_DATA_DIR) + "/golden/truth_table_" + c.name + ".svg";
-    if (update) {
-      std::ofstream(path, std::ios::binary) << fig->svg;
-      continue;
-    }
-    EXPECT_EQ(fig->svg, read_file(path)) << "golden " << path;
+    test::expect_golden("truth_table_" + c.name, *fig);
   }
 }
 

@@ -170,7 +170,7 @@ PyValue ok_result() { return result_dict({{"v", fl(1.5)}, {"missing", py_none()}
 template <PyResult (*Check)(const PyValue&, const PyValue&)>
 ProcResult finish(PyResult bound) {
   ProcResult out;
-  finish_with_check(out, std::move(bound), ProcInputs{}, Check);
+  finish_with_check(out, std::move(bound), inputs_dict(ProcInputs{}), Check);
   return out;
 }
 

@@ -3,7 +3,11 @@
 // guard, vector_norm and rational_horner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "runtime/py.h"
 
@@ -94,6 +98,33 @@ TEST(PyArith, VectorNorm) {
   double v5[] = {1, NAN};
   EXPECT_TRUE(std::isnan(vector_norm(v5, 1, true)));
   EXPECT_EQ(*py_as_f64(*py_abs(py_complex(1e308, 1e308))), 1.4142135623730952e308);
+}
+
+// The two-magnitude form gives vector_norm's bits for every pair: the edges of the range
+// (zero, subnormal, near the top, infinite, NaN) with each other in either order, and
+// magnitudes spread over every exponent.
+TEST(PyArith, VectorNorm2IsVectorNormBitForBit) {
+  auto bits = [](double x) { return std::isnan(x) ? uint64_t{1} : std::bit_cast<uint64_t>(x); };
+  auto check = [&](double a, double b) {
+    double v[] = {a, b};
+    const double max = std::max({0.0, a > 0 ? a : 0.0, b > 0 ? b : 0.0});
+    ASSERT_EQ(bits(vector_norm2(a, b)), bits(vector_norm(v, max, std::isnan(a) || std::isnan(b)))) << a << " " << b;
+  };
+  const double edge[] = {0.0,    std::ldexp(1.0, -1074), 3 * std::ldexp(1.0, -1040), std::ldexp(1.0, -1022),
+                         0.1,    1.0,                    1234.5678,                  std::ldexp(1.0, 1021),
+                         1e308,  std::nextafter(INFINITY, 0.0), INFINITY,             NAN};
+  for (double a : edge)
+    for (double b : edge) check(a, b);
+  uint64_t state = 88172645463325252ull;  // xorshift
+  auto next = [&] {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    return std::bit_cast<double>(state & 0x7FEFFFFFFFFFFFFFull);  // finite, not negative
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const double a = next();
+    check(a, next());
+    check(a, std::ldexp(a, -30));  // near each other in size
+  }
 }
 
 TEST(PyArith, RationalHorner) {

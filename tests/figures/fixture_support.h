@@ -1,6 +1,6 @@
-// What the network and roots tests share: a model made of a fixture pack (data/*.json) and a
-// test-side `run`, contexts built by hand for the families that are called directly, and the
-// golden files of their figures.
+// What the figure tests share: the files under data/ (fixture packs, worked examples, golden
+// SVG texts), a model made of a fixture pack and a test-side `run`, the figures of a request as
+// the desktop makes them, and contexts built by hand for the families that are called directly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,17 +10,22 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/engine.h"
 #include "engine/pack.h"
 #include "figures/families.h"
+#include "figures/make.h"
 #include "figures/render.h"
 #include "figure_checks.h"
 #include "tests/figures/fixtures/fixture_runs.h"
 
 namespace ov::test {
 
+// The bytes of data/<name>; a file that cannot be read fails the test and reads as empty.
 inline std::string data_file(const std::string& name) {
   std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  if (!in) ADD_FAILURE() << "cannot read test data " << name;
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
@@ -31,6 +36,20 @@ inline const Model& pack_model(const std::string& name, RunFn run) {
   auto pack = load_pack_text(data_file(name));
   if (!pack) throw std::runtime_error(name + ": " + pack.error());
   return *new Model{std::move(*pack), std::move(run)};
+}
+
+// The worked examples' requests (data/worked_examples.jsonl), one JSON text each.
+inline std::vector<std::string> worked_examples() {
+  std::vector<std::string> lines;
+  std::stringstream in(data_file("worked_examples.jsonl"));
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  return lines;
+}
+
+// The figures of a request as the desktop makes them: the answer solved (and cached) first.
+inline std::vector<Figure> figures_for(const Model& model, const std::string& request_text) {
+  solve_request(model, request_text);
+  return figures_of_request(model, *json_parse(request_text), frozen_clock);
 }
 
 // A context built input by input and output by output; the declarations it points to live
@@ -69,21 +88,30 @@ inline bool body_has(const figures::MaybeBody& body, const std::string& fragment
   return body && body->body.find(fragment) != std::string::npos;
 }
 
-// The body wrapped as the dispatcher wraps it, checked as XML and drawn, and compared with
-// data/golden/<name>.svg (OV_UPDATE_GOLDEN=1 rewrites the file instead; read the diff).
-inline void expect_golden(const std::string& name, const figures::MaybeBody& body) {
-  ASSERT_TRUE(body) << name;
-  std::vector<Figure> list;
-  figures::svg_document(" Your inputs: x = 1.", name, list, body);
-  const std::string& svg = list.at(0).svg;
+// The document checked as XML and drawn (every figure is 520 x 340, so 1040 x 680 pixels at
+// twice the size), and its text compared with data/golden/<name>.svg (OV_UPDATE_GOLDEN=1
+// rewrites the file instead; read the diff).
+inline void expect_golden(const std::string& name, const Figure& figure) {
+  const std::string& svg = figure.svg;
   EXPECT_TRUE(well_formed_xml(svg)) << name;
-  EXPECT_TRUE(render_figure(svg, false, 1.0f)) << name;
+  auto raster = render_figure(svg, false, 2.0f);
+  ASSERT_TRUE(raster) << name;
+  EXPECT_EQ(raster->width, 1040u) << name;
+  EXPECT_EQ(raster->height, 680u) << name;
   const std::string path = std::string(OV_TEST_DATA_DIR) + "/golden/" + name + ".svg";
   if (std::getenv("OV_UPDATE_GOLDEN")) {
     std::ofstream(path, std::ios::binary) << svg;
     return;
   }
   EXPECT_EQ(svg, data_file("golden/" + name + ".svg")) << "golden " << path;
+}
+
+// The body wrapped as the dispatcher wraps it, then checked as above.
+inline void expect_golden(const std::string& name, const figures::MaybeBody& body) {
+  ASSERT_TRUE(body) << name;
+  std::vector<Figure> list;
+  figures::svg_document(" Your inputs: x = 1.", name, list, body);
+  expect_golden(name, list.at(0));
 }
 
 }  // namespace ov::test
