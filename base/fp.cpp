@@ -334,7 +334,8 @@ OV_FP_ENTRY double fp_log2(double x) {
   return fma_(r2, p, lo) + hi;
 }
 
-OV_FP_ENTRY double fp_pow(double x, double y) {
+// The body of fp_pow, inlined into each entry built from it.
+OV_FP_INLINE double pow_body(double x, double y) {
   uint64_t sign_bias = 0;
   uint64_t ix = bits_of(x);
   uint64_t iy = bits_of(y);
@@ -402,6 +403,13 @@ OV_FP_ENTRY double fp_pow(double x, double y) {
     special = true;
   }
   return exp_core(ehi, elo, sign_bias, special);
+}
+
+OV_FP_ENTRY double fp_pow(double x, double y) { return pow_body(x, y); }
+
+// One call for many squares: the powers do not wait on each other, and the loop overlaps them.
+OV_FP_ENTRY void fp_square_each(const double* xs, double* out, size_t n) {
+  for (size_t i = 0; i < n; i++) out[i] = pow_body(xs[i], 2.0);
 }
 
 OV_FP_ENTRY double fp_expm1(double x) {

@@ -7,6 +7,7 @@
 // underflow ±0, and domain errors NaN; callers decide what is an error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ov {
@@ -16,6 +17,8 @@ double fp_expm1(double x);
 double fp_log(double x);
 double fp_log2(double x);
 double fp_pow(double x, double y);
+// out[i] = fp_pow(xs[i], 2) for i < n, the same bits, faster than n calls.
+void fp_square_each(const double* xs, double* out, size_t n);
 double fp_sinh(double x);
 double fp_cosh(double x);
 double fp_tanh(double x);

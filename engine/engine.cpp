@@ -420,6 +420,7 @@ InputList take_request_inputs(Json& request) {
   Json* in = request.find("inputs");
   if (!in || !in->is_object()) return request_inputs(request);
   InputList inputs;
+  inputs.reserve(in->members().size());
   for (auto& [name, value] : in->members())
     inputs.emplace_back(name, value.is_string() ? InputValue::of_text(value.release_text()) : input_value_from_json(value));
   return inputs;

@@ -84,8 +84,8 @@ double round12_f64(double x) {
     if (digits <= 12) return x + 0.0;
   }
   // The 12 digits rounded from the exact value ('%.12g' writes the same number), read back.
-  *std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 11).ptr = '\0';
-  return std::strtod(buf, nullptr) + 0.0;
+  const char* const rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11).ptr;
+  return decimal_to_double(std::string_view(buf, rounded - buf)) + 0.0;
 }
 
 PyResult round12(const PyValue& x) {
@@ -503,8 +503,8 @@ double round9(double x) {
   for (; *p != 'e'; p++) digits += *p >= '0' && *p <= '9';
   std::from_chars(p + 1 + (p[1] == '+'), end, exp);
   if (digits - 1 - exp <= 9) return x;
-  *std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::fixed, 9).ptr = '\0';
-  return std::strtod(buf, nullptr);
+  const char* const rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 9).ptr;
+  return decimal_to_double(std::string_view(buf, rounded - buf));
 }
 
 // ---- Check comparisons ----

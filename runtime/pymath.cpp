@@ -276,21 +276,44 @@ void two_sum(double a, double b, double& s, double& e) {
 // The correctly rounded sum when a double-double accumulation already decides it: the
 // accumulated (hi, lo) lies within n^2 u^2 sum|x| of the exact sum (at most 3e-22 sum|x| for
 // n <= 65536, taken here as 1e-20 sum|x|), so when r = hi + lo rounded sits farther than that
-// inside its rounding interval, r is the exact sum rounded. False when that cannot be told
-// (a term or the sum not finite, a zero sum, too many terms): the exact algorithm decides.
+// inside its rounding interval, r is the exact sum rounded. The terms go to eight independent
+// accumulations, summed as a ninth at the end (their additions do not wait on each other; the
+// bound holds for the whole as for one chain of n + 16 terms). False when that cannot be told
+// (a term not finite, a sum near the overflow, a zero sum, too many terms): the exact
+// algorithm decides.
 bool fsum_by_double_double(std::span<const double> xs, double& out) {
-  if (xs.size() > 65536) return false;
-  double hi = 0.0, lo = 0.0, abs_sum = 0.0;
-  for (double x : xs) {
+  const size_t n = xs.size();
+  if (n > 65536) return false;
+  constexpr size_t LANES = 8;
+  double his[LANES] = {}, los[LANES] = {}, abs_sums[LANES] = {};
+  size_t i = 0;
+  for (; i + LANES <= n; i += LANES)
+    for (size_t j = 0; j < LANES; j++) {
+      double s, e;
+      two_sum(his[j], xs[i + j], s, e);
+      his[j] = s;
+      los[j] += e;
+      abs_sums[j] += std::fabs(xs[i + j]);
+    }
+  for (size_t j = 0; i < n; i++, j++) {
     double s, e;
-    two_sum(hi, x, s, e);
+    two_sum(his[j], xs[i], s, e);
+    his[j] = s;
+    los[j] += e;
+    abs_sums[j] += std::fabs(xs[i]);
+  }
+  double hi = 0.0, lo = 0.0, abs_sum = 0.0;
+  for (size_t j = 0; j < LANES; j++) {
+    double s, e;
+    two_sum(hi, his[j], s, e);
     hi = s;
-    lo += e;
-    abs_sum += std::fabs(x);
+    lo += e + los[j];
+    abs_sum += abs_sums[j];
   }
   double r, e;
   two_sum(hi, lo, r, e);
-  if (!std::isfinite(abs_sum) || !std::isfinite(r) || r == 0.0) return false;
+  // Below 1e307 no partial sum of either algorithm can overflow.
+  if (!(abs_sum < 1e307) || !std::isfinite(r) || r == 0.0) return false;
   const double a = std::fabs(r);
   const double half_up = (std::nextafter(a, INFINITY) - a) / 2;
   const double half_down = (a - std::nextafter(a, 0.0)) / 2;

@@ -10,6 +10,7 @@
 // Each check recomputes the answer by a second route (Pappus, Pythagoras, an integral, an
 // inverted formula) on the inputs as supplied and the rounded outputs; its residual is the
 // largest relative difference, NaN (never passing) as soon as an output is not finite.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -219,16 +220,18 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
 constexpr int SIMPSON_N = 4096;
 constexpr int SIMPSON_NODES = SIMPSON_N + 1;
 
-// cos t and sin t at the Simpson nodes t = -pi/2 + i * (pi / 4096): the same for every
-// spheroid, so they are computed once (the very values the check would compute each time).
+// cos t, sin t and Simpson's weight at the nodes t = -pi/2 + i * (pi / 4096): the same for
+// every spheroid, so they are computed once (the very values the check would compute each
+// time; the weights 1, 4, 2, ..., 4, 1 as the floats the integer weights become).
 struct SimpsonNodes {
-  std::array<double, SIMPSON_NODES> cos_t, sin_t;
+  std::array<double, SIMPSON_NODES> cos_t, sin_t, weight;
   SimpsonNodes() {
     const double h = PI / SIMPSON_N;
     for (int i = 0; i < SIMPSON_NODES; i++) {
       const double t = (-PI / 2) + i * h;
       cos_t[i] = std::cos(t);
       sin_t[i] = std::sin(t);
+      weight[i] = (i == 0 || i == SIMPSON_N) ? 1 : (i % 2 ? 4 : 2);
     }
   }
 };
@@ -238,35 +241,124 @@ const SimpsonNodes& simpson_nodes() {
   return nodes;
 }
 
-// x ** 2 for every x of xs, with the bits of the power routine: x * x wherever the exact
-// square lies within 0.47 units in the last place of x * x (the routine errs by at most 0.52
-// units, so it cannot reach the other neighbour, 0.53 or more away), the routine itself
-// elsewhere (near a tie, and outside the range where x * x and its exact error stay normal).
-// The first loop has no branch, so it runs at the speed of the multiplications; Overflow as
-// pow_f64.
-PyStatus squares_like_pow(const std::array<double, SIMPSON_NODES>& xs, std::array<double, SIMPSON_NODES>& out) {
+// x ** 2 by the power routine against p = x * x. Where the exact square lies within 0.47
+// units in the last place of p, the routine gives p (it errs by at most 0.52 units, so it
+// cannot reach a neighbour 0.53 or more away); farther out, up to the tie, it gives p or the
+// neighbour of p on the exact square's side, and only the routine tells which. Both hold
+// while x * x and its exact error stay normal (1e-140 < |x| < 1e150); outside, only the
+// routine tells.
+constexpr double SQUARE_MIN = 1e-140, SQUARE_MAX = 1e150;
+
+// x * x - p for p = x * x: exact for SQUARE_MIN < |x| < SQUARE_MAX.
+inline double square_error(double x, double p) {
   constexpr double SPLIT = 134217729.0;  // 2^27 + 1: Veltkamp's split into 26-bit halves
-  std::array<double, SIMPSON_NODES> margin;
+  const double t = SPLIT * x, hi = t - (t - x), lo = x - hi;
+  return ((hi * hi - p) + 2.0 * (hi * lo)) + lo * lo;
+}
+
+// 1 when p = x * x is the routine's x ** 2 by the rule above, else 0. Integer arithmetic on
+// the bits, no comparison of doubles and no branch, so that a loop of these is vectorized
+// (bit patterns of doubles of one sign order as the doubles do; the top bit of a difference
+// is its sign).
+inline uint64_t square_is_product(double x, double p) {
+  constexpr uint64_t EXPONENT = 0x7ff0000000000000ull, INF = EXPONENT;
+  const double ulp = std::bit_cast<double>((std::bit_cast<uint64_t>(p) & EXPONENT) - (52ull << 52));
+  const uint64_t margin = std::bit_cast<uint64_t>(0.47 * ulp - std::fabs(square_error(x, p)));
+  const uint64_t ax = std::bit_cast<uint64_t>(std::fabs(x));
+  const uint64_t positive = ((0 - margin) >> 63) & ((margin - INF) >> 63);  // 0 < margin < inf
+  const uint64_t in_range =
+      ((std::bit_cast<uint64_t>(SQUARE_MIN) - ax) >> 63) & ((ax - std::bit_cast<uint64_t>(SQUARE_MAX)) >> 63);
+  return positive & in_range;
+}
+
+// The other double x ** 2 may be when square_is_product is 0; NaN when only the routine tells.
+// p is positive and normal there: its neighbours are the next bit patterns.
+double square_neighbour(double x, double p) {
+  const double ax = std::fabs(x);
+  if (!(ax > SQUARE_MIN && ax < SQUARE_MAX)) return std::nan("");
+  return std::bit_cast<double>(std::bit_cast<uint64_t>(p) + (square_error(x, p) > 0 ? 1 : -1));
+}
+
+// The integrand's term at a node from its two squares.
+inline double simpson_term(const SimpsonNodes& nodes, int i, double u, double w) {
+  return nodes.weight[i] * (nodes.cos_t[i] * std::sqrt(u + w));
+}
+
+// Wider vectors where the CPU has them: the same operations on each node, the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
+#define OV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define OV_VECTOR_CLONES
+#endif
+
+// Every node's term with its squares as products, and which products are the routine's
+// squares: bit 0 for (a sin t)^2, bit 1 for (c cos t)^2.
+OV_VECTOR_CLONES void terms_by_product(const SimpsonNodes& nodes, double a, double c,
+                                       std::array<double, SIMPSON_NODES>& terms,
+                                       std::array<uint64_t, SIMPSON_NODES>& by_product) {
   for (int i = 0; i < SIMPSON_NODES; i++) {
-    const double x = xs[i], p = x * x;
-    const double t = SPLIT * x, hi = t - (t - x), lo = x - hi;
-    const double err = ((hi * hi - p) + 2.0 * (hi * lo)) + lo * lo;  // x*x - p, as exact as needed
-    const double ulp = std::bit_cast<double>((std::bit_cast<uint64_t>(p) & 0x7ff0000000000000ull) - (52ull << 52));
-    out[i] = p;
-    margin[i] = 0.47 * ulp - std::fabs(err);
+    const double x = a * nodes.sin_t[i], y = c * nodes.cos_t[i];
+    const double u = x * x, w = y * y;
+    by_product[i] = square_is_product(x, u) | (square_is_product(y, w) << 1);
+    terms[i] = nodes.weight[i] * (nodes.cos_t[i] * std::sqrt(u + w));
   }
-  for (int i = 0; i < SIMPSON_NODES; i++) {
-    const double ax = std::fabs(xs[i]);
-    if (margin[i] > 0.0 && ax > 1e-140 && ax < 1e150) continue;
-    OV_TRY(v, pow_f64(xs[i], 2));
-    out[i] = v;
+}
+
+// The nodes whose products may not both be the routine's squares, as bits: bit j of word b
+// for node 64 b + j.
+using NodeSet = std::array<uint64_t, (SIMPSON_NODES + 63) / 64>;
+
+// The terms at the nodes of `pending`. Where every choice of the candidate squares gives the
+// same term (the rounding of the sum or of the square root absorbs the difference), the term
+// stands; elsewhere the routine decides, for up to CHUNK nodes at a time. Overflow as pow_f64
+// when a finite base squares to infinity.
+PyStatus settle_terms(const SimpsonNodes& nodes, double a, double c, NodeSet pending,
+                      std::array<double, SIMPSON_NODES>& terms,
+                      const std::array<uint64_t, SIMPSON_NODES>& by_product) {
+  constexpr int CHUNK = 256;
+  size_t word = 0;
+  while (word < pending.size()) {
+    std::array<double, 2 * CHUNK> bases, squares;
+    std::array<int, CHUNK> nodes_left;
+    int left = 0, count = 0;
+    while (left < CHUNK) {
+      while (word < pending.size() && pending[word] == 0) word++;
+      if (word == pending.size()) break;
+      const int i = static_cast<int>(64 * word) + std::countr_zero(pending[word]);
+      pending[word] &= pending[word] - 1;
+      const double x = a * nodes.sin_t[i], y = c * nodes.cos_t[i];
+      const double u = x * x, w = y * y, t = terms[i];
+      const bool u_known = by_product[i] & 1, w_known = by_product[i] & 2;
+      const double u2 = u_known ? u : square_neighbour(x, u);
+      const double w2 = w_known ? w : square_neighbour(y, w);
+      // NaN (only the routine tells) never compares equal.
+      if ((u_known || simpson_term(nodes, i, u2, w) == t) && (w_known || simpson_term(nodes, i, u, w2) == t) &&
+          (u_known || w_known || simpson_term(nodes, i, u2, w2) == t))
+        continue;
+      nodes_left[left++] = i;
+      if (!u_known) bases[count++] = x;
+      if (!w_known) bases[count++] = y;
+    }
+    fp_square_each(bases.data(), squares.data(), static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+      if (std::isinf(squares[k]) && std::isfinite(bases[k])) return unexpected(py_overflow());
+    count = 0;
+    for (int k = 0; k < left; k++) {
+      const int i = nodes_left[k];
+      double u = a * nodes.sin_t[i], w = c * nodes.cos_t[i];
+      u = (by_product[i] & 1) ? u * u : squares[count++];
+      w = (by_product[i] & 2) ? w * w : squares[count++];
+      terms[i] = simpson_term(nodes, i, u, w);
+    }
   }
   return {};
 }
 
 // The surface area again as Simpson's rule with 4096 intervals over the meridian
 // (a cos t, c sin t), t from -pi/2 to pi/2: S = 2 pi a * integral of cos t * sqrt((a sin t)^2
-// + (c cos t)^2); the volume by its closed form.
+// + (c cos t)^2); the volume by its closed form. Each term as the integrand computes it, its
+// squares as the power routine gives them: the products first, for every node in one loop
+// without branches, then the few nodes where the routine's squares may differ.
 PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(a, in_f64(in, "a"));
   OV_TRY(c, in_f64(in, "c"));
@@ -274,17 +366,17 @@ PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   const SimpsonNodes& nodes = simpson_nodes();
   // Per node as the runtime counts it: the weight's tests, x, the integrand and the product.
   OV_TRY_OK(charge_steps(11ull * SIMPSON_NODES));
-  std::array<double, SIMPSON_NODES> as, cc, u, w, terms;
-  for (int i = 0; i < SIMPSON_NODES; i++) {
-    as[i] = a * nodes.sin_t[i];
-    cc[i] = c * nodes.cos_t[i];
+  std::array<double, SIMPSON_NODES> terms;
+  std::array<uint64_t, SIMPSON_NODES> by_product;
+  terms_by_product(nodes, a, c, terms, by_product);
+  NodeSet pending;
+  for (size_t word = 0; word < pending.size(); word++) {
+    const int from = static_cast<int>(64 * word), to = std::min(SIMPSON_NODES, from + 64);
+    uint64_t bits = 0;
+    for (int i = from; i < to; i++) bits |= static_cast<uint64_t>(by_product[i] != 3) << (i - from);
+    pending[word] = bits;
   }
-  OV_TRY_OK(squares_like_pow(as, u));
-  OV_TRY_OK(squares_like_pow(cc, w));
-  for (int i = 0; i < SIMPSON_NODES; i++) {
-    const int weight = (i == 0 || i == SIMPSON_N) ? 1 : (i % 2 ? 4 : 2);
-    terms[i] = weight * (nodes.cos_t[i] * std::sqrt(u[i] + w[i]));
-  }
+  OV_TRY_OK(settle_terms(nodes, a, c, pending, terms, by_product));
   OV_TRY(total, math_fsum(terms));
   const double s_num = ((((2 * PI) * a) * total) * h) / 3;
   OV_TRY(S, in_f64(out, "surface_area"));
