@@ -265,10 +265,11 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
   a.name = procedure.name;
   a.equation = procedure.method;
   a.assumptions = procedure.assumptions;
-  for (const std::string& symbol : state.number_order) {
+  a.read_inputs.reserve(state.si.size() + state.text_inputs.size());
+  // state.si holds the numbers in first-seen order with their SI values.
+  for (const auto& [symbol, si] : state.si) {
     const InputSpec* in = find_input(procedure, symbol);
-    a.read_inputs.push_back(ReadInput{symbol, in ? kind_unit(model, in->kind) : std::string(),
-                                      state.si_numbers.at(symbol), std::string()});
+    a.read_inputs.push_back(ReadInput{symbol, in ? kind_unit(model, in->kind) : std::string(), si, std::string()});
   }
   for (const auto& [symbol, text] : state.text_inputs)
     a.read_inputs.push_back(ReadInput{symbol, std::string(), std::nan(""), text});
@@ -291,8 +292,9 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
   state.number_order.reserve(inputs.size());
   state.si.reserve(inputs.size());
   auto put_number = [&](const std::string& symbol, double si) {
-    if (!state.si_numbers.count(symbol)) state.number_order.push_back(symbol);
-    state.si_numbers[symbol] = si;
+    auto [at, first] = state.si_numbers.try_emplace(symbol, si);
+    if (first) state.number_order.push_back(symbol);
+    else at->second = si;
     proc_inputs.set(symbol, ProcInput::of_number(si));
   };
   auto put_text = [&](const std::string& symbol, const std::string& text) {

@@ -14,6 +14,8 @@
 //           solid_angle_triangle · Rows
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/helpers.h"
@@ -187,6 +189,38 @@ PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& output
 // line_plane_intersection
 // =========================================================================================
 
+// The intersection below for whole written values of magnitude at most 2^20 (the usual
+// case), in 64-bit integers: L = 1, every product and sum stays below 2^63, and where the
+// numerators and denominators stay within 2^53 one division of doubles is the exact quotient
+// rounded, as the fractions give it (the sign of a zero aside, which the callers' + 0.0
+// drops). Nothing when the values are not such or the terms grow larger.
+struct SmallSolution {
+  int64_t denom;
+  double x, y, z, t;
+};
+
+std::optional<SmallSolution> small_whole_solution(const double (&values)[10]) {
+  constexpr double LIMIT = 0x1p20;
+  constexpr int64_t EXACT = int64_t{1} << 53;
+  int64_t v[10];
+  for (int i = 0; i < 10; i++) {
+    if (!(std::fabs(values[i]) <= LIMIT) || values[i] != std::trunc(values[i])) return std::nullopt;
+    v[i] = static_cast<int64_t>(values[i]);
+  }
+  SmallSolution out{v[6] * v[3] + v[7] * v[4] + v[8] * v[5], 0, 0, 0, 0};
+  if (out.denom == 0) return out;
+  const int64_t num = v[6] * v[0] + v[7] * v[1] + v[8] * v[2] + v[9];
+  const int64_t xs[3] = {v[0] * out.denom - num * v[3], v[1] * out.denom - num * v[4], v[2] * out.denom - num * v[5]};
+  for (int64_t n : {out.denom, num, xs[0], xs[1], xs[2]})
+    if (n > EXACT || n < -EXACT) return std::nullopt;
+  const double d = static_cast<double>(out.denom);
+  out.x = static_cast<double>(xs[0]) / d;
+  out.y = static_cast<double>(xs[1]) / d;
+  out.z = static_cast<double>(xs[2]) / d;
+  out.t = static_cast<double>(-num) / d;
+  return out;
+}
+
 PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const PyValue& z0_, const PyValue& dx_,
                                  const PyValue& dy_, const PyValue& dz_, const PyValue& a_, const PyValue& b_,
                                  const PyValue& c_, const PyValue& d_) {
@@ -202,6 +236,13 @@ PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const P
   // are L times the written ones): n.v = n'.v' / L^2, and with num' = n'.P0' + d' L,
   // t = -num' / (n'.v') and X = P0 + t v = (P0' (n'.v') - num' v') / (L (n'.v')).
   const double values[10] = {x0, y0, z0, dx, dy, dz, plane.a, plane.b, plane.c, plane.d};
+  if (std::optional<SmallSolution> small = small_whole_solution(values)) {
+    OV_TRY_OK(charge_steps(5 + 1));
+    if (small->denom == 0)
+      return unexpected(py_value_error("the line is parallel to the plane (or lies in it): no single intersection point"));
+    OV_TRY_OK(charge_steps(8 + 6 + 4));
+    return result_dict({{"x", f(small->x + 0.0)}, {"y", f(small->y + 0.0)}, {"z", f(small->z + 0.0)}, {"t", f(small->t + 0.0)}});
+  }
   const ScaledIntegers q = scale_to_integers(values);
   const std::vector<mpz_class>& v = q.ints;
   const mpz_class denom = v[6] * v[3] + v[7] * v[4] + v[8] * v[5];
