@@ -9,8 +9,10 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -222,12 +224,32 @@ struct NumberToken {
   bool valid;   // the run is one number as JSON's grammar writes it
 };
 
+// The end of the run of digits from `i`. Eight bytes are looked at together where they lie
+// in memory in reading order (a number's digits come in runs of a dozen or more).
+size_t digits_end(std::string_view t, size_t i) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kZeros = 0x3030303030303030ull, kOver9 = 0x7676767676767676ull,
+                       kHigh = 0x8080808080808080ull;
+    for (; i + 8 <= t.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, t.data() + i, 8);
+      // A digit byte becomes 0..9; any other byte gets its high bit set, by itself or by the
+      // addition (whose carry can only reach the bytes after a byte already marked).
+      const uint64_t v = word ^ kZeros;
+      const uint64_t other = ((v + kOver9) | v) & kHigh;
+      if (other) return i + static_cast<size_t>(std::countr_zero(other) / 8);
+    }
+  }
+  while (i < t.size() && is_digit(t[i])) ++i;
+  return i;
+}
+
 NumberToken scan_number(std::string_view t, size_t at) {
   size_t i = at;
   const size_t n = t.size();
   auto digits = [&] {
     const size_t from = i;
-    while (i < n && is_digit(t[i])) ++i;
+    i = digits_end(t, i);
     return i > from;
   };
   bool valid = true;

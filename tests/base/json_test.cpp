@@ -208,6 +208,28 @@ TEST(Json, MixedAndNestedListsReadAsNodes) {
   EXPECT_NE(object.find("b")->items()[1].number_run(), nullptr);
 }
 
+// Digits are scanned eight at a time: a run of digits of every length, in each part of a
+// number, ends where it ends, before a byte just outside '0'..'9' as well, in a long list (read
+// in one run) and a short one.
+TEST(Json, DigitRunsOfEveryLengthEndWhereTheyEnd) {
+  for (size_t length = 1; length <= 20; ++length) {
+    const std::string digits = std::string("98765432109876543210").substr(0, length);
+    for (const std::string& number : {digits, "-" + digits, "0." + digits, "1" + digits + "e-" + digits,
+                                      digits + "." + digits + "E+1"}) {
+      for (size_t count : {3, 300}) {
+        std::string list = "[";
+        for (size_t k = 0; k < count; ++k) list += (k ? "," : "") + number;
+        auto v = json_parse(list + "]");
+        ASSERT_TRUE(v) << number;
+        ASSERT_EQ(v->size(), count);
+        EXPECT_EQ(v->items().back().number_text(), number);
+        for (const char* after : {"/", ":", "\x80", "x"})
+          EXPECT_FALSE(json_parse(list + after + "]")) << number << after;
+      }
+    }
+  }
+}
+
 // A malformed number inside a long list is refused where it stands.
 TEST(Json, MalformedNumberInALongListIsRefused) {
   const std::string numbers = number_list(100, {"1.25"});
