@@ -581,6 +581,35 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
 // tangent_from_point
 // =========================================================================================
 
+// Where the point lies, on the written values: the sign of gap = |P - C|^2 - r^2, and when
+// it is positive the doubles nearest to |P - C|^2 and to gap (too_large when one is beyond
+// the doubles). Small whole values (the usual case) in integers, others as fractions.
+struct PointGap {
+  int sign;
+  double d2 = 0.0, gap = 0.0;
+  bool too_large = false;
+};
+
+PointGap point_gap(double cx, double cy, double r, double px, double py) {
+  const double written[5] = {cx, cy, r, px, py};
+  if (int64_t w[5]; small_wholes(written, w)) {
+    const int64_t dx = w[3] - w[0], dy = w[4] - w[1], d2 = dx * dx + dy * dy, gap = d2 - w[2] * w[2];
+    PointGap out{gap > 0 ? 1 : (gap < 0 ? -1 : 0)};
+    if (out.sign <= 0 || (exact_quotient(d2, 1, out.d2) && exact_quotient(gap, 1, out.gap))) return out;
+  }
+  Rational dx = to_fraction(px) - to_fraction(cx);
+  Rational dy = to_fraction(py) - to_fraction(cy);
+  Rational d2 = dx * dx + dy * dy;
+  Rational R = to_fraction(r);
+  Rational gap = d2 - R * R;
+  PointGap out{sgn(gap)};
+  if (out.sign > 0) {
+    out.d2 = rational_to_f64(d2, &out.too_large);
+    out.gap = rational_to_f64(gap, &out.too_large);
+  }
+  return out;
+}
+
 PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
                             const PyValue& px_, const PyValue& py_) {
   OV_TRY(cx, require_finite(cx_, "cx"));
@@ -589,22 +618,16 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
 
-  // Where the point lies, on the written values.
-  Rational dx = to_fraction(px) - to_fraction(cx);
-  Rational dy = to_fraction(py) - to_fraction(cy);
-  Rational d2 = dx * dx + dy * dy;
-  Rational R = to_fraction(r);
-  Rational gap = d2 - R * R;
+  const PointGap g = point_gap(cx, cy, r, px, py);
   OV_TRY_OK(charge_steps(5));
-  if (sgn(gap) < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
-  if (sgn(gap) == 0)
+  if (g.sign < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
+  if (g.sign == 0)
     return result_dict({{"length", f(0.0)}, {"x1", f(px)}, {"y1", f(py)}, {"x2", f(px)}, {"y2", f(py)}});
 
   double ux = px - cx, uy = py - cy;
-  bool too_large = false;
-  double d2f = rational_to_f64(d2, &too_large);
-  double length = std::sqrt(rational_to_f64(gap, &too_large));
-  if (too_large) return unexpected(py_overflow());  // float() of a square beyond doubles
+  const double d2f = g.d2;
+  double length = std::sqrt(g.gap);
+  if (g.too_large) return unexpected(py_overflow());  // float() of a square beyond doubles
   OV_TRY(k, div_f64(r * r, d2f));
   OV_TRY(h, div_f64(r * length, d2f));
   Pt t1{(cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux)};

@@ -532,6 +532,50 @@ mpz_class det3(const Matrix3Z& m) {
 }
 
 
+// The sphere below for small whole written values (the usual case) in 128-bit integers:
+// L = 1, the matrix entries stay within 2^22, the right-hand sides within 2^43, the
+// determinants within 2^90; the quotients are the fractions' when one division of doubles
+// gives them. Nothing when the values are not such or the terms grow larger.
+struct SmallSphere {
+  bool found;  // false: the points are coplanar
+  double centre[3], radius2;
+};
+
+std::optional<SmallSphere> small_whole_sphere(const double (&values)[12]) {
+  int64_t p[12];
+  if (!small_wholes(values, p)) return std::nullopt;
+  Int128 A[3][3], b[3];
+  for (int i = 1; i <= 3; i++) {
+    b[i - 1] = 0;
+    for (int k = 0; k < 3; k++) {
+      A[i - 1][k] = 2 * (p[3 * i + k] - p[k]);
+      b[i - 1] += p[3 * i + k] * p[3 * i + k] - p[k] * p[k];
+    }
+  }
+  auto det = [](const Int128 (&m)[3][3]) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  };
+  const Int128 D = det(A);
+  SmallSphere out{D != 0, {0, 0, 0}, 0};
+  if (!out.found) return out;
+  constexpr Int128 SQUARE_SAFE = Int128{1} << 62;
+  Int128 r2 = 0;
+  for (int j = 0; j < 3; j++) {
+    Int128 M[3][3];
+    for (int i = 0; i < 3; i++)
+      for (int k = 0; k < 3; k++) M[i][k] = k == j ? b[i] : A[i][k];
+    const Int128 det_j = det(M);
+    const Int128 diff = p[j] * D - det_j;
+    if (diff >= SQUARE_SAFE || diff <= -SQUARE_SAFE || D >= SQUARE_SAFE || D <= -SQUARE_SAFE ||
+        !exact_quotient(det_j, D, out.centre[j]))
+      return std::nullopt;
+    r2 += diff * diff;
+  }
+  if (!exact_quotient(r2, D * D, out.radius2)) return std::nullopt;
+  return out;
+}
+
 PyResult sphere_four_points(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 4));
   // The written values over one common denominator L: integer points P' = L P, so the exact
@@ -541,6 +585,15 @@ PyResult sphere_four_points(const PyValue& points) {
     values[3 * i] = pts[i].x;
     values[3 * i + 1] = pts[i].y;
     values[3 * i + 2] = pts[i].z;
+  }
+  if (std::optional<SmallSphere> small = small_whole_sphere(values)) {
+    OV_TRY_OK(charge_steps(3 * 6 + 3 * 9 + 17 + 1));
+    if (!small->found) return unexpected(py_value_error("the four points are coplanar: no unique sphere passes through them"));
+    OV_TRY_OK(charge_steps(3 * 18 + 9 + 3));
+    return result_dict({{"cx", f(small->centre[0] + 0.0)},
+                        {"cy", f(small->centre[1] + 0.0)},
+                        {"cz", f(small->centre[2] + 0.0)},
+                        {"radius", f(std::sqrt(small->radius2))}});
   }
   const ScaledIntegers q = scale_to_integers(values);
   const mpz_class& L = q.den;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -66,6 +67,41 @@ const testing::SolveRow ROWS[] = {
      "INVALID_INPUT", R"(Sphere through four points (circumsphere of a tetrahedron): the four points are coplanar: no unique sphere passes through them.)"},
     {R"({"key":"sphere_four_points","inputs":{}})", "NEEDS_INPUT", R"(sphere_four_points needs points)"},
 };
+
+// Small whole coordinates are solved in integers, larger ones as fractions: a sphere and a
+// line-plane meeting, and the same figures times 2^21 (beyond the integers' range), agree
+// through either route; coplanar points and a parallel line are refused by both.
+TEST(SolidCoordinate, SmallAndScaledInputsAgree) {
+  for (double scale : {1.0, 0x1p21}) {
+    SCOPED_TRACE(scale);
+    ProcInputs sphere;
+    sphere.set("points", ProcInput::of_vector({1 * scale, 2 * scale, 0, -3 * scale, 1 * scale, 4 * scale, 0, 0,
+                                               5 * scale, 2 * scale, -1 * scale, 1 * scale}));
+    ProcResult r = run("sphere_four_points", sphere);
+    ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
+    EXPECT_LE(r.residual, 1e-9);
+    const double centre[3] = {r.outputs[0].second.as_double(), r.outputs[1].second.as_double(),
+                              r.outputs[2].second.as_double()};
+    const double radius = r.outputs[3].second.as_double();
+    for (const auto& p : {std::array<double, 3>{1, 2, 0}, {-3, 1, 4}, {0, 0, 5}, {2, -1, 1}})
+      EXPECT_NEAR(std::hypot(p[0] * scale - centre[0], p[1] * scale - centre[1], p[2] * scale - centre[2]), radius,
+                  1e-9 * radius);
+    sphere.set("points", ProcInput::of_vector({0, 0, 0, scale, 0, 0, 0, scale, 0, scale, scale, 0}));
+    EXPECT_EQ(run("sphere_four_points", sphere).kind, ProcResult::Kind::Refused);
+
+    ProcInputs line;
+    const double lp[10] = {1, 0, 0, 1, 2, 3, 1, 1, 1, -7};
+    const char* names[10] = {"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"};
+    for (int i = 0; i < 10; i++) line.set(names[i], ProcInput::of_number(i < 3 || i == 9 ? lp[i] * scale : lp[i]));
+    r = run("line_plane_intersection", line);
+    ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
+    EXPECT_LE(r.residual, 1e-9);
+    const double t = r.outputs[3].second.as_double();
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(r.outputs[k].second.as_double(), lp[k] * scale + t * lp[3 + k], 1e-9 * scale);
+    line.set("dz", ProcInput::of_number(-3));
+    EXPECT_EQ(run("line_plane_intersection", line).kind, ProcResult::Kind::Refused);
+  }
+}
 
 TEST(SolidCoordinate, WorkedExamplesRefusalsAndMissingInputs) {
   for (const testing::SolveRow& row : ROWS) testing::expect_solve_row(row);
