@@ -3,6 +3,13 @@
 // A plain tagged union rather than a std::variant: the runtime returns one per arithmetic
 // operation, and the success path must cost no more than a flag test (no index visit, no
 // out-of-line variant machinery).
+// An error that is not trivially copyable (a PyError or a std::string holds a string) is
+// kept on the heap and the result holds only its pointer. A string keeps a pointer to its
+// own inline buffer, so a result holding one in place has its address taken wherever an
+// error is moved into it, and the compiler then keeps every such result in memory, success
+// path included: a chain of float operations would pass each value through the stack. With
+// the pointer, a result the caller tests and unwraps at once lives in registers; errors pay
+// one allocation each.
 #pragma once
 
 #include <cassert>
@@ -24,8 +31,10 @@ Unexpected<std::decay_t<E>> unexpected(E&& e) {
 
 template <class T, class E>
 class [[nodiscard]] Expected {
+  static constexpr bool kBoxed = !std::is_trivially_copyable_v<E>;
   static constexpr bool kNothrowMove =
       std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_constructible_v<E>;
+  using ErrorSlot = std::conditional_t<kBoxed, E*, E>;
 
  public:
   Expected() requires std::is_default_constructible_v<T> : ok_(true) { std::construct_at(&val_); }
@@ -36,21 +45,29 @@ class [[nodiscard]] Expected {
              !std::is_same_v<std::decay_t<U>, T>)
   Expected(U&& v) : ok_(true) { std::construct_at(&val_, std::forward<U>(v)); }
   template <class G>
-  Expected(Unexpected<G> u) : ok_(false) { std::construct_at(&err_, std::move(u.error)); }
+  Expected(Unexpected<G> u) : ok_(false) {
+    if constexpr (kBoxed)
+      err_ = new E(std::move(u.error));
+    else
+      std::construct_at(&err_, std::move(u.error));
+  }
 
   Expected(const Expected& o)
     requires(std::is_copy_constructible_v<T> && std::is_copy_constructible_v<E>)
       : ok_(o.ok_) {
     if (ok_) [[likely]]
       std::construct_at(&val_, o.val_);
+    else if constexpr (kBoxed)
+      err_ = o.err_ ? new E(*o.err_) : nullptr;
     else
       std::construct_at(&err_, o.err_);
   }
+  // A boxed error moves by its pointer: the source is left holding none.
   Expected(Expected&& o) noexcept(kNothrowMove) : ok_(o.ok_) {
     if (ok_) [[likely]]
       std::construct_at(&val_, std::move(o.val_));
     else
-      std::construct_at(&err_, std::move(o.err_));
+      std::construct_at(&err_, take_error(o));
   }
   // As std::variant assigns: the payload's own assignment when both hold the same side,
   // else the old side is destroyed and the new one built.
@@ -64,6 +81,8 @@ class [[nodiscard]] Expected {
     if (ok_ == o.ok_) {
       if (ok_) [[likely]]
         val_ = std::move(o.val_);
+      else if constexpr (kBoxed)
+        delete_error(std::exchange(err_, take_error(o)));
       else
         err_ = std::move(o.err_);
     } else {
@@ -72,11 +91,13 @@ class [[nodiscard]] Expected {
       if (ok_)
         std::construct_at(&val_, std::move(o.val_));
       else
-        std::construct_at(&err_, std::move(o.err_));
+        std::construct_at(&err_, take_error(o));
     }
     return *this;
   }
-  ~Expected() { destroy(); }
+  // Always inlined, also on the exception-cleanup paths the compiler would otherwise leave
+  // as calls: one such call taking a result's address keeps that result in memory.
+  [[gnu::always_inline]] ~Expected() { destroy(); }
 
   bool has_value() const { return ok_; }
   explicit operator bool() const { return ok_; }
@@ -90,21 +111,35 @@ class [[nodiscard]] Expected {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
-  E& error() & { assert(!ok_); return err_; }
-  const E& error() const& { assert(!ok_); return err_; }
-  E&& error() && { assert(!ok_); return std::move(err_); }
+  E& error() & { assert(!ok_); return deref(err_); }
+  const E& error() const& { assert(!ok_); return deref(err_); }
+  E&& error() && { assert(!ok_); return std::move(deref(err_)); }
 
  private:
-  void destroy() noexcept {
+  // The error itself, through its box when boxed (null only in a moved-from result).
+  static E& deref(E* boxed) { assert(boxed != nullptr); return *boxed; }
+  static E& deref(E& e) { return e; }
+  static const E& deref(const E& e) { return e; }
+  static ErrorSlot take_error(Expected& o) noexcept(kNothrowMove) {
+    if constexpr (kBoxed)
+      return std::exchange(o.err_, nullptr);
+    else
+      return std::move(o.err_);
+  }
+  // Out of line and cold: keeps the inlined destructor to a flag test on the success path.
+  [[gnu::noinline, gnu::cold]] static void delete_error(E* e) noexcept { delete e; }
+  [[gnu::always_inline]] void destroy() noexcept {
     if (ok_) [[likely]]
       std::destroy_at(&val_);
+    else if constexpr (kBoxed)
+      delete_error(err_);
     else
       std::destroy_at(&err_);
   }
 
   union {
     T val_;
-    E err_;
+    ErrorSlot err_;
   };
   bool ok_;
 };

@@ -326,6 +326,21 @@ double cross2(Pt o, Pt a, Pt b) {
   return p1 - p2;
 }
 
+bool small_wholes(std::span<const double> xs, int64_t* out) {
+  for (size_t i = 0; i < xs.size(); i++) {
+    if (!(std::fabs(xs[i]) <= SMALL_WHOLE_LIMIT) || xs[i] != std::trunc(xs[i])) return false;
+    out[i] = static_cast<int64_t>(xs[i]);
+  }
+  return true;
+}
+
+bool exact_quotient(Int128 n, Int128 d, double& out) {
+  constexpr Int128 EXACT = Int128{1} << 53;
+  if (n > EXACT || n < -EXACT || d > EXACT || d < -EXACT || d == 0) return false;
+  out = static_cast<double>(static_cast<int64_t>(n)) / static_cast<double>(static_cast<int64_t>(d));
+  return true;
+}
+
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
   // An integral double below 2^53 is its own shortest decimal text: no text to read.

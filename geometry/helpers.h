@@ -124,6 +124,16 @@ class ListOrientation {
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
+// Whole values of magnitude at most 2^20 (the usual written inputs) into out: their exact
+// products of up to five and sums of those fit 128-bit integers, where the fractions they
+// stand for need no big numbers. False, out unspecified, when any value is not such.
+constexpr double SMALL_WHOLE_LIMIT = 0x1p20;
+bool small_wholes(std::span<const double> xs, int64_t* out);
+using Int128 = __int128;  // GCC's and Clang's on 64-bit targets
+// An integer quotient n / d as the double nearest to it when one division of doubles gives
+// that (|n| and 0 < |d| at most 2^53: both exact, the division rounds once), as a fraction's
+// float() does; false otherwise.
+bool exact_quotient(Int128 n, Int128 d, double& out);
 // Fraction(x) for the other kinds: bool, int and big int exactly, a Fraction itself; a float
 // as above (NaN or an infinity fails as Fraction("nan") would).
 PyExpected<Rational> to_fraction(const PyValue& x);

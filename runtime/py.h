@@ -250,6 +250,11 @@ class PyValue {
     if (o.tag_ == PyTag::Complex) w1_ = o.w1_;
   }
 
+  // A copy that takes no reference (see PyBorrowed).
+  struct BorrowTag {};
+  PyValue(BorrowTag, const PyValue& o) noexcept : tag_(o.tag_) { copy_payload(o); }
+  friend class PyBorrowed;
+
   PyTag tag_;
   // Payload: int, bool (0/1), float bits, object pointer, or a complex's real part ...
   uint64_t w0_ = 0;
@@ -485,6 +490,35 @@ PyResult py_sub_general(const PyValue& a, const PyValue& b);
 PyResult py_mul_general(const PyValue& a, const PyValue& b);
 PyResult py_truediv_general(const PyValue& a, const PyValue& b);
 
+// A copy of a value that takes no reference and is never destroyed, for the span of one call
+// while the caller's value stays alive. The inline operators hand their general ladders
+// these instead of the caller's values: passing a value's own address to an out-of-line
+// call makes the compiler keep it, and every temporary that feeds it, in memory on the fast
+// path as well, where each float would then make a round trip through the stack.
+class PyBorrowed {
+ public:
+  explicit PyBorrowed(const PyValue& v) noexcept : v_(PyValue::BorrowTag{}, v) {}
+  PyBorrowed(const PyBorrowed&) = delete;
+  PyBorrowed& operator=(const PyBorrowed&) = delete;
+  ~PyBorrowed() {}  // no release: the reference is the caller's
+  const PyValue& get() const { return v_; }
+
+ private:
+  union {
+    PyValue v_;
+  };
+};
+
+// The general ladder of an inline operator, out of the fast path's way: it sees borrowed
+// copies of the operands, and its result is moved into the operator's own rather than
+// built there (a result built by the call would have its address taken too).
+template <PyResult (*General)(const PyValue&, const PyValue&)>
+inline PyResult py_general(const PyValue& a, const PyValue& b) {
+  PyBorrowed ba(a), bb(b);
+  PyResult r = General(ba.get(), bb.get());
+  return PyResult(std::move(r));
+}
+
 // An inline operator's result, after its one counted work step.
 inline PyResult py_counted(PyValue v) {
   if (!count_work_step_ok()) [[unlikely]] return unexpected(work_limit_error());
@@ -497,7 +531,7 @@ inline PyResult py_add(const PyValue& a, const PyValue& b) {
   if (a.is_small_int() && b.is_small_int() &&
       !__builtin_add_overflow(a.int_value(), b.int_value(), &r))
     return py_counted(py_int(r));
-  return py_add_general(a, b);
+  return py_general<py_add_general>(a, b);
 }
 inline PyResult py_sub(const PyValue& a, const PyValue& b) {
   if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() - b.float_value()));
@@ -505,7 +539,7 @@ inline PyResult py_sub(const PyValue& a, const PyValue& b) {
   if (a.is_small_int() && b.is_small_int() &&
       !__builtin_sub_overflow(a.int_value(), b.int_value(), &r))
     return py_counted(py_int(r));
-  return py_sub_general(a, b);
+  return py_general<py_sub_general>(a, b);
 }
 inline PyResult py_mul(const PyValue& a, const PyValue& b) {
   if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() * b.float_value()));
@@ -513,13 +547,13 @@ inline PyResult py_mul(const PyValue& a, const PyValue& b) {
   if (a.is_small_int() && b.is_small_int() &&
       !__builtin_mul_overflow(a.int_value(), b.int_value(), &r))
     return py_counted(py_int(r));
-  return py_mul_general(a, b);
+  return py_general<py_mul_general>(a, b);
 }
 // A zero divisor takes the general path, which raises ZeroDivision after the step.
 inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
   if (a.is_float() && b.is_float() && b.float_value() != 0.0)
     return py_counted(py_float(a.float_value() / b.float_value()));
-  return py_truediv_general(a, b);
+  return py_general<py_truediv_general>(a, b);
 }
 PyResult py_floordiv(const PyValue& a, const PyValue& b);
 PyResult py_mod(const PyValue& a, const PyValue& b);

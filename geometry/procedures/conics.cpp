@@ -40,6 +40,51 @@ std::string_view classify_conic(const Coefficients& c) {
   return sgn(d2) == 0 ? "parabola" : "hyperbola";
 }
 
+// The coefficients as small whole numbers (the usual case), when every one is a float that
+// is such: the signs the exact fractions decide are then those of integer expressions, the
+// determinant's times 4 and the centre's value times q^2.
+bool small_coefficients(std::span<const PyValue> v, int64_t (&w)[6]) {
+  double xs[6];
+  for (size_t i = 0; i < 6; i++) {
+    if (!v[i].is_float()) return false;
+    xs[i] = v[i].float_value();
+  }
+  return small_wholes(xs, w);
+}
+
+int sign(Int128 x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+// 4 det of the conic's 3x3 matrix.
+Int128 det_times_4(const int64_t (&w)[6]) {
+  const Int128 A = w[0], B = w[1], C = w[2], D = w[3], E = w[4], F = w[5];
+  return 4 * A * C * F - A * E * E - B * B * F + B * D * E - C * D * D;
+}
+
+// classify_conic on small whole coefficients.
+std::string_view classify_small_conic(const int64_t (&w)[6]) {
+  const Int128 A = w[0], B = w[1], C = w[2];
+  const Int128 d2 = 4 * A * C - B * B;  // 4 (AC - B^2/4)
+  const int det = sign(det_times_4(w));
+  if (det == 0) return "degenerate";
+  if (d2 > 0) {
+    if (sign(A + C) * det > 0) return "empty";
+    return A == C && B == 0 ? "circle" : "ellipse";
+  }
+  return d2 == 0 ? "parabola" : "hyperbola";
+}
+
+// The check's type on small whole coefficients: x0 = X / q, y0 = Y / q, and Fc q^2.
+std::string_view check_small_conic(const int64_t (&w)[6]) {
+  const Int128 A = w[0], B = w[1], C = w[2], D = w[3], E = w[4], F = w[5];
+  const Int128 q = 4 * A * C - B * B;
+  if (q == 0) return det_times_4(w) == 0 ? "degenerate" : "parabola";
+  const Int128 X = B * E - 2 * C * D, Y = B * D - 2 * A * E;
+  const int fc = sign(A * X * X + B * X * Y + C * Y * Y + D * X * q + E * Y * q + F * q * q);
+  if (fc == 0) return "degenerate";
+  if (q > 0) return (fc > 0) == (A > 0) ? "empty" : (A == C && B == 0 ? "circle" : "ellipse");
+  return "hyperbola";
+}
+
 PyExpected<Coefficients> exact_coefficients(std::span<const PyValue> v) {
   Coefficients c;
   for (size_t i = 0; i < 6; i++) {
@@ -53,6 +98,12 @@ PyResult conic_classify(const PyValue& A, const PyValue& B, const PyValue& C, co
                         const PyValue& E, const PyValue& F) {
   const PyValue v[] = {A, B, C, D, E, F};
   for (size_t i = 0; i < 6; i++) OV_TRY_OK(require_finite(v[i], CONIC_NAMES[i]));
+  if (int64_t w[6]; small_coefficients(v, w)) {
+    if (w[0] == 0 && w[1] == 0 && w[2] == 0)
+      return unexpected(py_value_error("A, B and C are all 0: the equation is not quadratic"));
+    OV_TRY_OK(charge_steps(29));
+    return result_dict({{"type", py_str_from(classify_small_conic(w))}});
+  }
   OV_TRY(c, exact_coefficients(v));
   if (sgn(c[0]) == 0 && sgn(c[1]) == 0 && sgn(c[2]) == 0)
     return unexpected(py_value_error("A, B and C are all 0: the equation is not quadratic"));
@@ -68,6 +119,11 @@ PyResult check_conic_classify(const PyValue& inputs, const PyValue& outputs) {
   for (size_t i = 0; i < 6; i++) {
     OV_TRY(x, dict_get(inputs, CONIC_NAMES[i]));
     v[i] = std::move(x);
+  }
+  if (int64_t w[6]; small_coefficients(v, w)) {
+    OV_TRY_OK(charge_steps(40));
+    OV_TRY(type, dict_get(outputs, "type"));
+    return py_bool(type.is_str() && type.str() == check_small_conic(w));
   }
   OV_TRY(c, exact_coefficients(v));
   const auto& [A, B, C, D, E, F] = c;

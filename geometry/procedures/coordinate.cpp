@@ -106,6 +106,33 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
 // circle_line_intersection
 // =========================================================================================
 
+// Whether the line misses, touches or cuts the circle, on the written values: the sign of
+// D = r^2 (a^2 + b^2) - (a cx + b cy + c)^2, and the squared half chord D / (a^2 + b^2) as a
+// double when D > 0. Small whole values (the usual case) in integers, others as fractions.
+struct Discriminant {
+  int sign;
+  double h2 = 0.0;
+};
+
+Discriminant circle_line_discriminant(double a, double b, double c, double cx, double cy, double r) {
+  const double written[6] = {a, b, c, cx, cy, r};
+  int64_t w[6];
+  if (small_wholes(written, w)) {
+    const Int128 N2 = w[0] * w[0] + w[1] * w[1], S = w[0] * w[3] + w[1] * w[4] + w[2];
+    const Int128 D = Int128{w[5] * w[5]} * N2 - S * S;
+    Discriminant out{D > 0 ? 1 : (D < 0 ? -1 : 0)};
+    if (out.sign <= 0 || exact_quotient(D, N2, out.h2)) return out;
+  }
+  Rational A = to_fraction(a), B = to_fraction(b), C = to_fraction(c);
+  Rational X = to_fraction(cx), Y = to_fraction(cy), R = to_fraction(r);
+  Rational N2 = A * A + B * B;
+  Rational S = A * X + B * Y + C;
+  Rational D = (R * R) * N2 - S * S;
+  Discriminant out{sgn(D)};
+  if (out.sign > 0) out.h2 = rational_to_f64(Rational(D / N2));
+  return out;
+}
+
 PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
                                   const PyValue& a_, const PyValue& b_, const PyValue& c_) {
   OV_TRY(cx, require_finite(cx_, "cx"));
@@ -114,24 +141,18 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   OV_TRY(line, require_line(a_, b_, c_, "line"));
   const double a = line.a, b = line.b, c = line.c;
 
-  // Whether the line misses, touches or cuts the circle, on the written values.
-  Rational A = to_fraction(a), B = to_fraction(b), C = to_fraction(c);
-  Rational X = to_fraction(cx), Y = to_fraction(cy), R = to_fraction(r);
-  Rational N2 = A * A + B * B;
-  Rational S = A * X + B * Y + C;
-  Rational D = (R * R) * N2 - S * S;
+  const Discriminant D = circle_line_discriminant(a, b, c, cx, cy, r);
   OV_TRY_OK(charge_steps(3 + 7 + 1));
-  if (sgn(D) < 0) return intersection_points({});
+  if (D.sign < 0) return intersection_points({});
 
   // Foot of the perpendicular from the centre, in doubles.
   OV_TRY(t, div_f64(a * cx + b * cy + c, a * a + b * b));
   double fx = cx - a * t;
   double fy = cy - b * t;
   OV_TRY_OK(charge_steps(8 + 4));
-  if (sgn(D) == 0) return intersection_points({Pt{fx, fy}});
+  if (D.sign == 0) return intersection_points({Pt{fx, fy}});
 
-  Rational h2 = D / N2;
-  double h = std::sqrt(rational_to_f64(h2));
+  double h = std::sqrt(D.h2);
   OV_TRY(k, div_f64(h, std::sqrt(a * a + b * b)));
   OV_TRY_OK(charge_steps(1 + 4 + 8));
   Pt p1{fx - b * k, fy + a * k};
@@ -190,6 +211,55 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
 // circle_circle_intersection
 // =========================================================================================
 
+// The exact facts about two circles on the written values: D2 the squared distance of the
+// centres, K = (D2 + r1^2 - r2^2) / 2 and H2 = r1^2 - K^2 / D2 the squared half chord, the
+// doubles nearest to them where needed (once the circles are known to meet). Small whole
+// values (the usual case) in integers, with 2 K and 4 D2 H2; others as fractions.
+struct CirclePair {
+  int d2_sign = 0, h2_sign = 0;
+  bool same_radius = false, too_far = false, nested = false;
+  double d2 = 0.0, k = 0.0, h2 = 0.0;
+};
+
+bool small_circle_pair(const double (&written)[6], CirclePair& e) {
+  int64_t w[6];
+  if (!small_wholes(written, w)) return false;
+  const int64_t dx = w[3] - w[0], dy = w[4] - w[1], r1 = w[2], r2 = w[5];
+  const int64_t D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
+  e.d2_sign = D2 > 0;
+  e.same_radius = r1 == r2;
+  e.too_far = D2 > sum * sum;
+  e.nested = D2 < diff * diff;
+  if (e.d2_sign == 0 || e.too_far || e.nested) return true;
+  const int64_t K2 = D2 + r1 * r1 - r2 * r2;  // 2 K
+  const Int128 H = Int128{4 * r1 * r1} * D2 - Int128{K2} * K2;  // 4 D2 H2
+  e.h2_sign = H > 0 ? 1 : (H < 0 ? -1 : 0);
+  return exact_quotient(D2, 1, e.d2) && exact_quotient(K2, 2, e.k) && exact_quotient(H, 4 * D2, e.h2);
+}
+
+CirclePair circle_pair(double x1, double y1, double r1, double x2, double y2, double r2) {
+  CirclePair e;
+  if (small_circle_pair({x1, y1, r1, x2, y2, r2}, e)) return e;
+  e = CirclePair();
+  Rational X1 = to_fraction(x1), Y1 = to_fraction(y1), R1 = to_fraction(r1);
+  Rational X2 = to_fraction(x2), Y2 = to_fraction(y2), R2 = to_fraction(r2);
+  Rational dx = X2 - X1, dy = Y2 - Y1;
+  Rational D2 = dx * dx + dy * dy;
+  e.d2_sign = sgn(D2);
+  e.same_radius = R1 == R2;
+  Rational sum = R1 + R2, diff = R1 - R2;
+  e.too_far = D2 > sum * sum;
+  e.nested = D2 < diff * diff;
+  if (e.d2_sign == 0 || e.too_far || e.nested) return e;
+  Rational K = (D2 + R1 * R1 - R2 * R2) / 2;
+  Rational H2 = R1 * R1 - K * K / D2;
+  e.h2_sign = sgn(H2);
+  e.d2 = rational_to_f64(D2);
+  e.k = rational_to_f64(K);
+  e.h2 = rational_to_f64(H2);
+  return e;
+}
+
 PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, const PyValue& r1_,
                                     const PyValue& x2_, const PyValue& y2_, const PyValue& r2_) {
   OV_TRY(x1, require_finite(x1_, "x1"));
@@ -199,33 +269,27 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY(y2, require_finite(y2_, "y2"));
   OV_TRY(r2, require_positive(r2_, "r2"));
 
-  Rational X1 = to_fraction(x1), Y1 = to_fraction(y1), R1 = to_fraction(r1);
-  Rational X2 = to_fraction(x2), Y2 = to_fraction(y2), R2 = to_fraction(r2);
-  Rational dx = X2 - X1, dy = Y2 - Y1;
-  Rational D2 = dx * dx + dy * dy;
+  const CirclePair e = circle_pair(x1, y1, r1, x2, y2, r2);
   OV_TRY_OK(charge_steps(3));
-  if (sgn(D2) == 0) {
-    if (R1 == R2) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
+  if (e.d2_sign == 0) {
+    if (e.same_radius) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
     return intersection_points({});
   }
-  Rational sum = R1 + R2, diff = R1 - R2;
   OV_TRY_OK(charge_steps(2));
-  if (D2 > sum * sum) return intersection_points({});
+  if (e.too_far) return intersection_points({});
   OV_TRY_OK(charge_steps(2));
-  if (D2 < diff * diff) return intersection_points({});
+  if (e.nested) return intersection_points({});
 
-  Rational K = (D2 + R1 * R1 - R2 * R2) / 2;
-  Rational H2 = R1 * R1 - K * K / D2;
-  double d = std::sqrt(rational_to_f64(D2));
+  double d = std::sqrt(e.d2);
   OV_TRY(ux, div_f64(x2 - x1, d));
   OV_TRY(uy, div_f64(y2 - y1, d));
-  OV_TRY(a, div_f64(rational_to_f64(K), d));
+  OV_TRY(a, div_f64(e.k, d));
   double mx = x1 + a * ux;
   double my = y1 + a * uy;
   OV_TRY_OK(charge_steps(5 + 4 + 4 + 1 + 4));
-  if (sgn(H2) == 0) return intersection_points({Pt{mx, my}});
+  if (e.h2_sign == 0) return intersection_points({Pt{mx, my}});
 
-  double h = std::sqrt(rational_to_f64(H2));
+  double h = std::sqrt(e.h2);
   OV_TRY_OK(charge_steps(8));
   Pt p1{mx - h * uy, my + h * ux};
   Pt p2{mx + h * uy, my - h * ux};

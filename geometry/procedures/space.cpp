@@ -189,36 +189,26 @@ PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& output
 // line_plane_intersection
 // =========================================================================================
 
-// The intersection below for whole written values of magnitude at most 2^20 (the usual
-// case), in 64-bit integers: L = 1, every product and sum stays below 2^63, and where the
-// numerators and denominators stay within 2^53 one division of doubles is the exact quotient
-// rounded, as the fractions give it (the sign of a zero aside, which the callers' + 0.0
-// drops). Nothing when the values are not such or the terms grow larger.
+// The intersection below for small whole written values (the usual case) in integers: L = 1,
+// and the quotients are the fractions' when one division of doubles gives them (the sign of
+// a zero aside, which the callers' + 0.0 drops). Nothing when the values are not such or the
+// terms grow larger.
 struct SmallSolution {
   int64_t denom;
   double x, y, z, t;
 };
 
 std::optional<SmallSolution> small_whole_solution(const double (&values)[10]) {
-  constexpr double LIMIT = 0x1p20;
-  constexpr int64_t EXACT = int64_t{1} << 53;
   int64_t v[10];
-  for (int i = 0; i < 10; i++) {
-    if (!(std::fabs(values[i]) <= LIMIT) || values[i] != std::trunc(values[i])) return std::nullopt;
-    v[i] = static_cast<int64_t>(values[i]);
-  }
+  if (!small_wholes(values, v)) return std::nullopt;
   SmallSolution out{v[6] * v[3] + v[7] * v[4] + v[8] * v[5], 0, 0, 0, 0};
   if (out.denom == 0) return out;
   const int64_t num = v[6] * v[0] + v[7] * v[1] + v[8] * v[2] + v[9];
-  const int64_t xs[3] = {v[0] * out.denom - num * v[3], v[1] * out.denom - num * v[4], v[2] * out.denom - num * v[5]};
-  for (int64_t n : {out.denom, num, xs[0], xs[1], xs[2]})
-    if (n > EXACT || n < -EXACT) return std::nullopt;
-  const double d = static_cast<double>(out.denom);
-  out.x = static_cast<double>(xs[0]) / d;
-  out.y = static_cast<double>(xs[1]) / d;
-  out.z = static_cast<double>(xs[2]) / d;
-  out.t = static_cast<double>(-num) / d;
-  return out;
+  if (exact_quotient(v[0] * out.denom - num * v[3], out.denom, out.x) &&
+      exact_quotient(v[1] * out.denom - num * v[4], out.denom, out.y) &&
+      exact_quotient(v[2] * out.denom - num * v[5], out.denom, out.z) && exact_quotient(-num, out.denom, out.t))
+    return out;
+  return std::nullopt;
 }
 
 PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const PyValue& z0_, const PyValue& dx_,

@@ -60,7 +60,8 @@ TEST(Expected, EveryAssignmentBetweenSidesTakesTheSourceSideAndPayload) {
           }
           EXPECT_EQ(target.has_value(), from_ok);
           EXPECT_EQ(payload(target), (from_ok ? kValueText : kErrorText) + "s");
-          EXPECT_EQ(g_live, 2);
+          // A moved error passes over with its heap box, leaving the source none.
+          EXPECT_EQ(g_live, how == Assign::Move && !from_ok ? 1 : 2);
         }
         EXPECT_EQ(g_live, 0);
       }

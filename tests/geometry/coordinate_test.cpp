@@ -51,6 +51,46 @@ TEST(Coordinate, IntersectionPointOrder) {
 // Where the runtime departs from Python on purpose: ordering points whose rounded key holds a
 // NaN fails (Python's sorted() would carry on); the procedure ends as an internal failure
 // instead of showing NaN coordinates.
+// Small whole inputs meet, touch or miss in integers, larger ones as fractions: a figure and
+// the same figure times 2^21 (beyond the integers' range) give as many points, at the scaled
+// places, through either route.
+TEST(Coordinate, IntersectionsAgreeOnSmallAndScaledInputs) {
+  struct Case {
+    const char* key;
+    std::vector<std::pair<const char*, double>> in;
+    int count;
+  };
+  const Case cases[] = {
+      {"circle_circle_intersection", {{"x1", 0}, {"y1", 0}, {"r1", 5}, {"x2", 8}, {"y2", 0}, {"r2", 5}}, 2},
+      {"circle_circle_intersection", {{"x1", 0}, {"y1", 0}, {"r1", 2}, {"x2", 3}, {"y2", 4}, {"r2", 3}}, 1},
+      {"circle_circle_intersection", {{"x1", 1}, {"y1", 1}, {"r1", 5}, {"x2", 2}, {"y2", 1}, {"r2", 4}}, 1},
+      {"circle_circle_intersection", {{"x1", 0}, {"y1", 0}, {"r1", 1}, {"x2", 3}, {"y2", 0}, {"r2", 1}}, 0},
+      {"circle_circle_intersection", {{"x1", 0}, {"y1", 0}, {"r1", 5}, {"x2", 1}, {"y2", 0}, {"r2", 1}}, 0},
+      {"circle_line_intersection", {{"cx", 0}, {"cy", 0}, {"r", 5}, {"a", 1}, {"b", -1}, {"c", 1}}, 2},
+      {"circle_line_intersection", {{"cx", 1}, {"cy", 2}, {"r", 5}, {"a", 3}, {"b", 4}, {"c", 14}}, 1},
+      {"circle_line_intersection", {{"cx", 0}, {"cy", 0}, {"r", 1}, {"a", 1}, {"b", 1}, {"c", -2}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> points[2];
+    for (int k = 0; k < 2; k++) {
+      const double scale = k ? 0x1p21 : 1.0;
+      SCOPED_TRACE(std::string(c.key) + (k ? " scaled" : ""));
+      ProcInputs in;
+      // A line's a and b keep their size: c and the circles scale.
+      for (const auto& [name, v] : c.in)
+        in.set(name, ProcInput::of_number(std::string(name) == "a" || std::string(name) == "b" ? v : v * scale));
+      ProcResult r = run(c.key, in);
+      ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
+      EXPECT_EQ(json_write(r.outputs[0].second), std::to_string(c.count));
+      EXPECT_LE(r.residual, 1e-9);
+      for (size_t i = 1; i < r.outputs.size(); i++)
+        if (r.outputs[i].second.is_number()) points[k].push_back(r.outputs[i].second.as_double() / scale);
+    }
+    ASSERT_EQ(points[0].size(), points[1].size());
+    for (size_t i = 0; i < points[0].size(); i++) EXPECT_NEAR(points[0][i], points[1][i], 1e-9);
+  }
+}
+
 TEST(Coordinate, NaNPointsCannotBeOrdered) {
   ProcInputs in;
   for (auto [k, v] : {std::pair{"cx", 1e200}, {"cy", 0.0}, {"r", 2e200}, {"a", 1e200}, {"b", 0.0}, {"c", 0.0}})
