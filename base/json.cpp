@@ -9,6 +9,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -487,7 +488,11 @@ struct JsonTreeBuilder {
   // The pending numbers become nodes: the array holds something else as well.
   void flush_run(Frame& f) {
     f.numbers_only = false;
-    values.reserve(values.size() + run_ends.size());
+    // Room made by doubling, never for these numbers alone: every short list of numbers among
+    // many (a list of [x, y] pairs) flushes, and an exact reserve would copy the whole stack
+    // each time.
+    if (const size_t need = values.size() + run_ends.size(); need > values.capacity())
+      values.reserve(std::max(need, 2 * values.capacity()));
     for (size_t i = 0; i < run_ends.size(); ++i) values.push_back(Json::number_text(std::string(run_text(i))));
     run_ends.clear();
   }
@@ -769,7 +774,6 @@ void json_write_to(std::string& out, const Json& v) {
           out += ']';
           break;
         }
-        out.reserve(out.size() + run->texts.size() + 1);  // no more than the run's own text
         for (size_t i = 0; i < run->size(); ++i) {
           if (i) out += ',';
           out += run->text(i);

@@ -56,6 +56,18 @@ void BM_JsonParse2MB(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonParse2MB)->Unit(benchmark::kMillisecond);
 
+// 100,000 points as a list of [x, y] pairs: a short list of numbers each, read as nodes (and
+// refused by polyline_length, which takes a flat list). Linear in the count: it once copied
+// every node read so far at each pair.
+void BM_JsonParsePairs100k(benchmark::State& state) {
+  std::string text = "[";
+  for (size_t k = 0; k < 100000; ++k) text += k ? ",[1.5,2]" : "[1.5,2]";
+  text += "]";
+  for (auto _ : state) benchmark::DoNotOptimize(ov::json_parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonParsePairs100k)->Unit(benchmark::kMillisecond);
+
 void BM_CoerceVector100k(benchmark::State& state) {
   const bool as_text = state.range(0) != 0;
   state.SetLabel(as_text ? "text" : "JSON list");
