@@ -281,7 +281,7 @@ void two_sum(double a, double b, double& s, double& e) {
 // bound holds for the whole as for one chain of n + 16 terms). False when that cannot be told
 // (a term not finite, a sum near the overflow, a zero sum, too many terms): the exact
 // algorithm decides.
-bool fsum_by_double_double(std::span<const double> xs, double& out) {
+OV_VECTOR_CLONES bool fsum_by_double_double(std::span<const double> xs, double& out) {
   const size_t n = xs.size();
   if (n > 65536) return false;
   constexpr size_t LANES = 8;

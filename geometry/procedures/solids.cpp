@@ -249,12 +249,9 @@ const SimpsonNodes& simpson_nodes() {
 // routine tells.
 constexpr double SQUARE_MIN = 1e-140, SQUARE_MAX = 1e150;
 
-// x * x - p for p = x * x: exact for SQUARE_MIN < |x| < SQUARE_MAX.
-inline double square_error(double x, double p) {
-  constexpr double SPLIT = 134217729.0;  // 2^27 + 1: Veltkamp's split into 26-bit halves
-  const double t = SPLIT * x, hi = t - (t - x), lo = x - hi;
-  return ((hi * hi - p) + 2.0 * (hi * lo)) + lo * lo;
-}
+// x * x - p for p = x * x: exact for SQUARE_MIN < |x| < SQUARE_MAX (the error of a product
+// is a double there, and the multiply-add rounds only once).
+inline double square_error(double x, double p) { return std::fma(x, x, -p); }
 
 // 1 when p = x * x is the routine's x ** 2 by the rule above, else 0. Integer arithmetic on
 // the bits, no comparison of doubles and no branch, so that a loop of these is vectorized
@@ -284,29 +281,29 @@ inline double simpson_term(const SimpsonNodes& nodes, int i, double u, double w)
   return nodes.weight[i] * (nodes.cos_t[i] * std::sqrt(u + w));
 }
 
-// Wider vectors where the CPU has them: the same operations on each node, the same bits.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
-#define OV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define OV_VECTOR_CLONES
-#endif
+// The nodes whose products may not both be the routine's squares, as bits: bit j of word b
+// for node 64 b + j.
+using NodeSet = std::array<uint64_t, (SIMPSON_NODES + 63) / 64>;
 
-// Every node's term with its squares as products, and which products are the routine's
-// squares: bit 0 for (a sin t)^2, bit 1 for (c cos t)^2.
+// Every node's term with its squares as products, which products are the routine's squares
+// (bit 0 for (a sin t)^2, bit 1 for (c cos t)^2), and the nodes where one may not be.
 OV_VECTOR_CLONES void terms_by_product(const SimpsonNodes& nodes, double a, double c,
                                        std::array<double, SIMPSON_NODES>& terms,
-                                       std::array<uint64_t, SIMPSON_NODES>& by_product) {
+                                       std::array<uint64_t, SIMPSON_NODES>& by_product, NodeSet& pending) {
   for (int i = 0; i < SIMPSON_NODES; i++) {
     const double x = a * nodes.sin_t[i], y = c * nodes.cos_t[i];
     const double u = x * x, w = y * y;
     by_product[i] = square_is_product(x, u) | (square_is_product(y, w) << 1);
     terms[i] = nodes.weight[i] * (nodes.cos_t[i] * std::sqrt(u + w));
   }
+  static_assert(SIMPSON_NODES == 64 * 64 + 1, "64 whole words and one node");
+  for (size_t word = 0; word < 64; word++) {
+    uint64_t bits = 0;
+    for (size_t j = 0; j < 64; j++) bits |= static_cast<uint64_t>(by_product[64 * word + j] != 3) << j;
+    pending[word] = bits;
+  }
+  pending[64] = by_product[SIMPSON_N] != 3;
 }
-
-// The nodes whose products may not both be the routine's squares, as bits: bit j of word b
-// for node 64 b + j.
-using NodeSet = std::array<uint64_t, (SIMPSON_NODES + 63) / 64>;
 
 // The terms at the nodes of `pending`. Where every choice of the candidate squares gives the
 // same term (the rounding of the sum or of the square root absorbs the difference), the term
@@ -368,14 +365,8 @@ PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY_OK(charge_steps(11ull * SIMPSON_NODES));
   std::array<double, SIMPSON_NODES> terms;
   std::array<uint64_t, SIMPSON_NODES> by_product;
-  terms_by_product(nodes, a, c, terms, by_product);
   NodeSet pending;
-  for (size_t word = 0; word < pending.size(); word++) {
-    const int from = static_cast<int>(64 * word), to = std::min(SIMPSON_NODES, from + 64);
-    uint64_t bits = 0;
-    for (int i = from; i < to; i++) bits |= static_cast<uint64_t>(by_product[i] != 3) << (i - from);
-    pending[word] = bits;
-  }
+  terms_by_product(nodes, a, c, terms, by_product, pending);
   OV_TRY_OK(settle_terms(nodes, a, c, pending, terms, by_product));
   OV_TRY(total, math_fsum(terms));
   const double s_num = ((((2 * PI) * a) * total) * h) / 3;
