@@ -276,15 +276,15 @@ void two_sum(double a, double b, double& s, double& e) {
 // The correctly rounded sum when a double-double accumulation already decides it: the
 // accumulated (hi, lo) lies within n^2 u^2 sum|x| of the exact sum (at most 3e-22 sum|x| for
 // n <= 65536, taken here as 1e-20 sum|x|), so when r = hi + lo rounded sits farther than that
-// inside its rounding interval, r is the exact sum rounded. The terms go to eight independent
-// accumulations, summed as a ninth at the end (their additions do not wait on each other; the
-// bound holds for the whole as for one chain of n + 16 terms). False when that cannot be told
+// inside its rounding interval, r is the exact sum rounded. The terms go to sixteen independent
+// accumulations, summed as one more at the end (their additions do not wait on each other;
+// the bound holds for the whole as for one chain of n + 32 terms). False when that cannot be told
 // (a term not finite, a sum near the overflow, a zero sum, too many terms): the exact
 // algorithm decides.
 OV_VECTOR_CLONES bool fsum_by_double_double(std::span<const double> xs, double& out) {
   const size_t n = xs.size();
   if (n > 65536) return false;
-  constexpr size_t LANES = 8;
+  constexpr size_t LANES = 16;
   double his[LANES] = {}, los[LANES] = {}, abs_sums[LANES] = {};
   size_t i = 0;
   for (; i + LANES <= n; i += LANES)

@@ -309,9 +309,9 @@ OV_VECTOR_CLONES void terms_by_product(const SimpsonNodes& nodes, double a, doub
 // same term (the rounding of the sum or of the square root absorbs the difference), the term
 // stands; elsewhere the routine decides, for up to CHUNK nodes at a time. Overflow as pow_f64
 // when a finite base squares to infinity.
-PyStatus settle_terms(const SimpsonNodes& nodes, double a, double c, NodeSet pending,
-                      std::array<double, SIMPSON_NODES>& terms,
-                      const std::array<uint64_t, SIMPSON_NODES>& by_product) {
+OV_VECTOR_CLONES PyStatus settle_terms(const SimpsonNodes& nodes, double a, double c, NodeSet pending,
+                                       std::array<double, SIMPSON_NODES>& terms,
+                                       const std::array<uint64_t, SIMPSON_NODES>& by_product) {
   constexpr int CHUNK = 256;
   size_t word = 0;
   while (word < pending.size()) {
