@@ -14,7 +14,7 @@
 // std::fma is exact on every machine, but without the instruction set enabled it is a libm
 // call per multiply-add. Where the compiler can, each routine is built twice, with and without
 // the FMA instructions, and the loader picks the one the CPU runs; both give the same bits.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
+#if OV_HAS_TARGET_CLONES
 #define OV_FP_ENTRY __attribute__((target_clones("fma", "default")))
 #define OV_FP_INLINE [[gnu::always_inline]] inline
 #else

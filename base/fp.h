@@ -13,9 +13,12 @@
 // A function built twice, for x86-64-v3 (AVX2 and FMA) and for any x86-64 CPU, the loader
 // picking the one the CPU runs: its loops get wider vectors, and std::fma one instruction.
 // Every operation gives the same bits in either (contraction stays off).
+// OV_HAS_TARGET_CLONES tells where the compiler can build such clones at all.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
+#define OV_HAS_TARGET_CLONES 1
 #define OV_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
+#define OV_HAS_TARGET_CLONES 0
 #define OV_VECTOR_CLONES
 #endif
 

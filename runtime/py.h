@@ -525,29 +525,30 @@ inline PyResult py_counted(PyValue v) {
   return v;
 }
 
-inline PyResult py_add(const PyValue& a, const PyValue& b) {
-  if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() + b.float_value()));
+// + - * on the inline pairs: two floats by `op`, two small ints by `checked` (false when the
+// result stays in 64 bits, as the __builtin_*_overflow do); every other pair goes to General.
+template <PyResult (*General)(const PyValue&, const PyValue&), class FloatOp, class CheckedIntOp>
+inline PyResult py_inline_arith(const PyValue& a, const PyValue& b, FloatOp op, CheckedIntOp checked) {
+  if (a.is_float() && b.is_float()) return py_counted(py_float(op(a.float_value(), b.float_value())));
   int64_t r;
-  if (a.is_small_int() && b.is_small_int() &&
-      !__builtin_add_overflow(a.int_value(), b.int_value(), &r))
+  if (a.is_small_int() && b.is_small_int() && !checked(a.int_value(), b.int_value(), &r))
     return py_counted(py_int(r));
-  return py_general<py_add_general>(a, b);
+  return py_general<General>(a, b);
+}
+inline PyResult py_add(const PyValue& a, const PyValue& b) {
+  return py_inline_arith<py_add_general>(
+      a, b, [](double x, double y) { return x + y; },
+      [](int64_t x, int64_t y, int64_t* r) { return __builtin_add_overflow(x, y, r); });
 }
 inline PyResult py_sub(const PyValue& a, const PyValue& b) {
-  if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() - b.float_value()));
-  int64_t r;
-  if (a.is_small_int() && b.is_small_int() &&
-      !__builtin_sub_overflow(a.int_value(), b.int_value(), &r))
-    return py_counted(py_int(r));
-  return py_general<py_sub_general>(a, b);
+  return py_inline_arith<py_sub_general>(
+      a, b, [](double x, double y) { return x - y; },
+      [](int64_t x, int64_t y, int64_t* r) { return __builtin_sub_overflow(x, y, r); });
 }
 inline PyResult py_mul(const PyValue& a, const PyValue& b) {
-  if (a.is_float() && b.is_float()) return py_counted(py_float(a.float_value() * b.float_value()));
-  int64_t r;
-  if (a.is_small_int() && b.is_small_int() &&
-      !__builtin_mul_overflow(a.int_value(), b.int_value(), &r))
-    return py_counted(py_int(r));
-  return py_general<py_mul_general>(a, b);
+  return py_inline_arith<py_mul_general>(
+      a, b, [](double x, double y) { return x * y; },
+      [](int64_t x, int64_t y, int64_t* r) { return __builtin_mul_overflow(x, y, r); });
 }
 // A zero divisor takes the general path, which raises ZeroDivision after the step.
 inline PyResult py_truediv(const PyValue& a, const PyValue& b) {

@@ -286,22 +286,17 @@ OV_VECTOR_CLONES bool fsum_by_double_double(std::span<const double> xs, double& 
   if (n > 65536) return false;
   constexpr size_t LANES = 16;
   double his[LANES] = {}, los[LANES] = {}, abs_sums[LANES] = {};
-  size_t i = 0;
-  for (; i + LANES <= n; i += LANES)
-    for (size_t j = 0; j < LANES; j++) {
-      double s, e;
-      two_sum(his[j], xs[i + j], s, e);
-      his[j] = s;
-      los[j] += e;
-      abs_sums[j] += std::fabs(xs[i + j]);
-    }
-  for (size_t j = 0; i < n; i++, j++) {
+  auto add = [&](size_t j, double x) {
     double s, e;
-    two_sum(his[j], xs[i], s, e);
+    two_sum(his[j], x, s, e);
     his[j] = s;
     los[j] += e;
-    abs_sums[j] += std::fabs(xs[i]);
-  }
+    abs_sums[j] += std::fabs(x);
+  };
+  size_t i = 0;
+  for (; i + LANES <= n; i += LANES)
+    for (size_t j = 0; j < LANES; j++) add(j, xs[i + j]);
+  for (size_t j = 0; i < n; i++, j++) add(j, xs[i]);
   double hi = 0.0, lo = 0.0, abs_sum = 0.0;
   for (size_t j = 0; j < LANES; j++) {
     double s, e;

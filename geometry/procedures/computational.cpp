@@ -34,6 +34,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/fp.h"
 #include "geometry/helpers.h"
 #include "geometry/polygon.h"
 #include "geometry/procedures/rows.h"
@@ -101,12 +102,7 @@ struct Coords {
 // The hot loops over pairs of points, four lanes at a time. Each lane computes exactly the
 // scalar expression (no contraction, no reassociation of a sum), and only maxima and minima
 // combine lanes, whose value does not depend on the order. Where the compiler can, the loops
-// are built twice and the processor picks the wider form when it runs.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
-#define OV_PAIR_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define OV_PAIR_LOOP
-#endif
+// are built twice (OV_VECTOR_CLONES) and the processor picks the wider form when it runs.
 
 typedef double v4d __attribute__((vector_size(32)));
 
@@ -120,7 +116,7 @@ inline double max4(const v4d& v) { return std::max(std::max(v[0], v[1]), std::ma
 inline double min4(const v4d& v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
 
 // The largest (xi - x[j])² + (yi - y[j])² over j in [from, n); 0.0 for none.
-OV_PAIR_LOOP double max_sq_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
+OV_VECTOR_CLONES double max_sq_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
   v4d m = v4d{0.0, 0.0, 0.0, 0.0};
   const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi};
   size_t j = from;
@@ -140,7 +136,7 @@ OV_PAIR_LOOP double max_sq_from(const double* x, const double* y, size_t from, s
 }
 
 // The least (xi - x[j])² + (yi - y[j])² over j in [from, n); inf for none.
-OV_PAIR_LOOP double min_sq_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
+OV_VECTOR_CLONES double min_sq_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
   v4d m = v4d{INFINITY, INFINITY, INFINITY, INFINITY};
   const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi};
   size_t j = from;
@@ -160,7 +156,7 @@ OV_PAIR_LOOP double min_sq_from(const double* x, const double* y, size_t from, s
 }
 
 // The least non-zero max(|xi - x[j]|, |yi - y[j]|) over j in [from, n); inf for none.
-OV_PAIR_LOOP double min_gap_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
+OV_VECTOR_CLONES double min_gap_from(const double* x, const double* y, size_t from, size_t n, double xi, double yi) {
   v4d m = v4d{INFINITY, INFINITY, INFINITY, INFINITY};
   const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi}, zero = v4d{0.0, 0.0, 0.0, 0.0}, inf = v4d{INFINITY, INFINITY, INFINITY, INFINITY};
   size_t j = from;
@@ -183,7 +179,7 @@ OV_PAIR_LOOP double min_gap_from(const double* x, const double* y, size_t from, 
 
 // The largest math.dist(p_i, p_j) over j in [from, n) among the j whose squared distance
 // reaches `floor`; `best` when there is none.
-OV_PAIR_LOOP double max_dist_above(const double* x, const double* y, size_t from, size_t n, double xi, double yi,
+OV_VECTOR_CLONES double max_dist_above(const double* x, const double* y, size_t from, size_t n, double xi, double yi,
                                    double floor, double best) {
   const v4d vx = v4d{xi, xi, xi, xi}, vy = v4d{yi, yi, yi, yi}, vf = v4d{floor, floor, floor, floor};
   size_t j = from;
@@ -208,7 +204,7 @@ struct Extents {
   double umin, umax, vmin, vmax;
 };
 
-OV_PAIR_LOOP Extents projection_extents(const double* x, const double* y, size_t n, double ux, double uy) {
+OV_VECTOR_CLONES Extents projection_extents(const double* x, const double* y, size_t n, double ux, double uy) {
   v4d lo_u = v4d{INFINITY, INFINITY, INFINITY, INFINITY}, hi_u = v4d{-INFINITY, -INFINITY, -INFINITY, -INFINITY}, lo_v = lo_u, hi_v = hi_u;
   const v4d vux = v4d{ux, ux, ux, ux}, vuy = v4d{uy, uy, uy, uy};
   size_t k = 0;
@@ -232,7 +228,7 @@ OV_PAIR_LOOP Extents projection_extents(const double* x, const double* y, size_t
 
 // The extremes of (x - px)·ex + (y - py)·ey and (y - py)·ex - (x - px)·ey over all points:
 // the check's projections before their division by the edge length.
-OV_PAIR_LOOP Extents offset_extents(const double* x, const double* y, size_t n, double px, double py, double ex,
+OV_VECTOR_CLONES Extents offset_extents(const double* x, const double* y, size_t n, double px, double py, double ex,
                                     double ey) {
   v4d lo_a = v4d{INFINITY, INFINITY, INFINITY, INFINITY}, hi_a = v4d{-INFINITY, -INFINITY, -INFINITY, -INFINITY}, lo_b = lo_a, hi_b = hi_a;
   const v4d vpx = v4d{px, px, px, px}, vpy = v4d{py, py, py, py}, vex = v4d{ex, ex, ex, ex}, vey = v4d{ey, ey, ey, ey};

@@ -161,8 +161,9 @@ TEST(Json, LongNumberListsKeepEveryText) {
     EXPECT_EQ(json_write(v), number_list(c.n, texts));
     ASSERT_EQ(v.items().size(), c.n);
     for (size_t i = 0; i < c.n; ++i) EXPECT_EQ(v.items()[i].number_text(), texts[i % texts.size()]);
-    if (c.run)
+    if (c.run) {
       for (size_t i = 0; i < c.n; ++i) EXPECT_EQ(v.number_run()->text(i), texts[i % texts.size()]);
+    }
     EXPECT_EQ(v, *json_parse(number_list(c.n, texts)));
     Json copy = v;
     copy.push_back(Json("end"));
@@ -201,7 +202,9 @@ TEST(Json, MixedAndNestedListsReadAsNodes) {
     auto v = json_parse(text);
     ASSERT_TRUE(v) << text;
     EXPECT_EQ(json_write(*v), text);
-    if (v->is_array()) EXPECT_EQ(v->number_run(), nullptr) << text;
+    if (v->is_array()) {
+      EXPECT_EQ(v->number_run(), nullptr) << text;
+    }
   }
   const Json object = *json_parse(cases[3]);
   EXPECT_NE(object.find("a")->number_run(), nullptr);

@@ -115,8 +115,9 @@ TEST(Coordinate, ExtremeInputsGiveOneOfTheThreeResults) {
   std::mt19937_64 rng(12345);
   auto pick = [&] { return pool[rng() % std::size(pool)]; };
   auto check = [](const ProcResult& r) {
-    if (r.kind == ProcResult::Kind::Outputs && r.residual <= 1e-9)
+    if (r.kind == ProcResult::Kind::Outputs && r.residual <= 1e-9) {
       for (const auto& [k, v] : r.outputs) EXPECT_FALSE(v.is_null() && k != "x1" && k != "y1" && k != "x2" && k != "y2") << k;
+    }
   };
   for (int i = 0; i < 3000; i++) {
     for (const auto& [id, params] : procs) {
