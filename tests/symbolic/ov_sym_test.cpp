@@ -47,4 +47,20 @@ TEST(OvSym, OneAnswerPerRequest) {
             "error: Type: sympy.S() missing an argument\n");
 }
 
+// A request's bytes that are not UTF-8 come back in an error line as U+FFFD, one per byte
+// (a stray continuation byte, a truncated sequence, an overlong form, a surrogate), while
+// well-formed text beside them is kept.
+TEST(OvSym, ErrorLinesAreUtf8) {
+  EXPECT_EQ(run_ov_sym("S\tx\xff+1\n"
+                       "S\t\xc3\xa9\x80$\n"
+                       "S\t$\xe2\x82\n"
+                       "S\t$\xc0\xaf\n"
+                       "S\t$\xed\xa0\x80\n"),
+            "error: Value: cannot read the expression 'x\xef\xbf\xbd+1'\n"
+            "error: Value: cannot read the expression '\xc3\xa9\xef\xbf\xbd$'\n"
+            "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd'\n"
+            "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd'\n"
+            "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd'\n");
+}
+
 }  // namespace
