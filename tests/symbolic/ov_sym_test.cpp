@@ -1,6 +1,8 @@
 // The ov-sym command: one request per line, one answer per line, errors with their kind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -8,7 +10,8 @@
 namespace {
 
 std::string run_ov_sym(const std::string& input) {
-  std::string in_path = ::testing::TempDir() + "ov_sym_input.txt";
+  // One file per test process: ctest runs the tests of this file side by side.
+  std::string in_path = ::testing::TempDir() + "ov_sym_input_" + std::to_string(::getpid()) + ".txt";
   std::ofstream(in_path) << input;
   std::string cmd = std::string(OV_BIN_DIR) + "/ov-sym < " + in_path;
   FILE* p = popen(cmd.c_str(), "r");
@@ -17,6 +20,7 @@ std::string run_ov_sym(const std::string& input) {
   char buf[4096];
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   pclose(p);
+  std::remove(in_path.c_str());
   return out;
 }
 
