@@ -510,7 +510,7 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 double line_residual(double a, double b, double c, double x, double y) {
   const double l = unit_scale(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
   const double k = unit_scale(std::max(std::fabs(x), std::fabs(y)));
-  a *= l, b *= l, c *= l * k, x *= k, y *= k;
+  a *= l, b *= l, c = c * l * k, x *= k, y *= k;  // c * (l * k) could underflow
   double num = std::fabs(((a * x) + (b * y)) + c);
   double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c));
   double m = den < 1e-300 ? 1e-300 : den;

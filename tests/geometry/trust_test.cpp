@@ -113,6 +113,8 @@ TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
       // Coefficients whose products leave the doubles.
       {R"({"key":"line_intersection","inputs":{"a1":"9e-148","b1":"5.17e-146","c1":"9e-279","a2":"1.6404e292","b2":"4.6021516e295","c2":"-2.8167e159"}})",
        {{"x", -1.0212625578988423e-131}, {"y", 3.7014124001852973e-135}}, 1.0212625578988423e-131},
+      {R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
+       {{"x", -1e300}, {"y", 1e300}}, 1e300},
   };
   for (const RightRow& row : rows) expect_right(row);
 }
