@@ -117,6 +117,14 @@ AskIndex build_ask_index(const Model& model) {
     if (std::optional<DocumentedForm> f = index_documented_forms(form, pack))
       index.documented_forms.push_back(std::move(*f));
 
+  // A procedure's first five fields and a relation's first four describe it; the rest are
+  // its examples, assumptions and method.
+  for (const CapEntry& e : index.caps) {
+    const size_t describing = e.kind == "procedure" ? 5 : 4;
+    for (size_t f = 0; f < describing && f < e.word_fields.size(); ++f)
+      for (const std::string& w : e.word_fields[f].words) insert_word(index.descriptive_words, w);
+  }
+
   for (const Relation& r : pack.relations)
     for (const RelationSymbol& s : r.symbols) insert_word(index.input_symbols, str_lower(s.name));
   for (const Procedure& p : pack.procedures)

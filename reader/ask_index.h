@@ -60,6 +60,10 @@ struct AskIndex {
   std::vector<NameWords> name_words;  // parallel to caps
   std::unordered_map<std::string, float, WordHash, std::equal_to<>> word_weights;
   WordSet input_symbols;
+  // The words that describe some capability (its name, key, keywords, topic, family, symbols
+  // or meanings): the only words that can tell one capability from another. The words of
+  // documented questions and methods ("whose", "check", "cm") describe nothing.
+  WordSet descriptive_words;
   std::map<InputSignature, std::vector<std::string>> signatures;
 
   // The global weight of a word: 0 for a word outside every capability.
