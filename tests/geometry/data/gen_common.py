@@ -1,6 +1,13 @@
 # What the generators of this folder share: splicing records into a built-in asset without
 # touching its other bytes, and printing a table of reference cases.
-import json, math, re
+import json, math, os, re
+
+def first_question_checks(q):
+    """The check variants of a capability's first documented question (the worked example's
+    own question), as (question, inputs) pairs: none when it has none. They are authored in
+    first_question_checks.json, each a copy of the question with one number changed."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "first_question_checks.json")
+    return [(c["q"], c["inputs"]) for c in json.load(open(path)).get(q, [])]
 
 def value_end(text, start):
     """Index just past the JSON list or object that opens at text[start]."""

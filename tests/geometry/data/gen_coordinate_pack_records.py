@@ -5,7 +5,7 @@
 # assets/question_pack.json, replacing earlier copies of the same keys and leaving every other
 # byte of the file as it is.
 import json, re, sys
-from gen_common import member_span, render_list
+from gen_common import first_question_checks, member_span, render_list
 from pack_records import inp, out, proc
 from collections import OrderedDict as O
 
@@ -335,8 +335,9 @@ for fm in forms:
     key = fm.get("key")
     if key and key not in done:
         first, ex = by_key[key]
-        # the worked example's own question first; it matches its own wording only
-        out_forms.append({"checks": [], "inputs": dict(sorted(ex.items())), "key": key, "outcome": "SOLVED", "q": first})
+        # the worked example's own question first, with the variants authored for it
+        checks = [{"inputs": dict(sorted(ci.items())), "q": cq} for cq, ci in first_question_checks(first)]
+        out_forms.append({"checks": checks, "inputs": dict(sorted(ex.items())), "key": key, "outcome": "SOLVED", "q": first})
         done.add(key)
     if key and fm["q"] == by_key[key][0]:
         continue

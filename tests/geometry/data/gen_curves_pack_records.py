@@ -10,7 +10,7 @@
 # longer asked their form's question (an empty parabola interval) ask one that does.
 import json, math
 
-from gen_common import member_span, render_list, splice_members
+from gen_common import first_question_checks, member_span, render_list, splice_members
 from pack_records import inp
 
 # ---- formula token trees ----
@@ -35,6 +35,7 @@ PRIME = "\u2032"
 # ---- record builders ----
 
 def solved(q_, key, inputs, checks=()):
+    checks = checks or first_question_checks(q_)
     return {"checks": [{"inputs": dict(sorted((k_, conv(v)) for k_, v in ci.items())), "q": cq} for cq, ci in checks],
             "inputs": dict(sorted((k_, conv(v)) for k_, v in inputs.items())), "key": key, "outcome": "SOLVED", "q": q_}
 

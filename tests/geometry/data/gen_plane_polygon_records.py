@@ -19,7 +19,7 @@ import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import plane_polygon_reference as ref
-from gen_common import member_span, render_list, splice_members
+from gen_common import first_question_checks, member_span, render_list, splice_members
 from pack_records import inp, out, proc
 
 CAPS = \
@@ -1010,6 +1010,7 @@ def pack_forms(c):
         q, _, inputs, checks = f
         if checks == "each coordinate":
             checks = coordinate_variants(c["key"], q, inputs["points"])
+        checks = checks or first_question_checks(q)
         # A variant the procedure refuses cannot carry the form's outcome: it is left out, and
         # said so (the washer whose inner radius, raised by one, equals the outer one).
         for cq, ci in checks:

@@ -10,7 +10,7 @@
 # inputs changed to match ("diameter 11 cm" is a radius of 5.5).
 import json
 
-from gen_common import member_span, render_list, splice_members
+from gen_common import first_question_checks, member_span, render_list, splice_members
 from pack_records import inp, out, proc
 
 def dumps(x):
@@ -19,6 +19,7 @@ def dumps(x):
 # ---- question pack records ----------------------------------------------------------------
 
 def solved(q, key, inputs, checks=()):
+    checks = checks or first_question_checks(q)
     return {"checks": [{"inputs": dict(sorted(ci.items())), "q": cq} for cq, ci in checks],
             "inputs": dict(sorted(inputs.items())), "key": key, "outcome": "SOLVED", "q": q}
 
