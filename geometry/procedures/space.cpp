@@ -368,26 +368,36 @@ PyResult triangle_area_3d(const PyValue& points) {
   const Pt3 A = pts[0], B = pts[1], C = pts[2];
   const Vec3Q QA = point3(A);
   OV_TRY_OK(charge_steps(6 + 9 + 3));
-  if (is_zero3(cross3(sub3(point3(B), QA), sub3(point3(C), QA))))
-    return unexpected(py_value_error("the three points are collinear"));
+  const Vec3Q n = cross3(sub3(point3(B), QA), sub3(point3(C), QA));
+  if (is_zero3(n)) return unexpected(py_value_error("the three points are collinear"));
   const double a = math_dist3(B, C), b = math_dist3(A, C), c = math_dist3(A, B);
-  // Nearly collinear vertices that pass the exact test can give a product just below zero:
-  // that is a zero area to rounding, not a domain error.
-  const double area = kahan_heron_area(a, b, c);
+  // Half the length of the exact cross product of the written values: nearly collinear
+  // vertices keep their small area (Heron's product in doubles cancels to 0 there), and
+  // no magnitude of the coordinates over- or underflows its squares.
+  OV_TRY(twice, sqrt_of_exact(dot3(n, n)));
   OV_TRY_OK(charge_steps(3 + 8 + 3 + 2 + 2));
-  return result_dict({{"area", f(area)}, {"perimeter", f((a + b) + c)}});
+  return result_dict({{"area", f(twice / 2)}, {"perimeter", f((a + b) + c)}});
 }
 
-// Twice the area from the cross product and the perimeter summed in another order.
+// Twice the area squared by Lagrange's identity, |u|^2 |v|^2 - (u.v)^2 for the sides u, v
+// from the first vertex, exactly on the written values, against the square of the reported
+// area; the perimeter summed in another order. Each relative to its own size.
 PyResult check_triangle_area_3d(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(P, input_points(inputs, 3));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
-  const double want2 = norm3(cross3(sub3(P[1], P[0]), sub3(P[2], P[0])));
+  const Vec3Q A = point3(P[0]), u = sub3(point3(P[1]), A), v = sub3(point3(P[2]), A);
+  const Rational uv = dot3(u, v);
+  const Rational want = dot3(u, u) * dot3(v, v) - uv * uv;
+  const Rational got = Rational(2 * area) * Rational(2 * area);
   const double want_perimeter = (math_dist3(P[0], P[1]) + math_dist3(P[1], P[2])) + math_dist3(P[0], P[2]);
   OV_TRY_OK(charge_steps(30));
-  return f(max_rel_diff({{2 * area, want2}, {perimeter, want_perimeter}}));
+  if (sgn(want) <= 0) return f(1.0);
+  // (2K)^2 off by a relative e is 2K off by about e / 2.
+  const double area_error = std::fabs(rational_to_f64((got - want) / want)) / 2;
+  const double perimeter_error = std::fabs(perimeter - want_perimeter) / want_perimeter;
+  return f(max_or_nan({area_error, perimeter_error}));
 }
 
 // =========================================================================================

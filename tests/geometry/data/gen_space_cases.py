@@ -15,6 +15,7 @@
 # - triangle_area_3d clamps a Heron product that rounding made negative to zero, as its check
 #   does, instead of failing with "math domain error" on nearly collinear vertices.
 import math, sys
+from fractions import Fraction
 
 from gen_common import (max_rel_diff, nanmax, print_case_table, rel_diff, require_finite, residual_of,
                         run_procedure, to_fraction)
@@ -155,16 +156,31 @@ def triangle_area_3d(points):
     if is_zero3(cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))):
         raise ValueError("the three points are collinear")
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    x, y, z = sorted((a, b, c), reverse=True)
-    product = (((x + (y + z)) * (z - (x - y))) * (z + (x - y))) * (x + (y - z))
-    return {"area": 0.25 * math.sqrt(max(0.0, product)), "perimeter": (a + b) + c}
+    n = cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))
+    return {"area": sqrt_of_exact(dot3(n, n)) / 2, "perimeter": (a + b) + c}
+
+def sqrt_of_exact(q):
+    # The root of q >= 0, q first brought near 1 by an even power of two.
+    if q <= 0:
+        return 0.0
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    half = e // 2
+    r = q / Fraction(4) ** half
+    root = math.ldexp(math.sqrt(float(r)), half)
+    if math.isinf(root):
+        raise OverflowError
+    return root
 
 def check_triangle_area_3d(i, o):
     P = parse_points3(i["points"], "points", 3)
-    got2 = 2 * o["area"]
-    want2 = norm3(cross3(sub3(P[1], P[0]), sub3(P[2], P[0])))
+    A = point3(P[0])
+    u, v = sub3(point3(P[1]), A), sub3(point3(P[2]), A)
+    want = dot3(u, u) * dot3(v, v) - dot3(u, v) ** 2
+    got = Fraction(2 * o["area"]) ** 2
     wantp = (math.dist(P[0], P[1]) + math.dist(P[1], P[2])) + math.dist(P[0], P[2])
-    return max_rel_diff(((got2, want2), (o["perimeter"], wantp)))
+    if want <= 0:
+        return 1.0
+    return nanmax(abs(float((got - want) / want)) / 2, abs(o["perimeter"] - wantp) / wantp)
 
 FACES = ((0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3))
 
