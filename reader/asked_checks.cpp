@@ -151,8 +151,13 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
                          float distinct_threshold, Candidate& candidate) {
   const std::optional<size_t> cap = cap_position(index, procedure.key);
   if (!cap) return;
-  const WordSet choices = choice_words(procedure);
-  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || choices.contains(w); };
+  // The capability's words: its fields, its choices and the parts of its symbols ("total" of
+  // total_area, "width" of the width it gives).
+  WordSet own = choice_words(procedure);
+  for (const OutputSpec& o : procedure.outputs)
+    for (std::string& part : symbol_parts(o.symbol))
+      if (!part.empty()) insert_word(own, std::move(part));
+  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || own.contains(w); };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];

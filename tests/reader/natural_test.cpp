@@ -72,7 +72,7 @@ const NaturalCase CASES[] = {
     {"area of triangle 0 0, 10 0, 3 7",
      "triangle_coordinates", "area", 35.0, nullptr, false},
     {"Is the triangle with sides 5, 7, 5 isosceles, equilateral or scalene?",
-     "triangle_classify", "by_sides", 0.0, "isosceles", false},
+     "triangle_classify", "by_sides", 0.0, "isosceles", true},
     {"Find the length of the median to side a in a triangle with sides a = 7, b = 8, c = 9.",
      "triangle_cevians", "median_a", 7.76208734813001, nullptr, false},
     {"Where is the circumcentre of the triangle with corners (0,0), (8,0), (2,6)?",
@@ -80,7 +80,7 @@ const NaturalCase CASES[] = {
     {"incircle radius for triangle 0 0, 20 0, 0 15",
      "triangle_incircle", "radius", 5.0, nullptr, true},
     {"Find the orthocenter of the triangle with vertices (0,0), (6,0), (2,4).",
-     "triangle_orthocenter", "hx", 2.0, nullptr, false},
+     "triangle_orthocenter", "hx", 2.0, nullptr, true},
     {"What is the perimeter of the 3D triangle with vertices (0,0,0), (1,2,2), (3,0,4)?",
      "triangle_area_3d", "perimeter", 11.4641016151378, nullptr, false},
     {"How far is the point (2, 5) from the segment from (0,0) to (8,0)?",
@@ -106,7 +106,7 @@ const NaturalCase CASES[] = {
     {"An L-shaped plate has corners (0,0), (4,0), (4,1), (1,1), (1,3), (0,3). Find the x-coordinate of its centroid.",
      "polygon_centroid", "cx", 1.5, nullptr, false},
     {"What is the sum of the interior angles of the polygon with vertices (0,0), (4,0), (6,3), (3,6), (0,4)?",
-     "polygon_interior_angles", "angle_sum", 540.0, nullptr, false},
+     "polygon_interior_angles", "angle_sum", 540.0, nullptr, true},
     {"Check whether the pentagon (0,0), (5,0), (6,4), (2,6), (-1,3) is convex.",
      "polygon_is_convex", "convex", 0.0, "yes", false},
     {"How many lattice points lie strictly inside the triangle with vertices (0,0), (6,0), (0,4)?",
@@ -132,7 +132,7 @@ const NaturalCase CASES[] = {
     {"Starting at (51.5, 0) and heading to (40.7, -74) on a great circle, what initial bearing do I take?",
      "initial_bearing", "bearing", 288.397950501638, nullptr, false},
     {"A cone has a half-angle of 30 degrees. How large is the solid angle at its apex?",
-     "solid_angle_cone", "solid_angle", 0.841787214476932, nullptr, false},
+     "solid_angle_cone", "solid_angle", 0.841787214476932, nullptr, true},
     {"Find the solid angle at the origin subtended by the triangle with corners (2,0,0), (0,3,0), (0,0,1).",
      "solid_angle_triangle", "solid_angle", 1.5707963267949, nullptr, true},
     {"What is the centre of the sphere through 3 0 0, -1 0 0, 1 2 0, 1 0 2?",
@@ -164,7 +164,7 @@ const NaturalCase CASES[] = {
     {"What is the slope of the curve y = x^3 - 2x^2 + 1 at x = 3?",
      "curvature_of_graph", "slope", 15.0, nullptr, false},
     {"What is the curvature of the ellipse with a = 4 and b = 2 at t = 30 degrees?",
-     "ellipse_curvature", "curvature", 0.431959397724831, nullptr, false},
+     "ellipse_curvature", "curvature", 0.431959397724831, nullptr, true},
     {"helix radius 3 pitch 10: curvature?",
      "helix_measures", "curvature", 0.260122457530665, nullptr, true},
     {"What is the Gaussian curvature of a torus with major radius 4 and tube radius 1 at v = 0?",
@@ -190,7 +190,7 @@ const NaturalCase CASES[] = {
     {"What is the volume of a cap of height 3 cut off a sphere with radius 10?",
      "spherical_cap", "volume", 254.469004940773, nullptr, true},
     {"Is a spheroid with equatorial radius 5 and polar radius 4 oblate or prolate?",
-     "spheroid_measures", "shape", 0.0, "oblate", false},
+     "spheroid_measures", "shape", 0.0, "oblate", true},
     {"Find the surface area of a torus with R = 4 and r = 1.",
      "torus_measures", "surface_area", 157.91367041743, nullptr, true},
     {"Find the surface area of a dodecahedron with edge length 2.",
@@ -200,9 +200,9 @@ const NaturalCase CASES[] = {
     {"What is the circumradius of a regular hexagon with side length 7?",
      "regular_polygon_measures", "circumradius", 7.0, nullptr, false},
     {"What is the area of a rhombus whose diagonals are 10 and 16?",
-     "rhombus_measures", "area", 80.0, nullptr, false},
+     "rhombus_measures", "area", 80.0, nullptr, true},
     {"A trapezoid has bases 5 and 9 and is 6 high. What is its area?",
-     "trapezoid_measures", "area", 42.0, nullptr, false},
+     "trapezoid_measures", "area", 42.0, nullptr, true},
     {"annulus area R = 10, r = 6",
      "annulus_area", "area", 201.061929829747, nullptr, false},
     {"What is the arc length of a sector with radius 9 and central angle 40 degrees?",
@@ -246,6 +246,104 @@ TEST(NaturalQuestions, AnsweredRightOrNotAtAll) {
       ASSERT_TRUE(value->is_number()) << c.question;
       EXPECT_NEAR(value->as_double(), c.number, 1e-9 * std::fmax(1.0, std::fabs(c.number))) << c.question;
     }
+  }
+}
+
+// Each mended rule with a question it now reads (the inputs are the question's own numbers)
+// and the guard it keeps: a question it still refuses, with the reason it gives.
+struct RuleCase {
+  const char* question;
+  const char* capability;  // the reading's capability
+  const char* inputs;      // the inputs read, as compact JSON; "" for a refused question
+  const char* shown;       // the output shown; for a refused question, a part of its message
+};
+
+const RuleCase RULES[] = {
+    // The asked phrase's own words tell no number it is a result; another result's noun does.
+    {"What is the volume of a sphere with radius 6?", "sphere_measures", R"({"radius":6.0})", "volume"},
+    {"What is the area of a circle with a diameter of 12?", "circle_measures", "", "describe a result, not radius"},
+    // An assigned input is no rival; a word that two inputs share tells neither.
+    {"Rectangle of length 12 and width 7: what is its area?", "rectangle_measures", R"({"length":12.0,"width":7.0})",
+     "area"},
+    {"What is the area of a triangle with base 15 and height 8?", "triangle_area_base_height",
+     R"({"base":15.0,"height":8.0})", "area"},
+    // The words after a number stop before the next value's label; the asked noun too.
+    {"cylinder volume radius 2 height 9", "cylinder_measures", R"({"radius":2.0,"height":9.0})", "volume"},
+    {"helix radius 3 pitch 10: curvature?", "helix_measures", R"({"radius":3.0,"pitch":10.0})", "curvature"},
+    // Coordinates as the pack writes its lists.
+    {"polygon area 0 0, 8 0, 8 3, 4 6, 0 3", "polygon_area", R"({"points":[0.0,0.0,8.0,0.0,8.0,3.0,4.0,6.0,0.0,3.0]})",
+     "area"},
+    {"Hausdorff distance between 0 0, 1 0, 2 0 and 0 2, 2 2", "hausdorff_distance",
+     R"({"a":[0.0,0.0,1.0,0.0,2.0,0.0],"b":[0.0,2.0,2.0,2.0]})", "distance"},
+    // One-letter labels and measure words.
+    {"circle with r = 2.5, what's the circumference?", "circle_measures", R"({"radius":2.5})", "circumference"},
+    {"Find the surface area of a torus with R = 4 and r = 1.", "torus_measures", R"({"major":4.0,"minor":1.0})",
+     "surface_area"},
+    {"A spherical cap has r = 3 and h = 1. What is its volume?", "spherical_cap", "", "it needs: radius"},
+    {"What is the perimeter of the rectangle 30 cm long and 18 cm wide?", "rectangle_measures",
+     R"({"length":30.0,"width":18.0})", "perimeter"},
+    // How long, yes/no and choice questions.
+    {"How long is the path from (0,0) to (3,4) to (6,8)?", "polyline_length", R"({"points":[0,0,3,4,6,8]})", "length"},
+    {"A cone has a half-angle of 30 degrees. How large is the solid angle at its apex?", "solid_angle_cone",
+     R"({"half_angle":30.0})", "solid_angle"},
+    {"Is the triangle with sides 5, 7, 5 isosceles, equilateral or scalene?", "triangle_classify",
+     R"({"a":5.0,"b":7.0,"c":5.0})", "by_sides"},
+    // An output's symbol parts name it beside an input of the same noun.
+    {"Find the lateral surface area of a cylinder of radius 3 and height 7.", "cylinder_measures",
+     R"({"radius":3.0,"height":7.0})", "lateral_area"},
+    {"Find the slant height of a cone 45 cm tall with a base radius of 12 cm.", "cone_measures",
+     R"({"radius":12.0,"height":45.0})", "slant_height"},
+    // Ordinary words tell nothing; the asked output is the value shown.
+    {"What is the perimeter of the polygon whose vertices are 0 0, 6 0, 6 8?", "polygon_area",
+     R"({"points":[0.0,0.0,6.0,0.0,6.0,8.0]})", "perimeter"},
+    {"An ellipse has a = 10 and b = 7. What is its area?", "ellipse_perimeter", R"({"a":10.0,"b":7.0})", "area"},
+    {"What is the circumcentre of the triangle with vertices (0,0), (8,0), (2,6)?", "triangle_circumcircle",
+     R"({"points":[0,0,8,0,2,6]})", "cx"},
+    // Tuples: the point the words name, one run into the one list; never the query point or
+    // two polygons merged into one list, never several points in an order the words do not say.
+    {"Distance from point (3, 1, 2) to the plane with a = 1, b = -2, c = 2, d = -4?", "point_plane_distance",
+     R"({"px":3.0,"py":1.0,"pz":2.0,"a":1.0,"b":-2.0,"c":2.0,"d":-4.0})", "distance"},
+    {"What is the image of (4, -2) after a dilation by a factor of 2.5 about the origin?", "dilate_point",
+     R"({"px":4.0,"py":-2.0,"k":2.5})", "x"},
+    {"Which point is nearest to (5, 5) among (0, 0), (4, 1), (6, 6)?", "nearest_neighbor", "",
+     "points written as pairs are read only by a documented form"},
+    {"Find the overlapping area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6).",
+     "", "", "points written as pairs are read only by a documented form"},
+    {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
+     "", "it needs: cx, cy, px, py"},
+    // One unit throughout; mixed units stay refused.
+    {"A cylinder is 12 cm tall with a radius of 3.5 cm. What is its volume?", "cylinder_measures",
+     R"({"radius":3.5,"height":12.0})", "volume"},
+    {"A cylinder has radius 3 cm and height 20 mm. What is its volume?", "cylinder_measures", "",
+     "2 stated value(s) could not be placed"},
+    // Like inputs in one run, in order; unlike ones ("outer", "inner") never.
+    {"What is the area of a rhombus whose diagonals are 10 and 16?", "rhombus_measures", R"({"d1":10.0,"d2":16.0})",
+     "area"},
+    {"A trapezoid has bases 5 and 9 and is 6 high. What is its area?", "trapezoid_measures",
+     R"({"a":5.0,"b":9.0,"height":6.0})", "area"},
+    {"An annulus has radii 3 and 7. What is its area?", "annulus_area", "", "it needs: outer, inner"},
+    // A number named by part of a compound ("apex angle" for the half-angle) stays in doubt.
+    {"Find the solid angle of a cone with apex angle 100 degrees.", "solid_angle_cone", "",
+     "say only part of 'half-angle'"},
+};
+
+TEST(NaturalQuestions, RulesAndTheirGuards) {
+  for (const RuleCase& c : RULES) {
+    const Json r = ask_question(geometry_model(), c.question);
+    const std::string outcome = r.find("outcome")->as_string();
+    const Json* capability = r.find("capability");
+    if (*c.capability != '\0') {
+      ASSERT_TRUE(capability != nullptr && capability->is_string()) << c.question;
+      EXPECT_EQ(capability->as_string(), c.capability) << c.question;
+    }
+    if (*c.inputs == '\0') {
+      EXPECT_NE(outcome, "SOLVED") << c.question;
+      EXPECT_NE(r.find("message")->as_string().find(c.shown), std::string::npos) << c.question << "\n" << json_write(r);
+      continue;
+    }
+    ASSERT_EQ(outcome, "SOLVED") << c.question << "\n" << json_write(r);
+    EXPECT_EQ(json_write(*r.find("inputs")), c.inputs) << c.question;
+    EXPECT_EQ(r.find("answer")->find("solved_for")->as_string(), c.shown) << c.question;
   }
 }
 
