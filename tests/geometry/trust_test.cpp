@@ -161,6 +161,23 @@ TEST(Trust, TriangleAreaInSpace) {
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
 }
 
+// ---- Point and plane: distance and foot exactly on the written values ----
+
+TEST(Trust, PointPlaneDistanceAtEveryScaleAndPlace) {
+  const RightRow rows[] = {
+      // The foot was shown as 4.35e186.
+      {R"({"key":"point_plane_distance","inputs":{"px":"8.576370942131724e-84","py":"-3.5022166850347208e+202","pz":"-1.093512371189241e+50","a":"3.4255367210467755e-103","b":"-9.653884297268736e-20","c":"1.8840301565748727e-109","d":"-3.14946011955385e-96"}})",
+       {{"distance", 3.5022166850347208e+202}, {"fx", -1.2427093064543265e+119}, {"fy", -4.4095684511689495e+35},
+        {"fz", -6.834846623686876e+112}}, 3.5022166850347208e+202},
+      // Far from the origin: the plane's value at the point cancels in doubles.
+      {R"({"key":"point_plane_distance","inputs":{"px":"1000000000003.5","py":"-2000000000001.25","pz":"7","a":"0.3","b":"0.4","c":"-1.2","d":"500000000000.1"}})",
+       {{"distance", 5.961538461538462}, {"fx", 1000000000004.8757}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}}, 2e12},
+      {R"({"key":"point_plane_distance","inputs":{"px":"1","py":"2","pz":"3","a":"1e-200","b":"0","c":"0","d":"0"}})",
+       {{"distance", 1}, {"fx", 0}, {"fy", 2}, {"fz", 3}}, 3},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
 TEST(Trust, AccurateChecksStillRefuseWrongValues) {
   const PyValue near_points = py_list_from_floats(std::vector<double>{3e-300, 3e-300, 1e-300, 1e-300, 2e-300, 2e-300});
   auto nearest_inputs = [&] {
@@ -198,6 +215,16 @@ TEST(Trust, AccurateChecksStillRefuseWrongValues) {
   auto area = [](double a, double p) { return floats({{"area", a}, {"perimeter", p}}); };
   expect_check_tells({"triangle_area_3d", triangle({0, 0, 0, 7.4, 6.7, 3.1, 14.06, 12.73, 5.890000000000001}),
                       area(4.991242330322181e-15, 39.72045316962031), area(0.0, 39.72045316962031)});
+  // A foot off the origin by 7e-6 of the figure, and a distance off by a part in a million.
+  auto plane_inputs = floats({{"px", 1000000000003.5}, {"py", -2000000000001.25}, {"pz", 7}, {"a", 0.3}, {"b", 0.4},
+                              {"c", -1.2}, {"d", 500000000000.1}});
+  auto plane_outputs = [](double d, double fx) {
+    return floats({{"distance", d}, {"fx", fx}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}});
+  };
+  expect_check_tells({"point_plane_distance", plane_inputs, plane_outputs(5.961538461538462, 1000000000004.8757),
+                      plane_outputs(5.961538461538462, 1000000000004.8757 + 14000000.0)});
+  expect_check_tells({"point_plane_distance", plane_inputs, plane_outputs(5.961538461538462, 1000000000004.8757),
+                      plane_outputs(5.961544423076923, 1000000000004.8757)});
   expect_check_tells({"triangle_area_3d", triangle({1e-150, 0, 0, 0, 2e-150, 0, 0, 0, 3e-150}),
                       area(3.5e-300, 9.003896913132158e-150), area(3.5000035e-300, 9.003896913132158e-150)});
 }

@@ -71,19 +71,36 @@ def check_plane_through_points(i, o):
 def point_plane_distance(px, py, pz, a, b, c, d):
     px, py, pz = require_finite(px, "px"), require_finite(py, "py"), require_finite(pz, "pz")
     a, b, c, d = require_plane(a, b, c, d, "plane")
-    nn = (a * a + b * b) + c * c
-    s = ((a * px + b * py) + c * pz) + d
-    return {"distance": abs(s) / math.sqrt(nn), "fx": (px - (a * s) / nn) + 0.0,
-            "fy": (py - (b * s) / nn) + 0.0, "fz": (pz - (c * s) / nn) + 0.0}
+    P, N = point3((px, py, pz)), point3((a, b, c))
+    nn = dot3(N, N)
+    s = dot3(N, P) + to_fraction(d)
+    t = s / nn
+    return {"distance": sqrt_of_exact(s * t), "fx": float(P[0] - t * N[0]) + 0.0,
+            "fy": float(P[1] - t * N[1]) + 0.0, "fz": float(P[2] - t * N[2]) + 0.0}
 
 def check_point_plane_distance(i, o):
     p = (i["px"], i["py"], i["pz"])
-    n = (i["a"], i["b"], i["c"])
+    P, N = point3(p), point3((i["a"], i["b"], i["c"]))
     f = (o["fx"], o["fy"], o["fz"])
-    scale = max(1.0, max([abs(i["px"]), abs(i["py"]), abs(i["pz"])]), abs(i["d"]) / norm3(n))
-    r1 = abs(dot3(n, f) + i["d"]) / (norm3(n) * scale)
-    r2 = norm3(cross3(sub3(p, f), n)) / (norm3(n) * scale)
-    r3 = abs(o["distance"] - math.dist(p, f)) / scale
+    F = tuple(Fraction(v) for v in f)
+    D, D_ = Fraction(o["distance"]), to_fraction(i["d"])
+    nn = dot3(N, N)
+    size = Fraction(max(abs(v) for v in p + f))
+    s = dot3(N, P) + D_
+    def root_ratio(num2, den2):
+        if num2 == 0:
+            return 0.0
+        if den2 == 0:
+            return 1.0
+        return math.sqrt(float(num2 / den2))
+    on_plane = dot3(N, F) + D_
+    r1 = root_ratio(on_plane * on_plane, nn * size * size)
+    step = cross3(sub3(P, F), N)
+    r2 = root_ratio(dot3(step, step), nn * nn * size * size)
+    if s == 0:
+        r3 = 0.0 if D == 0 else 1.0
+    else:
+        r3 = abs(float((D * D * nn - s * s) / (s * s))) / 2
     return nanmax(r1, r2, r3)
 
 def line_plane_intersection(x0, y0, z0, dx, dy, dz, a, b, c, d):
