@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "engine/units.h"
 #include "reader/asked_output.h"
+#include "reader/equations.h"
 #include "reader/phrases.h"
 #include "reader/word_context.h"
 
@@ -168,9 +169,13 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       return;
     }
   }
+  // The signs of an equation ("y = 2x + 1") are its terms, not a question of sums.
+  std::vector<unsigned char> in_equation(tokens.size(), 0);
+  for (const LinearEquation& eq : find_linear_equations(tokens))
+    for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
-    if (fills_value(tokens, p)) continue;
+    if (fills_value(tokens, p) || in_equation[p]) continue;
     if (t.kind == TokenKind::Symbol && t.text.size() == 1 && std::string_view("/+*|").find(t.text[0]) != std::string_view::npos) {
       candidate.doubts.push_back(mention_doubt(t.text));
       return;

@@ -1,6 +1,7 @@
 // Placing a question's values into a capability's inputs.
 //
 // [SECTION] Kinds and values
+// [SECTION] Linear equations
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "reader/assignment.h"
+#include "reader/equations.h"
 #include "reader/phrases.h"
 #include "reader/values.h"
 #include "reader/word_context.h"
@@ -118,6 +120,76 @@ bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() ==
 
 }  // namespace
 
+// [SECTION] Linear equations
+
+namespace {
+
+// The coefficient inputs of one line or plane a x + b y (+ c z) + d = 0: a1, b1, c1 of line 1.
+struct CoefficientGroup {
+  std::string id;                           // the symbols' common digits ("1", "2", "")
+  std::array<const InputSpec*, 4> slots{};  // x, y, z and the constant
+};
+
+// The slot an input's meaning gives it: "coefficient of x", "x-coefficient", "constant".
+std::optional<size_t> coefficient_slot(std::string_view meaning) {
+  const std::string m = lower_case(meaning);
+  for (size_t v = 0; v < 3; ++v) {
+    const char var = static_cast<char>('x' + v);
+    const std::string of = std::string("coefficient of ") + var;
+    const size_t at = m.find(of);
+    if (at != std::string::npos) {
+      const size_t next = at + of.size();
+      if (next == m.size() || m[next] == ' ' || m[next] == ',') return v;
+      return std::nullopt;  // "coefficient of x^2", "coefficient of xy"
+    }
+    if (m.starts_with(std::string(1, var) + "-coefficient")) return v;
+  }
+  if (m.starts_with("constant")) return 3;
+  return std::nullopt;
+}
+
+std::vector<CoefficientGroup> coefficient_groups(const Procedure& procedure) {
+  std::vector<CoefficientGroup> groups;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in)) continue;
+    const std::string m = lower_case(in.meaning);
+    if (m.find("coefficient of") != std::string::npos && !coefficient_slot(m)) return {};  // a curve or a conic
+    const std::optional<size_t> slot = coefficient_slot(m);
+    if (!slot) continue;
+    const size_t digits = in.symbol.find_first_of("0123456789");
+    const std::string id = digits == std::string::npos ? std::string() : in.symbol.substr(digits);
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const CoefficientGroup& g) { return g.id == id; });
+    if (it == groups.end()) it = groups.insert(groups.end(), CoefficientGroup{id, {}});
+    if (it->slots[*slot] != nullptr) return {};
+    it->slots[*slot] = &in;
+  }
+  std::erase_if(groups, [](const CoefficientGroup& g) { return g.slots[0] == nullptr || g.slots[1] == nullptr; });
+  return groups;
+}
+
+}  // namespace
+
+void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  std::vector<CoefficientGroup> groups = coefficient_groups(procedure);
+  if (groups.empty()) return;
+  const bool plane = groups[0].slots[2] != nullptr;
+  std::vector<LinearEquation> equations;
+  for (LinearEquation& eq : find_linear_equations(tokens)) {
+    bool free = true;
+    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
+    if (free && (plane || !eq.has_z)) equations.push_back(eq);
+  }
+  // The equations name the lines (planes) in the order the capability numbers them; any other
+  // count leaves them to the form.
+  if (equations.size() != groups.size()) return;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const LinearEquation& eq = equations[g];
+    for (size_t slot = 0; slot < 4; ++slot)
+      if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
+    for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
 // [SECTION] Stated assignments
 
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
@@ -125,7 +197,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
   const size_t n = tokens.size();
   const bool one_unit = one_unit_throughout(tokens);
   for (size_t i = 0; i + 2 < n; ++i) {
-    if (tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
+    if (state.consumed[i] || tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
     const size_t v = i + 2;
     const Token& value_token = tokens[v];
     const InputSpec* input = nullptr;
