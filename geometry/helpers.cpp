@@ -482,13 +482,11 @@ std::array<Pt, 4> extreme_quadrilateral(std::span<const Pt> points) {
   return {left, low, right, high};
 }
 
-QuadInterior::QuadInterior(const std::array<Pt, 4>& quad, double M) : quad_(quad) {
-  // Each exact difference of two decimals lies within 4uM of its double (u = 2^-53: each
-  // decimal half an ulp from its double, the subtraction's rounding), so each cross product of
-  // such differences lies within E = 64uM^2 of its exact value. Beyond M in 2^+-400, where
-  // products could overflow or underflow, nothing is proved.
-  limit_ = M <= 0x1p400 && M >= 0x1p-400 ? 2 * 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
+double cross_error_bound(double M) {
+  return M <= 0x1p400 && M >= 0x1p-400 ? 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
 }
+
+QuadInterior::QuadInterior(const std::array<Pt, 4>& quad, double M) : quad_(quad), limit_(2 * cross_error_bound(M)) {}
 
 bool QuadInterior::contains(Pt q) const {
   bool inside = true;

@@ -1439,12 +1439,6 @@ bool collinear_triple_in_order(std::span<const Pt> pts, ListOrientation& orient,
   return false;
 }
 
-// The bound E below for the points, or inf where it does not hold.
-double key_error(std::span<const Pt> pts) {
-  const double M = max_magnitude(pts);
-  return M <= 0x1p400 && M >= 0x1p-400 ? 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
-}
-
 // The coordinates of at most 25 points, padded with zeros to whole groups of four lanes.
 struct SmallCoords {
   alignas(32) double x[28] = {}, y[28] = {};
@@ -1538,7 +1532,7 @@ size_t first_near_key(const double* t, const double* err, size_t from, size_t n,
 
 // Whether any four points are concyclic, by every quadruple in lexicographic index order, up
 // to the first concyclic one; `steps` counts the tests made. No three points may be
-// collinear; E is key_error's bound. A pair a, b whose keys are all proved apart has no
+// collinear; E is cross_error_bound's bound for the points. A pair a, b whose keys are all proved apart has no
 // concyclic quadruple; elsewhere a quadruple whose two keys are not proved apart gets the
 // in-circle test, exact on the decimals.
 bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& steps) {
@@ -1580,7 +1574,7 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   // (O(n^3)), the rest tested exactly in the same order. The steps are those of the
   // exhaustive tests.
   uint64_t steps = 0;
-  const double E = key_error(pts);
+  const double E = cross_error_bound(max_magnitude(pts));
   if (crosses_apart_from_zero(SmallCoords(pts), n, E)) {
     steps = 8 * (n * (n - 1) * (n - 2) / 6);
   } else {
