@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "desktop/app.h"
 #include "desktop/app_draw.h"
+#include "desktop/ask.h"
 #include "desktop/keys.h"
 #include "desktop/names.h"
 #include "desktop/ui_fonts.h"
@@ -156,8 +157,12 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   // The ask box.
   ImGui::SameLine(0.0f, px(10) + ImGui::GetStyle().ItemSpacing.x);
   const float w = std::max(ui::width_left() - px(190), px(160));
-  text_field("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
-             &app.ask_text, w - px(70), 8, 5);
+  // The example is a question of the open model that reads and answers as typed. A narrow
+  // window shortens it with "…" (whole on hover) rather than cutting a word.
+  static const std::string full_hint = ask_hint(ask_example_question());
+  const std::string hint = ui::fit_text(full_hint, w - px(70) - 2 * px(8) - ImGui::GetStyle().ItemInnerSpacing.x);
+  text_field("##ask", hint.c_str(), &app.ask_text, w - px(70), 8, 5);
+  if (hint != full_hint && app.ask_text.empty()) ui::hover_text(full_hint);
   const bool ask_entered = ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER);
   ImGui::SameLine();
   const bool can_ask = !trim_ascii_space(app.ask_text).empty();
@@ -203,6 +208,30 @@ void update_app(App& app, UiContext& ctx) {
   ImGuiIO& io = ImGui::GetIO();
   KeyInput& keys = ctx.keys();
   if (keys.take_press(io, GLFW_KEY_K, true)) app.focus_search = true;
+
+  // 3b. Tab walks the page's input fields (Shift+Tab backwards, round from the last to the
+  // first); from the search box it goes to the page's first field. Taken before the toolkit
+  // sees it: each field sits in a cell of its own, where the toolkit's own tabbing would find
+  // no other field and leave the focus where it was.
+  if (CapabilityPage* page = capability_page(app); page && !io.KeyCtrl && keys.has_press(GLFW_KEY_TAB)) {
+    const std::vector<InputFieldRef> order = tab_order(page->form);
+    std::optional<size_t> next;
+    if (app.active_field) {
+      const auto at = std::find(order.begin(), order.end(), *app.active_field);
+      if (at != order.end()) {
+        const size_t i = static_cast<size_t>(at - order.begin());
+        next = io.KeyShift ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+      }
+    } else if (app.search_active && !io.KeyShift && !order.empty()) {
+      next = 0;
+    }
+    if (next) {
+      keys.take_press(io, GLFW_KEY_TAB, false);
+      app.focus_input = order[*next].symbol;
+      app.focus_input_unit = order[*next].unit;
+    }
+  }
+  app.active_field.reset();
 
   // 4. Compute keys. The focus is the one the previous frame left.
   const bool focused = io.WantTextInput || GImGui->ActiveId != 0;
