@@ -42,10 +42,9 @@ void begin_panel(const char* id, ImVec2 pos, ImVec2 size, const PanelStyle& st, 
   ImGui::PopStyleVar(3);
 }
 
-// Pastes into a field are refused beyond this many characters: the toolkit lays a field's
-// whole text out on every frame, and a paste of megabytes showed an empty field (while
-// Compute used the hidden text) and kept a core busy repainting it.
-constexpr size_t FIELD_MAX_CHARS = 100000;
+// Pastes into a field are refused beyond its limit: the toolkit lays a field's whole text out
+// on every frame, and a paste of megabytes showed an empty field (while Compute used the
+// hidden text) and kept a core busy repainting it.
 
 size_t char_count(const char* s) {
   size_t n = 0;
@@ -74,15 +73,23 @@ const char* guarded_clipboard(void* user_data) {
 
 }  // namespace
 
+size_t field_max_chars(const InputRow& row) {
+  if (row.type != "vector" && row.type != "matrix") return FIELD_MAX_CHARS;
+  // "-2.2250738585072014e-308" is the longest shortest text of a double: 24 characters.
+  constexpr size_t kNumberChars = 24 + 2;
+  constexpr size_t kLongestList = 5000 * 2;
+  return std::max(FIELD_MAX_CHARS, kLongestList * kNumberChars);
+}
+
 bool text_field(const char* id, const char* hint, std::string* text, float width_px, float margin_x,
-                float margin_y) {
+                float margin_y, size_t max_chars) {
   const float font_px = ImGui::GetFontSize();
   const float pad_y = std::max(px(margin_y), (px(MIN_INTERACT_HEIGHT) - font_px) * 0.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(margin_x), pad_y));
   ImGui::SetNextItemWidth(width_px);
   ImGuiIO& io = ImGui::GetIO();
   PasteGuard guard{io.GetClipboardTextFn, io.ClipboardUserData,
-                   FIELD_MAX_CHARS - std::min(char_count(text->c_str()), FIELD_MAX_CHARS)};
+                   max_chars - std::min(char_count(text->c_str()), max_chars)};
   io.GetClipboardTextFn = &guarded_clipboard;
   io.ClipboardUserData = &guard;
   bool changed = hint ? ImGui::InputTextWithHint(id, hint, text) : ImGui::InputText(id, text);
@@ -95,7 +102,7 @@ bool text_field(const char* id, const char* hint, std::string* text, float width
   if (guard.refused) storage->SetBool(refused_id, true);
   if (!ImGui::IsItemActive() || changed) storage->SetBool(refused_id, false);
   if (storage->GetBool(refused_id, false))
-    ImGui::SetTooltip("Not pasted: a field takes at most %zu characters.", FIELD_MAX_CHARS);
+    ImGui::SetTooltip("Not pasted: this field takes at most %zu characters.", max_chars);
   return changed;
 }
 

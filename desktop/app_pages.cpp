@@ -64,6 +64,22 @@ namespace {
 // characters (a few lines), its start and its end.
 constexpr size_t MESSAGE_CHARS = 600;
 
+// A message as a card shows it: cut to MESSAGE_CHARS, and then with a button that copies it
+// whole (a refusal may quote a long input the user wants to look at elsewhere).
+void draw_message(const std::string& message, ImU32 colour) {
+  const std::string shown = ui::shorten_text(message, MESSAGE_CHARS);
+  ui::text(shown, BODY_TEXT, colour);
+  if (shown == message) return;
+  ImGui::PushID("whole message");
+  ImGui::PushFont(font_for(BODY_TEXT));
+  const bool copy = ImGui::SmallButton("Copy the whole message");
+  ImGui::PopFont();
+  ImGui::PopID();
+  ui::capture("Copy the whole message");
+  ui::hover_text(std::to_string(code_point_count(message)) + " characters");
+  if (copy) ImGui::SetClipboardText(message.c_str());
+}
+
 // Draws the tree; returns the key of a clicked capability.
 std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palette& palette,
                                            const std::optional<CapabilityRef>& reveal,
@@ -245,7 +261,7 @@ std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, 
   ui::Frame card(ui::card_style(palette));
   ui::text("Not read", FontFamily::Bold, BODY_TEXT.size, col(palette.text));
   draw_your_question(app, palette);
-  ui::text(ui::shorten_text(nr.message, MESSAGE_CHARS), BODY_TEXT, col(palette.bad));
+  draw_message(nr.message, col(palette.bad));
   if (!nr.closest.empty()) {
     ui::Flow flow;
     const std::string head = "Closest capabilities:";
@@ -274,7 +290,7 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
   }
   draw_your_question(app, palette);
   if (same && !r.answered && !r.message.empty())
-    ui::text(ui::shorten_text(r.message, MESSAGE_CHARS), BODY_TEXT, col(palette.bad));
+    draw_message(r.message, col(palette.bad));
   if (same && !r.inputs.empty()) {
     std::string line = "Read from the question: ";
     for (size_t i = 0; i < r.inputs.size(); ++i) {
@@ -391,7 +407,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
     else if (!row.required)
       hint = "leave empty for the default";
     if (focus && *focus == InputFieldRef{row.symbol, false}) ImGui::SetKeyboardFocusHere();
-    text_field("##value", hint, &row.value, field_w, 6, 4);
+    text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row));
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
@@ -526,7 +542,7 @@ void draw_result_card(const ComputeResult& result, const Palette& palette) {
   ui::text(outcome_heading(result.outcome), FontFamily::Bold, 17.0f,
            col(result.solved ? palette.good : palette.bad));
   if (!result.solved) {
-    ui::text(ui::shorten_text(result.message, MESSAGE_CHARS), BODY_TEXT, col(palette.text));
+    draw_message(result.message, col(palette.text));
     return;
   }
   for (size_t i = 0; i < result.rows.size(); ++i) {

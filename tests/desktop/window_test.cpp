@@ -565,6 +565,45 @@ TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
   EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00")->Active);
 }
 
+// A legal 5000-point list written with long decimals (about 200,000 characters) is taken by
+// a list field; a paste far beyond any legal list is still refused.
+TEST_F(HeadlessWindowTest, AListFieldTakesTheLongestLegalList) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  open_capability(*app, ctx, "geometry", "convex_hull", false);
+  app->focus_input = "points";
+  frames(4);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  InputRow* points = nullptr;
+  for (InputRow& r : page->form.rows)
+    if (r.symbol == "points") points = &r;
+  ASSERT_NE(points, nullptr);
+  auto paste_whole = [&](std::string text) {
+    g_paste = std::move(text);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    frame();
+    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
+    frames(2);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(2);
+  };
+  std::string list;
+  for (int i = 0; i < 5000; ++i)
+    list += "1234.5678901234567 -8765.4321098765432" + std::string(i + 1 < 5000 ? ", " : "");
+  ASSERT_GT(list.size(), 125000u);
+  paste_whole(list);
+  // The field's text is the example with the list pasted into it (compared without printing
+  // 200,000 characters on a failure).
+  EXPECT_TRUE(points->value.size() >= list.size() && points->value.find(list) != std::string::npos)
+      << points->value.size() << " characters after pasting " << list.size();
+  EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00") && ImGui::FindWindowByName("##Tooltip_00")->Active);
+  const std::string after = points->value;
+  paste_whole(std::string(2400000, '9'));
+  EXPECT_TRUE(points->value == after) << "a paste beyond any legal list is refused";
+  EXPECT_TRUE(ImGui::FindWindowByName("##Tooltip_00")->Active);
+}
+
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
@@ -597,6 +636,25 @@ TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {
   EXPECT_TRUE(has_text(texts, "line_intersection: the lines are parallel."));
   EXPECT_FALSE(has_text_containing(texts, "Computed in"));
   EXPECT_FALSE(has_text(texts, "No figure is drawn for these inputs."));
+  EXPECT_FALSE(has_text(texts, "Copy the whole message")) << "a short message is shown whole";
+}
+
+TEST_F(HeadlessWindowTest, ALongMessageIsCutButCopiedWhole) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  start_compute(*app, ctx);
+  ComputedMessage m;
+  m.result.outcome = "INVALID_INPUT";
+  // A refusal quoting a long input: 2000 characters, the middle marked so a cut shows.
+  m.result.message = "points: cannot read " + std::string(990, '1') + "MIDDLE" + std::string(984, '2');
+  const std::string whole = m.result.message;
+  m.serial = app->compute_serial;
+  app->results_tx.send(std::move(m));
+  auto texts = frames(2);
+  EXPECT_FALSE(has_text_containing(texts, "MIDDLE")) << "the card shows the message cut";
+  const CapturedText* copy = find_text(texts, "Copy the whole message");
+  ASSERT_NE(copy, nullptr);
+  click(*copy);
+  EXPECT_EQ(g_clipboard, whole);
 }
 
 TEST_F(HeadlessWindowTest, FiguresAreShownInCardsAndAFailedOneSaysSo) {
