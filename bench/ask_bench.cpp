@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
 

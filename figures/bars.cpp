@@ -1,13 +1,13 @@
 // Grouped bars and heat cells (see plot.h).
-#include "figures/plot.h"
+#include "figures/internal/plot.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/num.h"
-#include "figures/labels.h"
-#include "figures/readers.h"
-#include "figures/svg.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/readers.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/model.h"
-#include "figures/figures.h"
-#include "figures/render.h"
+#include "figures/internal/figures.h"
+#include "figures/internal/render.h"
 
 namespace ov {
 

@@ -1,13 +1,13 @@
 // The standard x-y plot (see plot.h).
-#include "figures/plot.h"
+#include "figures/internal/plot.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
-#include "figures/labels.h"
-#include "figures/sorting.h"
-#include "figures/svg.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/sorting.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 

@@ -5,7 +5,7 @@
 // [SECTION] Preparing the text
 // [SECTION] Fonts
 // [SECTION] Drawing
-#include "figures/render.h"
+#include "figures/internal/render.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>

@@ -5,7 +5,7 @@
 // [SECTION] Lists
 // [SECTION] Numbers
 // [SECTION] Choices
-#include "reader/placing.h"
+#include "reader/internal/placing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "reader/assignment.h"
-#include "reader/values.h"
-#include "reader/word_context.h"
+#include "reader/internal/assignment.h"
+#include "reader/internal/values.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 

@@ -17,8 +17,8 @@
 #include "engine/engine.h"
 #include "engine/pack.h"
 #include "figures/make.h"
-#include "geometry/model.h"
-#include "tests/figures/fixtures/fixture_runs.h"
+#include "geometry/geometry_model.h"
+#include "fixtures/fixture_runs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Preparing a figure's text for the renderer, and the raster it gives.
 #include <gtest/gtest.h>
 
-#include "figures/render.h"
+#include "figures/internal/render.h"
 
 namespace ov {
 namespace {

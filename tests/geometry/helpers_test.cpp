@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/helpers.h"
+#include "geometry/internal/helpers.h"
 
 namespace ov {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/search.h"
 #include "tests/reader/fixture.h"
 
