@@ -1,6 +1,8 @@
 // Building the ask result.
 #include "reader/internal/ask_result.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "reader/internal/forms.h"
 
@@ -12,6 +14,22 @@ namespace {
 Json answer_json(const Answer& answer) {
   Expected<Json, JsonError> parsed = json_parse(answer_to_json(answer));
   return parsed ? std::move(*parsed) : Json::object();
+}
+
+// A procedure answers every output at once and shows its primary one; a reading that names
+// another of its outputs shows that one instead, with its own unit. An asked output the
+// answer does not hold leaves the answer as it is.
+void show_asked_output(Answer& answer, const std::string& asked) {
+  if (answer.outcome != SOLVED || (answer.solved_for && *answer.solved_for == asked)) return;
+  for (const OutputValue& out : answer.values) {
+    if (out.symbol != asked) continue;
+    answer.solved_for = asked;
+    answer.target = asked;
+    answer.unit = out.unit;
+    answer.value.reset();
+    if (out.value.is_number() && std::isfinite(out.value.as_double())) answer.value = out.value.as_double();
+    return;
+  }
 }
 
 }  // namespace
@@ -80,7 +98,8 @@ Json solved_result(const Model& model, const Candidate& candidate, std::string_v
 
   if (candidate.complete()) {
     const std::optional<std::string> target = formula ? candidate.target : std::nullopt;
-    const Answer answer = solve(model, candidate.key, candidate.inputs, target);
+    Answer answer = solve(model, candidate.key, candidate.inputs, target);
+    if (!formula && candidate.target) show_asked_output(answer, *candidate.target);
     result.set("outcome", Json(answer.outcome));
     result.set("message", Json(answer.outcome == SOLVED ? name + "." : answer.message));
     result.set("answer", answer_json(answer));
