@@ -10,7 +10,7 @@
 
 #include "engine/model.h"
 #include "figures/internal/figures.h"
-#include "figures/internal/render.h"
+#include "figures/render.h"
 
 namespace ov {
 

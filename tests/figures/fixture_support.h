@@ -16,7 +16,7 @@
 #include "engine/pack.h"
 #include "figures/internal/families.h"
 #include "figures/make.h"
-#include "figures/internal/render.h"
+#include "figures/render.h"
 #include "figure_checks.h"
 #include "fixtures/fixture_runs.h"
 

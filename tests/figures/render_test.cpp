@@ -1,7 +1,7 @@
 // Preparing a figure's text for the renderer, and the raster it gives.
 #include <gtest/gtest.h>
 
-#include "figures/internal/render.h"
+#include "figures/render.h"
 
 namespace ov {
 namespace {
