@@ -16,6 +16,7 @@
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
 #include "geometry/internal/run.h"
+#include "solve_rows.h"
 #include "runtime/py.h"
 
 namespace ov {
@@ -135,6 +136,48 @@ TEST(Trust, NearestNeighbourAtEveryScale) {
   for (const RightRow& row : rows) expect_right(row);
 }
 
+// ---- Triangle in space: the area of the cross product of the written values ----
+
+TEST(Trust, TriangleAreaInSpace) {
+  const RightRow rows[] = {
+      // Squares of the sides underflow in doubles; the area itself is a normal double.
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e-150 0 0, 0 2e-150 0, 0 0 3e-150"}})",
+       {{"area", 3.5e-300}, {"perimeter", 9.003896913132158e-150}}, 0},
+      // Nearly collinear: Heron's product in doubles gives 0.
+      {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 7.4 6.7 3.1, 14.06 12.73 5.890000000000001"}})",
+       {{"area", 4.991242330322181e-15}, {"perimeter", 39.72045316962031}}, 0},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 1 0 0, 2 1e-9 0"}})", {{"area", 5e-10}, {"perimeter", 4.0}}, 0},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e150 0 0, 0 1e150 0, 0 0 1e150"}})",
+       {{"area", 8.660254037844386e299}, {"perimeter", 4.242640687119285e150}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Typed exactly collinear stays refused; an area beyond the doubles is refused in words.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 1 2 3, 2 4 6"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the three points are collinear."},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e300 0 0, 0 1e300 0, 0 0 1e300"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+}
+
+// ---- Point and plane: distance and foot exactly on the written values ----
+
+TEST(Trust, PointPlaneDistanceAtEveryScaleAndPlace) {
+  const RightRow rows[] = {
+      // The foot was shown as 4.35e186.
+      {R"({"key":"point_plane_distance","inputs":{"px":"8.576370942131724e-84","py":"-3.5022166850347208e+202","pz":"-1.093512371189241e+50","a":"3.4255367210467755e-103","b":"-9.653884297268736e-20","c":"1.8840301565748727e-109","d":"-3.14946011955385e-96"}})",
+       {{"distance", 3.5022166850347208e+202}, {"fx", -1.2427093064543265e+119}, {"fy", -4.4095684511689495e+35},
+        {"fz", -6.834846623686876e+112}}, 3.5022166850347208e+202},
+      // Far from the origin: the plane's value at the point cancels in doubles.
+      {R"({"key":"point_plane_distance","inputs":{"px":"1000000000003.5","py":"-2000000000001.25","pz":"7","a":"0.3","b":"0.4","c":"-1.2","d":"500000000000.1"}})",
+       {{"distance", 5.961538461538462}, {"fx", 1000000000004.8757}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}}, 2e12},
+      {R"({"key":"point_plane_distance","inputs":{"px":"1","py":"2","pz":"3","a":"1e-200","b":"0","c":"0","d":"0"}})",
+       {{"distance", 1}, {"fx", 0}, {"fy", 2}, {"fz", 3}}, 3},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
 TEST(Trust, AccurateChecksStillRefuseWrongValues) {
   const PyValue near_points = py_list_from_floats(std::vector<double>{3e-300, 3e-300, 1e-300, 1e-300, 2e-300, 2e-300});
   auto nearest_inputs = [&] {
@@ -165,6 +208,25 @@ TEST(Trust, AccurateChecksStillRefuseWrongValues) {
        floats({{"x", 1e12}, {"y", -999999999999.0}}), floats({{"x", 999911108135.0}, {"y", -999911108134.0}})},
   };
   for (const CheckRow& row : rows) expect_check_tells(row);
+  // A nearly collinear triangle shown with area 0, and one at 1e-300 off by a part in a million.
+  auto triangle = [](std::vector<double> xyz) {
+    return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xyz)}});
+  };
+  auto area = [](double a, double p) { return floats({{"area", a}, {"perimeter", p}}); };
+  expect_check_tells({"triangle_area_3d", triangle({0, 0, 0, 7.4, 6.7, 3.1, 14.06, 12.73, 5.890000000000001}),
+                      area(4.991242330322181e-15, 39.72045316962031), area(0.0, 39.72045316962031)});
+  // A foot off the origin by 7e-6 of the figure, and a distance off by a part in a million.
+  auto plane_inputs = floats({{"px", 1000000000003.5}, {"py", -2000000000001.25}, {"pz", 7}, {"a", 0.3}, {"b", 0.4},
+                              {"c", -1.2}, {"d", 500000000000.1}});
+  auto plane_outputs = [](double d, double fx) {
+    return floats({{"distance", d}, {"fx", fx}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}});
+  };
+  expect_check_tells({"point_plane_distance", plane_inputs, plane_outputs(5.961538461538462, 1000000000004.8757),
+                      plane_outputs(5.961538461538462, 1000000000004.8757 + 14000000.0)});
+  expect_check_tells({"point_plane_distance", plane_inputs, plane_outputs(5.961538461538462, 1000000000004.8757),
+                      plane_outputs(5.961544423076923, 1000000000004.8757)});
+  expect_check_tells({"triangle_area_3d", triangle({1e-150, 0, 0, 0, 2e-150, 0, 0, 0, 3e-150}),
+                      area(3.5e-300, 9.003896913132158e-150), area(3.5000035e-300, 9.003896913132158e-150)});
 }
 
 }  // namespace
