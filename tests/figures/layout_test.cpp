@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/measure.h"
-#include "figures/plot.h"
+#include "figures/internal/measure.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 namespace {
