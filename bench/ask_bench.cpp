@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
 #include "tests/reader/natural_cases.h"

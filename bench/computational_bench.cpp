@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "geometry/model.h"
-#include "geometry/run.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "figures/make.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "bench/worked_examples.h"
 
 namespace {

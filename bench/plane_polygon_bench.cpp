@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/model.h"
-#include "reader/ask_index.h"
+#include "geometry/geometry_model.h"
+#include "reader/internal/ask_index.h"
 #include "reader/search.h"
 
 namespace {

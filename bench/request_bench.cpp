@@ -16,7 +16,7 @@
 #include "base/json.h"
 #include "engine/coerce.h"
 #include "engine/engine.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "bench/worked_examples.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "geometry/model.h"
-#include "geometry/run.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/run.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "symbolic/install.h"
-#include "symbolic/sym.h"
-#include "symbolic/symparse.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symparse.h"
 
 namespace {
 

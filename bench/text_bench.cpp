@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/py.h"
-#include "runtime/pyfmt.h"
+#include "runtime/internal/pyfmt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "desktop/app.h"
+#include "desktop/internal/app.h"
 
 #include <imgui.h>
 
@@ -8,11 +8,11 @@
 #include <type_traits>
 
 #include "base/text.h"
-#include "desktop/ask.h"
-#include "desktop/search.h"
-#include "desktop/theme.h"
-#include "desktop/ui_fonts.h"
-#include "geometry/model.h"
+#include "desktop/internal/ask_action.h"
+#include "desktop/internal/search_box.h"
+#include "desktop/internal/theme.h"
+#include "desktop/internal/ui_fonts.h"
+#include "geometry/geometry_model.h"
 #include "reader/search.h"
 
 namespace ov {

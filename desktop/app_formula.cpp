@@ -9,9 +9,9 @@
 
 #include "base/json.h"
 #include "base/json.h"
-#include "desktop/app_draw.h"
-#include "desktop/ui_fonts.h"
-#include "desktop/ui_layout.h"
+#include "desktop/internal/app_draw.h"
+#include "desktop/internal/ui_fonts.h"
+#include "desktop/internal/ui_layout.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_tree.h"
 

@@ -8,13 +8,13 @@
 #include <cfloat>
 
 #include "base/text.h"
-#include "desktop/app.h"
-#include "desktop/app_draw.h"
-#include "desktop/ask.h"
-#include "desktop/keys.h"
-#include "desktop/names.h"
-#include "desktop/ui_fonts.h"
-#include "desktop/ui_layout.h"
+#include "desktop/internal/app.h"
+#include "desktop/internal/app_draw.h"
+#include "desktop/internal/ask_action.h"
+#include "desktop/internal/keys.h"
+#include "desktop/internal/names.h"
+#include "desktop/internal/ui_fonts.h"
+#include "desktop/internal/ui_layout.h"
 
 namespace ov {
 namespace {

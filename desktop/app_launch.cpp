@@ -4,9 +4,9 @@
 
 #include "assets/assets.h"
 #include "base/text.h"
-#include "desktop/names.h"
-#include "desktop/selftest.h"
-#include "desktop/window.h"
+#include "desktop/internal/names.h"
+#include "desktop/internal/selftest.h"
+#include "desktop/internal/window.h"
 
 namespace ov {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/app.h"
+#include "desktop/internal/app.h"
 
 namespace ov {
 

@@ -1,4 +1,4 @@
-#include "desktop/compute.h"
+#include "desktop/internal/compute.h"
 
 #include <pthread.h>
 
@@ -13,7 +13,7 @@
 #include "engine/explain.h"
 #include "engine/model.h"
 #include "engine/pack.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov {
 

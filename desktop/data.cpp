@@ -1,4 +1,4 @@
-#include "desktop/data.h"
+#include "desktop/internal/data.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <set>
 
 #include "assets/assets.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov {
 

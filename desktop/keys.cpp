@@ -1,4 +1,4 @@
-#include "desktop/keys.h"
+#include "desktop/internal/keys.h"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>

@@ -1,6 +1,6 @@
-#include "desktop/names.h"
+#include "desktop/internal/names.h"
 
-#include "desktop/data.h"
+#include "desktop/internal/data.h"
 
 namespace ov {
 

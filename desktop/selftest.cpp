@@ -7,7 +7,7 @@
 // [SECTION] The formula check
 // [SECTION] The report
 // [SECTION] run_selftest
-#include "desktop/selftest.h"
+#include "desktop/internal/selftest.h"
 
 #include <fmt/format.h>
 #include <imgui.h>
@@ -22,9 +22,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "desktop/ask.h"
-#include "desktop/names.h"
-#include "desktop/ui_fonts.h"
+#include "desktop/internal/ask_action.h"
+#include "desktop/internal/names.h"
+#include "desktop/internal/ui_fonts.h"
 #include "figures/make.h"
 #include "typeset/formula_widgets.h"
 #include "typeset/math_fonts.h"

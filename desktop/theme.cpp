@@ -1,4 +1,4 @@
-#include "desktop/theme.h"
+#include "desktop/internal/theme.h"
 
 #include <imgui.h>
 

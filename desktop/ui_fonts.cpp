@@ -1,4 +1,4 @@
-#include "desktop/ui_fonts.h"
+#include "desktop/internal/ui_fonts.h"
 
 #include <imgui.h>
 

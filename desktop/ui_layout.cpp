@@ -1,4 +1,4 @@
-#include "desktop/ui_layout.h"
+#include "desktop/internal/ui_layout.h"
 
 #include <imgui_internal.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "desktop/ui_fonts.h"
+#include "desktop/internal/ui_fonts.h"
 
 namespace ov::ui {
 namespace {

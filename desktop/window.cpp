@@ -1,4 +1,4 @@
-#include "desktop/window.h"
+#include "desktop/internal/window.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -12,8 +12,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "desktop/keys.h"
-#include "desktop/ui_layout.h"
+#include "desktop/internal/keys.h"
+#include "desktop/internal/ui_layout.h"
 
 namespace ov {
 namespace {

@@ -13,8 +13,8 @@
 #include "base/num.h"
 #include "base/text.h"
 #include "engine/coerce.h"
-#include "engine/formula.h"
-#include "engine/formula_model.h"
+#include "engine/internal/formula.h"
+#include "engine/internal/formula_model.h"
 #include "engine/units.h"
 #include "runtime/py.h"
 

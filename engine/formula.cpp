@@ -1,5 +1,5 @@
 // Formula trees: the JSON reader, the evaluator and the numeric routines it rests on.
-#include "engine/formula.h"
+#include "engine/internal/formula.h"
 
 #include <charconv>
 #include <cmath>

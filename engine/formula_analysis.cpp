@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/fp.h"
-#include "engine/formula.h"
+#include "engine/internal/formula.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,7 @@
 // [SECTION] Naming a symbol
 // [SECTION] Texts of the relation
 // [SECTION] The request
-#include "engine/formula_model.h"
+#include "engine/internal/formula_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "base/num.h"
 #include "base/text.h"
 #include "engine/engine.h"
-#include "engine/relation_solver.h"
+#include "engine/internal/relation_solver.h"
 #include "engine/units.h"
 #include "runtime/py.h"
 #include "runtime/pymath.h"

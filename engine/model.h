@@ -1,6 +1,6 @@
 // What the engine needs of a model: its question pack and its `run` entry, which computes a
 // native procedure from its coerced inputs. The geometry model builds one of these once on
-// first use (geometry/model.h); the engine only reads it.
+// first use (geometry/geometry_model.h); the engine only reads it.
 #pragma once
 
 #include <cmath>

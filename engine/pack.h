@@ -14,7 +14,7 @@
 
 #include "base/expected.h"
 #include "base/json.h"
-#include "engine/formula.h"
+#include "engine/internal/formula.h"
 #include "engine/units.h"
 
 namespace ov {

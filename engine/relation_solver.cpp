@@ -6,7 +6,7 @@
 // [SECTION] Newton refinement
 // [SECTION] The scan of the forms
 // [SECTION] Failure sentences
-#include "engine/relation_solver.h"
+#include "engine/internal/relation_solver.h"
 
 #include <algorithm>
 #include <charconv>

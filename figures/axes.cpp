@@ -1,15 +1,15 @@
 // Axes, ticks, legend and curve paths (see axes.h).
-#include "figures/axes.h"
+#include "figures/internal/axes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "base/text.h"
-#include "figures/labels.h"
-#include "figures/measure.h"
-#include "figures/readers.h"
-#include "figures/svg.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/measure.h"
+#include "figures/internal/readers.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 

@@ -1,15 +1,15 @@
 // Grouped bars and heat cells (see plot.h).
-#include "figures/plot.h"
+#include "figures/internal/plot.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/num.h"
 #include "base/text.h"
-#include "figures/labels.h"
-#include "figures/measure.h"
-#include "figures/readers.h"
-#include "figures/svg.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/measure.h"
+#include "figures/internal/readers.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 
@@ -80,10 +80,14 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
       if (static_cast<double>(S) * C <= 16) {
         double ty = (!y.log && v < 0) ? top + h + 13 : top - 4;
         ty = std::max(ty, 55.0);
+        // Centred over the bar, moved inward where it would leave the frame (the value ticks
+        // stand beside it).
         const std::string text = g4(v);
-        const Box b = text_box(text, LABEL_TEXT, x + w / 2, ty, Anchor::Middle);
-        if (b.x0 >= last_value_right + 3 && b.x0 >= 1 && b.x1 <= 519) {
-          out += "<text class=\"ovp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\">" +
+        const double tw = text_width(text, LABEL_TEXT);
+        const double tx = std::clamp(x + w / 2, FRAME_LEFT + 1 + tw / 2, FRAME_RIGHT - 1 - tw / 2);
+        const Box b = text_box(text, LABEL_TEXT, tx, ty, Anchor::Middle);
+        if (b.x0 >= last_value_right + 3 && b.x0 >= FRAME_LEFT && b.x1 <= FRAME_RIGHT) {
+          out += "<text class=\"ovp-bt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\">" +
                  xml_escape(text) + "</text>";
           last_value_right = b.x1;
         }

@@ -1,5 +1,5 @@
 // The sweep budget and point solving (see budget.h).
-#include "figures/budget.h"
+#include "figures/internal/budget.h"
 
 #include <algorithm>
 #include <chrono>

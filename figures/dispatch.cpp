@@ -11,10 +11,10 @@
 #include "base/text.h"
 #include "engine/coerce.h"
 #include "engine/engine.h"
-#include "figures/families.h"
-#include "figures/figures.h"
-#include "figures/labels.h"
-#include "figures/probe.h"
+#include "figures/internal/families.h"
+#include "figures/internal/figures.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/probe.h"
 
 namespace ov {
 

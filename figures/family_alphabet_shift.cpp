@@ -2,9 +2,9 @@
 // answer (a shift cipher, say), one bar per letter position whose height is how many places
 // along A to Z the letter moved, wrapping round. Only ASCII letters count; no solve.
 #include "base/text.h"
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 

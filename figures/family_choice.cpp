@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
 #include "runtime/pystr.h"
 
 namespace ov::figures {

@@ -13,9 +13,9 @@
 #include <limits>
 
 #include "base/text.h"
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 

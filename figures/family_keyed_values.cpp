@@ -1,8 +1,8 @@
 // The keyed values figure: the first output that is a table of named numbers (a JSON object
 // such as counts by kind) as one bar per numeric entry. No solve.
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 

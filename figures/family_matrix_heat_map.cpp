@@ -1,8 +1,8 @@
 // The matrix heat map: the first output that reads as a numeric matrix of more than one cell
 // (a distance table, a list of coordinate rows), one shaded cell per entry. No solve.
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 

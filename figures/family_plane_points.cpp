@@ -12,10 +12,10 @@
 #include <cmath>
 
 #include "engine/coerce.h"
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
-#include "figures/svg.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 

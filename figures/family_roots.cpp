@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
-#include "figures/sorting.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
+#include "figures/internal/sorting.h"
 
 namespace ov::figures {
 

@@ -1,8 +1,8 @@
 // The side-by-side figure: the fallback bar chart of the computed values themselves, one bar
 // per output, for the largest group of outputs that share one unit. No solve.
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/plot.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 

@@ -9,11 +9,11 @@
 // [SECTION] Entry
 #include <algorithm>
 
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/logic_text.h"
-#include "figures/sorting.h"
-#include "figures/truth_layouts.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/logic_text.h"
+#include "figures/internal/sorting.h"
+#include "figures/internal/truth_layouts.h"
 
 namespace ov::figures {
 

@@ -1,5 +1,5 @@
 // Label and caption texts (see labels.h).
-#include "figures/labels.h"
+#include "figures/internal/labels.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,14 +3,14 @@
 // [SECTION] Assignment lists
 // [SECTION] Logic formulas
 // [SECTION] Rows and rewriting
-#include "figures/logic_text.h"
+#include "figures/internal/logic_text.h"
 
 #include <algorithm>
 
 #include "base/text.h"
-#include "figures/families.h"
-#include "figures/labels.h"
-#include "figures/sorting.h"
+#include "figures/internal/families.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/sorting.h"
 #include "runtime/pystr.h"
 
 namespace ov::figures {

@@ -1,5 +1,5 @@
 // Text widths and text boxes of figure labels (see measure.h).
-#include "figures/measure.h"
+#include "figures/internal/measure.h"
 
 #include <algorithm>
 #include <cmath>

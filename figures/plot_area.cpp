@@ -1,15 +1,15 @@
 // The standard x-y plot (see plot.h).
-#include "figures/plot.h"
+#include "figures/internal/plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "base/text.h"
-#include "figures/labels.h"
-#include "figures/measure.h"
-#include "figures/sorting.h"
-#include "figures/svg.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/measure.h"
+#include "figures/internal/sorting.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 
@@ -101,33 +101,43 @@ std::vector<Box> draw_bands(std::string& out, const std::vector<ShadeBand>& band
   // The key's swatches are opaque in the band's own colour (a faint swatch over a band would
   // show a mix of colours), one line of 16 units each. The key stands in the bottom left
   // corner of the frame, or in the first other corner where no curve runs through its texts.
+  // When the curves cross every corner, the texts are shortened until a corner is free.
   const size_t shown = std::min<size_t>(labels.size(), 4);
-  std::vector<std::string> texts;
-  double width = 0;
-  for (size_t k = 0; k < shown; ++k) {
-    texts.push_back(fit_text(shorten_label(labels[k], 40), LABEL_TEXT, FRAME_RIGHT - 4 - 120));
-    width = std::max(width, 16 + text_width(texts.back(), LABEL_TEXT));
-  }
   const double lines = 16 * (static_cast<double>(shown) - 1);
-  const std::pair<double, double> corners[] = {{104, 270 - lines},
-                                               {104, 62},
-                                               {FRAME_RIGHT - 8 - width, 270 - lines},
-                                               {FRAME_RIGHT - 8 - width, 62}};
-  auto key_boxes = [&](double left, double top) {
+  std::vector<std::string> texts;
+  double left = 104, top = 270 - lines;
+  bool placed = false;
+  for (double room : {FRAME_RIGHT - 4 - 120, 200.0, 130.0, 80.0, 40.0}) {
+    texts.clear();
+    double width = 0;
+    for (size_t k = 0; k < shown; ++k) {
+      texts.push_back(fit_text(shorten_label(labels[k], 40), LABEL_TEXT, room));
+      width = std::max(width, 16 + text_width(texts.back(), LABEL_TEXT));
+    }
+    const std::pair<double, double> corners[] = {{104, 270 - lines},
+                                                 {104, 62},
+                                                 {FRAME_RIGHT - 8 - width, 270 - lines},
+                                                 {FRAME_RIGHT - 8 - width, 62}};
+    for (const auto& [cl, ct] : corners) {
+      bool clear = true;
+      for (size_t k = 0; k < shown && clear; ++k)
+        clear = !box_hits_curves(
+            text_box(texts[k], LABEL_TEXT, cl + 16, ct + 16 * static_cast<double>(k), Anchor::Start).grown(2), curves);
+      if (clear) {
+        left = cl;
+        top = ct;
+        placed = true;
+        break;
+      }
+    }
+    if (placed) break;
+  }
+  auto key_boxes = [&](double l, double t) {
     std::vector<Box> boxes;
     for (size_t k = 0; k < shown; ++k)
-      boxes.push_back(text_box(texts[k], LABEL_TEXT, left + 16, top + 16 * static_cast<double>(k), Anchor::Start));
+      boxes.push_back(text_box(texts[k], LABEL_TEXT, l + 16, t + 16 * static_cast<double>(k), Anchor::Start));
     return boxes;
   };
-  auto [left, top] = corners[0];
-  for (const auto& [cl, ct] : corners) {
-    const auto boxes = key_boxes(cl, ct);
-    if (std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return box_hits_curves(b.grown(2), curves); })) {
-      left = cl;
-      top = ct;
-      break;
-    }
-  }
   double t = top;
   for (size_t k = 0; k < shown; ++k, t += 16)
     out += "<rect class=\"" + series_class("ovp-d", k) + "\" x=\"" + f1(left) + "\" y=\"" + f1(t - 9) +

@@ -1,9 +1,9 @@
 // Sweep plan probing (see probe.h).
-#include "figures/probe.h"
+#include "figures/internal/probe.h"
 
 #include <cmath>
 
-#include "figures/sorting.h"
+#include "figures/internal/sorting.h"
 
 namespace ov::figures {
 

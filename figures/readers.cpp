@@ -1,5 +1,5 @@
 // The readers of answer values and supplied inputs (see readers.h).
-#include "figures/readers.h"
+#include "figures/internal/readers.h"
 
 #include <cmath>
 #include <string>

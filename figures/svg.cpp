@@ -1,5 +1,5 @@
 // The SVG document of one figure (see svg.h).
-#include "figures/svg.h"
+#include "figures/internal/svg.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // Sweep ranges, positions and labels (see sweep_plan.h).
-#include "figures/sweep_plan.h"
+#include "figures/internal/sweep_plan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "figures/labels.h"
-#include "figures/sorting.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/sorting.h"
 
 namespace ov::figures {
 

@@ -1,14 +1,14 @@
 // Truth table and Karnaugh map drawings (see truth_layouts.h).
-#include "figures/truth_layouts.h"
+#include "figures/internal/truth_layouts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "figures/axes.h"
-#include "figures/labels.h"
-#include "figures/logic_text.h"
-#include "figures/readers.h"
-#include "figures/svg.h"
+#include "figures/internal/axes.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/logic_text.h"
+#include "figures/internal/readers.h"
+#include "figures/internal/svg.h"
 
 namespace ov::figures {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/json.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "base/json.h"
-#include "geometry/model.h"
-#include "reader/forms.h"
+#include "geometry/geometry_model.h"
+#include "reader/internal/forms.h"
 #include "reader/search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

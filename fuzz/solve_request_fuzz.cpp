@@ -9,7 +9,7 @@
 #include "base/json.h"
 #include "engine/engine.h"
 #include "engine/pack.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "runtime/pysym.h"
 #include "symbolic/install.h"
-#include "symbolic/sym.h"
-#include "symbolic/symparse.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symparse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ov::symbolic_install();

@@ -1,5 +1,5 @@
 // The shared helpers of the geometry procedures (see helpers.h).
-#include "geometry/helpers.h"
+#include "geometry/internal/helpers.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,5 +1,5 @@
 // Polygon validation, segment tests, convexity and the relative shoelace area (see polygon.h).
-#include "geometry/polygon.h"
+#include "geometry/internal/polygon.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/protocol.h"
+#include "geometry/internal/protocol.h"
 
 namespace ov {
 

@@ -1,5 +1,5 @@
 // The binder, finisher and check protocol of the geometry procedures (see protocol.h).
-#include "geometry/protocol.h"
+#include "geometry/internal/protocol.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "geometry/helpers.h"
+#include "geometry/internal/helpers.h"
 
 namespace ov {
 

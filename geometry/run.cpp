@@ -1,12 +1,12 @@
 // `run` over the procedure rows of every registered topic and the pending ids (see run.h and
 // procedures/rows.h).
-#include "geometry/run.h"
+#include "geometry/internal/run.h"
 
 #include <string>
 #include <unordered_map>
 
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
 #include "runtime/py.h"
 
 namespace ov {

@@ -1,5 +1,5 @@
 // Vectors in space (see vec3.h).
-#include "geometry/vec3.h"
+#include "geometry/internal/vec3.h"
 
 #include <cmath>
 

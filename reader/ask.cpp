@@ -14,13 +14,13 @@
 #include <optional>
 
 #include "base/text.h"
-#include "reader/ask_index.h"
-#include "reader/ask_result.h"
-#include "reader/asked_output.h"
-#include "reader/capability_reader.h"
-#include "reader/forms.h"
-#include "reader/reading_decision.h"
-#include "reader/relation_readings.h"
+#include "reader/internal/ask_index.h"
+#include "reader/internal/ask_result.h"
+#include "reader/internal/asked_output.h"
+#include "reader/internal/capability_reader.h"
+#include "reader/internal/forms.h"
+#include "reader/internal/reading_decision.h"
+#include "reader/internal/relation_readings.h"
 
 namespace ov {
 

@@ -12,9 +12,9 @@
 
 #include "base/json.h"
 #include "engine/model.h"
-#include "reader/candidate.h"
+#include "reader/internal/candidate.h"
 #include "reader/search.h"
-#include "reader/words.h"
+#include "reader/internal/words.h"
 
 namespace ov {
 

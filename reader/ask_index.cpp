@@ -1,5 +1,5 @@
 // Building the ask index from a model's question pack.
-#include "reader/ask_index.h"
+#include "reader/internal/ask_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Building the ask result.
-#include "reader/ask_result.h"
+#include "reader/internal/ask_result.h"
 
 #include <cmath>
 
 #include "engine/engine.h"
-#include "reader/forms.h"
+#include "reader/internal/forms.h"
 
 namespace ov {
 

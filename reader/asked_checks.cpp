@@ -4,7 +4,7 @@
 // [SECTION] Telling words
 // [SECTION] Sibling capabilities
 // [SECTION] Asked phrase
-#include "reader/asked_checks.h"
+#include "reader/internal/asked_checks.h"
 
 #include <unicode/uchar.h>
 
@@ -13,10 +13,10 @@
 
 #include "base/text.h"
 #include "engine/units.h"
-#include "reader/asked_output.h"
-#include "reader/equations.h"
-#include "reader/phrases.h"
-#include "reader/word_context.h"
+#include "reader/internal/asked_output.h"
+#include "reader/internal/equations.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 

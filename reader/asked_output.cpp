@@ -1,11 +1,11 @@
 // The asked output of a capability.
-#include "reader/asked_output.h"
+#include "reader/internal/asked_output.h"
 
 #include <algorithm>
 
 #include "base/text.h"
-#include "reader/phrases.h"
-#include "reader/word_context.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 

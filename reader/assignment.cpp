@@ -1,5 +1,5 @@
 // Unambiguous assignment of values to places.
-#include "reader/assignment.h"
+#include "reader/internal/assignment.h"
 
 #include <cmath>
 

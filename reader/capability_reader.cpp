@@ -1,9 +1,9 @@
 // The capability reader: its stages in order, and the collection of the values read.
-#include "reader/capability_reader.h"
+#include "reader/internal/capability_reader.h"
 
-#include "reader/asked_checks.h"
-#include "reader/placing.h"
-#include "reader/word_context.h"
+#include "reader/internal/asked_checks.h"
+#include "reader/internal/placing.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 

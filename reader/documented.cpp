@@ -13,8 +13,8 @@
 
 #include "base/text.h"
 #include "engine/units.h"
-#include "reader/forms.h"
-#include "reader/values.h"
+#include "reader/internal/forms.h"
+#include "reader/internal/values.h"
 
 namespace ov {
 

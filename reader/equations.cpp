@@ -1,5 +1,5 @@
 // Linear equations in a question.
-#include "reader/equations.h"
+#include "reader/internal/equations.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 // Matching an asked question against one documented question: the filler trim, the token
 // rules of a match and the reading of each slot's value.
-#include "reader/forms.h"
+#include "reader/internal/forms.h"
 
 #include <unicode/uchar.h>
 
@@ -10,7 +10,7 @@
 
 #include "base/text.h"
 #include "engine/units.h"
-#include "reader/values.h"
+#include "reader/internal/values.h"
 
 namespace ov {
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <mutex>
 
-#include "reader/ask_index.h"
+#include "reader/internal/ask_index.h"
 
 namespace ov {
 

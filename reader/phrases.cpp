@@ -1,5 +1,5 @@
 // The asked clause and noun phrases of a question.
-#include "reader/phrases.h"
+#include "reader/internal/phrases.h"
 
 #include <algorithm>
 #include <array>

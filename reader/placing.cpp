@@ -6,7 +6,7 @@
 // [SECTION] Lists
 // [SECTION] Numbers
 // [SECTION] Choices
-#include "reader/placing.h"
+#include "reader/internal/placing.h"
 
 #include <algorithm>
 #include <array>
@@ -16,11 +16,11 @@
 #include <optional>
 #include <string>
 
-#include "reader/assignment.h"
-#include "reader/equations.h"
-#include "reader/phrases.h"
-#include "reader/values.h"
-#include "reader/word_context.h"
+#include "reader/internal/assignment.h"
+#include "reader/internal/equations.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/values.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 

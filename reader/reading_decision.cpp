@@ -1,9 +1,9 @@
 // The reading decision among ordered candidates.
-#include "reader/reading_decision.h"
+#include "reader/internal/reading_decision.h"
 
-#include "reader/ask_result.h"
-#include "reader/forms.h"
-#include "reader/phrases.h"
+#include "reader/internal/ask_result.h"
+#include "reader/internal/forms.h"
+#include "reader/internal/phrases.h"
 
 namespace ov {
 

@@ -2,7 +2,7 @@
 // capabilities that is a relation, name the asked symbol by the asked label, place every
 // stated value into one of the other symbols by its unit's dimension and the words around
 // it, add the values the wording implies, and list what is still needed and what is in doubt.
-#include "reader/relation_readings.h"
+#include "reader/internal/relation_readings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "base/json.h"
 #include "base/num.h"
 #include "engine/engine.h"
-#include "reader/assignment.h"
-#include "reader/word_context.h"
+#include "reader/internal/assignment.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/model.h"
-#include "reader/ask_index.h"
+#include "reader/internal/ask_index.h"
 
 namespace ov {
 

@@ -1,14 +1,14 @@
 // The terms reading of a question for a formula model: the notes and situation tags that the
 // pack's "terms" vocabulary raises, every stated number with its unit's dimension and context
 // words, and the asked quantity as one of the pack's labels names it.
-#include "reader/stated_quantities.h"
+#include "reader/internal/stated_quantities.h"
 
 #include <algorithm>
 #include <tuple>
 
 #include "base/json.h"
-#include "reader/phrases.h"
-#include "reader/values.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/values.h"
 
 namespace ov {
 

@@ -1,5 +1,5 @@
 // Closeness of numbers and number lists, the lenient list reader and the unit reader.
-#include "reader/values.h"
+#include "reader/internal/values.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // Word sets of inputs and symbols, context words of stated values, and unread inputs.
-#include "reader/word_context.h"
+#include "reader/internal/word_context.h"
 
 #include <algorithm>
 #include <array>
 
-#include "reader/ask_index.h"
+#include "reader/internal/ask_index.h"
 
 namespace ov {
 

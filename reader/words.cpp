@@ -2,7 +2,7 @@
 //
 // The tokenizer works on an array of code points: positions, the 2000-character cut and the
 // bounded look-aheads all count characters, never bytes.
-#include "reader/words.h"
+#include "reader/internal/words.h"
 
 #include <algorithm>
 #include <array>

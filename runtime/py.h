@@ -26,7 +26,7 @@
 namespace ov {
 
 class Json;
-struct PyMpfObj;  // runtime/pympf.h
+struct PyMpfObj;  // runtime/internal/pympf.h
 struct PyExprObj;  // runtime/pysym.h
 struct PyPolyObj;  // runtime/pysym.h
 

@@ -9,7 +9,7 @@
 
 #include "base/fp.h"
 #include "runtime/py.h"
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 #include "runtime/pysym.h"
 
 namespace ov {

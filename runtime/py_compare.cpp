@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "runtime/py.h"
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 
 namespace ov {
 

@@ -5,7 +5,7 @@
 
 #include "base/num.h"
 #include "runtime/py.h"
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 #include "runtime/pysym.h"
 
 namespace ov {

@@ -7,7 +7,7 @@
 
 #include "base/text.h"
 #include "runtime/py.h"
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 #include "runtime/pysym.h"
 
 namespace ov {

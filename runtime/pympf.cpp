@@ -1,7 +1,7 @@
 // mpf values on MPFR: conversion of runtime values to big floats, their order, the binary
 // operators with an mpf operand and the result rule (a float while MPF_PREC <= 53).
 // MPFR keeps its own per-thread cache of the constants its exp/log need.
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 
 #include <algorithm>
 #include <cmath>

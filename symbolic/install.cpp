@@ -1,9 +1,9 @@
 // The table of the symbolic layer's entry points behind the runtime's hooks.
 #include "symbolic/install.h"
 
-#include "symbolic/sym.h"
-#include "symbolic/symcall.h"
-#include "symbolic/sympoly.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symcall.h"
+#include "symbolic/internal/sympoly.h"
 
 namespace ov {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

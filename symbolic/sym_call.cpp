@@ -4,10 +4,10 @@
 #include <deque>
 #include <limits>
 
-#include "symbolic/sym.h"
-#include "symbolic/symcall.h"
-#include "symbolic/symparse.h"
-#include "symbolic/sympoly.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symcall.h"
+#include "symbolic/internal/symparse.h"
+#include "symbolic/internal/sympoly.h"
 
 namespace ov {
 

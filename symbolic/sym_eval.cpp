@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/fp.h"
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

@@ -1,7 +1,7 @@
 // Function nodes of the fifteen kinds, with the simplifications made at construction: exact
 // circular values at rational multiples of pi, special points of the inverse and hyperbolic
 // functions, odd and even symmetry, exp and log as inverses, and the rules of Abs.
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

@@ -1,9 +1,9 @@
 // Operators + - * / ** with an Expr or Poly operand, and the conversions of runtime values
 // into expressions. A Poly meeting + - * (or a small whole power) stays a Poly when the other
 // operand is a polynomial in the same generator; everything else is combined as expressions.
-#include "symbolic/sym.h"
-#include "symbolic/symcall.h"
-#include "symbolic/sympoly.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symcall.h"
+#include "symbolic/internal/sympoly.h"
 
 namespace ov {
 

@@ -1,7 +1,7 @@
 // The total order of expressions and the structural queries that walk an expression.
 #include <algorithm>
 
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

@@ -1,8 +1,8 @@
 // Univariate polynomials with exact rational coefficients by ascending degree.
 #include <algorithm>
 
-#include "symbolic/sym.h"
-#include "symbolic/sympoly.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/sympoly.h"
 
 namespace ov {
 

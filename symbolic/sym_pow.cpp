@@ -8,7 +8,7 @@
 // division, so no short text can ask for gigabytes or hours. Every result computed is exact.
 #include <cmath>
 
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

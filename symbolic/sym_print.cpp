@@ -4,7 +4,7 @@
 // numerator and a denominator. The expression itself is never changed.
 #include <algorithm>
 
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

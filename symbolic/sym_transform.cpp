@@ -1,7 +1,7 @@
 // Structural transformations that rebuild an expression through the canonical builders:
 // simultaneous substitution of symbols, expansion of products and small integer powers of
 // sums, and differentiation with respect to a symbol.
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 

@@ -5,8 +5,8 @@
 
 #include "base/num.h"
 #include "runtime/pyfrac.h"
-#include "symbolic/sym.h"
-#include "symbolic/symparse.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symparse.h"
 
 namespace ov {
 

@@ -4,8 +4,8 @@
 // check that the expression is defined.
 #include "base/text.h"
 #include "runtime/pyre.h"
-#include "symbolic/sym.h"
-#include "symbolic/symparse.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/symparse.h"
 
 namespace ov {
 

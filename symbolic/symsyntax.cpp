@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "symbolic/symsyntax.h"
+#include "symbolic/internal/symsyntax.h"
 
 namespace ov {
 

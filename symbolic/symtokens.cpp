@@ -5,7 +5,7 @@
 #include <array>
 
 #include "base/text.h"
-#include "symbolic/symsyntax.h"
+#include "symbolic/internal/symsyntax.h"
 
 namespace ov {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
 

@@ -19,8 +19,8 @@
 #include "engine/pack.h"
 #include "figures/make.h"
 #include "figures/render.h"
-#include "geometry/model.h"
-#include "tests/figures/fixtures/fixture_runs.h"
+#include "geometry/geometry_model.h"
+#include "fixtures/fixture_runs.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "typeset/formula_box.h"
+#include "typeset/internal/formula_box.h"
 
 namespace ov {
 

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "base/text.h"
-#include "typeset/constructions.h"
+#include "typeset/internal/constructions.h"
 #include "typeset/typeset.h"
 
 namespace ov {

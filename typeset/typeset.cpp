@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "typeset/constructions.h"
+#include "typeset/internal/constructions.h"
 #include "typeset/math_tree.h"
 
 namespace ov {

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <optional>
 
-#include "typeset/constructions.h"
+#include "typeset/internal/constructions.h"
 #include "typeset/math_tree.h"
 #include "typeset/typeset.h"
 

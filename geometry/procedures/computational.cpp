@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "base/fp.h"
-#include "geometry/helpers.h"
-#include "geometry/polygon.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/internal/polygon.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
 
 namespace ov {
 

@@ -3,7 +3,7 @@
 // result. A topic that lands deletes its rows here but keeps its heading line (the headings
 // keep the blocks apart, so topics landing at the same time merge cleanly), and declares the
 // same ids as rows of its own file (see rows.h).
-#include "geometry/procedures/rows.h"
+#include "geometry/internal/procedure_rows.h"
 
 namespace ov {
 

@@ -12,16 +12,16 @@
 // [SECTION] regular_polygon_angles
 // [SECTION] Rows
 //
-// Vertex lists are validated by validate_polygon (geometry/polygon.h); decisions are exact,
+// Vertex lists are validated by validate_polygon (geometry/internal/polygon.h); decisions are exact,
 // measures are doubles in the order the formulas are written. Work steps are counted as the
 // runtime would count the same operations (+, -, *, /, <, <=).
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/helpers.h"
-#include "geometry/polygon.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/internal/polygon.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
 #include "runtime/pybuiltin.h"
 
 namespace ov {

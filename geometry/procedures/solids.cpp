@@ -17,9 +17,9 @@
 #include <cstdint>
 
 #include "base/fp.h"
-#include "geometry/helpers.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
 
 namespace ov {
 

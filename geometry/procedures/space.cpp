@@ -18,10 +18,10 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/helpers.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
-#include "geometry/vec3.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
+#include "geometry/internal/vec3.h"
 
 namespace ov {
 

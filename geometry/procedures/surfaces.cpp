@@ -3,9 +3,9 @@
 // compute body <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
 #include <cmath>
 
-#include "geometry/helpers.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
 
 namespace ov {
 

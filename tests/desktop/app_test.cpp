@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/app.h"
+#include "desktop/internal/app.h"
 #include "desktop/app_launch.h"
-#include "desktop/keys.h"
+#include "desktop/internal/keys.h"
 
 namespace ov {
 namespace {

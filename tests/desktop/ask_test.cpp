@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "desktop/ask.h"
+#include "desktop/internal/ask_action.h"
 
 namespace ov {
 namespace {

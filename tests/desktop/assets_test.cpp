@@ -9,11 +9,11 @@
 #include <string>
 
 #include "assets/assets.h"
-#include "desktop/data.h"
+#include "desktop/internal/data.h"
 #include "engine/explain.h"
 #include "engine/model.h"
 #include "engine/pack.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "typeset/math_tree.h"
 
 namespace ov {

@@ -13,12 +13,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "desktop/compute.h"
-#include "desktop/data.h"
+#include "desktop/internal/compute.h"
+#include "desktop/internal/data.h"
 #include "engine/model.h"
 #include "engine/pack.h"
 #include "engine/records.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov {
 namespace {

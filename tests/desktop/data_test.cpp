@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "desktop/data.h"
-#include "desktop/names.h"
+#include "desktop/internal/data.h"
+#include "desktop/internal/names.h"
 
 namespace ov {
 namespace {

@@ -6,7 +6,7 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
-#include "desktop/keys.h"
+#include "desktop/internal/keys.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/search.h"
+#include "desktop/internal/search_box.h"
 
 namespace ov {
 namespace {

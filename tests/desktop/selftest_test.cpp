@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "base/json.h"
-#include "desktop/selftest.h"
-#include "desktop/ui_fonts.h"
+#include "desktop/internal/selftest.h"
+#include "desktop/internal/ui_fonts.h"
 #include "typeset/math_fonts.h"
 
 namespace ov {

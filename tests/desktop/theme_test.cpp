@@ -4,7 +4,7 @@
 
 #include <imgui.h>
 
-#include "desktop/theme.h"
+#include "desktop/internal/theme.h"
 
 namespace ov {
 namespace {

@@ -28,16 +28,16 @@
 #include <thread>
 #include <vector>
 
-#include "desktop/app.h"
+#include "desktop/internal/app.h"
 #include "desktop/app_launch.h"
-#include "desktop/ask.h"
-#include "desktop/data.h"
-#include "desktop/keys.h"
-#include "desktop/search.h"
-#include "desktop/ui_fonts.h"
-#include "desktop/ui_layout.h"
-#include "desktop/window.h"
-#include "geometry/model.h"
+#include "desktop/internal/ask_action.h"
+#include "desktop/internal/data.h"
+#include "desktop/internal/keys.h"
+#include "desktop/internal/search_box.h"
+#include "desktop/internal/ui_fonts.h"
+#include "desktop/internal/ui_layout.h"
+#include "desktop/internal/window.h"
+#include "geometry/geometry_model.h"
 
 // After every other header: Xlib's macros (Bool, Status, None, ...) would clash with them.
 #include <X11/Xlib.h>

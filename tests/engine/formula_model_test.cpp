@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/formula_model.h"
-#include "engine/relation_solver.h"
+#include "engine/internal/formula_model.h"
+#include "engine/internal/relation_solver.h"
 #include "runtime/py.h"
 
 namespace ov {

@@ -1,5 +1,5 @@
 #include "base/fp.h"
-#include "engine/formula.h"
+#include "engine/internal/formula.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 // rewrites the golden after a deliberate change; then read the diff.
 #include <gtest/gtest.h>
 
-#include "figures/families.h"
+#include "figures/internal/families.h"
 #include "figures/make.h"
 #include "bar_texts.h"
 #include "figure_checks.h"
 #include "fixture_support.h"
-#include "tests/figures/fixtures/fixture_runs.h"
-#include "geometry/model.h"
+#include "fixtures/fixture_runs.h"
+#include "geometry/geometry_model.h"
 
 namespace ov::figures {
 namespace {

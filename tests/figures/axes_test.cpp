@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "figures/axes.h"
-#include "figures/plot.h"
+#include "figures/internal/axes.h"
+#include "figures/internal/plot.h"
 
 namespace ov::figures {
 namespace {

@@ -1,7 +1,7 @@
 // The families that solve nothing, from small hand-made answers; and the grid's arithmetic.
 #include <gtest/gtest.h>
 
-#include "figures/families.h"
+#include "figures/internal/families.h"
 #include "figure_checks.h"
 
 namespace ov::figures {

@@ -14,11 +14,11 @@
 
 #include "engine/engine.h"
 #include "engine/pack.h"
-#include "figures/families.h"
+#include "figures/internal/families.h"
 #include "figures/make.h"
 #include "figures/render.h"
 #include "figure_checks.h"
-#include "tests/figures/fixtures/fixture_runs.h"
+#include "fixtures/fixture_runs.h"
 
 namespace ov::test {
 

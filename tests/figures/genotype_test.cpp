@@ -1,5 +1,5 @@
 // The genotype figures on a small genetics model (tests/figures/data/genotype_pack.json, whose
-// procedures tests/figures/fixtures computes): which inputs count as genotypes, the bars and cells with
+// procedures fixtures/ computes): which inputs count as genotypes, the bars and cells with
 // their values and highlights, the budget and failed solves, and the dispatcher picking the
 // family. OV_UPDATE_GOLDEN=1 build/bin/test_figures --gtest_filter='Genotype.*' rewrites the
 // goldens after a deliberate change; then read the diff.
@@ -9,13 +9,13 @@
 
 #include "base/text.h"
 #include "engine/engine.h"
-#include "figures/budget.h"
-#include "figures/families.h"
+#include "figures/internal/budget.h"
+#include "figures/internal/families.h"
 #include "figures/make.h"
 #include "bar_texts.h"
 #include "figure_checks.h"
 #include "fixture_support.h"
-#include "tests/figures/fixtures/fixture_runs.h"
+#include "fixtures/fixture_runs.h"
 
 namespace ov::figures {
 namespace {

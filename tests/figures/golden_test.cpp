@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "figures/families.h"
+#include "figures/internal/families.h"
 #include "figures/make.h"
 #include "fixture_support.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov::figures {
 namespace {

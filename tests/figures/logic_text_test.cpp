@@ -2,8 +2,8 @@
 // the names and values, and the texts of other rows written back in the user's own forms.
 #include <gtest/gtest.h>
 
-#include "figures/families.h"
-#include "figures/logic_text.h"
+#include "figures/internal/families.h"
+#include "figures/internal/logic_text.h"
 
 namespace ov::figures {
 namespace {

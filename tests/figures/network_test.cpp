@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "figures/make.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "fixture_support.h"
 
 namespace ov::figures {

@@ -10,10 +10,10 @@
 
 #include "base/text.h"
 #include "engine/engine.h"
-#include "figures/families.h"
+#include "figures/internal/families.h"
 #include "figures/make.h"
-#include "figures/prefix.h"
-#include "geometry/model.h"
+#include "figures/internal/prefix.h"
+#include "geometry/geometry_model.h"
 #include "fixture_support.h"
 
 namespace ov::figures {

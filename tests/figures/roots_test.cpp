@@ -7,7 +7,7 @@
 #include <complex>
 
 #include "engine/engine.h"
-#include "figures/budget.h"
+#include "figures/internal/budget.h"
 #include "figures/make.h"
 #include "fixture_support.h"
 

@@ -1,11 +1,11 @@
 // Sweep ranges and positions, the visiting order, and the budget's arithmetic.
 #include <gtest/gtest.h>
 
-#include "figures/budget.h"
-#include "figures/families.h"
-#include "figures/sweep_plan.h"
+#include "figures/internal/budget.h"
+#include "figures/internal/families.h"
+#include "figures/internal/sweep_plan.h"
 #include "figure_checks.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov::figures {
 namespace {

@@ -1,9 +1,9 @@
 // Readers, labels and the SVG document: tables of the texts the figures write.
 #include <gtest/gtest.h>
 
-#include "figures/labels.h"
-#include "figures/readers.h"
-#include "figures/svg.h"
+#include "figures/internal/labels.h"
+#include "figures/internal/readers.h"
+#include "figures/internal/svg.h"
 #include "figure_checks.h"
 
 namespace ov::figures {

@@ -10,11 +10,11 @@
 #include <regex>
 
 #include "engine/engine.h"
-#include "figures/families.h"
+#include "figures/internal/families.h"
 #include "figures/make.h"
-#include "figures/truth_layouts.h"
+#include "figures/internal/truth_layouts.h"
 #include "fixture_support.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov::figures {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/run.h"
+#include "geometry/internal/run.h"
 
 namespace ov::testing {
 

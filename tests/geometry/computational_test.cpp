@@ -18,10 +18,10 @@
 
 #include "base/json.h"
 #include "engine/engine.h"
-#include "geometry/helpers.h"
-#include "geometry/model.h"
-#include "geometry/protocol.h"
-#include "geometry/run.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/protocol.h"
+#include "geometry/internal/run.h"
 #include "case_table.h"
 #include "solve_rows.h"
 

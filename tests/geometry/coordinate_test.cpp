@@ -11,7 +11,7 @@
 
 #include "base/json.h"
 #include "case_table.h"
-#include "geometry/run.h"
+#include "geometry/internal/run.h"
 
 namespace ov {
 namespace {

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/helpers.h"
-#include "geometry/model.h"
-#include "geometry/model_cell.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
-#include "geometry/run.h"
+#include "geometry/internal/helpers.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/model_cell.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
+#include "geometry/internal/run.h"
 
 namespace ov {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/helpers.h"
+#include "geometry/internal/helpers.h"
 
 namespace ov {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/polygon.h"
-#include "geometry/protocol.h"
+#include "geometry/internal/polygon.h"
+#include "geometry/internal/protocol.h"
 
 namespace ov {
 namespace {

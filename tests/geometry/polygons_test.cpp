@@ -8,7 +8,7 @@
 #include "tests/geometry/solve_rows.h"
 #include "tests/geometry/wrong_answers.h"
 #include "base/json.h"
-#include "geometry/run.h"
+#include "geometry/internal/run.h"
 
 namespace ov {
 namespace {

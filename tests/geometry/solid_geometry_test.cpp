@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "geometry/run.h"
+#include "geometry/internal/run.h"
 #include "tests/geometry/case_table.h"
 #include "tests/geometry/solve_rows.h"
 

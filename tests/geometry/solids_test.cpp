@@ -12,9 +12,9 @@
 
 #include "engine/engine.h"
 #include "base/json.h"
-#include "geometry/model.h"
-#include "geometry/protocol.h"
-#include "geometry/run.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/protocol.h"
+#include "geometry/internal/run.h"
 #include "tests/geometry/case_table.h"
 #include "tests/geometry/solve_rows.h"
 

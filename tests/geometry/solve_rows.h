@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 #include "engine/engine.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 
 namespace ov::testing {
 

@@ -7,8 +7,8 @@
 
 #include "base/json.h"
 #include "engine/engine.h"
-#include "geometry/model.h"
-#include "geometry/run.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/run.h"
 #include "tests/geometry/solve_rows.h"
 
 namespace ov {

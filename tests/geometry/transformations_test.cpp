@@ -6,7 +6,7 @@
 
 #include "tests/geometry/case_table.h"
 #include "base/json.h"
-#include "geometry/run.h"
+#include "geometry/internal/run.h"
 
 namespace ov {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "base/json.h"
 #include "engine/engine.h"
-#include "geometry/model.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
-#include "geometry/run.h"
+#include "geometry/geometry_model.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
+#include "geometry/internal/run.h"
 #include "solve_rows.h"
 #include "runtime/py.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/procedures/rows.h"
-#include "geometry/protocol.h"
-#include "geometry/run.h"
+#include "geometry/internal/procedure_rows.h"
+#include "geometry/internal/protocol.h"
+#include "geometry/internal/run.h"
 
 namespace ov::testing {
 

@@ -9,13 +9,13 @@
 
 #include "base/json.h"
 #include "engine/pack.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
-#include "reader/ask_index.h"
-#include "reader/asked_output.h"
-#include "reader/capability_reader.h"
-#include "reader/placing.h"
-#include "reader/reading_decision.h"
+#include "reader/internal/ask_index.h"
+#include "reader/internal/asked_output.h"
+#include "reader/internal/capability_reader.h"
+#include "reader/internal/placing.h"
+#include "reader/internal/reading_decision.h"
 
 namespace ov {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/assignment.h"
+#include "reader/internal/assignment.h"
 
 namespace ov {
 namespace {

@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
-#include "reader/ask_index.h"
+#include "reader/internal/ask_index.h"
 #include "tests/reader/form_summary.h"
 
 namespace ov {

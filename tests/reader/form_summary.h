@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "reader/forms.h"
+#include "reader/internal/forms.h"
 
 namespace ov::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "reader/forms.h"
+#include "reader/internal/forms.h"
 #include "tests/reader/form_summary.h"
 
 namespace ov {

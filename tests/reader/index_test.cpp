@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "reader/ask_index.h"
+#include "reader/internal/ask_index.h"
 #include "tests/reader/fixture.h"
 
 namespace ov {

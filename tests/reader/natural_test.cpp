@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "geometry/model.h"
+#include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "tests/reader/natural_cases.h"
 

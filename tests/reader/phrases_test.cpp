@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/pack.h"
-#include "reader/phrases.h"
-#include "reader/word_context.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 namespace {

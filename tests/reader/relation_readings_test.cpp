@@ -10,9 +10,9 @@
 
 #include "engine/pack.h"
 #include "reader/ask.h"
-#include "reader/ask_index.h"
-#include "reader/relation_readings.h"
-#include "reader/stated_quantities.h"
+#include "reader/internal/ask_index.h"
+#include "reader/internal/relation_readings.h"
+#include "reader/internal/stated_quantities.h"
 
 namespace ov {
 namespace {

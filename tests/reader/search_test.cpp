@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/json.h"
-#include "geometry/model.h"
-#include "reader/ask_index.h"
+#include "geometry/geometry_model.h"
+#include "reader/internal/ask_index.h"
 #include "reader/search.h"
 #include "tests/reader/fixture.h"
 

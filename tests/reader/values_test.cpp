@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "reader/values.h"
+#include "reader/internal/values.h"
 
 namespace ov {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/words.h"
+#include "reader/internal/words.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,7 @@
 #include "runtime/pybuiltin.h"
 
 #include "base/text.h"
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 #include "runtime/pyre.h"
 #include "runtime/pysym.h"
 

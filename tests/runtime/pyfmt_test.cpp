@@ -1,4 +1,4 @@
-#include "runtime/pyfmt.h"
+#include "runtime/internal/pyfmt.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "runtime/pympf.h"
+#include "runtime/internal/pympf.h"
 
 namespace ov {
 namespace {

@@ -12,7 +12,7 @@
 #include "runtime/pymethod.h"
 #include "runtime/pysym.h"
 #include "symbolic/install.h"
-#include "symbolic/symparse.h"
+#include "symbolic/internal/symparse.h"
 
 namespace ov::symtest {
 

@@ -2,7 +2,7 @@
 // of numbers, perfect powers, roots of negative numbers) and the special values of the
 // elementary functions.
 #include "fixture.h"
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 namespace {

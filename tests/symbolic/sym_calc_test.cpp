@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fixture.h"
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "fixture.h"
-#include "symbolic/sym.h"
-#include "symbolic/sympoly.h"
+#include "symbolic/internal/sym.h"
+#include "symbolic/internal/sympoly.h"
 
 namespace ov {
 namespace {

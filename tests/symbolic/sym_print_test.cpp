@@ -1,7 +1,7 @@
 // Printing: the order of terms and factors, signs, rational coefficients, denominators,
 // powers with negative and fractional exponents, and function nodes.
 #include "fixture.h"
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 namespace {

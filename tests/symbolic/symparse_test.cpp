@@ -2,7 +2,7 @@
 // the parser's weights, number literals, and the short texts that once asked for unbounded
 // work.
 #include "fixture.h"
-#include "symbolic/sym.h"
+#include "symbolic/internal/sym.h"
 
 namespace ov {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fake_fonts.h"
-#include "typeset/constructions.h"
+#include "typeset/internal/constructions.h"
 #include "typeset/typeset.h"
 
 namespace ov {

@@ -1,0 +1,174 @@
+// Asking a question from the window.
+#include "desktop/internal/ask_action.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+#include "base/text.h"
+#include "desktop/internal/names.h"
+#include "desktop/internal/search_box.h"
+#include "geometry/geometry_model.h"
+#include "reader/ask.h"
+#include "reader/search.h"
+
+namespace ov {
+
+namespace {
+
+constexpr size_t SCORE_ROWS = 20;
+constexpr size_t MAX_LISTED = 6;
+
+constexpr std::string_view BLANK_QUESTION = "Type a question, e.g. one of the worked examples.";
+constexpr std::string_view NOT_READ =
+    "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The read capability's score among the reader's first search rows for the question.
+float reading_score(std::string_view question, const std::string& key) {
+  Expected<Json, JsonError> rows = json_parse(rank_capabilities(geometry_model(), question, SCORE_ROWS));
+  if (!rows || !rows->is_array()) return 0.0f;
+  for (const Json& row : rows->items()) {
+    const Json* k = row.find("key");
+    if (k && k->is_string() && k->as_string() == key) return row_score(row);
+  }
+  return 0.0f;
+}
+
+// A read input value as the text of the form's value field.
+AskReadInput read_input(const std::string& name, const Json& value) {
+  switch (value.kind()) {
+    case Json::Kind::Null: return {name, "", ""};
+    case Json::Kind::Bool: return {name, value.as_bool() ? "true" : "false", ""};
+    case Json::Kind::Number: return {name, value.number_text(), ""};
+    case Json::Kind::String: return split_number_and_unit(name, value.as_string());
+    case Json::Kind::Array: {
+      std::string text;
+      const JsonArray& items = value.items();
+      for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].is_array() || items[i].is_object()) return {name, json_write(value), ""};
+        if (i) text += ", ";
+        text += items[i].is_string() ? items[i].as_string() : json_write(items[i]);
+      }
+      return {name, text, ""};
+    }
+    case Json::Kind::Object: return {name, json_write(value), ""};
+  }
+  return {name, "", ""};
+}
+
+// The reader's alternatives as listed capabilities, in order.
+std::vector<SearchItem> alternative_items(const Json& result) {
+  std::vector<SearchItem> items;
+  const Json* alternatives = result.find("alternatives");
+  if (alternatives == nullptr || !alternatives->is_array()) return items;
+  for (const Json& alt : alternatives->items()) {
+    const Json* key = alt.find("capability");
+    if (key == nullptr || !key->is_string()) continue;
+    items.push_back(make_search_item(PROGRAM_MODEL_ID, key->as_string(), member_string(alt, "name"), "", 0.0f));
+  }
+  return items;
+}
+
+bool same_item(const SearchItem& a, const SearchItem& b) { return a.model_id == b.model_id && a.key == b.key; }
+
+AskReading make_reading(std::string_view question, const Json& result, const std::string& key) {
+  AskReading r;
+  r.capability = make_search_item(PROGRAM_MODEL_ID, key, member_string(result, "name"), "", reading_score(question, key));
+  const Json* request = result.find("request");
+  const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
+  if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
+  if (inputs != nullptr && inputs->is_object())
+    for (const auto& [name, value] : inputs->members()) r.inputs.push_back(read_input(name, value));
+  if (const Json* target = request != nullptr ? request->find("target") : nullptr; target && target->is_string())
+    r.target = target->as_string();
+  for (SearchItem& item : alternative_items(result)) {
+    if (r.alternatives.size() == MAX_LISTED) break;
+    if (same_item(item, r.capability)) continue;
+    bool repeat = false;
+    for (const SearchItem& taken : r.alternatives) repeat = repeat || same_item(taken, item);
+    if (!repeat) r.alternatives.push_back(std::move(item));
+  }
+  r.outcome = member_string(result, "outcome");
+  r.message = member_string(result, "message");
+  if (const Json* needs = result.find("needs"); needs && needs->is_array())
+    for (const Json& n : needs->items())
+      if (n.is_string()) r.needs.push_back(n.as_string());
+  const Json* answer = result.find("answer");
+  r.answered = answer != nullptr && !answer->is_null();
+  return r;
+}
+
+NotRead make_not_read(std::string_view question, const Json& result) {
+  NotRead nr;
+  nr.closest = alternative_items(result);
+  const std::string message = member_string(result, "message");
+  nr.message = member_string(result, "outcome") == "AMBIGUOUS" && !message.empty() ? message : std::string(NOT_READ);
+  if (nr.closest.empty()) nr.closest = search_capabilities(question, MAX_LISTED);
+  if (nr.closest.size() > MAX_LISTED) nr.closest.resize(MAX_LISTED);
+  return nr;
+}
+
+}  // namespace
+
+AskReadInput split_number_and_unit(std::string name, std::string_view text) {
+  const std::string_view s = trim_white_space(text);
+  size_t p = 0;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+  const size_t run_start = p;
+  bool digit = false;
+  for (; p < s.size() && (is_ascii_digit(s[p]) || s[p] == '.'); ++p)
+    if (is_ascii_digit(s[p])) digit = true;
+  if (p > run_start && p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    size_t e = p + 1;
+    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+    if (e < s.size() && is_ascii_digit(s[e])) {
+      while (e < s.size() && is_ascii_digit(s[e])) ++e;
+      p = e;
+    }
+  }
+  if (digit && p < s.size()) {
+    size_t after = p;
+    const char32_t next = next_code_point(s, after);
+    const std::string_view rest = trim_white_space(s.substr(p));
+    if (is_white_space(next) && !rest.empty()) return {std::move(name), std::string(s.substr(0, p)), std::string(rest)};
+  }
+  return {std::move(name), std::string(s), ""};
+}
+
+const std::string& ask_example_question() {
+  static const std::string example = [] {
+    try {
+      for (const Json& form : geometry_model().pack.forms) {
+        const Json* key = form.find("key");
+        const Json* outcome = form.find("outcome");
+        const Json* q = form.find("q");
+        if (key && key->is_string() && outcome && outcome->is_string() && outcome->as_string() == "SOLVED" && q &&
+            q->is_string())
+          return q->as_string();
+      }
+    } catch (const std::exception&) {
+      // The model could not be built: the box then shows its hint without an example.
+    }
+    return std::string();
+  }();
+  return example;
+}
+
+std::string ask_hint(std::string_view example) {
+  return example.empty() ? std::string("Ask in words") : "Ask in words, e.g. " + std::string(example);
+}
+
+std::variant<AskReading, NotRead> run_ask(std::string_view question) {
+  const std::string_view q = trim_white_space(question);
+  if (q.empty()) return NotRead{std::string(BLANK_QUESTION), {}};
+  force_geometry_model();
+  const Json result = ask_question(geometry_model(), q);
+  const Json* capability = result.find("capability");
+  if (capability != nullptr && capability->is_string()) return make_reading(q, result, capability->as_string());
+  return make_not_read(q, result);
+}
+
+}  // namespace ov

@@ -1,0 +1,228 @@
+// The desktop's computation front end: a capability's input form (prefilled with its worked
+// example), one compute run from the form to the engine and back into a result with its
+// explanation, and the worker threads that run computes off the UI thread and send their
+// results back over the result channel.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "base/json.h"
+#include "desktop/internal/data.h"
+#include "figures/make.h"
+
+namespace ov {
+
+struct Pack;
+
+// ---- Input forms -------------------------------------------------------------------------
+
+struct InputRow {
+  std::string symbol;    // also the key in the worked example and in the request
+  std::string meaning;
+  std::string kind_unit;  // default unit of the input's kind: "1" dimensionless, "" none
+  std::string type;      // "number", "vector", "integer", "choice", ...: picks the widget
+  std::vector<std::string> choices;  // the allowed words of a "choice" input, in order
+  std::string value;     // edited by the user; starts as the example's value text
+  std::string unit;      // edited by the user; starts as the example's unit, else kind_unit
+  std::string example_value;
+  std::string example_unit;
+  bool required = true;
+};
+
+struct InputForm {
+  std::string key;
+  std::vector<InputRow> rows;  // declaration order
+  std::optional<std::string> target;          // formula capabilities only
+  std::optional<std::string> example_target;  // `target` as built
+  std::string_view model = "geometry";
+  bool is_formula = false;
+};
+
+// The form of a capability of the geometry model, prefilled from the model document's worked
+// example; nothing when the key names neither a relation nor a procedure of the pack.
+// Builds the geometry model first when it does not exist yet.
+std::optional<InputForm> build_input_form(std::string_view key);
+
+// The same over a given pack and document (`document` may be null: no example values).
+std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocument* document,
+                                               std::string_view key);
+
+// The unit of the pack's kind `kind`, or empty text when the pack has no such kind.
+std::string unit_of_kind_in(const Pack& pack, std::string_view kind);
+
+// ---- Compute requests and results ---------------------------------------------------------
+
+struct ResultRow {
+  std::string name;       // the output's symbol
+  std::string meaning;    // label: the form row's meaning, else the document's output meaning
+  std::string text;       // the value as shown
+  std::string full_text;  // every digit the answer holds ("Copy every digit")
+  std::string unit;       // empty for a dimensionless value
+};
+
+struct ComputeResult {
+  std::string outcome;  // the engine's outcome code; "INTERNAL_ERROR" when it gave none
+  std::string message;
+  std::vector<ResultRow> rows;        // only when solved
+  std::string name_line;              // only when solved
+  std::vector<std::string> assumptions;  // only when solved
+  std::optional<std::string> explanation;
+  double elapsed_ms = 0.0;  // the engine's time on the request text
+  bool solved = false;
+};
+
+// The engine request of a form and the inputs part of its explanation context.
+struct ComputeRequest {
+  std::string text;        // compact JSON {"key", "inputs", "target"}
+  Json explain_inputs;     // {symbol: {"value": typed value, "unit": unit}}
+};
+ComputeRequest build_compute_request(const InputForm& form);
+
+// A trimmed value text typed for the explanation context: a boolean (for "boolean" inputs),
+// an integer, a finite double, else the text itself.
+Json typed_input_value(std::string_view text, std::string_view input_type);
+// The number an optional input's meaning declares as its default: "x of the centre (default 0)"
+// gives 0, "sphere radius (default 6371, the mean Earth radius)" gives 6371; nothing when the
+// meaning declares none or a default that is not a number.
+std::optional<std::string> declared_default(std::string_view meaning);
+
+// Reads the engine's answer text into a result. `cap` and `explain` are the capability's
+// entries in the model document (null when absent or for a model other than geometry).
+ComputeResult read_compute_answer(std::string_view answer_text, const InputForm& form,
+                                  const Json& explain_inputs, const CapData* cap,
+                                  const Explain* explain);
+
+// One computation on the calling thread: the form's request goes to the engine, timed, and
+// the answer comes back as a result together with the request text. Every failure of the
+// engine comes back as the result's outcome; an exception escaping it is the caller's.
+std::pair<ComputeResult, std::string> run_compute(const ModelEntry& entry, const InputForm& form);
+
+// The result shown when a computation failed on its worker (or its worker never started).
+ComputeResult stopped_unexpectedly_result();
+inline constexpr std::string_view STOPPED_UNEXPECTEDLY =
+    "This computation stopped unexpectedly. Try other inputs.";
+
+// ---- Workers and their messages ------------------------------------------------------------
+
+// Figures are drawn at two raster pixels per SVG unit for the screen.
+inline constexpr float FIGURE_SCALE = 2.0f;
+
+// What a worker sends after a compute.
+struct ComputedMessage {
+  ComputeResult result;
+  std::string request;               // the request text, empty after a failure
+  std::vector<FigureImage> figures;  // empty unless solved (and figures exist)
+  uint64_t serial = 0;
+  bool dark = false;
+};
+
+// What a worker sends after drawing a page's figures again for the other theme: the same
+// figures in the same order, each with its new raster or none.
+struct RerenderedMessage {
+  std::vector<FigureImage> figures;
+  uint64_t serial = 0;
+  bool dark = false;
+};
+
+using WorkerMessage = std::variant<ComputedMessage, RerenderedMessage>;
+
+namespace detail {
+struct ChannelState {
+  std::mutex mutex;
+  std::deque<WorkerMessage> queue;
+  bool receiver_alive = true;
+};
+}  // namespace detail
+
+class ResultReceiver;
+
+// The sending end of the result channel: cheap to copy, usable from any thread, never blocks.
+class ResultSender {
+ public:
+  ResultSender() = default;
+  // False when the receiving end is gone; the message is then dropped.
+  bool send(WorkerMessage message) const;
+
+ private:
+  friend std::pair<ResultSender, ResultReceiver> make_result_channel();
+  explicit ResultSender(std::shared_ptr<detail::ChannelState> s) : state_(std::move(s)) {}
+  std::shared_ptr<detail::ChannelState> state_;
+};
+
+// The one receiving end. Dropping it makes every later send fail and frees what was queued.
+class ResultReceiver {
+ public:
+  ResultReceiver() = default;
+  ResultReceiver(ResultReceiver&&) noexcept = default;
+  ResultReceiver& operator=(ResultReceiver&& other) noexcept;
+  ResultReceiver(const ResultReceiver&) = delete;
+  ResultReceiver& operator=(const ResultReceiver&) = delete;
+  ~ResultReceiver();
+
+  // The oldest message, without waiting; nothing when the channel is empty.
+  std::optional<WorkerMessage> try_recv();
+
+ private:
+  friend std::pair<ResultSender, ResultReceiver> make_result_channel();
+  explicit ResultReceiver(std::shared_ptr<detail::ChannelState> s) : state_(std::move(s)) {}
+  void close();
+  std::shared_ptr<detail::ChannelState> state_;
+};
+
+std::pair<ResultSender, ResultReceiver> make_result_channel();
+
+// Asks the UI for a new frame; callable from any thread. May be empty.
+using RepaintRequest = std::function<void()>;
+
+struct ComputeJob {
+  ResultSender sender;
+  InputForm form;       // a copy: the page goes on editing its own
+  ModelEntry model_entry;
+  RepaintRequest context;
+  uint64_t serial = 0;
+  bool dark = false;
+};
+
+// The whole body of a compute thread: computes, sends exactly one ComputedMessage (the
+// INTERNAL_ERROR result when anything escapes the computation), then asks for a new frame.
+void run_compute_job(ComputeJob job);
+
+struct RerenderJob {
+  ResultSender sender;
+  std::vector<FigureImage> figures;  // texts copied, rasters shared with the page
+  RepaintRequest context;
+  uint64_t serial = 0;
+  bool dark = false;  // the theme to draw for
+};
+
+// The whole body of a figure re-render thread: draws every figure again from its SVG text for
+// the job's theme, sends one RerenderedMessage, then asks for a new frame.
+void rerender_figures(RerenderJob job);
+
+// Every thread the desktop starts has a stack of this size.
+inline constexpr size_t WORKER_STACK_BYTES = 64ull * 1024 * 1024;
+
+// Runs `body` on a new detached thread with a 64 MiB stack. False when the thread could not
+// be started (`body` is then dropped unrun).
+bool spawn_worker(std::function<void()> body);
+
+// Starts `run_compute_job` on a new worker thread. When no thread can be started the job's
+// answer is still sent, on the calling thread: the INTERNAL_ERROR result, so the page does
+// not stay busy waiting for a message that would never come. False in that case.
+bool start_compute_job(ComputeJob job);
+
+// The same with another way of starting threads (a test stands in one that fails).
+using SpawnWorkerFn = bool (*)(std::function<void()> body);
+bool start_compute_job(ComputeJob job, SpawnWorkerFn spawn);
+
+}  // namespace ov

@@ -1,0 +1,117 @@
+// Capability search for the side panel and the ask action.
+#include "desktop/internal/search_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "base/json.h"
+#include "base/text.h"
+#include "desktop/internal/data.h"
+#include "desktop/internal/names.h"
+#include "engine/records.h"
+#include "geometry/geometry_model.h"
+#include "reader/search.h"
+
+namespace ov {
+
+namespace {
+
+struct SearchCache {
+  std::mutex mutex;
+  bool broken = false;  // something failed under the lock: the cache is bypassed from then on
+  std::optional<std::string> query;
+  size_t limit = 0;
+  std::vector<SearchItem> items;
+};
+
+SearchCache& search_cache() {
+  static SearchCache* cache = new SearchCache();  // never destroyed: outlives every caller
+  return *cache;
+}
+
+// The query without its leading white space; trailing white space is meaningful.
+std::string_view without_leading_space(std::string_view s) {
+  return s.substr(static_cast<size_t>(trim_white_space(s).data() - s.data()));
+}
+
+std::vector<SearchItem> ranked_items(const std::string& query, size_t limit) {
+  force_geometry_model();
+  std::vector<SearchItem> items;
+  Expected<Json, JsonError> rows = json_parse(rank_capabilities(geometry_model(), query, limit));
+  if (!rows || !rows->is_array()) return items;
+  for (const Json& row : rows->items()) {
+    const Json* key = row.find("key");
+    if (!key || !key->is_string()) continue;
+    items.push_back(make_search_item(PROGRAM_MODEL_ID, key->as_string(), member_string(row, "name"),
+                                     member_string(row, "topic"), row_score(row)));
+  }
+  // Unordered scores (none here, as scores are never NaN) would count as equal.
+  std::stable_sort(items.begin(), items.end(), [](const SearchItem& a, const SearchItem& b) {
+    if (a.score > b.score) return true;
+    if (b.score > a.score) return false;
+    if (a.model_id != b.model_id) return a.model_id < b.model_id;
+    return a.key < b.key;
+  });
+  if (items.size() > limit) items.resize(limit);
+  return items;
+}
+
+}  // namespace
+
+std::vector<SearchItem> search_capabilities(std::string_view query, size_t limit) {
+  const std::string q(without_leading_space(query));
+  if (trim_white_space(q).empty()) return {};
+  SearchCache& cache = search_cache();
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (!cache.broken && cache.query == q && cache.limit == limit) return cache.items;
+  }
+  std::vector<SearchItem> items = ranked_items(q, limit);
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (!cache.broken) {
+    try {
+      cache.query = q;
+      cache.limit = limit;
+      cache.items = items;
+    } catch (...) {
+      cache.broken = true;
+    }
+  }
+  return items;
+}
+
+float row_score(const Json& row) {
+  const Json* score = row.find("score");
+  if (!score || !score->is_number()) return 0.0f;
+  const double d = read_number_text(score->text());
+  return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
+}
+
+std::string member_string(const Json& row, std::string_view name) {
+  const Json* m = row.find(name);
+  return m && m->is_string() ? m->as_string() : std::string();
+}
+
+SearchItem make_search_item(std::string_view model_id, std::string_view key, std::string_view name,
+                            std::string_view topic, float score) {
+  SearchItem item;
+  item.key = std::string(key);
+  item.model_id = model_id;
+  item.score = score;
+  const IndexModel* model = find_catalog_model(load_catalog(), model_id);
+  std::optional<CatalogCapability> listed = model ? find_catalog_capability(*model, key) : std::nullopt;
+  if (listed) {
+    item.title = listed->cap->title;
+    item.topic = listed->topic->name;
+  } else {
+    item.title = std::string(name.empty() ? key : name);
+    item.topic = std::string(topic);
+  }
+  item.model_display = model ? model->display : std::string(model_id);
+  return item;
+}
+
+}  // namespace ov

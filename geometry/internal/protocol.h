@@ -1,0 +1,103 @@
+// The protocol every geometry procedure follows between `run` and the engine, one
+// implementation for every procedure row (geometry/internal/procedure_rows.h):
+//   binder   bind_and_compute         binds the inputs to the row's parameters in row order (a
+//                                     default where one is absent), calls the compute body and
+//                                     rounds every result value with round12;
+//   finisher finish_with_check        turns a Value error into Refused (and numbers beyond
+//                                     doubles into a refusal saying so), any other error or a
+//                                     non-dict into InternalFailure, and a result dict into
+//                                     Computed with the residual of the procedure's check;
+//   check    the row's check          recomputes a relation from the inputs as supplied and
+//                                     the rounded outputs.
+// With OV_DEBUG present in the environment the finisher writes its diagnostics to stderr.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/model.h"
+#include "runtime/py.h"
+
+namespace ov {
+
+// One parameter of a procedure: its name and, for an optional one, the float default.
+// A bare name ("points") converts, so a procedure row lists names only where no default is.
+struct ParamSpec {
+  constexpr ParamSpec() = default;
+  constexpr ParamSpec(const char* name_) : name(name_) {}
+  constexpr ParamSpec(std::string_view name_, std::optional<double> default_value_)
+      : name(name_), default_value(default_value_) {}
+
+  std::string_view name;
+  std::optional<double> default_value;
+};
+
+// A compute body: the bound values in declaration order in, a result dict (or error) out.
+using ComputeBody = PyResult (*)(std::span<const PyValue> bound);
+// A check body: (inputs dict, outputs dict) in, the check's value out.
+using CheckBody = PyResult (*)(const PyValue& inputs, const PyValue& outputs);
+
+// The refusal of a sound request whose numbers overflow or underflow the arithmetic.
+inline constexpr std::string_view NUMBERS_OUT_OF_RANGE = "the numbers are too large or too small to compute with";
+
+// The binder's result: the body's dict as computed, and the same dict with round12 applied.
+struct BoundResult {
+  PyValue computed;
+  PyValue rounded;
+};
+
+// The binder: each of `params` in order bound to the value of its name in `inputs` (the
+// check's inputs dict: the body shares its values, and inputs that are no parameter are never
+// looked at), or to its default when absent; then calls `body` and rebuilds its dict with
+// round12. A required parameter without a value is the Type error "fn() missing argument "
+// and its name (the OV_DEBUG line shows it): the engine supplies every required input, so
+// only a caller that bypasses the engine gets one.
+Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span<const ParamSpec> params,
+                                                ComputeBody body);
+
+// The finisher: writes `out` from the binder's (rounded) result. A Value error is a refusal
+// with its text; an Overflow or ZeroDivision error, or an output that is not finite, the
+// refusal NUMBERS_OUT_OF_RANGE; any other error, or a result that is not a dict, an internal
+// failure. Otherwise the outputs with the residual of `check`, which reads the rounded
+// outputs; when they fail it and `computed` (the dict before rounding) passes, the residual
+// is that of `computed`: the check's tolerance admits the rounding of what it compares.
+// `inputs` is the check's inputs dict (inputs_dict).
+void finish_with_check(ProcResult& out, PyResult bound, const PyValue& inputs, CheckBody check,
+                       const PyValue* computed = nullptr);
+
+// An engine input as the runtime value a procedure receives: a float, an int, a str, a bool,
+// a list of floats, a list of lists, or a list of (u, v[, weight]) tuples.
+PyValue py_from_input(const ProcInput& in);
+
+// The inputs dict of a check: one (name, py_from_input(value)) pair per entry of the map.
+PyValue inputs_dict(const ProcInputs& inputs);
+
+// The residual of a check's value: True 0.0; False, None and NaN 1.0; else float(r).
+// Unsupported errors and values float() cannot read are check errors (NaN, reported under
+// OV_DEBUG); any other error gives 1.0 silently.
+double residual_of(PyResult check_value);
+
+// "check failed: residual " text: plain decimal, fewest digits that read back, no exponent,
+// no fraction part when whole; "NaN" and "inf" for those.
+std::string residual_text(double r);
+
+// The debug form of an error in the diagnostic lines: Value("msg"), ZeroDivision, ...; the
+// message as a quoted literal (\\ \" \n \r \t \0 escaped, other non-printable characters as
+// \u{hex}, a single quote as itself).
+std::string py_error_debug(const PyError& e);
+
+// Whether OV_DEBUG exists in the environment (read afresh on every call).
+bool ov_debug_enabled();
+
+// A result dict from (key, value) pairs, keys as strs, in the given order.
+PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs);
+
+// Reads a dict entry by str key: the value, or the Key error Python would raise.
+PyResult dict_get(const PyValue& dict, std::string_view key);
+// A dict entry read as a double for arithmetic (Key error when absent, Type error when the
+// value is not a number, e.g. None).
+Expected<double, PyError> dict_f64(const PyValue& dict, std::string_view key);
+
+}  // namespace ov

@@ -1,0 +1,51 @@
+// Vectors in space beyond the double ones of helpers.h: exact vectors of the coordinates'
+// written values (to decide coplanar, collinear and parallel with no tolerance), the
+// zero-vector test by value, and the conversions the procedures in space share.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/rational.h"
+#include "geometry/internal/helpers.h"
+
+namespace ov {
+
+// A vector of exact values: the written decimals of a point's coordinates (point3) or what
+// exact arithmetic made of them.
+using Vec3Q = std::array<Rational, 3>;
+
+Vec3Q sub3(const Vec3Q& u, const Vec3Q& v);
+Vec3Q cross3(const Vec3Q& u, const Vec3Q& v);
+// (u0 v0 + u1 v1) + u2 v2.
+Rational dot3(const Vec3Q& u, const Vec3Q& v);
+
+// Whether every component equals zero by value: -0.0 counts as zero, NaN does not.
+bool is_zero3(Pt3 v);
+bool is_zero3(const Vec3Q& v);
+
+// Written values over one common denominator: values[i] = ints[i] / den exactly, with den
+// the least common multiple of their denominators (a power of ten at most, for decimals).
+// Exact solutions then need integer arithmetic only, until their last division.
+struct ScaledIntegers {
+  std::vector<mpz_class> ints;
+  mpz_class den;
+};
+ScaledIntegers scale_to_integers(std::span<const double> values);
+
+// float() of an exact value: the nearest double, or the Overflow error Python raises when
+// that is beyond the double range.
+PyExpected<double> float_of_exact(const Rational& q);
+// The square root of an exact value q >= 0 as a double, within an ulp: q is brought near 1 by
+// an even power of two before its one rounding, so no magnitude of q over- or underflows on
+// the way (a root beyond the doubles is the Overflow error, as float_of_exact).
+PyExpected<double> sqrt_of_exact(const Rational& q);
+
+// One vector of three numbers: each item through float() and require_finite(name), in order;
+// a sequence of any other length fails as indexing past its end would (Index error).
+PyExpected<Pt3> parse_vec3(const PyValue& values, std::string_view name);
+
+
+}  // namespace ov

@@ -1,0 +1,33 @@
+// The stages of a capability reading that check the capability against what the question
+// asks: the asked result and its modifiers, telling words the capability does not know,
+// siblings with the same inputs that the question does not tell apart, and the asked phrase
+// against the target, the inputs and the capability's words (with the reader score).
+#pragma once
+
+#include <vector>
+
+#include "engine/pack.h"
+#include "reader/internal/ask_index.h"
+#include "reader/internal/candidate.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+
+// Sets the candidate's target; doubts a missing one or a modifier the question does not say.
+void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Doubts a telling word (capitals, an operation, a distinctive word) the capability lacks.
+void check_telling_words(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                         float distinct_threshold, Candidate& candidate);
+
+// Doubts a question that does not say what tells this capability from a sibling.
+void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& procedures, const Procedure& procedure,
+                         const std::vector<Token>& tokens, Candidate& candidate);
+
+// Doubts an asked phrase that does not fit the capability; sets the reader score.
+void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// The question's words, normalised, as a set.
+WordSet question_word_set(const std::vector<Token>& tokens);
+
+}  // namespace ov

@@ -1,0 +1,17 @@
+// Which output of a capability a question asks for, named by the output's symbol.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/pack.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+
+// The symbol of the output that the question's asked phrase (or, without a usable asked
+// word, its asked clause) names; none when no output, or no single output, fits.
+std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
+
+}  // namespace ov

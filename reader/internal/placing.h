@@ -1,0 +1,43 @@
+// The stages of a capability reading that place the question's values into the
+// capability's inputs, in the order they run: values given by name ("r = 2 cm"), lists
+// (bracketed or a run of numbers), single numbers by their context words, and the values of
+// choice inputs. Each stage works on the shared reading state.
+#pragma once
+
+#include <vector>
+
+#include "engine/pack.h"
+#include "reader/internal/ask_index.h"
+#include "reader/internal/candidate.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+
+// A linear equation per line or plane the capability takes ("the lines y = 2x + 1 and
+// y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
+void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// 'name = value' and 'name: value' for the capability's inputs.
+void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
+                             const std::vector<Token>& tokens, ReadingState& state);
+
+// Tuples that are the coordinates of one of the capability's points ("the point (3, 2)" into
+// px, py): by the word before them; a last one into the one point left.
+void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// The lists of the question: bracketed tokens, and runs of three numbers or more when the
+// capability takes a list.
+void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// The found lists into the list inputs: by their words when that is clear, else in order.
+void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                 ReadingState& state);
+
+// The remaining numbers into the number inputs whose words fit their context by a margin.
+void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
+                   const std::vector<Token>& tokens, ReadingState& state);
+
+// The value of each choice input that the question writes exactly once.
+void read_choices(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+}  // namespace ov

@@ -1,0 +1,46 @@
+// The reader's three small reading problems, answered once: is a number the documented
+// number (`numbers_close`), which list of numbers a bracketed text spells
+// (`parse_number_list`), and which unit is written after a number (`read_unit_after`).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/units.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+
+// The unit written after a number: its text, how many tokens it spans (1 to 7), the unit.
+struct UnitReading {
+  std::string unit_text;
+  size_t span = 0;
+  Unit unit;
+};
+
+// Both finite and within a relative 1e-9 (floor 1e-300, so tiny numbers equal zero).
+bool numbers_close(double a, double b);
+
+// Arrays item by item, numbers by `numbers_close`; anything else is not close.
+bool values_close(const Json& a, const Json& b);
+
+// "(1, 2)", "[1, 2]", "[[0,0],[1,1]]" as a JSON array of numbers (at most 2000 items a
+// level, three levels); none for anything else.
+std::optional<Json> parse_number_list(std::string_view text);
+
+// The longest run of up to seven tokens after the Number at `index` that parses as a unit
+// ("3 cm", "5 m/s", "2 cm^2"); units after the first token are written without blanks.
+std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, size_t count, size_t index);
+
+// Depth of nesting along first items: 0 for a non-array, 1 for [] and [1], 2 for [[1]].
+size_t list_depth(const Json& v);
+
+bool dims_equal(const Unit& a, const Unit& b);
+bool is_dimensionless(const Unit& u);
+bool is_dimensionless(const Dimensions& dim);
+
+}  // namespace ov

@@ -1,0 +1,99 @@
+// The small word functions that the question's readers share: the generic nouns and content
+// words, the words of an input or a symbol, the weighted context words around a stated
+// value and their score against a word set, and the next input not read yet.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/text.h"
+#include "engine/pack.h"
+#include "engine/records.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+
+struct CapEntry;
+
+// A word near a stated value and how much it says about the value.
+struct WeightedWord {
+  std::string word;
+  float weight = 0.0f;
+};
+
+using WordWeights = std::unordered_map<std::string, float, WordHash, std::equal_to<>>;
+
+// One of the 26 nouns that name a value or a list rather than a quantity.
+bool is_generic_noun(std::string_view word);
+
+// The key words of `text` of 3 characters or more, without "-", that are no generic noun.
+WordSet content_word_set(std::string_view text);
+
+// Adds the normal form of `word` unless it is a stopword or a generic noun.
+void insert_content_word(WordSet& set, std::string_view word);
+
+// The next word of [it, end) of 3 characters or more that is no stopword, no generic noun and
+// not in `set`; the words passed over are dropped.
+template <class It>
+std::optional<std::string> next_new_content_word(It& it, It end, const WordSet& set);
+
+// Whether `run` (at least one word) stands in `words` as one contiguous run, word for word.
+bool has_word_run(const std::vector<std::string>& words, const std::vector<std::string>& run);
+
+// How many words of `a` the set `b` holds.
+size_t count_shared_words(const WordSet& a, const WordSet& b);
+
+// The normalised parts of a symbol in lower case cut at every "_", empty parts included.
+std::vector<std::string> symbol_parts(std::string_view symbol);
+
+// The key words of the input's meaning and the normalised parts of its symbol cut at "_".
+WordSet input_words(const InputSpec& input);
+
+// The words of a symbol-like text: lower case, "-" and "_" read as blanks, not normalised.
+std::vector<std::string> read_symbol_words(std::string_view text);
+
+// Whether some word field of capability `i` holds `word`.
+bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view word);
+
+// The words around the value at `at` (the value spanning `extra` more tokens): up to six
+// before it (1.0, 1.0, then 0.8) and three after it (1.5, then 0.5), stopping at a number,
+// a list, a sentence or list mark and "and".
+// The words of tokens in [skip_begin, skip_end) are passed over (they still count).
+std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
+                                             size_t skip_begin = 0, size_t skip_end = 0);
+
+// The weighted evidence of the context words for a word set: each distinct word once, its
+// weight times its global weight (at least 0.5; 1.0 when unknown).
+float score_context_words(const std::vector<WeightedWord>& words, const WordSet& set, const WordWeights& weights);
+
+// The classes of inputs that `next_unread_input` walks.
+enum class InputClass { Lists, Numbers, Choices };
+
+bool input_in_class(const InputSpec& input, InputClass cls);
+
+// The next input from `it` of the class whose symbol `read` does not hold; `it` moves past it.
+template <class Map>
+const InputSpec* next_unread_input(std::vector<InputSpec>::const_iterator& it,
+                                   std::vector<InputSpec>::const_iterator end, InputClass cls, const Map& read) {
+  while (it != end) {
+    const InputSpec& input = *it++;
+    if (input_in_class(input, cls) && read.find(input.symbol) == read.end()) return &input;
+  }
+  return nullptr;
+}
+
+template <class It>
+std::optional<std::string> next_new_content_word(It& it, It end, const WordSet& set) {
+  while (it != end) {
+    std::string w = std::move(*it++);
+    if (code_point_count(w) >= 3 && !is_stopword(w) && !is_generic_noun(w) && !set.contains(w)) return w;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ov

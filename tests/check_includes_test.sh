@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# scripts/check_includes on small trees of one file each: the includes it must let through and
+# the ones it must reject (and the reason it names).
+set -uo pipefail
+check=$(cd "$(dirname "$0")/.." && pwd)/scripts/check_includes
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# file | the include line's path | expected status | a fragment of the reason (rejections)
+cases=(
+  "reader/x.cpp|reader/internal/words.h|0|"
+  "reader/x.cpp|engine/pack.h|0|"
+  "reader/internal/x.h|engine/pack.h|0|"
+  "reader/x.cpp|engine/internal/formula.h|1|an internal header of engine"
+  "reader/x.cpp|figures/make.h|1|above its layer reader"
+  "desktop/x.cpp|figures/internal/svg.h|1|an internal header of figures"
+  "tests/reader/x_test.cpp|reader/internal/words.h|0|"
+  "tests/reader/x_test.cpp|tests/reader/support.h|0|"
+  "tests/reader/x_test.cpp|engine/internal/formula.h|1|an internal header of engine"
+  "tools/ov_x.cpp|reader/ask.h|0|"
+  "tools/ov_x.cpp|reader/internal/words.h|1|an internal header of reader"
+  "tools/ov_x.cpp|tests/figures/fixture_support.h|1|only tests include from tests/"
+  "engine/x.cpp|tests/engine/support.h|1|only tests include from tests/"
+  "bench/x_bench.cpp|reader/internal/ask_index.h|0|"
+  "fuzz/x_fuzz.cpp|symbolic/internal/sym.h|0|"
+)
+
+failures=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r file path want reason <<<"$row"
+  rm -rf "$work/tree"
+  mkdir -p "$work/tree/$(dirname "$file")"
+  printf '#include "%s"\n' "$path" >"$work/tree/$file"
+  "$check" "$work/tree" 2>"$work/err"
+  got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $file including $path: exit $got, expected $want" >&2
+    cat "$work/err" >&2
+    failures=1
+  elif [ -n "$reason" ] && ! grep -qF "$file: includes \"$path\"" "$work/err"; then
+    echo "FAIL $file including $path: the rejection does not name the file and include" >&2
+    failures=1
+  elif [ -n "$reason" ] && ! grep -qF "$reason" "$work/err"; then
+    echo "FAIL $file including $path: the reason lacks \"$reason\"" >&2
+    cat "$work/err" >&2
+    failures=1
+  fi
+done
+exit "$failures"
