@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "desktop/app.h"
 #include "desktop/app_draw.h"
+#include "desktop/ask.h"
 #include "desktop/keys.h"
 #include "desktop/names.h"
 #include "desktop/ui_fonts.h"
@@ -156,8 +157,9 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   // The ask box.
   ImGui::SameLine(0.0f, px(10) + ImGui::GetStyle().ItemSpacing.x);
   const float w = std::max(ui::width_left() - px(190), px(160));
-  text_field("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
-             &app.ask_text, w - px(70), 8, 5);
+  // The example is a question of the open model that reads and answers as typed.
+  static const std::string hint = ask_hint(ask_example_question());
+  text_field("##ask", hint.c_str(), &app.ask_text, w - px(70), 8, 5);
   const bool ask_entered = ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER);
   ImGui::SameLine();
   const bool can_ask = !trim_ascii_space(app.ask_text).empty();

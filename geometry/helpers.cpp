@@ -409,7 +409,9 @@ PyExpected<double> max_abs_coord(std::span<const Pt> points) {
 
 PyExpected<double> snap_zero(double v, double scale) {
   double a = std::fabs(v);
-  double m = 1.0 < scale ? scale : 1.0;
+  // Relative to the figure's size alone: a figure of size 1e-14 has no coordinate that is
+  // negligible at 1e-13 absolute (the scale NaN, which no finite figure has, reads as 1).
+  double m = std::isnan(scale) ? 1.0 : scale;
   double t = 1e-13 * m;
   bool snaps = a <= t;
   PyStatus st = charge_steps(snaps ? 3 : 4);  // max, *, <=, and the + 0.0
@@ -623,6 +625,13 @@ double max_or_nan(std::initializer_list<double> xs) {
     first = false;
   }
   return best;
+}
+
+double unit_scale(double size) {
+  if (!(size > 0) || !std::isfinite(size)) return 1.0;
+  int e = 0;
+  std::frexp(size, &e);
+  return std::ldexp(1.0, -e);
 }
 
 }  // namespace ov

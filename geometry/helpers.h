@@ -184,8 +184,14 @@ Pt3 sub3(Pt3 u, Pt3 v);
 // The largest absolute coordinate of any point (Python's max: a NaN wins only in first
 // place). An empty list fails with the empty-sequence Value error.
 PyExpected<double> max_abs_coord(std::span<const Pt> points);
-// 0.0 when abs(v) <= 1e-13 * max(1.0, scale), else v + 0.0 (so never -0.0; NaN stays NaN).
+// 0.0 when abs(v) <= 1e-13 * scale, the figure's size, else v + 0.0 (so never -0.0; NaN
+// stays NaN). Relative, never absolute: the same figure scaled by any power of ten snaps the
+// same coordinates.
 PyExpected<double> snap_zero(double v, double scale);
+// The power of two 2^-e with 2^(e-1) <= size < 2^e: multiplying a figure's numbers by it is
+// exact (normal values stay normal) and brings its size into [0.5, 1), so products and
+// squares of its coordinates neither overflow nor underflow; 1 for 0 or a non-finite size.
+double unit_scale(double size);
 
 // ---- Polygon helpers --------------------------------------------------------------------
 

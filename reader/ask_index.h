@@ -42,6 +42,9 @@ struct CapEntry {
   std::vector<std::vector<std::string>> text_words;
   std::string key_lower;
   std::string name_lower;
+  // The normalised head nouns of the name: what the capability is about ("cone" for "Cone:
+  // volume, ...", "angle" for "Solid angle of a cone", both of "Polygon angles and diagonals").
+  std::vector<std::string> head_words;
 };
 
 // The content words of a capability's name, sorted and unique, and their total weight.
@@ -74,6 +77,11 @@ struct AskIndex {
 };
 
 AskIndex build_ask_index(const Model& model);
+
+// The head nouns of a capability name: the last word of each "and"-joined part of its lead
+// phrase, which ends at ":", ",", "?" or a preposition; parentheses are passed over and a
+// hyphenated word gives its last part. Normalised; none for a name of stopwords only.
+std::vector<std::string> name_head_words(std::string_view name);
 
 // The input signature of the required inputs (or all inputs), sorted, without ("*", "all").
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);

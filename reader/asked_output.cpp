@@ -55,6 +55,39 @@ std::optional<std::string> first_coordinate(const std::vector<const OutputSpec*>
   return tied[0]->symbol;
 }
 
+// Among tied outputs, the one whose symbol is the asked words themselves ("solid angle" for
+// solid_angle beside fraction_of_sphere, "solid angle / (4 pi)"; "curvature" beside
+// radius_of_curvature); else, the one whose symbol parts take the most asked words.
+std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>& tied,
+                                           const std::vector<std::string>& keys) {
+  std::string joined;
+  for (const std::string& k : keys) joined += (joined.empty() ? "" : "_") + k;
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec* o : tied) {
+    std::string symbol;
+    for (const std::string& part : symbol_parts(o->symbol)) symbol += (symbol.empty() ? "" : "_") + part;
+    if (symbol != joined) continue;
+    if (found != nullptr) return std::nullopt;
+    found = o;
+  }
+  if (found != nullptr) return found->symbol;
+  const OutputSpec* best = nullptr;
+  size_t best_count = 0;
+  bool tie = false;
+  for (const OutputSpec* o : tied) {
+    const std::vector<std::string> parts = symbol_parts(o->symbol);
+    const size_t count = static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& k) {
+      return std::find(parts.begin(), parts.end(), k) != parts.end();
+    }));
+    if (count > best_count) {
+      best = o, best_count = count, tie = false;
+    } else if (count == best_count) {
+      tie = true;
+    }
+  }
+  return best != nullptr && !tie ? std::optional<std::string>(best->symbol) : std::nullopt;
+}
+
 std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
                                        const std::string& k) {
   std::vector<const OutputSpec*> candidates;
@@ -81,7 +114,10 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
     }
   }
   if (best.size() == 1) return best[0]->symbol;
-  if (!best.empty()) return first_coordinate(best);
+  if (!best.empty()) {
+    if (std::optional<std::string> x = first_coordinate(best)) return x;
+    return by_whole_symbol(best, keys);
+  }
 
   // No output holds the key: the capability's own name may be what the question asks for.
   if (procedure.outputs.empty() || last_head_word(procedure.name) != k) return std::nullopt;

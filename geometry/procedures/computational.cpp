@@ -596,10 +596,35 @@ namespace {
 
 // (x - px)**2 + (y - py)**2 with Python's float power: a square beyond the double range is
 // an Overflow error, not inf.
-PyExpected<double> squared_distance(Pt p, Pt q) {
-  OV_TRY(dx2, square_f64(p.x - q.x));
-  OV_TRY(dy2, square_f64(p.y - q.y));
-  return dx2 + dy2;
+// The keys by which the points are ordered by their distance from q: the squared distances
+// where every one of them is a normal double (or 0 for the point itself), as they always are
+// for ordinary figures; otherwise (squares that overflow, or underflow to 0 or subnormals and
+// so lose the order, as at 1e-300) the distances themselves, by hypot on the halved
+// differences, which neither overflow nor underflow. `squares` tells which; the distance of
+// key s is sqrt(s) or 2 s.
+struct DistanceKeys {
+  std::vector<double> keys;
+  bool squares = true;
+  double distance(size_t k) const { return squares ? std::sqrt(keys[k]) : 2 * keys[k]; }
+};
+
+DistanceKeys distance_keys(std::span<const Pt> pts, Pt q) {
+  DistanceKeys out;
+  out.keys.reserve(pts.size());
+  for (const Pt& p : pts) {
+    const double dx = p.x - q.x, dy = p.y - q.y;
+    PyExpected<double> dx2 = square_f64(dx), dy2 = square_f64(dy);
+    const double s = dx2 && dy2 ? *dx2 + *dy2 : INFINITY;
+    if ((dx != 0 || dy != 0) && !(s >= DBL_MIN && s < INFINITY)) {
+      out.squares = false;
+      break;
+    }
+    out.keys.push_back(s);
+  }
+  if (out.squares) return out;
+  out.keys.clear();
+  for (const Pt& p : pts) out.keys.push_back(math_hypot2(p.x / 2 - q.x / 2, p.y / 2 - q.y / 2));
+  return out;
 }
 
 }  // namespace
@@ -611,11 +636,9 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY(pts, parse_points(points, "points", 1, 100000));
   OV_TRY_OK(charge_steps(pts.size() * 6));
   size_t best = 0;
-  double best_sq = 0.0;
-  for (size_t k = 0; k < pts.size(); k++) {
-    OV_TRY(s, squared_distance(pts[k], q));
-    if (k == 0 || s < best_sq) best = k, best_sq = s;
-  }
+  const DistanceKeys keys = distance_keys(pts, q);
+  for (size_t k = 1; k < pts.size(); k++)
+    if (keys.keys[k] < keys.keys[best]) best = k;
   return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
                       {"distance", f(math_dist2(q, pts[best]))},
                       {"nx", f(pts[best].x)},
@@ -637,16 +660,16 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   if (nx != round12_f64(pts[k].x) || ny != round12_f64(pts[k].y)) return f(1.0);
   const Pt q{px, py};
   OV_TRY_OK(charge_steps(pts.size() * 7));
-  double least = 0.0;
+  const DistanceKeys keys = distance_keys(pts, q);
   size_t first = 0;
-  for (size_t j = 0; j < pts.size(); j++) {
-    OV_TRY(s, squared_distance(pts[j], q));
-    if (j == 0 || s < least) least = s, first = j;
-  }
-  OV_TRY(dk, squared_distance(pts[k], q));
-  if (dk != least || first != static_cast<size_t>(k)) return f(1.0);
+  for (size_t j = 1; j < pts.size(); j++)
+    if (keys.keys[j] < keys.keys[first]) first = j;
+  if (first != static_cast<size_t>(k)) return f(1.0);
   OV_TRY(got, dict_f64(outputs, "distance"));
-  return f(rel_diff(got, std::sqrt(dk)));
+  // Relative to the distance itself (a distance of 1e-300 is judged as strictly as one of 1).
+  const double want = keys.distance(first);
+  if (want == 0) return f(got == 0 ? 0.0 : 1.0);
+  return f(std::fabs(got - want) / want);
 }
 
 // =========================================================================================

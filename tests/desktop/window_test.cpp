@@ -29,11 +29,13 @@
 
 #include "desktop/app.h"
 #include "desktop/app_launch.h"
+#include "desktop/ask.h"
 #include "desktop/keys.h"
 #include "desktop/search.h"
 #include "desktop/ui_fonts.h"
 #include "desktop/ui_layout.h"
 #include "desktop/window.h"
+#include "geometry/model.h"
 
 // After every other header: Xlib's macros (Bool, Status, None, ...) would clash with them.
 #include <X11/Xlib.h>
@@ -387,6 +389,36 @@ TEST_F(HeadlessWindowTest, WithoutAReaderTheBoxesSayTheyCannotReadYet) {
   EXPECT_EQ(app->search_text, "circle");
   EXPECT_TRUE(has_text(texts, "Overview \u00b7 76 capabilities"));  // the tree stays usable
   EXPECT_FALSE(has_text(texts, "Nothing matches. Try fewer or shorter words."));
+}
+
+// The ask box's example is a question of the open model: its first documented question.
+// Typed into the box and asked, it opens the capability it documents, read and answered.
+TEST_F(HeadlessWindowTest, TheAskBoxsExampleIsAnsweredWhenAsked) {
+  const std::string& example = ask_example_question();
+  ASSERT_FALSE(example.empty());
+  EXPECT_EQ(ask_hint(example), "Ask in words, e.g. " + example);
+  EXPECT_EQ(ask_hint(""), "Ask in words");
+  std::string documented_key;
+  for (const Json& form : geometry_model().pack.forms)
+    if (form.find("q")->as_string() == example && form.find("key")) documented_key = form.find("key")->as_string();
+  ASSERT_FALSE(documented_key.empty()) << example;
+
+  app->ask = &run_ask;
+  app->spawn = &spawn_inline;
+  auto texts = frames(2);
+  app->ask_text = example;
+  texts = frames(1);
+  click(*find_text(texts, "Ask"));
+  texts = frames(3);
+  ASSERT_TRUE(app->reading.has_value());
+  EXPECT_EQ(app->reading->outcome, "SOLVED") << app->reading->message;
+  EXPECT_TRUE(app->reading->answered);
+  EXPECT_EQ(app->reading->capability.key, documented_key);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, documented_key);
+  EXPECT_TRUE(has_text(texts, "Answer"));
+  EXPECT_FALSE(app->not_read.has_value());
 }
 
 // The window's own search: rows ranked by the question reader as the query is typed, and
@@ -1017,6 +1049,12 @@ TEST(RealWindowTest, AFormulaWithAFractionAndARadicalIsTypeset) {
 // the screenshot).
 TEST(RealWindowTest, AQuestionAskedAtStartOpensItsReading) {
   open_screenshot_and_close("Find the volume of a cone with radius 7 and height 4.", "ask-test.png", "--ask");
+}
+
+// The ask box's example question asked at start: read and answered (look at the screenshot).
+TEST(RealWindowTest, TheAskBoxsExampleAskedAtStartIsAnswered) {
+  force_geometry_model();
+  open_screenshot_and_close(ask_example_question(), "hint-test.png", "--ask");
 }
 
 // The window layer in a child of this process, so that what the GL driver keeps to the end
