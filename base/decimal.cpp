@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "base/text.h"
@@ -78,6 +79,23 @@ std::optional<double> read_decimal_double(std::string_view text) {
   if (i != t.size()) return std::nullopt;
   double v = decimal_to_double(t);
   return negative ? -v : v;
+}
+
+double number_text_to_double(std::string_view text) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  if (b != e && *b == '+') {
+    ++b;
+    if (b != e && (*b == '-' || *b == '+')) return std::nan("");  // from_chars would take "+-1"
+  }
+  double v = 0.0;
+  const auto r = std::from_chars(b, e, v);
+  if (b == e || r.ptr != e) return std::nan("");
+  // from_chars leaves v untouched on range errors; strtod gives the signed infinity or the
+  // underflowed value.
+  if (r.ec == std::errc::result_out_of_range) return std::strtod(std::string(text).c_str(), nullptr);
+  if (r.ec != std::errc()) return std::nan("");
+  return v;
 }
 
 std::optional<double> parse_float_text(std::string_view text) {

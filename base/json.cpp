@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/decimal.h"
+
 namespace ov {
 
 namespace {
@@ -48,16 +50,7 @@ Json Json::number(double v) {
 
 double Json::as_double() const {
   if (kind_ != Kind::Number) return std::nan("");
-  double v = 0;
-  const char* b = text_.data();
-  const char* e = b + text_.size();
-  if (b != e && *b == '+') ++b;
-  auto r = std::from_chars(b, e, v);
-  if (r.ec == std::errc::result_out_of_range) {
-    // from_chars leaves v untouched on range errors: decide by the sign and exponent.
-    return std::strtod(text_.c_str(), nullptr);
-  }
-  return v;
+  return number_text_to_double(text_);
 }
 
 bool Json::is_integer_text() const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ void append_utf8(std::string& out, char32_t c);
 size_t utf8_sequence_length(unsigned char lead);
 // The number of code points.
 size_t code_point_count(std::string_view s);
+
+// The parts with `sep` between each two.
+std::string join(std::span<const std::string> parts, std::string_view sep);
 
 // The text without White_Space at either end.
 std::string_view trim_white_space(std::string_view s);

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/assets.h"
 #include "typeset/math_fonts.h"
 
 namespace ov {
@@ -15,12 +14,7 @@ namespace {
 
 float g_scale = 1.0f;
 
-struct Baked {
-  FontFamily family;
-  float size;
-  ImFont* font;
-};
-std::vector<Baked> g_fonts;
+BakedFonts<FontFamily> g_fonts;  // by logical points
 
 // Every size the pages draw at, per family (logical points).
 constexpr float PROPORTIONAL_SIZES[] = {12.0f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f};
@@ -33,15 +27,10 @@ constexpr const char* WINDOW_CHARACTERS =
 
 const ImWchar* glyph_ranges() {
   static ImVector<ImWchar> ranges;
-  if (!ranges.empty()) return ranges.Data;
-  ImFontGlyphRangesBuilder builder;
-  static const ImWchar latin[] = {0x0020, 0x00FF, 0};
-  builder.AddRanges(latin);
-  builder.AddText(WINDOW_CHARACTERS);
-  for (const char* name : {"catalog.json", "model_document.json", "question_pack.json"}) {
-    if (auto bytes = asset_bytes(name)) builder.AddText(bytes->data(), bytes->data() + bytes->size());
+  if (ranges.empty()) {
+    static const ImWchar latin[] = {0x0020, 0x00FF, 0};
+    build_glyph_ranges(ranges, latin, WINDOW_CHARACTERS, {"catalog.json", "model_document.json", "question_pack.json"});
   }
-  builder.BuildRanges(&ranges);
   return ranges.Data;
 }
 
@@ -67,7 +56,7 @@ bool install_fonts(ImGuiIO& io, float scale) {
     }
     // What the bold and monospace faces lack (arrows, symbols) comes from DejaVu Sans.
     if (family != FontFamily::Proportional) add_face(io, "DejaVuSans.ttf", pixels, true);
-    g_fonts.push_back(Baked{family, size, font});
+    g_fonts.add(family, size, font);
   };
   // The body text style first: the atlas's first font is the toolkit's default.
   bake(FontFamily::Proportional, BODY_TEXT.size, "DejaVuSans.ttf");
@@ -78,21 +67,13 @@ bool install_fonts(ImGuiIO& io, float scale) {
   // The formula families: serif faces, each in its own fallback order.
   ok = add_math_fonts(*io.Fonts, g_scale) && ok;
   if (!ok || g_fonts.empty()) return false;
-  io.FontDefault = g_fonts.front().font;
+  io.FontDefault = g_fonts.first();
   return true;
 }
 
 ImFont* font_for(FontFamily family, float size) {
-  const Baked* best = nullptr;
-  const Baked* largest = nullptr;
-  for (const Baked& b : g_fonts) {
-    if (b.family != family) continue;
-    if (!largest || b.size > largest->size) largest = &b;
-    if (b.size + 1e-3f >= size && (!best || b.size < best->size)) best = &b;
-  }
-  if (best) return best->font;
-  if (largest) return largest->font;
-  return g_fonts.empty() ? nullptr : g_fonts.front().font;
+  ImFont* font = g_fonts.pick(family, size);
+  return font ? font : g_fonts.first();  // a family never baked: the default font
 }
 
 }  // namespace ov

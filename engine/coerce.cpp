@@ -349,10 +349,8 @@ Result coerce_integer(const InputSpec& spec, const InputValue& value) {
 // out of the double range and for a negative zero, which read_number treats its own way
 // (the integer -0 is 0.0; an integer text is otherwise the nearest double either way).
 std::optional<double> finite_json_number(std::string_view text) {
-  double x = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(x) || (x == 0.0 && text[0] == '-'))
-    return std::nullopt;
+  const double x = number_text_to_double(text);
+  if (!std::isfinite(x) || (x == 0.0 && text[0] == '-')) return std::nullopt;
   return x;
 }
 

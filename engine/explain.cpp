@@ -5,24 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/decimal.h"
 #include "base/num.h"
 
 namespace ov {
 namespace {
-
-// A number's text as a double; an out-of-range text reads as the infinity or zero it
-// approaches, an unreadable one as NaN.
-double number_value(const std::string& text) {
-  const char* b = text.data();
-  const char* e = b + text.size();
-  if (b != e && *b == '+') ++b;
-  double v = 0.0;
-  auto r = std::from_chars(b, e, v);
-  if (r.ptr != e || b == e) return std::nan("");
-  if (r.ec == std::errc::result_out_of_range) return std::strtod(text.c_str(), nullptr);
-  if (r.ec != std::errc()) return std::nan("");
-  return v;
-}
 
 std::string number_text(const Json& n) {
   const std::string& text = n.number_text();
@@ -30,7 +17,7 @@ std::string number_text(const Json& n) {
     // Integers are never shortened, whatever their length.
     return text == "-0" ? "0" : text;
   }
-  return num_format_g(number_value(text), 6);
+  return num_format_g(number_text_to_double(text), 6);
 }
 
 bool is_name_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
@@ -81,8 +68,8 @@ std::optional<std::string> value_text(const Json& v) {
       const Json* im = v.find("im");
       if (members.size() == 2 && re && im && members[0].first != members[1].first) {
         if (!re->is_number() || !im->is_number()) return std::nullopt;
-        const double r = number_value(re->number_text());
-        const double i = number_value(im->number_text());
+        const double r = number_text_to_double(re->number_text());
+        const double i = number_text_to_double(im->number_text());
         const bool negative = !std::isnan(i) && std::signbit(i);
         return num_format_g(r, 6) + (negative ? " - " : " + ") + num_format_g(std::fabs(i), 6) + "i";
       }

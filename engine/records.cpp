@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/decimal.h"
 #include "base/num.h"
 
 namespace ov {
@@ -64,22 +65,8 @@ std::optional<int64_t> read_int64_text(std::string_view s) {
 
 // Underflow reads as the nearest value (zero or a subnormal), as float() does.
 double read_number_text(std::string_view s) {
-  if (s.empty()) return std::nan("");
-  const char* b = s.data();
-  const char* e = b + s.size();
-  if (*b == '+') ++b;
-  double v = 0.0;
-  auto r = std::from_chars(b, e, v);
-  if (r.ptr != e) return std::nan("");
-  if (r.ec == std::errc::result_out_of_range) {
-    // from_chars leaves v untouched on range errors; strtod gives the signed infinity or the
-    // underflowed value.
-    v = std::strtod(std::string(s).c_str(), nullptr);
-  } else if (r.ec != std::errc()) {
-    return std::nan("");
-  }
-  if (std::isinf(v)) return std::nan("");
-  return v;
+  const double v = number_text_to_double(s);
+  return std::isinf(v) ? std::nan("") : v;
 }
 
 InputValue input_value_from_number_text(std::string_view text) {

@@ -30,15 +30,6 @@ bool is_lower_letter(std::string_view cp) { return str_upper(cp) != cp && str_lo
 
 }  // namespace
 
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
-
 std::string shorten_label(std::string_view text, size_t n) {
   if (code_point_count(text) <= n) return std::string(text);
   std::string_view head = text.substr(0, offset_of(text, n - 3));

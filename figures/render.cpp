@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "assets/assets.h"
+#include "base/decimal.h"
 
 namespace ov {
 
@@ -45,24 +46,11 @@ std::string svg_number_text(double v) {
   return s;
 }
 
-namespace {
-
-// The text read whole as a double, an infinity for a value beyond the doubles' range; NaN
-// when it does not read. The texts here hold only digits, points, signs and exponents.
-double read_attribute_number(const std::string& text) {
-  if (text.empty()) return std::nan("");
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() ? v : std::nan("");
-}
-
-}  // namespace
-
 std::string clamp_svg_numbers(std::string_view value) {
   std::string out, number;
   auto flush = [&]() {
     if (number.empty()) return;
-    const double v = read_attribute_number(number);
+    const double v = number_text_to_double(number);
     if (std::isinf(v)) {
       out += "0";
     } else if (std::isnan(v) || std::fabs(v) <= kAttributeLimit) {
@@ -111,7 +99,7 @@ std::optional<std::vector<PathCommand>> read_polyline(std::string_view d) {
   bool ok = true;
   auto end_number = [&]() {
     if (number.empty()) return;
-    const double v = read_attribute_number(number);
+    const double v = number_text_to_double(number);
     if (std::isnan(v) || commands.empty()) ok = false;
     else commands.back().numbers.push_back(v);
     number.clear();

@@ -518,16 +518,6 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points) {
 
 // ---- Python math ----
 
-double compensated_sum(std::span<const double> xs) {
-  double s = 0.0, c = 0.0;
-  for (double x : xs) {
-    const double t = s + x;
-    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
-    s = t;
-  }
-  return c != 0.0 && std::isfinite(c) ? s + c : s;
-}
-
 double math_hypot2(double x, double y) { return vector_norm2(std::fabs(x), std::fabs(y)); }
 
 double math_dist2(Pt p, Pt q) { return vector_norm2(std::fabs(p.x - q.x), std::fabs(p.y - q.y)); }

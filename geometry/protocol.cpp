@@ -6,9 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include "geometry/internal/helpers.h"
 
 namespace ov {
@@ -43,76 +40,6 @@ Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span
 }
 
 // ---- Finisher ----
-
-namespace {
-
-// Whether a code point is shown as itself in a quoted literal: letters, marks, numbers,
-// punctuation, symbols and the plain space; controls, format characters, other separators,
-// surrogates, private-use and unassigned code points are escaped.
-bool printable(UChar32 c) {
-  if (c == ' ') return true;
-  switch (u_charType(c)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
-    case U_PRIVATE_USE_CHAR:
-    case U_UNASSIGNED:
-    case U_SPACE_SEPARATOR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      return false;
-    default:
-      return true;
-  }
-}
-
-std::string quoted_literal(std::string_view msg) {
-  std::string out = "\"";
-  int32_t i = 0, n = static_cast<int32_t>(msg.size());
-  const auto* s = reinterpret_cast<const uint8_t*>(msg.data());
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    if (c < 0) c = 0xFFFD;  // a byte that is not UTF-8
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case 0: out += "\\0"; break;
-      default:
-        if (printable(c)) {
-          char buf[4];
-          int32_t k = 0;
-          U8_APPEND_UNSAFE(buf, k, c);
-          out.append(buf, static_cast<size_t>(k));
-        } else {
-          char buf[16];
-          std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
-          out += buf;
-        }
-    }
-  }
-  out += '"';
-  return out;
-}
-
-}  // namespace
-
-std::string py_error_debug(const PyError& e) {
-  switch (e.kind) {
-    case PyErrorKind::Value: return "Value(" + quoted_literal(e.msg) + ")";
-    case PyErrorKind::ZeroDivision: return "ZeroDivision";
-    case PyErrorKind::Overflow: return "Overflow";
-    case PyErrorKind::Type: return "Type(" + quoted_literal(e.msg) + ")";
-    case PyErrorKind::Key: return "Key(" + quoted_literal(e.msg) + ")";
-    case PyErrorKind::Index: return "Index";
-    case PyErrorKind::Unsupported: return "Unsupported(" + quoted_literal(e.msg) + ")";
-    case PyErrorKind::Other: return "Other(" + quoted_literal(e.msg) + ")";
-  }
-  return "Other";
-}
 
 bool ov_debug_enabled() { return std::getenv("OV_DEBUG") != nullptr; }
 
@@ -160,7 +87,7 @@ double residual_of(PyResult check_value) {
   if (!check_value) {
     const PyError& e = check_value.error();
     if (e.kind == PyErrorKind::Unsupported) {
-      if (ov_debug_enabled()) debug_line("check error: ", py_error_debug(e));
+      if (ov_debug_enabled()) debug_line("check error: ", e.diagnostic());
       return NAN;
     }
     return 1.0;
@@ -170,7 +97,7 @@ double residual_of(PyResult check_value) {
   if (r.is_none()) return 1.0;
   Expected<double, PyError> x = float_of(r);
   if (!x) {
-    if (ov_debug_enabled()) debug_line("check error: ", py_error_debug(x.error()));
+    if (ov_debug_enabled()) debug_line("check error: ", x.error().diagnostic());
     return NAN;
   }
   if (std::isnan(*x)) return 1.0;
@@ -241,7 +168,7 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
       set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
       return;
     }
-    if (ov_debug_enabled()) debug_line("internal error: ", py_error_debug(e));
+    if (ov_debug_enabled()) debug_line("internal error: ", e.diagnostic());
     set_internal_failure(out);
     return;
   }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "engine/engine.h"
 #include "reader/internal/forms.h"
 
@@ -33,15 +34,6 @@ void show_asked_output(Answer& answer, const std::string& asked) {
 }
 
 }  // namespace
-
-std::string join_texts(const std::vector<std::string>& texts, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += sep;
-    out += texts[i];
-  }
-  return out;
-}
 
 Json error_result(std::string_view outcome, std::string_view message) {
   Json r = Json::object();
@@ -106,13 +98,13 @@ Json solved_result(const Model& model, const Candidate& candidate, std::string_v
     return result;
   }
   std::vector<std::string> reasons;
-  if (!candidate.needs.empty()) reasons.push_back("it needs: " + join_texts(candidate.needs, ", "));
+  if (!candidate.needs.empty()) reasons.push_back("it needs: " + join(candidate.needs, ", "));
   if (candidate.unread > 0) reasons.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
   reasons.insert(reasons.end(), candidate.doubts.begin(), candidate.doubts.end());
   result.set("outcome", Json(NEEDS_INPUT));
   result.set("needs", Json(json_string_list(candidate.needs)));
   result.set("message", Json("This looks like " + name + ", but the question could not be read completely (" +
-                             join_texts(reasons, "; ") + "). Check the inputs and solve it from the form."));
+                             join(reasons, "; ") + "). Check the inputs and solve it from the form."));
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The reading decision among ordered candidates.
 #include "reader/internal/reading_decision.h"
 
+#include "base/text.h"
 #include "reader/internal/ask_result.h"
 #include "reader/internal/forms.h"
 #include "reader/internal/phrases.h"
@@ -65,7 +66,7 @@ std::vector<std::string> top_capability_keys(const AskIndex& index, const std::v
 Json choose_reading(const Model& model, const AskIndex& index, const std::vector<Candidate>& candidates,
                     const std::vector<CapScore>& scored, const std::vector<std::string>& notes) {
   if (candidates.empty()) {
-    const std::string why = notes.empty() ? std::string() : " (" + join_texts(notes, "; ") + ")";
+    const std::string why = notes.empty() ? std::string() : " (" + join(notes, "; ") + ")";
     Json r = error_result(OUT_OF_SCOPE, "No capability of this model reads this question" + why +
                                             ". Search the capabilities, or use a documented example.");
     r.set("alternatives", Json(make_alternatives(model, top_capability_keys(index, scored, 4))));
@@ -92,7 +93,7 @@ Json choose_reading(const Model& model, const AskIndex& index, const std::vector
     Json r = solved_result(model, a, "reader", make_alternatives(model, rivals));
     r.set("outcome", Json(AMBIGUOUS));
     remove_member(r, "answer");
-    r.set("message", Json("This question can be read by several capabilities (" + a.key + ", " + join_texts(rivals, ", ") +
+    r.set("message", Json("This question can be read by several capabilities (" + a.key + ", " + join(rivals, ", ") +
                           "): choose one."));
     return r;
   }

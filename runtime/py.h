@@ -69,8 +69,11 @@ struct PyError {
   PyErrorKind kind = PyErrorKind::Other;
   std::string msg;
 
-  // "ZeroDivision" / "Overflow" / "Index", else Name("message") with \\, \" and control
-  // characters escaped: the form the framework's debug lines print.
+  // "ZeroDivision" / "Overflow" / "Index", else Name("message"), the message a quoted literal:
+  // \\ \" \n \r \t \0 escaped, other characters that are not printable (controls, format
+  // characters, separators other than the space, surrogates, private use, unassigned) as
+  // \u{hex}, a byte that is not UTF-8 as U+FFFD, a single quote as itself. The form the
+  // framework's OV_DEBUG lines print.
   std::string diagnostic() const;
   friend bool operator==(const PyError&, const PyError&) = default;
 };

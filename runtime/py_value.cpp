@@ -2,8 +2,12 @@
 // conversions (to int64, double, complex, Rational, Expr), exact comparison, collection and
 // iteration, sets, and the per-thread work budget.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "base/text.h"
 #include "runtime/py.h"
@@ -18,33 +22,66 @@ namespace {
 constexpr std::string_view ERROR_KIND_NAMES[] = {"Value", "ZeroDivision", "Overflow", "Type",
                                                  "Key",   "Index",        "Unsupported", "Other"};
 PyError make_error(PyErrorKind k, std::string_view msg) { return PyError{k, std::string(msg)}; }
+
+// Whether a code point is shown as itself in a quoted literal: letters, marks, numbers,
+// punctuation, symbols and the plain space; controls, format characters, other separators,
+// surrogates, private-use and unassigned code points are escaped.
+bool printable(UChar32 c) {
+  if (c == ' ') return true;
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string quoted_literal(std::string_view msg) {
+  std::string out = "\"";
+  int32_t i = 0, n = static_cast<int32_t>(msg.size());
+  const auto* s = reinterpret_cast<const uint8_t*>(msg.data());
+  while (i < n) {
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    if (c < 0) c = 0xFFFD;  // a byte that is not UTF-8
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case 0: out += "\\0"; break;
+      default:
+        if (printable(c)) {
+          char buf[4];
+          int32_t k = 0;
+          U8_APPEND_UNSAFE(buf, k, c);
+          out.append(buf, static_cast<size_t>(k));
+        } else {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
+          out += buf;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
 }  // namespace
 
 std::string PyError::diagnostic() const {
   std::string out(ERROR_KIND_NAMES[static_cast<int>(kind)]);
   if (kind == PyErrorKind::ZeroDivision || kind == PyErrorKind::Overflow || kind == PyErrorKind::Index)
     return out;
-  out += "(\"";
-  static const char* hex = "0123456789abcdef";
-  for (unsigned char c : msg) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (c < 32 || c == 127) {
-          out += "\\x";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += "\")";
-  return out;
+  return out + "(" + quoted_literal(msg) + ")";
 }
 
 PyError py_value_error(std::string_view msg) { return make_error(PyErrorKind::Value, msg); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/decimal.h"
+#include "base/text.h"
 #include "runtime/pyfrac.h"
 #include "runtime/pymath.h"
 #include "runtime/pyre.h"
@@ -53,7 +54,7 @@ std::string_view trim_py_space(std::string_view s) {
   while (b < s.size()) {
     size_t at = b;
     char32_t cp = utf8_next(s, at);
-    if (!is_py_whitespace(cp)) break;
+    if (!is_white_space(cp)) break;
     b = at;
   }
   size_t e = s.size();
@@ -62,7 +63,7 @@ std::string_view trim_py_space(std::string_view s) {
     while (start > b && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
     size_t at = start;
     char32_t cp = utf8_next(s, at);
-    if (!is_py_whitespace(cp)) break;
+    if (!is_white_space(cp)) break;
     e = start;
   }
   return s.substr(b, e - b);
@@ -377,28 +378,20 @@ PyResult py_sum(const PyValue& iterable, const std::optional<PyValue>& start) {
     }
     return acc;
   }
-  // Float phase: Neumaier's compensated sum; c collects the low-order parts lost in f.
+  // Float phase: Neumaier's compensated sum from the total so far.
   auto f0 = py_as_f64(acc);
   if (!f0) return unexpected(f0.error());
-  double f = *f0, c = 0.0;
+  NeumaierSum sum{*f0};
   for (; i < items.size(); ++i) {
-    double x;
     if (items[i].is_float()) {
-      x = items[i].float_value();
+      sum.add(items[i].float_value());
     } else {
       auto xd = py_as_f64(items[i]);
       if (!xd) return unexpected(xd.error());
-      x = *xd;
+      sum.add(*xd);
     }
-    double t = f + x;
-    if (std::fabs(f) >= std::fabs(x))
-      c += (f - t) + x;
-    else
-      c += (x - t) + f;
-    f = t;
   }
-  if (c != 0.0 && std::isfinite(c)) return py_float(f + c);
-  return py_float(f);
+  return py_float(sum.value());
 }
 
 PyResult py_zip(std::span<const PyValue> iterables) {

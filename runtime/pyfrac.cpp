@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text.h"
 #include "runtime/pystr.h"
 
 namespace ov {
@@ -19,12 +20,10 @@ constexpr std::string_view DECIMAL_EXPONENT_LIMIT = "a decimal exponent beyond 1
 constexpr std::string_view ROUND_DIGITS_LIMIT = "round to beyond 10000 digits";
 constexpr std::string_view INVALID_FRACTION = "Invalid literal for Fraction: ";
 
-// Python's str.isspace() for one code point.
-bool is_unicode_space(uint32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
+// The white space around a Fraction's text is Python's: str.isspace(), which is the Unicode
+// White_Space set and also U+001C to U+001F (the information separators, white space by their
+// bidirectional class), not the runtime's strip() set.
+bool is_unicode_space(char32_t c) { return is_white_space(c) || (c >= 0x1C && c <= 0x1F); }
 
 // The text without Python white space at either end. Walks forward only: the end is found as
 // the end of the last character that is not white space.

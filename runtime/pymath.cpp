@@ -11,6 +11,12 @@
 
 namespace ov {
 
+double neumaier_sum(std::span<const double> xs) {
+  NeumaierSum sum;
+  for (double x : xs) sum.add(x);
+  return sum.value();
+}
+
 namespace {
 
 constexpr double PI = 3.141592653589793;

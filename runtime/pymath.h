@@ -4,6 +4,7 @@
 // routines (base/fp.h), never the platform's, so every caller gets the same bits.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,6 +14,22 @@
 namespace ov {
 
 // ---- Double-level routines ----------------------------------------------------------------
+
+// The runtime's sum() of floats: Neumaier's compensated sum, within a unit in the last place
+// of the exact sum. c collects the low-order parts that each addition to s loses; it is added
+// last, and only when it is finite and not zero (an overflowed sum stays the infinity).
+struct NeumaierSum {
+  double s = 0.0, c = 0.0;
+
+  void add(double x) {
+    const double t = s + x;
+    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
+    s = t;
+  }
+  double value() const { return c != 0.0 && std::isfinite(c) ? s + c : s; }
+};
+// NeumaierSum over xs from 0.0.
+double neumaier_sum(std::span<const double> xs);
 
 // Exact sum of doubles (Shewchuk's partials, as Python's msum), rounded once. Infinities and
 // NaNs take part in the same additions: an infinity among finite values, or an intermediate

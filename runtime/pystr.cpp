@@ -41,11 +41,6 @@ size_t utf8_offset(std::string_view s, size_t k) {
 
 // --- Character classes -----------------------------------------------------------------------
 
-bool is_py_whitespace(char32_t cp) {
-  if (cp < 0x80) return cp == 0x20 || (cp >= 0x09 && cp <= 0x0D);
-  return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE);
-}
-
 namespace {
 
 bool has_prop(char32_t cp, UProperty p) { return u_hasBinaryProperty(static_cast<UChar32>(cp), p); }
@@ -143,7 +138,7 @@ std::string str_strip(std::string_view s, const std::optional<std::string_view>&
   std::vector<char32_t> set;
   if (chars) set = decode(*chars);
   auto strip_it = [&](char32_t cp) {
-    if (!chars) return is_py_whitespace(cp);
+    if (!chars) return is_white_space(cp);
     for (char32_t c : set)
       if (c == cp) return true;
     return false;
@@ -176,7 +171,7 @@ std::vector<std::string> str_split_whitespace(std::string_view s) {
   while (i < s.size()) {
     size_t at = i;
     char32_t cp = utf8_next(s, i);
-    if (is_py_whitespace(cp)) {
+    if (is_white_space(cp)) {
       if (word != std::string_view::npos) out.emplace_back(s.substr(word, at - word));
       word = std::string_view::npos;
     } else if (word == std::string_view::npos) {
@@ -274,7 +269,7 @@ bool str_isalpha(std::string_view s) {
   return all_of_cps(s, [](char32_t c) { return has_prop(c, UCHAR_ALPHABETIC); });
 }
 
-bool str_isspace(std::string_view s) { return all_of_cps(s, is_py_whitespace); }
+bool str_isspace(std::string_view s) { return all_of_cps(s, is_white_space); }
 
 namespace {
 // At least one alphabetic code point and none with the `forbidden` case property.

@@ -24,9 +24,6 @@ size_t utf8_length(std::string_view s);
 // Byte offset of code point number k (s.size() when k is at or past the end).
 size_t utf8_offset(std::string_view s, size_t k);
 
-// --- Character classes -----------------------------------------------------------------------
-bool is_py_whitespace(char32_t cp);  // Unicode White_Space
-
 // --- Text-level methods ----------------------------------------------------------------------
 // find from code point `start` (0 <= start <= length): code-point position or -1.
 int64_t str_find(std::string_view s, std::string_view sub, size_t start = 0);

@@ -4,6 +4,7 @@
 // numerator and a denominator. The expression itself is never changed.
 #include <algorithm>
 
+#include "base/text.h"
 #include "symbolic/internal/sym.h"
 
 namespace ov {
@@ -69,15 +70,6 @@ void print_add(const Expr& e, std::string& out) {
 
 void print_factors(const std::vector<Expr>& factors, std::vector<std::string>& texts) {
   for (const Expr& f : factors) texts.push_back(f.kind() == ExprKind::Add ? parenthesised(text_of(f)) : text_of(f));
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string s;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) s += sep;
-    s += parts[i];
-  }
-  return s;
 }
 
 void print_mul(const Expr& e, std::string& out) {

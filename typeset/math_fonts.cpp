@@ -10,12 +10,7 @@
 namespace ov {
 namespace {
 
-struct Baked {
-  MathFamily family;
-  float pixels;
-  ImFont* font;
-};
-std::vector<Baked> g_baked;
+BakedFonts<MathFamily> g_baked;  // by pixels
 float g_scale = 1.0f;
 
 // Sizes in points. Formulas are set at 21 and conditions at 15.5; scripts go down to half
@@ -38,17 +33,14 @@ constexpr const char* FORMULA_CHARACTERS =
 
 const ImWchar* glyph_ranges() {
   static ImVector<ImWchar> ranges;
-  if (!ranges.empty()) return ranges.Data;
-  ImFontGlyphRangesBuilder builder;
-  static const ImWchar blocks[] = {
-      0x0020, 0x00FF,  // Basic Latin, Latin-1
-      0x0370, 0x03FF,  // Greek
-      0,
-  };
-  builder.AddRanges(blocks);
-  builder.AddText(FORMULA_CHARACTERS);
-  if (auto bytes = asset_bytes("model_document.json")) builder.AddText(bytes->data(), bytes->data() + bytes->size());
-  builder.BuildRanges(&ranges);
+  if (ranges.empty()) {
+    static const ImWchar blocks[] = {
+        0x0020, 0x00FF,  // Basic Latin, Latin-1
+        0x0370, 0x03FF,  // Greek
+        0,
+    };
+    build_glyph_ranges(ranges, blocks, FORMULA_CHARACTERS, {"model_document.json"});
+  }
   return ranges.Data;
 }
 
@@ -68,6 +60,16 @@ class ToolkitFonts final : public FormulaFonts {
 };
 
 }  // namespace
+
+void build_glyph_ranges(ImVector<ImWchar>& out, const ImWchar* blocks, const char* characters,
+                        std::initializer_list<std::string_view> assets) {
+  ImFontGlyphRangesBuilder builder;
+  builder.AddRanges(blocks);
+  builder.AddText(characters);
+  for (std::string_view name : assets)
+    if (auto bytes = asset_bytes(name)) builder.AddText(bytes->data(), bytes->data() + bytes->size());
+  builder.BuildRanges(&out);
+}
 
 ImFont* add_embedded_face(ImFontAtlas& atlas, std::string_view asset, float pixels, bool merge,
                           const ImWchar* ranges, int oversample) {
@@ -98,7 +100,7 @@ bool add_math_fonts(ImFontAtlas& atlas, float scale) {
       }
       if (!font) font = added;
     }
-    g_baked.push_back({family, pixels, font});
+    g_baked.add(family, pixels, font);
   };
   for (float s : MATH_SIZES) bake(MathFamily::Math, s, {"DejaVuSerif.ttf", "DejaVuSans.ttf"});
   for (float s : ITALIC_SIZES)
@@ -110,16 +112,7 @@ bool add_math_fonts(ImFontAtlas& atlas, float scale) {
 
 float math_font_scale() { return g_scale; }
 
-ImFont* math_font(MathFamily family, float pixels) {
-  const Baked* best = nullptr;
-  const Baked* largest = nullptr;
-  for (const Baked& b : g_baked) {
-    if (b.family != family) continue;
-    if (!largest || b.pixels > largest->pixels) largest = &b;
-    if (b.pixels + 1e-3f >= pixels && (!best || b.pixels < best->pixels)) best = &b;
-  }
-  return best ? best->font : largest ? largest->font : nullptr;
-}
+ImFont* math_font(MathFamily family, float pixels) { return g_baked.pick(family, pixels); }
 
 const FormulaFonts& toolkit_formula_fonts() {
   static const ToolkitFonts fonts;

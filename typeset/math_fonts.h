@@ -13,11 +13,51 @@
 
 #include <imgui.h>
 
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "typeset/internal/formula_box.h"
 
 namespace ov {
+
+// The fonts baked into an atlas for one set of families (the window's text families, the
+// formula families): each (family, size) baked once. The font for text of a size is the
+// smallest baked size at least as large (text is scaled down from it), else the largest;
+// null when the family has none.
+template <class Family>
+class BakedFonts {
+ public:
+  void clear() { baked_.clear(); }
+  void add(Family family, float size, ImFont* font) { baked_.push_back({family, size, font}); }
+  bool empty() const { return baked_.empty(); }
+  ImFont* first() const { return baked_.empty() ? nullptr : baked_.front().font; }
+
+  ImFont* pick(Family family, float size) const {
+    const Baked* best = nullptr;
+    const Baked* largest = nullptr;
+    for (const Baked& b : baked_) {
+      if (b.family != family) continue;
+      if (!largest || b.size > largest->size) largest = &b;
+      if (b.size + 1e-3f >= size && (!best || b.size < best->size)) best = &b;
+    }
+    return best ? best->font : largest ? largest->font : nullptr;
+  }
+
+ private:
+  struct Baked {
+    Family family;
+    float size;
+    ImFont* font;
+  };
+  std::vector<Baked> baked_;
+};
+
+// The glyph ranges of an atlas's fonts: the code point `blocks` (pairs, ended by 0), every
+// character of `characters`, and every character of the embedded `assets`. Built by the
+// caller once and kept: the atlas reads the ranges until it is built.
+void build_glyph_ranges(ImVector<ImWchar>& out, const ImWchar* blocks, const char* characters,
+                        std::initializer_list<std::string_view> assets);
 
 // Adds the formula families to `atlas` at `scale` pixels per point, covering every character
 // of the model document plus Latin-1, Greek and the usual mathematical symbols. The embedded font

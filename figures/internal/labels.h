@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"  // join, which every caption uses
 #include "figures/internal/readers.h"
 
 namespace ov::figures {
@@ -42,7 +43,5 @@ std::string computed_title(std::string_view label);
 // "name: value" per pair, "name: no answer" for an absent value.
 std::vector<std::string> name_value_labels(const std::vector<std::string>& names,
                                            const std::vector<std::optional<double>>& values);
-// Texts joined with a separator.
-std::string join(const std::vector<std::string>& parts, std::string_view sep);
 
 }  // namespace ov::figures

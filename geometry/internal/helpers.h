@@ -25,6 +25,11 @@
 
 namespace ov {
 
+// A float result value: the one spelling of py_float in every body and check.
+inline PyValue f(double x) { return py_float(x); }
+// math.pi.
+inline constexpr double PI = 3.141592653589793;
+
 // A point in the plane: (x, y) as floats, in input order within its list.
 struct Pt {
   double x = 0.0;
@@ -226,9 +231,6 @@ std::vector<Pt> monotone_hull(std::span<const Pt> points);
 
 // ---- Python math on doubles -------------------------------------------------------------
 
-// sum() of floats as the runtime computes it: Neumaier's compensated sum, within a unit in
-// the last place of the exact sum.
-double compensated_sum(std::span<const double> xs);
 // math.hypot(x, y) and math.dist(p, q) in the plane, with CPython's scaled, corrected norm.
 double math_hypot2(double x, double y);
 double math_dist2(Pt p, Pt q);

@@ -83,11 +83,6 @@ double residual_of(PyResult check_value);
 // no fraction part when whole; "NaN" and "inf" for those.
 std::string residual_text(double r);
 
-// The debug form of an error in the diagnostic lines: Value("msg"), ZeroDivision, ...; the
-// message as a quoted literal (\\ \" \n \r \t \0 escaped, other non-printable characters as
-// \u{hex}, a single quote as itself).
-std::string py_error_debug(const PyError& e);
-
 // Whether OV_DEBUG exists in the environment (read afresh on every call).
 bool ov_debug_enabled();
 

@@ -48,9 +48,6 @@ namespace ov {
 
 namespace {
 
-PyValue f(double x) { return py_float(x); }
-
-
 PyError value_error(std::string_view text) { return py_value_error(text); }
 
 // Python's max(a, b) and min(a, b): the first argument unless the second is strictly

@@ -15,8 +15,6 @@ namespace ov {
 
 namespace {
 
-PyValue f(double x) { return py_float(x); }
-
 // =========================================================================================
 // conic_classify
 // =========================================================================================
@@ -167,7 +165,7 @@ double sampled_perimeter(double a, double b) {
   weighted[0] = 2 * speed(0);
   for (int k = 1; k < QUARTER; k++) weighted[k] = 4 * speed(k);
   weighted[QUARTER] = 2 * speed(QUARTER);
-  const double sum = compensated_sum(weighted);
+  const double sum = neumaier_sum(weighted);
   return ((sum * 2) * M_PI) / SAMPLES;
 }
 

@@ -18,8 +18,6 @@ namespace ov {
 
 namespace {
 
-PyValue f(double x) { return py_float(x); }
-
 PyExpected<double> in_f64(const PyValue& inputs, std::string_view key) { return dict_f64(inputs, key); }
 
 // How far a reported point lies from the exact answer for the written inputs, relative to

@@ -12,8 +12,6 @@ namespace ov {
 
 namespace {
 
-PyValue f(double x) { return py_float(x); }
-
 // x ** 1.5 for a float x: Overflow when a finite x gives an infinite power.
 PyExpected<double> pow_three_halves(double x) {
   PyResult r = float_pow(x, 1.5);
@@ -80,7 +78,7 @@ PyResult check_parabola_arc_length(const PyValue& inputs, const PyValue& outputs
       OV_TRY(s2, square_f64(2 * a * t + b));
       terms[j] = GAUSS10[j].w * std::sqrt(1 + s2);
     }
-    total += compensated_sum(terms) * h / 2;
+    total += neumaier_sum(terms) * h / 2;
   }
   OV_TRY_OK(charge_steps(3 + PANELS * (4 + 10 * 9 + 4)));
   OV_TRY(length, dict_get(outputs, "length"));

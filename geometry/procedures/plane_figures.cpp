@@ -31,10 +31,6 @@ namespace ov {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-PyValue f(double x) { return py_float(x); }
-
 // x ** k for a float x, as Python computes it (the C library's pow; Overflow when a finite
 // base gives an infinite power).
 PyExpected<double> power(double x, double k) {

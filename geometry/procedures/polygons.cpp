@@ -28,10 +28,6 @@ namespace ov {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-PyValue f(double x) { return py_float(x); }
-
 PyExpected<std::vector<Pt>> points_of(const PyValue& dict) {
   OV_TRY(points, dict_get(dict, "points"));
   return parse_points(points, "points", 3, std::nullopt);

@@ -47,8 +47,6 @@ std::string unknown_solid_message() {
   return m;
 }
 
-PyValue f(double x) { return py_float(x); }
-
 PyResult platonic_solid(const PyValue& solid, const PyValue& edge) {
   const Platonic* p = find_solid(solid);
   if (p == nullptr) return unexpected(py_value_error(unknown_solid_message()));

@@ -25,10 +25,6 @@ namespace ov {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-PyValue f(double x) { return py_float(x); }
-
 PyExpected<double> in_f64(const PyValue& d, std::string_view key) { return dict_f64(d, key); }
 
 // =========================================================================================

@@ -27,10 +27,6 @@ namespace ov {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-PyValue f(double x) { return py_float(x); }
-
 // Python's max(a, b): b only when it is strictly greater, so a NaN in second place loses.
 double py_max(double a, double b) { return b > a ? b : a; }
 
@@ -66,21 +62,6 @@ double kahan_heron_product(double a, double b, double c) {
 // nearly collinear triangle) counts as zero.
 double kahan_heron_area(double a, double b, double c) {
   return 0.25 * std::sqrt(py_max(0.0, kahan_heron_product(a, b, c)));
-}
-
-// sum() over floats as the runtime adds them: the first term onto the integer 0, the rest
-// with Neumaier's compensation, the compensation added last when it is finite and not zero.
-double runtime_sum(std::span<const double> xs) {
-  if (xs.empty()) return 0.0;
-  double s = 0.0 + xs[0], c = 0.0;
-  for (size_t i = 1; i < xs.size(); i++) {
-    const double x = xs[i], t = s + x;
-    if (std::fabs(s) >= std::fabs(x)) c += (s - t) + x;
-    else c += (x - t) + s;
-    s = t;
-  }
-  if (c != 0.0 && std::isfinite(c)) s += c;
-  return s;
 }
 
 
@@ -505,7 +486,7 @@ PyResult tetrahedron_measures(const PyValue& points) {
     areas[k] = norm3(cross3(sub3(pts[FACES[k][1]], P), sub3(pts[FACES[k][2]], P))) / 2;
   }
   OV_TRY_OK(charge_steps(4 * 22 + 4 + 1));
-  return result_dict({{"volume", f(std::fabs(t) / 6)}, {"surface_area", f(runtime_sum(areas))}});
+  return result_dict({{"volume", f(std::fabs(t) / 6)}, {"surface_area", f(neumaier_sum(areas))}});
 }
 
 // The volume through the Cayley-Menger determinant of the squared edges (squares compared,

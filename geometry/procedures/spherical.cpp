@@ -17,10 +17,6 @@ namespace ov {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-PyValue f(double x) { return py_float(x); }
-
 // A point in radians, the longitude in the range in which it was given.
 struct LatLon {
   double lat, lon;

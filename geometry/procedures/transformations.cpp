@@ -17,8 +17,6 @@ namespace ov {
 
 namespace {
 
-PyValue f(double x) { return py_float(x); }
-
 // The optional centre of a dilation or rotation as the check reads it: the origin when absent.
 PyExpected<double> centre_coordinate(const PyValue& inputs, std::string_view key) {
   PyResult v = dict_get(inputs, key);

@@ -28,9 +28,6 @@ InputList clone_inputs(const InputList& inputs);
 
 JsonArray json_string_list(const std::vector<std::string>& texts);
 
-// The texts joined with `sep` between them.
-std::string join_texts(const std::vector<std::string>& texts, std::string_view sep);
-
 // (name, "formula") for a relation, (name, "procedure") for a procedure, else ("", "").
 std::pair<std::string, std::string> capability_title(const Model& model, std::string_view key);
 

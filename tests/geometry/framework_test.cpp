@@ -287,15 +287,6 @@ TEST(Finisher, DebugLines) {
   }
 }
 
-TEST(Finisher, ErrorDebugForm) {
-  EXPECT_EQ(py_error_debug(py_value_error("a \"b\" \\ c'd\n\t\r")), "Value(\"a \\\"b\\\" \\\\ c'd\\n\\t\\r\")");
-  EXPECT_EQ(py_error_debug(py_value_error(std::string("x\0y", 3))), "Value(\"x\\0y\")");
-  EXPECT_EQ(py_error_debug(py_other_error("\x01 \xc2\xa0 \xc3\xa9")), "Other(\"\\u{1} \\u{a0} \xc3\xa9\")");
-  EXPECT_EQ(py_error_debug(py_overflow()), "Overflow");
-  EXPECT_EQ(py_error_debug(py_index_error()), "Index");
-  EXPECT_EQ(py_error_debug(py_key_error("'k'")), "Key(\"'k'\")");
-}
-
 TEST(Finisher, ResidualText) {
   const std::pair<double, const char*> rows[] = {
       {1.0, "1"}, {1.5e-9, "0.0000000015"}, {2.5, "2.5"}, {NAN, "NaN"}, {INFINITY, "inf"},

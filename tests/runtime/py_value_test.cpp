@@ -56,8 +56,13 @@ TEST(PyValue, ErrorKindsAndDiagnosticForm) {
   EXPECT_EQ(py_overflow().diagnostic(), "Overflow");
   EXPECT_EQ(py_index_error().diagnostic(), "Index");
   EXPECT_EQ(py_key_error("'a\"b'").diagnostic(), "Key(\"'a\\\"b'\")");
-  EXPECT_EQ(py_value_error("x\\y\n\x01").diagnostic(), "Value(\"x\\\\y\\n\\x01\")");
   EXPECT_EQ(py_other_error("re.error: bad").diagnostic(), "Other(\"re.error: bad\")");
+  // The message as a quoted literal.
+  EXPECT_EQ(py_value_error("a \"b\" \\ c'd\n\t\r").diagnostic(), "Value(\"a \\\"b\\\" \\\\ c'd\\n\\t\\r\")");
+  EXPECT_EQ(py_value_error(std::string("x\0y", 3)).diagnostic(), "Value(\"x\\0y\")");
+  EXPECT_EQ(py_other_error("\x01 \x7f \xc2\xa0 \xc3\xa9 \xe2\x80\x8b").diagnostic(),
+            "Other(\"\\u{1} \\u{7f} \\u{a0} \xc3\xa9 \\u{200b}\")");
+  EXPECT_EQ(py_type_error("bad \xff byte").diagnostic(), "Type(\"bad \xef\xbf\xbd byte\")");
 }
 
 TEST(PyValue, AsI64AndAsF64) {
