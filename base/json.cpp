@@ -344,10 +344,32 @@ bool plain_ascii(const char* p, size_t n) {
   return (seen & kHigh) == 0;
 }
 
+// The place of the first byte 0x01-0x1F in text[from, upto), or npos. Eight bytes at a time:
+// a word holds such a byte exactly when some byte b has b - 1 < 0x1F unsigned, and the
+// borrow-free test below flags the lowest one for certain (any flag is then confirmed bytewise).
+size_t first_control(std::string_view text, size_t from, size_t upto) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  size_t i = from;
+  for (; i + 8 <= upto; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    if (((w - ones * 0x20) & ~w & highs) != 0) break;  // some byte below 0x20 (or a false flag)
+  }
+  for (; i < upto; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c != 0 && c < 0x20) return i;
+  }
+  return std::string_view::npos;
+}
+
 struct Lifted {
   std::string text;
   std::vector<LeftOut> left_out;  // in order
   size_t lone_low = std::string_view::npos;  // in the original
+  // The first raw control character (0x01-0x1F) inside a string, in the original. The reader's
+  // sixteen-byte string scan lets 0x1A-0x1F through, so the walk below finds them itself; a
+  // raw NUL is left to the reader, which refuses it as a missing closing quotation mark.
+  size_t control = std::string_view::npos;
 
   // The place in the original of place `at` of the lifted text.
   size_t to_original(size_t at) const {
@@ -391,6 +413,10 @@ Lifted lift_numbers(std::string_view text) {
         const void* quote = std::memchr(base + i, '"', n - i);
         const size_t q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;
         const void* slash = std::memchr(base + i, '\\', q - i);
+        if (out.control == std::string_view::npos) {
+          const size_t upto = slash ? static_cast<size_t>(static_cast<const char*>(slash) - base) : q;
+          out.control = first_control(text, i, upto);
+        }
         if (!slash) {
           if (i == begin && quote && q - begin >= kLeaveOutAt && plain_ascii(base + begin, q - begin)) {
             copy_to(begin);
@@ -668,6 +694,13 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
   const rapidjson::ParseResult& ok = read.ok;
   JsonError err;
   const size_t lone_low = lifted.lone_low;
+  const size_t control = lifted.control;
+  if (control != std::string_view::npos && control < lone_low &&
+      (ok || control < lifted.to_original(ok.Offset()))) {
+    err.message = lower_first(rapidjson::GetParseError_En(rapidjson::kParseErrorStringEscapeInvalid));
+    line_and_column(text, control, err.line, err.column);
+    return unexpected(err);
+  }
   if (lone_low != std::string_view::npos && (ok || lone_low < lifted.to_original(ok.Offset()))) {
     err.message = lower_first(rapidjson::GetParseError_En(rapidjson::kParseErrorStringUnicodeSurrogateInvalid));
     line_and_column(text, lone_low, err.line, err.column);

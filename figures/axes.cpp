@@ -55,6 +55,10 @@ std::vector<double> log_ticks(double lo, double hi) {
 
 double Axis::pixel(double v) const {
   double t = log ? (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo)) : (v - lo) / (hi - lo);
+  // Values and ends near the doubles' limits: the differences may overflow where their ratio
+  // does not; a quarter of each is exact enough for a pixel.
+  if (!log && !std::isfinite(t) && std::isfinite(v) && std::isfinite(lo) && std::isfinite(hi))
+    t = (v * 0.25 - lo * 0.25) / (hi * 0.25 - lo * 0.25);
   return t * (px_hi - px_lo) + px_lo;
 }
 
@@ -134,16 +138,26 @@ std::string path_data(const PointList& points, const Axis& x, const Axis& y) {
 }
 
 void widen_empty_range(double& lo, double& hi) {
-  if (lo < hi && std::isfinite(hi - lo)) return;
-  const double d = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-  lo -= d;
-  hi += d;
+  constexpr double kMax = std::numeric_limits<double>::max();
+  if (lo < hi && std::isfinite(lo) && std::isfinite(hi)) return;
+  const double d = lo == 0 || !std::isfinite(lo) ? 1 : std::fabs(lo) * 0.1;
+  lo = std::isfinite(lo) ? std::max(lo - d, -kMax) : -kMax;
+  hi = std::isfinite(hi) ? std::min(hi + d, kMax) : kMax;
+  if (!(lo < hi)) lo = -kMax, hi = kMax;
+}
+
+void pad_range(double& lo, double& hi, double fraction) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  widen_empty_range(lo, hi);
+  const double m = hi * fraction - lo * fraction;
+  lo = std::max(lo - m, -kMax);
+  hi = std::min(hi + m, kMax);
 }
 
 std::optional<std::pair<double, double>> min_max(const std::vector<double>& values) {
   std::optional<std::pair<double, double>> out;
   for (double v : values) {
-    if (std::isnan(v)) continue;
+    if (!std::isfinite(v)) continue;
     if (!out) out = std::make_pair(v, v);
     out->first = std::min(out->first, v);
     out->second = std::max(out->second, v);

@@ -39,8 +39,13 @@ void note_line(std::string& out, std::string_view note);
 void legend(std::string& out, const std::vector<LegendEntry>& entries);
 std::string path_data(const PointList& points, const Axis& x, const Axis& y);
 
-// A range widened when empty or not finite (by 1 around 0, else a tenth of its low end).
+// A range widened when empty or not finite (by 1 around 0, else a tenth of its low end), its
+// ends kept finite.
 void widen_empty_range(double& lo, double& hi);
+// widen_empty_range, then each end moved out by `fraction` of the span; the span of two huge
+// ends of opposite sign may exceed the doubles (1e308 - -1e308), so the margin is taken from
+// the ends one at a time and the ends stay finite.
+void pad_range(double& lo, double& hi, double fraction);
 // Axes for figures of the plane, one scale in both directions: the larger span s of the
 // values (at least 1e-300) gives the half height 0.58 s and the half width 408/234 of it,
 // centred on the middle of the values (NaN ignored); an empty range is widened.
@@ -48,7 +53,8 @@ struct PlaneAxes {
   Axis x, y;
 };
 PlaneAxes equal_scale_axes(const std::vector<double>& xs, const std::vector<double>& ys);
-// Minimum and maximum ignoring NaN; none when no value is a number.
+// Minimum and maximum of the finite values (NaN and the infinities ignored: a range must be
+// drawable); none when no value is finite.
 std::optional<std::pair<double, double>> min_max(const std::vector<double>& values);
 
 // The clip group around the plot frame ("CLIPID" becomes the figure's clip id).

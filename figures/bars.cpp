@@ -27,13 +27,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   } else {
     lo = std::min(lo, 0.0);
     hi = std::max(hi, 0.0);
-    if (hi <= lo || std::isinf(hi - lo)) {
-      const double d = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-      lo -= d;
-      hi += d;
-    }
-    const double m = (hi - lo) * 0.06;
-    y = Axis::vertical(lo - m, hi + m);
+    pad_range(lo, hi, 0.06);
+    y = Axis::vertical(lo, hi);
   }
   std::string out;
   draw_axes(out, std::nullopt, y, x_label, y_label, note);

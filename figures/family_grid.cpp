@@ -27,9 +27,8 @@ std::optional<std::string> output_category_text(const Outputs& outputs, const st
 
 Axis grid_axis(const std::vector<double>& values, bool horizontal) {
   double lo = values.front(), hi = values.back();
-  widen_empty_range(lo, hi);
-  const double m = 0.06 * (hi - lo);
-  return horizontal ? Axis::horizontal(lo - m, hi + m) : Axis::vertical(lo - m, hi + m);
+  pad_range(lo, hi, 0.06);
+  return horizontal ? Axis::horizontal(lo, hi) : Axis::vertical(lo, hi);
 }
 
 // The values halfway to each neighbour; the ends extend half a step, mirrored.

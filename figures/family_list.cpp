@@ -50,12 +50,7 @@ bool alike_symbols(const std::string& a, const std::string& b) {
   return first3(a) == first3(b) || last3(a) == last3(b);
 }
 
-void widen_with_margin(double& lo, double& hi) {
-  widen_empty_range(lo, hi);
-  const double m = (hi - lo) * 0.06;
-  lo -= m;
-  hi += m;
-}
+void widen_with_margin(double& lo, double& hi) { pad_range(lo, hi, 0.06); }
 
 MaybeBody against_figure(const FigureContext& ctx, const NumberList& x, const std::vector<const NumberList*>& ys) {
   const size_t n = x.values.size();

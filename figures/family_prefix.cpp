@@ -93,7 +93,9 @@ MaybeBody prefix_plot(SweepBudget& budget, const FigureContext& ctx, const Word&
     }
   }
   if (present.size() < 3) return std::nullopt;
-  const auto [lo, hi] = *min_max(present);
+  const auto mm = min_max(present);
+  if (!mm) return std::nullopt;
+  const auto [lo, hi] = *mm;
   if (hi - lo <= std::max(std::fabs(hi), std::fabs(lo)) * 1e-12) return std::nullopt;
   if (!base) return std::nullopt;
 

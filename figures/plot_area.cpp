@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/text.h"
 #include "figures/labels.h"
@@ -29,11 +30,10 @@ Axis horizontal_axis(const PlotArea& plot) {
       hi *= 1.3;
     }
   } else {
-    widen_empty_range(lo, hi);
     if (pad) {
-      const double m = (hi - lo) * 0.06;
-      lo -= m;
-      hi += m;
+      pad_range(lo, hi, 0.06);
+    } else {
+      widen_empty_range(lo, hi);
     }
   }
   return Axis::horizontal(lo, hi, log);
@@ -49,7 +49,8 @@ std::optional<Axis> vertical_axis(const PlotArea& plot) {
   auto mm = min_max(values);
   if (!mm) return Axis::vertical(-1.06, 1.06);  // only NaN values: a range around 0
   double lo = mm->first, hi = mm->second;
-  if (lo > 0 && hi / lo > 1000) return Axis::vertical(lo / 1.3, hi * 1.3, true);
+  if (lo > 0 && hi / lo > 1000)
+    return Axis::vertical(lo / 1.3, std::min(hi * 1.3, std::numeric_limits<double>::max()), true);
   if (values.size() >= 10) {
     std::vector<double> sorted = values;
     sort_doubles(sorted);
@@ -65,9 +66,8 @@ std::optional<Axis> vertical_axis(const PlotArea& plot) {
       }
     }
   }
-  widen_empty_range(lo, hi);
-  const double m = (hi - lo) * 0.06;
-  return Axis::vertical(lo - m, hi + m);
+  pad_range(lo, hi, 0.06);
+  return Axis::vertical(lo, hi);
 }
 
 void draw_bands(std::string& out, const std::vector<ShadeBand>& bands, const Axis& x) {

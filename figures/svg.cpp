@@ -1,6 +1,8 @@
 // The SVG document of one figure (see svg.h).
 #include "figures/svg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace ov::figures {
@@ -25,7 +27,14 @@ constexpr std::string_view kStyle =
     "font-family:ui-monospace,Menlo,Consolas,monospace}";
 static_assert(kStyle.size() == 1230);
 
+// Every attribute number is finite: a coordinate the drawing could not compute (NaN, an
+// infinity, a value beyond any canvas) is written far outside the 520 x 340 canvas, where the
+// frame's clip hides it, instead of as "nan" or "inf", which no SVG reader accepts.
+constexpr double kOffCanvas = 1e6;
+
 std::string fixed(double v, int digits) {
+  if (std::isnan(v)) v = -kOffCanvas;
+  v = std::clamp(v, -kOffCanvas, kOffCanvas);
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", digits, v);
   return buf;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,44 @@ class ReadingOrientation {
   Reading reading_;
 };
 
+// The first pair (i, j), i < j, of edges that share no vertex and meet, in the order of i then
+// j; none when the polygon's edges meet only their neighbours. Edges are swept in order of
+// their least x; each is tested against the earlier ones still open (whose greatest x reaches
+// its least), which are all the pairs whose x ranges overlap. Two segments that meet have
+// overlapping boxes, so every meeting pair is tested and the least is the first in order.
+template <class Orient>
+std::optional<std::pair<size_t, size_t>> first_meeting_edges(std::span<const Pt> p, Orient& orient) {
+  const size_t n = p.size();
+  struct Edge {
+    double lo, hi;
+    size_t i;
+  };
+  std::vector<Edge> edges(n);
+  for (size_t i = 0; i < n; i++) {
+    const Pt a = p[i], b = p[(i + 1) % n];
+    edges[i] = Edge{std::min(a.x, b.x), std::max(a.x, b.x), i};
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.lo < b.lo || (a.lo == b.lo && a.i < b.i); });
+  std::vector<Edge> open;
+  std::optional<std::pair<size_t, size_t>> first;
+  for (const Edge& e : edges) {
+    for (size_t k = 0; k < open.size();) {
+      if (open[k].hi < e.lo) {
+        open[k] = open.back();
+        open.pop_back();
+        continue;
+      }
+      const size_t i = std::min(open[k].i, e.i), j = std::max(open[k].i, e.i);
+      k++;
+      if (j == i + 1 || (i == 0 && j == n - 1)) continue;  // neighbours share a vertex
+      if (first && std::pair(i, j) >= *first) continue;
+      if (segments_meet(p, i, (i + 1) % n, j, (j + 1) % n, orient)) first = std::pair(i, j);
+    }
+    open.push_back(e);
+  }
+  return first;
+}
+
 }  // namespace
 
 bool on_segment(Pt p, Pt a, Pt b, Reading reading) { return orientation(a, b, p, reading) == 0 && in_box(p, a, b); }
@@ -149,18 +189,14 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
   if (has_repeat(points)) return refuse(name, ": a vertex is repeated");
   if (n > 400) return refuse(name, ": at most 400 vertices");
 
-  // Every pair of edges that share no vertex, the smaller edge number first; a vertex's exact
-  // value is made once for all the pairs.
+  // Every pair of edges that share no vertex and whose coordinate boxes overlap (no other
+  // pair can meet), by a sweep over x; of the pairs that meet, the first in edge order is
+  // named, the smaller edge number first. A vertex's exact value is made once for all pairs.
   ReadingOrientation orient(points, reading);
   OV_TRY_OK(charge_steps(n * (n - 3) / 2 * 4));
-  for (size_t i = 0; i < n; i++) {
-    for (size_t j = i + 2; j < n; j++) {
-      if ((j + 1) % n == i) continue;
-      if (segments_meet(points, i, (i + 1) % n, j, (j + 1) % n, orient))
-        return refuse(name, ": the polygon is not simple (edges " + std::to_string(i + 1) + " and " +
-                                std::to_string(j + 1) + " meet)");
-    }
-  }
+  if (std::optional<std::pair<size_t, size_t>> meet = first_meeting_edges(points, orient))
+    return refuse(name, ": the polygon is not simple (edges " + std::to_string(meet->first + 1) + " and " +
+                            std::to_string(meet->second + 1) + " meet)");
   // An edge that leaves a vertex back along the edge that arrived there.
   OV_TRY_OK(charge_steps(n * 4));
   for (size_t k = 0; k < n; k++) {

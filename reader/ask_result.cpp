@@ -2,6 +2,7 @@
 #include "reader/ask_result.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "reader/forms.h"
@@ -14,6 +15,22 @@ namespace {
 Json answer_json(const Answer& answer) {
   Expected<Json, JsonError> parsed = json_parse(answer_to_json(answer));
   return parsed ? std::move(*parsed) : Json::object();
+}
+
+// A procedure answers every output at once and shows its primary one; a reading that names
+// another of its outputs shows that one instead, with its own unit. An asked output the
+// answer does not hold leaves the answer as it is.
+void show_asked_output(Answer& answer, const std::string& asked) {
+  if (answer.outcome != SOLVED || (answer.solved_for && *answer.solved_for == asked)) return;
+  for (const OutputValue& out : answer.values) {
+    if (out.symbol != asked) continue;
+    answer.solved_for = asked;
+    answer.target = asked;
+    answer.unit = out.unit;
+    answer.value.reset();
+    if (out.value.is_number() && std::isfinite(out.value.as_double())) answer.value = out.value.as_double();
+    return;
+  }
 }
 
 }  // namespace
@@ -122,6 +139,7 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
 
   if (candidate.complete()) {
     Answer answer = solve(model, candidate.key, candidate.inputs, result.request_target);
+    if (!formula && candidate.target) show_asked_output(answer, *candidate.target);
     result.outcome = answer.outcome;
     result.message = answer.outcome == SOLVED ? name + "." : answer.message;
     result.answer = std::move(answer);

@@ -197,12 +197,12 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
 // [SECTION] Asked phrase
 
 void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
-  const auto [start, end] = find_asked_clause(tokens);
-  const size_t skip =
-      start < tokens.size() && tokens[start].kind == TokenKind::Word && is_ask_word(tokens[start].lower) ? 1 : 0;
-  PhraseWords phrase;
-  if (!read_asked_words(tokens).empty()) phrase = read_phrase_words(tokens, start + skip, end);
-  if (phrase.head.empty()) candidate.doubts.emplace_back("the question does not say which quantity it asks for");
+  const AskedPhrase asked_phrase = read_asked_phrase(tokens);
+  const PhraseWords& phrase = asked_phrase.words;
+  // A yes/no or choice question ("Is the triangle ... isosceles or scalene?") names no
+  // quantity: its clause alone must name the result.
+  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target))
+    candidate.doubts.emplace_back("the question does not say which quantity it asks for");
 
   WordSet asked;
   for (const std::string& w : phrase.head) insert_content_word(asked, w);

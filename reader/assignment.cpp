@@ -27,16 +27,17 @@ Assignment assign_unambiguous(const std::vector<std::vector<float>>& scores, flo
       }
     }
     if (!found) break;
+    // An assigned row or column has its place: it is no rival any more.
     float row_rival = 0.0f;
     for (size_t j = 0; j < cols; ++j)
-      if (j != bj && !std::isnan(scores[bi][j]) && scores[bi][j] > row_rival) row_rival = scores[bi][j];
+      if (j != bj && !col_assigned[j] && !std::isnan(scores[bi][j]) && scores[bi][j] > row_rival) row_rival = scores[bi][j];
     if (margin * row_rival > best) {
       row_done[bi] = 1;
       continue;
     }
     float col_rival = 0.0f;
     for (size_t i = 0; i < rows; ++i)
-      if (i != bi && !std::isnan(scores[i][bj]) && scores[i][bj] > col_rival) col_rival = scores[i][bj];
+      if (i != bi && !row_assigned[i] && !std::isnan(scores[i][bj]) && scores[i][bj] > col_rival) col_rival = scores[i][bj];
     if (margin * col_rival > best) {
       col_done[bj] = 1;
       continue;

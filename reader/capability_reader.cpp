@@ -45,6 +45,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   state.distinct_threshold = distinct_threshold(index.caps.size());
 
   read_stated_assignments(index, pack, procedure, tokens, state);
+  read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
   place_lists(index, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace ov {
 
@@ -45,13 +46,57 @@ bool in(const std::array<std::string_view, N>& table, std::string_view w) {
   return std::find(table.begin(), table.end(), w) != table.end();
 }
 
+// The noun an adverb of "how" asks for: "how long" a length, "how far" a distance; "how
+// large" and "how big" ask for the subject itself (empty noun).
+struct HowWord {
+  std::string_view adverb;
+  std::string_view noun;
+};
+constexpr std::array<HowWord, 9> HOW_WORDS = {{{"long", "length"},
+                                               {"far", "distance"},
+                                               {"tall", "height"},
+                                               {"high", "height"},
+                                               {"wide", "width"},
+                                               {"deep", "depth"},
+                                               {"thick", "thickness"},
+                                               {"large", ""},
+                                               {"big", ""}}};
+
+constexpr std::array<std::string_view, 6> SUBJECT_VERBS = {"is", "are", "was", "were", "does", "do"};
+
 bool is_sentence_mark(const Token& t) {
   return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
 
+bool is_symbol(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
+
+// A word right before a value, "=" or ":" labels that value ("radius 6", "r = 2"), so it is
+// no part of a noun phrase; a number that opens a run of coordinates ("polygon area 0 0,
+// 8 0") is a list of the phrase, not a labelled value.
+bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
+  if (d + 1 >= c) return false;
+  const Token& next = tokens[d + 1];
+  if (is_symbol(next, "=") || is_symbol(next, ":")) return true;
+  if (next.kind != TokenKind::Number) return false;
+  return !(d + 2 < c && tokens[d + 2].kind == TokenKind::Number);
+}
+
+bool is_asking_token(const Token& t) { return t.kind == TokenKind::Word && is_ask_word(t.lower); }
+
+// Where a question without an asking word asks after a colon: the last ":" whose sentence
+// ends the question with "?".
+std::optional<size_t> closing_colon(const std::vector<Token>& tokens) {
+  if (tokens.empty() || !is_symbol(tokens.back(), "?")) return std::nullopt;
+  for (size_t i = tokens.size() - 1; i-- > 0;) {
+    if (is_sentence_mark(tokens[i])) return std::nullopt;
+    if (is_symbol(tokens[i], ":")) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-bool is_ask_word(std::string_view lower) { return in(ASK_WORDS, lower); }
+bool is_ask_word(std::string_view lower) { return in(ASK_WORDS, lower) || lower == "what's" || lower == "whats"; }
 
 std::pair<size_t, size_t> find_asked_clause(const std::vector<Token>& tokens) {
   size_t start = 0;
@@ -71,6 +116,7 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
   PhraseWords out;
   const size_t c = std::min(to, tokens.size());
   size_t d = from;
+  out.begin = out.end = std::min(from, c);
   while (d < c) {
     const Token& t = tokens[d];
     if (t.kind == TokenKind::Word) {
@@ -80,7 +126,8 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
           ++d;
           continue;
         }
-      } else if (in(PHRASE_BREAKS, w)) {
+        out.begin = d;
+      } else if (in(PHRASE_BREAKS, w) || labels_value(tokens, d, c)) {
         break;
       }
       out.head.push_back(std::move(w));
@@ -95,23 +142,56 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
     if (!skip) break;
     ++d;
   }
-  if (d < c && in(QUALIFIER_OPENERS, tokens[d].lower)) {
+  out.end = out.head.empty() ? out.begin : d;
+  if (d < c && !out.head.empty() && in(QUALIFIER_OPENERS, tokens[d].lower)) {
     for (size_t e = d + 1; e < c && out.qualifier.size() < MAX_QUALIFIER && tokens[e].kind == TokenKind::Word; ++e) {
       std::string w = without_apostrophes(tokens[e].lower);
       if (in(QUALIFIER_FILLERS, w)) continue;
-      if (in(PHRASE_BREAKS, w)) break;
+      if (in(PHRASE_BREAKS, w) || labels_value(tokens, e, c)) break;
       out.qualifier.push_back(std::move(w));
+      out.end = e + 1;
     }
   }
   return out;
 }
 
-std::vector<std::string> read_asked_words(const std::vector<Token>& tokens) {
+AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs) {
+  AskedPhrase out;
   const auto [start, end] = find_asked_clause(tokens);
-  if (start < tokens.size() && tokens[start].kind == TokenKind::Word && is_ask_word(tokens[start].lower))
-    return read_phrase_words(tokens, start + 1, end).head;
-  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(TASK_WORDS, tokens[0].lower)) return {};
-  return read_phrase_words(tokens, 0, end).head;
+  if (start < tokens.size() && is_asking_token(tokens[start])) {
+    out.asked = true;
+    size_t from = start + 1;
+    if (how_adverbs && tokens[start].lower == "how" && from < end && tokens[from].kind == TokenKind::Word) {
+      const std::string adverb = without_apostrophes(tokens[from].lower);
+      for (const HowWord& how : HOW_WORDS) {
+        if (how.adverb != adverb) continue;
+        // The subject after the verb ("how long is the path"), then the adverb's noun.
+        size_t subject = from + 1;
+        while (subject < end && !(tokens[subject].kind == TokenKind::Word && in(SUBJECT_VERBS, tokens[subject].lower)))
+          ++subject;
+        out.words = read_phrase_words(tokens, subject < end ? subject + 1 : end, end);
+        if (out.words.head.empty()) out.words.begin = out.words.end = from;
+        out.words.head.resize(std::min(out.words.head.size(), MAX_HEAD - 1));
+        if (!how.noun.empty()) out.words.head.emplace_back(how.noun);
+        return out;
+      }
+    }
+    out.words = read_phrase_words(tokens, from, end);
+    return out;
+  }
+  if (const std::optional<size_t> colon = closing_colon(tokens)) {
+    out.asked = true;
+    out.words = read_phrase_words(tokens, *colon + 1, tokens.size());
+    return out;
+  }
+  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(TASK_WORDS, tokens[0].lower)) return out;
+  out.asked = true;
+  out.words = read_phrase_words(tokens, 0, end);
+  return out;
+}
+
+std::vector<std::string> read_asked_words(const std::vector<Token>& tokens) {
+  return std::move(read_asked_phrase(tokens).words.head);
 }
 
 }  // namespace ov

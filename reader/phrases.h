@@ -16,9 +16,11 @@ namespace ov {
 struct PhraseWords {
   std::vector<std::string> head;       // at most 8 words, apostrophes removed
   std::vector<std::string> qualifier;  // at most 6 words after "of", "in", "for", ...
+  size_t begin = 0;                    // the tokens [begin, end) the words were read from
+  size_t end = 0;
 };
 
-// One of the 14 asking words ("what", "how", "find", ...).
+// One of the 14 asking words ("what", "how", "find", ...), or "what's".
 bool is_ask_word(std::string_view lower);
 
 // (start, end): the last asking word (0 without one) and the first sentence mark after it
@@ -28,8 +30,20 @@ std::pair<size_t, size_t> find_asked_clause(const std::vector<Token>& tokens);
 // The noun phrase that starts at `from`, read below `to` and the token count.
 PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, size_t to);
 
-// The head words of the phrase after the last asking word; of a question without one, the
-// phrase at its first word unless that word opens a task ("is", "verify", "given", ...).
+// The asked phrase: after the last asking word ("how long is the path" asks for the path's
+// length, "how large is the angle" for the angle); of a question without one, after a ":"
+// that opens its closing question ("radius 6, angle 60: chord length?"), else at its first
+// word unless that word opens a task ("is", "verify", "given", ...). `asked` is false when
+// the question names no asked phrase.
+struct AskedPhrase {
+  PhraseWords words;
+  bool asked = false;
+};
+// With `how_adverbs` false, "how long" reads as the phrase "long" (a formula model's labels
+// name "how long" a time).
+AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs = true);
+
+// The head words of `read_asked_phrase`.
 std::vector<std::string> read_asked_words(const std::vector<Token>& tokens);
 
 }  // namespace ov

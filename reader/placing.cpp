@@ -15,6 +15,7 @@
 #include <string>
 
 #include "reader/assignment.h"
+#include "reader/phrases.h"
 #include "reader/values.h"
 #include "reader/word_context.h"
 
@@ -171,19 +172,199 @@ std::vector<size_t> number_run(const std::vector<Token>& tokens, const std::vect
   return run;
 }
 
+// The numbers standing side by side from `p` ("3 0 0"), unconsumed.
+size_t group_size(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed, size_t p) {
+  size_t q = p;
+  while (q < tokens.size() && tokens[q].kind == TokenKind::Number && !consumed[q] && q - p < MAX_RUN) ++q;
+  return q - p;
+}
+
+// A run of coordinates written as the pack writes its lists ("0 0, 8 0, 8 3"): groups of the
+// same size of two or more numbers side by side, separated by commas; an "and" joins the last
+// group, except before a group that a comma follows ("0 0, 1 0 and 0 2, 2 2" is two lists).
+// Empty when the numbers at `p` are no such run of two groups or more.
+std::vector<size_t> coordinate_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed,
+                                   size_t p) {
+  const size_t n = tokens.size();
+  const size_t k = group_size(tokens, consumed, p);
+  if (k < 2) return {};
+  std::vector<size_t> run;
+  for (size_t i = 0; i < k; ++i) run.push_back(p + i);
+  size_t q = p + k;  // just after the last group taken
+  while (q < n && run.size() < MAX_RUN) {
+    size_t r = q;
+    bool last = false;
+    if (tokens[r].text == ",") ++r;
+    if (r < n && tokens[r].lower == "and") {
+      ++r;
+      last = true;
+    } else if (r == q) {
+      break;
+    }
+    if (r >= n || group_size(tokens, consumed, r) != k) break;
+    if (last && r + k < n && tokens[r + k].text == ",") break;
+    for (size_t i = 0; i < k; ++i) run.push_back(r + i);
+    q = r + k;
+    if (last) break;
+  }
+  if (run.size() < 2 * k) return {};
+  return run;
+}
+
 }  // namespace
+
+// [SECTION] Points written as tuples
+
+namespace {
+
+// The coordinates of one point among a capability's number inputs: px, py (, pz); x1, y1;
+// cx, cy; each symbol its point's name with one axis letter.
+struct CoordinatePoint {
+  std::vector<const InputSpec*> axes;  // x, y (, z) in order
+  WordSet words;                       // what the meanings call the point ("point", "centre")
+  bool required = true;
+};
+
+bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
+
+std::vector<CoordinatePoint> coordinate_points(const Procedure& procedure, const ReadingState& state) {
+  std::vector<std::pair<std::string, CoordinatePoint>> found;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in) || in.symbol.size() > 3 || state.read_values.contains(in.symbol)) continue;
+    const size_t axis = in.symbol.find_first_of("xyz");
+    if (axis == std::string::npos || in.symbol.find_first_of("xyz", axis + 1) != std::string::npos) continue;
+    std::string name = in.symbol;
+    name[axis] = '_';
+    auto it = std::find_if(found.begin(), found.end(), [&](const auto& f) { return f.first == name; });
+    if (it == found.end()) {
+      found.emplace_back(name, CoordinatePoint{});
+      it = std::prev(found.end());
+    }
+    CoordinatePoint& point = it->second;
+    if (point.axes.size() != static_cast<size_t>(in.symbol[axis] - 'x')) {
+      point.axes.clear();  // an axis out of order: no point
+      point.required = false;
+      continue;
+    }
+    point.axes.push_back(&in);
+    point.required = point.required && in.required;
+    for (std::string& w : key_words(in.meaning))
+      if (code_point_count(w) > 1) insert_word(point.words, std::move(w));
+  }
+  std::vector<CoordinatePoint> points;
+  for (auto& [name, point] : found)
+    if (point.axes.size() >= 2) points.push_back(std::move(point));
+  return points;
+}
+
+// The word before a tuple as written, a one-letter label passed over ("the point P (3, 2)").
+std::optional<std::string> word_before(const std::vector<Token>& tokens, size_t p) {
+  while (p > 0) {
+    const Token& t = tokens[--p];
+    if (t.kind != TokenKind::Word) return std::nullopt;
+    if (code_point_count(t.text) == 1 && t.text != t.lower) continue;
+    return without_apostrophes(t.lower);  // as written: "points" names a list, not a point
+  }
+  return std::nullopt;
+}
+
+// Between two tuples of one run: ",", "and", "-", "to", a one-letter label ("A(0,0) B(5,0)").
+bool joins_tuples(const std::vector<Token>& tokens, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const Token& t = tokens[i];
+    const bool sep = t.text == "," || t.text == "-" || t.lower == "and" || t.lower == "to" ||
+                     (t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower);
+    if (!sep) return false;
+  }
+  return true;
+}
+
+void store_point(ReadingState& state, const CoordinatePoint& point, const Json& value, size_t at) {
+  for (size_t a = 0; a < point.axes.size(); ++a)
+    store(state, point.axes[a]->symbol, InputValue::of_float(value.items()[a].as_double()));
+  state.consumed[at] = 1;
+}
+
+}  // namespace
+
+void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  std::vector<CoordinatePoint> points = coordinate_points(procedure, state);
+  if (points.empty()) return;
+  std::vector<std::pair<size_t, Json>> tuples;
+  for (size_t p = 0; p < tokens.size(); ++p)
+    if (is_tuple(tokens[p]) && !state.consumed[p])
+      if (std::optional<Json> v = parse_number_list(tokens[p].text); v && list_depth(*v) == 1)
+        tuples.emplace_back(p, std::move(*v));
+  std::vector<unsigned char> taken(points.size(), 0);
+  // By the word before the tuple: the one point of that size whose meaning says it.
+  for (auto& [p, value] : tuples) {
+    const std::optional<std::string> w = word_before(tokens, p);
+    if (!w) continue;
+    size_t match = points.size(), count = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+      if (!taken[i] && points[i].axes.size() == value.size() && points[i].words.contains(*w)) match = i, ++count;
+    if (count != 1) continue;
+    store_point(state, points[match], value, p);
+    taken[match] = 1;
+  }
+  // One tuple left goes to the one required point of its size left, when no list input could
+  // take it instead. Several are never read in order: "the tangent from (4, 6) to a circle
+  // centred at (2, 2)" names the centre second, though the capability takes it first.
+  const bool list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol);
+  });
+  if (list_input) return;
+  for (size_t size = 2; size <= 3; ++size) {
+    std::vector<size_t> open_points, open_tuples;
+    for (size_t i = 0; i < points.size(); ++i)
+      if (!taken[i] && points[i].axes.size() == size) {
+        if (!points[i].required) continue;
+        open_points.push_back(i);
+      }
+    for (size_t t = 0; t < tuples.size(); ++t)
+      if (!state.consumed[tuples[t].first] && tuples[t].second.size() == size) open_tuples.push_back(t);
+    if (open_tuples.size() != 1 || open_points.size() != 1) continue;
+    store_point(state, points[open_points[0]], tuples[open_tuples[0]].second, tuples[open_tuples[0]].first);
+  }
+}
 
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
   const bool has_list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                           [](const InputSpec& in) { return input_in_class(in, InputClass::Lists); });
-  const size_t tuples = static_cast<size_t>(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) {
-    return t.kind == TokenKind::List && t.text.starts_with("(");
-  }));
+  // Two tuples or more may be the points of one list, or of several lists and points. They
+  // are one list only when they stand in one run and one list input and no point input is
+  // left that they could also belong to: "nearest to (5, 5) among (0, 0), (4, 1), (6, 6)"
+  // never merges the query point into the list, nor two polygons into one.
+  std::vector<size_t> tuples;
+  for (size_t p = 0; p < tokens.size(); ++p)
+    if (is_tuple(tokens[p]) && !state.consumed[p]) tuples.push_back(p);
+  if (tuples.size() >= 2) {
+    size_t list_inputs = 0;
+    for (const InputSpec& in : procedure.inputs)
+      if (input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol)) ++list_inputs;
+    bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty();
+    Json merged = Json::array();
+    size_t size = 0;
+    for (size_t i = 0; one_run && i < tuples.size(); ++i) {
+      std::optional<Json> v = parse_number_list(tokens[tuples[i]].text);
+      one_run = v && list_depth(*v) == 1 && (i == 0 || v->size() == size) &&
+                (i == 0 || joins_tuples(tokens, tuples[i - 1] + 1, tuples[i]));
+      if (!one_run) break;
+      size = v->size();
+      for (const Json& x : v->items()) merged.push_back(x);
+    }
+    if (one_run) {
+      for (size_t p : tuples) state.consumed[p] = 1;
+      state.found_lists.emplace_back(tuples[0], std::move(merged));
+    }
+  }
+  size_t tuples_left = 0;
+  for (size_t p : tuples) tuples_left += state.consumed[p] ? 0 : 1;
   size_t p = 0;
   while (p < tokens.size()) {
     const Token& t = tokens[p];
     if (t.kind == TokenKind::List && !state.consumed[p]) {
-      if (t.text.starts_with("(") && tuples >= 2) doubt(state, "points written as pairs are read only by a documented form");
+      if (is_tuple(t) && tuples_left >= 2) doubt(state, "points written as pairs are read only by a documented form");
       if (std::optional<Json> value = parse_number_list(t.text))
         state.found_lists.emplace_back(p, std::move(*value));
       else
@@ -193,7 +374,8 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
       continue;
     }
     if (has_list_input && t.kind == TokenKind::Number && !state.consumed[p]) {
-      const std::vector<size_t> run = number_run(tokens, state.consumed, p);
+      std::vector<size_t> run = coordinate_run(tokens, state.consumed, p);
+      if (run.empty()) run = number_run(tokens, state.consumed, p);
       if (run.size() < 3) {
         ++p;
         continue;
@@ -304,6 +486,23 @@ bool has_only_generic_words(const InputSpec& input) {
   return true;
 }
 
+// A word that several inputs' words share tells them apart only where it is the input's own
+// symbol: "rectangle" of "length of the rectangle" and "width of the rectangle" counts for
+// neither, "base" of "length of the base" (symbol base) and "height perpendicular to the base"
+// only for base.
+void keep_telling_words(const std::vector<const InputSpec*>& inputs, std::vector<WordSet>& words) {
+  WordSet shared;
+  for (size_t a = 0; a < words.size(); ++a)
+    for (const std::string& w : words[a])
+      for (size_t b = a + 1; b < words.size(); ++b)
+        if (words[b].contains(w)) insert_word(shared, w);
+  for (size_t a = 0; a < words.size(); ++a) {
+    const std::vector<std::string> own = symbol_parts(inputs[a]->symbol);
+    for (const std::string& w : shared)
+      if (std::find(own.begin(), own.end(), w) == own.end()) words[a].erase(w);
+  }
+}
+
 InputValue number_value(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number) {
   if (dimensioned_kind(pack, input) != nullptr) return quantity_text(token, *number.unit);
   if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos)
@@ -335,6 +534,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     inputs.push_back(in);
   std::vector<WordSet> words;
   for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+  keep_telling_words(inputs, words);
 
   std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   for (size_t r = 0; r < numbers.size(); ++r)
@@ -371,13 +571,20 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
 
   std::vector<WordSet> outputs;
   for (const OutputSpec& o : procedure.outputs) outputs.push_back(output_words(o));
+  // The asked phrase names a result by design ("the volume of a sphere with radius 6"): its
+  // words say nothing about the numbers after it. A result's noun elsewhere ("a diameter of
+  // 12") still does.
+  const PhraseWords asked = read_asked_phrase(tokens).words;
   for (const auto& [r, c] : result.pairs) {
     const FreeNumber& number = numbers[r];
     const Token& token = tokens[number.position];
     const InputSpec& input = *inputs[c];
-    const float s_in = score_context_words(number.context, words[c], index.word_weights);
+    const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
+    const std::vector<WeightedWord> context =
+        read_context_words(tokens, number.position, extra, asked.begin, asked.end);
+    const float s_in = score_context_words(context, words[c], index.word_weights);
     for (const WordSet& out : outputs) {
-      if (s_in < score_context_words(number.context, out, index.word_weights)) {
+      if (s_in < score_context_words(context, out, index.word_weights)) {
         doubt(state, "the words before " + token.text + " describe a result, not " + input.symbol);
         break;
       }

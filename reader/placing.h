@@ -17,6 +17,10 @@ namespace ov {
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);
 
+// Tuples that are the coordinates of one of the capability's points ("the point (3, 2)" into
+// px, py): by the word before them; a last one into the one point left.
+void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 // The lists of the question: bracketed tokens, and runs of three numbers or more when the
 // capability takes a list.
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);

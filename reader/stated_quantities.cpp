@@ -147,7 +147,7 @@ TermsReading read_question_terms(const Model& model, const std::vector<Token>& t
 
   const size_t start = find_asked_clause(tokens).first;
   if (start < tokens.size() && tokens[start].lower == "how") r.asked_words.push_back("how");
-  for (const std::string& word : read_asked_words(tokens))
+  for (const std::string& word : read_asked_phrase(tokens, false).words.head)
     for (std::string_view piece : split_at_dashes(word))
       if (!piece.empty()) r.asked_words.emplace_back(piece);
   for (const std::string& word : r.asked_words) {

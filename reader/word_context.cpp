@@ -23,6 +23,11 @@ bool stops_context(const Token& t) {
   return t.lower == "and";
 }
 
+bool labels_next_value(const Token& next) {
+  return next.kind == TokenKind::Number || next.kind == TokenKind::List ||
+         (next.kind == TokenKind::Symbol && (next.text == "=" || next.text == ":"));
+}
+
 void append_context_word(std::vector<WeightedWord>& out, const Token& t, float weight) {
   for (std::string_view part : split_at_dashes(t.lower)) {
     std::string w = normalize_word(without_apostrophes(part));
@@ -95,14 +100,16 @@ bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view 
   return false;
 }
 
-std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra) {
+std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
+                                             size_t skip_begin, size_t skip_end) {
   std::vector<WeightedWord> out;
+  const auto skipped = [&](size_t p) { return p >= skip_begin && p < skip_end; };
   size_t taken = 0;
   for (size_t p = at; p-- > 0;) {
     const Token& t = tokens[p];
     if (stops_context(t)) break;
     if (t.kind != TokenKind::Word) continue;
-    append_context_word(out, t, taken < 2 ? 1.0f : 0.8f);
+    if (!skipped(p)) append_context_word(out, t, taken < 2 ? 1.0f : 0.8f);
     if (++taken == 6) break;
   }
   taken = 0;
@@ -110,7 +117,9 @@ std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, s
     const Token& t = tokens[p];
     if (stops_context(t)) break;
     if (t.kind != TokenKind::Word) continue;
-    append_context_word(out, t, taken == 0 ? 1.5f : 0.5f);
+    // A word followed by a value labels that value ("radius 2 height 9": height is 9's).
+    if (p + 1 < tokens.size() && labels_next_value(tokens[p + 1])) break;
+    if (!skipped(p)) append_context_word(out, t, taken == 0 ? 1.5f : 0.5f);
     if (++taken == 3) break;
   }
   return out;

@@ -63,7 +63,9 @@ bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view 
 // The words around the value at `at` (the value spanning `extra` more tokens): up to six
 // before it (1.0, 1.0, then 0.8) and three after it (1.5, then 0.5), stopping at a number,
 // a list, a sentence or list mark and "and".
-std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra);
+// The words of tokens in [skip_begin, skip_end) are passed over (they still count).
+std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
+                                             size_t skip_begin = 0, size_t skip_end = 0);
 
 // The weighted evidence of the context words for a word set: each distinct word once, its
 // weight times its global weight (at least 0.5; 1.0 when unknown).

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "runtime/py.h"
 #include "runtime/pymethod.h"
 #include "runtime/pysym.h"
@@ -84,10 +85,19 @@ ov::PyResult answer(const std::vector<std::string>& f) {
   return ov::sympy_call(name, args);
 }
 
+// A message may quote the request's own bytes: each byte that is not part of well-formed UTF-8
+// is written as U+FFFD, so every answer line is UTF-8 whatever the request held.
+std::string well_formed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) ov::append_utf8(out, ov::next_code_point(text, pos));
+  return out;
+}
+
 std::string error_line(const ov::PyError& e) {
   std::string kind = e.diagnostic();
   kind = kind.substr(0, kind.find('('));
-  return "error: " + kind + ": " + e.msg;
+  return well_formed("error: " + kind + ": " + e.msg);
 }
 
 }  // namespace

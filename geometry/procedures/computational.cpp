@@ -489,16 +489,22 @@ PyResult closest_pair(const PyValue& points) {
   return result_dict({{"distance", f(best)}});
 }
 
-PyResult check_closest_pair(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 2, 2000));
+namespace {
+
+// The least non-zero max(|dx|, |dy|) and the least squared distance on the scale that the
+// former chooses, over every pair: what the check measures.
+struct PairMinima {
+  double least_gap, scale, least_sq;
+};
+
+PairMinima all_pair_minima(std::span<const Pt> pts) {
   const size_t n = pts.size();
-  OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * (n - 1) / 2 * 6));
-  // The scale comes from the nearest pair's larger coordinate difference, so the square that
-  // decides is measured right even far below the smallest normal square.
   Coords c(pts);
   double least_gap = INFINITY;
   for (size_t i = 0; i + 1 < n; i++)
     least_gap = std::min(least_gap, min_gap_from(c.x.data(), c.y.data(), i + 1, n, c.x[i], c.y[i]));
+  // The scale comes from the nearest pair's larger coordinate difference, so the square that
+  // decides is measured right even far below the smallest normal square.
   const double s = std::isfinite(least_gap) ? pow2_scale(least_gap) : 1.0;
   double m = INFINITY;
   for (size_t i = 0; i + 1 < n; i++) {
@@ -508,9 +514,80 @@ PyResult check_closest_pair(const PyValue& inputs, const PyValue& outputs) {
     }
     for (size_t j = i + 1; j < n; j++) m = std::min(m, scaled_sq(pts[i], pts[j], s));
   }
+  return PairMinima{least_gap, s, m};
+}
+
+// The same minima, from only the pairs within g of each other in both coordinates, found in a
+// grid of cells 2g wide (such a pair lies in the same or a neighbouring cell however the
+// divisions round). They are all the pairs' minima when the least distance found is clearly
+// below g: every other pair is farther than g, and the least gap is at most the least
+// distance. Nothing when that does not hold or the grid would be too fine.
+std::optional<PairMinima> near_pair_minima(std::span<const Pt> pts, double g) {
+  const size_t n = pts.size();
+  if (!(g > 0) || !std::isfinite(g)) return std::nullopt;
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Pt& p : pts) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  const double cell = 2 * g;
+  if (!((x1 - x0) / cell < 0x1p30 && (y1 - y0) / cell < 0x1p30)) return std::nullopt;
+  struct Item {
+    uint64_t key;
+    uint32_t index;
+  };
+  auto cell_of = [&](Pt p) {
+    return std::pair<uint64_t, uint64_t>{static_cast<uint64_t>((p.x - x0) / cell), static_cast<uint64_t>((p.y - y0) / cell)};
+  };
+  std::vector<Item> items(n);
+  for (size_t i = 0; i < n; i++) {
+    const auto [cx, cy] = cell_of(pts[i]);
+    items[i] = Item{cx << 32 | cy, static_cast<uint32_t>(i)};
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key || (a.key == b.key && a.index < b.index); });
+  // Every pair once: a point against the later points of its own cell and against every point
+  // of the neighbouring cells that come after its cell in key order.
+  std::vector<std::pair<uint32_t, uint32_t>> pairs;
+  auto cell_range = [&](uint64_t key) {
+    auto lo = std::lower_bound(items.begin(), items.end(), key, [](const Item& a, uint64_t k) { return a.key < k; });
+    auto hi = lo;
+    while (hi != items.end() && hi->key == key) ++hi;
+    return std::pair{lo, hi};
+  };
+  for (size_t k = 0; k < n; k++) {
+    const uint64_t cx = items[k].key >> 32, cy = items[k].key & 0xffffffffu;
+    for (size_t j = k + 1; j < n && items[j].key == items[k].key; j++) pairs.push_back({items[k].index, items[j].index});
+    const std::pair<int, int> after[4] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    for (const auto& [ox, oy] : after) {
+      if (cy == 0 && oy < 0) continue;
+      const uint64_t key = (cx + ox) << 32 | (cy + oy);
+      for (auto [lo, hi] = cell_range(key); lo != hi; ++lo) pairs.push_back({items[k].index, lo->index});
+    }
+  }
+  double least_gap = INFINITY;
+  for (const auto& [i, j] : pairs) {
+    const double gap = std::max(std::fabs(pts[i].x - pts[j].x), std::fabs(pts[i].y - pts[j].y));
+    if (gap != 0 && gap < least_gap) least_gap = gap;
+  }
+  if (!std::isfinite(least_gap)) return std::nullopt;
+  const double s = pow2_scale(least_gap);
+  double m = INFINITY;
+  for (const auto& [i, j] : pairs) m = std::min(m, scaled_sq(pts[i], pts[j], s));
+  if (!(m > 0) || !(std::sqrt(m) * s <= g * (1 - 0x1p-20))) return std::nullopt;
+  return PairMinima{least_gap, s, m};
+}
+
+}  // namespace
+
+PyResult check_closest_pair(const PyValue& inputs, const PyValue& outputs) {
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, 2000));
+  const size_t n = pts.size();
+  OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * (n - 1) / 2 * 6));
   OV_TRY(got, dict_f64(outputs, "distance"));
+  // The pairs near the answered distance settle the minima when the answer is right; every
+  // pair is measured otherwise (and for a repeated point, at distance 0).
+  std::optional<PairMinima> near = near_pair_minima(pts, got * (1 + 0x1p-10));
+  const PairMinima mins = near ? *near : all_pair_minima(pts);
+  const double m = mins.least_sq;
   if (m == 0) return f(got == 0 ? 0.0 : 1.0);
-  const double r = std::sqrt(m) * s;
+  const double r = std::sqrt(m) * mins.scale;
   return f(std::fabs(got - r) / std::max(r, 1e-300));
 }
 
@@ -940,6 +1017,82 @@ PyResult check_hausdorff_distance(const PyValue& inputs, const PyValue& outputs)
 
 namespace {
 
+// The largest of the values f(k) over the vertices k of a convex polygon (indices mod n), as
+// the doubles compute them, found by walking from `start` instead of trying every vertex;
+// `start` moves to where the largest was found, so a caliper that turns with the polygon's
+// edges walks O(n) in all. f(k) must lie within `err` of a quantity linear in vertex k's
+// written (decimal) coordinates, which rises and falls once around the polygon, strictly
+// convex in those decimals. The walk climbs to a peak, then widens a window until on each
+// side the next vertex lies more than 2 err below the side's end and more than 2 err below
+// the window's best: then the exact values step down on leaving the window at both ends, so
+// beyond it they fall towards one trough and stay under the ends' neighbours, and no vertex
+// outside computes as much as the best. Where that is not proved the window grows, up to
+// every vertex.
+template <class F>
+double caliper_max(F&& f, size_t n, size_t& start, double err) {
+  auto next = [n](size_t k) { return k + 1 == n ? 0 : k + 1; };
+  auto prev = [n](size_t k) { return k == 0 ? n - 1 : k - 1; };
+  size_t at = start;
+  double best = f(at);
+  for (size_t steps = 0; steps < n; steps++) {
+    const double v = f(next(at));
+    if (!(v > best)) break;
+    at = next(at), best = v;
+  }
+  for (size_t steps = 0; steps < n; steps++) {
+    const double v = f(prev(at));
+    if (!(v > best)) break;
+    at = prev(at), best = v;
+  }
+  // A side once closed stays closed: its test compares fixed values and a best that only rises.
+  size_t lo = at, hi = at, width = 1;
+  double v_lo = best, v_hi = best;
+  bool lo_closed = false, hi_closed = false;
+  while (width < n && !(lo_closed && hi_closed)) {
+    const bool up = !hi_closed;
+    const size_t k = up ? next(hi) : prev(lo);
+    const double v = f(k), end = up ? v_hi : v_lo;
+    if (end - v > 2 * err && v + 2 * err < best) {
+      (up ? hi_closed : lo_closed) = true;
+      continue;
+    }
+    (up ? hi : lo) = k, (up ? v_hi : v_lo) = v, width++;
+    if (v > best) best = v, at = k;
+  }
+  start = at;
+  if (width < n) return best;
+  best = f(0);
+  for (size_t k = 1; k < n; k++) best = std::max(best, f(k));
+  return best;
+}
+
+// The four extremes of the projections that `u` and `v` compute for vertex k, for one edge:
+// by the calipers of `at` when their bounds are finite, else over every vertex in the order of
+// the four-lane loops (whose max and min of finite values agree with any order).
+template <class FU, class FV>
+Extents caliper_extents(FU&& u, FV&& v, size_t n, std::array<size_t, 4>& at, double err_u, double err_v) {
+  Extents e;
+  e.umax = caliper_max(u, n, at[0], err_u);
+  e.umin = -caliper_max([&](size_t k) { return -u(k); }, n, at[1], err_u);
+  e.vmax = caliper_max(v, n, at[2], err_v);
+  e.vmin = -caliper_max([&](size_t k) { return -v(k); }, n, at[3], err_v);
+  return e;
+}
+
+// The largest coordinate magnitudes of a point list, for the error bounds of projections.
+Pt max_magnitudes(std::span<const Pt> pts) {
+  Pt m{0.0, 0.0};
+  for (const Pt& p : pts) m.x = std::max(m.x, std::fabs(p.x)), m.y = std::max(m.y, std::fabs(p.y));
+  return m;
+}
+
+// Coordinates up to 2^500 keep every projection below (and near) finite values; beyond, the
+// extremes are taken over every vertex.
+bool calipers_apply(Pt m) { return m.x <= 0x1p500 && m.y <= 0x1p500; }
+
+constexpr double ROUNDOFF = DBL_EPSILON / 2;
+constexpr double TINY = 0x1p-1070;  // covers the products' underflow and subnormal decimals
+
 }  // namespace
 
 PyResult min_area_rectangle(const PyValue& points) {
@@ -949,6 +1102,9 @@ PyResult min_area_rectangle(const PyValue& points) {
   const size_t n = hull.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 10 + n * 12));
   Coords c(hull);
+  const Pt mag = max_magnitudes(hull);
+  const bool calipers = calipers_apply(mag);
+  std::array<size_t, 4> at{0, 0, 0, 0};
   bool have = false;
   double best_area = 0.0, best_w = 0.0, best_l = 0.0;
   for (size_t i = 0; i < n; i++) {
@@ -956,7 +1112,17 @@ PyResult min_area_rectangle(const PyValue& points) {
     const double dx = Q.x - P.x, dy = Q.y - P.y;
     const double L = math_hypot2(dx, dy);
     const double ux = dx / L, uy = dy / L;
-    const Extents e = projection_extents(c.x.data(), c.y.data(), n, ux, uy);
+    Extents e;
+    if (calipers) {
+      // Each projection's rounding (two products and their sum, each within u of its value)
+      // and the decimals' distance from their doubles (u of each coordinate).
+      const double err_u = 4 * ROUNDOFF * (mag.x * std::fabs(ux) + mag.y * std::fabs(uy)) + TINY;
+      const double err_v = 4 * ROUNDOFF * (mag.x * std::fabs(uy) + mag.y * std::fabs(ux)) + TINY;
+      e = caliper_extents([&](size_t k) { return c.x[k] * ux + c.y[k] * uy; },
+                          [&](size_t k) { return (-c.x[k]) * uy + c.y[k] * ux; }, n, at, err_u, err_v);
+    } else {
+      e = projection_extents(c.x.data(), c.y.data(), n, ux, uy);
+    }
     const double w = e.umax - e.umin, h = e.vmax - e.vmin;
     if (!have || w * h < best_area) {
       have = true;
@@ -972,12 +1138,24 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
   const size_t n = hull.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 14 + n * 6));
   Coords c(hull);
+  const Pt mag = max_magnitudes(hull);
+  const bool calipers = n >= 3 && calipers_apply(mag);
+  std::array<size_t, 4> at{0, 0, 0, 0};
   double best = INFINITY;
   for (size_t i = 0; i < n; i++) {
     const Pt P = hull[i], R = hull[i == 0 ? n - 1 : i - 1];
     const double ex = R.x - P.x, ey = R.y - P.y;
     const double L = math_hypot2(ex, ey);
-    const Extents e = offset_extents(c.x.data(), c.y.data(), n, P.x, P.y, ex, ey);
+    Extents e;
+    if (calipers) {
+      // The offsets' rounding and the decimals' distance from their doubles (each within 4u
+      // of the largest magnitude), then the products' and the sum's.
+      const double err = 10 * ROUNDOFF * (mag.x + mag.y) * (std::fabs(ex) + std::fabs(ey)) + TINY;
+      e = caliper_extents([&](size_t k) { return (c.x[k] - P.x) * ex + (c.y[k] - P.y) * ey; },
+                          [&](size_t k) { return (c.y[k] - P.y) * ex - (c.x[k] - P.x) * ey; }, n, at, err, err);
+    } else {
+      e = offset_extents(c.x.data(), c.y.data(), n, P.x, P.y, ex, ey);
+    }
     OV_TRY(amax, div_f64(e.umax, L));
     OV_TRY(amin, div_f64(e.umin, L));
     OV_TRY(bmax, div_f64(e.vmax, L));
@@ -1059,9 +1237,19 @@ struct Circle {
   double cx, cy, r;
 };
 
-bool in_circle(const Circle& c, Pt p) {
-  return math_hypot2(p.x - c.cx, p.y - c.cy) <= c.r * 1.000000000001 + 1e-12;
+// Whether math_hypot2(dx, dy) <= t. The squares decide where they lie clearly apart (their
+// roundings and the norm's are a few units of 2^-53; the margin is 2^-30), within the range
+// where they neither overflow nor underflow; the norm itself decides the rest.
+bool hypot_at_most(double dx, double dy, double t) {
+  const double q = dx * dx + dy * dy, t2 = t * t;
+  if (q >= 0x1p-900 && q <= 0x1p900 && t2 >= 0x1p-900 && t2 <= 0x1p900) {
+    if (q < t2 * (1 - 0x1p-30)) return true;
+    if (q > t2 * (1 + 0x1p-30)) return false;
+  }
+  return math_hypot2(dx, dy) <= t;
 }
+
+bool in_circle(const Circle& c, Pt p) { return hypot_at_most(p.x - c.cx, p.y - c.cy, c.r * 1.000000000001 + 1e-12); }
 
 Circle diameter_circle(Pt p, Pt q) { return Circle{(p.x + q.x) / 2, (p.y + q.y) / 2, math_dist2(p, q) / 2}; }
 
@@ -1128,11 +1316,16 @@ PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& output
   const Pt c{cx, cy};
   OV_TRY_OK(charge_steps(pts.size() * 10));
   if (r == 0) return py_bool(distinct_points(pts).size() == 1);
+  const double out = r * (1 + 1e-9), near = r * (1 - 2e-9);
   for (const Pt& p : pts)
-    if (r * (1 + 1e-9) < math_dist2(c, p)) return py_bool(false);
+    if (!hypot_at_most(p.x - c.x, p.y - c.y, out)) return py_bool(false);
   std::vector<double> angles;
-  for (const Pt& p : pts)
+  for (const Pt& p : pts) {
+    // Only a point whose distance is within 1e-9 r of r is on the circle; one well inside
+    // (below r (1 - 2e-9)) is passed over without the norm.
+    if (hypot_at_most(p.x - c.x, p.y - c.y, near) && std::fabs(near) < r) continue;
     if (std::fabs(math_dist2(c, p) - r) <= 1e-9 * r) angles.push_back(std::atan2(p.y - c.y, p.x - c.x));
+  }
   if (angles.size() < 2) return py_bool(false);
   std::sort(angles.begin(), angles.end());
   double widest = -INFINITY;
@@ -1191,8 +1384,8 @@ int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
   return det > 0 ? 1 : -1;
 }
 
-// Whether the in-circle determinant of a, b, c against d is exactly zero on the decimals.
-bool incircle_zero(const std::array<mpz_class, 2>& a, const std::array<mpz_class, 2>& b,
+// The sign of the in-circle determinant of a, b, c against d on the decimals.
+int incircle_exact(const std::array<mpz_class, 2>& a, const std::array<mpz_class, 2>& b,
                    const std::array<mpz_class, 2>& c, const std::array<mpz_class, 2>& d) {
   const std::array<mpz_class, 2>* rows[3] = {&a, &b, &c};
   mpz_class m[3][3];
@@ -1203,25 +1396,21 @@ bool incircle_zero(const std::array<mpz_class, 2>& a, const std::array<mpz_class
   }
   const mpz_class det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  return sgn(det) == 0;
+  return sgn(det);
 }
 
-}  // namespace
+enum class Position { General, Collinear, Concyclic };
 
-PyResult delaunay_voronoi_counts(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 25));
-  if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
+// Every triple, then every quadruple, in lexicographic index order, until the first that is
+// degenerate; `steps` counts the work of the tests made.
+Position first_degeneracy(std::span<const Pt> pts, uint64_t& steps) {
   const size_t n = pts.size();
-  uint64_t steps = 0;
   ListOrientation orient(pts);
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b < n; b++)
       for (size_t c = b + 1; c < n; c++) {
         steps += 8;
-        if (orient(a, b, c) == 0) {
-          OV_TRY_OK(charge_steps(steps));
-          return unexpected(value_error("three points are collinear: not in general position"));
-        }
+        if (orient(a, b, c) == 0) return Position::Collinear;
       }
   std::vector<std::array<mpz_class, 2>> X;  // the exact points, made when a test needs them
   for (size_t a = 0; a < n; a++)
@@ -1231,11 +1420,130 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
           steps += 40;
           if (incircle_filter(pts[a], pts[b], pts[c], pts[d]) != 0) continue;
           if (X.empty()) X = integer_points(pts);
-          if (incircle_zero(X[a], X[b], X[c], X[d])) {
-            OV_TRY_OK(charge_steps(steps));
-            return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
-          }
+          if (incircle_exact(X[a], X[b], X[c], X[d]) == 0) return Position::Concyclic;
         }
+  return Position::General;
+}
+
+// One key of a sorted run: its value, and the point it stands for.
+struct Keyed {
+  double key;
+  uint32_t index;
+};
+
+// Insertion sort: the runs are short (at most 24 keys).
+void sort_keys(Keyed* k, size_t m) {
+  for (size_t i = 1; i < m; i++) {
+    const Keyed v = k[i];
+    size_t j = i;
+    for (; j > 0 && v.key < k[j - 1].key; j--) k[j] = k[j - 1];
+    k[j] = v;
+  }
+}
+
+// Whether no three points are collinear: the directions from each point a to the points
+// after it, turned into one half-plane, sorted by a pseudo-angle, and each neighbour pair
+// proved to turn strictly counterclockwise. A strictly increasing chain of exact angles holds
+// no two equal ones, so two parallel directions (three collinear points) cannot hide between
+// rounded keys. False also when a neighbour pair is out of order (the keys' rounding).
+bool no_collinear_triple(std::span<const Pt> pts, ListOrientation& orient) {
+  const size_t n = pts.size();
+  Keyed keys[32];
+  int8_t flip[32];
+  for (size_t a = 0; a + 2 < n; a++) {
+    size_t m = 0;
+    for (size_t b = a + 1; b < n; b++) {
+      double dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y;
+      // The sign of a difference of doubles is that of the decimals' difference.
+      const bool turn = dy < 0 || (dy == 0 && dx < 0);
+      flip[b] = turn ? -1 : 1;
+      if (turn) dx = -dx, dy = -dy;
+      keys[m++] = Keyed{1.0 - dx / (std::fabs(dx) + dy), static_cast<uint32_t>(b)};
+    }
+    sort_keys(keys, m);
+    for (size_t k = 0; k + 1 < m; k++) {
+      const uint32_t u = keys[k].index, w = keys[k + 1].index;
+      if (flip[u] * flip[w] * orient(a, u, w) <= 0) return false;
+    }
+  }
+  return true;
+}
+
+// Whether no four points are concyclic, once no three are collinear. For the two first
+// points a, b of a quadruple, the circles through a and b are those whose centre is
+// m + t * rot90(b - a), m the midpoint; the circle through a third point c has
+// t_c = (c - a).(c - b) / (2 (b - a) x (c - a)), and d lies on it exactly when t_d = t_c. Sorted
+// by rounded t, each neighbour pair is proved strictly increasing, by the keys' error bound
+// or else by the exact in-circle sign: sign(t_d - t_c) = -sign(incircle(a, b, c, d)) *
+// sign(orient(a, b, c)) * sign(orient(a, b, d)). False when a pair is equal or out of order.
+//
+// The bound: every exact difference of two decimals lies within 4uM of its double (u = 2^-53,
+// M the largest coordinate magnitude: each decimal half an ulp from its double, the
+// subtraction's rounding), so each dot or cross product of such differences lies within
+// E = 64uM^2 of its exact value, and t within (|N| + |D|) E / (|D| (|D| - E)) + 4u|t| (twice
+// the first-order bound, for the rounding of the bound itself). M is kept within 2^+-400, so
+// no product overflows and an underflow loses far less than E.
+bool no_concyclic_quadruple(std::span<const Pt> pts, ListOrientation& orient,
+                            std::vector<std::array<mpz_class, 2>>& X) {
+  const size_t n = pts.size();
+  double M = 0.0;
+  for (const Pt& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  if (!(M <= 0x1p400 && M >= 0x1p-400)) return false;
+  const double E = 64 * (DBL_EPSILON / 2) * M * M, u4 = 2 * DBL_EPSILON;
+  Keyed keys[32];
+  double err[32];
+  for (size_t a = 0; a + 3 < n; a++)
+    for (size_t b = a + 1; b + 2 < n; b++) {
+      const double bx = pts[b].x - pts[a].x, by = pts[b].y - pts[a].y;
+      size_t m = 0;
+      for (size_t c = b + 1; c < n; c++) {
+        const double cax = pts[c].x - pts[a].x, cay = pts[c].y - pts[a].y;
+        const double cbx = pts[c].x - pts[b].x, cby = pts[c].y - pts[b].y;
+        const double N = cax * cbx + cay * cby, D = bx * cay - by * cax;
+        const double t = N / (2 * D);
+        const double aD = std::fabs(D);
+        err[c] = aD > 2 * E ? (std::fabs(N) + aD) * E / (aD * (aD - E)) + u4 * std::fabs(t) : INFINITY;
+        keys[m++] = Keyed{t, static_cast<uint32_t>(c)};
+      }
+      sort_keys(keys, m);
+      for (size_t k = 0; k + 1 < m; k++) {
+        const uint32_t c = keys[k].index, d = keys[k + 1].index;
+        if (keys[k + 1].key - keys[k].key > 1.01 * (err[c] + err[d])) continue;
+        int s = incircle_filter(pts[a], pts[b], pts[c], pts[d]);
+        if (s == 0) {
+          if (X.empty()) X = integer_points(pts);
+          s = incircle_exact(X[a], X[b], X[c], X[d]);
+        }
+        if (-s * orient(a, b, c) * orient(a, b, d) <= 0) return false;
+      }
+    }
+  return true;
+}
+
+}  // namespace
+
+PyResult delaunay_voronoi_counts(const PyValue& points) {
+  OV_TRY(pts, parse_points(points, "points", 3, 25));
+  if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
+  const uint64_t n = pts.size();
+  // General position proved by sorting in O(n^3 log n); a degenerate or unsettled set goes
+  // through every triple and quadruple in order, which finds the first degenerate one. The
+  // steps are those of the exhaustive tests either way.
+  uint64_t steps = 8 * (n * (n - 1) * (n - 2) / 6) + 40 * (n * (n - 1) * (n - 2) * (n - 3) / 24);
+  ListOrientation orient(pts);
+  std::vector<std::array<mpz_class, 2>> X;
+  if (!no_collinear_triple(pts, orient) || !no_concyclic_quadruple(pts, orient, X)) {
+    steps = 0;
+    const Position p = first_degeneracy(pts, steps);
+    if (p == Position::Collinear) {
+      OV_TRY_OK(charge_steps(steps));
+      return unexpected(value_error("three points are collinear: not in general position"));
+    }
+    if (p == Position::Concyclic) {
+      OV_TRY_OK(charge_steps(steps));
+      return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
+    }
+  }
   OV_TRY_OK(charge_steps(steps + 6));
   const int64_t N = static_cast<int64_t>(n), h = static_cast<int64_t>(monotone_hull(pts).size());
   return result_dict({{"triangles", py_int(2 * N - 2 - h)},

@@ -50,6 +50,34 @@ TEST(Json, ErrorsCarryLineAndColumn) {
   }
 }
 
+// Every raw control character inside a string is refused where it stands, at any offset
+// (the reader's sixteen-byte scan alone let 0x1A-0x1F through from the eighth byte on),
+// also after an escape, in a key, and in a string of non-ASCII text.
+TEST(Json, RawControlCharactersInStringsAreRefusedAtEveryOffset) {
+  for (const char* fill : {"a", "\xc3\xa9"}) {
+    for (int c = 0x01; c < 0x20; ++c) {
+      for (size_t at = 0; at < 40; ++at) {
+        std::string body;
+        while (body.size() < at) body += fill;
+        for (const std::string& text : {"[\"" + body + char(c) + "z\"]", "{\"" + body + char(c) + "\":1}",
+                                        "[\"\\n" + body + char(c) + "\"]"}) {
+          auto v = json_parse(text);
+          ASSERT_FALSE(v) << c << " " << at << " " << text;
+          EXPECT_EQ(v.error().message, "invalid escape character in string") << c << " " << at;
+          EXPECT_EQ(v.error().line, 1u);
+        }
+      }
+    }
+  }
+  // The column of the first such byte, also when a second error follows.
+  EXPECT_EQ(json_parse("{\"key\":\"aaaaaaaa\x1f\"}").error().column, 17u);
+  EXPECT_EQ(json_parse("[\"aaaaaaaaaaaa\x1a\", x]").error().column, 15u);
+  EXPECT_EQ(json_parse("[\"\\udc00 \x1e\"]").error().column, 3u);
+  EXPECT_EQ(json_parse("[\"\x1e \\udc00\"]").error().column, 3u);
+  // A control character escaped is text, and a raw DEL is allowed.
+  EXPECT_EQ(json_parse("\"aaaaaaaa\\u001f\x7f\"")->as_string(), "aaaaaaaa\x1f\x7f");
+}
+
 TEST(Json, SurrogatePairsAndEscapedBackslashesStillRead) {
   EXPECT_EQ(json_parse(R"("\ud83d\ude00")")->as_string(), "\xF0\x9F\x98\x80");
   EXPECT_EQ(json_parse(R"("\\udc00")")->as_string(), "\\udc00");

@@ -106,4 +106,33 @@ TEST(OvFigures, EachFixturePackDrawsItsFamily) {
   }
 }
 
+// Inputs near the doubles' limits make sweeps whose values overflow or whose range spans more
+// than the doubles hold: every attribute of every figure is still a finite number.
+TEST(OvFigures, HugeInputsGiveOnlyFiniteAttributes) {
+  const char* requests[] = {
+      R"({"key":"rotate_point","inputs":{"px":"1e308","py":"4","angle":"90"}})",
+      R"({"key":"rotate_point","inputs":{"px":"1.7e308","py":"-1.7e308","angle":"180"}})",
+      R"({"key":"dilate_point","inputs":{"px":"1e308","py":"-1e308","k":"1.5"}})",
+      R"({"key":"dilate_point","inputs":{"px":"1e308","py":"-1e308","k":"-1.7"}})",
+      R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
+  };
+  for (const char* request : requests) {
+    auto [lines, status] = run_ov_figures("", request);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 1u) << request;
+    auto answer = ov::json_parse(lines[0]);
+    ASSERT_TRUE(answer) << lines[0];
+    const ov::Json* figures = answer->find("figures");
+    ASSERT_TRUE(figures && figures->is_array() && figures->size() > 0) << request;
+    for (const ov::Json& figure : figures->items()) {
+      const std::string svg = figure.find("svg")->as_string();
+      for (size_t at = svg.find("=\""); at != std::string::npos; at = svg.find("=\"", at + 2)) {
+        const std::string value = svg.substr(at + 2, svg.find('"', at + 2) - at - 2);
+        EXPECT_EQ(value.find("nan"), std::string::npos) << request << " " << value;
+        EXPECT_EQ(value.find("inf"), std::string::npos) << request << " " << value;
+      }
+    }
+  }
+}
+
 }  // namespace

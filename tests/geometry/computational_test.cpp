@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "geometry/helpers.h"
 #include "geometry/model.h"
+#include "geometry/protocol.h"
 #include "geometry/run.h"
 #include "case_table.h"
 #include "solve_rows.h"
@@ -181,6 +182,176 @@ TEST(Computational, ConcyclicTestAgreesWithExactTest) {
         refused += concyclic;
       }
   EXPECT_GT(refused, 10);
+}
+
+// ---- General position and the rectangle's calipers ----
+
+// The lattice oracle: whether any three of the integer points are collinear, else whether
+// any four are concyclic, by every triple and quadruple in 128-bit integers.
+enum class Degeneracy { None, Collinear, Concyclic };
+
+Degeneracy lattice_degeneracy(const std::vector<std::array<int64_t, 2>>& p) {
+  using I = __int128;
+  const size_t n = p.size();
+  for (size_t a = 0; a < n; a++)
+    for (size_t b = a + 1; b < n; b++)
+      for (size_t c = b + 1; c < n; c++)
+        if (I(p[b][0] - p[a][0]) * (p[c][1] - p[a][1]) == I(p[b][1] - p[a][1]) * (p[c][0] - p[a][0]))
+          return Degeneracy::Collinear;
+  for (size_t a = 0; a < n; a++)
+    for (size_t b = a + 1; b < n; b++)
+      for (size_t c = b + 1; c < n; c++)
+        for (size_t d = c + 1; d < n; d++) {
+          I m[3][3];
+          const size_t rows[3] = {a, b, c};
+          for (int k = 0; k < 3; k++) {
+            m[k][0] = p[rows[k]][0] - p[d][0];
+            m[k][1] = p[rows[k]][1] - p[d][1];
+            m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
+          }
+          const I det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+          if (det == 0) return Degeneracy::Concyclic;
+        }
+  return Degeneracy::None;
+}
+
+// Lattice point sets written as decimals (k * 10^-e plus an offset, so that collinear and
+// concyclic sets stay so in the typed values while their doubles are not): small grids full
+// of collinear triples and rectangles, points of circles through many lattice points (radius
+// 5, 25, 65) among others, and wide grids in general position, some holding the four corners
+// of a rectangle. The refusal (or the answer) is the oracle's.
+TEST(Computational, GeneralPositionAgreesWithLatticeOracle) {
+  std::mt19937_64 rng(20261214);
+  const struct {
+    int64_t offset;
+    int exp10;
+  } frames[] = {{0, 0}, {123456, 3}, {-7, 1}, {1000000000, 7}, {31, -8}, {-999999, 12}};
+  const int radii[] = {5, 25, 65};
+  int refused[3] = {0, 0, 0};
+  for (int round = 0; round < 240; round++) {
+    const int kind = round % 4;
+    const size_t n = 4 + rng() % 22;
+    std::vector<std::array<int64_t, 2>> p;
+    auto add = [&](int64_t x, int64_t y) {
+      for (const auto& q : p)
+        if (q[0] == x && q[1] == y) return;
+      p.push_back({x, y});
+    };
+    for (int tries = 0; p.size() < n && tries < 400; tries++) {
+      if (kind == 0) {
+        add(rng() % 9, rng() % 9);
+      } else if (kind == 1) {
+        // Points on a lattice circle, then a few anywhere.
+        const int r = radii[round % 3];
+        const int64_t x = static_cast<int64_t>(rng() % (2 * r + 1)) - r;
+        const int64_t y2 = r * r - x * x;
+        const int64_t y = std::llround(std::sqrt(static_cast<double>(y2)));
+        if (y * y == y2 && p.size() < 5) add(x, rng() % 2 ? y : -y);
+        else if (p.size() >= 5) add(static_cast<int64_t>(rng() % 4001) - 2000, static_cast<int64_t>(rng() % 4001) - 2000);
+      } else {
+        const int64_t x = static_cast<int64_t>(rng() % 1000001), y = static_cast<int64_t>(rng() % 1000001);
+        if (kind == 3 && p.empty()) {
+          // A wide rectangle (four concyclic corners) among points in general position.
+          const int64_t x1 = static_cast<int64_t>(rng() % 1000001), y1 = static_cast<int64_t>(rng() % 1000001);
+          add(x, y), add(x1, y), add(x1, y1), add(x, y1);
+        } else {
+          add(x, y);
+        }
+      }
+    }
+    if (p.size() < 3) continue;
+    const auto& frame = frames[round % std::size(frames)];
+    std::vector<double> flat;
+    char buf[64];
+    for (const auto& q : p)
+      for (int k = 0; k < 2; k++) {
+        std::snprintf(buf, sizeof buf, "%llde%d", static_cast<long long>(q[k] + frame.offset), -frame.exp10);
+        flat.push_back(std::strtod(buf, nullptr));
+      }
+    std::vector<std::array<int64_t, 2>> shifted;
+    for (const auto& q : p) shifted.push_back({q[0] + frame.offset, q[1] + frame.offset});
+    const Degeneracy want = lattice_degeneracy(shifted);
+    ProcInputs in;
+    in.set("points", ProcInput::of_vector(flat));
+    ProcResult r = run("delaunay_voronoi_counts", in);
+    SCOPED_TRACE(round);
+    if (want == Degeneracy::Collinear) {
+      EXPECT_EQ(r.refusal, "three points are collinear: not in general position");
+    } else if (want == Degeneracy::Concyclic) {
+      EXPECT_EQ(r.refusal, "four points are concyclic: the Delaunay triangulation is not unique");
+    } else {
+      ASSERT_EQ(r.kind, ProcResult::Kind::Outputs) << r.refusal;
+      EXPECT_EQ(r.residual, 0.0);
+    }
+    refused[static_cast<int>(want)]++;
+  }
+  // Each verdict is reached many times.
+  for (int k = 0; k < 3; k++) EXPECT_GT(refused[k], 20) << k;
+}
+
+}  // namespace
+
+PyResult min_area_rectangle(const PyValue& points);  // the body, behind its row
+
+namespace {
+
+// The rectangle's body against every edge's extremes taken over every hull vertex, as the
+// body once found them: the same doubles, bit for bit, on circles (every vertex near the
+// extremes), flat chains of nearly collinear vertices (where rounded projections wobble), wide
+// and tiny magnitudes and random clouds.
+TEST(Computational, RectangleCalipersMatchEveryVertex) {
+  std::mt19937_64 rng(1214);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const double scales[] = {1.0, 1e3, 1e-9, 1e150, 1e-300, 0x1p600};
+  const double flatness[] = {1e-9, 1e-13, 1e-15};
+  for (int round = 0; round < 60; round++) {
+    const double scale = scales[round % std::size(scales)];
+    const int shape = round / 6 % 5;
+    const size_t n = shape == 4 ? 3 + rng() % 5 : 50 + rng() % 700;
+    std::vector<Pt> pts;
+    for (size_t k = 0; k < n; k++) {
+      const double t = unit(rng);
+      Pt p;
+      if (shape == 0) p = {std::cos(M_PI * t), std::sin(M_PI * t)};            // a circle
+      else if (shape == 1) {
+        // A flat chain turned off the axes, so that the projections across it cancel and
+        // their rounding outweighs their differences.
+        const double y = flatness[round % 3] * t * t;
+        p = {0.6 * t - 0.8 * y, 0.8 * t + 0.6 * y};
+      }
+      else if (shape == 2) p = {t, unit(rng)};                                  // a square cloud
+      else if (shape == 3) p = {std::cos(M_PI * t), 1e-6 * std::sin(M_PI * t)}; // a thin ellipse
+      else p = {unit(rng), unit(rng)};
+      pts.push_back(Pt{p.x * scale + 0.5 * scale, p.y * scale});
+    }
+    std::vector<Pt> hull = monotone_hull(pts);
+    if (hull.size() < 3) continue;
+    const size_t h = hull.size();
+    bool have = false;
+    double best = 0.0, best_w = 0.0, best_l = 0.0;
+    for (size_t i = 0; i < h; i++) {
+      const Pt P = hull[i], Q = hull[(i + 1) % h];
+      const double dx = Q.x - P.x, dy = Q.y - P.y;
+      const double L = math_hypot2(dx, dy);
+      const double ux = dx / L, uy = dy / L;
+      double umin = INFINITY, umax = -INFINITY, vmin = INFINITY, vmax = -INFINITY;
+      for (const Pt& v : hull) {
+        const double pu = v.x * ux + v.y * uy, pv = (-v.x) * uy + v.y * ux;
+        umin = std::min(umin, pu), umax = std::max(umax, pu), vmin = std::min(vmin, pv), vmax = std::max(vmax, pv);
+      }
+      const double w = umax - umin, hh = vmax - vmin;
+      if (!have || w * hh < best) have = true, best = w * hh, best_w = std::min(w, hh), best_l = std::max(w, hh);
+    }
+    std::vector<PyValue> flat;
+    for (const Pt& p : pts) flat.push_back(py_float(p.x)), flat.push_back(py_float(p.y));
+    PyResult got = min_area_rectangle(py_list_from_vec(std::move(flat)));
+    ASSERT_TRUE(got.has_value());
+    SCOPED_TRACE(::testing::Message() << "round " << round << " hull " << h);
+    EXPECT_EQ(*dict_f64(*got, "area"), best);
+    EXPECT_EQ(*dict_f64(*got, "width"), best_w);
+    EXPECT_EQ(*dict_f64(*got, "length"), best_l);
+  }
 }
 
 // ---- End to end ----

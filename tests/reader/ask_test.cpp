@@ -296,9 +296,22 @@ TEST(CapabilityReader, ListsInAQuestion) {
       {&pts, "1, 2 and 3, 4", "", ""},
       {&pts, "[1, 2, x]", "", "a list that is not a list of numbers|"},
       {&pts, "(1, 2)", "[1,2] ", ""},
-      {&pts, "hull of (0,0), (4,0), (0,3)", "[0,0] [4,0] [0,3] ",
+      // One run of tuples and one list input: the tuples are its points.
+      {&pts, "hull of (0,0), (4,0), (0,3)", "[0,0,4,0,0,3] ", ""},
+      {&pts, "hull of A(0,0) B(4,0) C(0,3)", "[0,0,4,0,0,3] ", ""},
+      {&pts, "segment (0,0)-(6,0) and (1, 1)", "[0,0,6,0,1,1] ", ""},
+      {&pts, "hull of (0,0,1), (4,0,1), (0,3)", "[0,0,1] [4,0,1] [0,3] ",
        "points written as pairs are read only by a documented form|points written as pairs are read only by a "
        "documented form|points written as pairs are read only by a documented form|"},
+      // Two runs, or a query point apart from the list: the tuples are never merged.
+      {&pts, "nearest to (5, 5) among (0, 0), (4, 1)", "[5,5] [0,0] [4,1] ",
+       "points written as pairs are read only by a documented form|points written as pairs are read only by a "
+       "documented form|points written as pairs are read only by a documented form|"},
+      // Coordinates written as the pack writes its lists.
+      {&pts, "polygon area 0 0, 8 0, 8 3, 4 6", "[0.0,0.0,8.0,0.0,8.0,3.0,4.0,6.0] ", ""},
+      {&pts, "sphere through 3 0 0, -1 0 0 and 1 2 0", "[3.0,0.0,0.0,-1.0,0.0,0.0,1.0,2.0,0.0] ", ""},
+      {&pts, "between 0 0, 1 0, 2 0 and 0 2, 2 2", "[0.0,0.0,1.0,0.0,2.0,0.0] [0.0,2.0,2.0,2.0] ", ""},
+      {&pts, "between 0 0, 1 0 0", "", ""},  // groups of different sizes are no list
   };
   for (const Case& c : cases) {
     const std::vector<Token> tokens = tokenize_question(c.question);
@@ -310,10 +323,13 @@ TEST(CapabilityReader, ListsInAQuestion) {
     EXPECT_EQ(lists, c.lists) << c.question;
     EXPECT_EQ(joined(state.candidate.doubts), c.doubts) << c.question;
   }
-  // One list for the one vector input; the others count as unread.
+  // One list for the one vector input; a second run counts as unread.
   const Candidate hull = read_for_capability(f.index, f.model.pack, pts, tokenize_question("hull of (0,0), (4,0), (0,3)"));
-  EXPECT_EQ(inputs_text(hull), "p=[0,0] ");
-  EXPECT_EQ(hull.unread, 2u);
+  EXPECT_EQ(inputs_text(hull), "p=[0,0,4,0,0,3] ");
+  EXPECT_EQ(hull.unread, 0u);
+  const Candidate two = read_for_capability(f.index, f.model.pack, pts, tokenize_question("hull of 0 0, 4 0 and 1 1, 2 2, 3 0"));
+  EXPECT_EQ(inputs_text(two), "p=[0.0,0.0,4.0,0.0] ");
+  EXPECT_EQ(two.unread, 1u);
 }
 
 TEST(CapabilityReader, AskedOutputOfTheBuiltInSolids) {

@@ -33,7 +33,18 @@ TEST(QuestionPhrases, AskedHeadAndQualifier) {
   const Case cases[] = {
       {"A washer has an outer radius of 2 cm and an inner radius of 1 cm. What is its area?", "area", ""},
       {"Find the volume and surface area of a box 3 by 4 by 12.", "volume", "-"},
-      {"What is the radius of curvature of y = x^3 - 2x at x = 1?", "radius", "curvature y"},
+      // "y =" labels a value: it ends the qualifier.
+      {"What is the radius of curvature of y = x^3 - 2x at x = 1?", "radius", "curvature"},
+      {"cylinder volume radius 2 height 9", "cylinder volume", "-"},
+      {"surface area of sphere radius 10", "surface area", "-"},
+      {"polygon area 0 0, 8 0, 8 3", "polygon area", "-"},  // coordinates, not a labelled value
+      {"helix radius 3 pitch 10: curvature?", "curvature", "-"},
+      {"helix radius 3: pitch 10.", "helix", "-"},  // a colon asks only in a closing question
+      {"What's the surface area of a sphere?", "surface area", "sphere"},
+      {"How long is the path from (0,0) to (3,4)?", "path length", "-"},
+      {"How far apart are the two points?", "two points distance", "-"},
+      {"How large is the solid angle at its apex?", "solid angle", "-"},
+      {"How many points do the circles have in common?", "points", "-"},
       {"How many lattice points are inside the polygon with vertices (0, 0), (4, 0), (4, 3), (0, 3)?",
        "lattice points", "-"},
       {"Is the polygon with vertices (0, 0), (4, 0), (4, 4), (2, 1), (0, 4) convex?", "", "-"},

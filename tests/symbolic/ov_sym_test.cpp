@@ -1,6 +1,8 @@
 // The ov-sym command: one request per line, one answer per line, errors with their kind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -8,7 +10,8 @@
 namespace {
 
 std::string run_ov_sym(const std::string& input) {
-  std::string in_path = ::testing::TempDir() + "ov_sym_input.txt";
+  // One file per test process: ctest runs the tests of this file side by side.
+  std::string in_path = ::testing::TempDir() + "ov_sym_input_" + std::to_string(::getpid()) + ".txt";
   std::ofstream(in_path) << input;
   std::string cmd = std::string(OV_BIN_DIR) + "/ov-sym < " + in_path;
   FILE* p = popen(cmd.c_str(), "r");
@@ -17,6 +20,7 @@ std::string run_ov_sym(const std::string& input) {
   char buf[4096];
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   pclose(p);
+  std::remove(in_path.c_str());
   return out;
 }
 
@@ -45,6 +49,22 @@ TEST(OvSym, OneAnswerPerRequest) {
             "error: Value: cannot read the expression '1_e5'\n"
             "error: Unsupported: sympy.frobnicate\n"
             "error: Type: sympy.S() missing an argument\n");
+}
+
+// A request's bytes that are not UTF-8 come back in an error line as U+FFFD, one per byte
+// (a stray continuation byte, a truncated sequence, an overlong form, a surrogate), while
+// well-formed text beside them is kept.
+TEST(OvSym, ErrorLinesAreUtf8) {
+  EXPECT_EQ(run_ov_sym("S\tx\xff+1\n"
+                       "S\t\xc3\xa9\x80$\n"
+                       "S\t$\xe2\x82\n"
+                       "S\t$\xc0\xaf\n"
+                       "S\t$\xed\xa0\x80\n"),
+            "error: Value: cannot read the expression 'x\xef\xbf\xbd+1'\n"
+            "error: Value: cannot read the expression '\xc3\xa9\xef\xbf\xbd$'\n"
+            "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd'\n"
+            "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd'\n"
+            "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd'\n");
 }
 
 }  // namespace
