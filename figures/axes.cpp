@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "figures/labels.h"
+#include "figures/measure.h"
 #include "figures/readers.h"
 #include "figures/svg.h"
 
@@ -66,36 +67,104 @@ std::vector<double> axis_ticks(const Axis& axis) {
   return axis.log ? log_ticks(axis.lo, axis.hi) : linear_ticks(axis.lo, axis.hi);
 }
 
+namespace {
+
+// The tick labels of one axis: a shared power of ten factored out when every label would
+// otherwise be written with an exponent ("1.2e+150" -> "1.2" and "x 1e+150" by the title).
+struct TickLabels {
+  std::vector<std::string> texts;
+  std::string factor;  // "" or the "1e+150" that every label is to be multiplied by
+};
+
+TickLabels tick_labels(const std::vector<double>& ticks, bool log) {
+  TickLabels out;
+  bool all_exponent = !log;
+  double big = 0;
+  for (double v : ticks) {
+    out.texts.push_back(g4(v));
+    if (v != 0 && out.texts.back().find('e') == std::string::npos) all_exponent = false;
+    if (std::isfinite(v)) big = std::max(big, std::fabs(v));
+  }
+  if (!all_exponent || !(big > 0)) return out;
+  const double e = std::floor(std::log10(big));
+  const double scale = std::pow(10.0, e);
+  if (!(scale > 0) || !std::isfinite(scale)) return out;
+  for (size_t i = 0; i < ticks.size(); ++i) out.texts[i] = g4(ticks[i] / scale);
+  out.factor = g4(scale);
+  return out;
+}
+
+// The axis title with the factor of its ticks, fitted to `width` (the factor always shown).
+std::string axis_title(std::string_view label, const std::string& factor, double width) {
+  const std::string tail = factor.empty() ? "" : (label.empty() ? "\u00d7 " : " (\u00d7 ") + factor + (label.empty() ? "" : ")");
+  return fit_text(label, AXIS_TEXT, width - text_width(tail, AXIS_TEXT)) + tail;
+}
+
+// Every k-th label of the horizontal axis, with the least k at which no two kept labels come
+// closer than 6 units and every kept label stays on the canvas.
+size_t horizontal_label_step(const std::vector<double>& pixels, const std::vector<std::string>& texts) {
+  const size_t n = texts.size();
+  for (size_t k = 1; k < n; ++k) {
+    bool ok = true;
+    double last_right = -1e300;
+    for (size_t i = 0; i < n && ok; i += k) {
+      const Box b = text_box(texts[i], TICK_TEXT, pixels[i], 298, Anchor::Middle);
+      ok = b.x0 >= last_right + 6 && b.x0 >= 1 && b.x1 <= 519;
+      last_right = b.x1;
+    }
+    if (ok) return k;
+  }
+  return std::max<size_t>(n, 1);
+}
+
+}  // namespace
+
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_label, std::string_view y_label, std::string_view note) {
+  // Grid lines stand at every tick; labels at the ticks whose labels have room.
+  std::string x_factor, y_factor;
   if (x) {
-    for (double v : axis_ticks(*x)) {
-      const std::string p = f1(x->pixel(v));
-      out += "<line class=\"ovp-g\" x1=\"" + p + "\" y1=\"44\" x2=\"" + p + "\" y2=\"278\"/><text class=\"ovp-t\" x=\"" +
-             p + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(g4(v)) + "</text>";
+    const std::vector<double> ticks = axis_ticks(*x);
+    const TickLabels labels = tick_labels(ticks, x->log);
+    x_factor = labels.factor;
+    std::vector<double> pixels;
+    for (double v : ticks) pixels.push_back(x->pixel(v));
+    const size_t step = horizontal_label_step(pixels, labels.texts);
+    for (size_t i = 0; i < ticks.size(); ++i) {
+      const std::string p = f1(pixels[i]);
+      out += "<line class=\"ovp-g\" x1=\"" + p + "\" y1=\"44\" x2=\"" + p + "\" y2=\"278\"/>";
+      if (i % step == 0)
+        out += "<text class=\"ovp-t\" x=\"" + p + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(labels.texts[i]) +
+               "</text>";
     }
   }
   if (y) {
-    for (double v : axis_ticks(*y)) {
-      const double q = y->pixel(v);
+    const std::vector<double> ticks = axis_ticks(*y);
+    const TickLabels labels = tick_labels(ticks, y->log);
+    y_factor = labels.factor;
+    // Between the vertical title (to x 22) and the frame; labels are at least 29 units apart.
+    for (size_t i = 0; i < ticks.size(); ++i) {
+      const double q = y->pixel(ticks[i]);
       out += "<line class=\"ovp-g\" x1=\"96\" y1=\"" + f1(q) + "\" x2=\"504\" y2=\"" + f1(q) +
-             "\"/><text class=\"ovp-t\" x=\"90\" y=\"" + f1(q + 5) + "\" text-anchor=\"end\">" + xml_escape(g4(v)) +
-             "</text>";
+             "\"/><text class=\"ovp-t\" x=\"90\" y=\"" + f1(q + 5) + "\" text-anchor=\"end\">" +
+             xml_escape(fit_text(labels.texts[i], TICK_TEXT, 90 - 24)) + "</text>";
     }
   }
   out += "<rect class=\"ovp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
-  if (!x_label.empty())
-    out += "<text class=\"ovp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + xml_escape(shorten_label(x_label, 62)) +
-           "</text>";
-  if (!y_label.empty())
+  // Titles centred at x 300 and about y 161 (rotated) may spread 216 and 155 units either way.
+  if (!x_label.empty() || !x_factor.empty())
+    out += "<text class=\"ovp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
+           xml_escape(axis_title(shorten_label(x_label, 62), x_factor, 432)) + "</text>";
+  if (!y_label.empty() || !y_factor.empty())
     out += "<text class=\"ovp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-           xml_escape(shorten_label(y_label, 34)) + "</text>";
+           xml_escape(axis_title(shorten_label(y_label, 34), y_factor, 310)) + "</text>";
   note_line(out, note);
 }
 
 void note_line(std::string& out, std::string_view note) {
   if (note.empty()) return;
-  out += "<text class=\"ovp-mt\" x=\"96\" y=\"20\">" + xml_escape(note) + "</text>";
+  // The full note is the request's headline, which the caption and the page also show.
+  out += "<text class=\"ovp-mt\" x=\"96\" y=\"20\">" + xml_escape(fit_text(note, MARK_TEXT, 520 - 96 - 4)) + "</text>";
 }
 
 void legend(std::string& out, const std::vector<LegendEntry>& entries) {
@@ -103,8 +172,9 @@ void legend(std::string& out, const std::vector<LegendEntry>& entries) {
   int drawn = 0;
   for (size_t i = entries.size(); i-- > 0 && drawn < 4;) {
     if (entries[i].label.empty()) continue;
-    const std::string label = shorten_label(entries[i].label, 22);
-    x -= 7.0 * static_cast<double>(code_point_count(label)) + 22;
+    const std::string label = fit_text(shorten_label(entries[i].label, 22), LABEL_TEXT, 180);
+    x -= text_width(label, LABEL_TEXT) + 24;
+    if (x < 2) break;  // no room left on the row
     out += "<rect class=\"" + entries[i].css_class + "\" x=\"" + f1(x) +
            "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"ovp-lt\" x=\"" + f1(x + 16) + "\" y=\"37\">" +
            xml_escape(label) + "</text>";
@@ -114,26 +184,9 @@ void legend(std::string& out, const std::vector<LegendEntry>& entries) {
 
 std::string path_data(const PointList& points, const Axis& x, const Axis& y) {
   std::string d;
-  bool pen_down = false, drawn_before = false;
-  double last_y = 0, last_py = 0;
-  for (const auto& p : points) {
-    if (!p || (y.log && p->y <= 0) || (x.log && p->x <= 0)) {
-      pen_down = false;
-      continue;
-    }
-    const double px = x.pixel(p->x), py = y.pixel(p->y);
-    if (!std::isfinite(px) || !std::isfinite(py)) {
-      pen_down = false;
-      continue;
-    }
-    bool move = !pen_down || (drawn_before && last_y * p->y < 0 && std::fabs(py - last_py) > 140.4);
-    d += move ? 'M' : 'L';
-    d += f1(px) + "," + f1(py) + " ";
-    pen_down = drawn_before = true;
-    last_y = p->y;
-    last_py = py;
-  }
-  while (!d.empty() && d.back() == ' ') d.pop_back();
+  for (const Polyline& line : curve_polylines(points, x, y))
+    for (size_t i = 0; i < line.size(); ++i) d += (i ? "L" : "M") + f1(line[i].x) + "," + f1(line[i].y) + " ";
+  if (!d.empty()) d.pop_back();
   return d;
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "base/num.h"
+#include "base/text.h"
 #include "figures/labels.h"
+#include "figures/measure.h"
 #include "figures/readers.h"
 #include "figures/svg.h"
 
@@ -37,8 +39,29 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   const double slot = 408 / C;
   const double w = std::min(slot * 0.78 / static_cast<double>(S), 60.0);
   const double base = y.log ? 278 : y.pixel(0);
-  const size_t label_step = std::max<size_t>((categories.size() + 13) / 14, 1);
   const size_t label_len = categories.size() <= 8 ? 12 : 6;
+  // Category labels: every k-th, with the least k (from one label per 14 categories) at which
+  // each kept label, shortened to its room of k slots, keeps at least three characters.
+  const auto label_room = [&](size_t i, size_t k) {
+    const double cx = (static_cast<double>(i) + 0.5) * slot + 96;
+    return std::min(slot * static_cast<double>(k) - 8, 2 * std::min(cx - 2, 518 - cx));
+  };
+  const auto shown_label = [&](size_t i, size_t k) {
+    return fit_text(shorten_label(categories[i], label_len), TICK_TEXT, label_room(i, k));
+  };
+  size_t label_step = std::max<size_t>((categories.size() + 13) / 14, 1);
+  for (; label_step < categories.size(); ++label_step) {
+    bool roomy = true;
+    for (size_t i = 0; i < categories.size() && roomy; i += label_step) {
+      const std::string full = shorten_label(categories[i], label_len);
+      const size_t kept = code_point_count(shown_label(i, label_step));
+      roomy = kept >= std::min<size_t>(code_point_count(full), 4);
+    }
+    if (roomy) break;
+  }
+  // Value texts stand over their bars while they have room; one that would touch the text
+  // before it is left out (the caption lists every value).
+  double last_value_right = -1e300;
   const bool by_series = series.size() >= 2 || highlight.empty();
   for (size_t i = 0; i < categories.size(); ++i) {
     const double cx = (static_cast<double>(i) + 0.5) * slot + 96;
@@ -57,13 +80,18 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
       if (static_cast<double>(S) * C <= 16) {
         double ty = (!y.log && v < 0) ? top + h + 13 : top - 4;
         ty = std::max(ty, 55.0);
-        out += "<text class=\"ovp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\">" +
-               xml_escape(g4(v)) + "</text>";
+        const std::string text = g4(v);
+        const Box b = text_box(text, LABEL_TEXT, x + w / 2, ty, Anchor::Middle);
+        if (b.x0 >= last_value_right + 3 && b.x0 >= 1 && b.x1 <= 519) {
+          out += "<text class=\"ovp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\">" +
+                 xml_escape(text) + "</text>";
+          last_value_right = b.x1;
+        }
       }
     }
     if (i % label_step == 0)
       out += "<text class=\"ovp-t\" x=\"" + f1(cx) + "\" y=\"298\" text-anchor=\"middle\">" +
-             xml_escape(shorten_label(categories[i], label_len)) + "</text>";
+             xml_escape(shown_label(i, label_step)) + "</text>";
   }
   if (series.size() >= 2) {
     std::vector<LegendEntry> entries;
@@ -101,11 +129,14 @@ std::string heat_cells(const std::vector<std::vector<double>>& matrix, const std
       const double x = x0 + static_cast<double>(k) * c, y = 52 + static_cast<double>(r) * c;
       if (std::isfinite(v)) {
         const double opacity = vmax > 0 ? std::fabs(v) * 0.78 / vmax + 0.12 : 0.12;
+        // Opaque, so that the cell and the text on it look the same on either theme's card.
+        const Rgb fill = tint(v < 0 ? SERIES_VIOLET : SERIES_PINK, opacity);
         out += std::string("<rect class=\"") + (v < 0 ? "ovp-hn" : "ovp-hp") + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) +
-               "\" width=\"" + f1(c - 1) + "\" height=\"" + f1(c - 1) + "\" fill-opacity=\"" + f2(opacity) + "\"/>";
+               "\" width=\"" + f1(c - 1) + "\" height=\"" + f1(c - 1) + "\" style=\"fill:" + hex_colour(fill) + "\"/>";
         if (R * K <= 144)
           out += "<text class=\"ovp-ht\" x=\"" + f1(x + c / 2) + "\" y=\"" + f1(y + c / 2 + 0.35 * fs) +
-                 "\" text-anchor=\"middle\" font-size=\"" + f0(fs) + "\">" + xml_escape(num_format_g(v, 3)) + "</text>";
+                 "\" text-anchor=\"middle\" font-size=\"" + f0(fs) + "\" style=\"fill:" + text_colour_on(fill) + "\">" +
+                 xml_escape(num_format_g(v, 3)) + "</text>";
       } else {
         out += "<rect class=\"ovp-f\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" + f1(c) + "\" height=\"" + f1(c) +
                "\"/>";

@@ -104,7 +104,7 @@ MaybeBody grid_figure(SweepBudget& budget, const FigureContext& ctx, const Sweep
 
   const std::string d = output_display_name(ctx.outputs, a.category_output.value_or(""));
   const std::string la = sweep_input_label(a), lb = sweep_input_label(b);
-  out.title = shorten_label(capitalize_first(d), 50) + " over " + la + " and " + lb;
+  out.title = title_subject(ctx.outputs, ValueRef::output(a.category_output.value_or("")), 50) + " over " + la + " and " + lb;
   out.caption = capitalize_first(d) + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) + " x " +
                 std::to_string(ys.size()) + " combinations of " + la + " and " + lb +
                 " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +

@@ -235,6 +235,10 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
     area.marker = XY{v, *y0};
     area.marker_text = value_ref_label(plan.series[0]) + " = " + g4(*y0) + " at " + input_label + " = " + g4(v);
   }
+  if (!y0) {
+    area.user_x = v;
+    area.user_text = "your " + input_label + " = " + g4(v);
+  }
   area.x_lo = x_lo;
   area.x_hi = x_hi;
   area.x_label = sweep_axis_label(plan);
@@ -247,8 +251,10 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
   const std::string subject = !plan.series.empty() && !flat ? value_label(base, plan.series[0])
                               : plan.category_output        ? output_display_name(base, *plan.category_output)
                                                             : std::string();
-  out.title = capitalize_first(shorten_label(strip_parenthetical(subject), 60)) + " as " +
-              lowercase_first(shorten_label(plan.display_name, 50)) + " varies";
+  const std::string title_words = !plan.series.empty() && !flat ? title_subject(base, plan.series[0], 60)
+                                  : plan.category_output ? title_subject(base, ValueRef::output(*plan.category_output), 60)
+                                                         : std::string();
+  out.title = title_words + " as " + lowercase_first(shorten_keeping_entry(plan.display_name, 50)) + " varies";
 
   size_t no_answer = 0;
   for (const SweepPoint& p : pts) no_answer += !p.answered();

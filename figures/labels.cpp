@@ -1,6 +1,9 @@
 // Label and caption texts (see labels.h).
 #include "figures/labels.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/text.h"
 #include "runtime/pystr.h"
 
@@ -95,6 +98,46 @@ std::string value_label(const Outputs& outputs, const ValueRef& ref) {
   std::string text = o && !o->meaning.empty() ? o->meaning : ref.name;
   std::string unit_part = o && !o->unit.empty() && o->unit != "1" ? " (" + o->unit + ")" : "";
   return shorten_label(capitalize_first(text), 48) + suffix + unit_part;
+}
+
+bool reads_as_formula(std::string_view meaning) {
+  if (meaning.find_first_of("^*/=|") != std::string_view::npos) return true;
+  static constexpr std::string_view kSmallWords[] = {"of", "in", "at", "to", "on", "by", "is", "or", "as", "an"};
+  size_t words = 0, short_words = 0;
+  size_t pos = 0;
+  while (pos < meaning.size()) {
+    while (pos < meaning.size() && (meaning[pos] == ' ' || meaning[pos] == ',')) ++pos;
+    size_t end = pos;
+    while (end < meaning.size() && meaning[end] != ' ' && meaning[end] != ',') ++end;
+    if (end == pos) break;
+    const std::string_view word = meaning.substr(pos, end - pos);
+    pos = end;
+    if (std::find(std::begin(kSmallWords), std::end(kSmallWords), word) != std::end(kSmallWords)) continue;
+    ++words;
+    short_words += code_point_count(word) <= 2;
+  }
+  return words > 0 && short_words * 2 >= words;
+}
+
+std::string shorten_keeping_entry(std::string_view text, size_t n) {
+  const size_t at = text.rfind(", entry ");
+  if (at == std::string_view::npos || at == 0) return shorten_label(text, n);
+  const std::string_view tail = text.substr(at);
+  if (tail.size() <= 8 || tail.find_first_not_of("0123456789", 8) != std::string_view::npos)
+    return shorten_label(text, n);
+  const size_t keep = code_point_count(tail);
+  if (code_point_count(text) <= n || n < keep + 6) return shorten_label(text, n);
+  return shorten_label(text.substr(0, at), n - keep) + std::string(tail);
+}
+
+std::string title_subject(const Outputs& outputs, const ValueRef& ref, size_t n) {
+  const std::string suffix = ref.entry ? ", entry " + std::to_string(*ref.entry + 1) : "";
+  const AnswerOutput* o = find_output(outputs, ref.name);
+  const std::string meaning = o ? strip_parenthetical(o->meaning) : "";
+  if (!meaning.empty() && !reads_as_formula(meaning)) return shorten_label(capitalize_first(meaning), n) + suffix;
+  std::string words = ref.name;
+  std::replace(words.begin(), words.end(), '_', ' ');
+  return shorten_label(words, n) + suffix;
 }
 
 std::string computed_title(std::string_view label) {

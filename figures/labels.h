@@ -25,6 +25,18 @@ std::string lowercase_first(std::string_view text);
 std::string strip_parenthetical(std::string_view text);
 // "Area of the face, entry 3 (m^2)".
 std::string value_label(const Outputs& outputs, const ValueRef& ref);
+// Whether an output's meaning is written as a formula ("4/3 pi r^3", "L w h", "R theta")
+// rather than in words: it holds an operator (^ * / = |), or most of its words are one or
+// two letters long (the small words of a sentence, such as "of" and "in", aside).
+bool reads_as_formula(std::string_view meaning);
+// What a title calls an output (or an entry of one): its meaning in words, without a trailing
+// parenthetical part, upper-case first and cut to `n` characters; or, when the meaning is a
+// formula or missing, its symbol's words ("surface_area" -> "surface area"), whose case is
+// the symbol's own. An entry keeps its ", entry k".
+std::string title_subject(const Outputs& outputs, const ValueRef& ref, size_t n);
+// shorten_label, except that a text ending in ", entry k" keeps that ending whole, so the
+// figures of the entries of one list input keep distinct titles.
+std::string shorten_keeping_entry(std::string_view text, size_t n);
 // "The computed area of the circle" / "The angle at A, as computed".
 std::string computed_title(std::string_view label);
 // "name: value" per pair, "name: no answer" for an absent value.

@@ -28,6 +28,10 @@ struct PlotArea {
   std::string x_label, y_label;
   std::optional<XY> marker;
   std::string marker_text;
+  // Without a marker (a sweep that only shades), the user's value of the horizontal variable
+  // is marked by a line across the frame with this text.
+  std::optional<double> user_x;
+  std::string user_text;
   std::string note;
   bool discrete = false;
   bool log_allowed = false;

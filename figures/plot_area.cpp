@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "figures/labels.h"
+#include "figures/measure.h"
 #include "figures/sorting.h"
 #include "figures/svg.h"
 
@@ -70,7 +71,9 @@ std::optional<Axis> vertical_axis(const PlotArea& plot) {
   return Axis::vertical(lo, hi);
 }
 
-void draw_bands(std::string& out, const std::vector<ShadeBand>& bands, const Axis& x) {
+// Writes the bands and their key; returns the key texts' boxes, which the marker text avoids.
+std::vector<Box> draw_bands(std::string& out, const std::vector<ShadeBand>& bands, const Axis& x,
+                            const std::vector<Polyline>& curves) {
   std::vector<std::string> labels;
   auto index_of = [&](const std::string& label) {
     auto it = std::find(labels.begin(), labels.end(), label);
@@ -95,13 +98,119 @@ void draw_bands(std::string& out, const std::vector<ShadeBand>& bands, const Axi
       out += "<rect class=\"" + series_class("ovp-s", k) + "\" x=\"" + f1(left) + "\" y=\"44\" width=\"" +
              f1(right - left) + "\" height=\"234\"/>";
   }
+  // The key's swatches are opaque in the band's own colour (a faint swatch over a band would
+  // show a mix of colours), one line of 16 units each. The key stands in the bottom left
+  // corner of the frame, or in the first other corner where no curve runs through its texts.
   const size_t shown = std::min<size_t>(labels.size(), 4);
-  double t = 270 - 16 * (static_cast<double>(shown) - 1);
+  std::vector<std::string> texts;
+  double width = 0;
+  for (size_t k = 0; k < shown; ++k) {
+    texts.push_back(fit_text(shorten_label(labels[k], 40), LABEL_TEXT, FRAME_RIGHT - 4 - 120));
+    width = std::max(width, 16 + text_width(texts.back(), LABEL_TEXT));
+  }
+  const double lines = 16 * (static_cast<double>(shown) - 1);
+  const std::pair<double, double> corners[] = {{104, 270 - lines},
+                                               {104, 62},
+                                               {FRAME_RIGHT - 8 - width, 270 - lines},
+                                               {FRAME_RIGHT - 8 - width, 62}};
+  auto key_boxes = [&](double left, double top) {
+    std::vector<Box> boxes;
+    for (size_t k = 0; k < shown; ++k)
+      boxes.push_back(text_box(texts[k], LABEL_TEXT, left + 16, top + 16 * static_cast<double>(k), Anchor::Start));
+    return boxes;
+  };
+  auto [left, top] = corners[0];
+  for (const auto& [cl, ct] : corners) {
+    const auto boxes = key_boxes(cl, ct);
+    if (std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return box_hits_curves(b.grown(2), curves); })) {
+      left = cl;
+      top = ct;
+      break;
+    }
+  }
+  double t = top;
   for (size_t k = 0; k < shown; ++k, t += 16)
-    out += "<rect class=\"" + series_class("ovp-s", k) + "\" x=\"104\" y=\"" + f1(t - 9) +
-           "\" width=\"12\" height=\"10\"/><text class=\"ovp-lt\" x=\"120\" y=\"" + f1(t) + "\">" +
-           xml_escape(shorten_label(labels[k], 40)) + "</text>";
+    out += "<rect class=\"" + series_class("ovp-d", k) + "\" x=\"" + f1(left) + "\" y=\"" + f1(t - 9) +
+           "\" width=\"12\" height=\"10\"/><text class=\"ovp-lt\" x=\"" + f1(left + 16) + "\" y=\"" + f1(t) + "\">" +
+           xml_escape(texts[k]) + "</text>";
+  std::vector<Box> boxes = key_boxes(left, top);
+  return boxes;
 }
+
+// Where the marker's text goes: the first place, nearest the marker, whose box stays inside
+// the frame and meets no curve, no key text and not the marker itself. The usual places
+// beside the marker come first (right, then left, above, then below, then centred over it);
+// then every place of the frame by distance, joined to the marker by a leader line. When the
+// curves leave no room at all, the usual place.
+struct MarkerPlace {
+  double x, y;
+  Anchor anchor;
+  bool leader = false;
+};
+
+MarkerPlace place_marker_text(const std::string& label, double mx, double my, const std::vector<Polyline>& curves,
+                              const std::vector<Box>& taken) {
+  const Box frame{FRAME_LEFT + 2, FRAME_TOP + 2, FRAME_RIGHT - 2, FRAME_BOTTOM - 2};
+  const Box dot{mx - 8, my - 8, mx + 8, my + 8};
+  const double w = text_width(label, MARK_TEXT);
+  auto free = [&](double x, double y, Anchor a) {
+    const Box b = text_box(label, MARK_TEXT, x, y, a);
+    if (!b.inside(frame) || b.intersects(dot)) return false;
+    for (const Box& t : taken)
+      if (b.intersects(t.grown(2))) return false;
+    return !box_hits_curves(b.grown(2), curves);
+  };
+  const double above = my - 10, below = my + 22;
+  const MarkerPlace beside[] = {
+      {mx + 10, my < 74 ? below : above, Anchor::Start}, {mx - 10, my < 74 ? below : above, Anchor::End},
+      {mx + 10, above, Anchor::Start},                   {mx - 10, above, Anchor::End},
+      {mx + 10, below, Anchor::Start},                   {mx - 10, below, Anchor::End},
+      {mx, above - 4, Anchor::Middle},                   {mx, below + 4, Anchor::Middle},
+  };
+  for (const MarkerPlace& p : beside)
+    if (free(p.x, p.y, p.anchor)) return p;
+  // Every place of the frame in steps of 6 units, nearest first (by the box's centre).
+  std::vector<std::pair<double, MarkerPlace>> places;
+  for (double y = FRAME_TOP + 16; y <= FRAME_BOTTOM - 6; y += 6)
+    for (double x = FRAME_LEFT + 4; x + w <= FRAME_RIGHT - 4; x += 6) {
+      const double cx = x + w / 2, cy = y - 6;
+      places.push_back({(cx - mx) * (cx - mx) + (cy - my) * (cy - my), {x, y, Anchor::Start, true}});
+    }
+  std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [d, p] : places)
+    if (free(p.x, p.y, p.anchor)) return p;
+  const double fallback_y = my < 74 ? below : above;
+  if (mx + 10 + w <= FRAME_RIGHT) return {mx + 10, fallback_y, Anchor::Start};
+  if (mx - 10 - w >= FRAME_LEFT) return {mx - 10, fallback_y, Anchor::End};
+  return {300, fallback_y, Anchor::Middle};
+}
+
+const char* anchor_name(Anchor a) { return a == Anchor::Start ? "start" : a == Anchor::End ? "end" : "middle"; }
+
+// A dashed line at the user's value and its text at the top of the frame, beside the line on
+// the side where it fits and clears the band key.
+void draw_user_line(std::string& out, double user_x, const std::string& text, const Axis& x,
+                    const std::vector<Box>& key_boxes) {
+  const double px = x.pixel(user_x);
+  if (!std::isfinite(px) || px < FRAME_LEFT || px > FRAME_RIGHT) return;
+  out += "<line class=\"ovp-k\" stroke-dasharray=\"5 4\" x1=\"" + f1(px) + "\" y1=\"44\" x2=\"" + f1(px) +
+         "\" y2=\"278\"/>";
+  const std::string label = fit_text(text, MARK_TEXT, FRAME_RIGHT - FRAME_LEFT - 12);
+  const Box frame{FRAME_LEFT + 2, FRAME_TOP + 2, FRAME_RIGHT - 2, FRAME_BOTTOM - 2};
+  for (double y = 64; y <= FRAME_BOTTOM - 8; y += 18)
+    for (Anchor a : {Anchor::Start, Anchor::End}) {
+      const double tx = a == Anchor::Start ? px + 6 : px - 6;
+      const Box b = text_box(label, MARK_TEXT, tx, y, a);
+      if (!b.inside(frame) ||
+          std::any_of(key_boxes.begin(), key_boxes.end(), [&](const Box& k) { return b.intersects(k.grown(2)); }))
+        continue;
+      out += "<text class=\"ovp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(y) + "\" text-anchor=\"" + anchor_name(a) + "\">" +
+             xml_escape(label) + "</text>";
+      return;
+    }
+}
+
+
 
 }  // namespace
 
@@ -109,8 +218,14 @@ std::string plot_area(const PlotArea& plot) {
   std::string out;
   const Axis x = horizontal_axis(plot);
   const std::optional<Axis> y = vertical_axis(plot);
-  if (!plot.bands.empty()) draw_bands(out, plot.bands, x);
+  std::vector<Polyline> curves;
+  if (y)
+    for (const PlotSeries& s : plot.series)
+      for (Polyline& line : curve_polylines(s.points, x, *y)) curves.push_back(std::move(line));
+  std::vector<Box> key_boxes;
+  if (!plot.bands.empty()) key_boxes = draw_bands(out, plot.bands, x, curves);
   draw_axes(out, x, y, plot.x_label, plot.y_label, plot.note);
+  if (!plot.marker && plot.user_x) draw_user_line(out, *plot.user_x, plot.user_text, x, key_boxes);
   if (!y) return out;
   open_clip_group(out);
   for (size_t i = 0; i < plot.series.size(); ++i) {
@@ -137,20 +252,20 @@ std::string plot_area(const PlotArea& plot) {
   }
   if (plot.marker && !(y->log && plot.marker->y <= 0)) {
     const double mx = x.pixel(plot.marker->x), my = y->pixel(plot.marker->y);
-    const std::string label = shorten_label(plot.marker_text, 40);
-    const double w = 9.0 * static_cast<double>(code_point_count(label));
-    double tx = 300;
-    std::string anchor = "middle";
-    if (mx + 10 + w <= 504) {
-      tx = mx + 10;
-      anchor = "start";
-    } else if (mx - 10 - w >= 96) {
-      tx = mx - 10;
-      anchor = "end";
+    const std::string label = fit_text(shorten_label(plot.marker_text, 40), MARK_TEXT, FRAME_RIGHT - FRAME_LEFT - 8);
+    const MarkerPlace at = place_marker_text(label, mx, my, curves, key_boxes);
+    out += "<circle class=\"ovp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) + "\" r=\"6\"/>";
+    if (at.leader) {
+      // From the marker's edge to the nearest point of the text's box.
+      const Box b = text_box(label, MARK_TEXT, at.x, at.y, at.anchor);
+      const double ex = std::clamp(mx, b.x0, b.x1), ey = std::clamp(my, b.y0 - 2, b.y1 + 2);
+      const double len = std::hypot(ex - mx, ey - my);
+      if (len > 8)
+        out += "<line class=\"ovp-f\" x1=\"" + f1(mx + (ex - mx) * 7 / len) + "\" y1=\"" + f1(my + (ey - my) * 7 / len) +
+               "\" x2=\"" + f1(ex) + "\" y2=\"" + f1(ey) + "\"/>";
     }
-    const double ty = my < 74 ? my + 22 : my - 10;
-    out += "<circle class=\"ovp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) + "\" r=\"6\"/><text class=\"ovp-mt\" x=\"" +
-           f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"" + anchor + "\">" + xml_escape(label) + "</text>";
+    out += "<text class=\"ovp-mt\" x=\"" + f1(at.x) + "\" y=\"" + f1(at.y) + "\" text-anchor=\"" + anchor_name(at.anchor) +
+           "\">" + xml_escape(label) + "</text>";
   }
   return out;
 }

@@ -250,12 +250,14 @@ std::string prepare_figure_svg(std::string_view svg, bool dark) {
     pos = close + 1;
   }
   out.append(svg.substr(pos));
-  if (dark) {
-    replace_all(out, "#85828f", "#b4b1bf");
-    replace_all(out, "#7f7c8a", "#b9b6c4");
-    replace_all(out, "#8a8794", "#a19eac");
-  }
+  if (dark) swap_to_dark_greys(out);
   return out;
+}
+
+void swap_to_dark_greys(std::string& svg) {
+  replace_all(svg, "#85828f", "#b4b1bf");
+  replace_all(svg, "#7f7c8a", "#b9b6c4");
+  replace_all(svg, "#8a8794", "#a19eac");
 }
 
 // [SECTION] Fonts ----------------------------------------------------------------------------------

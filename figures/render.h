@@ -28,6 +28,9 @@ std::shared_ptr<const FigureRaster> render_figure(std::string_view svg, bool dar
 // The text as it goes to the renderer: attribute numbers limited, long paths clipped, and for
 // the dark theme the three greys of the light palette replaced.
 std::string prepare_figure_svg(std::string_view svg, bool dark);
+// The dark theme's greys in place of the light palette's three (also where one begins an
+// eight-digit colour such as "#8a879455").
+void swap_to_dark_greys(std::string& svg);
 
 // An attribute value with every number beyond 100000 in magnitude limited to it.
 std::string clamp_svg_numbers(std::string_view value);

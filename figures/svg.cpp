@@ -9,23 +9,26 @@ namespace ov::figures {
 
 namespace {
 
+// The one style sheet of every figure. Texts on the card are bold (or 15 px semibold) so that
+// the greys read in both themes: the dark theme only swaps the three greys, and no grey that
+// is light enough to swap well is dark enough for small regular text on white. Bands and the
+// grey bars stay faint so that text over them keeps its contrast and a highlighted bar stays
+// the strongest mark; heat-cell texts get their colour per cell (heat_cells).
 constexpr std::string_view kStyle =
-    ".ovp-g{stroke:#8a879455;stroke-width:1}.ovp-f{fill:none;stroke:#8a8794}.ovp-t{fill:#85828f;"
-    "font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}.ovp-l{fill:#7f7c8a;"
-    "font-size:15px;font-weight:600}.ovp-c{fill:none;stroke:#e0306f;stroke-width:2.6;"
-    "stroke-linejoin:round;stroke-linecap:round}.ovp-c2,.ovp-c3,.ovp-c4{fill:none;"
-    "stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}.ovp-c2{stroke:#18a874}"
-    ".ovp-c3{stroke:#7a5cf0}.ovp-c4{stroke:#8a8794;stroke-width:1.8}.ovp-m{fill:#18a874;"
-    "stroke:#8a8794;stroke-width:1}.ovp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,"
-    "monospace;font-size:15px;font-weight:600}.ovp-d{fill:#e0306f}.ovp-d2{fill:#18a874}"
-    ".ovp-d3{fill:#7a5cf0}.ovp-d4{fill:#8a8794}.ovp-b{fill:#e0306f99}.ovp-b2{fill:#18a87499}"
-    ".ovp-b3{fill:#7a5cf099}.ovp-b4{fill:#8a879473}.ovp-s{fill:#e0306f40}.ovp-s2{fill:#18a87440}"
-    ".ovp-s3{fill:#7a5cf040}.ovp-s4{fill:#8a879440}.ovp-bt{fill:#7f7c8a;font-size:13px;"
-    "font-weight:600}.ovp-lt{fill:#7f7c8a;font-size:13px}.ovp-k{fill:none;stroke:#8a8794;"
-    "stroke-width:2}.ovp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;"
-    "font-size:13px}.ovp-hp{fill:#e0306f}.ovp-hn{fill:#7a5cf0}.ovp-ht{fill:#7f7c8a;"
-    "font-family:ui-monospace,Menlo,Consolas,monospace}";
-static_assert(kStyle.size() == 1230);
+    ".ovp-g{stroke:#8a879455;stroke-width:1}.ovp-f{fill:none;stroke:#8a8794}.ovp-t{fill:#8582"
+    "8f;font-size:14px;font-weight:700}.ovp-l{fill:#7f7c8a;font-size:15px;font-weight:600}.ov"
+    "p-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round"
+    "}.ovp-c2,.ovp-c3,.ovp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap"
+    ":round}.ovp-c2{stroke:#18a874}.ovp-c3{stroke:#7a5cf0}.ovp-c4{stroke:#8a8794;stroke-width"
+    ":1.8}.ovp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}.ovp-mt{fill:#139060;font-size:15"
+    "px;font-weight:700}.ovp-d{fill:#e0306f}.ovp-d2{fill:#18a874}.ovp-d3{fill:#7a5cf0}.ovp-d4"
+    "{fill:#8a8794}.ovp-b{fill:#e0306f99}.ovp-b2{fill:#18a87499}.ovp-b3{fill:#7a5cf099}.ovp-b"
+    "4{fill:#8a879440}.ovp-s{fill:#e0306f26}.ovp-s2{fill:#18a87426}.ovp-s3{fill:#7a5cf026}.ov"
+    "p-s4{fill:#8a879426}.ovp-bt{fill:#7f7c8a;font-size:14px;font-weight:600}.ovp-lt{fill:#7f"
+    "7c8a;font-size:14px;font-weight:600}.ovp-k{fill:none;stroke:#8a8794;stroke-width:2}.ovp-"
+    "vt{fill:#139060;font-size:14px;font-weight:700}.ovp-hp{fill:#e0306f}.ovp-hn{fill:#7a5cf0"
+    "}.ovp-ht{font-family:ui-monospace,Menlo,Consolas,monospace}";
+
 
 // Every attribute number is finite: a coordinate the drawing could not compute (NaN, an
 // infinity, a value beyond any canvas) is written far outside the 520 x 340 canvas, where the
@@ -61,6 +64,37 @@ std::string replace_clip_ids(std::string_view body, std::string_view clip_id) {
 }
 
 }  // namespace
+
+Rgb tint(Rgb colour, double opacity) {
+  const double a = std::clamp(opacity, 0.0, 1.0);
+  return {colour.r * a + 255 * (1 - a), colour.g * a + 255 * (1 - a), colour.b * a + 255 * (1 - a)};
+}
+
+std::string hex_colour(Rgb colour) {
+  auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(colour.r), byte(colour.g), byte(colour.b));
+  return buf;
+}
+
+namespace {
+
+// WCAG 2 relative luminance of an sRGB colour of 0..255 channels.
+double luminance(Rgb c) {
+  auto lin = [](double v) {
+    v = std::clamp(v, 0.0, 255.0) / 255;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+}  // namespace
+
+std::string text_colour_on(Rgb fill) {
+  // Against black the ratio is (L + 0.05) / 0.05, against white 1.05 / (L + 0.05); they meet
+  // at L = 0.179, where both are 4.58.
+  return luminance(fill) > 0.179 ? "#000000" : "#ffffff";
+}
 
 std::string f0(double v) { return fixed(v, 0); }
 std::string f1(double v) { return fixed(v, 1); }

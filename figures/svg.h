@@ -32,6 +32,19 @@ void svg_document(std::string_view input_summary, std::string_view stem, std::ve
 // (which XML cannot carry) dropped, so every document is well-formed.
 std::string xml_escape(std::string_view text);
 
+// Colours of the palette for shapes whose text must read whatever the theme: a series colour
+// laid at an opacity over white is written as the opaque colour it gives, and the text on it
+// takes black or white, whichever contrasts more (at least 4.58:1 for any fill).
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+inline constexpr Rgb SERIES_PINK{224, 48, 111};    // #e0306f, series colour 1
+inline constexpr Rgb SERIES_VIOLET{122, 92, 240};  // #7a5cf0, series colour 3
+inline constexpr Rgb SERIES_GREY{138, 135, 148};   // #8a8794, the neutral grey
+Rgb tint(Rgb colour, double opacity);              // over white
+std::string hex_colour(Rgb colour);                // "#rrggbb"
+std::string text_colour_on(Rgb fill);              // "#000000" or "#ffffff"
+
 // The fixed-point forms of attribute numbers: correctly rounded from the double's exact
 // value (ties to even), a negative value keeping its sign ("-0.0").
 std::string f0(double v);

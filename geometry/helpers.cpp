@@ -341,6 +341,11 @@ bool exact_quotient(Int128 n, Int128 d, double& out) {
   return true;
 }
 
+bool nearest_quotient(const Rational& n, const Rational& d, double& out, bool* too_large) {
+  out = rational_to_f64(Rational(n / d), too_large);
+  return true;
+}
+
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
   // An integral double below 2^53 is its own shortest decimal text: no text to read.

@@ -134,6 +134,36 @@ using Int128 = __int128;  // GCC's and Clang's on 64-bit targets
 // that (|n| and 0 < |d| at most 2^53: both exact, the division rounds once), as a fraction's
 // float() does; false otherwise.
 bool exact_quotient(Int128 n, Int128 d, double& out);
+
+// ---- Exact predicates, written once over their number type ----
+//
+// A predicate on written values is one function template over N, the 128-bit integer or the
+// fraction, giving std::optional of its facts; filtered_exact runs it as a filtered predicate:
+// the fast filter in integers when every value is a small whole, then, when they are not or
+// the integer route cannot finish (a quotient beyond what one division of doubles gives), the
+// exact route on the fractions the values are written as, which always finishes. Both routes
+// evaluate the same expressions, so they cannot disagree. Write the expressions without
+// division (scale by the denominators instead) so that they hold in integers.
+inline int sgn(Int128 x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+// The double nearest to n / d, d nonzero: for integers as exact_quotient (false when it
+// cannot give it), for fractions always (*too_large set when it is beyond the doubles).
+inline bool nearest_quotient(Int128 n, Int128 d, double& out, bool* /*too_large*/ = nullptr) {
+  return exact_quotient(n, d, out);
+}
+bool nearest_quotient(const Rational& n, const Rational& d, double& out, bool* too_large = nullptr);
+
+template <size_t K, class Route>
+auto filtered_exact(const std::array<double, K>& written, Route&& route) {
+  using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
+  if (int64_t w[K]; small_wholes(written, w)) {
+    std::array<Int128, K> v;
+    for (size_t i = 0; i < K; i++) v[i] = w[i];
+    if (std::optional<Facts> facts = route(std::as_const(v))) return *facts;
+  }
+  std::array<Rational, K> v;
+  for (size_t i = 0; i < K; i++) v[i] = to_fraction(written[i]);
+  return *route(std::as_const(v));
+}
 // Fraction(x) for the other kinds: bool, int and big int exactly, a Fraction itself; a float
 // as above (NaN or an infinity fails as Fraction("nan") would).
 PyExpected<Rational> to_fraction(const PyValue& x);

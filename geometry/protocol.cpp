@@ -15,32 +15,19 @@ namespace ov {
 
 // ---- Binder ----
 
-Expected<BoundResult, PyError> bind_and_compute(const PyValue& args, const PyValue& kwargs,
-                                                std::span<const ParamSpec> params, ComputeBody body) {
-  auto positional = py_collect(args);
-  if (!positional) return unexpected(positional.error());
-  Kwargs kw;
-  PyStatus st = kwargs_update(kw, kwargs);
-  if (!st) return unexpected(st.error());
-  size_t m = positional->size(), n = params.size();
-  if (m > n) return unexpected(py_type_error("fn() takes fewer positional arguments"));
-
+Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span<const ParamSpec> params,
+                                                ComputeBody body) {
   std::vector<PyValue> bound;
-  bound.reserve(n);
-  for (size_t i = 0; i < m; i++) bound.push_back((*positional)[i]);
-  for (size_t i = m; i < n; i++) {
-    std::optional<PyValue> v = kwargs_pop(kw, params[i].name);
-    if (v) {
+  bound.reserve(params.size());
+  for (const ParamSpec& param : params) {
+    if (PyResult v = dict_get(inputs, param.name)) {
       bound.push_back(std::move(*v));
-    } else if (params[i].default_value) {
-      bound.push_back(py_float(*params[i].default_value));
+    } else if (param.default_value) {
+      bound.push_back(py_float(*param.default_value));
     } else {
-      std::string msg = "fn() missing argument ";
-      msg += params[i].name;
-      return unexpected(py_type_error(msg));
+      return unexpected(py_type_error("fn() missing argument " + std::string(param.name)));
     }
   }
-  if (!kw.empty()) return unexpected(py_type_error("fn() got an unexpected keyword argument"));
 
   PyResult r = body(bound);
   if (!r) return unexpected(r.error());
@@ -53,13 +40,6 @@ Expected<BoundResult, PyError> bind_and_compute(const PyValue& args, const PyVal
     rounded.emplace_back(k, std::move(*rv));
   }
   return BoundResult{*r, py_dict_from_pairs(std::move(rounded))};
-}
-
-PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
-                       ComputeBody body) {
-  Expected<BoundResult, PyError> b = bind_and_compute(args, kwargs, params, body);
-  if (!b) return unexpected(b.error());
-  return b->rounded;
 }
 
 // ---- Finisher ----

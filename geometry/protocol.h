@@ -1,8 +1,8 @@
 // The protocol every geometry procedure follows between `run` and the engine, one
 // implementation for every procedure row (geometry/procedures/rows.h):
-//   binder   bind_and_call            binds the keywords to the row's parameters with Python's
-//                                     call rules and fixed "fn()" error texts, calls the compute
-//                                     body and rounds every result value with round12;
+//   binder   bind_and_compute         binds the inputs to the row's parameters in row order (a
+//                                     default where one is absent), calls the compute body and
+//                                     rounds every result value with round12;
 //   finisher finish_with_check        turns a Value error into Refused (and numbers beyond
 //                                     doubles into a refusal saying so), any other error or a
 //                                     non-dict into InternalFailure, and a result dict into
@@ -48,12 +48,14 @@ struct BoundResult {
   PyValue rounded;
 };
 
-// The binder: binds args/kwargs to `params`, calls `body`, rebuilds its dict with round12.
-Expected<BoundResult, PyError> bind_and_compute(const PyValue& args, const PyValue& kwargs,
-                                                std::span<const ParamSpec> params, ComputeBody body);
-// The same, the rounded dict only.
-PyResult bind_and_call(const PyValue& args, const PyValue& kwargs, std::span<const ParamSpec> params,
-                       ComputeBody body);
+// The binder: each of `params` in order bound to the value of its name in `inputs` (the
+// check's inputs dict: the body shares its values, and inputs that are no parameter are never
+// looked at), or to its default when absent; then calls `body` and rebuilds its dict with
+// round12. A required parameter without a value is the Type error "fn() missing argument "
+// and its name (the OV_DEBUG line shows it): the engine supplies every required input, so
+// only a caller that bypasses the engine gets one.
+Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span<const ParamSpec> params,
+                                                ComputeBody body);
 
 // The finisher: writes `out` from the binder's (rounded) result. A Value error is a refusal
 // with its text; an Overflow or ZeroDivision error, or an output that is not finite, the

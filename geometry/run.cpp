@@ -39,19 +39,6 @@ const ProcedureRow* find_row(std::string_view id) {
   return it == index.end() ? nullptr : it->second;
 }
 
-// Keywords in parameter order, never the map's own order; other keys are not looked at. The
-// values are those of the check's inputs dict, shared rather than made twice (a long list is
-// a large value, and neither the body nor the check changes its inputs).
-PyValue keyword_arguments(const ProcedureRow& row, const PyValue& inputs) {
-  std::vector<std::pair<PyValue, PyValue>> pairs;
-  for (const ParamSpec& param : row.parameters()) {
-    PyResult value = dict_get(inputs, param.name);
-    if (!value) continue;
-    pairs.emplace_back(py_str_from(param.name), std::move(*value));
-  }
-  return py_dict_from_pairs(std::move(pairs));
-}
-
 }  // namespace
 
 std::vector<const ProcedureRow*> procedure_rows() {
@@ -75,11 +62,13 @@ std::vector<std::string_view> procedure_params(std::string_view id) {
   return out;
 }
 
-PyResult bind_procedure(std::string_view id, const PyValue& args, const PyValue& kwargs) {
+PyResult bind_procedure(std::string_view id, const ProcInputs& inputs) {
   const ProcedureRow* row = find_row(id);
   if (row == nullptr || row->body == nullptr)
     return unexpected(py_unsupported("no procedure " + std::string(id)));
-  return bind_and_call(args, kwargs, row->parameters(), row->body);
+  Expected<BoundResult, PyError> bound = bind_and_compute(inputs_dict(inputs), row->parameters(), row->body);
+  if (!bound) return unexpected(bound.error());
+  return bound->rounded;
 }
 
 ProcResult run(std::string_view id, const ProcInputs& inputs) {
@@ -95,8 +84,7 @@ void run(ProcResult& out, std::string_view id, const ProcInputs& inputs) {
     return;
   }
   const PyValue in = inputs_dict(inputs);
-  Expected<BoundResult, PyError> bound =
-      bind_and_compute(py_tuple_from_vec({}), keyword_arguments(*row, in), row->parameters(), row->body);
+  Expected<BoundResult, PyError> bound = bind_and_compute(in, row->parameters(), row->body);
   if (!bound) {
     finish_with_check(out, unexpected(bound.error()), in, row->check);
     return;

@@ -1,6 +1,6 @@
 // `run`: the geometry model's one entry for computing. It matches a procedure id exactly
 // against the rows of the registered topics (geometry/procedures/rows.h), passes the inputs
-// present as keyword arguments in the row's parameter order to the binder, and lets the
+// present to the binder, which takes them in the row's parameter order, and lets the
 // finisher write the ProcResult with the row's check.
 #pragma once
 
@@ -26,10 +26,10 @@ bool has_procedure(std::string_view id);
 // The parameter names of procedure `id` in binding order (empty for an unknown id).
 std::vector<std::string_view> procedure_params(std::string_view id);
 
-// The binder of procedure `id` alone: binds args/kwargs to its row's parameters, calls its
+// The binder of procedure `id` alone: binds the inputs to its row's parameters, calls its
 // body and rounds the result, as `run` does before finishing. An id without a row fails
 // with an Unsupported error.
-PyResult bind_procedure(std::string_view id, const PyValue& args, const PyValue& kwargs);
+PyResult bind_procedure(std::string_view id, const ProcInputs& inputs);
 
 // Every row of every registered topic, in registration order.
 std::vector<const ProcedureRow*> procedure_rows();

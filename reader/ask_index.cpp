@@ -73,7 +73,48 @@ CapEntry procedure_entry(const Procedure& p) {
   return e;
 }
 
+// The words after which a name's lead phrase qualifies its head rather than naming it.
+constexpr std::string_view HEAD_ENDING_WORDS[] = {"about", "across", "along", "among", "around", "at",
+                                                  "between", "by", "for", "from", "in", "into",
+                                                  "of", "on", "over", "per", "subtended", "through",
+                                                  "to", "under", "with"};
+
 }  // namespace
+
+std::vector<std::string> name_head_words(std::string_view name) {
+  std::vector<std::string> heads;
+  std::string last;
+  const auto close_part = [&] {
+    if (last.empty()) return;
+    const std::vector<std::string_view> parts = split_at_dashes(last);
+    const std::string word = normalize_word(without_apostrophes(parts.back()));
+    if (!word.empty() && !is_stopword(word) &&
+        std::find(heads.begin(), heads.end(), word) == heads.end())
+      heads.push_back(word);
+    last.clear();
+  };
+  int depth = 0;
+  for (const Token& t : tokenize_question(name)) {
+    if (t.text == "(") {
+      ++depth;
+    } else if (t.text == ")") {
+      depth = std::max(depth - 1, 0);
+    } else if (depth > 0) {
+      continue;
+    } else if (t.kind != TokenKind::Word) {
+      if (t.text == ":" || t.text == "," || t.text == "?") break;
+    } else if (std::find(std::begin(HEAD_ENDING_WORDS), std::end(HEAD_ENDING_WORDS), t.lower) !=
+               std::end(HEAD_ENDING_WORDS)) {
+      break;
+    } else if (t.lower == "and") {
+      close_part();
+    } else if (!is_stopword(t.lower)) {
+      last = t.lower;
+    }
+  }
+  close_part();
+  return heads;
+}
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
   InputSignature sig;
@@ -94,6 +135,7 @@ AskIndex build_ask_index(const Model& model) {
     for (const std::string& t : e.texts) e.text_words.push_back(key_words(t));
     e.key_lower = str_lower(e.key);
     e.name_lower = str_lower(e.name);
+    e.head_words = name_head_words(e.name);
   }
 
   // A word counts once per capability, whatever its fields and weights.
@@ -116,6 +158,14 @@ AskIndex build_ask_index(const Model& model) {
   for (const Json& form : pack.forms)
     if (std::optional<DocumentedForm> f = index_documented_forms(form, pack))
       index.documented_forms.push_back(std::move(*f));
+
+  // A procedure's first five fields and a relation's first four describe it; the rest are
+  // its examples, assumptions and method.
+  for (const CapEntry& e : index.caps) {
+    const size_t describing = e.kind == "procedure" ? 5 : 4;
+    for (size_t f = 0; f < describing && f < e.word_fields.size(); ++f)
+      for (const std::string& w : e.word_fields[f].words) insert_word(index.descriptive_words, w);
+  }
 
   for (const Relation& r : pack.relations)
     for (const RelationSymbol& s : r.symbols) insert_word(index.input_symbols, str_lower(s.name));

@@ -42,6 +42,9 @@ struct CapEntry {
   std::vector<std::vector<std::string>> text_words;
   std::string key_lower;
   std::string name_lower;
+  // The normalised head nouns of the name: what the capability is about ("cone" for "Cone:
+  // volume, ...", "angle" for "Solid angle of a cone", both of "Polygon angles and diagonals").
+  std::vector<std::string> head_words;
 };
 
 // The content words of a capability's name, sorted and unique, and their total weight.
@@ -60,6 +63,10 @@ struct AskIndex {
   std::vector<NameWords> name_words;  // parallel to caps
   std::unordered_map<std::string, float, WordHash, std::equal_to<>> word_weights;
   WordSet input_symbols;
+  // The words that describe some capability (its name, key, keywords, topic, family, symbols
+  // or meanings): the only words that can tell one capability from another. The words of
+  // documented questions and methods ("whose", "check", "cm") describe nothing.
+  WordSet descriptive_words;
   std::map<InputSignature, std::vector<std::string>> signatures;
 
   // The global weight of a word: 0 for a word outside every capability.
@@ -70,6 +77,11 @@ struct AskIndex {
 };
 
 AskIndex build_ask_index(const Model& model);
+
+// The head nouns of a capability name: the last word of each "and"-joined part of its lead
+// phrase, which ends at ":", ",", "?" or a preposition; parentheses are passed over and a
+// hyphenated word gives its last part. Normalised; none for a name of stopwords only.
+std::vector<std::string> name_head_words(std::string_view name);
 
 // The input signature of the required inputs (or all inputs), sorted, without ("*", "all").
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "engine/units.h"
 #include "reader/asked_output.h"
 #include "reader/phrases.h"
 #include "reader/word_context.h"
@@ -39,6 +40,16 @@ std::vector<std::string> dash_parts(std::string_view word) {
 
 bool is_plain_word(std::string_view w) { return is_stopword(w) || is_generic_noun(w); }
 
+// The words of the choices of the procedure's choice inputs ("dodecahedron"): words of the
+// capability as much as its name.
+WordSet choice_words(const Procedure& procedure) {
+  WordSet set;
+  for (const InputSpec& in : procedure.inputs)
+    if (in.type == "choice")
+      for (const std::string& choice : in.choices) add_key_words(set, choice);
+  return set;
+}
+
 }  // namespace
 
 WordSet question_word_set(const std::vector<Token>& tokens) {
@@ -65,7 +76,18 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   std::vector<std::string> parts;
   for (size_t i = 0; i + 1 < phrase.head.size(); ++i)
     for (std::string& p : dash_parts(phrase.head[i])) parts.push_back(std::move(p));
+  // Only a sibling result needs telling apart: another output whose head shares the noun
+  // ("lateral area" beside "total area"). A question that writes the output's own symbol
+  // ("width") names it whatever its modifiers.
+  const std::string noun = normalize_word(phrase.head.back());
+  const bool shared = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+    if (&o == output) return false;
+    const std::vector<Token> other = tokenize_question(o.meaning);
+    const PhraseWords words = read_phrase_words(other, 0, other.size());
+    return std::any_of(words.head.begin(), words.head.end(), [&](const std::string& w) { return normalize_word(w) == noun; });
+  });
   const WordSet q = question_word_set(tokens);
+  if (!shared || q.contains(normalize_word(lower_case(output->symbol)))) return;
   auto it = parts.begin();
   if (std::optional<std::string> missing = next_new_content_word(it, parts.end(), q))
     candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
@@ -109,6 +131,16 @@ std::optional<size_t> cap_position(const AskIndex& index, std::string_view key) 
   return std::nullopt;
 }
 
+// A word that fills a value rather than saying what is asked: the unit right after a
+// number ("3 cm") or a label before "=" or ":" ("a1 = 1").
+bool fills_value(const std::vector<Token>& tokens, size_t p) {
+  if (tokens[p].kind != TokenKind::Word) return false;
+  if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Symbol &&
+      (tokens[p + 1].text == "=" || tokens[p + 1].text == ":"))
+    return true;
+  return p > 0 && tokens[p - 1].kind == TokenKind::Number && units_parse(tokens[p].text).has_value();
+}
+
 std::string mention_doubt(std::string_view w) {
   return "the question asks about '" + std::string(w) + "', which this capability does not mention";
 }
@@ -119,17 +151,21 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
                          float distinct_threshold, Candidate& candidate) {
   const std::optional<size_t> cap = cap_position(index, procedure.key);
   if (!cap) return;
+  const WordSet choices = choice_words(procedure);
+  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || choices.contains(w); };
   const auto [start, end] = find_asked_clause(tokens);
-  for (const Token& t : tokens) {
-    if (!is_all_capitals(t)) continue;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (!is_all_capitals(t) || fills_value(tokens, p)) continue;
     const std::string w = normalize_word(t.lower);
-    if (index.word_weights.contains(w) && !cap_has_word(index.caps, *cap, w)) {
+    if (index.word_weights.contains(w) && !mentions(w)) {
       candidate.doubts.push_back(mention_doubt(w));
       return;
     }
   }
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
+    if (fills_value(tokens, p)) continue;
     if (t.kind == TokenKind::Symbol && t.text.size() == 1 && std::string_view("/+*|").find(t.text[0]) != std::string_view::npos) {
       candidate.doubts.push_back(mention_doubt(t.text));
       return;
@@ -140,8 +176,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       const std::string w = normalize_word(without_apostrophes(part));
       if (is_stopword(w) || code_point_count(w) < 2) continue;
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
-                           index.word_weight(w) >= distinct_threshold;
-      if (telling && !cap_has_word(index.caps, *cap, w)) {
+                           (index.word_weight(w) >= distinct_threshold && index.descriptive_words.contains(w));
+      if (telling && !mentions(w)) {
         candidate.doubts.push_back(mention_doubt(w));
         return;
       }
@@ -180,9 +216,14 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
       }
     if (sibling == nullptr) continue;
     const WordSet theirs = content_word_set(sibling->name);
+    // A word that ends one of theirs names their kind too: "circle" tells no smallest
+    // enclosing circle from a circumcircle, nor "radius" an inradius.
+    const auto names_theirs = [&](const std::string& w) {
+      return std::any_of(theirs.begin(), theirs.end(), [&](const std::string& t) { return t.ends_with(w); });
+    };
     std::vector<std::string> telling;
     for (const std::string& w : own)
-      if (!theirs.contains(w)) telling.push_back(w);
+      if (!names_theirs(w)) telling.push_back(w);
     if (telling.empty()) continue;
     std::sort(telling.begin(), telling.end());
     const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); });
@@ -217,15 +258,21 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     }
     const size_t shared = count_shared_words(asked, t);
     candidate.reader_score = static_cast<float>(shared) + (*candidate.target == procedure.primary ? 1.5f : 0.0f);
+    // The output's symbol parts say what it is too: "slant height" asks for slant_height,
+    // not for the input height.
+    if (target != nullptr)
+      for (std::string& part : symbol_parts(target->symbol))
+        if (!part.empty()) insert_word(t, std::move(part));
+    const size_t named = count_shared_words(asked, t);
     for (const InputSpec& in : procedure.inputs) {
-      if (count_shared_words(asked, input_words(in)) > shared) {
+      if (count_shared_words(asked, input_words(in)) > named) {
         candidate.doubts.push_back("the asked quantity is the input " + in.symbol);
         break;
       }
     }
   }
 
-  WordSet c;
+  WordSet c = choice_words(procedure);
   add_key_words(c, procedure.name);
   add_key_words(c, procedure.topic);
   for (const std::string& k : procedure.keywords) add_key_words(c, k);
@@ -255,7 +302,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   }
 
   if (phrase.qualifier.empty()) return;
-  WordSet e;
+  WordSet e = choice_words(procedure);
   add_key_words(e, procedure.name);
   for (const OutputSpec& o : procedure.outputs) {
     add_key_words(e, o.meaning);

@@ -41,6 +41,20 @@ WordSet output_words(const OutputSpec& output) {
   return set;
 }
 
+// Outputs tied for a point the question names ("the circumcentre": cx, "x of the
+// circumcentre", and cy) are that point's coordinates; the answer shows the point from its
+// first, the x one. Any other tie names no output.
+std::optional<std::string> first_coordinate(const std::vector<const OutputSpec*>& tied) {
+  std::string point;
+  for (size_t i = 0; i < tied.size(); ++i) {
+    const std::string& m = tied[i]->meaning;
+    const std::string axis(1, static_cast<char>('x' + i));
+    if (i > 2 || !m.starts_with(axis + " of ") || (i > 0 && m.substr(5) != point)) return std::nullopt;
+    point = m.substr(5);
+  }
+  return tied[0]->symbol;
+}
+
 std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
                                        const std::string& k) {
   std::vector<const OutputSpec*> candidates;
@@ -52,21 +66,22 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   if (candidates.empty())
     for (const OutputSpec& o : procedure.outputs) candidates.push_back(&o);
 
-  const OutputSpec* best = nullptr;
+  std::vector<const OutputSpec*> best;
   size_t best_count = 0;
-  bool tied = false;
   for (const OutputSpec* o : candidates) {
     const WordSet words = output_words(*o);
     if (!words.contains(k)) continue;
     const size_t count =
         static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& w) { return words.contains(w); }));
-    if (best == nullptr || count > best_count) {
-      best = o, best_count = count, tied = false;
+    if (best.empty() || count > best_count) {
+      best.assign(1, o);
+      best_count = count;
     } else if (count == best_count) {
-      tied = true;
+      best.push_back(o);
     }
   }
-  if (best != nullptr) return tied ? std::nullopt : std::optional<std::string>(best->symbol);
+  if (best.size() == 1) return best[0]->symbol;
+  if (!best.empty()) return first_coordinate(best);
 
   // No output holds the key: the capability's own name may be what the question asks for.
   if (procedure.outputs.empty() || last_head_word(procedure.name) != k) return std::nullopt;
@@ -112,7 +127,26 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
         break;
       }
   }
-  if (k) return read_by_key(procedure, keys, *k);
+  if (k) {
+    // "chord length": a key that is an output's own symbol names it, when the last key
+    // ("length") is none.
+    const auto symbol_of = [&](const std::string& w) -> const OutputSpec* {
+      for (const OutputSpec& o : procedure.outputs)
+        if (normalize_word(lower_case(o.symbol)) == w) return &o;
+      return nullptr;
+    };
+    if (symbol_of(*k) == nullptr) {
+      const OutputSpec* named = nullptr;
+      for (const std::string& w : keys) {
+        const OutputSpec* o = w == *k ? nullptr : symbol_of(w);
+        if (o == nullptr || o == named) continue;
+        if (named != nullptr) return std::nullopt;
+        named = o;
+      }
+      if (named != nullptr) return named->symbol;
+    }
+    return read_by_key(procedure, keys, *k);
+  }
   return read_by_clause(procedure, tokens);
 }
 

@@ -61,6 +61,58 @@ bool fits_list_input(const Json& value, const InputSpec& input) {
   return input.type == "vector" ? depth == 1 : depth == 2;
 }
 
+// Whether every number of the question carries a unit and the units with a dimension are one
+// and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
+// takes its number as written. Mixed units ("3 cm and 20 mm") and a bare number beside a unit
+// never do.
+bool one_unit_throughout(const std::vector<Token>& tokens) {
+  std::optional<std::string> unit;
+  for (size_t t = 0; t < tokens.size(); ++t) {
+    if (tokens[t].kind != TokenKind::Number || (t > 0 && tokens[t - 1].text == "^")) continue;
+    const std::optional<UnitReading> u = read_unit_after(tokens, tokens.size(), t);
+    if (!u) return false;
+    if (is_dimensionless(u->unit)) continue;
+    if (unit && *unit != u->unit_text) return false;
+    unit = u->unit_text;
+  }
+  return unit.has_value();
+}
+
+bool is_letter_word(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// The input a one-letter label stands for: the one whose meaning names that letter ("major
+// radius R" for R), else the one one-word symbol that begins with it ("r" for radius, "h" for
+// height). A letter that some meaning writes in the other case stays unread: "r" of a
+// spherical cap whose meaning calls the sphere's radius "R" may be the base's radius.
+const InputSpec* labelled_input(const Procedure& procedure, std::string_view label) {
+  if (label.size() != 1 || !is_letter_word(label)) return nullptr;
+  const std::string lower = lower_case(label);
+  const InputSpec* named = nullptr;
+  size_t named_count = 0;
+  bool other_case = false;
+  for (const InputSpec& in : procedure.inputs) {
+    for (const Token& t : tokenize_question(in.meaning)) {
+      if (t.kind != TokenKind::Word || t.text.size() != 1 || t.lower != lower) continue;
+      if (t.text == label) {
+        if (named != &in) named = &in, ++named_count;
+      } else {
+        other_case = true;
+      }
+    }
+  }
+  if (named_count == 1) return named;
+  if (named_count > 1 || other_case) return nullptr;
+  const InputSpec* first = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!input_in_class(in, InputClass::Numbers) || lower_case(in.symbol.substr(0, 1)) != lower) continue;
+    if (first != nullptr || in.symbol.size() < 2 || !is_letter_word(in.symbol)) return nullptr;
+    first = &in;
+  }
+  return first;
+}
+
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
 }  // namespace
@@ -70,6 +122,7 @@ bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() ==
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state) {
   const size_t n = tokens.size();
+  const bool one_unit = one_unit_throughout(tokens);
   for (size_t i = 0; i + 2 < n; ++i) {
     if (tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
     const size_t v = i + 2;
@@ -80,6 +133,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
         input = &in;
         break;
       }
+    if (input == nullptr) input = labelled_input(procedure, tokens[i].text);
     if (input == nullptr) {
       // Another capability's input name: this capability cannot place the value.
       const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;
@@ -103,7 +157,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
-          if (unit && !is_dimensionless(unit->unit)) {
+          if (unit && !is_dimensionless(unit->unit) && !one_unit) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
           }
@@ -457,9 +511,9 @@ struct FreeNumber {
 };
 
 // Whether the number may go to the input by its unit (and, for an integer, its value).
-bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number) {
+bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
-  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit)
+  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) || one_unit
                                          : number.unit && number.unit->unit.dim == kind->dim;
   if (!unit_fits) return false;
   return input.type != "integer" || (is_whole(token.value) && !number.percent);
@@ -516,6 +570,7 @@ InputValue number_value(const Pack& pack, const InputSpec& input, const Token& t
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state) {
   const size_t n = tokens.size();
+  const bool one_unit = one_unit_throughout(tokens);
   std::vector<FreeNumber> numbers;
   for (size_t t = 0; t < n; ++t) {
     if (tokens[t].kind != TokenKind::Number || state.consumed[t]) continue;
@@ -539,7 +594,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   for (size_t r = 0; r < numbers.size(); ++r)
     for (size_t c = 0; c < inputs.size(); ++c)
-      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r]))
+      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit))
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
   Assignment result = assign_unambiguous(scores, 1.5f);
 

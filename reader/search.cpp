@@ -201,6 +201,45 @@ std::string snippet_of(const CapEntry& cap, const WordSet& matched) {
   return snippet;
 }
 
+// The search's order. A capability that meets more of the query's words exactly comes first,
+// so that a near miss ("one" for "cone") or an unfinished word never lists an unrelated
+// capability above one that holds the word as typed. Among those, one whose name is headed by
+// an exact query word (Cone: ..., Tetrahedron from four vertices) comes before one where the
+// word only qualifies the head (Solid angle of a cone, Frustum of a cone); then by score,
+// equal scores by key.
+void order_by_evidence(std::vector<CapScore>& scored, const AskIndex& index,
+                       const std::vector<std::vector<Expansion>>& groups) {
+  struct Ranked {
+    CapScore entry;
+    size_t exact_words = 0;
+    bool head_met = false;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(scored.size());
+  for (const CapScore& s : scored) {
+    const CapEntry& cap = index.caps[s.cap];
+    Ranked r{s};
+    for (const std::vector<Expansion>& g : groups) {
+      bool met = false;
+      for (const Expansion& e : g) {
+        if (e.weight < 1.0f) continue;
+        for (const WordField& f : cap.word_fields) met = met || f.words.contains(e.word);
+        if (std::find(cap.head_words.begin(), cap.head_words.end(), e.word) != cap.head_words.end())
+          r.head_met = true;
+      }
+      if (met) ++r.exact_words;
+    }
+    ranked.push_back(std::move(r));
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
+    if (a.exact_words != b.exact_words) return a.exact_words > b.exact_words;
+    if (a.head_met != b.head_met) return a.head_met;
+    if (a.entry.score != b.entry.score) return a.entry.score > b.entry.score;
+    return index.caps[a.entry.cap].key < index.caps[b.entry.cap].key;
+  });
+  for (size_t i = 0; i < scored.size(); ++i) scored[i] = ranked[i].entry;
+}
+
 // Score x 1000 rounded half away from zero, over 1000, in double precision.
 double rounded_score(float score) {
   if (!std::isfinite(score)) return std::nan("");
@@ -249,7 +288,7 @@ std::vector<SearchRow> rank_capabilities(const Model& model, std::string_view qu
       }
     }
   }
-  order_by_score(scored, index, [](const CapScore& s) { return s.score; });
+  order_by_evidence(scored, index, groups);
 
   WordSet matched;
   for (const std::vector<Expansion>& g : groups)

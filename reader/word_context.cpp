@@ -28,9 +28,27 @@ bool labels_next_value(const Token& next) {
          (next.kind == TokenKind::Symbol && (next.text == "=" || next.text == ":"));
 }
 
+// The words people write for a measure instead of its noun: "12 cm tall", "6 high",
+// "30 long", "lat 40.7", "a 12-sided polygon".
+struct MeasureWord {
+  std::string_view word;
+  std::string_view noun;
+};
+constexpr std::array<MeasureWord, 9> MEASURE_WORDS = {{{"tall", "height"},
+                                                       {"high", "height"},
+                                                       {"long", "length"},
+                                                       {"wide", "width"},
+                                                       {"deep", "depth"},
+                                                       {"thick", "thickness"},
+                                                       {"lat", "latitude"},
+                                                       {"lon", "longitude"},
+                                                       {"sided", "side"}}};
+
 void append_context_word(std::vector<WeightedWord>& out, const Token& t, float weight) {
   for (std::string_view part : split_at_dashes(t.lower)) {
     std::string w = normalize_word(without_apostrophes(part));
+    for (const MeasureWord& m : MEASURE_WORDS)
+      if (w == m.word) w = m.noun;
     if (!is_stopword(w)) out.push_back({std::move(w), weight});
   }
 }

@@ -1,10 +1,10 @@
 // The value runtime's core: the dynamic value `PyValue` with Python semantics, the error
 // `PyError`, constructors and accessors, truthiness, equality, conversions, iteration, the
-// per-thread work budget, calls and keyword arguments, JSON interop, text (str/repr),
+// per-thread work budget, calls, JSON interop, text (str/repr),
 // ordering and the arithmetic operators. Implemented across runtime/py_*.cpp by role:
 //   py_value.cpp   values, errors, budget, conversions, equality, iteration
 //   py_text.cpp    str() / repr() and the decimal text of big ints
-//   py_call.cpp    calls, Kwargs, SelfRef, py_to_json
+//   py_call.cpp    calls, SelfRef, py_to_json
 //   py_compare.cpp three-way comparison, < and <=, min/max, sorting
 //   py_arith.cpp   + - * / // % ** unary -, abs(), +=, vector_norm, rational_horner
 // Values are single-threaded: reference counts are plain counters.
@@ -46,7 +46,6 @@ inline constexpr std::string_view NAN_RATIO = "cannot convert NaN to integer rat
 inline constexpr std::string_view NOT_ITERABLE = "object is not iterable";
 inline constexpr std::string_view NOT_CALLABLE = "object is not callable";
 inline constexpr std::string_view WORK_LIMIT_TEXT = "work limit";
-inline constexpr std::string_view NOT_A_MAPPING = "argument after ** must be a mapping";
 inline constexpr std::string_view SCOPE_ENDED = "a recursive inner function called after its scope ended";
 inline constexpr std::string_view NOT_SUPPORTED_LT = "'<' not supported";
 inline constexpr std::string_view NAN_ORDER = "nan";
@@ -433,11 +432,6 @@ struct MapCallState {
   std::optional<PyError> error;
 };
 std::optional<PyValue> map_call_next(MapCallState& st);
-
-// Ordered (name, value) pairs; duplicates allowed.
-using Kwargs = std::vector<std::pair<PyValue, PyValue>>;
-PyStatus kwargs_update(Kwargs& kw, const PyValue& dict);
-std::optional<PyValue> kwargs_pop(Kwargs& kw, std::string_view name);
 
 // The cell through which a recursive inner function reaches itself: a weak reference, so
 // the function and its cell form no cycle.

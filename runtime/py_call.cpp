@@ -1,6 +1,6 @@
-// Calling function values, mapping a function over items, the keyword list of compiled
-// binders, the weak self-reference cell of recursive inner functions, and the two
-// conversions at the runtime's edge: procedure inputs in, JSON values out.
+// Calling function values, mapping a function over items, the weak self-reference cell of
+// recursive inner functions, and the two conversions at the runtime's edge: procedure inputs
+// in, JSON values out.
 #include <cmath>
 
 #include "base/json.h"
@@ -33,25 +33,6 @@ std::optional<PyValue> map_call_next(MapCallState& st) {
     return std::nullopt;
   }
   return std::move(*r);
-}
-
-// ---- Keyword arguments ------------------------------------------------------------------
-
-PyStatus kwargs_update(Kwargs& kw, const PyValue& dict) {
-  if (!dict.is_dict()) return unexpected(py_type_error(pymsg::NOT_A_MAPPING));
-  for (const auto& kv : dict.dict_items()) kw.push_back(kv);
-  return {};
-}
-
-std::optional<PyValue> kwargs_pop(Kwargs& kw, std::string_view name) {
-  for (auto it = kw.begin(); it != kw.end(); ++it) {
-    if (it->first.is_str() && it->first.str() == name) {
-      PyValue v = std::move(it->second);
-      kw.erase(it);
-      return v;
-    }
-  }
-  return std::nullopt;
 }
 
 // ---- Self references --------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // ov-figures: the figures of solve requests from the command line. Reads one request per
 // line ({"key", "inputs", "target"}), solves it, and writes one JSON line per request:
 // {"outcome": the answer's outcome, "figures": [{"slug", "title", "caption", "svg"}, ...]},
-// the figures the page would show for the light theme. With --png DIR it also writes each
-// figure's raster (scale 1) as DIR/<slug>.png; a figure that cannot be drawn gets no file.
+// the figures the page would show for the light theme, or with --theme dark for the dark one
+// (the SVG with the dark greys). With --png DIR it also writes each figure's raster (scale 1)
+// on the theme's card colour as DIR/<slug>.png; a figure that cannot be drawn gets no file.
 // With --pack FILE the requests are solved against the question pack in FILE instead of the
 // geometry model: one of the figure fixture packs (tests/figures/data/*_pack.json), whose
 // native procedures are computed by the fixtures' compiled runs, or any pack of closed forms.
@@ -17,12 +18,17 @@
 #include "engine/engine.h"
 #include "engine/pack.h"
 #include "figures/make.h"
+#include "figures/render.h"
 #include "geometry/model.h"
 #include "tests/figures/fixtures/fixture_runs.h"
 
 namespace {
 
-bool write_png(const ov::FigureRaster& raster, const std::string& path) {
+// The figure card's colour in each theme, as the page fills it.
+constexpr uint32_t kLightCard = 0xFFFFFF, kDarkCard = 0x1D1C25;
+
+// The figure's raster over an opaque background of the card it is shown on.
+bool write_png(const ov::FigureRaster& raster, const std::string& path, uint32_t card_rgb) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(raster.width), static_cast<int>(raster.height));
   unsigned char* data = cairo_image_surface_get_data(surface);
@@ -32,8 +38,11 @@ bool write_png(const ov::FigureRaster& raster, const std::string& path) {
     for (uint32_t x = 0; x < raster.width; ++x) {
       const uint8_t* p = &raster.pixels[(static_cast<size_t>(y) * raster.width + x) * 4];
       const uint32_t a = p[3];
-      auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * a + 127) / 255); };
-      row[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
+      auto over = [&](uint8_t c, int shift) {
+        const uint32_t bg = (card_rgb >> shift) & 0xFF;
+        return static_cast<uint32_t>((c * a + bg * (255 - a) + 127) / 255);
+      };
+      row[x] = 0xFF000000u | (over(p[0], 16) << 16) | (over(p[1], 8) << 8) | over(p[2], 0);
     }
   }
   cairo_surface_mark_dirty(surface);
@@ -47,13 +56,17 @@ bool write_png(const ov::FigureRaster& raster, const std::string& path) {
 int main(int argc, char** argv) {
   std::string png_dir;
   const char* pack_path = nullptr;
+  bool dark = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
       png_dir = argv[++i];
     } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc) {
       pack_path = argv[++i];
+    } else if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "dark") == 0 || std::strcmp(argv[i + 1], "light") == 0)) {
+      dark = std::strcmp(argv[++i], "dark") == 0;
     } else {
-      std::fprintf(stderr, "usage: ov-figures [--pack FILE] [--png DIR] < requests.jsonl\n");
+      std::fprintf(stderr, "usage: ov-figures [--pack FILE] [--png DIR] [--theme light|dark] < requests.jsonl\n");
       return 2;
     }
   }
@@ -81,13 +94,14 @@ int main(int argc, char** argv) {
       auto request = ov::json_parse(line);
       for (ov::Figure& f : ov::figures_of_request(model, *request)) {
         if (!png_dir.empty())
-          if (auto raster = ov::render_figure(f.svg, false, 1.0f))
-            if (!write_png(*raster, png_dir + "/" + f.slug + ".png"))
+          if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
+            if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard))
               std::fprintf(stderr, "ov-figures: cannot write %s/%s.png\n", png_dir.c_str(), f.slug.c_str());
         ov::Json fig = ov::Json::object();
         fig.set("slug", ov::Json(f.slug));
         fig.set("title", ov::Json(f.title));
         fig.set("caption", ov::Json(f.caption));
+        if (dark) ov::swap_to_dark_greys(f.svg);
         fig.set("svg", ov::Json(f.svg));
         figures.push_back(std::move(fig));
       }

@@ -1399,125 +1399,149 @@ int incircle_exact(const std::array<mpz_class, 2>& a, const std::array<mpz_class
   return sgn(det);
 }
 
-enum class Position { General, Collinear, Concyclic };
-
-// Every triple, then every quadruple, in lexicographic index order, until the first that is
-// degenerate; `steps` counts the work of the tests made.
-Position first_degeneracy(std::span<const Pt> pts, uint64_t& steps) {
+// Whether any three points are collinear, by every triple in lexicographic index order, up to
+// the first collinear one; `steps` counts the tests made.
+bool collinear_triple_in_order(std::span<const Pt> pts, ListOrientation& orient, uint64_t& steps) {
   const size_t n = pts.size();
-  ListOrientation orient(pts);
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b < n; b++)
       for (size_t c = b + 1; c < n; c++) {
         steps += 8;
-        if (orient(a, b, c) == 0) return Position::Collinear;
+        if (orient(a, b, c) == 0) return true;
       }
+  return false;
+}
+
+// The bound E below for the points, or inf where it does not hold.
+double key_error(std::span<const Pt> pts) {
+  double M = 0.0;
+  for (const Pt& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  return M <= 0x1p400 && M >= 0x1p-400 ? 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
+}
+
+// The coordinates of at most 25 points, padded with zeros to whole groups of four lanes.
+struct SmallCoords {
+  alignas(32) double x[28] = {}, y[28] = {};
+  explicit SmallCoords(std::span<const Pt> pts) {
+    for (size_t k = 0; k < pts.size(); k++) x[k] = pts[k].x, y[k] = pts[k].y;
+  }
+};
+
+typedef int64_t v4l __attribute__((vector_size(32)));
+
+// Lanes k .. k + 3 that lie below n.
+inline v4l lanes_below(size_t k, size_t n) {
+  const int64_t b = static_cast<int64_t>(n) - static_cast<int64_t>(k);
+  return v4l{0, 1, 2, 3} < v4l{b, b, b, b};
+}
+
+inline bool all_lanes(const v4l& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; }
+
+inline v4d splat(double v) { return v4d{v, v, v, v}; }
+
+inline v4d abs4(const v4d& v) { return v < 0 ? -v : v; }
+
+// Whether no three points are collinear, proved by doubles: every exact cross product
+// (b - a) x (c - a) of the decimals lies within E of its double (see circle_keys).
+OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, double E) {
+  const v4d limit = splat(2 * E);
+  v4l apart = v4l{-1, -1, -1, -1};
+  for (size_t a = 0; a < n; a++)
+    for (size_t b = a + 1; b < n; b++) {
+      const v4d ax = splat(p.x[a]), ay = splat(p.y[a]), bx = splat(p.x[b] - p.x[a]), by = splat(p.y[b] - p.y[a]);
+      for (size_t c = b + 1; c < n; c += 4) {
+        v4d lx, ly;
+        const v4d cross = bx * (load4(ly, p.y + c) - ay) - by * (load4(lx, p.x + c) - ax);
+        apart &= (abs4(cross) > limit) | ~lanes_below(c, n);
+      }
+    }
+  return all_lanes(apart);
+}
+
+// For the pair a, b and each later point c: the circles through a and b are those whose
+// centre is m + t * rot90(b - a), m the midpoint, and the one through c has
+// t_c = (c - a).(c - b) / (2 (b - a) x (c - a)); a fourth point d lies on it exactly when
+// t_d = t_c (no three points being collinear). Each t_c comes with a bound on its distance
+// from the exact t of the decimals: every exact difference of two decimals lies within 4uM of
+// its double (u = 2^-53, M the largest coordinate magnitude: each decimal half an ulp from its
+// double, the subtraction's rounding), so each dot or cross product of such differences lies
+// within E = 64uM^2 of its exact value, and t within (|N| + |D|) E / (2 |D| (|D| - E)) plus its
+// own rounding. Taken here as twice (|N| + |D|) E / D^2 (1 + 4E / |D|) + 4u|t|, for |D| > 4E
+// (1 / (1 - x) <= 1 + 2x for x <= 1/2; the factor 2 covers the rounding of the bound itself);
+// inf otherwise. M within 2^+-400 keeps every product finite and an underflow far below E.
+// Keys are written for whole groups of four lanes from `from` rounded down.
+OV_VECTOR_CLONES void circle_keys(const SmallCoords& p, size_t from, size_t n, size_t a, size_t b, double E,
+                                  double* t, double* err) {
+  const v4d ax = splat(p.x[a]), ay = splat(p.y[a]), px = splat(p.x[b]), py = splat(p.y[b]);
+  const v4d bx = splat(p.x[b] - p.x[a]), by = splat(p.y[b] - p.y[a]), vE = splat(E), u4 = splat(2 * DBL_EPSILON);
+  for (size_t c = from & ~size_t{3}; c < n; c += 4) {
+    v4d lx, ly;
+    load4(lx, p.x + c), load4(ly, p.y + c);
+    const v4d cax = lx - ax, cay = ly - ay, cbx = lx - px, cby = ly - py;
+    const v4d N = cax * cbx + cay * cby, D = bx * cay - by * cax;
+    const v4d inv = 1 / D, tc = N * (0.5 * inv), aD = abs4(D), ai = abs4(inv);
+    const v4d e = 2 * (abs4(N) + aD) * vE * (ai * ai) * (1 + 4 * vE * ai) + u4 * abs4(tc);
+    const v4d inf = splat(INFINITY);
+    const v4d ec = aD > 4 * vE ? e : inf;
+    __builtin_memcpy(t + c, &tc, sizeof tc);
+    __builtin_memcpy(err + c, &ec, sizeof ec);
+  }
+}
+
+// Whether every two keys in [from, n) are proved apart (their distance above the sum of
+// their bounds; a key that is not a number never is).
+OV_VECTOR_CLONES bool keys_apart(const double* t, const double* err, size_t from, size_t n) {
+  v4l apart = v4l{-1, -1, -1, -1};
+  for (size_t c = from; c + 1 < n; c++) {
+    const v4d tc = splat(t[c]), ec = splat(err[c]);
+    for (size_t d = c + 1; d < n; d += 4) {
+      v4d lt, le;
+      apart &= (abs4(load4(lt, t + d) - tc) > load4(le, err + d) + ec) | ~lanes_below(d, n);
+    }
+  }
+  return all_lanes(apart);
+}
+
+// The first d in [from, n) whose key may equal t (its distance from t not above the two
+// bounds, or not a number); n when there is none.
+size_t first_near_key(const double* t, const double* err, size_t from, size_t n, double tc, double ec) {
+  for (size_t d = from; d < n; d++)
+    if (!(std::fabs(t[d] - tc) > err[d] + ec)) return d;
+  return n;
+}
+
+// Whether any four points are concyclic, by every quadruple in lexicographic index order, up
+// to the first concyclic one; `steps` counts the tests made. No three points may be
+// collinear; E is key_error's bound. A pair a, b whose keys are all proved apart has no
+// concyclic quadruple; elsewhere a quadruple whose two keys are not proved apart gets the
+// in-circle test, exact on the decimals.
+bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& steps) {
+  const size_t n = pts.size();
+  const SmallCoords xy(pts);
+  alignas(32) double t[32], err[32];
   std::vector<std::array<mpz_class, 2>> X;  // the exact points, made when a test needs them
   for (size_t a = 0; a < n; a++)
-    for (size_t b = a + 1; b < n; b++)
-      for (size_t c = b + 1; c < n; c++)
+    for (size_t b = a + 1; b < n; b++) {
+      circle_keys(xy, b + 1, n, a, b, E, t, err);
+      if (keys_apart(t, err, b + 1, n)) {
+        const uint64_t m = n - b - 1;
+        steps += 40 * (m * (m - 1) / 2);
+        continue;
+      }
+      for (size_t c = b + 1; c < n; c++) {
         for (size_t d = c + 1; d < n; d++) {
+          const size_t near = first_near_key(t, err, d, n, t[c], err[c]);
+          steps += 40 * (near - d);
+          if (near == n) break;
+          d = near;
           steps += 40;
           if (incircle_filter(pts[a], pts[b], pts[c], pts[d]) != 0) continue;
           if (X.empty()) X = integer_points(pts);
-          if (incircle_exact(X[a], X[b], X[c], X[d]) == 0) return Position::Concyclic;
+          if (incircle_exact(X[a], X[b], X[c], X[d]) == 0) return true;
         }
-  return Position::General;
-}
-
-// One key of a sorted run: its value, and the point it stands for.
-struct Keyed {
-  double key;
-  uint32_t index;
-};
-
-// Insertion sort: the runs are short (at most 24 keys).
-void sort_keys(Keyed* k, size_t m) {
-  for (size_t i = 1; i < m; i++) {
-    const Keyed v = k[i];
-    size_t j = i;
-    for (; j > 0 && v.key < k[j - 1].key; j--) k[j] = k[j - 1];
-    k[j] = v;
-  }
-}
-
-// Whether no three points are collinear: the directions from each point a to the points
-// after it, turned into one half-plane, sorted by a pseudo-angle, and each neighbour pair
-// proved to turn strictly counterclockwise. A strictly increasing chain of exact angles holds
-// no two equal ones, so two parallel directions (three collinear points) cannot hide between
-// rounded keys. False also when a neighbour pair is out of order (the keys' rounding).
-bool no_collinear_triple(std::span<const Pt> pts, ListOrientation& orient) {
-  const size_t n = pts.size();
-  Keyed keys[32];
-  int8_t flip[32];
-  for (size_t a = 0; a + 2 < n; a++) {
-    size_t m = 0;
-    for (size_t b = a + 1; b < n; b++) {
-      double dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y;
-      // The sign of a difference of doubles is that of the decimals' difference.
-      const bool turn = dy < 0 || (dy == 0 && dx < 0);
-      flip[b] = turn ? -1 : 1;
-      if (turn) dx = -dx, dy = -dy;
-      keys[m++] = Keyed{1.0 - dx / (std::fabs(dx) + dy), static_cast<uint32_t>(b)};
-    }
-    sort_keys(keys, m);
-    for (size_t k = 0; k + 1 < m; k++) {
-      const uint32_t u = keys[k].index, w = keys[k + 1].index;
-      if (flip[u] * flip[w] * orient(a, u, w) <= 0) return false;
-    }
-  }
-  return true;
-}
-
-// Whether no four points are concyclic, once no three are collinear. For the two first
-// points a, b of a quadruple, the circles through a and b are those whose centre is
-// m + t * rot90(b - a), m the midpoint; the circle through a third point c has
-// t_c = (c - a).(c - b) / (2 (b - a) x (c - a)), and d lies on it exactly when t_d = t_c. Sorted
-// by rounded t, each neighbour pair is proved strictly increasing, by the keys' error bound
-// or else by the exact in-circle sign: sign(t_d - t_c) = -sign(incircle(a, b, c, d)) *
-// sign(orient(a, b, c)) * sign(orient(a, b, d)). False when a pair is equal or out of order.
-//
-// The bound: every exact difference of two decimals lies within 4uM of its double (u = 2^-53,
-// M the largest coordinate magnitude: each decimal half an ulp from its double, the
-// subtraction's rounding), so each dot or cross product of such differences lies within
-// E = 64uM^2 of its exact value, and t within (|N| + |D|) E / (|D| (|D| - E)) + 4u|t| (twice
-// the first-order bound, for the rounding of the bound itself). M is kept within 2^+-400, so
-// no product overflows and an underflow loses far less than E.
-bool no_concyclic_quadruple(std::span<const Pt> pts, ListOrientation& orient,
-                            std::vector<std::array<mpz_class, 2>>& X) {
-  const size_t n = pts.size();
-  double M = 0.0;
-  for (const Pt& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
-  if (!(M <= 0x1p400 && M >= 0x1p-400)) return false;
-  const double E = 64 * (DBL_EPSILON / 2) * M * M, u4 = 2 * DBL_EPSILON;
-  Keyed keys[32];
-  double err[32];
-  for (size_t a = 0; a + 3 < n; a++)
-    for (size_t b = a + 1; b + 2 < n; b++) {
-      const double bx = pts[b].x - pts[a].x, by = pts[b].y - pts[a].y;
-      size_t m = 0;
-      for (size_t c = b + 1; c < n; c++) {
-        const double cax = pts[c].x - pts[a].x, cay = pts[c].y - pts[a].y;
-        const double cbx = pts[c].x - pts[b].x, cby = pts[c].y - pts[b].y;
-        const double N = cax * cbx + cay * cby, D = bx * cay - by * cax;
-        const double t = N / (2 * D);
-        const double aD = std::fabs(D);
-        err[c] = aD > 2 * E ? (std::fabs(N) + aD) * E / (aD * (aD - E)) + u4 * std::fabs(t) : INFINITY;
-        keys[m++] = Keyed{t, static_cast<uint32_t>(c)};
-      }
-      sort_keys(keys, m);
-      for (size_t k = 0; k + 1 < m; k++) {
-        const uint32_t c = keys[k].index, d = keys[k + 1].index;
-        if (keys[k + 1].key - keys[k].key > 1.01 * (err[c] + err[d])) continue;
-        int s = incircle_filter(pts[a], pts[b], pts[c], pts[d]);
-        if (s == 0) {
-          if (X.empty()) X = integer_points(pts);
-          s = incircle_exact(X[a], X[b], X[c], X[d]);
-        }
-        if (-s * orient(a, b, c) * orient(a, b, d) <= 0) return false;
       }
     }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -1526,23 +1550,23 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   OV_TRY(pts, parse_points(points, "points", 3, 25));
   if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
   const uint64_t n = pts.size();
-  // General position proved by sorting in O(n^3 log n); a degenerate or unsettled set goes
-  // through every triple and quadruple in order, which finds the first degenerate one. The
-  // steps are those of the exhaustive tests either way.
-  uint64_t steps = 8 * (n * (n - 1) * (n - 2) / 6) + 40 * (n * (n - 1) * (n - 2) * (n - 3) / 24);
-  ListOrientation orient(pts);
-  std::vector<std::array<mpz_class, 2>> X;
-  if (!no_collinear_triple(pts, orient) || !no_concyclic_quadruple(pts, orient, X)) {
-    steps = 0;
-    const Position p = first_degeneracy(pts, steps);
-    if (p == Position::Collinear) {
+  // Triples and quadruples are ruled out by doubles with error bounds where these settle them
+  // (O(n^3)), the rest tested exactly in the same order. The steps are those of the
+  // exhaustive tests.
+  uint64_t steps = 0;
+  const double E = key_error(pts);
+  if (crosses_apart_from_zero(SmallCoords(pts), n, E)) {
+    steps = 8 * (n * (n - 1) * (n - 2) / 6);
+  } else {
+    ListOrientation orient(pts);
+    if (collinear_triple_in_order(pts, orient, steps)) {
       OV_TRY_OK(charge_steps(steps));
       return unexpected(value_error("three points are collinear: not in general position"));
     }
-    if (p == Position::Concyclic) {
-      OV_TRY_OK(charge_steps(steps));
-      return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
-    }
+  }
+  if (concyclic_quadruple_in_order(pts, E, steps)) {
+    OV_TRY_OK(charge_steps(steps));
+    return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
   }
   OV_TRY_OK(charge_steps(steps + 6));
   const int64_t N = static_cast<int64_t>(n), h = static_cast<int64_t>(monotone_hull(pts).size());

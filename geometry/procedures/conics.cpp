@@ -3,6 +3,8 @@
 // compute body <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "geometry/helpers.h"
@@ -23,66 +25,59 @@ constexpr std::string_view CONIC_NAMES[] = {"A", "B", "C", "D", "E", "F"};
 
 using Coefficients = std::array<Rational, 6>;
 
+// 4 det of the conic's 3x3 matrix [[A, B/2, D/2], [B/2, C, E/2], [D/2, E/2, F]].
+template <class N>
+N det_times_4(const std::array<N, 6>& c) {
+  const auto& [A, B, C, D, E, F] = c;
+  return 4 * A * C * F - A * E * E - B * B * F + B * D * E - C * D * D;
+}
+
 // The type of A x^2 + B xy + C y^2 + D x + E y + F = 0 by the determinant of its 3x3 matrix
-// and the discriminant of its quadratic part. A zero determinant wins: a point, a pair of
+// and the discriminant of its quadratic part (both times 4: no division, so the same
+// expressions hold in integers and in fractions). A zero determinant wins: a point, a pair of
 // lines and "x^2 + 1 = 0" are all degenerate, and "empty" is a non-degenerate ellipse-type
 // equation without real points.
-std::string_view classify_conic(const Coefficients& c) {
+template <class N>
+std::string_view classify_conic(const std::array<N, 6>& c) {
   const auto& [A, B, C, D, E, F] = c;
-  const Rational d2 = A * C - B * B / 4;
-  const Rational h = B / 2;
-  const Rational det = A * (C * F - E * E / 4) - h * (h * F - E * D / 4) + (D / 2) * (h * E / 2 - C * D / 2);
-  if (sgn(det) == 0) return "degenerate";
+  const N d2 = 4 * A * C - B * B;  // 4 (AC - B^2/4)
+  const int det = sgn(det_times_4(c));
+  if (det == 0) return "degenerate";
   if (sgn(d2) > 0) {
-    if (sgn((A + C) * det) > 0) return "empty";
+    if (sgn(N(A + C)) * det > 0) return "empty";
     return A == C && sgn(B) == 0 ? "circle" : "ellipse";
   }
   return sgn(d2) == 0 ? "parabola" : "hyperbola";
 }
 
-// The coefficients as small whole numbers (the usual case), when every one is a float that
-// is such: the signs the exact fractions decide are then those of integer expressions, the
-// determinant's times 4 and the centre's value times q^2.
-bool small_coefficients(std::span<const PyValue> v, int64_t (&w)[6]) {
+// The check's second route to the type: the centre (x0, y0) = (X / q, Y / q) of a central
+// conic and the value Fc of the equation there, as Fc q^2 (of Fc's sign); the determinant
+// only for the non-central ones.
+template <class N>
+std::string_view check_conic_type(const std::array<N, 6>& c) {
+  const auto& [A, B, C, D, E, F] = c;
+  const N q = 4 * A * C - B * B;
+  if (sgn(q) == 0) return sgn(det_times_4(c)) == 0 ? "degenerate" : "parabola";
+  const N X = B * E - 2 * C * D, Y = B * D - 2 * A * E;
+  const int fc = sgn(N(A * X * X + B * X * Y + C * Y * Y + D * X * q + E * Y * q + F * q * q));
+  if (fc == 0) return "degenerate";
+  if (sgn(q) > 0) return (fc > 0) == (sgn(A) > 0) ? "empty" : (A == C && sgn(B) == 0 ? "circle" : "ellipse");
+  return "hyperbola";
+}
+
+// The coefficients as 128-bit integers when every one is a float that is a small whole number
+// (the usual case): then the routes above need no fractions. The fast filter of the two.
+std::optional<std::array<Int128, 6>> small_coefficients(std::span<const PyValue> v) {
   double xs[6];
   for (size_t i = 0; i < 6; i++) {
-    if (!v[i].is_float()) return false;
+    if (!v[i].is_float()) return std::nullopt;
     xs[i] = v[i].float_value();
   }
-  return small_wholes(xs, w);
-}
-
-int sign(Int128 x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
-
-// 4 det of the conic's 3x3 matrix.
-Int128 det_times_4(const int64_t (&w)[6]) {
-  const Int128 A = w[0], B = w[1], C = w[2], D = w[3], E = w[4], F = w[5];
-  return 4 * A * C * F - A * E * E - B * B * F + B * D * E - C * D * D;
-}
-
-// classify_conic on small whole coefficients.
-std::string_view classify_small_conic(const int64_t (&w)[6]) {
-  const Int128 A = w[0], B = w[1], C = w[2];
-  const Int128 d2 = 4 * A * C - B * B;  // 4 (AC - B^2/4)
-  const int det = sign(det_times_4(w));
-  if (det == 0) return "degenerate";
-  if (d2 > 0) {
-    if (sign(A + C) * det > 0) return "empty";
-    return A == C && B == 0 ? "circle" : "ellipse";
-  }
-  return d2 == 0 ? "parabola" : "hyperbola";
-}
-
-// The check's type on small whole coefficients: x0 = X / q, y0 = Y / q, and Fc q^2.
-std::string_view check_small_conic(const int64_t (&w)[6]) {
-  const Int128 A = w[0], B = w[1], C = w[2], D = w[3], E = w[4], F = w[5];
-  const Int128 q = 4 * A * C - B * B;
-  if (q == 0) return det_times_4(w) == 0 ? "degenerate" : "parabola";
-  const Int128 X = B * E - 2 * C * D, Y = B * D - 2 * A * E;
-  const int fc = sign(A * X * X + B * X * Y + C * Y * Y + D * X * q + E * Y * q + F * q * q);
-  if (fc == 0) return "degenerate";
-  if (q > 0) return (fc > 0) == (A > 0) ? "empty" : (A == C && B == 0 ? "circle" : "ellipse");
-  return "hyperbola";
+  int64_t w[6];
+  if (!small_wholes(xs, w)) return std::nullopt;
+  std::array<Int128, 6> out;
+  for (size_t i = 0; i < 6; i++) out[i] = w[i];
+  return out;
 }
 
 PyExpected<Coefficients> exact_coefficients(std::span<const PyValue> v) {
@@ -98,11 +93,11 @@ PyResult conic_classify(const PyValue& A, const PyValue& B, const PyValue& C, co
                         const PyValue& E, const PyValue& F) {
   const PyValue v[] = {A, B, C, D, E, F};
   for (size_t i = 0; i < 6; i++) OV_TRY_OK(require_finite(v[i], CONIC_NAMES[i]));
-  if (int64_t w[6]; small_coefficients(v, w)) {
-    if (w[0] == 0 && w[1] == 0 && w[2] == 0)
+  if (std::optional<std::array<Int128, 6>> w = small_coefficients(v)) {
+    if ((*w)[0] == 0 && (*w)[1] == 0 && (*w)[2] == 0)
       return unexpected(py_value_error("A, B and C are all 0: the equation is not quadratic"));
     OV_TRY_OK(charge_steps(29));
-    return result_dict({{"type", py_str_from(classify_small_conic(w))}});
+    return result_dict({{"type", py_str_from(classify_conic(*w))}});
   }
   OV_TRY(c, exact_coefficients(v));
   if (sgn(c[0]) == 0 && sgn(c[1]) == 0 && sgn(c[2]) == 0)
@@ -120,26 +115,12 @@ PyResult check_conic_classify(const PyValue& inputs, const PyValue& outputs) {
     OV_TRY(x, dict_get(inputs, CONIC_NAMES[i]));
     v[i] = std::move(x);
   }
-  if (int64_t w[6]; small_coefficients(v, w)) {
-    OV_TRY_OK(charge_steps(40));
-    OV_TRY(type, dict_get(outputs, "type"));
-    return py_bool(type.is_str() && type.str() == check_small_conic(w));
-  }
-  OV_TRY(c, exact_coefficients(v));
-  const auto& [A, B, C, D, E, F] = c;
-  const Rational q = 4 * A * C - B * B;
   std::string_view expected;
-  if (sgn(q) != 0) {
-    const Rational x0 = (B * E - 2 * C * D) / q;
-    const Rational y0 = (B * D - 2 * A * E) / q;
-    const Rational Fc = A * x0 * x0 + B * x0 * y0 + C * y0 * y0 + D * x0 + E * y0 + F;
-    if (sgn(Fc) == 0) expected = "degenerate";
-    else if (sgn(q) > 0) expected = (sgn(Fc) > 0) == (sgn(A) > 0) ? "empty" : (A == C && sgn(B) == 0 ? "circle" : "ellipse");
-    else expected = "hyperbola";
+  if (std::optional<std::array<Int128, 6>> w = small_coefficients(v)) {
+    expected = check_conic_type(*w);
   } else {
-    const Rational h = B / 2, g = D / 2, fh = E / 2;
-    const Rational det = A * (C * F - fh * fh) - h * (h * F - fh * g) + g * (h * fh - C * g);
-    expected = sgn(det) == 0 ? "degenerate" : "parabola";
+    OV_TRY(c, exact_coefficients(v));
+    expected = check_conic_type(c);
   }
   OV_TRY_OK(charge_steps(40));
   OV_TRY(type, dict_get(outputs, "type"));

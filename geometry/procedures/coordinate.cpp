@@ -6,7 +6,9 @@
 // numbers as written (to_fraction); measures and coordinates are doubles. Work steps are
 // counted as the runtime would count the same operations (+, -, *, /, <, <=).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "geometry/helpers.h"
 #include "geometry/procedures/rows.h"
@@ -108,28 +110,19 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
 
 // Whether the line misses, touches or cuts the circle, on the written values: the sign of
 // D = r^2 (a^2 + b^2) - (a cx + b cy + c)^2, and the squared half chord D / (a^2 + b^2) as a
-// double when D > 0. Small whole values (the usual case) in integers, others as fractions.
+// double when D > 0 (filtered_exact: values in the order a, b, c, cx, cy, r).
 struct Discriminant {
   int sign;
   double h2 = 0.0;
 };
 
-Discriminant circle_line_discriminant(double a, double b, double c, double cx, double cy, double r) {
-  const double written[6] = {a, b, c, cx, cy, r};
-  int64_t w[6];
-  if (small_wholes(written, w)) {
-    const Int128 N2 = w[0] * w[0] + w[1] * w[1], S = w[0] * w[3] + w[1] * w[4] + w[2];
-    const Int128 D = Int128{w[5] * w[5]} * N2 - S * S;
-    Discriminant out{D > 0 ? 1 : (D < 0 ? -1 : 0)};
-    if (out.sign <= 0 || exact_quotient(D, N2, out.h2)) return out;
-  }
-  Rational A = to_fraction(a), B = to_fraction(b), C = to_fraction(c);
-  Rational X = to_fraction(cx), Y = to_fraction(cy), R = to_fraction(r);
-  Rational N2 = A * A + B * B;
-  Rational S = A * X + B * Y + C;
-  Rational D = (R * R) * N2 - S * S;
+template <class N>
+std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v) {
+  const auto& [a, b, c, cx, cy, r] = v;
+  const N N2 = a * a + b * b, S = a * cx + b * cy + c;
+  const N D = r * r * N2 - S * S;
   Discriminant out{sgn(D)};
-  if (out.sign > 0) out.h2 = rational_to_f64(Rational(D / N2));
+  if (out.sign > 0 && !nearest_quotient(D, N2, out.h2)) return std::nullopt;
   return out;
 }
 
@@ -141,7 +134,8 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   OV_TRY(line, require_line(a_, b_, c_, "line"));
   const double a = line.a, b = line.b, c = line.c;
 
-  const Discriminant D = circle_line_discriminant(a, b, c, cx, cy, r);
+  const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r},
+                                        [](const auto& v) { return circle_line_discriminant(v); });
   OV_TRY_OK(charge_steps(3 + 7 + 1));
   if (D.sign < 0) return intersection_points({});
 
@@ -213,50 +207,31 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
 
 // The exact facts about two circles on the written values: D2 the squared distance of the
 // centres, K = (D2 + r1^2 - r2^2) / 2 and H2 = r1^2 - K^2 / D2 the squared half chord, the
-// doubles nearest to them where needed (once the circles are known to meet). Small whole
-// values (the usual case) in integers, with 2 K and 4 D2 H2; others as fractions.
+// doubles nearest to them where needed (once the circles are known to meet). In the
+// expressions 2 K and 4 D2 H2, which need no division (filtered_exact: values in the order
+// x1, y1, r1, x2, y2, r2).
 struct CirclePair {
   int d2_sign = 0, h2_sign = 0;
   bool same_radius = false, too_far = false, nested = false;
   double d2 = 0.0, k = 0.0, h2 = 0.0;
 };
 
-bool small_circle_pair(const double (&written)[6], CirclePair& e) {
-  int64_t w[6];
-  if (!small_wholes(written, w)) return false;
-  const int64_t dx = w[3] - w[0], dy = w[4] - w[1], r1 = w[2], r2 = w[5];
-  const int64_t D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
-  e.d2_sign = D2 > 0;
+template <class N>
+std::optional<CirclePair> circle_pair(const std::array<N, 6>& v) {
+  const auto& [x1, y1, r1, x2, y2, r2] = v;
+  const N dx = x2 - x1, dy = y2 - y1;
+  const N D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
+  CirclePair e;
+  e.d2_sign = sgn(D2);
   e.same_radius = r1 == r2;
   e.too_far = D2 > sum * sum;
   e.nested = D2 < diff * diff;
-  if (e.d2_sign == 0 || e.too_far || e.nested) return true;
-  const int64_t K2 = D2 + r1 * r1 - r2 * r2;  // 2 K
-  const Int128 H = Int128{4 * r1 * r1} * D2 - Int128{K2} * K2;  // 4 D2 H2
-  e.h2_sign = H > 0 ? 1 : (H < 0 ? -1 : 0);
-  return exact_quotient(D2, 1, e.d2) && exact_quotient(K2, 2, e.k) && exact_quotient(H, 4 * D2, e.h2);
-}
-
-CirclePair circle_pair(double x1, double y1, double r1, double x2, double y2, double r2) {
-  CirclePair e;
-  if (small_circle_pair({x1, y1, r1, x2, y2, r2}, e)) return e;
-  e = CirclePair();
-  Rational X1 = to_fraction(x1), Y1 = to_fraction(y1), R1 = to_fraction(r1);
-  Rational X2 = to_fraction(x2), Y2 = to_fraction(y2), R2 = to_fraction(r2);
-  Rational dx = X2 - X1, dy = Y2 - Y1;
-  Rational D2 = dx * dx + dy * dy;
-  e.d2_sign = sgn(D2);
-  e.same_radius = R1 == R2;
-  Rational sum = R1 + R2, diff = R1 - R2;
-  e.too_far = D2 > sum * sum;
-  e.nested = D2 < diff * diff;
   if (e.d2_sign == 0 || e.too_far || e.nested) return e;
-  Rational K = (D2 + R1 * R1 - R2 * R2) / 2;
-  Rational H2 = R1 * R1 - K * K / D2;
-  e.h2_sign = sgn(H2);
-  e.d2 = rational_to_f64(D2);
-  e.k = rational_to_f64(K);
-  e.h2 = rational_to_f64(H2);
+  const N K2 = D2 + r1 * r1 - r2 * r2;            // 2 K
+  const N H = 4 * r1 * r1 * D2 - K2 * K2;         // 4 D2 H2
+  e.h2_sign = sgn(H);
+  if (!nearest_quotient(D2, N(1), e.d2) || !nearest_quotient(K2, N(2), e.k) || !nearest_quotient(H, N(4 * D2), e.h2))
+    return std::nullopt;
   return e;
 }
 
@@ -269,7 +244,7 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY(y2, require_finite(y2_, "y2"));
   OV_TRY(r2, require_positive(r2_, "r2"));
 
-  const CirclePair e = circle_pair(x1, y1, r1, x2, y2, r2);
+  const CirclePair e = filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [](const auto& v) { return circle_pair(v); });
   OV_TRY_OK(charge_steps(3));
   if (e.d2_sign == 0) {
     if (e.same_radius) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
@@ -583,30 +558,22 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
 
 // Where the point lies, on the written values: the sign of gap = |P - C|^2 - r^2, and when
 // it is positive the doubles nearest to |P - C|^2 and to gap (too_large when one is beyond
-// the doubles). Small whole values (the usual case) in integers, others as fractions.
+// the doubles; filtered_exact: values in the order cx, cy, r, px, py).
 struct PointGap {
   int sign;
   double d2 = 0.0, gap = 0.0;
   bool too_large = false;
 };
 
-PointGap point_gap(double cx, double cy, double r, double px, double py) {
-  const double written[5] = {cx, cy, r, px, py};
-  if (int64_t w[5]; small_wholes(written, w)) {
-    const int64_t dx = w[3] - w[0], dy = w[4] - w[1], d2 = dx * dx + dy * dy, gap = d2 - w[2] * w[2];
-    PointGap out{gap > 0 ? 1 : (gap < 0 ? -1 : 0)};
-    if (out.sign <= 0 || (exact_quotient(d2, 1, out.d2) && exact_quotient(gap, 1, out.gap))) return out;
-  }
-  Rational dx = to_fraction(px) - to_fraction(cx);
-  Rational dy = to_fraction(py) - to_fraction(cy);
-  Rational d2 = dx * dx + dy * dy;
-  Rational R = to_fraction(r);
-  Rational gap = d2 - R * R;
+template <class N>
+std::optional<PointGap> point_gap(const std::array<N, 5>& v) {
+  const auto& [cx, cy, r, px, py] = v;
+  const N dx = px - cx, dy = py - cy;
+  const N d2 = dx * dx + dy * dy, gap = d2 - r * r;
   PointGap out{sgn(gap)};
-  if (out.sign > 0) {
-    out.d2 = rational_to_f64(d2, &out.too_large);
-    out.gap = rational_to_f64(gap, &out.too_large);
-  }
+  if (out.sign > 0 && !(nearest_quotient(d2, N(1), out.d2, &out.too_large) &&
+                        nearest_quotient(gap, N(1), out.gap, &out.too_large)))
+    return std::nullopt;
   return out;
 }
 
@@ -618,7 +585,7 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
 
-  const PointGap g = point_gap(cx, cy, r, px, py);
+  const PointGap g = filtered_exact(std::array{cx, cy, r, px, py}, [](const auto& v) { return point_gap(v); });
   OV_TRY_OK(charge_steps(5));
   if (g.sign < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
   if (g.sign == 0)

@@ -142,7 +142,9 @@ TEST(RootsFigure, LoneRootAtTheOrigin) {
   MaybeBody body = roots_figure(unused, b.ctx, nullptr);
   ASSERT_TRUE(body);
   EXPECT_TRUE(has(body, "<circle class=\"ovp-m\" cx=\"300.0\" cy=\"161.0\" r=\"6\"/>"));
-  EXPECT_TRUE(has(body, ">1e-300</text>"));
+  // The ticks share the exponent, which the axis titles carry once.
+  EXPECT_TRUE(has(body, ">1</text>"));
+  EXPECT_TRUE(has(body, ">Real part (\u00d7 1e-300)</text>"));
   EXPECT_EQ(body->caption, "Your inputs give z = 0.");
 }
 

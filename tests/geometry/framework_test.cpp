@@ -1,4 +1,4 @@
-// The procedure protocol: binding and its "fn()" errors, round12, the finisher's cases and
+// The procedure protocol: binding from the inputs in row order, round12, the finisher's cases and
 // residual rules, the OV_DEBUG lines, rel_diff / max_rel_diff, engine inputs as runtime
 // values, and `run`'s dispatch over the procedure rows.
 #include <gtest/gtest.h>
@@ -33,7 +33,6 @@ PyValue kw(std::initializer_list<std::pair<const char*, PyValue>> pairs) {
 }
 PyValue tuple(std::vector<PyValue> xs) { return py_tuple_from_vec(std::move(xs)); }
 PyValue fl(double x) { return py_float(x); }
-PyValue points(std::vector<double> xs) { return py_list_from_floats(xs); }
 
 // Sets OV_DEBUG for one scope, and removes it again.
 struct DebugOn {
@@ -43,52 +42,54 @@ struct DebugOn {
 
 // ---- Binding ----
 
+// Engine inputs by symbol, in the order given.
+ProcInputs inputs(std::initializer_list<std::pair<const char*, ProcInput>> entries) {
+  ProcInputs in;
+  for (const auto& [name, value] : entries) in.set(name, value);
+  return in;
+}
+ProcInput num(double x) { return ProcInput::of_number(x); }
+
 struct BinderCase {
   const char* what;
   const char* id;
-  PyValue args, kwargs;
+  ProcInputs in;
   PyErrorKind kind;
   const char* message;
 };
 
-TEST(Binder, ErrorsInProtocolOrder) {
+TEST(Binder, MissingInputsAndRefusals) {
   const BinderCase cases[] = {
-      {"tangent without r", "tangent_from_point", tuple({}),
-       kw({{"cx", fl(0)}, {"cy", fl(0)}, {"px", fl(5)}, {"py", fl(0)}}), PyErrorKind::Type,
+      {"tangent without r", "tangent_from_point",
+       inputs({{"cx", num(0)}, {"cy", num(0)}, {"px", num(5)}, {"py", num(0)}}), PyErrorKind::Type,
        "fn() missing argument r"},
-      {"tangent without anything", "tangent_from_point", tuple({}), kw({}), PyErrorKind::Type,
+      {"tangent without anything", "tangent_from_point", inputs({}), PyErrorKind::Type,
        "fn() missing argument cx"},
-      {"orthocenter with colour", "triangle_orthocenter", tuple({}),
-       kw({{"points", points({0, 0, 4, 0, 1, 3})}, {"colour", py_str_from("red")}}), PyErrorKind::Type,
-       "fn() got an unexpected keyword argument"},
-      {"orthocenter with colour only", "triangle_orthocenter", tuple({}), kw({{"colour", fl(1)}}),
-       PyErrorKind::Type, "fn() missing argument points"},
-      {"two positionals, wrong keywords too", "polyline_length",
-       tuple({points({0, 0, 1, 1}), points({0, 0, 1, 1})}), kw({{"colour", fl(1)}}), PyErrorKind::Type,
-       "fn() takes fewer positional arguments"},
-      {"positional and the same keyword", "polyline_length", tuple({points({0, 0, 1, 1})}),
-       kw({{"points", points({0, 0, 1, 1})}}), PyErrorKind::Type, "fn() got an unexpected keyword argument"},
-      {"kwargs not a dict", "polyline_length", tuple({}), py_list_from_vec({}), PyErrorKind::Type,
-       "argument after ** must be a mapping"},
-      {"refusal comes back unchanged", "tangent_from_point", tuple({}),
-       kw({{"cx", fl(0)}, {"cy", fl(0)}, {"r", fl(3)}, {"px", fl(1)}, {"py", fl(0)}}), PyErrorKind::Value,
+      {"orthocenter with colour only", "triangle_orthocenter", inputs({{"colour", num(1)}}), PyErrorKind::Type,
+       "fn() missing argument points"},
+      {"refusal comes back unchanged", "tangent_from_point",
+       inputs({{"cx", num(0)}, {"cy", num(0)}, {"r", num(3)}, {"px", num(1)}, {"py", num(0)}}), PyErrorKind::Value,
        "the point is inside the circle: no tangent passes through it"},
   };
   for (const BinderCase& c : cases) {
     SCOPED_TRACE(c.what);
-    PyResult r = bind_procedure(c.id, c.args, c.kwargs);
+    PyResult r = bind_procedure(c.id, c.in);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().kind, c.kind);
     EXPECT_EQ(r.error().msg, c.message);
   }
 }
 
-TEST(Binder, PositionalAndKeywordBindingGiveTheSameAnswer) {
-  PyResult a = bind_procedure("polyline_length", tuple({points({0, 0, 3, 4})}), kw({}));
-  PyResult b = bind_procedure("polyline_length", tuple({}), kw({{"points", points({0, 0, 3, 4})}}));
+// The row's order binds, whatever order the inputs came in; inputs that are no parameter are
+// never read.
+TEST(Binder, RowOrderNotSuppliedOrder) {
+  PyResult a = bind_procedure("tangent_from_point",
+                              inputs({{"cx", num(0)}, {"cy", num(0)}, {"r", num(3)}, {"px", num(5)}, {"py", num(0)}}));
+  PyResult b = bind_procedure("tangent_from_point", inputs({{"py", num(0)}, {"colour", ProcInput::of_text("red")},
+                                                            {"px", num(5)}, {"r", num(3)}, {"cy", num(0)}, {"cx", num(0)}}));
   ASSERT_TRUE(a.has_value() && b.has_value());
   EXPECT_EQ(json_write(py_to_json(*a)), json_write(py_to_json(*b)));
-  EXPECT_EQ(json_write(py_to_json(*a)), R"({"length":5.0,"segments":1})");
+  EXPECT_EQ(json_write(py_to_json(*a)), R"({"length":4.0,"x1":1.8,"y1":-2.4,"x2":1.8,"y2":2.4})");
 }
 
 constexpr ParamSpec WITH_DEFAULT[] = {{"lat", {}}, {"radius", 6371.0}};
@@ -98,12 +99,14 @@ TEST(Binder, DefaultsRoundingAndKeyOrder) {
   auto echo = [](std::span<const PyValue> v) -> PyResult {
     return result_dict({{"radius", v[1]}, {"lat", v[0]}, {"third", fl(2.0 / 3)}, {"flag", py_bool(true)}});
   };
-  PyResult r = bind_and_call(tuple({}), kw({{"lat", fl(0.1 + 0.2)}}), WITH_DEFAULT, echo);
+  auto r = bind_and_compute(kw({{"lat", fl(0.1 + 0.2)}}), WITH_DEFAULT, echo);
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(json_write(py_to_json(*r)), R"({"radius":6371.0,"lat":0.3,"third":0.666666666667,"flag":true})");
+  EXPECT_EQ(json_write(py_to_json(r->rounded)), R"({"radius":6371.0,"lat":0.3,"third":0.666666666667,"flag":true})");
+  EXPECT_EQ(json_write(py_to_json(r->computed)),
+            R"({"radius":6371.0,"lat":0.30000000000000004,"third":0.6666666666666666,"flag":true})");
 
   auto not_a_dict = [](std::span<const PyValue>) -> PyResult { return fl(1.0); };
-  PyResult bad = bind_and_call(tuple({}), kw({{"lat", fl(1)}}), WITH_DEFAULT, not_a_dict);
+  auto bad = bind_and_compute(kw({{"lat", fl(1)}}), WITH_DEFAULT, not_a_dict);
   ASSERT_FALSE(bad.has_value());
   EXPECT_EQ(bad.error().kind, PyErrorKind::Unsupported);
 }

@@ -253,7 +253,11 @@ TEST(CapabilityReader, StatedAssignments) {
       {"a: 5 %", "a=0.05 ", "", 0},
       {"r = 2 cm, a = 1", "a=1.0 r=\"2 cm\" ", "", 0},
       {"r = 2", "", "r needs a unit of its kind|", 1},
-      {"a = 7 cm", "", "a is a pure number, but a unit is written after it|", 1},
+      // One unit throughout the question: a pure number takes its number as written.
+      {"a = 7 cm", "a=7.0 ", "", 0},
+      // Mixed units stay refused.
+      {"a = 7 cm, B = 2 m", "", "a is a pure number, but a unit is written after it|B is a pure number, but a unit is written after it|", 2},
+      {"a = 7 cm, B = 2", "B=2.0 ", "a is a pure number, but a unit is written after it|", 1},
       {"solid = cube.", "solid=\"cube\" ", "", 0},
       {"solid = cube with edge 2", "solid=\"cube\" ", "solid is written as an expression this reader does not read|", 1},
       {"x = 5", "", "", 1},  // another capability's input: consumed and unread

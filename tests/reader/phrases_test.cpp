@@ -110,7 +110,17 @@ TEST(WordContext, ContextWordsAroundAValue) {
   // The value 3 is token 10: the walk back stops at the comma, the walk forward at "and".
   EXPECT_EQ(context("A truncated cone has bottom radius 6, top radius 3 and height 4.", 10, 0), "radius:1.0 top:1.0");
   EXPECT_EQ(context("5 cm of rope", 0, 1), "rope:0.5");
-  EXPECT_EQ(context("the long inner side of length 4 metres wide", 6, 1), "length:1.0 side:0.8 inner:0.8 long:0.8 wide:1.5");
+  // "long", "wide", "tall", "lat" are read as the measures they name.
+  EXPECT_EQ(context("the long inner side of length 4 metres wide", 6, 1), "length:1.0 side:0.8 inner:0.8 length:0.8 width:1.5");
+  EXPECT_EQ(context("a cylinder 12 cm tall", 2, 1), "cylinder:1.0 height:1.5");
+  // The walk forward stops before a word that labels the next value.
+  EXPECT_EQ(context("cylinder radius 2 height 9", 2, 0), "radius:1.0 cylinder:1.0");
+  EXPECT_EQ(context("cylinder radius 2 tall", 2, 0), "radius:1.0 cylinder:1.0 height:1.5");
+  // Words of a skipped span (the asked phrase) are passed over.
+  std::string skipped;
+  for (const WeightedWord& w : read_context_words(tokenize_question("the volume of a sphere with radius 6"), 7, 0, 1, 2))
+    skipped += w.word + " ";
+  EXPECT_EQ(skipped, "radius sphere ");
 }
 
 TEST(WordContext, ScoreCountsEachWordOnce) {

@@ -9,6 +9,7 @@
 
 #include "base/json.h"
 #include "geometry/model.h"
+#include "reader/ask_index.h"
 #include "reader/search.h"
 #include "tests/reader/fixture.h"
 
@@ -159,6 +160,93 @@ TEST(RankBuiltIn, CoordinateGeometry) {
   };
   for (const auto& [query, expected] : cases) EXPECT_EQ(first_key(query), expected) << query;
   EXPECT_NE(first_key("circle").find("circle"), std::string::npos);
+}
+
+// A one-word query lists the capability the word names first: its name is headed by the
+// word, where the others only qualify their head with it (Solid angle of a cone, Curvature of
+// a torus, Sphere through four points (circumsphere of a tetrahedron)). More exact words
+// still come first, so a query naming a qualified capability finds it.
+TEST(RankBuiltIn, TheCapabilityNamedByTheQuerysNounComesFirst) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"cone", "cone_measures"},
+      {"circle", "circle_measures"},
+      {"torus", "torus_measures"},
+      {"tetrahedron", "tetrahedron_measures"},
+      {"sphere", "sphere_measures"},
+      {"ellipse ", "ellipse_curvature"},  // both are headed elsewhere: by score
+      {"volume of a cone", "cone_measures"},
+      {"frustum of a cone", "frustum_measures"},
+      {"solid angle of a cone", "solid_angle_cone"},
+      {"curvature of a torus", "torus_curvature"},
+      {"sphere through four points", "sphere_four_points"},
+      {"area of a circle", "circle_measures"},
+  };
+  for (const auto& [query, expected] : cases) EXPECT_EQ(first_key(query), expected) << query;
+}
+
+// "cone" is one edit from "one": the capabilities that only a near miss meets come after
+// every capability that holds "cone" itself, whatever their scores.
+TEST(RankBuiltIn, NearMissesComeAfterExactMatches) {
+  force_geometry_model();
+  const std::shared_ptr<const AskIndex> index = get_ask_index(geometry_model());
+  for (const char* query : {"cone", "cone ", "line"}) {
+    const std::string word = std::string(query).substr(0, std::string(query).find(' '));
+    const std::vector<std::string> keys = keys_of(rank_capabilities(geometry_model(), query, 200));
+    bool left_exact = false;
+    size_t holding = 0;
+    for (const std::string& key : keys) {
+      const CapEntry* cap = nullptr;
+      for (const CapEntry& c : index->caps)
+        if (c.key == key) cap = &c;
+      ASSERT_NE(cap, nullptr) << key;
+      bool holds = false;
+      for (const WordField& f : cap->word_fields) holds = holds || f.words.contains(word);
+      EXPECT_FALSE(holds && left_exact) << query << ": " << key << " after a near miss";
+      left_exact = left_exact || !holds;
+      holding += holds ? 1 : 0;
+    }
+    EXPECT_LT(holding, keys.size()) << query << ": no near miss listed; the case tests nothing";
+  }
+}
+
+// A near miss in a name outweighs an exact word in a method by its score; the exact word
+// still comes first.
+TEST(RankCapabilities, AnExactWordOutranksANearMissOfHigherScore) {
+  const Model model = test::fixture_model(R"({
+  "model": "near", "version": "0.1", "kinds": {}, "relations": [], "forms": [],
+  "procedures": [
+    {"key": "bone_measures", "name": "Bone measures", "topic": "", "inputs": [], "outputs": [],
+     "templates": [], "questions": [], "method": "by calipers"},
+    {"key": "party_hats", "name": "Party hats", "topic": "", "inputs": [], "outputs": [],
+     "templates": [], "questions": [], "method": "a paper cone"}
+  ]})");
+  const std::vector<std::string> keys = keys_of(rank_capabilities(model, "cone ", 60));
+  EXPECT_EQ(keys, (std::vector<std::string>{"party_hats", "bone_measures"}));
+  // Only near misses: by score.
+  EXPECT_EQ(keys_of(rank_capabilities(model, "bane ", 60)), std::vector<std::string>{"bone_measures"});
+}
+
+TEST(NameHeadWords, TheLeadPhrasesLastWords) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Cone: volume, slant height and surface area", {"cone"}},
+      {"Solid angle of a cone", {"angle"}},
+      {"Frustum of a cone: volume and surface area", {"frustum"}},
+      {"Tetrahedron from four vertices: volume and surface area", {"tetrahedron"}},
+      {"Sphere through four points (circumsphere of a tetrahedron)", {"sphere"}},
+      {"Right rectangular (or square) pyramid: volume and surface area", {"pyramid"}},
+      {"Cuboid (rectangular box): volume, surface area, space diagonal", {"cuboid"}},
+      {"Polygon angles and diagonals", {"angle", "diagonal"}},
+      {"Great-circle distance between two points on a sphere", {"distance"}},
+      {"Minimum-area enclosing rectangle", {"rectangle"}},
+      {"Solid angle subtended by a triangle", {"angle"}},
+      {"Is a polygon convex?", {"convex"}},
+      {"Platonic solids: counts", {"solid"}},
+      {"Circle area", {"area"}},
+      {"The", {}},
+      {"", {}},
+      {"(only parentheses", {}},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(name_head_words(name), expected) << name;
 }
 
 TEST(OvAsk, SearchAnswersOneLinePerQuery) {

@@ -1,4 +1,4 @@
-// Calls, map_call_next, keyword lists, the self-reference cell of recursive inner functions,
+// Calls, map_call_next, the self-reference cell of recursive inner functions,
 // and values as JSON.
 #include <gtest/gtest.h>
 
@@ -38,20 +38,6 @@ TEST(PyCall, MapCallStopsAtTheFirstError) {
   bad.items = {py_int(2)};
   EXPECT_FALSE(map_call_next(bad));
   EXPECT_EQ(bad.error->diagnostic(), "Type(\"object is not callable\")");
-}
-
-TEST(PyCall, KwargsKeepOrderAndDuplicates) {
-  Kwargs kw;
-  ASSERT_TRUE(kwargs_update(kw, dict({{py_str_from("a"), py_int(1)}, {py_int(7), py_int(9)}})));
-  ASSERT_TRUE(kwargs_update(kw, dict({{py_str_from("a"), py_int(2)}})));
-  EXPECT_EQ(kw.size(), 3u);
-  EXPECT_EQ(py_repr(*kwargs_pop(kw, "a")), "1");
-  EXPECT_EQ(py_repr(*kwargs_pop(kw, "a")), "2");
-  EXPECT_FALSE(kwargs_pop(kw, "a"));
-  EXPECT_FALSE(kwargs_pop(kw, "7"));  // a non-str name never matches
-  EXPECT_EQ(kw.size(), 1u);
-  EXPECT_EQ(kwargs_update(kw, py_list_from_vec({})).error().diagnostic(),
-            "Type(\"argument after ** must be a mapping\")");
 }
 
 TEST(PyCall, SelfRefIsWeak) {
