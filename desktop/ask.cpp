@@ -124,6 +124,29 @@ AskReadInput split_number_and_unit(std::string name, std::string_view text) {
   return {std::move(name), std::string(s), ""};
 }
 
+const std::string& ask_example_question() {
+  static const std::string example = [] {
+    try {
+      for (const Json& form : geometry_model().pack.forms) {
+        const Json* key = form.find("key");
+        const Json* outcome = form.find("outcome");
+        const Json* q = form.find("q");
+        if (key && key->is_string() && outcome && outcome->is_string() && outcome->as_string() == "SOLVED" && q &&
+            q->is_string())
+          return q->as_string();
+      }
+    } catch (const std::exception&) {
+      // The model could not be built: the box then shows its hint without an example.
+    }
+    return std::string();
+  }();
+  return example;
+}
+
+std::string ask_hint(std::string_view example) {
+  return example.empty() ? std::string("Ask in words") : "Ask in words, e.g. " + std::string(example);
+}
+
 std::variant<AskReading, NotRead> run_ask(std::string_view question) {
   const std::string_view q = trim_white_space(question);
   if (q.empty()) return NotRead{std::string(BLANK_QUESTION), {}};

@@ -15,6 +15,15 @@ namespace ov {
 // Runs on the calling thread; never fails.
 std::variant<AskReading, NotRead> run_ask(std::string_view question);
 
+// The example question of the ask box: the first documented question of the geometry
+// model that the pack answers (a question the reader answers word for word), built once;
+// empty when the model cannot be built.
+const std::string& ask_example_question();
+
+// The ask box's hint: "Ask in words, e.g. " and the example question ("Ask in words" alone
+// without one).
+std::string ask_hint(std::string_view example);
+
 // A read value as the form's two fields: "12.5 cm" gives ("12.5", "cm"); a text that is not
 // a number, a blank and a unit stays whole with no unit.
 AskReadInput split_number_and_unit(std::string name, std::string_view text);

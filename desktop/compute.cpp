@@ -104,6 +104,21 @@ std::optional<InputForm> build_input_form(std::string_view key) {
 
 // ---- Compute requests -----------------------------------------------------------------------
 
+std::optional<std::string> declared_default(std::string_view meaning) {
+  static constexpr std::string_view kMark = "(default ";
+  const size_t at = meaning.find(kMark);
+  if (at == std::string_view::npos) return std::nullopt;
+  size_t end = at + kMark.size();
+  while (end < meaning.size() && std::string_view("+-.0123456789eE").find(meaning[end]) != std::string_view::npos)
+    ++end;
+  const std::string_view text = meaning.substr(at + kMark.size(), end - at - kMark.size());
+  // Only a number that ends the parenthesis or its first clause ("(default 6371, the mean ...").
+  if (text.empty() || end >= meaning.size() || std::string_view("),;").find(meaning[end]) == std::string_view::npos)
+    return std::nullopt;
+  if (!typed_input_value(text, "number").is_number()) return std::nullopt;
+  return std::string(text);
+}
+
 Json typed_input_value(std::string_view text, std::string_view input_type) {
   if (input_type == "boolean") {
     if (equals_ascii_lowercase(text, "true")) return Json(true);
@@ -142,7 +157,17 @@ ComputeRequest build_compute_request(const InputForm& form) {
   for (const InputRow& row : form.rows) {
     if (form.target && row.symbol == *form.target) continue;
     std::string_view value = trim_ascii_space(row.value);
-    if (value.empty()) continue;
+    if (value.empty()) {
+      // Not sent: the engine applies its own default. The explanation names the value that
+      // default stands for, as the input's meaning declares it ("x of the centre (default 0)").
+      if (std::optional<std::string> d = row.required ? std::nullopt : declared_default(row.meaning)) {
+        Json entry = Json::object();
+        entry.set("value", typed_input_value(*d, row.type));
+        entry.set("unit", Json(std::string()));
+        explain_inputs.set(row.symbol, std::move(entry));
+      }
+      continue;
+    }
     // A dimensionless kind sends no unit, whatever the unit box holds.
     std::string unit;
     if (!row.kind_unit.empty() && row.kind_unit != "1") unit = std::string(trim_ascii_space(row.unit));

@@ -91,6 +91,10 @@ ComputeRequest build_compute_request(const InputForm& form);
 // A trimmed value text typed for the explanation context: a boolean (for "boolean" inputs),
 // an integer, a finite double, else the text itself.
 Json typed_input_value(std::string_view text, std::string_view input_type);
+// The number an optional input's meaning declares as its default: "x of the centre (default 0)"
+// gives 0, "sphere radius (default 6371, the mean Earth radius)" gives 6371; nothing when the
+// meaning declares none or a default that is not a number.
+std::optional<std::string> declared_default(std::string_view meaning);
 
 // Reads the engine's answer text into a result. `cap` and `explain` are the capability's
 // entries in the model document (null when absent or for a model other than geometry).

@@ -16,6 +16,7 @@
 #include "engine/coerce.h"
 #include "figures/families.h"
 #include "figures/labels.h"
+#include "figures/measure.h"
 #include "figures/plot.h"
 #include "figures/svg.h"
 
@@ -232,6 +233,46 @@ std::string value_text(const std::string& cls, double x, double y, std::string_v
          xml_escape(text) + "</text>";
 }
 
+// A node's name inside its disc, in black or white for the disc's colour (the grey disc is
+// lighter still in the dark theme, so black holds there too), made smaller down to 8 units
+// until it fits the disc, and shortened with "…" when even that is too wide.
+std::string node_name(XY p, double r, const std::string& name, Rgb disc) {
+  const double room = 2 * r - 4;
+  double size = LABEL_TEXT.px;
+  const double w = text_width(name, LABEL_TEXT);
+  if (w > room) size = std::max(8.0, LABEL_TEXT.px * room / w);
+  const TextStyle style{Face::Bold, size};
+  const std::string shown = fit_text(name, style, room);
+  return "<text class=\"ovp-bt\" x=\"" + f1(p.x) + "\" y=\"" + f1(p.y + 0.36 * size) +
+         "\" text-anchor=\"middle\" style=\"fill:" + text_colour_on(disc) + ";font-size:" + f1(size) + "px\">" +
+         xml_escape(shown) + "</text>";
+}
+
+// An edge's weight beside the edge, at its middle or, when that place is taken, further along
+// it on either side; the first place that meets no disc and no other text. When none is free,
+// the middle.
+std::string weight_text(XY a, XY b, const std::string& text, std::vector<Box>& taken) {
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  const double nx = len > 0 ? -(b.y - a.y) / len : 0, ny = len > 0 ? (b.x - a.x) / len : -1;
+  XY best{(a.x + b.x) / 2 + 4, (a.y + b.y) / 2 - 4};
+  for (double t : {0.5, 0.38, 0.62, 0.28, 0.72}) {
+    bool found = false;
+    for (double side : {1.0, -1.0}) {
+      const XY c{a.x + (b.x - a.x) * t + nx * 10 * side, a.y + (b.y - a.y) * t + ny * 10 * side + 5};
+      const Box box = text_box(text, LABEL_TEXT, c.x, c.y, Anchor::Middle);
+      if (box.x0 < 1 || box.x1 > 519 || box.y0 < 26 || box.y1 > 339) continue;
+      if (std::none_of(taken.begin(), taken.end(), [&](const Box& o) { return box.intersects(o.grown(1)); })) {
+        best = c;
+        found = true;
+        break;
+      }
+    }
+    if (found) break;
+  }
+  taken.push_back(text_box(text, LABEL_TEXT, best.x, best.y, Anchor::Middle));
+  return value_text("ovp-vt", best.x, best.y, text);
+}
+
 bool contains(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
@@ -257,23 +298,30 @@ MaybeBody network_figure(const FigureContext& ctx) {
   note_line(body, ctx.headline);
   const bool write_weights = net.edges.size() <= kMaxWeightedLabels;
   bool weighted = false;
+  const double r = n <= 16 ? 13 : 9;
+  // The discs and the texts under them come first in the room the weights must leave free.
+  std::vector<Box> taken;
+  for (size_t i = 0; i < n; ++i) {
+    taken.push_back({at[i].x - r - 5, at[i].y - r - 5, at[i].x + r + 5, at[i].y + r + 5});
+    if (!marks.values_name.empty())
+      taken.push_back(text_box(marks.values[i], LABEL_TEXT, at[i].x, at[i].y + r + 15, Anchor::Middle));
+  }
   for (const Edge& e : net.edges) {
     const XY a = position(e.u), b = position(e.v);
     body += "<line class=\"ovp-k\" x1=\"" + f1(a.x) + "\" y1=\"" + f1(a.y) + "\" x2=\"" + f1(b.x) + "\" y2=\"" +
             f1(b.y) + "\"/>";
     if (e.weight && write_weights) {
-      body += value_text("ovp-vt", (a.x + b.x) / 2 + 4, (a.y + b.y) / 2 - 4, g4(*e.weight));
+      body += weight_text(a, b, g4(*e.weight), taken);
       weighted = true;
     }
   }
-  const double r = n <= 16 ? 13 : 9;
   for (size_t i = 0; i < n; ++i) {
     const XY p = at[i];
     if (contains(marks.ringed, net.nodes[i]))
       body += "<circle class=\"ovp-k\" cx=\"" + f1(p.x) + "\" cy=\"" + f1(p.y) + "\" r=\"" + f1(r + 5) + "\"/>";
-    body += "<circle class=\"" + std::string(contains(marks.filled, net.nodes[i]) ? "ovp-d" : "ovp-d4") + "\" cx=\"" +
-            f1(p.x) + "\" cy=\"" + f1(p.y) + "\" r=\"" + f0(r) + "\"/>" +
-            value_text("ovp-bt", p.x, p.y + 4.5, shorten_label(net.nodes[i], 4));
+    const bool filled = contains(marks.filled, net.nodes[i]);
+    body += "<circle class=\"" + std::string(filled ? "ovp-d" : "ovp-d4") + "\" cx=\"" + f1(p.x) + "\" cy=\"" + f1(p.y) +
+            "\" r=\"" + f0(r) + "\"/>" + node_name(p, r, shorten_label(net.nodes[i], 4), filled ? SERIES_PINK : SERIES_GREY);
     if (!marks.values_name.empty()) body += value_text("ovp-vt", p.x, p.y + r + 15, marks.values[i]);
   }
 

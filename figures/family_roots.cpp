@@ -114,18 +114,21 @@ MaybeBody roots_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
     body += "<circle class=\"ovp-c4\" stroke-dasharray=\"5 4\" cx=\"" + f1(ox) + "\" cy=\"" + f1(oy) + "\" r=\"" +
             f1(std::fabs(axes.x.pixel(1) - ox)) + "\"/>";
   }
+  std::vector<Polyline> curves;
   for (size_t j = 0; j < traces.size(); ++j) {
     const std::string d = path_data(traces[j], axes.x, axes.y);
     if (!d.empty()) body += "<path class=\"" + series_class("ovp-c", j) + "\" d=\"" + d + "\"/>";
+    for (Polyline& line : curve_polylines(traces[j], axes.x, axes.y)) curves.push_back(std::move(line));
   }
   body += "</g>";
   std::vector<std::string> labels;
-  for (size_t i = 0; i < roots.size(); ++i) {
-    const double X = axes.x.pixel(roots[i].z.re), Y = axes.y.pixel(roots[i].z.im);
-    body += "<circle class=\"ovp-m\" cx=\"" + f1(X) + "\" cy=\"" + f1(Y) + "\" r=\"6\"/><text class=\"ovp-mt\" x=\"" +
-            f1(X + 9) + "\" y=\"" + f1(Y - 8 + 16 * static_cast<double>(i)) + "\">" + xml_escape(roots[i].label) +
-            "</text>";
-    labels.push_back(roots[i].label);
+  std::vector<Box> taken;
+  for (const Root& root : roots)
+    taken.push_back(Box{axes.x.pixel(root.z.re) - 7, axes.y.pixel(root.z.im) - 7, axes.x.pixel(root.z.re) + 7,
+                        axes.y.pixel(root.z.im) + 7});
+  for (const Root& root : roots) {
+    marker_mark(body, root.label, axes.x.pixel(root.z.re), axes.y.pixel(root.z.im), curves, taken);
+    labels.push_back(root.label);
   }
 
   out.title = plan ? "The roots in the complex plane as " + sweep_input_label(*plan) + " varies"

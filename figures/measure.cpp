@@ -59,7 +59,7 @@ Box text_box(std::string_view text, TextStyle style, double x, double y, Anchor 
 }
 
 std::string fit_text(std::string_view text, TextStyle style, double width) {
-  if (text_width(text, style) <= width) return std::string(text);
+  if (text_width(text, style) <= width + 1e-9) return std::string(text);
   static constexpr std::string_view kEllipsis = "\u2026";
   const double room = width - text_width(kEllipsis, style);
   if (room < 0) return "";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/axes.h"
+#include "figures/measure.h"
 
 namespace ov::figures {
 
@@ -37,6 +38,12 @@ struct PlotArea {
   bool log_allowed = false;
 };
 std::string plot_area(const PlotArea& plot);
+
+// A marker at pixel (mx, my) with its text where the text crosses none of the curves and none
+// of the boxes taken (beside the marker when there is room, else joined to it by a leader
+// line); the text's and the marker's boxes are added to `taken`.
+void marker_mark(std::string& out, std::string_view text, double mx, double my, const std::vector<Polyline>& curves,
+                 std::vector<Box>& taken);
 
 struct BarSeries {
   std::string name;

@@ -214,6 +214,26 @@ void draw_user_line(std::string& out, double user_x, const std::string& text, co
 
 }  // namespace
 
+void marker_mark(std::string& out, std::string_view text, double mx, double my, const std::vector<Polyline>& curves,
+                 std::vector<Box>& taken) {
+  const std::string label = fit_text(shorten_label(text, 40), MARK_TEXT, FRAME_RIGHT - FRAME_LEFT - 8);
+  const MarkerPlace at = place_marker_text(label, mx, my, curves, taken);
+  out += "<circle class=\"ovp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) + "\" r=\"6\"/>";
+  const Box b = text_box(label, MARK_TEXT, at.x, at.y, at.anchor);
+  if (at.leader) {
+    // From the marker's edge to the nearest point of the text's box.
+    const double ex = std::clamp(mx, b.x0, b.x1), ey = std::clamp(my, b.y0 - 2, b.y1 + 2);
+    const double len = std::hypot(ex - mx, ey - my);
+    if (len > 8)
+      out += "<line class=\"ovp-f\" x1=\"" + f1(mx + (ex - mx) * 7 / len) + "\" y1=\"" + f1(my + (ey - my) * 7 / len) +
+             "\" x2=\"" + f1(ex) + "\" y2=\"" + f1(ey) + "\"/>";
+  }
+  out += "<text class=\"ovp-mt\" x=\"" + f1(at.x) + "\" y=\"" + f1(at.y) + "\" text-anchor=\"" + anchor_name(at.anchor) +
+         "\">" + xml_escape(label) + "</text>";
+  taken.push_back(b);
+  taken.push_back({mx - 6, my - 6, mx + 6, my + 6});
+}
+
 std::string plot_area(const PlotArea& plot) {
   std::string out;
   const Axis x = horizontal_axis(plot);
@@ -250,23 +270,8 @@ std::string plot_area(const PlotArea& plot) {
     for (size_t i = 0; i < plot.series.size(); ++i) entries.push_back({plot.series[i].name, series_class("ovp-b", i)});
     legend(out, entries);
   }
-  if (plot.marker && !(y->log && plot.marker->y <= 0)) {
-    const double mx = x.pixel(plot.marker->x), my = y->pixel(plot.marker->y);
-    const std::string label = fit_text(shorten_label(plot.marker_text, 40), MARK_TEXT, FRAME_RIGHT - FRAME_LEFT - 8);
-    const MarkerPlace at = place_marker_text(label, mx, my, curves, key_boxes);
-    out += "<circle class=\"ovp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) + "\" r=\"6\"/>";
-    if (at.leader) {
-      // From the marker's edge to the nearest point of the text's box.
-      const Box b = text_box(label, MARK_TEXT, at.x, at.y, at.anchor);
-      const double ex = std::clamp(mx, b.x0, b.x1), ey = std::clamp(my, b.y0 - 2, b.y1 + 2);
-      const double len = std::hypot(ex - mx, ey - my);
-      if (len > 8)
-        out += "<line class=\"ovp-f\" x1=\"" + f1(mx + (ex - mx) * 7 / len) + "\" y1=\"" + f1(my + (ey - my) * 7 / len) +
-               "\" x2=\"" + f1(ex) + "\" y2=\"" + f1(ey) + "\"/>";
-    }
-    out += "<text class=\"ovp-mt\" x=\"" + f1(at.x) + "\" y=\"" + f1(at.y) + "\" text-anchor=\"" + anchor_name(at.anchor) +
-           "\">" + xml_escape(label) + "</text>";
-  }
+  if (plot.marker && !(y->log && plot.marker->y <= 0))
+    marker_mark(out, plot.marker_text, x.pixel(plot.marker->x), y->pixel(plot.marker->y), curves, key_boxes);
   return out;
 }
 

@@ -32,10 +32,20 @@ void rect(std::string& out, std::string_view css_class, double x, double y, doub
          "\" height=\"" + f1(h) + "\"/>";
 }
 
-// A present value: a filled box (grey for 0, -0.0 included) and the value over it.
+// A present value: a filled box (grey for 0, -0.0 included) and the value over it. A value
+// other than 0 stands on an opaque pink in black, which reads the same on either theme's
+// card; the faint grey of 0 lets the card's own text grey through.
 void value_cell(std::string& out, double v, double x, double y, double w, double h, double tx, double ty, double size) {
-  rect(out, v != 0 ? "ovp-b" : "ovp-b4", x, y, w, h);
-  centred_text(out, "ovp-bt", tx, ty, size, g4(v));
+  if (v == 0) {
+    rect(out, "ovp-b4", x, y, w, h);
+    centred_text(out, "ovp-bt", tx, ty, size, g4(v));
+    return;
+  }
+  const Rgb fill = tint(SERIES_PINK, 0.6);
+  out += "<rect class=\"ovp-b\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" + f1(w) + "\" height=\"" + f1(h) +
+         "\" style=\"fill:" + hex_colour(fill) + "\"/>";
+  out += "<text class=\"ovp-bt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\" font-size=\"" + f0(size) +
+         "\" style=\"fill:" + text_colour_on(fill) + "\">" + xml_escape(g4(v)) + "</text>";
 }
 
 std::string joined_names(const std::vector<std::string>& names, size_t from, size_t to) {

@@ -121,6 +121,30 @@ class ListOrientation {
   std::span<const Pt> points_;
   std::vector<std::optional<std::array<Rational, 2>>> exact_;  // empty until first needed
 };
+// The largest absolute coordinate of the points (0.0 for none).
+double max_magnitude(std::span<const Pt> points);
+// E = 64uM^2 (u = 2^-53): for points whose coordinates have magnitude at most M, how far the
+// exact (a - o) x (b - o) of their decimals, or a dot product of such differences, lies at
+// most from the doubles' cross2 (each exact difference lies within 4uM of its double: each
+// decimal half an ulp from its double, the subtraction's rounding). inf beyond M in
+// 2^+-400, where products could overflow or underflow.
+double cross_error_bound(double M);
+// The leftmost, lowest, rightmost and highest of the points (the first of equals), in that
+// order: counterclockwise around the hull, a quadrilateral inside it. Points not empty.
+std::array<Pt, 4> extreme_quadrilateral(std::span<const Pt> points);
+// Strict interiority in a counterclockwise quadrilateral, proved on doubles for points of
+// magnitude at most M: contains(q) is true only when q's decimals lie strictly inside (strictly
+// left of every edge, exactly); false when that is not so or not proved. A degenerate
+// quadrilateral contains nothing.
+class QuadInterior {
+ public:
+  QuadInterior(const std::array<Pt, 4>& quad, double M);
+  bool contains(Pt q) const;
+
+ private:
+  std::array<Pt, 4> quad_;
+  double limit_;
+};
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
@@ -179,8 +203,14 @@ Pt3 sub3(Pt3 u, Pt3 v);
 // The largest absolute coordinate of any point (Python's max: a NaN wins only in first
 // place). An empty list fails with the empty-sequence Value error.
 PyExpected<double> max_abs_coord(std::span<const Pt> points);
-// 0.0 when abs(v) <= 1e-13 * max(1.0, scale), else v + 0.0 (so never -0.0; NaN stays NaN).
+// 0.0 when abs(v) <= 1e-13 * scale, the figure's size, else v + 0.0 (so never -0.0; NaN
+// stays NaN). Relative, never absolute: the same figure scaled by any power of ten snaps the
+// same coordinates.
 PyExpected<double> snap_zero(double v, double scale);
+// The power of two 2^-e with 2^(e-1) <= size < 2^e: multiplying a figure's numbers by it is
+// exact (normal values stay normal) and brings its size into [0.5, 1), so products and
+// squares of its coordinates neither overflow nor underflow; 1 for 0 or a non-finite size.
+double unit_scale(double size);
 
 // ---- Polygon helpers --------------------------------------------------------------------
 

@@ -47,6 +47,18 @@ PyExpected<double> float_of_exact(const Rational& q) {
   return d;
 }
 
+PyExpected<double> sqrt_of_exact(const Rational& q) {
+  if (sgn(q) <= 0) return 0.0;
+  const long e = static_cast<long>(bigint_bit_length(q.get_num())) - static_cast<long>(bigint_bit_length(q.get_den()));
+  const long half = e >= 0 ? e / 2 : -((1 - e) / 2);  // floor(e / 2)
+  Rational r = q;
+  if (half > 0) r /= Rational(mpz_class(1) << static_cast<mp_bitcnt_t>(2 * half));
+  if (half < 0) r *= Rational(mpz_class(1) << static_cast<mp_bitcnt_t>(-2 * half));
+  const double root = std::ldexp(std::sqrt(rational_to_f64(r)), static_cast<int>(std::clamp(half, -4000L, 4000L)));
+  if (std::isinf(root)) return unexpected(py_overflow());
+  return root;
+}
+
 PyExpected<Pt3> parse_vec3(const PyValue& values, std::string_view name) {
   OV_TRY(v, finite_numbers(values, name));
   if (v.size() < 3) return unexpected(py_index_error());

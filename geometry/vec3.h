@@ -38,6 +38,10 @@ ScaledIntegers scale_to_integers(std::span<const double> values);
 // float() of an exact value: the nearest double, or the Overflow error Python raises when
 // that is beyond the double range.
 PyExpected<double> float_of_exact(const Rational& q);
+// The square root of an exact value q >= 0 as a double, within an ulp: q is brought near 1 by
+// an even power of two before its one rounding, so no magnitude of q over- or underflows on
+// the way (a root beyond the doubles is the Overflow error, as float_of_exact).
+PyExpected<double> sqrt_of_exact(const Rational& q);
 
 // One vector of three numbers: each item through float() and require_finite(name), in order;
 // a sequence of any other length fails as indexing past its end would (Index error).

@@ -69,6 +69,30 @@ bool same_inputs(const InputList& a, const InputList& b) {
   return true;
 }
 
+// The distinct keys of the matches, sorted.
+std::vector<std::string> match_keys(const std::vector<FormMatch>& matches) {
+  std::vector<std::string> keys;
+  for (const FormMatch& m : matches) keys.push_back(match_key(*m.form));
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+// One key, and every match reads the same target and inputs as the first.
+bool matches_agree(const std::vector<FormMatch>& matches, const std::vector<std::string>& keys) {
+  bool agree = keys.size() == 1;
+  for (size_t i = 1; agree && i < matches.size(); ++i)
+    agree = matches[i].form->target == matches[0].form->target && same_inputs(matches[i].inputs, matches[0].inputs);
+  return agree;
+}
+
+bool same_words(const std::vector<Token>& a, const std::vector<Token>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].text != b[i].text) return false;
+  return true;
+}
+
 // The result of the documented questions that the trimmed question matches; none when it
 // matches none.
 std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& index, const std::vector<Token>& tokens,
@@ -81,15 +105,24 @@ std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& ind
     }
   }
   if (matches.empty()) return std::nullopt;
-  std::vector<std::string> keys;
-  for (const FormMatch& m : matches) keys.push_back(match_key(*m.form));
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-
+  std::vector<std::string> keys = match_keys(matches);
+  bool agree = matches_agree(matches, keys);
+  if (!agree) {
+    // A documented question asked in its own words is answered as documented: a refusal
+    // written "radius 0" is not put in doubt by the solved form whose radius is linked.
+    std::vector<FormMatch> own;
+    for (FormMatch& m : matches)
+      if (same_words(m.form->tokens, trimmed)) own.push_back(std::move(m));
+    if (!own.empty()) {
+      const std::vector<std::string> own_keys = match_keys(own);
+      if (matches_agree(own, own_keys)) {
+        matches = std::move(own);
+        keys = own_keys;
+        agree = true;
+      }
+    }
+  }
   const FormMatch& first = matches[0];
-  bool agree = keys.size() == 1;
-  for (size_t i = 1; agree && i < matches.size(); ++i)
-    agree = matches[i].form->target == first.form->target && same_inputs(matches[i].inputs, first.inputs);
   if (!agree) {
     std::vector<std::string> keyed;
     for (const std::string& k : keys)

@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "engine/units.h"
 #include "reader/asked_output.h"
+#include "reader/equations.h"
 #include "reader/phrases.h"
 #include "reader/word_context.h"
 
@@ -151,8 +152,13 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
                          float distinct_threshold, Candidate& candidate) {
   const std::optional<size_t> cap = cap_position(index, procedure.key);
   if (!cap) return;
-  const WordSet choices = choice_words(procedure);
-  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || choices.contains(w); };
+  // The capability's words: its fields, its choices and the parts of its symbols ("total" of
+  // total_area, "width" of the width it gives).
+  WordSet own = choice_words(procedure);
+  for (const OutputSpec& o : procedure.outputs)
+    for (std::string& part : symbol_parts(o.symbol))
+      if (!part.empty()) insert_word(own, std::move(part));
+  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || own.contains(w); };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
@@ -163,9 +169,13 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       return;
     }
   }
+  // The signs of an equation ("y = 2x + 1") are its terms, not a question of sums.
+  std::vector<unsigned char> in_equation(tokens.size(), 0);
+  for (const LinearEquation& eq : find_linear_equations(tokens))
+    for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
-    if (fills_value(tokens, p)) continue;
+    if (fills_value(tokens, p) || in_equation[p]) continue;
     if (t.kind == TokenKind::Symbol && t.text.size() == 1 && std::string_view("/+*|").find(t.text[0]) != std::string_view::npos) {
       candidate.doubts.push_back(mention_doubt(t.text));
       return;

@@ -1,6 +1,7 @@
 // Placing a question's values into a capability's inputs.
 //
 // [SECTION] Kinds and values
+// [SECTION] Linear equations
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
@@ -8,6 +9,7 @@
 #include "reader/placing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "reader/assignment.h"
+#include "reader/equations.h"
 #include "reader/phrases.h"
 #include "reader/values.h"
 #include "reader/word_context.h"
@@ -117,6 +120,76 @@ bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() ==
 
 }  // namespace
 
+// [SECTION] Linear equations
+
+namespace {
+
+// The coefficient inputs of one line or plane a x + b y (+ c z) + d = 0: a1, b1, c1 of line 1.
+struct CoefficientGroup {
+  std::string id;                           // the symbols' common digits ("1", "2", "")
+  std::array<const InputSpec*, 4> slots{};  // x, y, z and the constant
+};
+
+// The slot an input's meaning gives it: "coefficient of x", "x-coefficient", "constant".
+std::optional<size_t> coefficient_slot(std::string_view meaning) {
+  const std::string m = lower_case(meaning);
+  for (size_t v = 0; v < 3; ++v) {
+    const char var = static_cast<char>('x' + v);
+    const std::string of = std::string("coefficient of ") + var;
+    const size_t at = m.find(of);
+    if (at != std::string::npos) {
+      const size_t next = at + of.size();
+      if (next == m.size() || m[next] == ' ' || m[next] == ',') return v;
+      return std::nullopt;  // "coefficient of x^2", "coefficient of xy"
+    }
+    if (m.starts_with(std::string(1, var) + "-coefficient")) return v;
+  }
+  if (m.starts_with("constant")) return 3;
+  return std::nullopt;
+}
+
+std::vector<CoefficientGroup> coefficient_groups(const Procedure& procedure) {
+  std::vector<CoefficientGroup> groups;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in)) continue;
+    const std::string m = lower_case(in.meaning);
+    if (m.find("coefficient of") != std::string::npos && !coefficient_slot(m)) return {};  // a curve or a conic
+    const std::optional<size_t> slot = coefficient_slot(m);
+    if (!slot) continue;
+    const size_t digits = in.symbol.find_first_of("0123456789");
+    const std::string id = digits == std::string::npos ? std::string() : in.symbol.substr(digits);
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const CoefficientGroup& g) { return g.id == id; });
+    if (it == groups.end()) it = groups.insert(groups.end(), CoefficientGroup{id, {}});
+    if (it->slots[*slot] != nullptr) return {};
+    it->slots[*slot] = &in;
+  }
+  std::erase_if(groups, [](const CoefficientGroup& g) { return g.slots[0] == nullptr || g.slots[1] == nullptr; });
+  return groups;
+}
+
+}  // namespace
+
+void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  std::vector<CoefficientGroup> groups = coefficient_groups(procedure);
+  if (groups.empty()) return;
+  const bool plane = groups[0].slots[2] != nullptr;
+  std::vector<LinearEquation> equations;
+  for (LinearEquation& eq : find_linear_equations(tokens)) {
+    bool free = true;
+    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
+    if (free && (plane || !eq.has_z)) equations.push_back(eq);
+  }
+  // The equations name the lines (planes) in the order the capability numbers them; any other
+  // count leaves them to the form.
+  if (equations.size() != groups.size()) return;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const LinearEquation& eq = equations[g];
+    for (size_t slot = 0; slot < 4; ++slot)
+      if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
+    for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
 // [SECTION] Stated assignments
 
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
@@ -124,7 +197,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
   const size_t n = tokens.size();
   const bool one_unit = one_unit_throughout(tokens);
   for (size_t i = 0; i + 2 < n; ++i) {
-    if (tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
+    if (state.consumed[i] || tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
     const size_t v = i + 2;
     const Token& value_token = tokens[v];
     const InputSpec* input = nullptr;
@@ -557,6 +630,96 @@ void keep_telling_words(const std::vector<const InputSpec*>& inputs, std::vector
   }
 }
 
+// The words that tell one input of a family from another: ordinals, single letters, digits.
+constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "third", "one", "other", "another"};
+
+// An input's meaning without the words that tell it from its like inputs: "first parallel
+// side" and "second parallel side" are both "parallel side".
+std::vector<std::string> family_meaning(const InputSpec& input) {
+  std::vector<std::string> out;
+  for (std::string& w : key_words(input.meaning)) {
+    if (code_point_count(w) <= 1 || std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w) != ORDINAL_WORDS.end())
+      continue;
+    if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+// Whether the symbols name members of one family: single letters in alphabet order (a, b, c)
+// or one stem with the digits 1, 2, 3 (d1, d2).
+bool family_symbols(const std::vector<const InputSpec*>& members) {
+  for (size_t i = 0; i < members.size(); ++i) {
+    const std::string& s = members[i]->symbol;
+    const std::string& first = members[0]->symbol;
+    const bool letter = s.size() == 1 && first.size() == 1 && s[0] == first[0] + static_cast<char>(i);
+    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>('1' + i) &&
+                       first.back() == '1' && s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
+    if (!letter && !digit) return false;
+  }
+  return true;
+}
+
+// Like inputs given in one run ("sides 5, 7 and 5", "diagonals 10 and 16"): when the free
+// numbers of one run are as many as the free inputs of one family (a, b, c; d1, d2; r1, r2)
+// whose meanings differ only by their ordinal, and nothing in the run's words points to
+// another input, the run is read in order, as the question lists them. Inputs that are not
+// like ("outer radius" and "inner radius") never are: "radii 3 and 7" stays unread.
+void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNumber>& numbers,
+                      const std::vector<const InputSpec*>& inputs, const std::vector<std::vector<float>>& scores,
+                      const std::vector<std::vector<unsigned char>>& takes, Assignment& result) {
+  if (result.free_rows.size() < 2 || result.free_columns.size() < 2) return;
+  std::vector<const InputSpec*> family;
+  std::vector<size_t> columns;
+  for (size_t c : result.free_columns) {
+    if (!family.empty() && family_meaning(*inputs[c]) != family_meaning(*family[0])) {
+      if (inputs[c]->required) return;  // a required input of another kind is left too
+      continue;
+    }
+    if (!inputs[c]->required) continue;
+    family.push_back(inputs[c]);
+    columns.push_back(c);
+  }
+  if (family.size() < 2 || !family_symbols(family)) return;
+  const std::vector<size_t>& run = result.free_rows;  // in question order
+  if (run.size() != family.size()) return;
+  for (size_t k = 0; k + 1 < run.size(); ++k) {
+    // One run: only ",", "and" and the number's own unit between two numbers.
+    const FreeNumber& number = numbers[run[k]];
+    const size_t after = number.position + 1 + (number.unit ? number.unit->span : 0) + (number.percent ? 1 : 0);
+    for (size_t t = after; t < numbers[run[k + 1]].position; ++t)
+      if (tokens[t].text != "," && tokens[t].lower != "and") return;
+  }
+  for (size_t k = 0; k < run.size(); ++k) {
+    if (!takes[run[k]][columns[k]]) return;
+    for (size_t c = 0; c < inputs.size(); ++c)
+      if (scores[run[k]][c] > 0.0f && std::find(columns.begin(), columns.end(), c) == columns.end()) return;
+  }
+  for (size_t k = 0; k < run.size(); ++k) result.pairs.emplace_back(run[k], columns[k]);
+  result.free_rows.clear();
+  result.free_columns.clear();
+}
+
+// A compound of the input's meaning ("half-angle") that the number's words meet only by one
+// of its parts ("apex angle 180"), while the question says none of its other parts: the
+// number may be another quantity of that noun.
+std::optional<std::string> half_a_compound(const InputSpec& input, const std::vector<WeightedWord>& context,
+                                           const WordSet& question) {
+  for (const Token& t : tokenize_question(input.meaning)) {
+    if (t.kind != TokenKind::Word || t.lower.find('-') == std::string::npos) continue;
+    std::vector<std::string> parts;
+    for (std::string_view part : split_at_dashes(t.lower))
+      if (!part.empty()) parts.push_back(normalize_word(part));
+    const auto in_context = [&](const std::string& p) {
+      return std::any_of(context.begin(), context.end(), [&](const WeightedWord& w) { return w.word == p; });
+    };
+    if (std::none_of(parts.begin(), parts.end(), in_context)) continue;
+    const bool all_said = std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return question.contains(p); });
+    if (!all_said) return t.lower;
+  }
+  return std::nullopt;
+}
+
 InputValue number_value(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number) {
   if (dimensioned_kind(pack, input) != nullptr) return quantity_text(token, *number.unit);
   if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos)
@@ -592,11 +755,16 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   keep_telling_words(inputs, words);
 
   std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+  std::vector<std::vector<unsigned char>> takes(numbers.size(), std::vector<unsigned char>(inputs.size(), 0));
   for (size_t r = 0; r < numbers.size(); ++r)
     for (size_t c = 0; c < inputs.size(); ++c)
-      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit))
+      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit)) {
+        takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
+      }
   Assignment result = assign_unambiguous(scores, 1.5f);
+
+  read_like_inputs(tokens, numbers, inputs, scores, takes, result);
 
   // The lone number: one number left, one required input left, described only by generic
   // nouns, and nothing in the number's words pointing anywhere else.
@@ -625,11 +793,24 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   state.candidate.unread += free_numbers;
 
   std::vector<WordSet> outputs;
-  for (const OutputSpec& o : procedure.outputs) outputs.push_back(output_words(o));
+  // An output whose meaning lists its values ("equilateral / isosceles / scalene") is named
+  // by its symbol only: "sides 5, 7, 5 isosceles or scalene?" says the values, no result noun.
+  for (const OutputSpec& o : procedure.outputs) {
+    if (o.meaning.find(" / ") == std::string::npos) {
+      outputs.push_back(output_words(o));
+      continue;
+    }
+    WordSet named;
+    for (std::string& part : symbol_parts(o.symbol))
+      if (!part.empty()) insert_word(named, std::move(part));
+    outputs.push_back(std::move(named));
+  }
   // The asked phrase names a result by design ("the volume of a sphere with radius 6"): its
   // words say nothing about the numbers after it. A result's noun elsewhere ("a diameter of
   // 12") still does.
   const PhraseWords asked = read_asked_phrase(tokens).words;
+  WordSet question;
+  for (const std::string& w : split_word_tokens(tokens)) insert_word(question, normalize_word(w));
   for (const auto& [r, c] : result.pairs) {
     const FreeNumber& number = numbers[r];
     const Token& token = tokens[number.position];
@@ -637,12 +818,15 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
     const std::vector<WeightedWord> context =
         read_context_words(tokens, number.position, extra, asked.begin, asked.end);
-    const float s_in = score_context_words(context, words[c], index.word_weights);
+    const float s_in = score_context_words(context, input_words(input), index.word_weights);
     for (const WordSet& out : outputs) {
       if (s_in < score_context_words(context, out, index.word_weights)) {
         doubt(state, "the words before " + token.text + " describe a result, not " + input.symbol);
         break;
       }
+    }
+    if (std::optional<std::string> compound = half_a_compound(input, number.context, question)) {
+      doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
     }
     store(state, input.symbol, number_value(pack, input, token, number));
   }

@@ -13,7 +13,11 @@
 
 namespace ov {
 
-// 'name = value' and 'name: value' for the capability's inputs, read before any other stage.
+// A linear equation per line or plane the capability takes ("the lines y = 2x + 1 and
+// y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
+void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// 'name = value' and 'name: value' for the capability's inputs.
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/decimal.h"
 #include "base/text.h"
@@ -266,6 +267,11 @@ std::string normalize_word(std::string_view word) {
         if (g.letter == first) return std::string(g.name);
   }
   if (word == "times") return std::string(word);
+  // One spelling of the centre: "center", "orthocenter", "centers", "centered".
+  for (const auto& [american, british] : {std::pair<std::string_view, std::string_view>{"centers", "centre"},
+                                          {"centered", "centred"},
+                                          {"center", "centre"}})
+    if (word.ends_with(american)) return std::string(word.substr(0, word.size() - american.size())) + std::string(british);
   const size_t chars = code_point_count(word);
   if (chars < 4) return std::string(word);
   if (chars >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";

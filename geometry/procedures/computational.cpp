@@ -354,8 +354,9 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   if (!H) return f(1.0);
   // The distinct points, sorted; every orientation below is on indices into them, so each
   // point's exact value is made at most once.
-  std::vector<Pt> S = distinct_points(pts);
-  std::sort(S.begin(), S.end(), pt_before);
+  std::vector<Pt> S(pts.begin(), pts.end());
+  std::sort(S.begin(), S.end(), [](Pt a, Pt b) { return pt_before(a, b); });
+  S.erase(std::unique(S.begin(), S.end(), same_point), S.end());
   OV_TRY(nv, dict_get(outputs, "n_vertices"));
   if (!py_eq(py_int(static_cast<int64_t>(H->size())), nv) || H->size() < 3) return py_bool(false);
   const size_t n = H->size();
@@ -374,9 +375,12 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   // Every distinct point in the closed hull: by the fan when the hull winds once (it always
   // does for a hull the body made; then its own vertices lie on it), else against every edge.
   const bool fan = winds_once(orient, h);
+  // A point proved strictly inside the quadrilateral of the hull's extreme vertices lies in
+  // the hull, once the hull is proved convex.
+  const QuadInterior inner(extreme_quadrilateral(*H), max_magnitude(S));
   for (size_t q = 0; q < S.size(); q++) {
     if (fan) {
-      if (!vertex[q] && !in_convex_polygon(orient, h, q)) return py_bool(false);
+      if (!vertex[q] && !inner.contains(S[q]) && !in_convex_polygon(orient, h, q)) return py_bool(false);
       continue;
     }
     for (size_t i = 0; i < n; i++)
@@ -599,10 +603,35 @@ namespace {
 
 // (x - px)**2 + (y - py)**2 with Python's float power: a square beyond the double range is
 // an Overflow error, not inf.
-PyExpected<double> squared_distance(Pt p, Pt q) {
-  OV_TRY(dx2, square_f64(p.x - q.x));
-  OV_TRY(dy2, square_f64(p.y - q.y));
-  return dx2 + dy2;
+// The keys by which the points are ordered by their distance from q: the squared distances
+// where every one of them is a normal double (or 0 for the point itself), as they always are
+// for ordinary figures; otherwise (squares that overflow, or underflow to 0 or subnormals and
+// so lose the order, as at 1e-300) the distances themselves, by hypot on the halved
+// differences, which neither overflow nor underflow. `squares` tells which; the distance of
+// key s is sqrt(s) or 2 s.
+struct DistanceKeys {
+  std::vector<double> keys;
+  bool squares = true;
+  double distance(size_t k) const { return squares ? std::sqrt(keys[k]) : 2 * keys[k]; }
+};
+
+DistanceKeys distance_keys(std::span<const Pt> pts, Pt q) {
+  DistanceKeys out;
+  out.keys.reserve(pts.size());
+  for (const Pt& p : pts) {
+    const double dx = p.x - q.x, dy = p.y - q.y;
+    PyExpected<double> dx2 = square_f64(dx), dy2 = square_f64(dy);
+    const double s = dx2 && dy2 ? *dx2 + *dy2 : INFINITY;
+    if ((dx != 0 || dy != 0) && !(s >= DBL_MIN && s < INFINITY)) {
+      out.squares = false;
+      break;
+    }
+    out.keys.push_back(s);
+  }
+  if (out.squares) return out;
+  out.keys.clear();
+  for (const Pt& p : pts) out.keys.push_back(math_hypot2(p.x / 2 - q.x / 2, p.y / 2 - q.y / 2));
+  return out;
 }
 
 }  // namespace
@@ -614,11 +643,9 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY(pts, parse_points(points, "points", 1, 100000));
   OV_TRY_OK(charge_steps(pts.size() * 6));
   size_t best = 0;
-  double best_sq = 0.0;
-  for (size_t k = 0; k < pts.size(); k++) {
-    OV_TRY(s, squared_distance(pts[k], q));
-    if (k == 0 || s < best_sq) best = k, best_sq = s;
-  }
+  const DistanceKeys keys = distance_keys(pts, q);
+  for (size_t k = 1; k < pts.size(); k++)
+    if (keys.keys[k] < keys.keys[best]) best = k;
   return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
                       {"distance", f(math_dist2(q, pts[best]))},
                       {"nx", f(pts[best].x)},
@@ -640,16 +667,16 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   if (nx != round12_f64(pts[k].x) || ny != round12_f64(pts[k].y)) return f(1.0);
   const Pt q{px, py};
   OV_TRY_OK(charge_steps(pts.size() * 7));
-  double least = 0.0;
+  const DistanceKeys keys = distance_keys(pts, q);
   size_t first = 0;
-  for (size_t j = 0; j < pts.size(); j++) {
-    OV_TRY(s, squared_distance(pts[j], q));
-    if (j == 0 || s < least) least = s, first = j;
-  }
-  OV_TRY(dk, squared_distance(pts[k], q));
-  if (dk != least || first != static_cast<size_t>(k)) return f(1.0);
+  for (size_t j = 1; j < pts.size(); j++)
+    if (keys.keys[j] < keys.keys[first]) first = j;
+  if (first != static_cast<size_t>(k)) return f(1.0);
   OV_TRY(got, dict_f64(outputs, "distance"));
-  return f(rel_diff(got, std::sqrt(dk)));
+  // Relative to the distance itself (a distance of 1e-300 is judged as strictly as one of 1).
+  const double want = keys.distance(first);
+  if (want == 0) return f(got == 0 ? 0.0 : 1.0);
+  return f(std::fabs(got - want) / want);
 }
 
 // =========================================================================================
@@ -1412,13 +1439,6 @@ bool collinear_triple_in_order(std::span<const Pt> pts, ListOrientation& orient,
   return false;
 }
 
-// The bound E below for the points, or inf where it does not hold.
-double key_error(std::span<const Pt> pts) {
-  double M = 0.0;
-  for (const Pt& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
-  return M <= 0x1p400 && M >= 0x1p-400 ? 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
-}
-
 // The coordinates of at most 25 points, padded with zeros to whole groups of four lanes.
 struct SmallCoords {
   alignas(32) double x[28] = {}, y[28] = {};
@@ -1512,7 +1532,7 @@ size_t first_near_key(const double* t, const double* err, size_t from, size_t n,
 
 // Whether any four points are concyclic, by every quadruple in lexicographic index order, up
 // to the first concyclic one; `steps` counts the tests made. No three points may be
-// collinear; E is key_error's bound. A pair a, b whose keys are all proved apart has no
+// collinear; E is cross_error_bound's bound for the points. A pair a, b whose keys are all proved apart has no
 // concyclic quadruple; elsewhere a quadruple whose two keys are not proved apart gets the
 // in-circle test, exact on the decimals.
 bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& steps) {
@@ -1554,7 +1574,7 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   // (O(n^3)), the rest tested exactly in the same order. The steps are those of the
   // exhaustive tests.
   uint64_t steps = 0;
-  const double E = key_error(pts);
+  const double E = cross_error_bound(max_magnitude(pts));
   if (crosses_apart_from_zero(SmallCoords(pts), n, E)) {
     steps = 8 * (n * (n - 1) * (n - 2) / 6);
   } else {

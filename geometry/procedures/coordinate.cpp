@@ -29,7 +29,9 @@ PyExpected<double> in_f64(const PyValue& inputs, std::string_view key) { return 
 // wrong place along them, so only this comparison tells the answer apart from a right one.
 double deviation_from_exact(Pt got, const Rational& ex, const Rational& ey, double scale) {
   const double fx = rational_to_f64(ex), fy = rational_to_f64(ey);
-  const double size = std::max({1.0, scale, std::fabs(fx), std::fabs(fy)});
+  // Relative to the figure alone, never to 1: a point of size 1e-200 is judged as strictly.
+  const double size = std::max({scale, std::fabs(fx), std::fabs(fy)});
+  if (size == 0) return got.x == 0 && got.y == 0 ? 0.0 : 1.0;
   return max_or_nan({std::fabs(got.x - fx) / size, std::fabs(got.y - fy) / size});
 }
 
@@ -476,8 +478,14 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 // line_intersection
 // =========================================================================================
 
-// abs(a x + b y + c) relative to the size of its terms (the floor keeps 0 / 0 defined).
+// abs(a x + b y + c) relative to the size of its terms (the floor keeps 0 / 0 defined). The
+// ratio is the same for the line times any factor and for the point times any factor with c
+// times it too: in those units (powers of two, exact) the coefficients and the point are at
+// most 1, so no term overflows, whatever the magnitudes of the line and the point.
 double line_residual(double a, double b, double c, double x, double y) {
+  const double l = unit_scale(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
+  const double k = unit_scale(std::max(std::fabs(x), std::fabs(y)));
+  a *= l, b *= l, c = c * l * k, x *= k, y *= k;  // c * (l * k) could underflow
   double num = std::fabs(((a * x) + (b * y)) + c);
   double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c));
   double m = den < 1e-300 ? 1e-300 : den;
@@ -488,18 +496,24 @@ PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue
                            const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
   OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
-  const double a1 = l1.a, b1 = l1.b, c1 = l1.c, a2 = l2.a, b2 = l2.b, c2 = l2.c;
-  Rational exact = to_fraction(a1) * to_fraction(b2) - to_fraction(a2) * to_fraction(b1);
+  const Rational A1 = to_fraction(l1.a), B1 = to_fraction(l1.b), C1 = to_fraction(l1.c);
+  const Rational A2 = to_fraction(l2.a), B2 = to_fraction(l2.b), C2 = to_fraction(l2.c);
+  Rational exact = A1 * B2 - A2 * B1;
   OV_TRY_OK(charge_steps(3));
   if (sgn(exact) == 0)
     return unexpected(py_value_error("the lines are parallel (or the same line): there is no single intersection point"));
-  double d = (a1 * b2) - (a2 * b1);
-  OV_TRY_OK(charge_steps(3 + 4));
-  OV_TRY(x, div_f64((b1 * c2) - (b2 * c1), d));
-  OV_TRY(sx, snap_zero(x, 0.0));
-  OV_TRY_OK(charge_steps(4));
-  OV_TRY(y, div_f64((c1 * a2) - (c2 * a1), d));
-  OV_TRY(sy, snap_zero(y, 0.0));
+  // Cramer's rule on the written coefficients, exactly, each coordinate rounded once: in
+  // doubles the determinant of nearly parallel lines is wrong in its leading digits, and its
+  // products overflow or underflow for coefficients far from 1.
+  bool over_x = false, over_y = false;
+  const double x = rational_to_f64((B1 * C2 - B2 * C1) / exact, &over_x);
+  const double y = rational_to_f64((C1 * A2 - C2 * A1) / exact, &over_y);
+  OV_TRY_OK(charge_steps(3 + 4 + 4 + 4));
+  if (over_x || over_y) return unexpected(py_overflow());
+  // A coordinate that is a residue against the other one is 0.
+  const double size = std::max(std::fabs(x), std::fabs(y));
+  OV_TRY(sx, snap_zero(x, size));
+  OV_TRY(sy, snap_zero(y, size));
   return result_dict({{"x", f(sx)}, {"y", f(sy)}});
 }
 

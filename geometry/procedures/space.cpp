@@ -153,20 +153,26 @@ PyResult point_plane_distance(const PyValue& px_, const PyValue& py_, const PyVa
   OV_TRY(py, require_finite(py_, "py"));
   OV_TRY(pz, require_finite(pz_, "pz"));
   OV_TRY(plane, require_plane(a_, b_, c_, d_, "plane"));
-  const double a = plane.a, b = plane.b, c = plane.c, d = plane.d;
-  const double nn = (a * a + b * b) + c * c;
-  const double s = ((a * px + b * py) + c * pz) + d;
-  OV_TRY(distance, div_f64(std::fabs(s), std::sqrt(nn)));
-  OV_TRY(ta, div_f64(a * s, nn));
-  OV_TRY(tb, div_f64(b * s, nn));
-  OV_TRY(tc, div_f64(c * s, nn));
+  // Exactly on the written values, each output rounded once: in doubles the plane's value at
+  // a point far from the origin cancels (distance and foot lost up to 7e-6 of the figure's
+  // size), and the squares of the normal over- or underflow at extreme magnitudes.
+  const Vec3Q P = point3(Pt3{px, py, pz}), N = point3(Pt3{plane.a, plane.b, plane.c});
+  const Rational nn = dot3(N, N);
+  const Rational s = dot3(N, P) + to_fraction(plane.d);
+  const Rational t = s / nn;
+  OV_TRY(distance, sqrt_of_exact(s * t));
+  OV_TRY(fx, float_of_exact(P[0] - t * N[0]));
+  OV_TRY(fy, float_of_exact(P[1] - t * N[1]));
+  OV_TRY(fz, float_of_exact(P[2] - t * N[2]));
   OV_TRY_OK(charge_steps(5 + 6 + 1 + 3 * 4));
-  return result_dict({{"distance", f(distance)}, {"fx", f((px - ta) + 0.0)}, {"fy", f((py - tb) + 0.0)},
-                      {"fz", f((pz - tc) + 0.0)}});
+  return result_dict({{"distance", f(distance)}, {"fx", f(fx + 0.0)}, {"fy", f(fy + 0.0)}, {"fz", f(fz + 0.0)}});
 }
 
-// The foot on the plane, the step from the foot to the point along the normal, and the
-// distance equal to that step, each on one scale (the point's and the plane's size, >= 1).
+// Exactly, on the written inputs and the reported values: the foot F on the plane
+// (n.F + d = 0) and the step P - F along the normal (|(P - F) x n| = 0), both relative to the
+// figure's size (the largest coordinate of P and F) times |n|; and the distance D by
+// D^2 |n|^2 = (n.P + d)^2, relative to D. No tolerance hides a foot that is off by more than
+// the rounding of its own coordinates, wherever the figure lies.
 PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(p, input_point(inputs, "px", "py", "pz"));
@@ -174,14 +180,29 @@ PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& output
   OV_TRY(d, dict_f64(inputs, "d"));
   OV_TRY(foot, output_point(outputs, "fx", "fy", "fz"));
   OV_TRY(distance, dict_f64(outputs, "distance"));
-  const double nn = norm3(n);
-  OV_TRY(origin_distance, div_f64(std::fabs(d), nn));
-  const double scale = py_max(py_max(1.0, py_max(py_max(std::fabs(p.x), std::fabs(p.y)), std::fabs(p.z))),
-                              origin_distance);
-  OV_TRY(r1, div_f64(std::fabs(dot3(n, foot) + d), nn * scale));
-  OV_TRY(r2, div_f64(norm3(cross3(sub3(p, foot), n)), nn * scale));
-  OV_TRY(r3, div_f64(std::fabs(distance - math_dist3(p, foot)), scale));
   OV_TRY_OK(charge_steps(45));
+  const Vec3Q P = point3(p), N = point3(n);
+  const Vec3Q F = {Rational(foot.x), Rational(foot.y), Rational(foot.z)};
+  const Rational D = Rational(distance), D_ = to_fraction(d);
+  const Rational nn = dot3(N, N);
+  double size = 0.0;
+  for (double v : {p.x, p.y, p.z, foot.x, foot.y, foot.z}) size = std::max(size, std::fabs(v));
+  const Rational size_q = Rational(size);
+  const Rational s = dot3(N, P) + D_;
+  // Squared ratios, each read as a double at the end and rooted: relative errors.
+  auto root_ratio = [](const Rational& num2, const Rational& den2) -> double {
+    if (sgn(num2) == 0) return 0.0;
+    if (sgn(den2) == 0) return 1.0;
+    return std::sqrt(rational_to_f64(num2 / den2));
+  };
+  const Rational on_plane = dot3(N, F) + D_;
+  const double r1 = root_ratio(on_plane * on_plane, nn * size_q * size_q);
+  const Vec3Q step = cross3(sub3(P, F), N);
+  const double r2 = root_ratio(dot3(step, step), nn * nn * size_q * size_q);
+  // D^2 nn - s^2 = (D nn^(1/2) - |s|)(D nn^(1/2) + |s|): relative to s^2 it is about twice
+  // D's relative error.
+  const double r3 = sgn(s) == 0 ? (sgn(D) == 0 ? 0.0 : 1.0)
+                                : std::fabs(rational_to_f64((D * D * nn - s * s) / (s * s))) / 2;
   return f(max_or_nan({r1, r2, r3}));
 }
 
@@ -368,26 +389,36 @@ PyResult triangle_area_3d(const PyValue& points) {
   const Pt3 A = pts[0], B = pts[1], C = pts[2];
   const Vec3Q QA = point3(A);
   OV_TRY_OK(charge_steps(6 + 9 + 3));
-  if (is_zero3(cross3(sub3(point3(B), QA), sub3(point3(C), QA))))
-    return unexpected(py_value_error("the three points are collinear"));
+  const Vec3Q n = cross3(sub3(point3(B), QA), sub3(point3(C), QA));
+  if (is_zero3(n)) return unexpected(py_value_error("the three points are collinear"));
   const double a = math_dist3(B, C), b = math_dist3(A, C), c = math_dist3(A, B);
-  // Nearly collinear vertices that pass the exact test can give a product just below zero:
-  // that is a zero area to rounding, not a domain error.
-  const double area = kahan_heron_area(a, b, c);
+  // Half the length of the exact cross product of the written values: nearly collinear
+  // vertices keep their small area (Heron's product in doubles cancels to 0 there), and
+  // no magnitude of the coordinates over- or underflows its squares.
+  OV_TRY(twice, sqrt_of_exact(dot3(n, n)));
   OV_TRY_OK(charge_steps(3 + 8 + 3 + 2 + 2));
-  return result_dict({{"area", f(area)}, {"perimeter", f((a + b) + c)}});
+  return result_dict({{"area", f(twice / 2)}, {"perimeter", f((a + b) + c)}});
 }
 
-// Twice the area from the cross product and the perimeter summed in another order.
+// Twice the area squared by Lagrange's identity, |u|^2 |v|^2 - (u.v)^2 for the sides u, v
+// from the first vertex, exactly on the written values, against the square of the reported
+// area; the perimeter summed in another order. Each relative to its own size.
 PyResult check_triangle_area_3d(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(P, input_points(inputs, 3));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
-  const double want2 = norm3(cross3(sub3(P[1], P[0]), sub3(P[2], P[0])));
+  const Vec3Q A = point3(P[0]), u = sub3(point3(P[1]), A), v = sub3(point3(P[2]), A);
+  const Rational uv = dot3(u, v);
+  const Rational want = dot3(u, u) * dot3(v, v) - uv * uv;
+  const Rational got = Rational(2 * area) * Rational(2 * area);
   const double want_perimeter = (math_dist3(P[0], P[1]) + math_dist3(P[1], P[2])) + math_dist3(P[0], P[2]);
   OV_TRY_OK(charge_steps(30));
-  return f(max_rel_diff({{2 * area, want2}, {perimeter, want_perimeter}}));
+  if (sgn(want) <= 0) return f(1.0);
+  // (2K)^2 off by a relative e is 2K off by about e / 2.
+  const double area_error = std::fabs(rational_to_f64((got - want) / want)) / 2;
+  const double perimeter_error = std::fabs(perimeter - want_perimeter) / want_perimeter;
+  return f(max_or_nan({area_error, perimeter_error}));
 }
 
 // =========================================================================================

@@ -92,9 +92,12 @@ PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValu
   OV_TRY(line, require_line(a_, b_, c_, "line"));
   const double a = line.a, b = line.b, c = line.c;
   OV_TRY(t, div_f64(a * px + b * py + c, a * a + b * b));
-  const double scale = std::fabs(py) > std::fabs(px) ? std::fabs(py) : std::fabs(px);
-  OV_TRY(x, snap_zero(px - 2 * a * t, scale));
-  OV_TRY(y, snap_zero(py - 2 * b * t, scale));
+  const double rx = px - 2 * a * t, ry = py - 2 * b * t;
+  // The figure is the point and its image: a residue is small against the larger of them.
+  double scale = 0.0;
+  for (double v : {px, py, rx, ry}) scale = std::max(scale, std::fabs(v));
+  OV_TRY(x, snap_zero(rx, scale));
+  OV_TRY(y, snap_zero(ry, scale));
   OV_TRY_OK(charge_steps(14));
   return result_dict({{"x", f(x)}, {"y", f(y)}});
 }
@@ -134,14 +137,17 @@ PyResult rotate_point(const PyValue& px_, const PyValue& py_, const PyValue& ang
   OV_TRY(cx, require_finite(cx_, "cx"));
   OV_TRY(cy, require_finite(cy_, "cy"));
   const auto [c, s] = cos_sin_degrees(angle);
-  const double dx = px - cx, dy = py - cy;
   double scale = std::fabs(px);
   for (double v : {std::fabs(py), std::fabs(cx), std::fabs(cy)})
     if (scale < v) scale = v;
-  OV_TRY(x, snap_zero((cx + dx * c) - dy * s, scale));
-  OV_TRY(y, snap_zero((cy + dx * s) + dy * c, scale));
+  // In units of the figure's size (a power of two, so exact): the products with the cosine
+  // and sine neither underflow nor overflow where the image itself is a normal double.
+  const double k = unit_scale(scale);
+  const double kcx = cx * k, kcy = cy * k, dx = px * k - kcx, dy = py * k - kcy;
+  OV_TRY(x, snap_zero((kcx + dx * c) - dy * s, scale * k));
+  OV_TRY(y, snap_zero((kcy + dx * s) + dy * c, scale * k));
   OV_TRY_OK(charge_steps(14));
-  return result_dict({{"x", f(x)}, {"y", f(y)}});
+  return result_dict({{"x", f(x / k)}, {"y", f(y / k)}});
 }
 
 // In complex numbers about the centre: |z1 - z0 e^(i t)|, always with the trigonometric
@@ -157,14 +163,20 @@ PyResult check_rotate_point(const PyValue& inputs, const PyValue& outputs) {
   if (std::isinf(angle)) return unexpected(py_value_error("math domain error"));
   const double t = math_radians(angle);
   const double wr = std::cos(t), wi = std::sin(t);
-  const double z0r = px - cx, z0i = py - cy, z1r = x - cx, z1i = y - cy;
+  // In units of the configuration's size (an exact power of two), relative to that size
+  // alone: a rotation near the origin at 1e-300 is judged as strictly as one at 1.
+  double big = 0.0;
+  for (double v : {px, py, cx, cy, x, y}) big = std::max(big, std::fabs(v));
+  const double k = unit_scale(big);
+  const double z0r = px * k - cx * k, z0i = py * k - cy * k, z1r = x * k - cx * k, z1i = y * k - cy * k;
   // z0 * w as complex multiplication does it, then the modulus by the platform's hypot.
   const double rr = z0r * wr - z0i * wi, ri = z0r * wi + z0i * wr;
   const double err = std::hypot(z1r - rr, z1i - ri);
   double size = std::hypot(z0r, z0i);
-  for (double v : {1.0, std::fabs(cx), std::fabs(cy)})
+  for (double v : {std::fabs(cx) * k, std::fabs(cy) * k})
     if (size < v) size = v;
   OV_TRY_OK(charge_steps(16));
+  if (size == 0) return f(err);  // the centre at the origin and the point on it
   return f(err / size);
 }
 

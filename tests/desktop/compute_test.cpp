@@ -267,6 +267,38 @@ InputRow row(std::string symbol, std::string kind_unit, std::string value, std::
   return r;
 }
 
+TEST(ComputeRequest, DeclaredDefaultsOfOptionalInputs) {
+  struct Case {
+    const char* meaning;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"x of the centre (default 0)", "0"},
+      {"sphere radius (default 6371, the mean Earth radius)", "6371"},
+      {"sphere radius (default 1; 'Earth' means 6371 km)", "1"},
+      {"scale (default -2.5e3)", "-2.5e3"},
+      {"x of the centre", std::nullopt},
+      {"the mode (default fast)", std::nullopt},   // not a number
+      {"tolerance (default 1e-9 or less)", std::nullopt},  // the number does not end the clause
+      {"limit (default 1.2.3)", std::nullopt},
+      {"(default ", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(declared_default(c.meaning), c.expected) << c.meaning;
+
+  // An optional row left empty is not sent; the explanation sees its declared default.
+  InputForm form;
+  form.key = "rotate";
+  form.rows = {row("px", "1", "3", ""), row("cx", "1", " ", "")};
+  form.rows[1].required = false;
+  form.rows[1].meaning = "x of the centre (default 0)";
+  ComputeRequest req = build_compute_request(form);
+  EXPECT_EQ(req.text, "{\"key\":\"rotate\",\"inputs\":{\"px\":\"3\"},\"target\":null}");
+  EXPECT_EQ(json_write(req.explain_inputs), "{\"px\":{\"value\":3,\"unit\":\"\"},\"cx\":{\"value\":0,\"unit\":\"\"}}");
+  // A required row left empty stays missing, whatever its meaning says.
+  form.rows[1].required = true;
+  EXPECT_EQ(json_write(build_compute_request(form).explain_inputs), "{\"px\":{\"value\":3,\"unit\":\"\"}}");
+}
+
 TEST(ComputeRequest, RowsAreTrimmedFilteredAndUnitsAttached) {
   InputForm form;
   form.key = "k";
@@ -520,27 +552,6 @@ TEST(RunComputeGeometry, LineIntersection) {
   EXPECT_TRUE(needs.rows.empty());
 }
 
-// Whether one of the capability's explanation templates names only inputs its worked example
-// gives: a placeholder of an input the request leaves out (an optional centre) leaves that
-// template without an explanation, as it must.
-bool has_fillable_template(const ModelDocument& doc, const std::string& key, const CapData& cap) {
-  const Explain* ex = doc.find_explain(key);
-  if (ex == nullptr) return false;
-  auto fillable = [&](const std::optional<std::string>& text) {
-    if (!text) return false;
-    for (size_t at = text->find('{'); at != std::string::npos; at = text->find('{', at + 1)) {
-      const size_t colon = text->find(':', at), close = text->find('}', at);
-      if (colon == std::string::npos || close == std::string::npos || colon > close) continue;
-      const std::string ns = text->substr(at + 1, colon - at - 1), name = text->substr(colon + 1, close - colon - 1);
-      bool is_output = false;
-      for (const auto& o : cap.outputs) is_output = is_output || o.symbol == name;
-      if ((ns == "in" || (ns == "val" && !is_output)) && cap.example.find(name) == cap.example.end()) return false;
-    }
-    return true;
-  };
-  return fillable(ex->short_text) || fillable(ex->standard);
-}
-
 TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
   const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
   size_t solved = 0;
@@ -555,7 +566,9 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
       EXPECT_EQ(r.rows[i].name, cap.outputs[i].symbol) << key;
       EXPECT_EQ(r.rows[i].meaning, cap.outputs[i].meaning) << key;
     }
-    if (has_fillable_template(doc, key, cap)) {
+    // Every documented explanation shows, also where the example leaves an optional input
+    // (rotate_point's centre) to its default.
+    if (doc.find_explain(key)) {
       EXPECT_TRUE(r.explanation) << key << " has a template that did not render";
     }
     ++solved;

@@ -72,7 +72,9 @@ TEST(RootsFigure, ConjugatePairWithoutPlan) {
   // Real extent 0 .. 1, imaginary -2 .. 2: s = 4, the vertical axis from -2.32 to 2.32.
   EXPECT_TRUE(has(body, "<circle class=\"ovp-m\" cx=\"325.2\" cy=\"60.1\" r=\"6\"/>"));
   EXPECT_TRUE(has(body, "<circle class=\"ovp-m\" cx=\"325.2\" cy=\"261.9\" r=\"6\"/>"));
-  EXPECT_TRUE(has(body, "<text class=\"ovp-mt\" x=\"334.2\" y=\"269.9\">z2 = 1 - 2i</text>"));
+  // Each root's text beside its marker, clear of the other's.
+  EXPECT_TRUE(has(body, "text-anchor=\"start\">z1 = 1 + 2i</text>"));
+  EXPECT_TRUE(has(body, "text-anchor=\"start\">z2 = 1 - 2i</text>"));
   EXPECT_FALSE(has(body, "<path"));
   EXPECT_FALSE(has(body, "stroke-dasharray"));
   test::expect_golden("roots_conjugates", body);

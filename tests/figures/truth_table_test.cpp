@@ -60,7 +60,9 @@ TEST(TruthLayouts, TableGeometry) {
   const std::string one = truth_table_layout({"p"}, {{"out", {1.0, -0.0}}}, Ring{}, "");
   EXPECT_TRUE(has(one, "<line class=\"ovp-g\" x1=\"260.0\" y1=\"148.0\" x2=\"260.0\" y2=\"220.0\"/>"));
   EXPECT_TRUE(has(one, "<text class=\"ovp-bt\" x=\"224.0\" y=\"165.3\" text-anchor=\"middle\" font-size=\"14\">p</text>"));
-  EXPECT_TRUE(has(one, "<rect class=\"ovp-b\" x=\"263.0\" y=\"173.0\" width=\"66.0\" height=\"22.0\"/>"));
+  // A value other than 0 on an opaque pink (60% of the series colour over white), in black.
+  EXPECT_TRUE(has(one, "<rect class=\"ovp-b\" x=\"263.0\" y=\"173.0\" width=\"66.0\" height=\"22.0\" "
+                       "style=\"fill:#ec83a9\"/>"));
   EXPECT_TRUE(has(one, "<rect class=\"ovp-b4\" x=\"263.0\" y=\"197.0\"")) << "-0.0 counts as 0";
   EXPECT_FALSE(has(one, "ovp-mt")) << "no note line for an empty note";
 
@@ -86,8 +88,10 @@ TEST(TruthLayouts, MapGeometryAndGrayOrder) {
                         "<text class=\"ovp-l\" x=\"80.0\" y=\"68.0\" text-anchor=\"end\">a b</text>"));
   EXPECT_TRUE(has(five, "<rect class=\"ovp-f\" x=\"120.0\" y=\"74.0\" width=\"45.5\" height=\"45.5\"/>"));
   // Column 101 is the seventh (Gray 000 001 011 010 110 111 101 100); row 01 the second.
-  EXPECT_TRUE(has(five, "<rect class=\"ovp-b\" x=\"405.0\" y=\"121.5\" width=\"45.5\" height=\"45.5\"/>"
-                        "<text class=\"ovp-bt\" x=\"427.8\" y=\"150.2\" text-anchor=\"middle\" font-size=\"14\">1</text>"
+  EXPECT_TRUE(has(five, "<rect class=\"ovp-b\" x=\"405.0\" y=\"121.5\" width=\"45.5\" height=\"45.5\" "
+                        "style=\"fill:#ec83a9\"/>"
+                        "<text class=\"ovp-bt\" x=\"427.8\" y=\"150.2\" text-anchor=\"middle\" font-size=\"14\" "
+                        "style=\"fill:#000000\">1</text>"
                         "<rect class=\"ovp-k\" x=\"403.0\" y=\"119.5\" width=\"49.5\" height=\"49.5\"/>"));
   std::string rows;
   for (const std::string label : {"00", "01", "11", "10"}) rows += "text-anchor=\"end\">" + label + "</text>.*";

@@ -94,7 +94,6 @@ TEST(SolveCoordinate, WorkedExamplesRefusalsAndMissingInputs) {
 // Answers that the checks hold back: computed, but never shown as SOLVED.
 TEST(SolveCoordinate, WithheldAnswers) {
   const char* requests[] = {
-      R"({"key":"line_intersection","inputs":{"a1":1,"b1":0,"c1":-1e-14,"a2":0,"b2":1,"c2":0}})",
       R"({"key":"circle_line_intersection","inputs":{"cx":1e12,"cy":0,"r":1,"a":0,"b":1,"c":-0.9999999999}})",
   };
   for (const char* req : requests) testing::expect_withheld(req);

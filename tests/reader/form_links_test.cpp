@@ -6,6 +6,7 @@
 // forms on purpose, run the test with OV_UPDATE_SNAPSHOT=1 and review the file's diff.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "geometry/model.h"
+#include "reader/ask.h"
 #include "reader/ask_index.h"
 #include "tests/reader/form_summary.h"
 
@@ -55,6 +57,63 @@ TEST(FormLinks, MatchTheSnapshot) {
     if (keys.count(key_of(l))) got.insert(l);
   for (const std::string& l : got) EXPECT_TRUE(expected.count(l)) << "now:  " << l;
   for (const std::string& l : expected) EXPECT_TRUE(got.count(l)) << "was:  " << l;
+}
+
+// A check that changes only a token the index linked is a question the form itself answers:
+// asked, it reads as the form's capability with the check's inputs. Over every documented
+// question of the built-in pack, so a form whose checks stop confirming its links, or a check
+// whose inputs disagree with its wording, shows up here.
+TEST(FormLinks, ACheckVaryingALinkedTokenIsAnsweredWithItsInputs) {
+  force_geometry_model();
+  const Model& model = geometry_model();
+  size_t asked = 0;
+  for (const Json& form : model.pack.forms) {
+    std::optional<DocumentedForm> f = index_documented_forms(form, model.pack);
+    const Json* checks = form.find("checks");
+    if (!f || f->key.empty() || !checks) continue;
+    for (const Json& check : checks->items()) {
+      std::vector<Token> tokens = tokenize_question(check.find("q")->as_string());
+      const auto [start, end] = trim_question_filler(tokens, tokens.size());
+      if (end - start != f->tokens.size()) continue;
+      std::optional<size_t> varied;
+      bool one = true;
+      for (size_t i = 0; i < f->tokens.size(); ++i)
+        if (tokens[start + i].text != f->tokens[i].text) {
+          one = one && !varied;
+          varied = i;
+        }
+      const bool linked = std::any_of(f->slots.begin(), f->slots.end(),
+                                      [&](const FormSlot& s) { return varied && s.position == varied; });
+      if (!one || !linked) continue;
+      const std::string q = check.find("q")->as_string();
+      const Json answer = ask_question(model, q);
+      ++asked;
+      EXPECT_EQ(answer.find("outcome")->as_string(), "SOLVED") << q;
+      EXPECT_EQ(answer.find("capability")->as_string(), f->key) << q;
+      const Json* read = answer.find("inputs");
+      ASSERT_TRUE(read && read->is_object()) << q;
+      for (const JsonMember& m : check.find("inputs")->members()) {
+        const Json* got = read->find(m.first);
+        EXPECT_TRUE(got && values_match(*got, m.second, false)) << q << ": " << m.first;
+      }
+    }
+  }
+  EXPECT_GT(asked, 0u);
+}
+
+// A refusal documented in its own words keeps its outcome when a solved form of the same
+// wording reads the changed number through a link ("Find the volume of a sphere with radius
+// 0." against "... radius 3." with its radius linked): the documented words win, where both
+// used to end in AMBIGUOUS.
+TEST(FormLinks, EveryDocumentedRefusalAskedInItsOwnWordsKeepsItsOutcome) {
+  force_geometry_model();
+  const Model& model = geometry_model();
+  for (const Json& form : model.pack.forms) {
+    const Json* outcome = form.find("outcome");
+    if (form.find("key") || !outcome) continue;
+    const std::string q = form.find("q")->as_string();
+    EXPECT_EQ(ask_question(model, q).find("outcome")->as_string(), outcome->as_string()) << q;
+  }
 }
 
 }  // namespace

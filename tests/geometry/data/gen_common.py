@@ -144,7 +144,14 @@ def require_line(a, b, c, name):
     return a, b, c
 
 def snap_zero(v, scale):
-    return 0.0 if abs(v) <= 1e-13 * max(1.0, scale) else v + 0.0
+    # Relative to the figure's size alone (a NaN size reads as 1).
+    return 0.0 if abs(v) <= 1e-13 * (1.0 if math.isnan(scale) else scale) else v + 0.0
+
+def unit_scale(size):
+    # 2**-e with 2**(e-1) <= size < 2**e; 1 for 0 or a non-finite size.
+    if not size > 0 or not math.isfinite(size):
+        return 1.0
+    return math.ldexp(1.0, -math.frexp(size)[1])
 
 def parse_points(values, name, lo, hi):
     values = [require_finite(float(v), name) for v in values]

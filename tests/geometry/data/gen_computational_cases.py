@@ -112,11 +112,29 @@ def check_closest_pair(i, o):
     r = math.sqrt(m) * s
     return abs(o["distance"] - r) / max(r, 1e-300)
 
+def distance_keys(pts, q):
+    # Squared distances where all are normal doubles (or 0 for q itself), else hypot of the
+    # halved differences; and which of the two.
+    keys = []
+    for p in pts:
+        dx, dy = p[0] - q[0], p[1] - q[1]
+        try:
+            s = dx ** 2 + dy ** 2
+        except OverflowError:
+            s = math.inf
+        if (dx or dy) and not (sys.float_info.min <= s < math.inf):
+            break
+        keys.append(s)
+    else:
+        return keys, True
+    return [math.hypot(p[0] / 2 - q[0] / 2, p[1] / 2 - q[1] / 2) for p in pts], False
+
 def nearest_neighbor(px, py, points):
     px = require_finite(px, "px"); py = require_finite(py, "py")
     q = (px, py)
     pts = parse_points(points, "points", 1, 100000)
-    i = min(range(len(pts)), key=lambda k: ((pts[k][0] - px) ** 2 + (pts[k][1] - py) ** 2, k))
+    keys, _ = distance_keys(pts, q)
+    i = min(range(len(pts)), key=lambda k: (keys[k], k))
     return {"index": i + 1, "distance": math.dist(q, pts[i]), "nx": pts[i][0], "ny": pts[i][1]}
 
 def check_nearest_neighbor(i, o):
@@ -127,10 +145,13 @@ def check_nearest_neighbor(i, o):
         return 1.0
     if o["nx"] != round12(pts[k][0]) or o["ny"] != round12(pts[k][1]):
         return 1.0
-    d2 = [(p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2 for p in pts]
-    if d2[k] != min(d2) or d2.index(min(d2)) != k:
+    keys, squares = distance_keys(pts, q)
+    if keys.index(min(keys)) != k:
         return 1.0
-    return rel_diff(o["distance"], math.sqrt(d2[k]))
+    want = math.sqrt(keys[k]) if squares else 2 * keys[k]
+    if want == 0:
+        return 0.0 if o["distance"] == 0 else 1.0
+    return abs(o["distance"] - want) / want
 
 def point_in_polygon(px, py, points):
     pts = parse_points(points, "points", 3, None)

@@ -136,7 +136,9 @@ def deviation_from_exact(got, ex, ey, scale):
     # The reported point against the exact answer for the written inputs: a Cramer's-rule
     # answer over a determinant lost to rounding lies on its lines, at the wrong place.
     fx, fy = float(ex), float(ey)
-    size = max(1.0, scale, abs(fx), abs(fy))
+    size = max(scale, abs(fx), abs(fy))
+    if size == 0:
+        return 0.0 if got[0] == 0 and got[1] == 0 else 1.0
     return nanmax(abs(got[0] - fx) / size, abs(got[1] - fy) / size)
 
 def check_triangle_circumcircle(i, o):
@@ -185,10 +187,15 @@ def line_intersection(a1, b1, c1, a2, b2, c2):
     a2, b2, c2 = require_line(a2, b2, c2, "line 2")
     if to_fraction(a1) * to_fraction(b2) - to_fraction(a2) * to_fraction(b1) == 0:
         raise ValueError("the lines are parallel (or the same line): there is no single intersection point")
-    d = (a1 * b2) - (a2 * b1)
-    return {"x": snap_zero(((b1 * c2) - (b2 * c1)) / d, 0.0), "y": snap_zero(((c1 * a2) - (c2 * a1)) / d, 0.0)}
+    A1, B1, C1, A2, B2, C2 = map(to_fraction, (a1, b1, c1, a2, b2, c2))
+    det = A1 * B2 - A2 * B1
+    x, y = float((B1 * C2 - B2 * C1) / det), float((C1 * A2 - C2 * A1) / det)
+    size = max(abs(x), abs(y))
+    return {"x": snap_zero(x, size), "y": snap_zero(y, size)}
 
 def line_residual(a, b, c, x, y):
+    l, k = unit_scale(max(abs(a), abs(b), abs(c))), unit_scale(max(abs(x), abs(y)))
+    a, b, c, x, y = a * l, b * l, c * l * k, x * k, y * k
     return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)), 1e-300)
 
 def check_line_intersection(i, o):

@@ -266,8 +266,9 @@ def reflect_point_line(px, py, a, b, c):
     px, py = require_finite(px, "px"), require_finite(py, "py")
     a, b, c = require_line(a, b, c, "line")
     t = (a * px + b * py + c) / (a * a + b * b)
-    scale = max(abs(px), abs(py))
-    return {"x": snap_zero(px - 2 * a * t, scale), "y": snap_zero(py - 2 * b * t, scale)}
+    rx, ry = px - 2 * a * t, py - 2 * b * t
+    scale = max(abs(px), abs(py), abs(rx), abs(ry))
+    return {"x": snap_zero(rx, scale), "y": snap_zero(ry, scale)}
 
 def check_reflect_point_line(i, o):
     px, py, a, b, c = i["px"], i["py"], i["a"], i["b"], i["c"]
@@ -284,17 +285,23 @@ def rotate_point(px, py, angle, cx=0.0, cy=0.0):
     px, py, angle = require_finite(px, "px"), require_finite(py, "py"), require_finite(angle, "angle")
     cx, cy = require_finite(cx, "cx"), require_finite(cy, "cy")
     c, s = cos_sin_degrees(angle)
-    dx, dy = px - cx, py - cy
     scale = max(abs(px), abs(py), abs(cx), abs(cy))
-    return {"x": snap_zero((cx + dx * c) - dy * s, scale), "y": snap_zero((cy + dx * s) + dy * c, scale)}
+    k = unit_scale(scale)
+    kcx, kcy = cx * k, cy * k
+    dx, dy = px * k - kcx, py * k - kcy
+    x = snap_zero((kcx + dx * c) - dy * s, scale * k)
+    y = snap_zero((kcy + dx * s) + dy * c, scale * k)
+    return {"x": x / k, "y": y / k}
 
 def check_rotate_point(i, o):
     cx, cy = i.get("cx", 0.0), i.get("cy", 0.0)
-    z0 = complex(i["px"] - cx, i["py"] - cy)
-    z1 = complex(o["x"] - cx, o["y"] - cy)
+    k = unit_scale(max(abs(i["px"]), abs(i["py"]), abs(cx), abs(cy), abs(o["x"]), abs(o["y"])))
+    z0 = complex(i["px"] * k - cx * k, i["py"] * k - cy * k)
+    z1 = complex(o["x"] * k - cx * k, o["y"] * k - cy * k)
     t = math.radians(i["angle"])
     w = complex(math.cos(t), math.sin(t))
-    return abs(z1 - z0 * w) / max(abs(z0), 1.0, abs(cx), abs(cy))
+    size = max(abs(z0), abs(cx) * k, abs(cy) * k)
+    return abs(z1 - z0 * w) / size if size else abs(z1 - z0 * w)
 
 def rotate_point_3d(point, axis, angle):
     P = tuple(require_finite(float(v), "point") for v in point)

@@ -15,6 +15,7 @@
 # - triangle_area_3d clamps a Heron product that rounding made negative to zero, as its check
 #   does, instead of failing with "math domain error" on nearly collinear vertices.
 import math, sys
+from fractions import Fraction
 
 from gen_common import (max_rel_diff, nanmax, print_case_table, rel_diff, require_finite, residual_of,
                         run_procedure, to_fraction)
@@ -70,19 +71,36 @@ def check_plane_through_points(i, o):
 def point_plane_distance(px, py, pz, a, b, c, d):
     px, py, pz = require_finite(px, "px"), require_finite(py, "py"), require_finite(pz, "pz")
     a, b, c, d = require_plane(a, b, c, d, "plane")
-    nn = (a * a + b * b) + c * c
-    s = ((a * px + b * py) + c * pz) + d
-    return {"distance": abs(s) / math.sqrt(nn), "fx": (px - (a * s) / nn) + 0.0,
-            "fy": (py - (b * s) / nn) + 0.0, "fz": (pz - (c * s) / nn) + 0.0}
+    P, N = point3((px, py, pz)), point3((a, b, c))
+    nn = dot3(N, N)
+    s = dot3(N, P) + to_fraction(d)
+    t = s / nn
+    return {"distance": sqrt_of_exact(s * t), "fx": float(P[0] - t * N[0]) + 0.0,
+            "fy": float(P[1] - t * N[1]) + 0.0, "fz": float(P[2] - t * N[2]) + 0.0}
 
 def check_point_plane_distance(i, o):
     p = (i["px"], i["py"], i["pz"])
-    n = (i["a"], i["b"], i["c"])
+    P, N = point3(p), point3((i["a"], i["b"], i["c"]))
     f = (o["fx"], o["fy"], o["fz"])
-    scale = max(1.0, max([abs(i["px"]), abs(i["py"]), abs(i["pz"])]), abs(i["d"]) / norm3(n))
-    r1 = abs(dot3(n, f) + i["d"]) / (norm3(n) * scale)
-    r2 = norm3(cross3(sub3(p, f), n)) / (norm3(n) * scale)
-    r3 = abs(o["distance"] - math.dist(p, f)) / scale
+    F = tuple(Fraction(v) for v in f)
+    D, D_ = Fraction(o["distance"]), to_fraction(i["d"])
+    nn = dot3(N, N)
+    size = Fraction(max(abs(v) for v in p + f))
+    s = dot3(N, P) + D_
+    def root_ratio(num2, den2):
+        if num2 == 0:
+            return 0.0
+        if den2 == 0:
+            return 1.0
+        return math.sqrt(float(num2 / den2))
+    on_plane = dot3(N, F) + D_
+    r1 = root_ratio(on_plane * on_plane, nn * size * size)
+    step = cross3(sub3(P, F), N)
+    r2 = root_ratio(dot3(step, step), nn * nn * size * size)
+    if s == 0:
+        r3 = 0.0 if D == 0 else 1.0
+    else:
+        r3 = abs(float((D * D * nn - s * s) / (s * s))) / 2
     return nanmax(r1, r2, r3)
 
 def line_plane_intersection(x0, y0, z0, dx, dy, dz, a, b, c, d):
@@ -155,16 +173,31 @@ def triangle_area_3d(points):
     if is_zero3(cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))):
         raise ValueError("the three points are collinear")
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    x, y, z = sorted((a, b, c), reverse=True)
-    product = (((x + (y + z)) * (z - (x - y))) * (z + (x - y))) * (x + (y - z))
-    return {"area": 0.25 * math.sqrt(max(0.0, product)), "perimeter": (a + b) + c}
+    n = cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))
+    return {"area": sqrt_of_exact(dot3(n, n)) / 2, "perimeter": (a + b) + c}
+
+def sqrt_of_exact(q):
+    # The root of q >= 0, q first brought near 1 by an even power of two.
+    if q <= 0:
+        return 0.0
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    half = e // 2
+    r = q / Fraction(4) ** half
+    root = math.ldexp(math.sqrt(float(r)), half)
+    if math.isinf(root):
+        raise OverflowError
+    return root
 
 def check_triangle_area_3d(i, o):
     P = parse_points3(i["points"], "points", 3)
-    got2 = 2 * o["area"]
-    want2 = norm3(cross3(sub3(P[1], P[0]), sub3(P[2], P[0])))
+    A = point3(P[0])
+    u, v = sub3(point3(P[1]), A), sub3(point3(P[2]), A)
+    want = dot3(u, u) * dot3(v, v) - dot3(u, v) ** 2
+    got = Fraction(2 * o["area"]) ** 2
     wantp = (math.dist(P[0], P[1]) + math.dist(P[1], P[2])) + math.dist(P[0], P[2])
-    return max_rel_diff(((got2, want2), (o["perimeter"], wantp)))
+    if want <= 0:
+        return 1.0
+    return nanmax(abs(float((got - want) / want)) / 2, abs(o["perimeter"] - wantp) / wantp)
 
 FACES = ((0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3))
 

@@ -1,0 +1,25 @@
+// Linear equations written in a question ("y = 2x + 1", "x - y = 0", "x + y + z = 6"): where
+// they stand and their coefficients in the form a x + b y + c z + d = 0. Pure functions over
+// the tokens of a question.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "reader/words.h"
+
+namespace ov {
+
+struct LinearEquation {
+  size_t begin = 0;  // the tokens [begin, end) it spans
+  size_t end = 0;
+  std::array<double, 4> coefficients{};  // of x, y, z and the constant, right side moved left
+  bool has_z = false;
+};
+
+// Every linear equation in x, y (and z) of the tokens, in question order. A term with a power
+// ("0.5x^2") or any other letter makes no linear equation.
+std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens);
+
+}  // namespace ov

@@ -1,0 +1,233 @@
+// Numbers a user can trust: each answer below is right to 1e-9 of its magnitude (of the
+// figure's size for a coordinate that can be 0) against the exact value of the typed inputs,
+// computed once with Python's fractions and 50-digit decimals, or refused in words; and each
+// check still refuses a deliberately wrong value where it was made more accurate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/engine.h"
+#include "geometry/model.h"
+#include "geometry/procedures/rows.h"
+#include "geometry/protocol.h"
+#include "geometry/run.h"
+#include "solve_rows.h"
+#include "runtime/py.h"
+
+namespace ov {
+namespace {
+
+struct Want {
+  const char* name;
+  double exact;
+};
+
+// A request whose answer must be SOLVED with these values; `size` is the floor of the
+// tolerance for coordinates (0: every value relative to itself).
+struct RightRow {
+  const char* request;
+  std::vector<Want> want;
+  double size;
+};
+
+void expect_right(const RightRow& row) {
+  SCOPED_TRACE(row.request);
+  auto answer = json_parse(solve_request(geometry_model(), row.request));
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_EQ(answer->find("outcome")->as_string(), "SOLVED") << json_write(*answer);
+  const Json* values = answer->find("values");
+  ASSERT_NE(values, nullptr);
+  for (const Want& w : row.want) {
+    bool found = false;
+    for (const Json& v : values->items()) {
+      if (v.items()[0].as_string() != w.name) continue;
+      found = true;
+      const double got = v.items()[1].as_double();
+      const double tol = 1e-9 * std::max(std::fabs(w.exact), row.size);
+      EXPECT_LE(std::fabs(got - w.exact), tol) << w.name << " shown " << got << ", exact " << w.exact;
+    }
+    EXPECT_TRUE(found) << w.name;
+  }
+}
+
+// The residual of a procedure's check for the given inputs and outputs.
+double check_residual(std::string_view id, const PyValue& inputs, const PyValue& outputs) {
+  for (const ProcedureRow* row : procedure_rows())
+    if (row->id == id) return residual_of(row->check(inputs, outputs));
+  ADD_FAILURE() << "no procedure " << id;
+  return 0.0;
+}
+
+PyValue floats(std::initializer_list<std::pair<std::string_view, double>> pairs) {
+  std::vector<std::pair<std::string_view, PyValue>> v;
+  std::vector<std::pair<PyValue, PyValue>> items;
+  for (const auto& [k, x] : pairs) items.emplace_back(py_str_from(k), py_float(x));
+  return py_dict_from_pairs(std::move(items));
+}
+
+// A check that was made accurate at some scale: the right outputs pass it, outputs wrong in
+// a way the old check let through (or wrong by a part in a million) fail it.
+struct CheckRow {
+  const char* id;
+  PyValue inputs, right, wrong;
+};
+
+void expect_check_tells(const CheckRow& row) {
+  SCOPED_TRACE(row.id);
+  EXPECT_LE(check_residual(row.id, row.inputs, row.right), 1e-9);
+  EXPECT_FALSE(check_residual(row.id, row.inputs, row.wrong) <= 1e-9);
+}
+
+// ---- A snap to zero is relative to the figure's size ----
+
+TEST(Trust, SnapsAreRelativeToTheFigure) {
+  const RightRow rows[] = {
+      {R"({"key":"rotate_point","inputs":{"px":"3e-14","py":"4e-14","angle":"90"}})", {{"x", -4e-14}, {"y", 3e-14}}, 5e-14},
+      {R"({"key":"rotate_point","inputs":{"px":"3.417e-29","py":"3.355079e-32","angle":"5.8"}})",
+       {{"x", 3.39916833020747e-29}, {"y", 3.48647270847824e-30}}, 3.417e-29},
+      {R"({"key":"rotate_point","inputs":{"px":"-8.9e-85","py":"-7.756e-81","angle":"54.96","cx":"-5.5784e-80","cy":"-4.6776644e-84"}})",
+       {{"x", -1.74098232216599e-80}, {"y", 4.12174149050848e-80}}, 5.578311e-80},
+      {R"({"key":"line_intersection","inputs":{"a1":1,"b1":0,"c1":-1e-14,"a2":0,"b2":1,"c2":0}})", {{"x", 1e-14}, {"y", 0}}, 1e-14},
+      {R"({"key":"line_intersection","inputs":{"a1":"1e-200","b1":"0","c1":"-3e-214","a2":"0","b2":"2e-190","c2":"-8e-204"}})",
+       {{"x", 3e-14}, {"y", 4e-14}}, 4e-14},
+      {R"({"key":"reflect_point_line","inputs":{"px":"1e-14","py":"0","a":"0","b":"1","c":"0"}})", {{"x", 1e-14}, {"y", 0}}, 1e-14},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Quarter turns of an ordinary point still come out exact.
+  expect_right({R"({"key":"rotate_point","inputs":{"px":"3","py":"4","angle":"90"}})", {{"x", -4}, {"y", 3}}, 0});
+}
+
+// ---- Lines: the intersection of the written lines, exactly ----
+
+TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
+  const RightRow rows[] = {
+      // Nearly parallel: the determinant in doubles is wrong in its fifth digit.
+      {R"({"key":"line_intersection","inputs":{"a1":"1","b1":"1","c1":"-1","a2":"1.000000000001","b2":"1","c2":"-2"}})",
+       {{"x", 1000000000000.0}, {"y", -999999999999.0}}, 1e12},
+      {R"({"key":"line_intersection","inputs":{"a1":1,"b1":1,"c1":-1,"a2":1,"b2":1.0000000000000002,"c2":-1.1}})",
+       {{"x", -499999999999999.0}, {"y", 500000000000000.0}}, 5e14},
+      // Coefficients whose products leave the doubles.
+      {R"({"key":"line_intersection","inputs":{"a1":"9e-148","b1":"5.17e-146","c1":"9e-279","a2":"1.6404e292","b2":"4.6021516e295","c2":"-2.8167e159"}})",
+       {{"x", -1.0212625578988423e-131}, {"y", 3.7014124001852973e-135}}, 1.0212625578988423e-131},
+      {R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
+       {{"x", -1e300}, {"y", 1e300}}, 1e300},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
+// ---- Nearest neighbour: distances ordered at every scale ----
+
+TEST(Trust, NearestNeighbourAtEveryScale) {
+  const RightRow rows[] = {
+      // Squared distances underflow to 0 here.
+      {R"({"key":"nearest_neighbor","inputs":{"px":"0","py":"0","points":"3e-300 3e-300, 1e-300 1e-300, 2e-300 2e-300"}})",
+       {{"index", 2}, {"distance", 1.4142135623730951e-300}, {"nx", 1e-300}, {"ny", 1e-300}}, 3e-300},
+      // And overflow here.
+      {R"({"key":"nearest_neighbor","inputs":{"px":"1e300","py":"0","points":"-1e300 0, 3e299 4e299, 2e300 0"}})",
+       {{"index", 2}, {"distance", 8.06225774829855e299}, {"nx", 3e299}, {"ny", 4e299}}, 2e300},
+      {R"({"key":"nearest_neighbor","inputs":{"px":"0","py":"0","points":"1 1, 1e200 0"}})",
+       {{"index", 1}, {"distance", 1.4142135623730951}, {"nx", 1}, {"ny", 1}}, 1e200},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
+// ---- Triangle in space: the area of the cross product of the written values ----
+
+TEST(Trust, TriangleAreaInSpace) {
+  const RightRow rows[] = {
+      // Squares of the sides underflow in doubles; the area itself is a normal double.
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e-150 0 0, 0 2e-150 0, 0 0 3e-150"}})",
+       {{"area", 3.5e-300}, {"perimeter", 9.003896913132158e-150}}, 0},
+      // Nearly collinear: Heron's product in doubles gives 0.
+      {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 7.4 6.7 3.1, 14.06 12.73 5.890000000000001"}})",
+       {{"area", 4.991242330322181e-15}, {"perimeter", 39.72045316962031}}, 0},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 1 0 0, 2 1e-9 0"}})", {{"area", 5e-10}, {"perimeter", 4.0}}, 0},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e150 0 0, 0 1e150 0, 0 0 1e150"}})",
+       {{"area", 8.660254037844386e299}, {"perimeter", 4.242640687119285e150}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Typed exactly collinear stays refused; an area beyond the doubles is refused in words.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 1 2 3, 2 4 6"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the three points are collinear."},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e300 0 0, 0 1e300 0, 0 0 1e300"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+}
+
+// ---- Point and plane: distance and foot exactly on the written values ----
+
+TEST(Trust, PointPlaneDistanceAtEveryScaleAndPlace) {
+  const RightRow rows[] = {
+      // The foot was shown as 4.35e186.
+      {R"({"key":"point_plane_distance","inputs":{"px":"8.576370942131724e-84","py":"-3.5022166850347208e+202","pz":"-1.093512371189241e+50","a":"3.4255367210467755e-103","b":"-9.653884297268736e-20","c":"1.8840301565748727e-109","d":"-3.14946011955385e-96"}})",
+       {{"distance", 3.5022166850347208e+202}, {"fx", -1.2427093064543265e+119}, {"fy", -4.4095684511689495e+35},
+        {"fz", -6.834846623686876e+112}}, 3.5022166850347208e+202},
+      // Far from the origin: the plane's value at the point cancels in doubles.
+      {R"({"key":"point_plane_distance","inputs":{"px":"1000000000003.5","py":"-2000000000001.25","pz":"7","a":"0.3","b":"0.4","c":"-1.2","d":"500000000000.1"}})",
+       {{"distance", 5.961538461538462}, {"fx", 1000000000004.8757}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}}, 2e12},
+      {R"({"key":"point_plane_distance","inputs":{"px":"1","py":"2","pz":"3","a":"1e-200","b":"0","c":"0","d":"0"}})",
+       {{"distance", 1}, {"fx", 0}, {"fy", 2}, {"fz", 3}}, 3},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
+TEST(Trust, AccurateChecksStillRefuseWrongValues) {
+  const PyValue near_points = py_list_from_floats(std::vector<double>{3e-300, 3e-300, 1e-300, 1e-300, 2e-300, 2e-300});
+  auto nearest_inputs = [&] {
+    return py_dict_from_pairs({{py_str_from("px"), py_float(0)}, {py_str_from("py"), py_float(0)},
+                               {py_str_from("points"), near_points}});
+  };
+  auto nearest_outputs = [](int64_t index, double d, double x) {
+    return py_dict_from_pairs({{py_str_from("index"), py_int(index)}, {py_str_from("distance"), py_float(d)},
+                               {py_str_from("nx"), py_float(x)}, {py_str_from("ny"), py_float(x)}});
+  };
+  // The nearest of three points at 1e-300, and its distance off by a part in a million.
+  expect_check_tells({"nearest_neighbor", nearest_inputs(), nearest_outputs(2, 1.4142135623730951e-300, 1e-300),
+                      nearest_outputs(1, 4.242640687119285e-300, 3e-300)});
+  expect_check_tells({"nearest_neighbor", nearest_inputs(), nearest_outputs(2, 1.4142135623730951e-300, 1e-300),
+                      nearest_outputs(2, 1.4142149765866575e-300, 1e-300)});
+
+  const CheckRow rows[] = {
+      // A rotation at 5e-14 shown as the origin, and one at 1e-200 off by a part in a million.
+      {"rotate_point", floats({{"px", 3e-14}, {"py", 4e-14}, {"angle", 90}}), floats({{"x", -4e-14}, {"y", 3e-14}}),
+       floats({{"x", 0}, {"y", 0}})},
+      {"rotate_point", floats({{"px", 3e-200}, {"py", 4e-200}, {"angle", 90}}), floats({{"x", -4e-200}, {"y", 3e-200}}),
+       floats({{"x", -4.000004e-200}, {"y", 3e-200}})},
+      {"line_intersection", floats({{"a1", 1}, {"b1", 0}, {"c1", -1e-14}, {"a2", 0}, {"b2", 1}, {"c2", 0}}),
+       floats({{"x", 1e-14}, {"y", 0}}), floats({{"x", 0}, {"y", 0}})},
+      // On both lines to rounding, at the wrong place along them.
+      {"line_intersection",
+       floats({{"a1", 1}, {"b1", 1}, {"c1", -1}, {"a2", 1.000000000001}, {"b2", 1}, {"c2", -2}}),
+       floats({{"x", 1e12}, {"y", -999999999999.0}}), floats({{"x", 999911108135.0}, {"y", -999911108134.0}})},
+  };
+  for (const CheckRow& row : rows) expect_check_tells(row);
+  // A nearly collinear triangle shown with area 0, and one at 1e-300 off by a part in a million.
+  auto triangle = [](std::vector<double> xyz) {
+    return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xyz)}});
+  };
+  auto area = [](double a, double p) { return floats({{"area", a}, {"perimeter", p}}); };
+  expect_check_tells({"triangle_area_3d", triangle({0, 0, 0, 7.4, 6.7, 3.1, 14.06, 12.73, 5.890000000000001}),
+                      area(4.991242330322181e-15, 39.72045316962031), area(0.0, 39.72045316962031)});
+  // A foot off the origin by 7e-6 of the figure, and a distance off by a part in a million.
+  auto plane_inputs = floats({{"px", 1000000000003.5}, {"py", -2000000000001.25}, {"pz", 7}, {"a", 0.3}, {"b", 0.4},
+                              {"c", -1.2}, {"d", 500000000000.1}});
+  auto plane_outputs = [](double d, double fx) {
+    return floats({{"distance", d}, {"fx", fx}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}});
+  };
+  expect_check_tells({"point_plane_distance", plane_inputs, plane_outputs(5.961538461538462, 1000000000004.8757),
+                      plane_outputs(5.961538461538462, 1000000000004.8757 + 14000000.0)});
+  expect_check_tells({"point_plane_distance", plane_inputs, plane_outputs(5.961538461538462, 1000000000004.8757),
+                      plane_outputs(5.961544423076923, 1000000000004.8757)});
+  expect_check_tells({"triangle_area_3d", triangle({1e-150, 0, 0, 0, 2e-150, 0, 0, 0, 3e-150}),
+                      area(3.5e-300, 9.003896913132158e-150), area(3.5000035e-300, 9.003896913132158e-150)});
+}
+
+}  // namespace
+}  // namespace ov
