@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/search_box.h"
+#include "engine/records.h"
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
@@ -28,12 +29,8 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The read capability's score among the reader's first search rows for the question.
 float reading_score(std::string_view question, const std::string& key) {
-  Expected<Json, JsonError> rows = json_parse(rank_capabilities(geometry_model(), question, SCORE_ROWS));
-  if (!rows || !rows->is_array()) return 0.0f;
-  for (const Json& row : rows->items()) {
-    const Json* k = row.find("key");
-    if (k && k->is_string() && k->as_string() == key) return row_score(row);
-  }
+  for (const SearchRow& row : rank_capabilities(geometry_model(), question, SCORE_ROWS))
+    if (row.key == key) return row_score(row);
   return 0.0f;
 }
 
@@ -60,30 +57,22 @@ AskReadInput read_input(const std::string& name, const Json& value) {
 }
 
 // The reader's alternatives as listed capabilities, in order.
-std::vector<SearchItem> alternative_items(const Json& result) {
+std::vector<SearchItem> alternative_items(const AskResult& result) {
   std::vector<SearchItem> items;
-  const Json* alternatives = result.find("alternatives");
-  if (alternatives == nullptr || !alternatives->is_array()) return items;
-  for (const Json& alt : alternatives->items()) {
-    const Json* key = alt.find("capability");
-    if (key == nullptr || !key->is_string()) continue;
-    items.push_back(make_search_item(PROGRAM_MODEL_ID, key->as_string(), member_string(alt, "name"), "", 0.0f));
-  }
+  if (!result.alternatives) return items;
+  for (const AskAlternative& alt : *result.alternatives)
+    items.push_back(make_search_item(PROGRAM_MODEL_ID, alt.capability, alt.name, "", 0.0f));
   return items;
 }
 
 bool same_item(const SearchItem& a, const SearchItem& b) { return a.model_id == b.model_id && a.key == b.key; }
 
-AskReading make_reading(std::string_view question, const Json& result, const std::string& key) {
+AskReading make_reading(std::string_view question, const AskResult& result, const std::string& key) {
   AskReading r;
-  r.capability = make_search_item(PROGRAM_MODEL_ID, key, member_string(result, "name"), "", reading_score(question, key));
-  const Json* request = result.find("request");
-  const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
-  if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
-  if (inputs != nullptr && inputs->is_object())
-    for (const auto& [name, value] : inputs->members()) r.inputs.push_back(read_input(name, value));
-  if (const Json* target = request != nullptr ? request->find("target") : nullptr; target && target->is_string())
-    r.target = target->as_string();
+  r.capability = make_search_item(PROGRAM_MODEL_ID, key, result.name, "", reading_score(question, key));
+  for (const auto& [name, value] : result.inputs) r.inputs.push_back(read_input(name, input_value_to_json(value)));
+  // The engine's target: a procedure's asked output stays on the reading, not the request.
+  if (result.request_target) r.target = *result.request_target;
   for (SearchItem& item : alternative_items(result)) {
     if (r.alternatives.size() == MAX_LISTED) break;
     if (same_item(item, r.capability)) continue;
@@ -91,21 +80,18 @@ AskReading make_reading(std::string_view question, const Json& result, const std
     for (const SearchItem& taken : r.alternatives) repeat = repeat || same_item(taken, item);
     if (!repeat) r.alternatives.push_back(std::move(item));
   }
-  r.outcome = member_string(result, "outcome");
-  r.message = member_string(result, "message");
-  if (const Json* needs = result.find("needs"); needs && needs->is_array())
-    for (const Json& n : needs->items())
-      if (n.is_string()) r.needs.push_back(n.as_string());
-  const Json* answer = result.find("answer");
-  r.answered = answer != nullptr && !answer->is_null();
+  r.outcome = result.outcome;
+  r.message = result.message;
+  if (result.needs) r.needs = *result.needs;
+  r.answered = result.answer.has_value();
   return r;
 }
 
-NotRead make_not_read(std::string_view question, const Json& result) {
+NotRead make_not_read(std::string_view question, const AskResult& result) {
   NotRead nr;
   nr.closest = alternative_items(result);
-  const std::string message = member_string(result, "message");
-  nr.message = member_string(result, "outcome") == "AMBIGUOUS" && !message.empty() ? message : std::string(NOT_READ);
+  const std::string& message = result.message;
+  nr.message = result.outcome == AMBIGUOUS && !message.empty() ? message : std::string(NOT_READ);
   if (nr.closest.empty()) nr.closest = search_capabilities(question, MAX_LISTED);
   if (nr.closest.size() > MAX_LISTED) nr.closest.resize(MAX_LISTED);
   return nr;
@@ -165,9 +151,8 @@ std::variant<AskReading, NotRead> run_ask(std::string_view question) {
   const std::string_view q = trim_white_space(question);
   if (q.empty()) return NotRead{std::string(BLANK_QUESTION), {}};
   force_geometry_model();
-  const Json result = ask_question(geometry_model(), q);
-  const Json* capability = result.find("capability");
-  if (capability != nullptr && capability->is_string()) return make_reading(q, result, capability->as_string());
+  const AskResult result = ask_question(geometry_model(), q);
+  if (result.capability) return make_reading(q, result, *result.capability);
   return make_not_read(q, result);
 }
 

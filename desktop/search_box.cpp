@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "base/json.h"
 #include "base/text.h"
 #include "desktop/internal/data.h"
 #include "desktop/internal/names.h"
@@ -40,14 +39,8 @@ std::string_view without_leading_space(std::string_view s) {
 std::vector<SearchItem> ranked_items(const std::string& query, size_t limit) {
   force_geometry_model();
   std::vector<SearchItem> items;
-  Expected<Json, JsonError> rows = json_parse(rank_capabilities(geometry_model(), query, limit));
-  if (!rows || !rows->is_array()) return items;
-  for (const Json& row : rows->items()) {
-    const Json* key = row.find("key");
-    if (!key || !key->is_string()) continue;
-    items.push_back(make_search_item(PROGRAM_MODEL_ID, key->as_string(), member_string(row, "name"),
-                                     member_string(row, "topic"), row_score(row)));
-  }
+  for (const SearchRow& row : rank_capabilities(geometry_model(), query, limit))
+    items.push_back(make_search_item(PROGRAM_MODEL_ID, row.key, row.name, row.topic, row_score(row)));
   // Unordered scores (none here, as scores are never NaN) would count as equal.
   std::stable_sort(items.begin(), items.end(), [](const SearchItem& a, const SearchItem& b) {
     if (a.score > b.score) return true;
@@ -83,17 +76,7 @@ std::vector<SearchItem> search_capabilities(std::string_view query, size_t limit
   return items;
 }
 
-float row_score(const Json& row) {
-  const Json* score = row.find("score");
-  if (!score || !score->is_number()) return 0.0f;
-  const double d = read_number_text(score->text());
-  return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
-}
-
-std::string member_string(const Json& row, std::string_view name) {
-  const Json* m = row.find(name);
-  return m && m->is_string() ? m->as_string() : std::string();
-}
+float row_score(const SearchRow& row) { return std::isfinite(row.score) ? static_cast<float>(row.score) : 0.0f; }
 
 SearchItem make_search_item(std::string_view model_id, std::string_view key, std::string_view name,
                             std::string_view topic, float score) {

@@ -74,6 +74,16 @@ InputValue input_value_from_number_text(std::string_view text) {
   return InputValue::of_float(read_number_text(text));
 }
 
+Json input_value_to_json(const InputValue& v) {
+  switch (v.kind) {
+    case InputValue::Kind::Json: return v.json;
+    case InputValue::Kind::Text: return Json(v.text);
+    case InputValue::Kind::Integer: return Json::integer(v.integer);
+    case InputValue::Kind::Float: return Json::number(v.number);
+  }
+  return Json();
+}
+
 InputValue input_value_from_json(const Json& v) {
   switch (v.kind()) {
     case Json::Kind::Number: return input_value_from_number_text(v.number_text());

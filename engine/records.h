@@ -63,6 +63,10 @@ InputValue input_value_from_json(const Json& v);
 // The same for a JSON number given by its text alone.
 InputValue input_value_from_number_text(std::string_view text);
 
+// An input value as JSON: integers with their digits, doubles shortest (null when not
+// finite), texts as texts, JSON as it is.
+Json input_value_to_json(const InputValue& v);
+
 // The standard decimal reading of a JSON number's text (an optional sign, as from_chars
 // reads): NaN when the text does not read whole, or reads to an infinity ("1e400").
 double read_number_text(std::string_view text);

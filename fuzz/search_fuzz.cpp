@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a search query (invalid UTF-8 included) and as a documented
-// question laid over itself, against the geometry model. The rows must be a JSON array, and
-// a documented question must match its own wording.
+// question laid over itself, against the geometry model. At most 60 rows, each naming a
+// capability, and a documented question must match its own wording.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,8 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const ov::Model& model = ov::geometry_model();
-  ov::Expected<ov::Json, ov::JsonError> rows = ov::json_parse(ov::rank_capabilities(model, text, 60));
-  if (!rows || !rows->is_array()) std::abort();
+  const std::vector<ov::SearchRow> rows = ov::rank_capabilities(model, text, 60);
+  if (rows.size() > 60) std::abort();
+  for (const ov::SearchRow& row : rows)
+    if (row.key.empty()) std::abort();
 
   ov::Json form = ov::Json::object();
   form.set("q", ov::Json(text));

@@ -95,7 +95,7 @@ bool same_words(const std::vector<Token>& a, const std::vector<Token>& b) {
 
 // The result of the documented questions that the trimmed question matches; none when it
 // matches none.
-std::optional<Json> answer_by_forms(const Model& model, const AskIndex& index, const std::vector<Token>& tokens,
+std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& index, const std::vector<Token>& tokens,
                                     const std::vector<Token>& trimmed) {
   std::vector<FormMatch> matches;
   for (const DocumentedForm& form : index.documented_forms) {
@@ -127,15 +127,15 @@ std::optional<Json> answer_by_forms(const Model& model, const AskIndex& index, c
     std::vector<std::string> keyed;
     for (const std::string& k : keys)
       if (!k.starts_with("!")) keyed.push_back(k);
-    Json r = error_result(AMBIGUOUS, FORMS_DISAGREE);
-    r.set("alternatives", Json(make_alternatives(model, keyed)));
-    r.set("reading", Json("form"));
+    AskResult r = error_result(AMBIGUOUS, FORMS_DISAGREE);
+    r.alternatives = make_alternatives(model, keyed);
+    r.reading = "form";
     return r;
   }
   if (first.form->key.empty()) {
     const std::string& outcome = first.form->outcome;
-    Json r = error_result(outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(outcome), FORM_NOT_ANSWERED);
-    r.set("reading", Json("form"));
+    AskResult r = error_result(outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(outcome), FORM_NOT_ANSWERED);
+    r.reading = "form";
     return r;
   }
   Candidate reading;
@@ -220,7 +220,7 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
   }
 }
 
-Json read_freely(const Model& model, const AskIndex& index, const std::vector<Token>& tokens, size_t begin,
+AskResult read_freely(const Model& model, const AskIndex& index, const std::vector<Token>& tokens, size_t begin,
                  size_t end) {
   const std::vector<CapScore> scored = score_capabilities(index, key_word_set(tokens, begin, end));
   if (scored.empty()) return error_result(UNRECOGNIZED_FORMAT, NO_CAPABILITY);
@@ -289,7 +289,7 @@ void keep_relation_candidates(std::vector<Candidate>& candidates, const std::vec
 
 // [SECTION] Entry
 
-Json ask_question(const Model& model, std::string_view question) {
+AskResult ask_question(const Model& model, std::string_view question) {
   // Characters are counted as the tokenizer reads them: a byte that is not UTF-8 is one
   // U+FFFD, so a question pasted with stray bytes meets the same limit as its text.
   if (code_point_count(question) > MAX_QUESTION_CHARS)
@@ -302,7 +302,7 @@ Json ask_question(const Model& model, std::string_view question) {
   const auto [begin, end] = trim_question_filler(tokens, tokens.size());
   const std::vector<Token> trimmed(tokens.begin() + static_cast<ptrdiff_t>(begin),
                                    tokens.begin() + static_cast<ptrdiff_t>(end));
-  if (std::optional<Json> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
+  if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
   return read_freely(model, *index, tokens, begin, end);
 }
 

@@ -3,15 +3,16 @@
 // against the best-ranked capabilities, and the best reading decided on and solved.
 //
 // Any thread, several at once; the model's cached ask index is shared. Never fails: every
-// failure is an outcome and a message inside the result.
+// failure is an outcome and a message inside the result. `ask_result_json` (reader/ask_result.h)
+// writes a result for the command line.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/json.h"
 #include "engine/model.h"
+#include "reader/internal/ask_result.h"
 #include "reader/internal/candidate.h"
 #include "reader/search.h"
 #include "reader/internal/words.h"
@@ -19,7 +20,7 @@
 namespace ov {
 
 // The ask result of `question` against the model.
-Json ask_question(const Model& model, std::string_view question);
+AskResult ask_question(const Model& model, std::string_view question);
 
 // One group of one exact expansion per distinct key word of the tokens (at most 60).
 std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end);

@@ -1,6 +1,7 @@
 // Building the ask result.
 #include "reader/internal/ask_result.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -35,13 +36,59 @@ void show_asked_output(Answer& answer, const std::string& asked) {
 
 }  // namespace
 
-Json error_result(std::string_view outcome, std::string_view message) {
+AskResult error_result(std::string_view outcome, std::string_view message) {
+  AskResult r;
+  r.outcome = std::string(outcome);
+  r.message = std::string(message);
+  return r;
+}
+
+Json ask_result_json(const AskResult& result) {
   Json r = Json::object();
-  r.set("outcome", Json(outcome));
-  r.set("capability", Json());
-  r.set("inputs", Json::object());
-  r.set("target", Json());
-  r.set("message", Json(message));
+  const auto optional_text = [](const std::optional<std::string>& s) { return s ? Json(*s) : Json(); };
+  const auto alternatives = [&] {
+    JsonArray out;
+    for (const AskAlternative& a : *result.alternatives) {
+      Json alt = Json::object();
+      alt.set("capability", Json(a.capability));
+      alt.set("name", Json(a.name));
+      out.push_back(std::move(alt));
+    }
+    return Json(std::move(out));
+  };
+  if (!result.capability) {
+    r.set("outcome", Json(result.outcome));
+    r.set("capability", Json());
+    r.set("inputs", Json::object());
+    r.set("target", Json());
+    r.set("message", Json(result.message));
+    if (result.alternatives) r.set("alternatives", alternatives());
+    if (!result.reading.empty()) r.set("reading", Json(result.reading));
+    return r;
+  }
+  Json inputs = Json::object();
+  for (const auto& [symbol, value] : result.inputs) inputs.set(symbol, input_value_to_json(value));
+  Json request = Json::object();
+  request.set("key", Json(*result.capability));
+  request.set("inputs", inputs);
+  request.set("target", optional_text(result.request_target));
+
+  r.set("capability", Json(*result.capability));
+  r.set("name", Json(result.name));
+  r.set("kind", Json(result.kind));
+  r.set("inputs", std::move(inputs));
+  r.set("target", optional_text(result.target));
+  r.set("request", std::move(request));
+  r.set("reading", Json(result.reading));
+  if (result.alternatives) r.set("alternatives", alternatives());
+  r.set("outcome", Json(result.outcome));
+  if (result.needs) {
+    JsonArray needs;
+    for (const std::string& n : *result.needs) needs.emplace_back(n);
+    r.set("needs", Json(std::move(needs)));
+  }
+  r.set("message", Json(result.message));
+  if (result.answer) r.set("answer", answer_json(*result.answer));
   return r;
 }
 
@@ -54,57 +101,50 @@ InputList clone_inputs(const InputList& inputs) {
   return out;
 }
 
-JsonArray json_string_list(const std::vector<std::string>& texts) {
-  JsonArray out;
-  out.reserve(texts.size());
-  for (const std::string& t : texts) out.emplace_back(t);
-  return out;
-}
-
 std::pair<std::string, std::string> capability_title(const Model& model, std::string_view key) {
   if (const Relation* r = find_capability(model.pack.relations, key)) return {r->name, "formula"};
   if (const Procedure* p = find_capability(model.pack.procedures, key)) return {p->name, "procedure"};
   return {"", ""};
 }
 
-Json solved_result(const Model& model, const Candidate& candidate, std::string_view reading,
-                   const JsonArray& alternatives) {
-  const auto [name, kind] = capability_title(model, candidate.key);
-  Json inputs = Json::object();
-  for (const auto& [symbol, value] : candidate.inputs) inputs.set(symbol, input_value_to_json(value));
+AskResult solved_result(const Model& model, const Candidate& candidate, std::string_view reading,
+                        std::vector<AskAlternative> alternatives) {
+  auto [name, kind] = capability_title(model, candidate.key);
   const bool formula = kind == "formula";
-  Json request = Json::object();
-  request.set("key", Json(candidate.key));
-  request.set("inputs", inputs);
-  request.set("target", formula && candidate.target ? Json(*candidate.target) : Json());
-
-  Json result = Json::object();
-  result.set("capability", Json(candidate.key));
-  result.set("name", Json(name));
-  result.set("kind", Json(kind));
-  result.set("inputs", inputs);
-  result.set("target", candidate.target ? Json(*candidate.target) : Json());
-  result.set("request", std::move(request));
-  result.set("reading", Json(reading));
-  if (!alternatives.empty()) result.set("alternatives", Json(alternatives));
+  AskResult result;
+  result.capability = candidate.key;
+  result.name = name;
+  result.kind = std::move(kind);
+  // One entry per symbol, as a JSON object holds them.
+  for (const auto& [symbol, value] : candidate.inputs) {
+    auto same = std::find_if(result.inputs.begin(), result.inputs.end(),
+                             [&](const auto& entry) { return entry.first == symbol; });
+    if (same != result.inputs.end())
+      same->second = value;
+    else
+      result.inputs.emplace_back(symbol, value);
+  }
+  result.target = candidate.target;
+  if (formula) result.request_target = candidate.target;
+  result.reading = std::string(reading);
+  if (!alternatives.empty()) result.alternatives = std::move(alternatives);
 
   if (candidate.complete()) {
-    const std::optional<std::string> target = formula ? candidate.target : std::nullopt;
-    Answer answer = solve(model, candidate.key, candidate.inputs, target);
+    Answer answer = solve(model, candidate.key, candidate.inputs, result.request_target);
     if (!formula && candidate.target) show_asked_output(answer, *candidate.target);
-    result.set("outcome", Json(answer.outcome));
-    result.set("message", Json(answer.outcome == SOLVED ? name + "." : answer.message));
-    result.set("answer", answer_json(answer));
+    result.outcome = answer.outcome;
+    result.message = answer.outcome == SOLVED ? name + "." : answer.message;
+    result.answer = std::move(answer);
     return result;
   }
   std::vector<std::string> reasons;
   if (!candidate.needs.empty()) reasons.push_back("it needs: " + join(candidate.needs, ", "));
   if (candidate.unread > 0) reasons.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
   reasons.insert(reasons.end(), candidate.doubts.begin(), candidate.doubts.end());
-  result.set("outcome", Json(NEEDS_INPUT));
-  result.set("needs", Json(json_string_list(candidate.needs)));
-  result.set("message", Json("This looks like " + name + ", but the question could not be read completely (" +
-                             join(reasons, "; ") + "). Check the inputs and solve it from the form."));
+  result.outcome = std::string(NEEDS_INPUT);
+  result.needs = candidate.needs;
+  result.message = "This looks like " + name + ", but the question could not be read completely (" +
+                   join(reasons, "; ") + "). Check the inputs and solve it from the form.";
   return result;
 }
 

@@ -155,16 +155,6 @@ std::string strip_white_space(std::string_view s) {
   return out;
 }
 
-Json input_value_to_json(const InputValue& v) {
-  switch (v.kind) {
-    case InputValue::Kind::Json: return v.json;
-    case InputValue::Kind::Text: return Json(v.text);
-    case InputValue::Kind::Integer: return Json::integer(v.integer);
-    case InputValue::Kind::Float: return Json::number(v.number);
-  }
-  return Json();
-}
-
 std::optional<InputList> score_form(const DocumentedForm& form, const std::vector<Token>& tokens, size_t count) {
   if (count != form.tokens.size()) return std::nullopt;
   // Linked positions with the element indexes of their Element links.

@@ -21,15 +21,6 @@ bool is_rival(const Model& model, const Candidate& a, const Candidate& r) {
   return ra && aa && *ra == *aa;
 }
 
-void remove_member(Json& object, std::string_view key) {
-  JsonObject& members = object.members();
-  for (auto it = members.begin(); it != members.end(); ++it)
-    if (it->first == key) {
-      members.erase(it);
-      return;
-    }
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> target_head_words(const Model& model, const Candidate& candidate) {
@@ -46,14 +37,9 @@ std::optional<std::vector<std::string>> target_head_words(const Model& model, co
   return std::nullopt;
 }
 
-JsonArray make_alternatives(const Model& model, const std::vector<std::string>& keys) {
-  JsonArray out;
-  for (const std::string& key : keys) {
-    Json alt = Json::object();
-    alt.set("capability", Json(key));
-    alt.set("name", Json(capability_title(model, key).first));
-    out.push_back(std::move(alt));
-  }
+std::vector<AskAlternative> make_alternatives(const Model& model, const std::vector<std::string>& keys) {
+  std::vector<AskAlternative> out;
+  for (const std::string& key : keys) out.push_back({key, capability_title(model, key).first});
   return out;
 }
 
@@ -63,13 +49,13 @@ std::vector<std::string> top_capability_keys(const AskIndex& index, const std::v
   return keys;
 }
 
-Json choose_reading(const Model& model, const AskIndex& index, const std::vector<Candidate>& candidates,
+AskResult choose_reading(const Model& model, const AskIndex& index, const std::vector<Candidate>& candidates,
                     const std::vector<CapScore>& scored, const std::vector<std::string>& notes) {
   if (candidates.empty()) {
     const std::string why = notes.empty() ? std::string() : " (" + join(notes, "; ") + ")";
-    Json r = error_result(OUT_OF_SCOPE, "No capability of this model reads this question" + why +
-                                            ". Search the capabilities, or use a documented example.");
-    r.set("alternatives", Json(make_alternatives(model, top_capability_keys(index, scored, 4))));
+    AskResult r = error_result(OUT_OF_SCOPE, "No capability of this model reads this question" + why +
+                                                 ". Search the capabilities, or use a documented example.");
+    r.alternatives = make_alternatives(model, top_capability_keys(index, scored, 4));
     return r;
   }
   const Candidate& b = candidates[0];
@@ -90,18 +76,18 @@ Json choose_reading(const Model& model, const AskIndex& index, const std::vector
   for (size_t i = a_at + 1; i < candidates.size(); ++i)
     if (candidates[i].complete() && is_rival(model, a, candidates[i])) rivals.push_back(candidates[i].key);
   if (!rivals.empty()) {
-    Json r = solved_result(model, a, "reader", make_alternatives(model, rivals));
-    r.set("outcome", Json(AMBIGUOUS));
-    remove_member(r, "answer");
-    r.set("message", Json("This question can be read by several capabilities (" + a.key + ", " + join(rivals, ", ") +
-                          "): choose one."));
+    AskResult r = solved_result(model, a, "reader", make_alternatives(model, rivals));
+    r.outcome = std::string(AMBIGUOUS);
+    r.answer.reset();
+    r.message = "This question can be read by several capabilities (" + a.key + ", " + join(rivals, ", ") +
+                "): choose one.";
     return r;
   }
   if (b.key == a.key || b.score < 1.5f * a.score) return solved_result(model, a, "reader", {});
-  Json r = solved_result(model, b, "reader", make_alternatives(model, {a.key}));
-  r.set("outcome", Json(AMBIGUOUS));
-  r.set("message", Json("This could be " + capability_title(model, b.key).first + " or " +
-                        capability_title(model, a.key).first + ": choose one."));
+  AskResult r = solved_result(model, b, "reader", make_alternatives(model, {a.key}));
+  r.outcome = std::string(AMBIGUOUS);
+  r.message = "This could be " + capability_title(model, b.key).first + " or " + capability_title(model, a.key).first +
+              ": choose one.";
   return r;
 }
 

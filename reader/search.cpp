@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/json.h"
 #include "base/text.h"
 #include "runtime/pystr.h"
 
@@ -242,14 +241,14 @@ void order_by_evidence(std::vector<CapScore>& scored, const AskIndex& index,
 }
 
 // Score x 1000 rounded half away from zero, over 1000, in double precision.
-Json rounded_score(float score) {
-  if (!std::isfinite(score)) return Json();
-  return Json::number(std::round(static_cast<double>(score) * 1000.0) / 1000.0);
+double rounded_score(float score) {
+  if (!std::isfinite(score)) return std::nan("");
+  return std::round(static_cast<double>(score) * 1000.0) / 1000.0;
 }
 
 }  // namespace
 
-std::string rank_capabilities(const Model& model, std::string_view query, size_t limit) {
+std::vector<SearchRow> rank_capabilities(const Model& model, std::string_view query, size_t limit) {
   const std::shared_ptr<const AskIndex> shared = get_ask_index(model);
   const AskIndex& index = *shared;
   const std::string q = cut_chars(query, MAX_QUERY_CHARS);
@@ -295,19 +294,12 @@ std::string rank_capabilities(const Model& model, std::string_view query, size_t
   for (const std::vector<Expansion>& g : groups)
     for (const Expansion& e : g) insert_word(matched, e.word);
 
-  JsonArray rows;
+  std::vector<SearchRow> rows;
   for (size_t i = 0; i < scored.size() && i < limit; ++i) {
     const CapEntry& cap = index.caps[scored[i].cap];
-    JsonObject row;
-    row.emplace_back("key", Json(cap.key));
-    row.emplace_back("name", Json(cap.name));
-    row.emplace_back("kind", Json(cap.kind));
-    row.emplace_back("topic", Json(cap.topic));
-    row.emplace_back("score", rounded_score(scored[i].score));
-    row.emplace_back("snippet", Json(snippet_of(cap, matched)));
-    rows.emplace_back(std::move(row));
+    rows.push_back({cap.key, cap.name, cap.kind, cap.topic, rounded_score(scored[i].score), snippet_of(cap, matched)});
   }
-  return json_write(Json(std::move(rows)));
+  return rows;
 }
 
 }  // namespace ov

@@ -1,5 +1,5 @@
 // Capability search: a typed query (unfinished last word and typos included) to the model's
-// capabilities, ranked, as JSON rows. Also the two steps the question reader shares with
+// capabilities, ranked, as rows. Also the two steps the question reader shares with
 // it: query word expansion over the vocabulary, and scoring by weighted word evidence.
 #pragma once
 
@@ -34,8 +34,20 @@ struct CapScore {
 // equal scores by key; exact name words earn a bonus.
 std::vector<CapScore> score_capabilities(const AskIndex& index, const std::vector<std::vector<Expansion>>& groups);
 
-// The JSON text of the best `limit` rows for `query` ("[]" when nothing matches); each row
-// {"key","name","kind","topic","score","snippet"}. Reads the model's cached index.
-std::string rank_capabilities(const Model& model, std::string_view query, size_t limit);
+// One ranked capability.
+struct SearchRow {
+  std::string key;
+  std::string name;
+  std::string kind;   // "procedure" or "formula"
+  std::string topic;
+  // The score rounded to three decimals (x 1000, half away from zero, / 1000, in double);
+  // NaN when the score was not finite.
+  double score = 0.0;
+  std::string snippet;  // at most 160 characters, then an ellipsis
+};
+
+// The best `limit` rows for `query` (none when nothing matches), best first. Reads the
+// model's cached index.
+std::vector<SearchRow> rank_capabilities(const Model& model, std::string_view query, size_t limit);
 
 }  // namespace ov

@@ -26,9 +26,7 @@ constexpr size_t ALL_ROWS = static_cast<size_t>(-1);
 // The keys of the search rows, in order.
 std::string ranked_keys(const ov::Model& model, const std::string& query) {
   ov::JsonArray keys;
-  if (ov::Expected<ov::Json, ov::JsonError> rows = ov::json_parse(ov::rank_capabilities(model, query, ALL_ROWS)))
-    for (const ov::Json& row : rows->items())
-      if (const ov::Json* key = row.find("key")) keys.push_back(*key);
+  for (const ov::SearchRow& row : ov::rank_capabilities(model, query, ALL_ROWS)) keys.emplace_back(row.key);
   return ov::json_write(ov::Json(std::move(keys)));
 }
 
@@ -68,7 +66,7 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::cout << (search ? ranked_keys(*model, line) : ov::json_write(ov::ask_question(*model, line))) << '\n';
+    std::cout << (search ? ranked_keys(*model, line) : ov::json_write(ov::ask_result_json(ov::ask_question(*model, line)))) << '\n';
     std::cout.flush();
   }
   return 0;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/json.h"
 #include "desktop/internal/app_reading.h"
+#include "reader/search.h"
 
 namespace ov {
 
@@ -22,10 +22,7 @@ std::vector<SearchItem> search_capabilities(std::string_view query, size_t limit
 SearchItem make_search_item(std::string_view model_id, std::string_view key, std::string_view name,
                             std::string_view topic, float score);
 
-// A search row's "score" as a float; 0 when it is missing or not a finite number.
-float row_score(const Json& row);
-
-// The member `name` of a JSON object when it is a string; empty otherwise.
-std::string member_string(const Json& row, std::string_view name);
+// A search row's score as a float; 0 when it is not a finite number.
+float row_score(const SearchRow& row);
 
 }  // namespace ov

@@ -76,10 +76,6 @@ bool is_symbol_word(const Token& token);
 // The text without its white-space characters.
 std::string strip_white_space(std::string_view s);
 
-// An input value as JSON: integers with their digits, doubles shortest (null when not
-// finite), texts as texts, JSON as it is.
-Json input_value_to_json(const InputValue& v);
-
 // The documented question `form` (one entry of the pack's "forms") prepared for matching,
 // or none when it is left out of the index.
 std::optional<DocumentedForm> index_documented_forms(const Json& form, const Pack& pack);

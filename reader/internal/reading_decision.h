@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "base/json.h"
 #include "engine/model.h"
 #include "reader/internal/ask_index.h"
+#include "reader/internal/ask_result.h"
 #include "reader/internal/candidate.h"
 #include "reader/search.h"
 
 namespace ov {
 
 // The ask result for the candidates (best first), the scored capabilities and the notes.
-Json choose_reading(const Model& model, const AskIndex& index, const std::vector<Candidate>& candidates,
+AskResult choose_reading(const Model& model, const AskIndex& index, const std::vector<Candidate>& candidates,
                     const std::vector<CapScore>& scored, const std::vector<std::string>& notes);
 
 // The normalised head words of the meaning of the candidate's target output; none without.
 std::optional<std::vector<std::string>> target_head_words(const Model& model, const Candidate& candidate);
 
-// {"capability": key, "name": name} for each key, in order.
-JsonArray make_alternatives(const Model& model, const std::vector<std::string>& keys);
+// The capability and its name for each key, in order.
+std::vector<AskAlternative> make_alternatives(const Model& model, const std::vector<std::string>& keys);
 
 // The keys of the first `n` scored capabilities.
 std::vector<std::string> top_capability_keys(const AskIndex& index, const std::vector<CapScore>& scored, size_t n);

@@ -26,6 +26,9 @@ std::string text_of(const Json& result, std::string_view member) {
   return m->is_string() ? m->as_string() : json_write(*m);
 }
 
+// The result as ov-ask writes it.
+Json ask_json(std::string_view question) { return ask_result_json(ask_question(geometry_model(), question)); }
+
 std::string repeated(std::string_view piece, size_t n) {
   std::string out;
   for (size_t i = 0; i < n; ++i) out += piece;
@@ -41,7 +44,7 @@ struct AskCase {
 
 void expect_asks(const std::vector<AskCase>& cases) {
   for (const AskCase& c : cases) {
-    const Json r = ask_question(geometry_model(), c.question);
+    const Json r = ask_json(c.question);
     const std::string q = c.question.substr(0, 60);
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << q;
     EXPECT_EQ(text_of(r, "capability"), c.capability) << q;
@@ -65,7 +68,7 @@ TEST(AskQuestion, LimitsAndEmptyQuestions) {
       {"?", "UNRECOGNIZED_FORMAT", "null", no_capability},
   });
   // An error result has exactly its five members, in order.
-  const Json r = ask_question(geometry_model(), "   ");
+  const Json r = ask_json("   ");
   std::string keys;
   for (const auto& [k, v] : r.members()) keys += k + " ";
   EXPECT_EQ(keys, "outcome capability inputs target message ");
@@ -81,13 +84,13 @@ TEST(AskQuestion, DocumentedQuestions) {
       {"Find the volume of a cone with radius -7 and height 4.", "INVALID_INPUT", "cone_measures",
        "Cone: volume, slant height and surface area: radius must be positive."},
   });
-  const Json cone = ask_question(geometry_model(), "Find the volume of a cone with radius 7 and height 4.");
+  const Json cone = ask_json("Find the volume of a cone with radius 7 and height 4.");
   EXPECT_EQ(text_of(cone, "reading"), "form");
   EXPECT_EQ(text_of(cone, "target"), "volume");
   EXPECT_EQ(text_of(cone, "request"), R"({"key":"cone_measures","inputs":{"height":4.0,"radius":7.0},"target":null})");
   EXPECT_EQ(text_of(*cone.find("answer"), "value"), "205.250720035");
   // A number changed is read through the form's links.
-  const Json changed = ask_question(geometry_model(), "Find the volume of a cone with radius 8 and height 4.");
+  const Json changed = ask_json("Find the volume of a cone with radius 8 and height 4.");
   EXPECT_EQ(text_of(changed, "reading"), "form");
   EXPECT_EQ(text_of(changed, "inputs"), R"({"height":4.0,"radius":8.0})");
   EXPECT_EQ(text_of(*changed.find("answer"), "value"), "268.082573106");
@@ -105,7 +108,7 @@ TEST(AskQuestion, FreeReadings) {
        "This looks like Cone: volume, slant height and surface area, but the question could not be read completely "
        "(the word 'not' changes the meaning in a way this reader does not read)."},
   });
-  const Json ambiguous = ask_question(geometry_model(), "A cone has radius 7 and height 5. What is its volume?");
+  const Json ambiguous = ask_json("A cone has radius 7 and height 5. What is its volume?");
   EXPECT_EQ(text_of(ambiguous, "reading"), "reader");
   EXPECT_EQ(ambiguous.find("answer"), nullptr);
   EXPECT_NE(text_of(ambiguous, "alternatives"), "<absent>");
@@ -125,7 +128,7 @@ Candidate candidate(const char* key, float score, const char* target, bool compl
 
 Json decide(const std::vector<Candidate>& candidates) {
   const Model& model = geometry_model();
-  return choose_reading(model, *get_ask_index(model), candidates, {}, {});
+  return ask_result_json(choose_reading(model, *get_ask_index(model), candidates, {}, {}));
 }
 
 TEST(ReadingDecision, RivalThresholds) {
@@ -183,7 +186,7 @@ TEST(ReadingDecision, IncompleteOnlyAndNoCandidate) {
   const std::shared_ptr<const AskIndex> index = get_ask_index(model);
   std::vector<CapScore> scored;
   for (size_t i = 0; i < 6; ++i) scored.push_back({i, 6.0f - static_cast<float>(i)});
-  const Json none = choose_reading(model, *index, {}, scored, {"a note", "another"});
+  const Json none = ask_result_json(choose_reading(model, *index, {}, scored, {"a note", "another"}));
   EXPECT_EQ(text_of(none, "outcome"), "OUT_OF_SCOPE");
   EXPECT_EQ(text_of(none, "message"),
             "No capability of this model reads this question (a note; another). Search the capabilities, or use a "

@@ -86,7 +86,7 @@ TEST(FormLinks, ACheckVaryingALinkedTokenIsAnsweredWithItsInputs) {
                                       [&](const FormSlot& s) { return varied && s.position == varied; });
       if (!one || !linked) continue;
       const std::string q = check.find("q")->as_string();
-      const Json answer = ask_question(model, q);
+      const Json answer = ask_result_json(ask_question(model, q));
       ++asked;
       EXPECT_EQ(answer.find("outcome")->as_string(), "SOLVED") << q;
       EXPECT_EQ(answer.find("capability")->as_string(), f->key) << q;
@@ -112,7 +112,7 @@ TEST(FormLinks, EveryDocumentedRefusalAskedInItsOwnWordsKeepsItsOutcome) {
     const Json* outcome = form.find("outcome");
     if (form.find("key") || !outcome) continue;
     const std::string q = form.find("q")->as_string();
-    EXPECT_EQ(ask_question(model, q).find("outcome")->as_string(), outcome->as_string()) << q;
+    EXPECT_EQ(ask_question(model, q).outcome, outcome->as_string()) << q;
   }
 }
 

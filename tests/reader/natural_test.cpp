@@ -29,7 +29,7 @@ const Json* asked_value(const Json& answer, const std::string& target) {
 
 TEST(NaturalQuestions, AnsweredRightOrNotAtAll) {
   for (const NaturalCase& c : CASES) {
-    const Json r = ask_question(geometry_model(), c.question);
+    const Json r = ask_result_json(ask_question(geometry_model(), c.question));
     const Json* outcome = r.find("outcome");
     ASSERT_TRUE(outcome != nullptr && outcome->is_string()) << c.question;
     const bool solved = outcome->as_string() == "SOLVED";
@@ -145,7 +145,7 @@ const RuleCase RULES[] = {
 
 TEST(NaturalQuestions, RulesAndTheirGuards) {
   for (const RuleCase& c : RULES) {
-    const Json r = ask_question(geometry_model(), c.question);
+    const Json r = ask_result_json(ask_question(geometry_model(), c.question));
     const std::string outcome = r.find("outcome")->as_string();
     const Json* capability = r.find("capability");
     if (*c.capability != '\0') {

@@ -163,7 +163,7 @@ TEST_F(RelationReadingsTest, QuestionsAnsweredThroughTheRelations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
-    Json result = ask_question(*model_, c.question);
+    Json result = ask_result_json(ask_question(*model_, c.question));
     EXPECT_EQ(result.find("outcome")->as_string(), c.outcome) << json_write(result);
     const Json* capability = result.find("capability");
     ASSERT_NE(capability, nullptr);

@@ -60,21 +60,20 @@ TEST(ExpandQueryWord, ExactPrefixAndNearMiss) {
   EXPECT_EQ(expand_query_word(many, "word", false).size(), 40u);
 }
 
-std::string rank(std::string_view query, size_t limit = 60) {
+std::vector<SearchRow> rank(std::string_view query, size_t limit = 60) {
   static const Model model = test::fixture_model();
   return rank_capabilities(model, query, limit);
 }
 
-std::vector<std::string> keys_of(const std::string& rows) {
+std::vector<std::string> keys_of(const std::vector<SearchRow>& rows) {
   std::vector<std::string> keys;
-  const Json parsed = *json_parse(rows);
-  for (const Json& row : parsed.items()) keys.push_back(row.find("key")->as_string());
+  for (const SearchRow& row : rows) keys.push_back(row.key);
   return keys;
 }
 
 TEST(RankCapabilities, NothingToRank) {
-  for (const char* q : {"", "   ", "the ", "circel ", "12 + 4"}) EXPECT_EQ(rank(q), "[]") << q;
-  EXPECT_EQ(rank("polygon", 0), "[]");
+  for (const char* q : {"", "   ", "the ", "circel ", "12 + 4"}) EXPECT_TRUE(rank(q).empty()) << q;
+  EXPECT_TRUE(rank("polygon", 0).empty());
 }
 
 TEST(RankCapabilities, Orders) {
@@ -99,25 +98,31 @@ TEST(RankCapabilities, TwelveWordsAndTheLastOneTyped) {
   for (int i = 0; i < 11; ++i) eleven += "qq ";
   EXPECT_EQ(keys_of(rank(eleven + "sp")), std::vector<std::string>{"sphere_volume"});
   EXPECT_EQ(keys_of(rank(eleven + "sp qq qq qq")), std::vector<std::string>{"sphere_volume"});
-  EXPECT_EQ(rank(eleven + "sp qq qq qq "), "[]");
-  EXPECT_EQ(rank(eleven + "qq sphere"), "[]");  // a 13th word is not read
+  EXPECT_TRUE(rank(eleven + "sp qq qq qq ").empty());
+  EXPECT_TRUE(rank(eleven + "qq sphere").empty());  // a 13th word is not read
 }
 
 TEST(RankCapabilities, RowsAndSnippets) {
   // 4 ln 5 from the name, + 2 for the exact name word, + 1.5 for one of two name words, + 3
   // for a name containing the query: 12.93775..., written with three decimals. The snippet
   // is the first text holding a query word, cut to 160 characters.
-  EXPECT_EQ(rank("sphere "),
-            "[{\"key\":\"sphere_volume\",\"name\":\"Sphere volume\",\"kind\":\"procedure\",\"topic\":\"solids\","
-            "\"score\":12.938,\"snippet\":\"four thirds pi r cubed, a formula that Archimedes found by comparing "
-            "the sphere with the cylinder around it and the cone inside that cylinder, balancing thin sl\u2026\"}]");
+  const std::vector<SearchRow> sphere = rank("sphere ");
+  ASSERT_EQ(sphere.size(), 1u);
+  EXPECT_EQ(sphere[0].key, "sphere_volume");
+  EXPECT_EQ(sphere[0].name, "Sphere volume");
+  EXPECT_EQ(sphere[0].kind, "procedure");
+  EXPECT_EQ(sphere[0].topic, "solids");
+  EXPECT_EQ(sphere[0].score, 12.938);
+  EXPECT_EQ(sphere[0].snippet,
+            "four thirds pi r cubed, a formula that Archimedes found by comparing the sphere with the cylinder around "
+            "it and the cone inside that cylinder, balancing thin sl\u2026");
   // The first text with a matched word; the statement when none has one.
-  Json rows = *json_parse(rank("shoelace"));
-  EXPECT_EQ(rows.items()[0].find("snippet")->as_string(), "shoelace sum of cross products");
-  rows = *json_parse(rank("polygon"));
-  EXPECT_EQ(rows.items()[0].find("snippet")->as_string(), "Area of the polygon {pts}");
-  rows = *json_parse(rank("wrap"));  // a keyword that no text holds
-  EXPECT_EQ(rows.items()[0].find("snippet")->as_string(), "monotone chain");
+  const std::pair<const char*, const char*> snippets[] = {
+      {"shoelace", "shoelace sum of cross products"},
+      {"polygon", "Area of the polygon {pts}"},
+      {"wrap", "monotone chain"},  // a keyword that no text holds
+  };
+  for (const auto& [query, snippet] : snippets) EXPECT_EQ(rank(query).at(0).snippet, snippet) << query;
 }
 
 TEST(ScoreCapabilities, WordEvidenceAndExactNames) {
