@@ -182,6 +182,18 @@ TEST(Trust, PointPlaneDistanceAtEveryScaleAndPlace) {
   for (const RightRow& row : rows) expect_right(row);
 }
 
+// ---- Circles whose squares leave the doubles: refused in words, never a defect ----
+
+TEST(Trust, HugeCirclesAreRefusedInWords) {
+  const testing::SolveRow rows[] = {
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5e155,"x2":8e155,"y2":0,"r2":5e155}})",
+       "INVALID_INPUT", "Intersection of two circles: the numbers are too large or too small to compute with."},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5e155,"a":1,"b":0,"c":-3e155}})",
+       "INVALID_INPUT", "Intersection of a line and a circle: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+}
+
 TEST(Trust, AccurateChecksStillRefuseWrongValues) {
   const PyValue near_points = py_list_from_floats(std::vector<double>{3e-300, 3e-300, 1e-300, 1e-300, 2e-300, 2e-300});
   auto nearest_inputs = [&] {
