@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -175,5 +176,79 @@ void BM_NearestNeighbor100000_Procedure(benchmark::State& state) {
   run_procedure(state, "nearest_neighbor", {{"px", {500.5}}, {"py", {250.25}}, {"points", spread(100000, 0.11)}});
 }
 BENCHMARK(BM_NearestNeighbor100000_Procedure)->Unit(benchmark::kMillisecond);
+
+// Points scattered over a square by a 64-bit mixing function of their index: unlike the
+// low-discrepancy walk, no three of them lie near one line.
+std::vector<double> scattered(size_t n, uint64_t seed) {
+  auto mix = [](uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    return z ^ (z >> 31);
+  };
+  std::vector<double> xs;
+  for (size_t k = 0; k < 2 * n; k++) xs.push_back(static_cast<double>(mix(seed * 0x9e3779b97f4a7c15u + k) >> 11) * 0x1p-53 * 1000.0);
+  return xs;
+}
+
+// A star-shaped simple polygon around the origin: angles in order, radii from 500 to 1000.
+std::vector<double> star(size_t n) {
+  std::vector<double> xs;
+  for (size_t k = 0; k < n; k++) {
+    const double a = 2 * M_PI * (static_cast<double>(k) + 0.5 * std::fmod(static_cast<double>(k) * 0.381966, 1.0)) /
+                     static_cast<double>(n);
+    const double r = 500.0 + 500.0 * std::fmod(static_cast<double>(k) * 0.6180339887498949, 1.0);
+    xs.push_back(r * std::cos(a));
+    xs.push_back(r * std::sin(a));
+  }
+  return xs;
+}
+
+// The large inputs at the limits of the capabilities that once lagged most: each as a whole
+// request (reading, answering, checking) and as the procedure alone.
+void BM_ConvexHullSpread5000(benchmark::State& state) { run_request(state, request("convex_hull", "points", spread(5000, 0.2))); }
+BENCHMARK(BM_ConvexHullSpread5000)->Unit(benchmark::kMillisecond);
+void BM_ConvexHullSpread5000_Procedure(benchmark::State& state) {
+  run_procedure(state, "convex_hull", {{"points", spread(5000, 0.2)}});
+}
+BENCHMARK(BM_ConvexHullSpread5000_Procedure)->Unit(benchmark::kMillisecond);
+
+void BM_DelaunayCountsScattered25(benchmark::State& state) {
+  run_request(state, request("delaunay_voronoi_counts", "points", scattered(25, 12)));
+}
+BENCHMARK(BM_DelaunayCountsScattered25)->Unit(benchmark::kMicrosecond);
+void BM_DelaunayCountsScattered25_Procedure(benchmark::State& state) {
+  run_procedure(state, "delaunay_voronoi_counts", {{"points", scattered(25, 12)}});
+}
+BENCHMARK(BM_DelaunayCountsScattered25_Procedure)->Unit(benchmark::kMicrosecond);
+// Points of a low-discrepancy walk: many triples nearly on one line, settled exactly.
+void BM_DelaunayCountsSpread25(benchmark::State& state) {
+  run_request(state, request("delaunay_voronoi_counts", "points", spread(25, 0.3)));
+}
+BENCHMARK(BM_DelaunayCountsSpread25)->Unit(benchmark::kMicrosecond);
+
+void BM_MinEnclosingCircleSpread2000(benchmark::State& state) {
+  run_request(state, request("min_enclosing_circle", "points", spread(2000, 0.4)));
+}
+BENCHMARK(BM_MinEnclosingCircleSpread2000)->Unit(benchmark::kMillisecond);
+void BM_MinEnclosingCircleSpread2000_Procedure(benchmark::State& state) {
+  run_procedure(state, "min_enclosing_circle", {{"points", spread(2000, 0.4)}});
+}
+BENCHMARK(BM_MinEnclosingCircleSpread2000_Procedure)->Unit(benchmark::kMillisecond);
+
+void BM_ClosestPairSpread2000(benchmark::State& state) { run_request(state, request("closest_pair", "points", spread(2000, 0.5))); }
+BENCHMARK(BM_ClosestPairSpread2000)->Unit(benchmark::kMillisecond);
+void BM_ClosestPairSpread2000_Procedure(benchmark::State& state) {
+  run_procedure(state, "closest_pair", {{"points", spread(2000, 0.5)}});
+}
+BENCHMARK(BM_ClosestPairSpread2000_Procedure)->Unit(benchmark::kMillisecond);
+
+void BM_PointInPolygonStar400(benchmark::State& state) {
+  run_request(state, request("point_in_polygon", "points", star(400), R"("px":1.5,"py":2.5,)"));
+}
+BENCHMARK(BM_PointInPolygonStar400)->Unit(benchmark::kMicrosecond);
+void BM_PointInPolygonStar400_Procedure(benchmark::State& state) {
+  run_procedure(state, "point_in_polygon", {{"px", {1.5}}, {"py", {2.5}}, {"points", star(400)}});
+}
+BENCHMARK(BM_PointInPolygonStar400_Procedure)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/engine.h"
@@ -75,5 +76,25 @@ void BM_Polygon400(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, request));
 }
 BENCHMARK(BM_Polygon400)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The area of a star-shaped polygon of 400 vertices (radii from 500 to 1000), whose edges'
+// x ranges overlap far more than a regular polygon's: the simplicity proof's hard case.
+void BM_PolygonAreaStar400(benchmark::State& state) {
+  std::string r = R"({"key":"polygon_area","inputs":{"points":[)";
+  const int n = 400;
+  for (int k = 0; k < n; k++) {
+    const double a = 2 * M_PI * (k + 0.5 * std::fmod(k * 0.381966, 1.0)) / n;
+    const double radius = 500.0 + 500.0 * std::fmod(k * 0.6180339887498949, 1.0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%.17g,%.17g", k ? "," : "", radius * std::cos(a), radius * std::sin(a));
+    r += buf;
+  }
+  r += "]}}";
+  const ov::Model& model = ov::geometry_model();
+  std::string answer = ov::solve_request(model, r);
+  if (answer.find("\"SOLVED\"") == std::string::npos) state.SkipWithError(answer.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request(model, r));
+}
+BENCHMARK(BM_PolygonAreaStar400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

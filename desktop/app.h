@@ -82,6 +82,17 @@ using SpawnFn = bool (*)(std::function<void()> body);
 using SearchFn = std::function<std::vector<SearchItem>(std::string_view query, size_t limit)>;
 using AskFn = std::function<std::variant<AskReading, NotRead>(std::string_view question)>;
 
+// One text field of a capability page's inputs: the row's value box or its unit box.
+struct InputFieldRef {
+  std::string symbol;
+  bool unit = false;
+  bool operator==(const InputFieldRef&) const = default;
+};
+
+// The page's text fields in the order Tab walks them: each shown row's value box (choice and
+// yes/no rows are menus, not fields) and then its unit box, the target of a formula left out.
+std::vector<InputFieldRef> tab_order(const InputForm& form);
+
 struct App {
   Page page = HomePage{};
   ResultSender results_tx;
@@ -92,6 +103,11 @@ struct App {
   std::optional<AskReading> reading;
   std::optional<NotRead> not_read;
   std::optional<std::string> focus_input;
+  bool focus_input_unit = false;  // focus_input names the unit box of its row, not its value
+  // The field that held the keyboard focus in the frame drawn last, for Tab: an input row's
+  // value or unit box on a capability page, or the search box.
+  std::optional<InputFieldRef> active_field;
+  bool search_active = false;
   std::optional<CapabilityRef> reading_capability;
   std::optional<CapabilityRef> reveal_capability;
   uint64_t compute_serial = 0;

@@ -44,9 +44,16 @@ void draw_formula(const CapData& cap, const Palette& palette);
 void draw_condition(Rgba text_color, Rgba bullet_color, const Json* tree, const Json& condition);
 
 // A single-line text field with a hint and margins (logical points); the field is at least
-// as high as interactive widgets. True when the text changed.
+// as high as interactive widgets. True when the text changed. A paste that would make the
+// text longer than `max_chars` characters is refused with a message.
+inline constexpr size_t FIELD_MAX_CHARS = 100000;
 bool text_field(const char* id, const char* hint, std::string* text, float width_px,
-                float margin_x, float margin_y);
+                float margin_x, float margin_y, size_t max_chars = FIELD_MAX_CHARS);
+
+// The characters a form row's field takes: a list input as many as the longest list a
+// procedure takes needs (5000 points of two numbers, each written with up to 24 characters and
+// a separator); any other input the plain field's limit.
+size_t field_max_chars(const InputRow& row);
 
 // A button in the given text style, at least `min_w` x `min_h` points.
 bool button(std::string_view label, TextStyle style, float min_w = 0, float min_h = 0);

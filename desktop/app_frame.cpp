@@ -42,10 +42,9 @@ void begin_panel(const char* id, ImVec2 pos, ImVec2 size, const PanelStyle& st, 
   ImGui::PopStyleVar(3);
 }
 
-// Pastes into a field are refused beyond this many characters: the toolkit lays a field's
-// whole text out on every frame, and a paste of megabytes showed an empty field (while
-// Compute used the hidden text) and kept a core busy repainting it.
-constexpr size_t FIELD_MAX_CHARS = 100000;
+// Pastes into a field are refused beyond its limit: the toolkit lays a field's whole text out
+// on every frame, and a paste of megabytes showed an empty field (while Compute used the
+// hidden text) and kept a core busy repainting it.
 
 size_t char_count(const char* s) {
   size_t n = 0;
@@ -74,15 +73,23 @@ const char* guarded_clipboard(void* user_data) {
 
 }  // namespace
 
+size_t field_max_chars(const InputRow& row) {
+  if (row.type != "vector" && row.type != "matrix") return FIELD_MAX_CHARS;
+  // "-2.2250738585072014e-308" is the longest shortest text of a double: 24 characters.
+  constexpr size_t kNumberChars = 24 + 2;
+  constexpr size_t kLongestList = 5000 * 2;
+  return std::max(FIELD_MAX_CHARS, kLongestList * kNumberChars);
+}
+
 bool text_field(const char* id, const char* hint, std::string* text, float width_px, float margin_x,
-                float margin_y) {
+                float margin_y, size_t max_chars) {
   const float font_px = ImGui::GetFontSize();
   const float pad_y = std::max(px(margin_y), (px(MIN_INTERACT_HEIGHT) - font_px) * 0.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(margin_x), pad_y));
   ImGui::SetNextItemWidth(width_px);
   ImGuiIO& io = ImGui::GetIO();
   PasteGuard guard{io.GetClipboardTextFn, io.ClipboardUserData,
-                   FIELD_MAX_CHARS - std::min(char_count(text->c_str()), FIELD_MAX_CHARS)};
+                   max_chars - std::min(char_count(text->c_str()), max_chars)};
   io.GetClipboardTextFn = &guarded_clipboard;
   io.ClipboardUserData = &guard;
   bool changed = hint ? ImGui::InputTextWithHint(id, hint, text) : ImGui::InputText(id, text);
@@ -95,7 +102,7 @@ bool text_field(const char* id, const char* hint, std::string* text, float width
   if (guard.refused) storage->SetBool(refused_id, true);
   if (!ImGui::IsItemActive() || changed) storage->SetBool(refused_id, false);
   if (storage->GetBool(refused_id, false))
-    ImGui::SetTooltip("Not pasted: a field takes at most %zu characters.", FIELD_MAX_CHARS);
+    ImGui::SetTooltip("Not pasted: this field takes at most %zu characters.", max_chars);
   return changed;
 }
 
@@ -157,9 +164,12 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   // The ask box.
   ImGui::SameLine(0.0f, px(10) + ImGui::GetStyle().ItemSpacing.x);
   const float w = std::max(ui::width_left() - px(190), px(160));
-  // The example is a question of the open model that reads and answers as typed.
-  static const std::string hint = ask_hint(ask_example_question());
+  // The example is a question of the open model that reads and answers as typed. A narrow
+  // window shortens it with "…" (whole on hover) rather than cutting a word.
+  static const std::string full_hint = ask_hint(ask_example_question());
+  const std::string hint = ui::fit_text(full_hint, w - px(70) - 2 * px(8) - ImGui::GetStyle().ItemInnerSpacing.x);
   text_field("##ask", hint.c_str(), &app.ask_text, w - px(70), 8, 5);
+  if (hint != full_hint && app.ask_text.empty()) ui::hover_text(full_hint);
   const bool ask_entered = ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER);
   ImGui::SameLine();
   const bool can_ask = !trim_ascii_space(app.ask_text).empty();
@@ -205,6 +215,30 @@ void update_app(App& app, UiContext& ctx) {
   ImGuiIO& io = ImGui::GetIO();
   KeyInput& keys = ctx.keys();
   if (keys.take_press(io, GLFW_KEY_K, true)) app.focus_search = true;
+
+  // 3b. Tab walks the page's input fields (Shift+Tab backwards, round from the last to the
+  // first); from the search box it goes to the page's first field. Taken before the toolkit
+  // sees it: each field sits in a cell of its own, where the toolkit's own tabbing would find
+  // no other field and leave the focus where it was.
+  if (CapabilityPage* page = capability_page(app); page && !io.KeyCtrl && keys.has_press(GLFW_KEY_TAB)) {
+    const std::vector<InputFieldRef> order = tab_order(page->form);
+    std::optional<size_t> next;
+    if (app.active_field) {
+      const auto at = std::find(order.begin(), order.end(), *app.active_field);
+      if (at != order.end()) {
+        const size_t i = static_cast<size_t>(at - order.begin());
+        next = io.KeyShift ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+      }
+    } else if (app.search_active && !io.KeyShift && !order.empty()) {
+      next = 0;
+    }
+    if (next) {
+      keys.take_press(io, GLFW_KEY_TAB, false);
+      app.focus_input = order[*next].symbol;
+      app.focus_input_unit = order[*next].unit;
+    }
+  }
+  app.active_field.reset();
 
   // 4. Compute keys. The focus is the one the previous frame left.
   const bool focused = io.WantTextInput || GImGui->ActiveId != 0;

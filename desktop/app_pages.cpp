@@ -64,6 +64,22 @@ namespace {
 // characters (a few lines), its start and its end.
 constexpr size_t MESSAGE_CHARS = 600;
 
+// A message as a card shows it: cut to MESSAGE_CHARS, and then with a button that copies it
+// whole (a refusal may quote a long input the user wants to look at elsewhere).
+void draw_message(const std::string& message, ImU32 colour) {
+  const std::string shown = ui::shorten_text(message, MESSAGE_CHARS);
+  ui::text(shown, BODY_TEXT, colour);
+  if (shown == message) return;
+  ImGui::PushID("whole message");
+  ImGui::PushFont(font_for(BODY_TEXT));
+  const bool copy = ImGui::SmallButton("Copy the whole message");
+  ImGui::PopFont();
+  ImGui::PopID();
+  ui::capture("Copy the whole message");
+  ui::hover_text(std::to_string(code_point_count(message)) + " characters");
+  if (copy) ImGui::SetClipboardText(message.c_str());
+}
+
 // Draws the tree; returns the key of a clicked capability.
 std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palette& palette,
                                            const std::optional<CapabilityRef>& reveal,
@@ -167,6 +183,7 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
                                   ui::width_left(), 8, 5);
   const bool deactivated = ImGui::IsItemDeactivated();
   const bool had_focus = ImGui::IsItemActive() || deactivated;
+  app.search_active = ImGui::IsItemActive();
   if (changed) app.search_selection = 0;
 
   std::vector<SearchItem> results;
@@ -212,7 +229,10 @@ void draw_model_overview(App& app, UiContext& ctx, const Palette& palette, std::
     ui::space(2);
     for (const IndexCap& c : topic.caps) {
       ImGui::PushID(c.id.c_str());
-      if (ui::link(c.title, BODY_TEXT, col(palette.accent))) clicked = c.id;
+      // A title too long for the card ends in an ellipsis and shows whole on hover.
+      const std::string shown = ui::fit_text(c.title, ImGui::GetContentRegionAvail().x, BODY_TEXT);
+      if (ui::link(shown, BODY_TEXT, col(palette.accent))) clicked = c.id;
+      if (shown != c.title) ui::hover_text(c.title);
       ImGui::PopID();
     }
   });
@@ -227,6 +247,7 @@ namespace {
 struct PageActions {
   bool compute = false;
   bool reset = false;
+  std::optional<InputFieldRef> active_field;  // the input field active in this frame
   std::optional<std::pair<std::string_view, std::string>> other_reading;
 };
 
@@ -240,7 +261,7 @@ std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, 
   ui::Frame card(ui::card_style(palette));
   ui::text("Not read", FontFamily::Bold, BODY_TEXT.size, col(palette.text));
   draw_your_question(app, palette);
-  ui::text(ui::shorten_text(nr.message, MESSAGE_CHARS), BODY_TEXT, col(palette.bad));
+  draw_message(nr.message, col(palette.bad));
   if (!nr.closest.empty()) {
     ui::Flow flow;
     const std::string head = "Closest capabilities:";
@@ -269,7 +290,7 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
   }
   draw_your_question(app, palette);
   if (same && !r.answered && !r.message.empty())
-    ui::text(ui::shorten_text(r.message, MESSAGE_CHARS), BODY_TEXT, col(palette.bad));
+    draw_message(r.message, col(palette.bad));
   if (same && !r.inputs.empty()) {
     std::string line = "Read from the question: ";
     for (size_t i = 0; i < r.inputs.size(); ++i) {
@@ -348,7 +369,21 @@ void draw_combo(const char* id, float width, InputRow& row, const std::vector<st
   ui::capture(preview);
 }
 
-void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<std::string>& focus,
+}  // namespace
+
+std::vector<InputFieldRef> tab_order(const InputForm& form) {
+  std::vector<InputFieldRef> order;
+  for (const InputRow& row : form.rows) {
+    if (form.target && row.symbol == *form.target) continue;
+    if (row.type != "choice" && row.type != "boolean") order.push_back({row.symbol, false});
+    if (!row.kind_unit.empty() && row.kind_unit != "1") order.push_back({row.symbol, true});
+  }
+  return order;
+}
+
+namespace {
+
+void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<InputFieldRef>& focus,
                      const Palette& palette, KeyInput& keys, PageActions* actions) {
   InputRow& row = page.form.rows[index];
   ImGui::PushID(static_cast<int>(index));
@@ -371,14 +406,17 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<std
       hint = "e.g. [[1, 2], [3, 4]]";
     else if (!row.required)
       hint = "leave empty for the default";
-    if (focus && *focus == row.symbol) ImGui::SetKeyboardFocusHere();
-    text_field("##value", hint, &row.value, field_w, 6, 4);
+    if (focus && *focus == InputFieldRef{row.symbol, false}) ImGui::SetKeyboardFocusHere();
+    text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row));
+    if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
   }
   if (unit_box) {
     ImGui::SameLine();
+    if (focus && *focus == InputFieldRef{row.symbol, true}) ImGui::SetKeyboardFocusHere();
     text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
+    if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, true};
     ui::hover_text("Unit (any unit of the same kind, e.g. " + row.kind_unit + ")");
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
   }
@@ -415,7 +453,7 @@ void draw_target_chooser(CapabilityPage& page, const Palette& palette) {
   ui::capture(shown);
 }
 
-void draw_inputs_card(CapabilityPage& page, const std::optional<std::string>& focus, const Palette& palette,
+void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& focus, const Palette& palette,
                       KeyInput& keys, PageActions* actions) {
   ui::Frame card(ui::card_style(palette));
   ui::text("Compute", FontFamily::Bold, 17.0f, col(palette.text));
@@ -504,7 +542,7 @@ void draw_result_card(const ComputeResult& result, const Palette& palette) {
   ui::text(outcome_heading(result.outcome), FontFamily::Bold, 17.0f,
            col(result.solved ? palette.good : palette.bad));
   if (!result.solved) {
-    ui::text(ui::shorten_text(result.message, MESSAGE_CHARS), BODY_TEXT, col(palette.text));
+    draw_message(result.message, col(palette.text));
     return;
   }
   for (size_t i = 0; i < result.rows.size(); ++i) {
@@ -557,11 +595,12 @@ void draw_figure_card(const ShownFigure& shown, const Palette& palette) {
 
 void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   CapabilityPage& page = *capability_page(app);
-  std::optional<std::string> focus;
+  std::optional<InputFieldRef> focus;
   // A window's first frame drops focus requests: the request waits for the next frame.
-  if (!ImGui::IsWindowAppearing()) {
-    focus = std::move(app.focus_input);
+  if (!ImGui::IsWindowAppearing() && app.focus_input) {
+    focus = InputFieldRef{std::move(*app.focus_input), app.focus_input_unit};
     app.focus_input.reset();
+    app.focus_input_unit = false;
   }
 
   bool show_reading = false, same = false;
@@ -578,6 +617,7 @@ void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   if (show_reading) draw_reading_card(app, page, *app.reading, same, palette, &actions);
   draw_formula_card(page, palette);
   draw_inputs_card(page, focus, palette, ctx.keys(), &actions);
+  app.active_field = actions.active_field;
 
   if (page.result) draw_result_card(*page.result, palette);
   if (page.result && page.result->solved && page.result->explanation)

@@ -226,8 +226,10 @@ std::string shorten_text(std::string_view s, size_t max_chars) {
          " (" + std::to_string(starts.size()) + " characters)";
 }
 
-std::string fit_text(std::string_view s, float width_px) {
-  auto width_of = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+namespace {
+
+template <typename WidthOf>
+std::string fit_text_by(std::string_view s, float width_px, WidthOf width_of) {
   if (width_of(s) <= width_px) return std::string(s);
   // The longest start of whole characters that fits with the ellipsis after it.
   std::string best = "\u2026";
@@ -240,6 +242,22 @@ std::string fit_text(std::string_view s, float width_px) {
     best = std::move(candidate);
   }
   return best;
+}
+
+}  // namespace
+
+std::string fit_text(std::string_view s, float width_px) {
+  return fit_text_by(s, width_px,
+                     [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; });
+}
+
+std::string fit_text(std::string_view s, float width_px, TextStyle style) {
+  ImFont* f = font_for(style);
+  if (!f) return fit_text(s, width_px);
+  const float size_px = px(style.size);
+  return fit_text_by(s, width_px, [&](std::string_view t) {
+    return f->CalcTextSizeA(size_px, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
+  });
 }
 
 bool link(std::string_view s, TextStyle style, ImU32 color) {

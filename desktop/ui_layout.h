@@ -78,6 +78,8 @@ std::string shorten_text(std::string_view s, size_t max_chars);
 // `s` when it fits in `width_px` pixels in the current font; else its longest start of whole
 // characters that fits with "…" after it.
 std::string fit_text(std::string_view s, float width_px);
+// The same in the given style's face and size, as a link or label of that style draws it.
+std::string fit_text(std::string_view s, float width_px, TextStyle style);
 
 // A link: text that underlines when hovered and reports a click.
 bool link(std::string_view s, TextStyle style, ImU32 color);

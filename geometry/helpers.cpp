@@ -39,6 +39,20 @@ double norm_of(double* v, size_t n) {
 
 bool pt_less(const Pt& p, const Pt& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 
+// The points, in order, less those proved strictly inside the quadrilateral of the leftmost,
+// lowest, rightmost and highest points: none of those is a vertex of the hull or on its
+// boundary, so the hull is the same without them, and a wide cloud sorts only its rim.
+std::vector<Pt> outside_extreme_quadrilateral(std::span<const Pt> points) {
+  if (points.size() < 16) return std::vector<Pt>(points.begin(), points.end());
+  const std::array<Pt, 4> quad = extreme_quadrilateral(points);
+  const QuadInterior inner(quad, max_magnitude(points));
+  std::vector<Pt> out;
+  out.reserve(points.size());
+  for (const Pt& q : points)
+    if (!inner.contains(q)) out.push_back(q);
+  return out;
+}
+
 // One chain of the monotone hull: the points in the order `at` walks them (indices into the
 // list of `orient`), each popping the points it leaves on a right turn or a straight line.
 template <class At>
@@ -451,9 +465,41 @@ PyExpected<double> path_length(std::span<const Pt> points, bool closed) {
   return math_fsum(d);
 }
 
+double max_magnitude(std::span<const Pt> points) {
+  double M = 0.0;
+  for (const Pt& p : points) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  return M;
+}
+
+std::array<Pt, 4> extreme_quadrilateral(std::span<const Pt> points) {
+  Pt left = points[0], low = points[0], right = points[0], high = points[0];
+  for (const Pt& p : points) {
+    if (p.x < left.x) left = p;
+    if (p.y < low.y) low = p;
+    if (p.x > right.x) right = p;
+    if (p.y > high.y) high = p;
+  }
+  return {left, low, right, high};
+}
+
+double cross_error_bound(double M) {
+  return M <= 0x1p400 && M >= 0x1p-400 ? 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
+}
+
+QuadInterior::QuadInterior(const std::array<Pt, 4>& quad, double M) : quad_(quad), limit_(2 * cross_error_bound(M)) {}
+
+bool QuadInterior::contains(Pt q) const {
+  bool inside = true;
+  for (int k = 0; k < 4; k++) {
+    const Pt P = quad_[k], Q = quad_[(k + 1) % 4];
+    inside &= (Q.x - P.x) * (q.y - P.y) - (Q.y - P.y) * (q.x - P.x) > limit_;
+  }
+  return inside;
+}
+
 std::vector<Pt> monotone_hull(std::span<const Pt> points) {
-  std::vector<Pt> pts(points.begin(), points.end());
-  std::stable_sort(pts.begin(), pts.end(), pt_less);
+  std::vector<Pt> pts = outside_extreme_quadrilateral(points);
+  std::stable_sort(pts.begin(), pts.end(), [](const Pt& p, const Pt& q) { return pt_less(p, q); });
   // sorted(set(points)): of equal points the first in input order stays.
   std::vector<Pt> distinct;
   for (const Pt& p : pts)

@@ -121,6 +121,30 @@ class ListOrientation {
   std::span<const Pt> points_;
   std::vector<std::optional<std::array<Rational, 2>>> exact_;  // empty until first needed
 };
+// The largest absolute coordinate of the points (0.0 for none).
+double max_magnitude(std::span<const Pt> points);
+// E = 64uM^2 (u = 2^-53): for points whose coordinates have magnitude at most M, how far the
+// exact (a - o) x (b - o) of their decimals, or a dot product of such differences, lies at
+// most from the doubles' cross2 (each exact difference lies within 4uM of its double: each
+// decimal half an ulp from its double, the subtraction's rounding). inf beyond M in
+// 2^+-400, where products could overflow or underflow.
+double cross_error_bound(double M);
+// The leftmost, lowest, rightmost and highest of the points (the first of equals), in that
+// order: counterclockwise around the hull, a quadrilateral inside it. Points not empty.
+std::array<Pt, 4> extreme_quadrilateral(std::span<const Pt> points);
+// Strict interiority in a counterclockwise quadrilateral, proved on doubles for points of
+// magnitude at most M: contains(q) is true only when q's decimals lie strictly inside (strictly
+// left of every edge, exactly); false when that is not so or not proved. A degenerate
+// quadrilateral contains nothing.
+class QuadInterior {
+ public:
+  QuadInterior(const std::array<Pt, 4>& quad, double M);
+  bool contains(Pt q) const;
+
+ private:
+  std::array<Pt, 4> quad_;
+  double limit_;
+};
 // Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
 // x must be finite (callers validate first).
 Rational to_fraction(double x);

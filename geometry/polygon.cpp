@@ -135,6 +135,16 @@ class ReadingOrientation {
   Reading reading_;
 };
 
+// Whether the closed segments p1-p2 and p3-p4 are proved apart on doubles: both ends of one
+// strictly on one side of the other's line, each cross product beyond `limit` (twice
+// cross_error_bound for the points, so the exact sign is the doubles').
+bool clearly_apart(Pt p1, Pt p2, Pt p3, Pt p4, double limit) {
+  const double d1 = cross2(p3, p4, p1), d2 = cross2(p3, p4, p2);
+  if ((d1 > limit && d2 > limit) || (d1 < -limit && d2 < -limit)) return true;
+  const double d3 = cross2(p1, p2, p3), d4 = cross2(p1, p2, p4);
+  return (d3 > limit && d4 > limit) || (d3 < -limit && d4 < -limit);
+}
+
 // The first pair (i, j), i < j, of edges that share no vertex and meet, in the order of i then
 // j; none when the polygon's edges meet only their neighbours. Edges are swept in order of
 // their least x; each is tested against the earlier ones still open (whose greatest x reaches
@@ -143,6 +153,7 @@ class ReadingOrientation {
 template <class Orient>
 std::optional<std::pair<size_t, size_t>> first_meeting_edges(std::span<const Pt> p, Orient& orient) {
   const size_t n = p.size();
+  const double limit = 2 * cross_error_bound(max_magnitude(p));
   struct Edge {
     double lo, hi;
     size_t i;
@@ -166,6 +177,7 @@ std::optional<std::pair<size_t, size_t>> first_meeting_edges(std::span<const Pt>
       k++;
       if (j == i + 1 || (i == 0 && j == n - 1)) continue;  // neighbours share a vertex
       if (first && std::pair(i, j) >= *first) continue;
+      if (clearly_apart(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n], limit)) continue;
       if (segments_meet(p, i, (i + 1) % n, j, (j + 1) % n, orient)) first = std::pair(i, j);
     }
     open.push_back(e);
@@ -199,9 +211,10 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
                             std::to_string(meet->second + 1) + " meet)");
   // An edge that leaves a vertex back along the edge that arrived there.
   OV_TRY_OK(charge_steps(n * 4));
+  const double limit = 2 * cross_error_bound(max_magnitude(points));
   for (size_t k = 0; k < n; k++) {
     const Pt p = points[(k + n - 1) % n], q = points[k], r = points[(k + 1) % n];
-    if (orient((k + n - 1) % n, k, (k + 1) % n) != 0) continue;
+    if (std::fabs(cross2(p, q, r)) > limit || orient((k + n - 1) % n, k, (k + 1) % n) != 0) continue;
     double dot = (q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y);
     if (dot < 0) return refuse(name, ": the polygon is not simple (an edge doubles back)");
   }

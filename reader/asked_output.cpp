@@ -57,9 +57,10 @@ std::optional<std::string> first_coordinate(const std::vector<const OutputSpec*>
 
 // Among tied outputs, the one whose symbol is the asked words themselves ("solid angle" for
 // solid_angle beside fraction_of_sphere, "solid angle / (4 pi)"; "curvature" beside
-// radius_of_curvature); else, the one whose symbol parts take the most asked words.
+// radius_of_curvature); else, the one whose symbol parts take the most words of the asked
+// clause ("total" of "total surface area", a filler of the asked phrase, for total_area).
 std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>& tied,
-                                           const std::vector<std::string>& keys) {
+                                           const std::vector<std::string>& keys, const WordSet& clause) {
   std::string joined;
   for (const std::string& k : keys) joined += (joined.empty() ? "" : "_") + k;
   const OutputSpec* found = nullptr;
@@ -76,9 +77,8 @@ std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>&
   bool tie = false;
   for (const OutputSpec* o : tied) {
     const std::vector<std::string> parts = symbol_parts(o->symbol);
-    const size_t count = static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& k) {
-      return std::find(parts.begin(), parts.end(), k) != parts.end();
-    }));
+    const size_t count = static_cast<size_t>(
+        std::count_if(parts.begin(), parts.end(), [&](const std::string& part) { return clause.contains(part); }));
     if (count > best_count) {
       best = o, best_count = count, tie = false;
     } else if (count == best_count) {
@@ -89,7 +89,7 @@ std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>&
 }
 
 std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
-                                       const std::string& k) {
+                                       const std::string& k, const WordSet& clause) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : procedure.outputs) {
     const std::vector<std::string> parts = symbol_parts(o.symbol);
@@ -116,7 +116,7 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   if (best.size() == 1) return best[0]->symbol;
   if (!best.empty()) {
     if (std::optional<std::string> x = first_coordinate(best)) return x;
-    return by_whole_symbol(best, keys);
+    return by_whole_symbol(best, keys, clause);
   }
 
   // No output holds the key: the capability's own name may be what the question asks for.
@@ -125,6 +125,14 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
     if (o.symbol == procedure.primary) return o.symbol;
   if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
   return std::nullopt;
+}
+
+WordSet clause_words(const std::vector<Token>& tokens) {
+  const auto [start, end] = find_asked_clause(tokens);
+  WordSet clause;
+  for (size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word) insert_word(clause, normalize_word(without_apostrophes(tokens[i].lower)));
+  return clause;
 }
 
 std::optional<std::string> read_by_clause(const Procedure& procedure, const std::vector<Token>& tokens) {
@@ -181,7 +189,7 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
       }
       if (named != nullptr) return named->symbol;
     }
-    return read_by_key(procedure, keys, *k);
+    return read_by_key(procedure, keys, *k, clause_words(tokens));
   }
   return read_by_clause(procedure, tokens);
 }

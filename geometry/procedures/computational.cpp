@@ -354,8 +354,9 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   if (!H) return f(1.0);
   // The distinct points, sorted; every orientation below is on indices into them, so each
   // point's exact value is made at most once.
-  std::vector<Pt> S = distinct_points(pts);
-  std::sort(S.begin(), S.end(), pt_before);
+  std::vector<Pt> S(pts.begin(), pts.end());
+  std::sort(S.begin(), S.end(), [](Pt a, Pt b) { return pt_before(a, b); });
+  S.erase(std::unique(S.begin(), S.end(), same_point), S.end());
   OV_TRY(nv, dict_get(outputs, "n_vertices"));
   if (!py_eq(py_int(static_cast<int64_t>(H->size())), nv) || H->size() < 3) return py_bool(false);
   const size_t n = H->size();
@@ -374,9 +375,12 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   // Every distinct point in the closed hull: by the fan when the hull winds once (it always
   // does for a hull the body made; then its own vertices lie on it), else against every edge.
   const bool fan = winds_once(orient, h);
+  // A point proved strictly inside the quadrilateral of the hull's extreme vertices lies in
+  // the hull, once the hull is proved convex.
+  const QuadInterior inner(extreme_quadrilateral(*H), max_magnitude(S));
   for (size_t q = 0; q < S.size(); q++) {
     if (fan) {
-      if (!vertex[q] && !in_convex_polygon(orient, h, q)) return py_bool(false);
+      if (!vertex[q] && !inner.contains(S[q]) && !in_convex_polygon(orient, h, q)) return py_bool(false);
       continue;
     }
     for (size_t i = 0; i < n; i++)
@@ -1435,13 +1439,6 @@ bool collinear_triple_in_order(std::span<const Pt> pts, ListOrientation& orient,
   return false;
 }
 
-// The bound E below for the points, or inf where it does not hold.
-double key_error(std::span<const Pt> pts) {
-  double M = 0.0;
-  for (const Pt& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
-  return M <= 0x1p400 && M >= 0x1p-400 ? 64 * (DBL_EPSILON / 2) * M * M : INFINITY;
-}
-
 // The coordinates of at most 25 points, padded with zeros to whole groups of four lanes.
 struct SmallCoords {
   alignas(32) double x[28] = {}, y[28] = {};
@@ -1535,7 +1532,7 @@ size_t first_near_key(const double* t, const double* err, size_t from, size_t n,
 
 // Whether any four points are concyclic, by every quadruple in lexicographic index order, up
 // to the first concyclic one; `steps` counts the tests made. No three points may be
-// collinear; E is key_error's bound. A pair a, b whose keys are all proved apart has no
+// collinear; E is cross_error_bound's bound for the points. A pair a, b whose keys are all proved apart has no
 // concyclic quadruple; elsewhere a quadruple whose two keys are not proved apart gets the
 // in-circle test, exact on the decimals.
 bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& steps) {
@@ -1577,7 +1574,7 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   // (O(n^3)), the rest tested exactly in the same order. The steps are those of the
   // exhaustive tests.
   uint64_t steps = 0;
-  const double E = key_error(pts);
+  const double E = cross_error_bound(max_magnitude(pts));
   if (crosses_apart_from_zero(SmallCoords(pts), n, E)) {
     steps = 8 * (n * (n - 1) * (n - 2) / 6);
   } else {

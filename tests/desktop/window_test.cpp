@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -30,6 +31,7 @@
 #include "desktop/app.h"
 #include "desktop/app_launch.h"
 #include "desktop/ask.h"
+#include "desktop/data.h"
 #include "desktop/keys.h"
 #include "desktop/search.h"
 #include "desktop/ui_fonts.h"
@@ -284,6 +286,61 @@ TEST_F(HeadlessWindowTest, EnterInAnInputFieldComputes) {
   EXPECT_EQ(app->compute_serial, serial + 1);
 }
 
+TEST_F(HeadlessWindowTest, TabWalksTheInputFields) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  app->focus_input = "a1";
+  frames(4);
+  ASSERT_EQ(app->active_field, (InputFieldRef{"a1", false}));
+  const std::vector<InputFieldRef> order = tab_order(capability_page(*app)->form);
+  ASSERT_EQ(order.size(), 6u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless)
+
+  struct Step {
+    int mods;
+    const char* expected;
+  };
+  const Step steps[] = {
+      {0, "b1"}, {0, "c1"}, {GLFW_MOD_SHIFT, "b1"}, {GLFW_MOD_SHIFT, "a1"},
+      {GLFW_MOD_SHIFT, "c2"},  // round from the first to the last
+      {0, "a1"},               // and on from the last to the first
+  };
+  for (const Step& step : steps) {
+    if (step.mods & GLFW_MOD_SHIFT) ctx.keys().push(GLFW_KEY_LEFT_SHIFT, GLFW_PRESS, step.mods);
+    tap(GLFW_KEY_TAB, step.mods);
+    if (step.mods & GLFW_MOD_SHIFT) ctx.keys().push(GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE, 0);
+    frames(3);
+    EXPECT_EQ(app->active_field, (InputFieldRef{step.expected, false})) << step.expected;
+  }
+
+  // From the search box, Tab goes to the page's first field and leaves the search as it was.
+  app->search_text = "tri";
+  app->focus_search = true;
+  frames(3);
+  ASSERT_TRUE(app->search_active);
+  tap(GLFW_KEY_TAB);
+  frames(3);
+  EXPECT_FALSE(app->search_active);
+  EXPECT_EQ(app->active_field, (InputFieldRef{"a1", false}));
+  EXPECT_EQ(app->search_text, "tri");
+}
+
+TEST(TabOrder, ValueAndUnitBoxesWithoutMenusOrTheTarget) {
+  InputForm form;
+  auto row = [](std::string symbol, std::string type, std::string kind_unit) {
+    InputRow r;
+    r.symbol = std::move(symbol);
+    r.type = std::move(type);
+    r.kind_unit = std::move(kind_unit);
+    return r;
+  };
+  form.rows = {row("r", "number", "m"), row("n", "integer", "1"), row("mode", "choice", ""),
+               row("flag", "boolean", ""), row("t", "number", "s"), row("v", "vector", "")};
+  form.target = "t";
+  const std::vector<InputFieldRef> expected = {{"r", false}, {"r", true}, {"n", false}, {"v", false}};
+  EXPECT_EQ(tab_order(form), expected);
+  form.target.reset();
+  EXPECT_EQ(tab_order(form).size(), 6u);
+}
+
 TEST_F(HeadlessWindowTest, CtrlKFocusesTheSearchBox) {
   frames(2);
   EXPECT_FALSE(ImGui::GetIO().WantTextInput);
@@ -508,6 +565,45 @@ TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
   EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00")->Active);
 }
 
+// A legal 5000-point list written with long decimals (about 200,000 characters) is taken by
+// a list field; a paste far beyond any legal list is still refused.
+TEST_F(HeadlessWindowTest, AListFieldTakesTheLongestLegalList) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  open_capability(*app, ctx, "geometry", "convex_hull", false);
+  app->focus_input = "points";
+  frames(4);
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  InputRow* points = nullptr;
+  for (InputRow& r : page->form.rows)
+    if (r.symbol == "points") points = &r;
+  ASSERT_NE(points, nullptr);
+  auto paste_whole = [&](std::string text) {
+    g_paste = std::move(text);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    frame();
+    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
+    frames(2);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(2);
+  };
+  std::string list;
+  for (int i = 0; i < 5000; ++i)
+    list += "1234.5678901234567 -8765.4321098765432" + std::string(i + 1 < 5000 ? ", " : "");
+  ASSERT_GT(list.size(), 125000u);
+  paste_whole(list);
+  // The field's text is the example with the list pasted into it (compared without printing
+  // 200,000 characters on a failure).
+  EXPECT_TRUE(points->value.size() >= list.size() && points->value.find(list) != std::string::npos)
+      << points->value.size() << " characters after pasting " << list.size();
+  EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00") && ImGui::FindWindowByName("##Tooltip_00")->Active);
+  const std::string after = points->value;
+  paste_whole(std::string(2400000, '9'));
+  EXPECT_TRUE(points->value == after) << "a paste beyond any legal list is refused";
+  EXPECT_TRUE(ImGui::FindWindowByName("##Tooltip_00")->Active);
+}
+
 TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
@@ -540,6 +636,25 @@ TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {
   EXPECT_TRUE(has_text(texts, "line_intersection: the lines are parallel."));
   EXPECT_FALSE(has_text_containing(texts, "Computed in"));
   EXPECT_FALSE(has_text(texts, "No figure is drawn for these inputs."));
+  EXPECT_FALSE(has_text(texts, "Copy the whole message")) << "a short message is shown whole";
+}
+
+TEST_F(HeadlessWindowTest, ALongMessageIsCutButCopiedWhole) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  start_compute(*app, ctx);
+  ComputedMessage m;
+  m.result.outcome = "INVALID_INPUT";
+  // A refusal quoting a long input: 2000 characters, the middle marked so a cut shows.
+  m.result.message = "points: cannot read " + std::string(990, '1') + "MIDDLE" + std::string(984, '2');
+  const std::string whole = m.result.message;
+  m.serial = app->compute_serial;
+  app->results_tx.send(std::move(m));
+  auto texts = frames(2);
+  EXPECT_FALSE(has_text_containing(texts, "MIDDLE")) << "the card shows the message cut";
+  const CapturedText* copy = find_text(texts, "Copy the whole message");
+  ASSERT_NE(copy, nullptr);
+  click(*copy);
+  EXPECT_EQ(g_clipboard, whole);
 }
 
 TEST_F(HeadlessWindowTest, FiguresAreShownInCardsAndAFailedOneSaysSo) {
@@ -601,6 +716,32 @@ TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
   io.DisplaySize = ImVec2(1320, 860);
   frames(2);
   EXPECT_FLOAT_EQ(side_width(), 400);
+}
+
+TEST_F(HeadlessWindowTest, TopicCardLinksFitTheirCardsAtTheSmallestWindow) {
+  ImGui::GetIO().DisplaySize = ImVec2(760, 520);
+  const auto texts = frames(3);
+  size_t whole = 0, cut = 0;
+  for (const IndexModel& model : load_catalog())
+    for (const IndexTopic& topic : model.topics)
+      for (const IndexCap& c : topic.caps) {
+        if (has_text(texts, c.title)) {
+          ++whole;
+          continue;
+        }
+        // Not whole: a start of the title with "…" after it, narrower than the window's
+        // half (the cards stand two or more to a row beside the side panel).
+        const CapturedText* shown = nullptr;
+        for (const CapturedText& t : texts)
+          if (t.text.size() > 3 && t.text.ends_with("…") &&
+              c.title.compare(0, t.text.size() - 3, t.text, 0, t.text.size() - 3) == 0)
+            shown = &t;
+        ASSERT_NE(shown, nullptr) << c.title;
+        EXPECT_LT(shown->max.x - shown->min.x, 760.0f / 2) << c.title;
+        ++cut;
+      }
+  EXPECT_GT(whole, 0u);
+  EXPECT_GT(cut, 0u) << "at 760 px some titles are too long for their card";
 }
 
 TEST_F(HeadlessWindowTest, LongTitlesEndInAnEllipsisThatFits) {
@@ -933,8 +1074,13 @@ TEST(ProgramTest, SelfTestPassesWithoutADisplay) {
 // Runs the program under Xvfb with `option` `value` (--open a capability, --ask a question),
 // checks its window, saves a screenshot as build/`shot_name` (to look at) and closes it
 // through the window manager's close message.
+// With no option the program opens on its home page; with a size the window is resized to
+// it before the screenshot.
+struct WindowSize {
+  int width, height;
+};
 void open_screenshot_and_close(const std::string& value, const std::string& shot_name,
-                               const char* option = "--open") {
+                               const char* option = "--open", std::optional<WindowSize> size = std::nullopt) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
@@ -967,7 +1113,8 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
     dup2(devnull, 1);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, 2);
-    execl(kProgram.c_str(), kProgram.c_str(), option, value.c_str(), static_cast<char*>(nullptr));
+    if (option) execl(kProgram.c_str(), kProgram.c_str(), option, value.c_str(), static_cast<char*>(nullptr));
+    else execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(pid, 0);
@@ -1002,6 +1149,13 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   EXPECT_NE(props.find("WM_CLASS(STRING) = \"orvane-geometry\", \"orvane-geometry\""), std::string::npos) << props;
   const std::string geometry = command_output(display, "xdotool getwindowgeometry " + id);
   EXPECT_NE(geometry.find("1320x860"), std::string::npos) << geometry;
+  if (size) {
+    const std::string wh = std::to_string(size->width) + " " + std::to_string(size->height);
+    command_output(display, "xdotool windowsize " + id + " " + wh);
+    const std::string resized = command_output(display, "xdotool getwindowgeometry " + id);
+    EXPECT_NE(resized.find(std::to_string(size->width) + "x" + std::to_string(size->height)), std::string::npos)
+        << resized;
+  }
 
   const unsigned long window = std::stoul(id);
   if (!x.ok()) {
@@ -1038,6 +1192,12 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
 
 TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
   open_screenshot_and_close("geometry/line_intersection", "window-test.png");
+}
+
+// The home page at the smallest window: the topic cards' links end in "…" where they do not
+// fit (look at the screenshot).
+TEST(RealWindowTest, TheHomePageAtTheSmallestWindow) {
+  open_screenshot_and_close("", "home-760x520.png", nullptr, WindowSize{760, 520});
 }
 
 // A formula with a fraction and a radical, typeset (look at the screenshot).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -133,16 +135,19 @@ TEST(Polygons, AreaAndPathLength) {
 }
 
 
+// The hull's vertices as "(x,y)" texts, each coordinate to `digits` significant digits.
+std::string hull_text(const std::vector<Pt>& pts, int digits) {
+  std::string s;
+  for (const Pt& p : monotone_hull(pts)) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "(%.*g,%.*g)", digits, p.x, digits, p.y);
+    s += buf;
+  }
+  return s;
+}
+
 TEST(Polygons, MonotoneHull) {
-  auto h = [](std::vector<Pt> pts) {
-    std::string s;
-    for (const Pt& p : monotone_hull(pts)) {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "(%g,%g)", p.x, p.y);
-      s += buf;
-    }
-    return s;
-  };
+  auto h = [](std::vector<Pt> pts) { return hull_text(pts, 6); };
   EXPECT_EQ(h({{0, 0}, {1, 1}, {2, 2}}), "(0,0)(2,2)");
   EXPECT_EQ(h({{0, 0}, {0, 0}, {1, 0}}), "(0,0)(1,0)");
   EXPECT_EQ(h({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}, {1, 0}}), "(0,0)(2,0)(2,2)(0,2)");
@@ -151,6 +156,56 @@ TEST(Polygons, MonotoneHull) {
   EXPECT_EQ(h({{1, 0}, {0, 1}, {0, 0}}), "(0,0)(1,0)(0,1)");
   EXPECT_EQ(h({{0, 1}, {0, 0}, {1, 0}}), "(0,0)(1,0)(0,1)");
   EXPECT_EQ(h({}), "");
+}
+
+// A cloud large enough to be thinned by its extreme quadrilateral (a diamond here): points
+// on the diamond's edges in their decimals stay off the hull, points one unit in the last
+// place outside an edge become vertices, and interior points never matter.
+TEST(Polygons, MonotoneHullOfThinnedCloud) {
+  auto h = [](std::vector<Pt> pts) {
+    for (int k = 0; k < 40; k++) pts.push_back(Pt{0.01 * (k % 7) - 0.03, 0.013 * (k % 5) - 0.02});
+    return hull_text(pts, 17);
+  };
+  const std::vector<Pt> diamond = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+  auto with = [&](std::vector<Pt> extra) {
+    std::vector<Pt> pts = diamond;
+    pts.insert(pts.end(), extra.begin(), extra.end());
+    return pts;
+  };
+  EXPECT_EQ(h(diamond), "(-1,0)(0,-1)(1,0)(0,1)");
+  EXPECT_EQ(h(with({{0.3, 0.7}, {-0.7, -0.3}, {0.1, -0.9}})), "(-1,0)(0,-1)(1,0)(0,1)");
+  EXPECT_EQ(h(with({{0.3, 0.70000000000000007}})), "(-1,0)(0,-1)(1,0)(0.29999999999999999,0.70000000000000007)(0,1)");
+  EXPECT_EQ(h(with({{-0.70000000000000007, -0.3}})),
+            "(-1,0)(-0.70000000000000007,-0.29999999999999999)(0,-1)(1,0)(0,1)");
+  EXPECT_EQ(h(with({{0.3, 0.69999999999999996}})), "(-1,0)(0,-1)(1,0)(0,1)");
+}
+
+// Strict interiority proved on doubles never claims a point that is not strictly left of
+// every edge in its decimals: points on the edges' lines in their decimals and one unit in
+// the last place either side, at many magnitudes, against the exact orientation.
+TEST(Polygons, QuadInteriorAgreesWithExactOrientation) {
+  std::mt19937_64 rng(33);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double scales[] = {1.0, 1e-5, 3e7, 1e-100, 1e100, 0x1p-420};
+  for (int round = 0; round < 3000; round++) {
+    const double s = scales[round % std::size(scales)];
+    const std::array<Pt, 4> quad = {Pt{-s, 0.1 * s}, Pt{0.2 * s, -s}, Pt{s, -0.3 * s}, Pt{0.1 * s, s}};
+    // A point of an edge: its decimals on the edge's line when t is a short decimal.
+    const int k = round % 4;
+    const Pt P = quad[k], Q = quad[(k + 1) % 4];
+    const double t = std::round(unit(rng) * 100) / 100;
+    Pt q{P.x + t * (Q.x - P.x), P.y + t * (Q.y - P.y)};
+    const int nudge = round / 4 % 3;
+    if (nudge == 1) q.x = std::nextafter(q.x, 0.0), q.y = std::nextafter(q.y, 0.0);
+    // Towards the origin, inside the quadrilateral, by at least 5e-4 of the scale.
+    if (nudge == 2) q = Pt{q.x * (1 - (1 + unit(rng)) * 5e-4), q.y * (1 - (1 + unit(rng)) * 5e-4)};
+    const QuadInterior inner(quad, max_magnitude(std::vector<Pt>{quad.begin(), quad.end()}));
+    bool exact_inside = true;
+    for (int e = 0; e < 4; e++) exact_inside &= orient_sign(quad[e], quad[(e + 1) % 4], q) > 0;
+    if (inner.contains(q)) EXPECT_TRUE(exact_inside) << round << " " << q.x << " " << q.y;
+    // A point clearly inside is proved so, within the magnitudes the proof covers.
+    if (nudge == 2 && s != 0x1p-420) EXPECT_TRUE(inner.contains(q)) << round << " " << q.x << " " << q.y;
+  }
 }
 
 }  // namespace

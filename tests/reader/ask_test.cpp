@@ -341,9 +341,13 @@ TEST(CapabilityReader, AskedOutputOfTheBuiltInSolids) {
   EXPECT_EQ(find_asked_output(*cone, tokenize_question("What is the slant height of a cone with base radius 5 cm and "
                                                        "height 12 cm?")),
             std::optional<std::string>("slant_height"));
+  // "area" ties lateral_area and total_area; the asked clause's "total" tells them apart.
   EXPECT_EQ(find_asked_output(*cylinder, tokenize_question("What is the total surface area of a cylinder with diameter "
                                                            "10 cm and height 20 cm?")),
-            std::nullopt);
+            std::optional<std::string>("total_area"));
+  EXPECT_EQ(find_asked_output(*cylinder, tokenize_question("What is the lateral surface area of a cylinder?")),
+            std::optional<std::string>("lateral_area"));
+  EXPECT_EQ(find_asked_output(*cylinder, tokenize_question("What is the surface area of a cylinder?")), std::nullopt);
   EXPECT_EQ(find_asked_output(*cone, tokenize_question("Find the volume of a cone.")), std::optional<std::string>("volume"));
 }
 

@@ -172,7 +172,7 @@ inline const NaturalCase CASES[] = {
     {"Find the surface area of a cuboid 2 x 3 x 4.",
      "cuboid_measures", "surface_area", 52.0, nullptr, false},
     {"pyramid length = 6, width = 8, height = 4: total surface area?",
-     "pyramid_measures", "total_area", 121.941125496954, nullptr, false},
+     "pyramid_measures", "total_area", 121.941125496954, nullptr, true},
     {"Find the volume of a regular prism with 8 sides, side length 2 and height 5.",
      "regular_prism", "volume", 96.5685424949238, nullptr, false},
     {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.",
