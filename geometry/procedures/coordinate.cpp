@@ -146,6 +146,9 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   OV_TRY_OK(charge_steps(8 + 4));
   if (D.sign == 0) return intersection_points({Pt{fx, fy}});
 
+  // A discriminant beyond the doubles (a radius of 1e155 squares to infinity): the numbers
+  // are out of range, in words, never a NaN that reaches the check as a defect.
+  if (!std::isfinite(D.h2)) return unexpected(py_overflow());
   double h = std::sqrt(D.h2);
   OV_TRY(k, div_f64(h, std::sqrt(a * a + b * b)));
   OV_TRY_OK(charge_steps(1 + 4 + 8));
@@ -255,6 +258,9 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY_OK(charge_steps(2));
   if (e.nested) return intersection_points({});
 
+  // Centres 1e155 apart square beyond the doubles: the numbers are out of range, in words,
+  // never a NaN that reaches the check as a defect.
+  if (!std::isfinite(e.d2) || !std::isfinite(e.k) || !std::isfinite(e.h2)) return unexpected(py_overflow());
   double d = std::sqrt(e.d2);
   OV_TRY(ux, div_f64(x2 - x1, d));
   OV_TRY(uy, div_f64(y2 - y1, d));

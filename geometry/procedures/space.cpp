@@ -179,7 +179,7 @@ PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& output
   const Rational on_plane = dot3(N, F) + D_;
   const double r1 = root_ratio(on_plane * on_plane, nn * size_q * size_q);
   const Vec3Q step = cross3(sub3(P, F), N);
-  const double r2 = root_ratio(dot3(step, step), nn * nn * size_q * size_q);
+  const double r2 = root_ratio(dot3(step, step), nn * size_q * size_q);
   // D^2 nn - s^2 = (D nn^(1/2) - |s|)(D nn^(1/2) + |s|): relative to s^2 it is about twice
   // D's relative error.
   const double r3 = sgn(s) == 0 ? (sgn(D) == 0 ? 0.0 : 1.0)

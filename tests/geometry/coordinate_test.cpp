@@ -91,11 +91,15 @@ TEST(Coordinate, IntersectionsAgreeOnSmallAndScaledInputs) {
   }
 }
 
+// A discriminant that squares beyond the doubles once gave NaN points, which cannot be ordered
+// (an internal failure): it is the numbers' range, refused in words.
 TEST(Coordinate, NaNPointsCannotBeOrdered) {
   ProcInputs in;
   for (auto [k, v] : {std::pair{"cx", 1e200}, {"cy", 0.0}, {"r", 2e200}, {"a", 1e200}, {"b", 0.0}, {"c", 0.0}})
     in.set(k, ProcInput::of_number(v));
-  EXPECT_EQ(run("circle_line_intersection", in).kind, ProcResult::Kind::NotComputed);
+  const ProcResult r = run("circle_line_intersection", in);
+  EXPECT_EQ(r.kind, ProcResult::Kind::Refused);
+  EXPECT_EQ(r.refusal, "the numbers are too large or too small to compute with");
 }
 
 // Extreme and degenerate numbers never crash or hang a procedure: every answer is one of the

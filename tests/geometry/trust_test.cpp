@@ -172,10 +172,26 @@ TEST(Trust, PointPlaneDistanceAtEveryScaleAndPlace) {
       // Far from the origin: the plane's value at the point cancels in doubles.
       {R"({"key":"point_plane_distance","inputs":{"px":"1000000000003.5","py":"-2000000000001.25","pz":"7","a":"0.3","b":"0.4","c":"-1.2","d":"500000000000.1"}})",
        {{"distance", 5.961538461538462}, {"fx", 1000000000004.8757}, {"fy", -1999999999999.4158}, {"fz", 1.4970414201183433}}, 2e12},
+      // A normal of length 4e-62: the check's relations are relative to it.
+      {R"({"key":"point_plane_distance","inputs":{"px":"-9e130","py":"8.2875365e131","pz":"-3.976e134","a":"-4.011821e-65","b":"-4e-62","c":"-7.5368199e-63","d":"8.8189369e70"}})",
+       {{"distance", 7.497277810232393e+133}, {"fx", -1.6105958799829789e+130}, {"fy", 7.450506293714936e+133},
+        {"fz", -3.8371787315015145e+134}}, 3.976e134},
       {R"({"key":"point_plane_distance","inputs":{"px":"1","py":"2","pz":"3","a":"1e-200","b":"0","c":"0","d":"0"}})",
        {{"distance", 1}, {"fx", 0}, {"fy", 2}, {"fz", 3}}, 3},
   };
   for (const RightRow& row : rows) expect_right(row);
+}
+
+// ---- Circles whose squares leave the doubles: refused in words, never a defect ----
+
+TEST(Trust, HugeCirclesAreRefusedInWords) {
+  const testing::SolveRow rows[] = {
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5e155,"x2":8e155,"y2":0,"r2":5e155}})",
+       "INVALID_INPUT", "Intersection of two circles: the numbers are too large or too small to compute with."},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5e155,"a":1,"b":0,"c":-3e155}})",
+       "INVALID_INPUT", "Intersection of a line and a circle: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
 }
 
 TEST(Trust, AccurateChecksStillRefuseWrongValues) {

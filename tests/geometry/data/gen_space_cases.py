@@ -96,7 +96,7 @@ def check_point_plane_distance(i, o):
     on_plane = dot3(N, F) + D_
     r1 = root_ratio(on_plane * on_plane, nn * size * size)
     step = cross3(sub3(P, F), N)
-    r2 = root_ratio(dot3(step, step), nn * nn * size * size)
+    r2 = root_ratio(dot3(step, step), nn * size * size)
     if s == 0:
         r3 = 0.0 if D == 0 else 1.0
     else:
