@@ -202,9 +202,13 @@ TEST(Polygons, QuadInteriorAgreesWithExactOrientation) {
     const QuadInterior inner(quad, max_magnitude(std::vector<Pt>{quad.begin(), quad.end()}));
     bool exact_inside = true;
     for (int e = 0; e < 4; e++) exact_inside &= orient_sign(quad[e], quad[(e + 1) % 4], q) > 0;
-    if (inner.contains(q)) EXPECT_TRUE(exact_inside) << round << " " << q.x << " " << q.y;
+    if (inner.contains(q)) {
+      EXPECT_TRUE(exact_inside) << round << " " << q.x << " " << q.y;
+    }
     // A point clearly inside is proved so, within the magnitudes the proof covers.
-    if (nudge == 2 && s != 0x1p-420) EXPECT_TRUE(inner.contains(q)) << round << " " << q.x << " " << q.y;
+    if (nudge == 2 && s != 0x1p-420) {
+      EXPECT_TRUE(inner.contains(q)) << round << " " << q.x << " " << q.y;
+    }
   }
 }
 
