@@ -116,13 +116,13 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   result.name = name;
   result.kind = std::move(kind);
   // One entry per symbol, as a JSON object holds them.
-  for (const auto& [symbol, value] : candidate.inputs) {
+  for (const auto& input : candidate.inputs) {
     auto same = std::find_if(result.inputs.begin(), result.inputs.end(),
-                             [&](const auto& entry) { return entry.first == symbol; });
+                             [&](const auto& entry) { return entry.first == input.first; });
     if (same != result.inputs.end())
-      same->second = value;
+      same->second = input.second;
     else
-      result.inputs.emplace_back(symbol, value);
+      result.inputs.emplace_back(input.first, input.second);
   }
   result.target = candidate.target;
   if (formula) result.request_target = candidate.target;

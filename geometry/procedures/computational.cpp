@@ -1447,29 +1447,39 @@ struct SmallCoords {
 typedef int64_t v4l __attribute__((vector_size(32)));
 
 // Lanes k .. k + 3 that lie below n.
-inline v4l lanes_below(size_t k, size_t n) {
+inline const v4l& lanes_below(v4l& out, size_t k, size_t n) {
   const int64_t b = static_cast<int64_t>(n) - static_cast<int64_t>(k);
-  return v4l{0, 1, 2, 3} < v4l{b, b, b, b};
+  out = v4l{0, 1, 2, 3} < v4l{b, b, b, b};
+  return out;
 }
 
 inline bool all_lanes(const v4l& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; }
 
-inline v4d splat(double v) { return v4d{v, v, v, v}; }
+// Like load4, these write into the caller's lanes rather than return them by value.
+inline const v4d& splat(v4d& out, double v) {
+  out = v4d{v, v, v, v};
+  return out;
+}
 
-inline v4d abs4(const v4d& v) { return v < 0 ? -v : v; }
+inline const v4d& abs4(v4d& out, const v4d& v) {
+  out = v < 0 ? -v : v;
+  return out;
+}
 
 // Whether no three points are collinear, proved by doubles: every exact cross product
 // (b - a) x (c - a) of the decimals lies within E of its double (see circle_keys).
 OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, double E) {
-  const v4d limit = splat(2 * E);
+  v4d limit, ax, ay, bx, by;
+  splat(limit, 2 * E);
   v4l apart = v4l{-1, -1, -1, -1};
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b < n; b++) {
-      const v4d ax = splat(p.x[a]), ay = splat(p.y[a]), bx = splat(p.x[b] - p.x[a]), by = splat(p.y[b] - p.y[a]);
+      splat(ax, p.x[a]), splat(ay, p.y[a]), splat(bx, p.x[b] - p.x[a]), splat(by, p.y[b] - p.y[a]);
       for (size_t c = b + 1; c < n; c += 4) {
-        v4d lx, ly;
+        v4d lx, ly, size;
+        v4l live;
         const v4d cross = bx * (load4(ly, p.y + c) - ay) - by * (load4(lx, p.x + c) - ax);
-        apart &= (abs4(cross) > limit) | ~lanes_below(c, n);
+        apart &= (abs4(size, cross) > limit) | ~lanes_below(live, c, n);
       }
     }
   return all_lanes(apart);
@@ -1489,16 +1499,18 @@ OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, do
 // Keys are written for whole groups of four lanes from `from` rounded down.
 OV_VECTOR_CLONES void circle_keys(const SmallCoords& p, size_t from, size_t n, size_t a, size_t b, double E,
                                   double* t, double* err) {
-  const v4d ax = splat(p.x[a]), ay = splat(p.y[a]), px = splat(p.x[b]), py = splat(p.y[b]);
-  const v4d bx = splat(p.x[b] - p.x[a]), by = splat(p.y[b] - p.y[a]), vE = splat(E), u4 = splat(2 * DBL_EPSILON);
+  v4d ax, ay, px, py, bx, by, vE, u4, inf;
+  splat(ax, p.x[a]), splat(ay, p.y[a]), splat(px, p.x[b]), splat(py, p.y[b]);
+  splat(bx, p.x[b] - p.x[a]), splat(by, p.y[b] - p.y[a]), splat(vE, E), splat(u4, 2 * DBL_EPSILON);
+  splat(inf, INFINITY);
   for (size_t c = from & ~size_t{3}; c < n; c += 4) {
-    v4d lx, ly;
+    v4d lx, ly, aD, ai, aN, at;
     load4(lx, p.x + c), load4(ly, p.y + c);
     const v4d cax = lx - ax, cay = ly - ay, cbx = lx - px, cby = ly - py;
     const v4d N = cax * cbx + cay * cby, D = bx * cay - by * cax;
-    const v4d inv = 1 / D, tc = N * (0.5 * inv), aD = abs4(D), ai = abs4(inv);
-    const v4d e = 2 * (abs4(N) + aD) * vE * (ai * ai) * (1 + 4 * vE * ai) + u4 * abs4(tc);
-    const v4d inf = splat(INFINITY);
+    const v4d inv = 1 / D, tc = N * (0.5 * inv);
+    abs4(aD, D), abs4(ai, inv), abs4(aN, N), abs4(at, tc);
+    const v4d e = 2 * (aN + aD) * vE * (ai * ai) * (1 + 4 * vE * ai) + u4 * at;
     const v4d ec = aD > 4 * vE ? e : inf;
     __builtin_memcpy(t + c, &tc, sizeof tc);
     __builtin_memcpy(err + c, &ec, sizeof ec);
@@ -1510,10 +1522,12 @@ OV_VECTOR_CLONES void circle_keys(const SmallCoords& p, size_t from, size_t n, s
 OV_VECTOR_CLONES bool keys_apart(const double* t, const double* err, size_t from, size_t n) {
   v4l apart = v4l{-1, -1, -1, -1};
   for (size_t c = from; c + 1 < n; c++) {
-    const v4d tc = splat(t[c]), ec = splat(err[c]);
+    v4d tc, ec;
+    splat(tc, t[c]), splat(ec, err[c]);
     for (size_t d = c + 1; d < n; d += 4) {
-      v4d lt, le;
-      apart &= (abs4(load4(lt, t + d) - tc) > load4(le, err + d) + ec) | ~lanes_below(d, n);
+      v4d lt, le, gap;
+      v4l live;
+      apart &= (abs4(gap, load4(lt, t + d) - tc) > load4(le, err + d) + ec) | ~lanes_below(live, d, n);
     }
   }
   return all_lanes(apart);
