@@ -338,13 +338,16 @@ std::string elapsed_text(double ms) {
   return buf;
 }
 
-std::string_view outcome_heading(std::string_view outcome) {
-  if (outcome == "SOLVED") return "Answer";
-  if (outcome == "AMBIGUOUS") return "More than one reading";
-  if (outcome == "OUT_OF_SCOPE") return "Outside this model";
-  if (outcome == "NEEDS_INPUT") return "A value is missing";
-  if (outcome == "INVALID_INPUT") return "An input cannot be used";
-  if (outcome == "UNRECOGNIZED_FORMAT") return "Not understood";
+std::string_view outcome_heading(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Solved: return "Answer";
+    case Outcome::Ambiguous: return "More than one reading";
+    case Outcome::OutOfScope: return "Outside this model";
+    case Outcome::NeedsInput: return "A value is missing";
+    case Outcome::InvalidInput: return "An input cannot be used";
+    case Outcome::UnrecognizedFormat: return "Not understood";
+    case Outcome::InternalError: break;
+  }
   return "Not computed";
 }
 

@@ -326,7 +326,7 @@ Computation run_compute(const ModelEntry& entry, const InputForm& form) {
 
 ComputeResult stopped_unexpectedly_result() {
   ComputeResult r;
-  r.outcome = "INTERNAL_ERROR";
+  r.outcome = INTERNAL_ERROR;
   r.message = std::string(STOPPED_UNEXPECTEDLY);
   return r;
 }

@@ -94,7 +94,7 @@ void record_capability(SelfTestRow& row, std::string_view key, double ms, const 
     ++row.solved;
     if (run.result.explanation) ++row.explained;
   } else {
-    row.not_answered.push_back(fmt::format("{}: {} {}", key, run.result.outcome, run.result.message));
+    row.not_answered.push_back(fmt::format("{}: {} {}", key, outcome_code(run.result.outcome), run.result.message));
   }
   if (!run.figures.empty()) {
     ++row.capabilities_with_figures;

@@ -417,7 +417,7 @@ std::string answer_request(const Model& model, std::string_view text) {
   auto parsed = json_parse(text);
   if (!parsed) {
     Json out = Json::object();
-    out.set("outcome", Json(UNRECOGNIZED_FORMAT));
+    out.set("outcome", Json(outcome_code(UNRECOGNIZED_FORMAT)));
     out.set("message", Json("not a JSON request: " + parsed.error().description()));
     return json_write(out);
   }

@@ -130,7 +130,7 @@ struct RelationState {
 
 // A failure answer of the solved request: the outcome, the relation's name before the
 // sentence, and the quantity it was solving for.
-Answer relation_error_answer(std::string_view outcome, const Relation& relation, const std::string& target,
+Answer relation_error_answer(Outcome outcome, const Relation& relation, const std::string& target,
                              const RelationState& state, const std::string& sentence) {
   Answer a = error_answer(outcome, relation.name + ": " + sentence);
   a.solved_for = target;
@@ -138,7 +138,7 @@ Answer relation_error_answer(std::string_view outcome, const Relation& relation,
   return a;
 }
 
-std::string_view failure_outcome(RelationFailure::Kind kind) {
+Outcome failure_outcome(RelationFailure::Kind kind) {
   switch (kind) {
     case RelationFailure::Kind::Several: return AMBIGUOUS;
     case RelationFailure::Kind::OutOfRange:

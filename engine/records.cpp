@@ -147,9 +147,35 @@ ProcInput ProcInput::of_edges(std::vector<Edge> e) {
 
 // ---- Answer -----------------------------------------------------------------------------
 
-Answer error_answer(std::string_view outcome, std::string_view message) {
+namespace {
+
+constexpr std::pair<Outcome, std::string_view> kOutcomeCodes[] = {
+    {Outcome::Solved, "SOLVED"},
+    {Outcome::InvalidInput, "INVALID_INPUT"},
+    {Outcome::NeedsInput, "NEEDS_INPUT"},
+    {Outcome::InternalError, "INTERNAL_ERROR"},
+    {Outcome::OutOfScope, "OUT_OF_SCOPE"},
+    {Outcome::UnrecognizedFormat, "UNRECOGNIZED_FORMAT"},
+    {Outcome::Ambiguous, "AMBIGUOUS"},
+};
+
+}  // namespace
+
+std::string_view outcome_code(Outcome outcome) {
+  for (const auto& [o, code] : kOutcomeCodes)
+    if (o == outcome) return code;
+  return "INTERNAL_ERROR";
+}
+
+std::optional<Outcome> outcome_of_code(std::string_view code) {
+  for (const auto& [o, c] : kOutcomeCodes)
+    if (c == code) return o;
+  return std::nullopt;
+}
+
+Answer error_answer(Outcome outcome, std::string_view message) {
   Answer a;
-  a.outcome = std::string(outcome);
+  a.outcome = outcome;
   a.message = std::string(message);
   return a;
 }
@@ -208,7 +234,7 @@ void write_key(std::string& out, std::string_view key) {
 
 void write_answer(std::string& out, const Answer& a) {
   out += "{\"outcome\":";
-  json_write_string(out, a.outcome);
+  json_write_string(out, outcome_code(a.outcome));
   write_key(out, "message");
   json_write_string(out, a.message);
   write_key(out, "value");

@@ -16,13 +16,22 @@ namespace ov {
 
 // ---- Outcome codes ----------------------------------------------------------------------
 
-inline constexpr std::string_view SOLVED = "SOLVED";
-inline constexpr std::string_view INVALID_INPUT = "INVALID_INPUT";
-inline constexpr std::string_view NEEDS_INPUT = "NEEDS_INPUT";
-inline constexpr std::string_view INTERNAL_ERROR = "INTERNAL_ERROR";
-inline constexpr std::string_view OUT_OF_SCOPE = "OUT_OF_SCOPE";
-inline constexpr std::string_view UNRECOGNIZED_FORMAT = "UNRECOGNIZED_FORMAT";
-inline constexpr std::string_view AMBIGUOUS = "AMBIGUOUS";
+// How a request or a question ended. Written as its code ("SOLVED", ...) only where text
+// leaves the program (the answer's JSON, the ask result's JSON, the tools' lines).
+enum class Outcome { Solved, InvalidInput, NeedsInput, InternalError, OutOfScope, UnrecognizedFormat, Ambiguous };
+
+inline constexpr Outcome SOLVED = Outcome::Solved;
+inline constexpr Outcome INVALID_INPUT = Outcome::InvalidInput;
+inline constexpr Outcome NEEDS_INPUT = Outcome::NeedsInput;
+inline constexpr Outcome INTERNAL_ERROR = Outcome::InternalError;
+inline constexpr Outcome OUT_OF_SCOPE = Outcome::OutOfScope;
+inline constexpr Outcome UNRECOGNIZED_FORMAT = Outcome::UnrecognizedFormat;
+inline constexpr Outcome AMBIGUOUS = Outcome::Ambiguous;
+
+// The outcome's code: "SOLVED", "INVALID_INPUT", ...
+std::string_view outcome_code(Outcome outcome);
+// The outcome of a code as written (case and all); nothing for any other text.
+std::optional<Outcome> outcome_of_code(std::string_view code);
 
 // ---- Supplied inputs --------------------------------------------------------------------
 
@@ -126,7 +135,7 @@ struct ReadInput {
 
 // The engine's result for one request. Every field is owned by the record.
 struct Answer {
-  std::string outcome;
+  Outcome outcome = Outcome::InternalError;
   std::string message;                 // empty on success
   std::optional<double> value;         // the main computed value
   std::optional<std::string> unit;     // present (maybe empty) on answers built from outputs
@@ -142,7 +151,7 @@ struct Answer {
 };
 
 // An answer with that outcome and message; every optional absent, every text and list empty.
-Answer error_answer(std::string_view outcome, std::string_view message);
+Answer error_answer(Outcome outcome, std::string_view message);
 
 // A deep copy of every field, read_inputs included.
 Answer clone_answer(const Answer& a);

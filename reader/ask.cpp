@@ -59,7 +59,10 @@ struct FormMatch {
   InputList inputs;
 };
 
-std::string match_key(const DocumentedForm& form) { return form.key.empty() ? "!" + form.outcome : form.key; }
+std::string match_key(const DocumentedForm& form) {
+  if (!form.key.empty()) return form.key;
+  return "!" + std::string(form.outcome ? outcome_code(*form.outcome) : std::string_view());
+}
 
 bool same_inputs(const InputList& a, const InputList& b) {
   if (a.size() != b.size()) return false;
@@ -133,8 +136,7 @@ std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& ind
     return r;
   }
   if (first.form->key.empty()) {
-    const std::string& outcome = first.form->outcome;
-    AskResult r = error_result(outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(outcome), FORM_NOT_ANSWERED);
+    AskResult r = error_result(first.form->outcome.value_or(UNRECOGNIZED_FORMAT), FORM_NOT_ANSWERED);
     r.reading = "form";
     return r;
   }

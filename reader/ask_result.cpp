@@ -36,9 +36,9 @@ void show_asked_output(Answer& answer, const std::string& asked) {
 
 }  // namespace
 
-AskResult error_result(std::string_view outcome, std::string_view message) {
+AskResult error_result(Outcome outcome, std::string_view message) {
   AskResult r;
-  r.outcome = std::string(outcome);
+  r.outcome = outcome;
   r.message = std::string(message);
   return r;
 }
@@ -57,7 +57,7 @@ Json ask_result_json(const AskResult& result) {
     return Json(std::move(out));
   };
   if (!result.capability) {
-    r.set("outcome", Json(result.outcome));
+    r.set("outcome", Json(outcome_code(result.outcome)));
     r.set("capability", Json());
     r.set("inputs", Json::object());
     r.set("target", Json());
@@ -81,7 +81,7 @@ Json ask_result_json(const AskResult& result) {
   r.set("request", std::move(request));
   r.set("reading", Json(result.reading));
   if (result.alternatives) r.set("alternatives", alternatives());
-  r.set("outcome", Json(result.outcome));
+  r.set("outcome", Json(outcome_code(result.outcome)));
   if (result.needs) {
     JsonArray needs;
     for (const std::string& n : *result.needs) needs.emplace_back(n);
@@ -141,7 +141,7 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   if (!candidate.needs.empty()) reasons.push_back("it needs: " + join(candidate.needs, ", "));
   if (candidate.unread > 0) reasons.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
   reasons.insert(reasons.end(), candidate.doubts.begin(), candidate.doubts.end());
-  result.outcome = std::string(NEEDS_INPUT);
+  result.outcome = NEEDS_INPUT;
   result.needs = candidate.needs;
   result.message = "This looks like " + name + ", but the question could not be read completely (" +
                    join(reasons, "; ") + "). Check the inputs and solve it from the form.";

@@ -318,7 +318,7 @@ std::optional<Json> read_check_value(const std::vector<Token>& check_tokens, siz
   DocumentedForm one;
   one.tokens = check_tokens;
   one.unit_marks.assign(check_tokens.size(), 0);
-  one.outcome = "SOLVED";
+  one.outcome = SOLVED;
   one.key = std::string(key);
   one.slots.push_back(FormSlot{symbol, position, link, Json()});
   std::optional<InputList> read = score_form(one, check_tokens, check_tokens.size());
@@ -384,9 +384,9 @@ std::optional<DocumentedForm> index_documented_forms(const Json& form, const Pac
   DocumentedForm out;
   out.tokens = trimmed_tokens(q->as_string());
   out.unit_marks.assign(out.tokens.size(), 0);
-  out.outcome = member_text(form, "outcome");
+  out.outcome = outcome_of_code(member_text(form, "outcome"));
   const std::string key = member_text(form, "key");
-  if (out.outcome != "SOLVED" || key.empty()) return out;
+  if (out.outcome != SOLVED || key.empty()) return out;
 
   const Json* inputs = form.find("inputs");
   if (!inputs || !inputs->is_object()) return std::nullopt;

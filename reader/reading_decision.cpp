@@ -77,7 +77,7 @@ AskResult choose_reading(const Model& model, const AskIndex& index, const std::v
     if (candidates[i].complete() && is_rival(model, a, candidates[i])) rivals.push_back(candidates[i].key);
   if (!rivals.empty()) {
     AskResult r = solved_result(model, a, "reader", make_alternatives(model, rivals));
-    r.outcome = std::string(AMBIGUOUS);
+    r.outcome = AMBIGUOUS;
     r.answer.reset();
     r.message = "This question can be read by several capabilities (" + a.key + ", " + join(rivals, ", ") +
                 "): choose one.";
@@ -85,7 +85,7 @@ AskResult choose_reading(const Model& model, const AskIndex& index, const std::v
   }
   if (b.key == a.key || b.score < 1.5f * a.score) return solved_result(model, a, "reader", {});
   AskResult r = solved_result(model, b, "reader", make_alternatives(model, {a.key}));
-  r.outcome = std::string(AMBIGUOUS);
+  r.outcome = AMBIGUOUS;
   r.message = "This could be " + capability_title(model, b.key).first + " or " + capability_title(model, a.key).first +
               ": choose one.";
   return r;

@@ -87,14 +87,3 @@ bool sym_contains_undefined(const Expr& e) {
 }
 
 }  // namespace ov
-
-// Every part of this layer compares expressions, so this file is linked whenever any of it
-// is: installing from here means code that calls the layer directly (tests, benchmarks)
-// never meets the runtime's neutral hooks.
-#include "symbolic/install.h"
-
-namespace ov {
-namespace {
-[[maybe_unused]] const bool INSTALLED = (symbolic_install(), true);
-}  // namespace
-}  // namespace ov

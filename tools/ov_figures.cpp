@@ -88,13 +88,13 @@ int main(int argc, char** argv) {
     ov::Json out = ov::Json::object();
     ov::Json figures = ov::Json::array();
     if (!request) {
-      out.set("outcome", ov::Json(ov::UNRECOGNIZED_FORMAT));
+      out.set("outcome", ov::Json(ov::outcome_code(ov::UNRECOGNIZED_FORMAT)));
       out.set("figures", std::move(figures));
       std::cout << ov::json_write(out) << '\n' << std::flush;
       continue;
     }
     ov::SolvedWithFigures done = ov::solve_with_figures(model, std::move(*request));
-    out.set("outcome", ov::Json(done.solved.answer.outcome));
+    out.set("outcome", ov::Json(ov::outcome_code(done.solved.answer.outcome)));
     {
       for (ov::Figure& f : done.figures) {
         if (!png_dir.empty())

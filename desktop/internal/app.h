@@ -185,7 +185,7 @@ std::string copy_text(const ResultRow& row);
 std::string elapsed_text(double ms);
 
 // The result card's heading for an outcome code.
-std::string_view outcome_heading(std::string_view outcome);
+std::string_view outcome_heading(Outcome outcome);
 
 // A count with "," between groups of three digits.
 std::string group_digits(uint64_t count);

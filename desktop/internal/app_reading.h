@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/records.h"
+
 namespace ov {
 
 // One listed capability.
@@ -30,7 +32,7 @@ struct AskReading {
   SearchItem capability;
   std::vector<AskReadInput> inputs;
   std::vector<SearchItem> alternatives;  // at most 6, without `capability`
-  std::string outcome;
+  Outcome outcome = Outcome::InternalError;
   std::string message;
   std::vector<std::string> needs;
   std::optional<std::string> target;

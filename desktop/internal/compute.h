@@ -72,7 +72,7 @@ struct ResultRow {
 };
 
 struct ComputeResult {
-  std::string outcome;  // the engine's outcome code; "INTERNAL_ERROR" when it gave none
+  Outcome outcome = Outcome::InternalError;
   std::string message;
   std::vector<ResultRow> rows;        // only when solved
   std::string name_line;              // only when solved

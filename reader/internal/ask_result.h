@@ -24,7 +24,7 @@ struct AskAlternative {
 };
 
 struct AskResult {
-  std::string outcome;  // SOLVED, NEEDS_INPUT, AMBIGUOUS or another outcome code
+  Outcome outcome = Outcome::InternalError;  // SOLVED, NEEDS_INPUT, AMBIGUOUS or another
   std::string message;
   // The key of the read capability; none when no capability was read (then name, kind,
   // inputs, target and the request's target stay empty and no answer is held).
@@ -50,7 +50,7 @@ struct AskResult {
 Json ask_result_json(const AskResult& result);
 
 // A result that read no capability.
-AskResult error_result(std::string_view outcome, std::string_view message);
+AskResult error_result(Outcome outcome, std::string_view message);
 
 // The result of a reading named `reading` ("form" or "reader"): solved when complete;
 // `alternatives` are listed only when there are some.

@@ -47,7 +47,7 @@ struct FormSlot {
 struct DocumentedForm {
   std::vector<Token> tokens;              // the question inside its trimmed range
   std::vector<unsigned char> unit_marks;  // 1 for a unit token after a linked number
-  std::string outcome;
+  std::optional<Outcome> outcome;         // none when the pack gives no known outcome code
   std::string key;                        // empty unless the form is SOLVED
   std::vector<FormSlot> slots;            // one per documented input, in order
   std::optional<std::string> target;

@@ -57,7 +57,7 @@ class AppTest : public ::testing::Test {
 
   ComputedMessage computed(uint64_t serial, std::string value = "7") {
     ComputedMessage m;
-    m.result.outcome = "SOLVED";
+    m.result.outcome = SOLVED;
     m.result.solved = true;
     m.result.rows.push_back(ResultRow{"x", "x of the point", value, value, ""});
     m.request = Request{"line_intersection", {}, std::nullopt};
@@ -125,7 +125,6 @@ TEST_F(AppTest, AComputeJobSendsItsAnswerBackOverTheChannel) {
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->busy);
   ASSERT_TRUE(page->result);
-  EXPECT_FALSE(page->result->outcome.empty());
   ASSERT_TRUE(page->request);
   if (page->result->solved) {
     ASSERT_EQ(page->result->rows.size(), 2u);
@@ -142,7 +141,7 @@ TEST_F(AppTest, AThreadThatCannotStartStillEndsTheBusyState) {
   const CapabilityPage* page = capability_page(*app);
   ASSERT_TRUE(page->result);
   EXPECT_FALSE(page->busy);
-  EXPECT_EQ(page->result->outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(page->result->outcome, INTERNAL_ERROR);
   EXPECT_EQ(page->result->message, STOPPED_UNEXPECTEDLY);
 }
 
@@ -206,7 +205,7 @@ AskReading reading_for(std::string key, std::vector<AskReadInput> inputs) {
   r.capability.key = std::move(key);
   r.capability.title = "t";
   r.inputs = std::move(inputs);
-  r.outcome = "NEEDS_INPUT";
+  r.outcome = NEEDS_INPUT;
   return r;
 }
 
@@ -358,18 +357,16 @@ TEST(ResultTextsTest, ElapsedTimeHeadingsCopyTextAndGrouping) {
   EXPECT_EQ(elapsed_text(99.96), "100.0 ms");
   EXPECT_EQ(elapsed_text(250.6), "251 ms");
 
-  const std::pair<const char*, const char*> headings[] = {
-      {"SOLVED", "Answer"},
-      {"AMBIGUOUS", "More than one reading"},
-      {"OUT_OF_SCOPE", "Outside this model"},
-      {"NEEDS_INPUT", "A value is missing"},
-      {"INVALID_INPUT", "An input cannot be used"},
-      {"UNRECOGNIZED_FORMAT", "Not understood"},
-      {"INTERNAL_ERROR", "Not computed"},
-      {"", "Not computed"},
-      {"solved", "Not computed"},
+  const std::pair<Outcome, const char*> headings[] = {
+      {SOLVED, "Answer"},
+      {AMBIGUOUS, "More than one reading"},
+      {OUT_OF_SCOPE, "Outside this model"},
+      {NEEDS_INPUT, "A value is missing"},
+      {INVALID_INPUT, "An input cannot be used"},
+      {UNRECOGNIZED_FORMAT, "Not understood"},
+      {INTERNAL_ERROR, "Not computed"},
   };
-  for (auto [code, heading] : headings) EXPECT_EQ(outcome_heading(code), heading) << code;
+  for (auto [outcome, heading] : headings) EXPECT_EQ(outcome_heading(outcome), heading) << outcome_code(outcome);
 
   EXPECT_EQ(copy_text(ResultRow{"x", "", "1.5", "1.50000000000001", ""}), "1.50000000000001");
   EXPECT_EQ(copy_text(ResultRow{"r", "", "2", "2.0", "m"}), "2.0 m");

@@ -42,7 +42,7 @@ TEST(AskAction, AnAnsweredQuestionGivesItsReading) {
   const AskReading& r = std::get<AskReading>(result);
   EXPECT_EQ(r.capability.key, "cone_measures");
   EXPECT_GT(r.capability.score, 0.0f);
-  EXPECT_EQ(r.outcome, "SOLVED");
+  EXPECT_EQ(r.outcome, SOLVED);
   EXPECT_TRUE(r.answered);
   EXPECT_TRUE(r.needs.empty());
   EXPECT_FALSE(r.target.has_value());  // a procedure's request names no target
@@ -58,7 +58,7 @@ TEST(AskAction, AnIncompleteReadingNamesWhatItNeeds) {
   ASSERT_TRUE(std::holds_alternative<AskReading>(result));
   const AskReading& r = std::get<AskReading>(result);
   EXPECT_EQ(r.capability.key, "sphere_measures");
-  EXPECT_EQ(r.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(r.outcome, NEEDS_INPUT);
   EXPECT_FALSE(r.answered);
   EXPECT_EQ(r.needs, std::vector<std::string>{"radius"});
   EXPECT_LE(r.alternatives.size(), 6u);

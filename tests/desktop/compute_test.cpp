@@ -369,7 +369,7 @@ Answer solved_with(std::vector<OutputValue> values) {
 
 TEST(ComputeAnswer, FailuresAreCopied) {
   ComputeResult r = read(error_answer(INTERNAL_ERROR, "m."));
-  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(r.outcome, INTERNAL_ERROR);
   EXPECT_EQ(r.message, "m.");
   EXPECT_FALSE(r.solved);
 
@@ -378,7 +378,7 @@ TEST(ComputeAnswer, FailuresAreCopied) {
   refused.name = "K";
   refused.assumptions = {"a"};
   r = read(refused);
-  EXPECT_EQ(r.outcome, "INVALID_INPUT");
+  EXPECT_EQ(r.outcome, INVALID_INPUT);
   EXPECT_EQ(r.message, "K: bad.");
   EXPECT_FALSE(r.solved);
   EXPECT_TRUE(r.rows.empty());
@@ -499,7 +499,7 @@ TEST(RunCompute, SolvedRefusedAndMissingInput) {
   EXPECT_EQ(request_text(done.request), "{\"key\":\"double_it\",\"inputs\":{\"x\":\"3\"},\"target\":null}");
   EXPECT_EQ(done.solved.answer.outcome, SOLVED);  // the answer the figures are drawn from
   ASSERT_TRUE(solved.solved) << solved.message;
-  EXPECT_EQ(solved.outcome, "SOLVED");
+  EXPECT_EQ(solved.outcome, SOLVED);
   ASSERT_EQ(solved.rows.size(), 2u);
   EXPECT_EQ(solved.rows[0].name, "y");
   EXPECT_EQ(solved.rows[0].text, "6");
@@ -512,13 +512,13 @@ TEST(RunCompute, SolvedRefusedAndMissingInput) {
   EXPECT_GE(solved.elapsed_ms, 0.0);
 
   ComputeResult refused = run_compute(kMiniEntry, mini_form("-3")).result;
-  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_EQ(refused.outcome, INVALID_INPUT);
   EXPECT_EQ(refused.message, "Double a number: x must not be negative.");
   EXPECT_FALSE(refused.solved);
   EXPECT_TRUE(refused.rows.empty());
 
   ComputeResult missing = run_compute(kMiniEntry, mini_form("  ")).result;
-  EXPECT_EQ(missing.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(missing.outcome, NEEDS_INPUT);
   EXPECT_FALSE(missing.message.empty());
   EXPECT_FALSE(missing.solved);
 }
@@ -533,7 +533,7 @@ std::optional<InputForm> landed_form(const char* key, std::string* why) {
   }
   std::optional<InputForm> form = build_input_form(key);
   ComputeResult probe = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).result;
-  if (probe.outcome == "INTERNAL_ERROR") {
+  if (probe.outcome == INTERNAL_ERROR) {
     *why = std::string(key) + " answers INTERNAL_ERROR: its procedure has not landed yet";
     return std::nullopt;
   }
@@ -556,7 +556,7 @@ TEST(RunComputeGeometry, LineIntersection) {
   EXPECT_EQ(request_text(done.request),
             "{\"key\":\"line_intersection\",\"inputs\":{\"a1\":\"2\",\"b1\":\"1\",\"c1\":\"-5\","
             "\"a2\":\"1\",\"b2\":\"-1\",\"c2\":\"-1\"},\"target\":null}");
-  ASSERT_TRUE(solved.solved) << solved.outcome << " " << solved.message;
+  ASSERT_TRUE(solved.solved) << outcome_code(solved.outcome) << " " << solved.message;
   ASSERT_EQ(solved.rows.size(), 2u);
   EXPECT_EQ(solved.rows[0].name, "x");
   EXPECT_EQ(solved.rows[0].text, "2");
@@ -569,14 +569,14 @@ TEST(RunComputeGeometry, LineIntersection) {
   set_value(parallel, "a2", "4");
   set_value(parallel, "b2", "2");
   ComputeResult refused = run_compute(geometry, parallel).result;
-  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_EQ(refused.outcome, INVALID_INPUT);
   EXPECT_NE(refused.message.find("the lines are parallel"), std::string::npos) << refused.message;
   EXPECT_FALSE(refused.explanation);
 
   InputForm missing = *form;
   set_value(missing, "c2", " ");
   ComputeResult needs = run_compute(geometry, missing).result;
-  EXPECT_EQ(needs.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(needs.outcome, NEEDS_INPUT);
   EXPECT_TRUE(needs.rows.empty());
 }
 
@@ -588,7 +588,7 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
     std::optional<InputForm> form = landed_form(key.c_str(), &why);
     if (!form) continue;
     ComputeResult r = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).result;
-    EXPECT_TRUE(r.solved) << key << ": " << r.outcome << " " << r.message;
+    EXPECT_TRUE(r.solved) << key << ": " << outcome_code(r.outcome) << " " << r.message;
     ASSERT_EQ(r.rows.size(), cap.outputs.size()) << key;
     for (size_t i = 0; i < r.rows.size(); ++i) {
       EXPECT_EQ(r.rows[i].name, cap.outputs[i].symbol) << key;
@@ -643,7 +643,7 @@ TEST(ComputeWorker, SendsExactlyOneMessagePerJob) {
   run_compute_job(job_for(kMiniEntry, mini_form("-1"), tx, &repaints, 8));
   m = rx.try_recv();
   ASSERT_TRUE(m);
-  EXPECT_EQ(std::get<ComputedMessage>(*m).result.outcome, "INVALID_INPUT");
+  EXPECT_EQ(std::get<ComputedMessage>(*m).result.outcome, INVALID_INPUT);
   EXPECT_TRUE(std::get<ComputedMessage>(*m).figures.empty());
   EXPECT_FALSE(rx.try_recv());
   EXPECT_EQ(repaints.load(), 2);
@@ -657,7 +657,7 @@ TEST(ComputeWorker, FailureInsideTheJobStillSendsOneMessage) {
   ASSERT_TRUE(m);
   const ComputedMessage& done = std::get<ComputedMessage>(*m);
   EXPECT_EQ(done.serial, 3u);
-  EXPECT_EQ(done.result.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(done.result.outcome, INTERNAL_ERROR);
   EXPECT_EQ(done.result.message, "This computation stopped unexpectedly. Try other inputs.");
   EXPECT_FALSE(done.result.solved);
   EXPECT_TRUE(done.result.rows.empty());
@@ -727,7 +727,7 @@ TEST(ComputeWorker, ThreadThatCannotStartStillAnswers) {
   ASSERT_TRUE(m);
   const ComputedMessage& done = std::get<ComputedMessage>(*m);
   EXPECT_EQ(done.serial, 9u);
-  EXPECT_EQ(done.result.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(done.result.outcome, INTERNAL_ERROR);
   EXPECT_EQ(done.result.message, STOPPED_UNEXPECTEDLY);
   EXPECT_FALSE(rx.try_recv());
   EXPECT_EQ(repaints.load(), 1);

@@ -27,7 +27,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 ComputeResult result(bool solved, bool explained = false) {
   ComputeResult r;
   r.solved = solved;
-  r.outcome = solved ? "SOLVED" : "INVALID_INPUT";
+  r.outcome = solved ? SOLVED : INVALID_INPUT;
   r.message = solved ? "" : "a must be positive";
   if (explained) r.explanation = "It is so.";
   return r;

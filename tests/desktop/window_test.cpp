@@ -468,7 +468,7 @@ TEST_F(HeadlessWindowTest, TheAskBoxsExampleIsAnsweredWhenAsked) {
   click(*find_text(texts, "Ask"));
   texts = frames(3);
   ASSERT_TRUE(app->reading.has_value());
-  EXPECT_EQ(app->reading->outcome, "SOLVED") << app->reading->message;
+  EXPECT_EQ(app->reading->outcome, SOLVED) << app->reading->message;
   EXPECT_TRUE(app->reading->answered);
   EXPECT_EQ(app->reading->capability.key, documented_key);
   const CapabilityPage* page = capability_page(*app);
@@ -608,7 +608,7 @@ TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
   ComputedMessage m;
-  m.result.outcome = "SOLVED";
+  m.result.outcome = SOLVED;
   m.result.solved = true;
   m.result.rows.push_back(ResultRow{"r", "radius", "1.5", "1.50000000000001", "m"});
   m.result.rows.push_back(ResultRow{"long", "", std::string(1501, '7'), std::string(1501, '7'), ""});
@@ -627,7 +627,7 @@ TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
   ComputedMessage m;
-  m.result.outcome = "INVALID_INPUT";
+  m.result.outcome = INVALID_INPUT;
   m.result.message = "line_intersection: the lines are parallel.";
   m.serial = app->compute_serial;
   app->results_tx.send(std::move(m));
@@ -643,7 +643,7 @@ TEST_F(HeadlessWindowTest, ALongMessageIsCutButCopiedWhole) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
   ComputedMessage m;
-  m.result.outcome = "INVALID_INPUT";
+  m.result.outcome = INVALID_INPUT;
   // A refusal quoting a long input: 2000 characters, the middle marked so a cut shows.
   m.result.message = "points: cannot read " + std::string(990, '1') + "MIDDLE" + std::string(984, '2');
   const std::string whole = m.result.message;
@@ -661,7 +661,7 @@ TEST_F(HeadlessWindowTest, FiguresAreShownInCardsAndAFailedOneSaysSo) {
   open_capability(*app, ctx, "geometry", "line_intersection", false);
   start_compute(*app, ctx);
   ComputedMessage m;
-  m.result.outcome = "SOLVED";
+  m.result.outcome = SOLVED;
   m.result.solved = true;
   FigureImage drawn{"lines", "The two lines", "Where they meet.", "<svg/>",
                     std::make_shared<const FigureRaster>(FigureRaster{std::vector<uint8_t>(32, 200), 4, 2})};

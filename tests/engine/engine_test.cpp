@@ -231,7 +231,7 @@ TEST_F(EngineTest, NumbersWithoutUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Answer a = one("demo", "a", c.value);
-    if (a.outcome == "SOLVED") {
+    if (a.outcome == SOLVED) {
       ASSERT_EQ(a.si.size(), 1u);
       EXPECT_EQ(num_repr(a.si[0].second), c.expected);
     } else {
@@ -240,7 +240,7 @@ TEST_F(EngineTest, NumbersWithoutUnits) {
   }
   // A Float NaN (a JSON number beyond the double range) reaches the procedure unchanged.
   Answer nan = solve(*model_, "demo", {{"a", InputValue::of_float(std::nan(""))}}, std::nullopt);
-  EXPECT_EQ(nan.outcome, "SOLVED");
+  EXPECT_EQ(nan.outcome, SOLVED);
   ASSERT_EQ(nan.si.size(), 1u);
   EXPECT_TRUE(std::isnan(nan.si[0].second));
 }
@@ -276,12 +276,12 @@ TEST_F(EngineTest, QuantitiesWithUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.inputs);
     Answer a = solve_inputs(c.key, c.inputs);
-    if (a.outcome == "INVALID_INPUT") {
+    if (a.outcome == INVALID_INPUT) {
       EXPECT_EQ(a.message, c.expected);
       continue;
     }
     auto it = std::find_if(a.si.begin(), a.si.end(), [&](const auto& p) { return p.first == c.symbol; });
-    ASSERT_NE(it, a.si.end()) << a.outcome << " " << a.message;
+    ASSERT_NE(it, a.si.end()) << outcome_code(a.outcome) << " " << a.message;
     EXPECT_EQ(num_repr(it->second), c.expected);
   }
 }
@@ -316,10 +316,10 @@ TEST_F(EngineTest, ConditionsWholeNumbersAndClosedForms) {
   }
 
   Answer root = one("root_unchecked", "x", "4");
-  EXPECT_EQ(root.outcome, "SOLVED");
+  EXPECT_EQ(root.outcome, SOLVED);
   EXPECT_EQ(root.value, std::optional<double>(2.0));
   Answer tiny = one("tiny", "x", "-700");
-  EXPECT_EQ(tiny.outcome, "SOLVED");
+  EXPECT_EQ(tiny.outcome, SOLVED);
   // An estimate far beyond any integer type is still written as a whole number.
   Answer tinier = one("tinier", "x", "1e-300");
   const std::string head = "Tinier: with these inputs, y comes out at about 1e-";
@@ -330,17 +330,17 @@ TEST_F(EngineTest, ConditionsWholeNumbersAndClosedForms) {
   EXPECT_EQ(digits.size(), 303u);  // -3e302 written out in full
   EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
   Answer whole = one("sides", "n", "\"7\"");
-  EXPECT_EQ(whole.outcome, "SOLVED");
+  EXPECT_EQ(whole.outcome, SOLVED);
   EXPECT_EQ(whole.value, std::optional<double>(8.0));
   EXPECT_EQ(whole.unit, std::optional<std::string>(""));
   // A NaN is not a whole number; an infinity passes the check (and then has no finite output).
   Answer nan = solve(*model_, "sides", {{"n", InputValue::of_float(std::nan(""))}}, std::nullopt);
   EXPECT_EQ(nan.message, "Polygon sides: n must be a whole number.");
   Answer inf = solve(*model_, "sides", {{"n", InputValue::of_float(HUGE_VAL)}}, std::nullopt);
-  EXPECT_EQ(inf.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(inf.outcome, INTERNAL_ERROR);
   // A closed form that gives negative zero answers 0.
   Answer zero = one("identity", "x", "\"-0.0\"");
-  ASSERT_EQ(zero.outcome, "SOLVED");
+  ASSERT_EQ(zero.outcome, SOLVED);
   ASSERT_EQ(zero.values.size(), 1u);
   EXPECT_EQ(json_write(zero.values[0].value), "0.0");
   EXPECT_FALSE(std::signbit(*zero.value));
@@ -357,7 +357,7 @@ TEST_F(EngineTest, ProcedureInputsAndReadInputs) {
                     {"a", InputValue::of_text("5")},
                     {"shade", InputValue::of_text("light")}},
                    std::string("side"));
-  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  ASSERT_EQ(a.outcome, SOLVED) << a.message;
   // The later value replaces the earlier; the symbol keeps its first position.
   EXPECT_EQ(si_text(a), "a=5.0 b=2.0 ");
   EXPECT_EQ(a.target, std::optional<std::string>("area"));
@@ -383,7 +383,7 @@ TEST_F(EngineTest, ProcedureInputsAndReadInputs) {
   EXPECT_EQ(a.read_inputs[3].symbol, "mode");
 
   Answer r = one("rect_area", "w", "\"3 cm\"");
-  EXPECT_EQ(r.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(r.outcome, NEEDS_INPUT);
   Answer full = solve(*model_, "rect_area",
                       {{"w", InputValue::of_text("3 cm")}, {"h", InputValue::of_text("2")}}, std::nullopt);
   ASSERT_EQ(full.read_inputs.size(), 2u);

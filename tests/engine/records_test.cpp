@@ -82,6 +82,20 @@ TEST(InputValueFromJson, StringsAndOtherValues) {
   }
 }
 
+TEST(Outcome, EveryCodeReadsBackAndNoOtherTextReads) {
+  const std::pair<Outcome, const char*> codes[] = {
+      {SOLVED, "SOLVED"},           {INVALID_INPUT, "INVALID_INPUT"}, {NEEDS_INPUT, "NEEDS_INPUT"},
+      {INTERNAL_ERROR, "INTERNAL_ERROR"}, {OUT_OF_SCOPE, "OUT_OF_SCOPE"}, {UNRECOGNIZED_FORMAT, "UNRECOGNIZED_FORMAT"},
+      {AMBIGUOUS, "AMBIGUOUS"},
+  };
+  for (const auto& [outcome, code] : codes) {
+    EXPECT_EQ(outcome_code(outcome), code);
+    EXPECT_EQ(outcome_of_code(code), outcome) << code;
+  }
+  for (const char* other : {"", "solved", "SOLVED ", " SOLVED", "ERROR"})
+    EXPECT_EQ(outcome_of_code(other), std::nullopt) << other;
+}
+
 TEST(AnswerNumberText, OwnLayoutNotPythonRepr) {
   struct Case { double v; const char* text; };
   const Case cases[] = {
@@ -128,7 +142,7 @@ TEST(AnswerToJson, ErrorAnswerWritesOnlyTheFirstFourMembers) {
 
 Answer full_answer() {
   Answer a;
-  a.outcome = std::string(SOLVED);
+  a.outcome = SOLVED;
   a.value = 1e16;
   a.unit = "m^2";
   a.solved_for = "area";

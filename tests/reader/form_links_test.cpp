@@ -112,7 +112,7 @@ TEST(FormLinks, EveryDocumentedRefusalAskedInItsOwnWordsKeepsItsOutcome) {
     const Json* outcome = form.find("outcome");
     if (form.find("key") || !outcome) continue;
     const std::string q = form.find("q")->as_string();
-    EXPECT_EQ(ask_question(model, q).outcome, outcome->as_string()) << q;
+    EXPECT_EQ(outcome_code(ask_question(model, q).outcome), outcome->as_string()) << q;
   }
 }
 

@@ -83,7 +83,7 @@ TEST(AskIndex, SignaturesAndForms) {
   EXPECT_EQ(index.documented_forms[0].key, "sphere_volume");
   ASSERT_EQ(index.documented_forms[0].slots.size(), 1u);
   EXPECT_EQ(index.documented_forms[0].slots[0].position, 6u);
-  EXPECT_EQ(index.documented_forms[1].outcome, "OUT_OF_SCOPE");
+  EXPECT_EQ(index.documented_forms[1].outcome, OUT_OF_SCOPE);
 }
 
 TEST(AskIndex, EmptyPack) {
