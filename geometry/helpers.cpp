@@ -565,6 +565,31 @@ double round9(double x) {
   return decimal_to_double(std::string_view(buf, rounded - buf));
 }
 
+// ---- Measures at every scale ----
+
+double scaled_product(std::initializer_list<double> factors) {
+  double m = 1.0;
+  long e = 0;
+  for (double x : factors) {
+    int k = 0, j = 0;
+    m = std::frexp(m * std::frexp(x, &k), &j);
+    e += k + j;
+  }
+  // Beyond these the product is 0 or inf anyway; the clamp keeps the exponent an int.
+  return std::ldexp(m, static_cast<int>(std::clamp(e, -4000L, 4000L)));
+}
+
+PyExpected<double> normal_measure(double v) {
+  if (!(std::fabs(v) >= DBL_MIN) || std::isinf(v)) return unexpected(py_overflow());
+  return v;
+}
+
+ScaledSquares scaled_squares(double x, double y, double z, double also) {
+  const double s = unit_scale(std::fmax(std::fmax(std::fabs(x), std::fabs(y)), std::fmax(std::fabs(z), std::fabs(also))));
+  x *= s, y *= s, z *= s, also *= s;
+  return {x * x, y * y, z * z, also * also};
+}
+
 // ---- Check comparisons ----
 
 double rel_diff(double a, double b) {
@@ -603,6 +628,17 @@ namespace {
 double fold_max(double best, double next, bool first) {
   if (std::isnan(best) || std::isnan(next)) return NAN;
   if (first || best < next) return next;
+  return best;
+}
+
+// The largest of diff(got, want) over the pairs (0.0 for none), NaN as soon as one is NaN.
+double max_over_pairs(std::initializer_list<std::pair<double, double>> pairs, double (*diff)(double, double)) {
+  double best = 0.0;
+  bool first = true;
+  for (const auto& [got, want] : pairs) {
+    best = fold_max(best, diff(got, want), first);
+    first = false;
+  }
   return best;
 }
 
@@ -647,14 +683,16 @@ PyResult max_rel_diff(const PyValue& pairs) {
 }
 
 double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs) {
-  double best = 0.0;
-  bool first = true;
-  for (const auto& [got, want] : pairs) {
-    best = fold_max(best, rel_diff(got, want), first);
-    first = false;
-  }
-  return best;
+  return max_over_pairs(pairs, rel_diff);
 }
+
+double rel_err(double a, double b) {
+  const double m = std::fmax(std::fabs(a), std::fabs(b));
+  if (std::isnan(a) || std::isnan(b)) return NAN;
+  return m == 0 ? 0.0 : std::fabs(a - b) / m;
+}
+
+double max_rel_err(std::initializer_list<std::pair<double, double>> pairs) { return max_over_pairs(pairs, rel_err); }
 
 bool outputs_finite(const PyValue& outputs) {
   if (!outputs.is_dict()) return true;

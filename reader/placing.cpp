@@ -348,28 +348,48 @@ namespace {
 // The coordinates of one point among a capability's number inputs: px, py (, pz); x1, y1;
 // cx, cy; each symbol its point's name with one axis letter.
 struct CoordinatePoint {
-  std::vector<const InputSpec*> axes;  // x, y (, z) in order
+  std::vector<const InputSpec*> axes;  // x, y (, z) in order; latitude, longitude
   WordSet words;                       // what the meanings call the point ("point", "centre")
   bool required = true;
+  std::string name;                    // the symbols with the axis left out: "p_", "_1"
 };
 
 bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
 
+// The axis a coordinate's symbol names and the point's name without it: "px" is (0, "p_"),
+// "z2" (2, "_2"), "lat1" (0, "_1") and "lon1" (1, "_1"); none for any other symbol.
+std::optional<std::pair<size_t, std::string>> symbol_axis(const std::string& symbol) {
+  for (size_t a = 0; a < 2; ++a) {
+    const std::string_view stem = a == 0 ? "lat" : "lon";
+    if (!symbol.starts_with(stem)) continue;
+    const std::string rest = symbol.substr(stem.size());
+    if (rest.size() > 1 || (!rest.empty() && (rest[0] < '0' || rest[0] > '9'))) return std::nullopt;
+    return std::make_pair(a, "_" + rest);
+  }
+  if (symbol.size() > 3) return std::nullopt;
+  const size_t axis = symbol.find_first_of("xyz");
+  if (axis == std::string::npos || symbol.find_first_of("xyz", axis + 1) != std::string::npos) return std::nullopt;
+  std::string name = symbol;
+  name[axis] = '_';
+  return std::make_pair(static_cast<size_t>(symbol[axis] - 'x'), name);
+}
+
 std::vector<CoordinatePoint> coordinate_points(const Procedure& procedure, const ReadingState& state) {
   std::vector<std::pair<std::string, CoordinatePoint>> found;
   for (const InputSpec& in : procedure.inputs) {
-    if (!takes_number(in) || in.symbol.size() > 3 || state.read_values.contains(in.symbol)) continue;
-    const size_t axis = in.symbol.find_first_of("xyz");
-    if (axis == std::string::npos || in.symbol.find_first_of("xyz", axis + 1) != std::string::npos) continue;
-    std::string name = in.symbol;
-    name[axis] = '_';
+    if (!takes_number(in) || state.read_values.contains(in.symbol)) continue;
+    const std::optional<std::pair<size_t, std::string>> named = symbol_axis(in.symbol);
+    if (!named) continue;
+    const size_t axis = named->first;  // not a structured binding: the lambda below captures it
+    const std::string& name = named->second;
     auto it = std::find_if(found.begin(), found.end(), [&](const auto& f) { return f.first == name; });
     if (it == found.end()) {
       found.emplace_back(name, CoordinatePoint{});
       it = std::prev(found.end());
     }
     CoordinatePoint& point = it->second;
-    if (point.axes.size() != static_cast<size_t>(in.symbol[axis] - 'x')) {
+    point.name = name;
+    if (point.axes.size() != axis) {
       point.axes.clear();  // an axis out of order: no point
       point.required = false;
       continue;
@@ -413,6 +433,67 @@ void store_point(ReadingState& state, const CoordinatePoint& point, const Json& 
   state.consumed[at] = 1;
 }
 
+// Where the words before a tuple put it on a way from one point to another: -1 for its start
+// ("from (0, 0)", "starting at (51.5, 0)"), +1 for its end ("to (8, 0)", "heading towards"),
+// 0 when they say neither.
+int way_mark(const std::vector<Token>& tokens, size_t p) {
+  const std::optional<std::string> w = word_before(tokens, p);
+  if (!w) return 0;
+  if (*w == "from") return -1;
+  if (*w == "to" || *w == "towards") return 1;
+  if (*w == "at" && p >= 2 && tokens[p - 2].kind == TokenKind::Word) {
+    const std::string& before = tokens[p - 2].lower;
+    if (before == "start" || before == "starting" || before == "starts") return -1;
+  }
+  return 0;
+}
+
+// The points of one family numbered from 1 ("x1, y1" and "x2, y2"; "lat1, lon1" and "lat2,
+// lon2"): their indices in `points`, by number; empty when the open points of that size are
+// anything else, for then the order of the tuples tells nothing.
+std::vector<size_t> numbered_family(const std::vector<CoordinatePoint>& points, const std::vector<unsigned char>& taken,
+                                    size_t size) {
+  std::vector<size_t> family;
+  std::string stem;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (taken[i] || points[i].axes.size() != size) continue;
+    const std::string& name = points[i].name;
+    const char digit = name.empty() ? '\0' : name.back();
+    if (!points[i].required || digit != static_cast<char>('1' + family.size())) return {};
+    if (family.empty()) stem = name.substr(0, name.size() - 1);
+    if (name.compare(0, name.size() - 1, stem) != 0) return {};
+    family.push_back(i);
+  }
+  return family.size() >= 2 ? family : std::vector<size_t>{};
+}
+
+// The open tuples of one size read into a numbered family of points: by the way the words
+// run ("from (0, 0) to (8, 0)", "starting at ... heading to ..."), else in the order of one
+// run ("(0,0)-(6,0)", "(0, 0) and (8, 0)"). Tuples named apart, out of one run, stay unread.
+void read_numbered_points(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
+                          std::vector<unsigned char>& taken, const std::vector<std::pair<size_t, Json>>& tuples,
+                          size_t size, ReadingState& state) {
+  const std::vector<size_t> family = numbered_family(points, taken, size);
+  if (family.empty()) return;
+  std::vector<size_t> open;
+  for (size_t t = 0; t < tuples.size(); ++t)
+    if (!state.consumed[tuples[t].first] && tuples[t].second.size() == size) open.push_back(t);
+  if (open.size() != family.size()) return;
+  if (open.size() == 2) {
+    const int first = way_mark(tokens, tuples[open[0]].first), second = way_mark(tokens, tuples[open[1]].first);
+    if (first == 1 && second == -1) std::swap(open[0], open[1]);  // "to B from A"
+    if (first != 0 && second != 0 && first != second) {
+      for (size_t k = 0; k < 2; ++k) store_point(state, points[family[k]], tuples[open[k]].second, tuples[open[k]].first);
+      for (size_t i : family) taken[i] = 1;
+      return;
+    }
+  }
+  for (size_t k = 0; k + 1 < open.size(); ++k)
+    if (!joins_tuples(tokens, tuples[open[k]].first + 1, tuples[open[k + 1]].first)) return;
+  for (size_t k = 0; k < open.size(); ++k) store_point(state, points[family[k]], tuples[open[k]].second, tuples[open[k]].first);
+  for (size_t i : family) taken[i] = 1;
+}
+
 }  // namespace
 
 void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -436,12 +517,14 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     taken[match] = 1;
   }
   // One tuple left goes to the one required point of its size left, when no list input could
-  // take it instead. Several are never read in order: "the tangent from (4, 6) to a circle
-  // centred at (2, 2)" names the centre second, though the capability takes it first.
+  // take it instead. Several are read in order only into points numbered 1, 2, ...: "the
+  // tangent from (4, 6) to a circle centred at (2, 2)" names the centre second, though the
+  // capability takes it first.
   const bool list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
     return input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol);
   });
   if (list_input) return;
+  for (size_t size = 2; size <= 3; ++size) read_numbered_points(tokens, points, taken, tuples, size, state);
   for (size_t size = 2; size <= 3; ++size) {
     std::vector<size_t> open_points, open_tuples;
     for (size_t i = 0; i < points.size(); ++i)

@@ -249,7 +249,33 @@ PyExpected<double> pow_f64(double x, double e);
 // round(x, 9) for a finite float: the nearest 9-decimal value, read back as a float.
 double round9(double x);
 
+// ---- Measures at every scale -------------------------------------------------------------
+
+// The product of positive or negative finite factors, left to right, with the exponents kept
+// apart: the very double of the plain product wherever its partial products stay normal
+// (scaling by powers of two commutes with rounding there), and the rounding of the true
+// product where only a partial product would have overflowed or underflowed. 0 or inf only
+// when the product itself lies beyond the doubles.
+double scaled_product(std::initializer_list<double> factors);
+// A measure that must be a positive normal double: itself, or Overflow (the refusal that the
+// numbers are too large or too small) when it overflowed to inf or underflowed to 0 or a
+// subnormal, which would show a wrong value for a true one beyond the doubles.
+PyExpected<double> normal_measure(double v);
+// The squares of x, y, z after scaling all by one power of two that brings the largest of
+// them (and `also`, a length compared with them) near 1: sums of squares of lengths at any
+// magnitude, for checks that compare a square with a sum of squares.
+struct ScaledSquares {
+  double x2, y2, z2, also2;
+};
+ScaledSquares scaled_squares(double x, double y, double z, double also);
+
 // ---- Check comparisons ------------------------------------------------------------------
+
+// |a - b| / max(|a|, |b|) (0 when both are 0): relative to the values themselves however
+// small, for measures that never cancel (rel_diff's floor of 1 lets any value below 1e-9
+// pass). NaN when either is NaN.
+double rel_err(double a, double b);
+double max_rel_err(std::initializer_list<std::pair<double, double>> pairs);
 
 // abs(a - b) / max(1.0, abs(a), abs(b)).
 double rel_diff(double a, double b);

@@ -182,6 +182,54 @@ TEST(Trust, PointPlaneDistanceAtEveryScaleAndPlace) {
   for (const RightRow& row : rows) expect_right(row);
 }
 
+// ---- Measures at every scale: products with their exponents apart ----
+
+TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
+  // Exact values from 40-digit decimals of the typed inputs.
+  const RightRow rows[] = {
+      {R"({"key":"cone_measures","inputs":{"radius":"1","height":"1e300"}})",
+       {{"volume", 1.047197551196597746e300}, {"slant_height", 1e300}, {"lateral_area", 3.141592653589793238e300},
+        {"total_area", 3.141592653589793238e300}}, 0},
+      // (pi r) r underflows; the volume is 4.3e-304.
+      {R"({"key":"cone_measures","inputs":{"radius":"4.77245e-171","height":"1.815711e37"}})",
+       {{"volume", 4.330700167658842233e-304}, {"slant_height", 1.815711e37}, {"lateral_area", 2.722312544495285796e-133},
+        {"total_area", 2.722312544495285796e-133}}, 0},
+      // l w underflows; the volume is 6.1e-299.
+      {R"({"key":"cuboid_measures","inputs":{"length":"2.97055e-155","width":"5.7021044e-170","height":"3.58e25"}})",
+       {{"volume", 6.06394226870036e-299}, {"surface_area", 2.1269138000000040827e-129}, {"space_diagonal", 3.58e25}}, 0},
+      {R"({"key":"cuboid_measures","inputs":{"length":"1e200","width":"1e100","height":"1e-250"}})",
+       {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
+      {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
+       {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // A volume below the normal doubles is refused, never shown as 0 or a subnormal.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"cuboid_measures","inputs":{"length":"1e-160","width":"1e-160","height":"1"}})", "INVALID_INPUT",
+       "Cuboid (rectangular box): volume, surface area, space diagonal: the numbers are too large or too small to compute with."},
+      {R"({"key":"cone_measures","inputs":{"radius":"3e-170","height":"4e-170"}})", "INVALID_INPUT",
+       "Cone: volume, slant height and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"rectangle_measures","inputs":{"length":"1e-160","width":"1e-160"}})", "INVALID_INPUT",
+       "Rectangle: area, perimeter and diagonal: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The checks see a tiny volume shown as 0 and an area off by a part in a million.
+  const CheckRow checks[] = {
+      {"cuboid_measures", floats({{"length", 2.97055e-155}, {"width", 5.7021044e-170}, {"height", 3.58e25}}),
+       floats({{"volume", 6.06394226870036e-299}, {"surface_area", 2.126913800000004e-129}, {"space_diagonal", 3.58e25}}),
+       floats({{"volume", 0.0}, {"surface_area", 2.126913800000004e-129}, {"space_diagonal", 3.58e25}})},
+      {"cone_measures", floats({{"radius", 1}, {"height", 1e300}}),
+       floats({{"volume", 1.0471975511966e300}, {"slant_height", 1e300}, {"lateral_area", 3.14159265358979e300},
+               {"total_area", 3.14159265358979e300}}),
+       floats({{"volume", 1.0471975511966e300}, {"slant_height", 1e300}, {"lateral_area", 3.14159579518245e300},
+               {"total_area", 3.14159265358979e300}})},
+      {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
+       floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
+       floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Circles whose squares leave the doubles: refused in words, never a defect ----
 
 TEST(Trust, HugeCirclesAreRefusedInWords) {

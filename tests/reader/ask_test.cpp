@@ -336,6 +336,45 @@ TEST(CapabilityReader, ListsInAQuestion) {
   EXPECT_EQ(two.unread, 1u);
 }
 
+// Tuples into the coordinates of the points a capability takes: the point the word before
+// names, points numbered 1, 2 by the way the words run or in the order of one run; never an
+// order the words do not give (points of no one numbered family, tuples apart).
+TEST(CapabilityReader, PointsWrittenAsTuples) {
+  const Pack& pack = geometry_model().pack;
+  struct Case {
+    const char* key;
+    const char* question;
+    const char* inputs;  // the coordinates read, in input order
+  };
+  const Case cases[] = {
+      {"point_segment_distance", "the point (2, 5) and the segment from (0,0) to (8,0)",
+       "px=2.0 py=5.0 x1=0.0 y1=0.0 x2=8.0 y2=0.0 "},
+      {"point_segment_distance", "the point (2, 5) and the segment to (8,0) from (0,0)",
+       "px=2.0 py=5.0 x1=0.0 y1=0.0 x2=8.0 y2=0.0 "},
+      {"point_segment_distance", "the point (3, -2) and segment (0,0)-(6,0)", "px=3.0 py=-2.0 x1=0.0 y1=0.0 x2=6.0 y2=0.0 "},
+      {"point_segment_distance", "the point (3, -2), the segment (0,0) with (6,0)", "px=3.0 py=-2.0 "},
+      {"point_segment_distance", "(3, -2), segment (0,0)-(6,0)", ""},  // three tuples, two numbered points
+      {"initial_bearing", "starting at (51.5, 0) and heading to (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
+      {"initial_bearing", "between (51.5, 0) and (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
+      {"initial_bearing", "from (51.5, 0) from (40.7, -74)", ""},
+      {"circle_circle_intersection", "centred at (0,0) with radius 3 and centred at (4,0) with radius 2", ""},
+      {"tangent_from_point", "from (4, 6) to a circle centred at (2, 2)", ""},
+      {"tangent_from_point", "from (4, 6)-(2, 2)", ""},
+  };
+  for (const Case& c : cases) {
+    const Procedure* procedure = find_capability(pack.procedures, c.key);
+    ASSERT_NE(procedure, nullptr) << c.key;
+    const std::vector<Token> tokens = tokenize_question(c.question);
+    ReadingState state;
+    state.consumed.assign(tokens.size(), 0);
+    read_point_tuples(*procedure, tokens, state);
+    Candidate out;
+    for (const InputSpec& in : procedure->inputs)
+      if (auto it = state.read_values.find(in.symbol); it != state.read_values.end()) out.inputs.emplace_back(in.symbol, it->second);
+    EXPECT_EQ(inputs_text(out), c.inputs) << c.question;
+  }
+}
+
 TEST(CapabilityReader, AskedOutputOfTheBuiltInSolids) {
   const Pack& pack = geometry_model().pack;
   const Procedure* cone = find_capability(pack.procedures, "cone_measures");

@@ -119,6 +119,16 @@ const RuleCase RULES[] = {
      "", "", "points written as pairs are read only by a documented form"},
     {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
      "", "it needs: cx, cy, px, py"},
+    // Points numbered 1, 2 (a segment's ends, a start and a destination): by the way the
+    // words run, else in the order of one run; tuples apart and unmarked stay unread.
+    {"How far is the point (2, 5) from the segment from (0,0) to (8,0)?", "point_segment_distance",
+     R"({"px":2.0,"py":5.0,"x1":0.0,"y1":0.0,"x2":8.0,"y2":0.0})", "distance"},
+    {"distance from point (3, -2) to segment (0,0)-(6,0)", "point_segment_distance",
+     R"({"px":3.0,"py":-2.0,"x1":0.0,"y1":0.0,"x2":6.0,"y2":0.0})", "distance"},
+    {"Find the initial bearing to (40.7, -74) from (51.5, 0).", "initial_bearing",
+     R"({"lat1":51.5,"lon1":0.0,"lat2":40.7,"lon2":-74.0})", "bearing"},
+    {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?", "",
+     "", "points written as pairs are read only by a documented form"},
     // Linear equations into the coefficients of the lines or planes they name, in order; a
     // curve ("0.5x^2") is no line.
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?", "angle_between_lines",

@@ -1,6 +1,6 @@
 # What the generators of this folder share: splicing records into a built-in asset without
 # touching its other bytes, and printing a table of reference cases.
-import json, math, os, re
+import json, math, os, re, sys
 
 def first_question_checks(q):
     """The check variants of a capability's first documented question (the worked example's
@@ -154,6 +154,12 @@ def snap_zero(v, scale):
     # Relative to the figure's size alone (a NaN size reads as 1).
     return 0.0 if abs(v) <= 1e-13 * (1.0 if math.isnan(scale) else scale) else v + 0.0
 
+def normal_measure(v):
+    """A measure that must be a positive normal double, else beyond the doubles."""
+    if not abs(v) >= sys.float_info.min or math.isinf(v):
+        raise OverflowError("measure out of range")
+    return v
+
 def unit_scale(size):
     # 2**-e with 2**(e-1) <= size < 2**e; 1 for 0 or a non-finite size.
     if not size > 0 or not math.isfinite(size):
@@ -271,6 +277,42 @@ def rel_diff(a, b):
     if a is None or b is None:
         return 0.0 if a is None and b is None else 1.0
     return abs(a - b) / max(1.0, abs(a), abs(b))
+
+def rel_err(a, b):
+    """|a - b| / max(|a|, |b|), 0 for both 0: relative to the values themselves."""
+    if math.isnan(a) or math.isnan(b):
+        return math.nan
+    m = max(abs(a), abs(b))
+    return 0.0 if m == 0 else abs(a - b) / m
+
+def max_rel_err(pairs):
+    ds = [rel_err(a, b) for a, b in pairs]
+    return nanmax(*ds) if ds else 0.0
+
+def scaled_product(*xs):
+    """The product left to right with the exponents kept apart (frexp / ldexp)."""
+    m, e = 1.0, 0
+    for x in xs:
+        mx, k = math.frexp(x)
+        m, j = math.frexp(m * mx)
+        e += k + j
+    return math.ldexp(m, max(-4000, min(4000, e)))
+
+def normal_measure(v):
+    """A measure that must be a positive normal double, else beyond the doubles."""
+    if not abs(v) >= sys.float_info.min or math.isinf(v):
+        raise OverflowError("measure out of range")
+    return v
+
+def unit_scale(size):
+    if not size > 0 or math.isinf(size):
+        return 1.0
+    return math.ldexp(1.0, -math.frexp(size)[1])
+
+def scaled_squares(*xs):
+    """The squares of the values after scaling all by one power of two near 1/max."""
+    s = unit_scale(max(abs(x) for x in xs))
+    return [(x * s) * (x * s) for x in xs]
 
 def max_rel_diff(pairs):
     ds = [rel_diff(a, b) for a, b in pairs]

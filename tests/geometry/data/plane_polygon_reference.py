@@ -6,7 +6,7 @@
 # bit; `run` follows the protocol of gen_common.run_procedure.
 import math
 
-from gen_common import (OUT_OF_RANGE, cross2, max_rel_diff, monotone_hull, nanmax, parse_points, path_length,
+from gen_common import (OUT_OF_RANGE, cross2, max_rel_diff, max_rel_err, normal_measure, scaled_squares, monotone_hull, nanmax, parse_points, path_length,
                         polygon_is_convex, rel_diff, relative_area_signed, require_finite, require_positive,
                         round12, run_bound, to_fraction, validate_polygon, xcross)
 
@@ -112,11 +112,13 @@ def check_annulus_area(i, o):
 
 def rectangle_measures(length, width):
     length, width = require_positive(length, "length"), require_positive(width, "width")
-    return {"area": length * width, "perimeter": 2 * (length + width), "diagonal": math.hypot(length, width)}
+    return {"area": normal_measure(length * width), "perimeter": 2 * (length + width),
+            "diagonal": math.hypot(length, width)}
 
 def check_rectangle_measures(i, o):
-    return max_rel_diff(((o["area"], i["length"] * i["width"]), (o["perimeter"], 2 * (i["length"] + i["width"])),
-                         (o["diagonal"] ** 2, i["length"] ** 2 + i["width"] ** 2)))
+    l2, w2, d2 = scaled_squares(i["length"], i["width"], o["diagonal"])
+    return max_rel_err(((o["area"], i["width"] * i["length"]), (o["perimeter"], 2 * (i["length"] + i["width"])),
+                        (d2, l2 + w2)))
 
 def rhombus_measures(d1, d2):
     d1, d2 = require_positive(d1, "d1"), require_positive(d2, "d2")
