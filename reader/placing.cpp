@@ -539,6 +539,33 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
   }
 }
 
+namespace {
+
+// A query point and the list it is asked about ("which of the points (1,1), (6,2), (4,7) is
+// closest to (5,5)?"; "is (3, 2) inside the triangle (0,0), (6,0), (0,6)?"): when one point
+// is left open and the tuples stand in exactly two runs, one a single tuple of the point's
+// size, the single one is the point; the other run is left to be the list. The query point is
+// never merged into the list, and a single run ("(5, 5), (0, 0), (4, 1)") says nothing of
+// which tuple is the query.
+void read_query_point(const Procedure& procedure, const std::vector<Token>& tokens, std::vector<size_t>& tuples,
+                      ReadingState& state) {
+  const std::vector<CoordinatePoint> points = coordinate_points(procedure, state);
+  if (points.size() != 1 || !points[0].required) return;
+  std::vector<std::vector<size_t>> runs;
+  for (size_t i = 0; i < tuples.size(); ++i) {
+    if (i == 0 || !joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) runs.emplace_back();
+    runs.back().push_back(tuples[i]);
+  }
+  if (runs.size() != 2 || (runs[0].size() == 1) == (runs[1].size() == 1)) return;
+  const size_t single = runs[0].size() == 1 ? runs[0][0] : runs[1][0];
+  const std::optional<Json> value = parse_number_list(tokens[single].text);
+  if (!value || list_depth(*value) != 1 || value->size() != points[0].axes.size()) return;
+  store_point(state, points[0], *value, single);
+  std::erase(tuples, single);
+}
+
+}  // namespace
+
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
   const bool has_list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                           [](const InputSpec& in) { return input_in_class(in, InputClass::Lists); });
@@ -553,6 +580,7 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
     size_t list_inputs = 0;
     for (const InputSpec& in : procedure.inputs)
       if (input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol)) ++list_inputs;
+    if (list_inputs == 1) read_query_point(procedure, tokens, tuples, state);
     bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty();
     Json merged = Json::array();
     size_t size = 0;
