@@ -230,6 +230,35 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Lines in space: directions and offset scaled near 1 ----
+
+TEST(Trust, SkewLinesAtEveryScale) {
+  const RightRow rows[] = {
+      // Directions of 1e-263 and 1e145: the cross product underflowed, the distance showed 0.
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"1.91816e-260 3.89e-260 -7.9821e-260","d1":"4.637e-266 -9.780147e-263 -4.88477e-263","p2":"9.5864355e-261 2.2e-258 -2.425e-259","d2":"5.9077137e142 1.0175e145 -2.623139e144"}})",
+       {{"distance", 1.887058652029090822e-260}}, 2.2e-258},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"-2.1e99 3.1e98 4e99","d1":"-5e54 -7.22e53 8.7e51","p2":"3.62761e97 2e98 3.4192e95","d2":"-1.68e-206 -2.42592e-207 2.9232e-209"}})",
+       {{"distance", 4.017445335135215038e99}}, 4e99},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1 0 0","p2":"0 0 1e-80","d2":"0 1 0"}})", {{"distance", 1e-80}}, 1e-80},
+      // Parallel, with directions 1e-300 and 1e300.
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1e-300 0 0","p2":"0 3e-80 4e-80","d2":"1e300 0 0"}})",
+       {{"distance", 5e-80}}, 4e-80},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto lines = [](std::vector<double> p2) {
+    return py_dict_from_pairs({{py_str_from("p1"), py_list_from_floats(std::vector<double>{0, 0, 0})},
+                               {py_str_from("d1"), py_list_from_floats(std::vector<double>{1, 0, 0})},
+                               {py_str_from("p2"), py_list_from_floats(p2)},
+                               {py_str_from("d2"), py_list_from_floats(std::vector<double>{0, 1, 0})}});
+  };
+  auto distance = [](double d) {
+    return py_dict_from_pairs({{py_str_from("distance"), py_float(d)}, {py_str_from("parallel"), py_str_from("no")}});
+  };
+  // At 1e-80 a distance off by a part in a million fails (a floor of 1 let it pass).
+  expect_check_tells({"skew_lines_distance", lines({0, 0, 1e-80}), distance(1e-80), distance(1.00000556646e-80)});
+  expect_check_tells({"skew_lines_distance", lines({0, 0, 1e280}), distance(1e280), distance(1.000001e280)});
+}
+
 // ---- Circles whose squares leave the doubles: refused in words, never a defect ----
 
 TEST(Trust, HugeCirclesAreRefusedInWords) {
