@@ -5,6 +5,7 @@
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
+// [SECTION] Counts and sizes
 // [SECTION] Choices
 #include "reader/internal/placing.h"
 
@@ -839,9 +840,12 @@ bool has_only_generic_words(const InputSpec& input) {
 // A word that several inputs' words share tells them apart only where it is the input's own
 // symbol: "rectangle" of "length of the rectangle" and "width of the rectangle" counts for
 // neither, "base" of "length of the base" (symbol base) and "height perpendicular to the base"
-// only for base.
-void keep_telling_words(const std::vector<const InputSpec*>& inputs, std::vector<WordSet>& words) {
-  WordSet shared;
+// only for base. So does a word of the capability's name, the solid or figure every input
+// belongs to, among several inputs: "prism" of "height (length) of the prism" says nothing in
+// "an octagonal prism with side 2".
+void keep_telling_words(const Procedure& procedure, const std::vector<const InputSpec*>& inputs,
+                        std::vector<WordSet>& words) {
+  WordSet shared = inputs.size() >= 2 ? content_word_set(procedure.name) : WordSet();
   for (size_t a = 0; a < words.size(); ++a)
     for (const std::string& w : words[a])
       for (size_t b = a + 1; b < words.size(); ++b)
@@ -945,7 +949,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     inputs.push_back(in);
   std::vector<WordSet> words;
   for (const InputSpec* in : inputs) words.push_back(input_words(*in));
-  keep_telling_words(inputs, words);
+  keep_telling_words(procedure, inputs, words);
 
   std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   std::vector<std::vector<unsigned char>> takes(numbers.size(), std::vector<unsigned char>(inputs.size(), 0));
@@ -1022,6 +1026,159 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
       doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
     }
     store(state, input.symbol, number_value(pack, input, token, number));
+  }
+}
+
+// [SECTION] Counts and sizes
+
+namespace {
+
+// Polygons named by their word: the noun and its adjective. A triangle is regular only when
+// the words say so; a square always is.
+struct PolygonName {
+  std::string_view noun;
+  std::string_view adjective;
+  int64_t sides;
+};
+constexpr std::array<PolygonName, 11> POLYGON_NAMES = {{{"triangle", "triangular", 3},
+                                                        {"square", "square", 4},
+                                                        {"pentagon", "pentagonal", 5},
+                                                        {"hexagon", "hexagonal", 6},
+                                                        {"heptagon", "heptagonal", 7},
+                                                        {"octagon", "octagonal", 8},
+                                                        {"nonagon", "nonagonal", 9},
+                                                        {"decagon", "decagonal", 10},
+                                                        {"hendecagon", "hendecagonal", 11},
+                                                        {"undecagon", "undecagonal", 11},
+                                                        {"dodecagon", "dodecagonal", 12}}};
+
+// Words after "square" that make it a unit or an operation, not the polygon.
+constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit", "units", "of", "number"};
+
+const InputSpec* sides_input(const Procedure& procedure, const ReadingState& state) {
+  for (const InputSpec& in : procedure.inputs)
+    if (in.type == "integer" && lower_case(in.meaning).starts_with("number of sides") &&
+        !state.read_values.contains(in.symbol))
+      return &in;
+  return nullptr;
+}
+
+// The number of sides a word names at `p` ("hexagon", "octagonal", "equilateral triangle").
+std::optional<int64_t> polygon_sides(const std::vector<Token>& tokens, size_t p) {
+  const Token& t = tokens[p];
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  const std::string w = normalize_word(t.lower);
+  for (const PolygonName& name : POLYGON_NAMES) {
+    if (w != name.noun && w != name.adjective) continue;
+    const std::string before = p > 0 && tokens[p - 1].kind == TokenKind::Word ? tokens[p - 1].lower : std::string();
+    if (name.sides == 3 && before != "equilateral" && before != "regular") return std::nullopt;
+    if (name.sides == 4) {
+      if (p > 0 && tokens[p - 1].kind == TokenKind::Number) return std::nullopt;  // "25 square cm"
+      if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word &&
+          (std::find(NOT_A_SQUARE.begin(), NOT_A_SQUARE.end(), tokens[p + 1].lower) != NOT_A_SQUARE.end() ||
+           units_parse(tokens[p + 1].text).has_value()))
+        return std::nullopt;
+    }
+    return name.sides;
+  }
+  return std::nullopt;
+}
+
+// The count noun right after the number at `p`: "sides" of "8 sides", "sides" of "12-sided".
+std::optional<std::string> count_noun(const std::vector<Token>& tokens, size_t p) {
+  size_t q = p + 1;
+  if (q < tokens.size() && tokens[q].text == "-") ++q;
+  if (q >= tokens.size() || tokens[q].kind != TokenKind::Word) return std::nullopt;
+  if (tokens[q].lower == "sided") return std::string("sides");
+  if (q != p + 1 || !tokens[q].lower.ends_with("s")) return std::nullopt;
+  return tokens[q].lower;
+}
+
+bool is_size_joint(const Token& t) { return t.lower == "x" || t.lower == "by" || t.text == "*"; }
+
+// The numbers of "2 x 3 x 4", "3 by 4 by 12", "2 cm x 3 cm": two or more numbers, each with
+// the same unit or none, joined by "x", "by" or "*". Empty when `p` opens no such run.
+std::vector<size_t> size_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed, size_t p) {
+  std::vector<size_t> run;
+  std::optional<std::string> unit;
+  size_t q = p;
+  while (q < tokens.size() && tokens[q].kind == TokenKind::Number && !consumed[q]) {
+    const std::optional<UnitReading> u = read_unit_after(tokens, tokens.size(), q);
+    const std::string text = u ? u->unit_text : std::string();
+    if (!run.empty() && text != *unit) return {};
+    unit = text;
+    run.push_back(q);
+    const size_t next = q + 1 + (u ? u->span : 0);
+    if (next + 1 >= tokens.size() || !is_size_joint(tokens[next])) break;
+    q = next + 1;
+  }
+  return run.size() >= 2 ? run : std::vector<size_t>{};
+}
+
+constexpr std::array<std::string_view, 4> SIZE_SYMBOLS = {"length", "width", "height", "depth"};
+
+}  // namespace
+
+void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
+                           ReadingState& state) {
+  const size_t n = tokens.size();
+  const bool one_unit = one_unit_throughout(tokens);
+  // "8 sides", "12-sided": the count of the things the noun names.
+  for (size_t p = 0; p < n; ++p) {
+    if (tokens[p].kind != TokenKind::Number || state.consumed[p] || !is_whole(tokens[p].value) || tokens[p].value < 1)
+      continue;
+    const std::optional<std::string> noun = count_noun(tokens, p);
+    if (!noun) continue;
+    for (const InputSpec& in : procedure.inputs) {
+      if (in.type != "integer" || state.read_values.contains(in.symbol)) continue;
+      if (!lower_case(in.meaning).starts_with("number of " + *noun)) continue;
+      store(state, in.symbol, InputValue::of_integer(saturated_integer(tokens[p].value)));
+      state.consumed[p] = 1;
+      break;
+    }
+  }
+  // A named polygon: its number of sides, when every name the question writes agrees.
+  if (const InputSpec* sides = sides_input(procedure, state)) {
+    std::optional<int64_t> named;
+    bool agree = true;
+    std::vector<size_t> at;
+    for (size_t p = 0; p < n; ++p) {
+      const std::optional<int64_t> v = polygon_sides(tokens, p);
+      if (!v) continue;
+      agree = agree && (!named || *named == *v);
+      named = v;
+      at.push_back(p);
+    }
+    if (named && agree) {
+      store(state, sides->symbol, InputValue::of_integer(*named));
+      for (size_t p : at) insert_word(state.candidate.value_words, normalize_word(tokens[p].lower));
+    }
+  }
+  // "2 x 3 x 4": the sizes in the order length, width, height.
+  std::vector<const InputSpec*> sizes;
+  for (const InputSpec& in : procedure.inputs)
+    if (in.required && takes_number(in) && !state.read_values.contains(in.symbol) &&
+        std::find(SIZE_SYMBOLS.begin(), SIZE_SYMBOLS.end(), in.symbol) != SIZE_SYMBOLS.end())
+      sizes.push_back(&in);
+  for (size_t p = 0; p < n && sizes.size() >= 2; ++p) {
+    const std::vector<size_t> run = size_run(tokens, state.consumed, p);
+    if (run.empty()) continue;
+    if (run.size() > sizes.size()) return;
+    std::vector<FreeNumber> numbers;
+    for (size_t k : run) {
+      FreeNumber number;
+      number.position = k;
+      number.unit = read_unit_after(tokens, n, k);
+      if (!may_take(pack, *sizes[numbers.size()], tokens[k], number, one_unit)) return;
+      numbers.push_back(std::move(number));
+    }
+    for (size_t k = 0; k < run.size(); ++k) {
+      store(state, sizes[k]->symbol, number_value(pack, *sizes[k], tokens[run[k]], numbers[k]));
+      // The number, its unit and the joint after it ("x", "by"), not the word after the last.
+      const size_t span = (numbers[k].unit ? numbers[k].unit->span : 0) + (k + 1 < run.size() ? 1 : 0);
+      for (size_t t = run[k]; t <= run[k] + span && t < n; ++t) state.consumed[t] = 1;
+    }
+    return;
   }
 }
 

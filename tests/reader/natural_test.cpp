@@ -181,6 +181,29 @@ const RuleCase RULES[] = {
     // A number named by part of a compound ("apex angle" for the half-angle) stays in doubt.
     {"Find the solid angle of a cone with apex angle 100 degrees.", "solid_angle_cone", "",
      "say only part of 'half-angle'"},
+    // Number words where a value stands; a count ("three spheres") stays a word.
+    {"What's the surface area of a sphere of radius three?", "sphere_measures", R"({"radius":3.0})", "surface_area"},
+    {"What is the exterior angle of a twelve-sided polygon?", "regular_polygon_angles", R"({"n":12})",
+     "exterior_angle"},
+    {"Find the total volume of three spheres of radius 2.", "sphere_measures", "", "'total'"},
+    // Counts and named polygons into the number of sides; a triangle only when regular, and
+    // two names that disagree give none.
+    {"Find the volume of a regular prism with 8 sides, side length 2 and height 5.", "regular_prism",
+     R"({"n":8,"side":2.0,"height":5.0})", "volume"},
+    {"Find the volume of an octagonal prism with side 2 and height 5.", "regular_prism",
+     R"({"n":8,"side":2.0,"height":5.0})", "volume"},
+    {"What is the circumradius of a regular hexagon with side length 7?", "regular_polygon_measures",
+     R"({"n":6,"side":7.0})", "circumradius"},
+    {"How many diagonals does an octagon have?", "regular_polygon_angles", R"({"n":8})", "diagonals"},
+    {"What is each interior angle of a triangle?", "", "", "it needs"},
+    {"Find the area of a hexagon inscribed in an octagon with side 3.", "regular_polygon_measures", "", "it needs: n"},
+    // Sizes joined by "x" or "by" in the order length, width, height; one unit or none.
+    {"Find the surface area of a cuboid 2 x 3 x 4.", "cuboid_measures", R"({"length":2.0,"width":3.0,"height":4.0})",
+     "surface_area"},
+    {"A box is 2 cm x 3 cm x 4 cm. What is its volume?", "cuboid_measures",
+     R"({"length":2.0,"width":3.0,"height":4.0})", "volume"},
+    {"A box is 2 cm x 3 mm x 4 cm. What is its volume?", "cuboid_measures", "", "it needs: length, width, height"},
+    {"What is the volume of a cylinder 3 by 4?", "cylinder_measures", "", "it needs: radius, height"},
 };
 
 TEST(NaturalQuestions, RulesAndTheirGuards) {
