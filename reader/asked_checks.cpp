@@ -158,7 +158,9 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   for (const OutputSpec& o : procedure.outputs)
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(own, std::move(part));
-  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || own.contains(w); };
+  const auto mentions = [&](const std::string& w) {
+    return cap_has_word(index.caps, *cap, w) || own.contains(w) || candidate.value_words.contains(w);
+  };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
@@ -349,6 +351,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   }
 
   WordSet c = choice_words(procedure);
+  for (const std::string& w : candidate.value_words) insert_word(c, w);
   add_key_words(c, procedure.name);
   add_key_words(c, procedure.topic);
   for (const std::string& k : procedure.keywords) add_key_words(c, k);
@@ -379,6 +382,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
 
   if (phrase.qualifier.empty()) return;
   WordSet e = choice_words(procedure);
+  for (const std::string& w : candidate.value_words) insert_word(e, w);
   add_key_words(e, procedure.name);
   for (const OutputSpec& o : procedure.outputs) {
     add_key_words(e, o.meaning);

@@ -33,6 +33,12 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state);
 
+// Values written in the words of a count or of a size: "8 sides", "a 12-sided polygon", a
+// named polygon ("hexagon", "octagonal") into the number of sides; "2 x 3 x 4" and "3 by 4
+// by 12" into the length, width and height in that order.
+void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
+                           ReadingState& state);
+
 // The remaining numbers into the number inputs whose words fit their context by a margin.
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state);
