@@ -66,13 +66,21 @@ TEST(Golden, OneFigurePerFamily) {
 }
 
 // Every worked example that is solved gets figures that parse and render; the examples that
-// sweep give at least one sweep.
+// sweep give at least one sweep. Drawn from the answer the caller solved (as the window and
+// ov-figures draw them), they are byte for byte the figures the builder draws when it solves
+// the request itself: the answer handed over and its work steps change nothing.
 TEST(WorkedExamples, EveryFigureParsesAndRenders) {
   size_t requests = 0, with_sweep = 0;
   for (const std::string& line : test::worked_examples()) {
     ++requests;
     SCOPED_TRACE(line);
     const std::vector<Figure> figs = figures_for(line);
+    const std::vector<Figure> own = figures_of_request(geometry_model(), *json_parse(line), test::frozen_clock);
+    ASSERT_EQ(figs.size(), own.size());
+    for (size_t i = 0; i < figs.size(); ++i) {
+      EXPECT_EQ(figs[i].svg, own[i].svg) << figs[i].slug;
+      EXPECT_EQ(figs[i].caption, own[i].caption) << figs[i].slug;
+    }
     EXPECT_LE(figs.size(), 4u);
     bool sweep = false;
     for (const Figure& f : figs) {
