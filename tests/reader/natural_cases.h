@@ -84,7 +84,7 @@ inline const NaturalCase CASES[] = {
     {"What is the great-circle distance between latitude 40.7, longitude -74.0 and latitude 34.05, longitude -118.25?",
      "great_circle_distance", "distance", 3936.97247358812, nullptr, false},
     {"Are the lines through (0,0,0) with direction (1,2,3) and through (1,1,1) with direction (2,4,6) parallel?",
-     "skew_lines_distance", "parallel", 0.0, "yes", false},
+     "skew_lines_distance", "parallel", 0.0, "yes", true},
     {"Find the minimum distance among the points 0 0, 10 10, 3 4, 8 9.",
      "closest_pair", "distance", 2.23606797749979, nullptr, false},
     {"How far apart are the two most distant points among (0,0), (2,9), (5,1), (6,6)?",
