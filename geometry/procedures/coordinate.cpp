@@ -220,7 +220,7 @@ struct CirclePair {
 };
 
 template <class N>
-std::optional<CirclePair> circle_pair(const std::array<N, 6>& v) {
+std::optional<CirclePair> circle_pair(const std::array<N, 6>& v, int e2) {
   const auto& [x1, y1, r1, x2, y2, r2] = v;
   const N dx = x2 - x1, dy = y2 - y1;
   const N D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
@@ -233,7 +233,8 @@ std::optional<CirclePair> circle_pair(const std::array<N, 6>& v) {
   const N K2 = D2 + r1 * r1 - r2 * r2;            // 2 K
   const N H = 4 * r1 * r1 * D2 - K2 * K2;         // 4 D2 H2
   e.h2_sign = sgn(H);
-  if (!nearest_quotient(D2, N(1), e.d2) || !nearest_quotient(K2, N(2), e.k) || !nearest_quotient(H, N(4 * D2), e.h2))
+  if (!nearest_scaled_quotient(D2, N(1), e2, e.d2) || !nearest_scaled_quotient(K2, N(2), e2, e.k) ||
+      !nearest_scaled_quotient(H, N(4 * D2), e2, e.h2))
     return std::nullopt;
   return e;
 }
@@ -247,7 +248,12 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY(y2, require_finite(y2_, "y2"));
   OV_TRY(r2, require_positive(r2_, "r2"));
 
-  const CirclePair e = filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [](const auto& v) { return circle_pair(v); });
+  // d2, k and h2 are squares: they come in the figure's units k^2 (see unit_scale), where the
+  // centres 1e155 apart or 1e-200 apart stay inside the doubles.
+  const double k = unit_scale(std::max({std::fabs(x1), std::fabs(y1), r1, std::fabs(x2), std::fabs(y2), r2}));
+  const int e2 = 2 * std::ilogb(k);
+  const CirclePair e =
+      filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [e2](const auto& v) { return circle_pair(v, e2); });
   OV_TRY_OK(charge_steps(3));
   if (e.d2_sign == 0) {
     if (e.same_radius) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
@@ -258,22 +264,23 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY_OK(charge_steps(2));
   if (e.nested) return intersection_points({});
 
-  // Centres 1e155 apart square beyond the doubles: the numbers are out of range, in words,
-  // never a NaN that reaches the check as a defect.
   if (!std::isfinite(e.d2) || !std::isfinite(e.k) || !std::isfinite(e.h2)) return unexpected(py_overflow());
+  // In units of k: the first centre, the unit vector towards the second, the distance along it
+  // to the chord and the half chord; each point once back in the inputs' units.
+  const double X1 = x1 * k, Y1 = y1 * k;
   double d = std::sqrt(e.d2);
-  OV_TRY(ux, div_f64(x2 - x1, d));
-  OV_TRY(uy, div_f64(y2 - y1, d));
+  OV_TRY(ux, div_f64(x2 * k - X1, d));
+  OV_TRY(uy, div_f64(y2 * k - Y1, d));
   OV_TRY(a, div_f64(e.k, d));
-  double mx = x1 + a * ux;
-  double my = y1 + a * uy;
+  double mx = X1 + a * ux;
+  double my = Y1 + a * uy;
   OV_TRY_OK(charge_steps(5 + 4 + 4 + 1 + 4));
-  if (e.h2_sign == 0) return intersection_points({Pt{mx, my}});
+  if (e.h2_sign == 0) return intersection_points({Pt{mx / k, my / k}});
 
   double h = std::sqrt(e.h2);
   OV_TRY_OK(charge_steps(8));
-  Pt p1{mx - h * uy, my + h * ux};
-  Pt p2{mx + h * uy, my - h * ux};
+  Pt p1{(mx - h * uy) / k, (my + h * ux) / k};
+  Pt p2{(mx + h * uy) / k, (my - h * ux) / k};
   return intersection_points({p1, p2});
 }
 
@@ -298,8 +305,10 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   double worst = 0.0;
   bool first = true;
   for (const Pt& p : rep.pts) {
-    OV_TRY(e1, div_f64(std::fabs(math_dist2(p, c1) - r1), r1));
-    OV_TRY(e2, div_f64(std::fabs(math_dist2(p, c2) - r2), r2));
+    // Less the reported point's own rounding (a small pair far from the origin).
+    const double slack = point_rounding(p);
+    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(p, c1) - r1), slack), r1));
+    OV_TRY(e2, div_f64(past_slack(std::fabs(math_dist2(p, c2) - r2), slack), r2));
     OV_TRY_OK(charge_steps(5));
     double e = max_or_nan({e1, e2});
     worst = first ? e : max_or_nan({worst, e});
@@ -357,17 +366,22 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
 
 PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
-  double ux = B.x - A.x, uy = B.y - A.y, vx = C.x - A.x, vy = C.y - A.y;
-  double D = 2 * (ux * vy - uy * vx);
-  OV_TRY(ox, div_f64(vy * (ux * ux + uy * uy) - uy * (vx * vx + vy * vy), D));
-  OV_TRY(oy, div_f64(ux * (vx * vx + vy * vy) - vx * (ux * ux + uy * uy), D));
+  const Pt A = tri[0];
+  // In the triangle's own units about A: no square leaves the doubles at any magnitude, and
+  // far from the origin the sides keep their digits.
+  const Frame fr = frame_of(tri, A);
+  const Pt u = fr.local(tri[1]), v = fr.local(tri[2]);
+  double D = 2 * (u.x * v.y - u.y * v.x);
+  const double uu = u.x * u.x + u.y * u.y, vv = v.x * v.x + v.y * v.y;
+  OV_TRY(ox, div_f64(v.y * uu - u.y * vv, D));
+  OV_TRY(oy, div_f64(u.x * vv - v.x * uu, D));
   OV_TRY_OK(charge_steps(4 + 4 + 2 * 10));
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(2));
-  OV_TRY(cx, snap_zero(A.x + ox, s));
-  OV_TRY(cy, snap_zero(A.y + oy, s));
-  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(math_hypot2(ox, oy))}});
+  const Pt c = fr.global(Pt{ox, oy});
+  OV_TRY(cx, snap_zero(c.x, s));
+  OV_TRY(cy, snap_zero(c.y, s));
+  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(fr.length(math_hypot2(ox, oy)))}});
 }
 
 PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outputs) {
@@ -376,10 +390,12 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
   OV_TRY(cx, dict_f64(outputs, "cx"));
   OV_TRY(cy, dict_f64(outputs, "cy"));
   OV_TRY(radius, dict_f64(outputs, "radius"));
+  const Pt C{cx, cy};
+  const double slack = point_rounding(C);  // the reported centre's own rounding
   double worst = 0.0;
   bool first = true;
   for (const Pt& p : tri) {
-    OV_TRY(e, div_f64(std::fabs(math_dist2(Pt{cx, cy}, p) - radius), radius));
+    OV_TRY(e, div_f64(past_slack(std::fabs(math_dist2(C, p) - radius), slack), radius));
     OV_TRY_OK(charge_steps(2));
     worst = first ? e : max_or_nan({worst, e});
     first = false;
@@ -440,38 +456,47 @@ PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
 
 PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
+  // In the triangle's own units about its first vertex (see Frame): the weighted vertices
+  // neither overflow nor underflow, and far from the origin the sides keep their digits.
+  const Frame fr = frame_of(tri, tri[0]);
+  const Pt A{}, B = fr.local(tri[1]), C = fr.local(tri[2]);
   double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
   double p = (a + b) + c;
-  OV_TRY(signed_area, polygon_area_signed(tri));
-  double K = std::fabs(signed_area);
+  const double K = std::fabs(B.x * C.y - C.x * B.y) / 2;
   OV_TRY(s, max_abs_coord(tri));
-  OV_TRY(ix, div_f64(((a * A.x) + (b * B.x)) + (c * C.x), p));
-  OV_TRY(iy, div_f64(((a * A.y) + (b * B.y)) + (c * C.y), p));
-  OV_TRY_OK(charge_steps(2 + 6));
-  OV_TRY(six, snap_zero(ix, s));
+  OV_TRY(ix, div_f64((b * B.x) + (c * C.x), p));
+  OV_TRY(iy, div_f64((b * B.y) + (c * C.y), p));
+  OV_TRY_OK(charge_steps(2 + 6 + 3 * 3 + 1));
+  const Pt I = fr.global(Pt{ix, iy});
+  OV_TRY(six, snap_zero(I.x, s));
   OV_TRY_OK(charge_steps(6));
-  OV_TRY(siy, snap_zero(iy, s));
+  OV_TRY(siy, snap_zero(I.y, s));
   OV_TRY(radius, div_f64(2 * K, p));
   OV_TRY_OK(charge_steps(2));
-  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(radius)}});
+  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(fr.length(radius))}});
 }
 
+// The reported centre's distance to each side equals the radius. Measured in the triangle's
+// own units (see Frame), the centre's own rounding admitted (point_rounding); the side's
+// orientation exactly, so a tiny triangle's area that underflows cannot flip it.
 PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
   OV_TRY(ix, dict_f64(outputs, "ix"));
   OV_TRY(iy, dict_f64(outputs, "iy"));
   OV_TRY(radius, dict_f64(outputs, "radius"));
-  const Pt I{ix, iy};
-  OV_TRY(area, polygon_area_signed(tri));
   OV_TRY_OK(charge_steps(1));  // 0 < area
-  double s = 0 < area ? 1.0 : -1.0;
+  const double s = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 1.0 : -1.0;
+  const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
+  const Frame fr = frame_of(with_centre, tri[0], {radius});
+  const Pt I = fr.local(Pt{ix, iy});
+  const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}));
+  const Pt T[3] = {fr.local(tri[0]), fr.local(tri[1]), fr.local(tri[2])};
   double worst = 0.0;
-  const Pt sides[3][2] = {{tri[0], tri[1]}, {tri[1], tri[2]}, {tri[2], tri[0]}};
+  const Pt sides[3][2] = {{T[0], T[1]}, {T[1], T[2]}, {T[2], T[0]}};
   for (const auto& side : sides) {
     OV_TRY(d, div_f64(s * cross2(side[0], side[1], I), math_dist2(side[0], side[1])));
-    OV_TRY(ratio, div_f64(std::fabs(d - radius), radius));
+    OV_TRY(ratio, div_f64(past_slack(std::fabs(d - r), slack), r));
     OV_TRY_OK(charge_steps(9 + 2 + 1));
     worst = max_or_nan({worst, ratio});
   }
@@ -548,18 +573,29 @@ PyResult angle_between_lines(const PyValue& a1_, const PyValue& b1_, const PyVal
                              const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
   OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
-  // Cross and dot of the directions (b1, -a1) and (b2, -a2).
-  double cross = (l1.a * l2.b) - (l2.a * l1.b);
-  double dot = (l1.a * l2.a) + (l1.b * l2.b);
+  // Cross and dot of the directions (b1, -a1) and (b2, -a2), each line's normal first scaled
+  // by a power of two to within 1 (the angle is the same): the products stay in the doubles.
+  const double k1 = unit_scale(std::max(std::fabs(l1.a), std::fabs(l1.b)));
+  const double k2 = unit_scale(std::max(std::fabs(l2.a), std::fabs(l2.b)));
+  const double a1 = l1.a * k1, b1 = l1.b * k1, a2 = l2.a * k2, b2 = l2.b * k2;
+  double cross = (a1 * b2) - (a2 * b1);
+  double dot = (a1 * a2) + (b1 * b2);
   OV_TRY_OK(charge_steps(6));
   return result_dict({{"angle", f(math_degrees(std::atan2(std::fabs(cross), std::fabs(dot))))}});
 }
 
 PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(a1, in_f64(inputs, "a1"));
-  OV_TRY(b1, in_f64(inputs, "b1"));
-  OV_TRY(a2, in_f64(inputs, "a2"));
-  OV_TRY(b2, in_f64(inputs, "b2"));
+  OV_TRY(a1_, in_f64(inputs, "a1"));
+  OV_TRY(b1_, in_f64(inputs, "b1"));
+  OV_TRY(a2_, in_f64(inputs, "a2"));
+  OV_TRY(b2_, in_f64(inputs, "b2"));
+  // The normals as unit vectors, each by hypot and then a division, so no product leaves the
+  // doubles at any magnitude of the coefficients.
+  const double n1 = math_hypot2(a1_, b1_), n2 = math_hypot2(a2_, b2_);
+  OV_TRY(a1, div_f64(a1_, n1));
+  OV_TRY(b1, div_f64(b1_, n1));
+  OV_TRY(a2, div_f64(a2_, n2));
+  OV_TRY(b2, div_f64(b2_, n2));
   double norm1 = math_hypot2(a1, b1), norm2 = math_hypot2(a2, b2);
   OV_TRY(s, div_f64(std::fabs((a1 * b2) - (a2 * b1)), norm1 * norm2));
   OV_TRY(c, div_f64(std::fabs((a1 * a2) + (b1 * b2)), norm1 * norm2));

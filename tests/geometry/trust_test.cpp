@@ -263,8 +263,6 @@ TEST(Trust, SkewLinesAtEveryScale) {
 
 TEST(Trust, HugeCirclesAreRefusedInWords) {
   const testing::SolveRow rows[] = {
-      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5e155,"x2":8e155,"y2":0,"r2":5e155}})",
-       "INVALID_INPUT", "Intersection of two circles: the numbers are too large or too small to compute with."},
       {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5e155,"a":1,"b":0,"c":-3e155}})",
        "INVALID_INPUT", "Intersection of a line and a circle: the numbers are too large or too small to compute with."},
   };
