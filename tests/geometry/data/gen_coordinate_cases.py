@@ -115,13 +115,14 @@ def check_circle_circle_intersection(i, o):
 def barycentric_coordinates(px, py, points):
     A, B, C = parse_triangle(points)
     px, py = require_finite(px, "px"), require_finite(py, "py")
-    P = (px, py)
+    fr = Frame([A, B, C, (px, py)], A)
+    A, B, C, P = fr.local(A), fr.local(B), fr.local(C), fr.local((px, py))
     area = cross2(A, B, C)
     return {"l1": cross2(P, B, C) / area + 0.0, "l2": cross2(A, P, C) / area + 0.0, "l3": cross2(A, B, P) / area + 0.0}
 
 def check_barycentric_coordinates(i, o):
     A, B, C = parse_points(i["points"], "points", 3, 3)
-    scale = max(1.0, max_abs_coord([A, B, C]), abs(i["px"]), abs(i["py"]))
+    scale = max(max_abs_coord([A, B, C]), abs(i["px"]), abs(i["py"]))
     x = o["l1"] * A[0] + o["l2"] * B[0] + o["l3"] * C[0]
     y = o["l1"] * A[1] + o["l2"] * B[1] + o["l3"] * C[1]
     e_sum = abs(o["l1"] + o["l2"] + o["l3"] - 1) / max(1.0, abs(o["l1"]) + abs(o["l2"]) + abs(o["l3"]))
@@ -272,49 +273,74 @@ def check_tangent_from_point(i, o):
 
 def triangle_coordinates(points):
     A, B, C = parse_triangle(points)
-    s = polygon_area_signed([A, B, C])
-    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    K = abs(s)
+    fr = Frame([A, B, C], A)
+    b_, c_, a_ = fr.local(B), fr.local(C), (0.0, 0.0)
+    a, b, c = math.dist(b_, c_), math.dist(a_, c_), math.dist(a_, b_)
+    K = abs(b_[0] * c_[1] - c_[0] * b_[1]) / 2
     def angle_at(opp, s1, s2):
         return math.degrees(math.atan2(4 * K, (s1 * s1) + (s2 * s2) - (opp * opp)))
-    return {"area": K, "perimeter": (a + b) + c, "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
+    return {"area": fr.length(fr.length(K)), "perimeter": fr.length((a + b) + c),
+            "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
             "angle_A": angle_at(a, b, c), "angle_B": angle_at(b, a, c), "angle_C": angle_at(c, a, b)}
 
 def check_triangle_coordinates(i, o):
-    A, B, C = parse_points(i["points"], "points", 3, 3)
+    tri = parse_points(i["points"], "points", 3, 3)
+    fr = Frame(tri, tri[0])
+    A, B, C = [fr.local(p) for p in tri]
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    sA, sB = math.sin(math.radians(o["angle_A"])), math.sin(math.radians(o["angle_B"]))
-    return max_rel_diff((((o["angle_A"] + o["angle_B"]) + o["angle_C"], 180.0),
-                         (2 * o["area"], (b * c) * sA), (a * sB, b * sA), (o["perimeter"], (a + b) + c),
-                         (3 * o["gx"], (A[0] + B[0]) + C[0]), (3 * o["gy"], (A[1] + B[1]) + C[1])))
+    area, perimeter = fr.local_length(fr.local_length(o["area"])), fr.local_length(o["perimeter"])
+    eps = 2.0 ** -52
+    terms = [(B[0] - A[0]) * (A[1] + B[1]), (C[0] - B[0]) * (B[1] + C[1]), (A[0] - C[0]) * (C[1] + A[1])]
+    twice = abs((terms[0] + terms[1]) + terms[2])
+    twice_slack = 4 * eps * ((abs(terms[0]) + abs(terms[1])) + abs(terms[2]))
+    worst = nanmax(abs(((o["angle_A"] + o["angle_B"]) + o["angle_C"]) - 180.0) / 180.0,
+                   past_slack(abs(2 * area - twice), twice_slack) / twice,
+                   abs(perimeter - ((a + b) + c)) / ((a + b) + c))
+    for angle, opp, s1, s2 in ((o["angle_A"], a, b, c), (o["angle_B"], b, a, c), (o["angle_C"], c, a, b)):
+        t, bc = math.radians(angle), s1 * s2
+        law = ((s1 * s1) + (s2 * s2)) - (opp * opp)
+        law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp))
+        worst = nanmax(worst, past_slack(abs(twice - bc * math.sin(t)), twice_slack) / bc,
+                       past_slack(abs(2 * bc * math.cos(t) - law), law_slack) / (2 * bc))
+    sx = abs(tri[0][0]) + abs(tri[1][0]) + abs(tri[2][0])
+    sy = abs(tri[0][1]) + abs(tri[1][1]) + abs(tri[2][1])
+    size = max(sx, sy)
+    return nanmax(worst, abs(3 * o["gx"] - ((tri[0][0] + tri[1][0]) + tri[2][0])) / size,
+                  abs(3 * o["gy"] - ((tri[0][1] + tri[1][1]) + tri[2][1])) / size)
 
 def triangle_orthocenter(points):
     A, B, C = parse_triangle(points)
-    bx, by, cx, cy = B[0] - A[0], B[1] - A[1], C[0] - A[0], C[1] - A[1]
+    fr = Frame([A, B, C], A)
+    (bx, by), (cx, cy) = fr.local(B), fr.local(C)
     a1, b1, a2, b2 = cx - bx, cy - by, cx, cy
     c2 = (bx * cx) + (by * cy)
     det = (a1 * b2) - (b1 * a2)
     dx, dy = ((-b1) * c2) / det, (a1 * c2) / det
     s = max_abs_coord([A, B, C])
-    return {"hx": snap_zero(A[0] + dx, s), "hy": snap_zero(A[1] + dy, s)}
+    hx, hy = fr.glob((dx, dy))
+    return {"hx": snap_zero(hx, s), "hy": snap_zero(hy, s)}
 
 def check_triangle_orthocenter(i, o):
-    A, B, C = parse_points(i["points"], "points", 3, 3)
-    H = (o["hx"], o["hy"])
+    tri = parse_points(i["points"], "points", 3, 3)
+    H0 = (o["hx"], o["hy"])
+    fr = Frame(tri + [H0], tri[0])
+    A, B, C = [fr.local(p) for p in tri]
+    H = fr.local(H0)
+    slack = fr.local_length(point_rounding(H0))
     L = max(math.dist(A, B), math.dist(B, C), math.dist(A, C))
     worst = 0.0
     for P, Q, R in ((A, B, C), (B, C, A), (C, A, B)):
         dot = ((H[0] - P[0]) * (R[0] - Q[0])) + ((H[1] - P[1]) * (R[1] - Q[1]))
-        worst = nanmax(worst, abs(dot) / (L * max(L, math.dist(H, P))))
-    xa, ya = to_fraction(A[0]), to_fraction(A[1])
-    bx, by = to_fraction(B[0]) - xa, to_fraction(B[1]) - ya
-    qx, qy = to_fraction(C[0]) - xa, to_fraction(C[1]) - ya
+        worst = nanmax(worst, past_slack(abs(dot), slack * math.dist(R, Q)) / (L * max(L, math.dist(H, P))))
+    xa, ya = to_fraction(tri[0][0]), to_fraction(tri[0][1])
+    bx, by = to_fraction(tri[1][0]) - xa, to_fraction(tri[1][1]) - ya
+    qx, qy = to_fraction(tri[2][0]) - xa, to_fraction(tri[2][1]) - ya
     a1, b1, c2 = qx - bx, qy - by, bx * qx + by * qy
     det = a1 * qy - b1 * qx
     if det == 0:
         return worst
     ex, ey = xa - b1 * c2 / det, ya + a1 * c2 / det
-    return nanmax(worst, deviation_from_exact(H, ex, ey, max_abs_coord([A, B, C])))
+    return nanmax(worst, deviation_from_exact(H0, ex, ey, max_abs_coord(tri)))
 
 PARAMS = {
     "circle_line_intersection": ["cx", "cy", "r", "a", "b", "c"],
