@@ -2,6 +2,7 @@
 //
 // [SECTION] Kinds and values
 // [SECTION] Linear equations
+// [SECTION] Dimension words
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
@@ -61,12 +62,6 @@ void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_
 
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
-
-bool fits_list_input(const Json& value, const InputSpec& input) {
-  if (!value.is_array()) return false;
-  const size_t depth = list_depth(value);
-  return input.type == "vector" ? depth == 1 : depth == 2;
-}
 
 // Whether every number of the question carries a unit and the units with a dimension are one
 // and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
@@ -221,6 +216,19 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
     for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
+// [SECTION] Dimension words
+
+void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& n = tokens[i];
+    const Token& d = tokens[i + 1];
+    if (n.kind != TokenKind::Number || d.kind != TokenKind::Word || d.after_space || d.lower != "d") continue;
+    if (n.text != "2" && n.text != "3") continue;
+    if (i + 2 < tokens.size() && !tokens[i + 2].after_space) continue;  // "3d2" is no word
+    state.consumed[i] = state.consumed[i + 1] = 1;
   }
 }
 

@@ -121,6 +121,17 @@ const RuleCase RULES[] = {
      "", "", "points written as pairs are read only by a documented form"},
     {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
      "", "it needs: cx, cy, px, py"},
+    // A list goes only where its length fits: six corners are no triangle's, and a sibling
+    // that cannot hold them is no rival; "3D" names no number; "the x-coordinate of" a point
+    // asks for that output.
+    {"An L-shaped plate has corners (0,0), (4,0), (4,1), (1,1), (1,3), (0,3). Find the x-coordinate of its centroid.",
+     "polygon_centroid", R"({"points":[0,0,4,0,4,1,1,1,1,3,0,3]})", "cx"},
+    {"Find the area of the triangle with vertices (0,0), (4,0), (4,1), (1,1), (1,3), (0,3).", "", "",
+     "1 stated value(s) could not be placed"},
+    {"What is the perimeter of the 3D triangle with vertices (0,0,0), (1,2,2), (3,0,4)?", "triangle_area_3d",
+     R"({"points":[0,0,0,1,2,2,3,0,4]})", "perimeter"},
+    {"Find the y-coordinate of the centroid of the polygon with vertices (0,0), (4,0), (4,2), (0,2).",
+     "polygon_centroid", R"({"points":[0,0,4,0,4,2,0,2]})", "cy"},
     // Points numbered 1, 2 (a segment's ends, a start and a destination): by the way the
     // words run, else in the order of one run; tuples apart and unmarked stay unread.
     {"How far is the point (2, 5) from the segment from (0,0) to (8,0)?", "point_segment_distance",
