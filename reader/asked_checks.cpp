@@ -16,6 +16,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -175,6 +176,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   std::vector<unsigned char> in_equation(tokens.size(), 0);
   for (const LinearEquation& eq : find_linear_equations(tokens))
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
+  for (const ParametricLine& line : find_parametric_lines(tokens))
+    for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;
@@ -232,6 +235,17 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
   }
   for (const std::string& w : verdict_words(*target))
     if (!is_plain_word(w) && code_point_count(w) > 1 && q.contains(w) && !theirs.contains(w)) return true;
+  return false;
+}
+
+// A list this reading took that the sibling's input of the same name cannot hold: six
+// corners are a polygon's, never a triangle's.
+bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
+  for (const auto& [symbol, value] : candidate.inputs) {
+    if (!value.is_json() || !value.json.is_array()) continue;
+    for (const InputSpec& in : sibling.inputs)
+      if (in.symbol == symbol && !fits_list_input(value.json, in)) return true;
+  }
   return false;
 }
 
@@ -316,7 +330,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
                                     return q.contains(w) || says_verb_of(q, w) || (w == "two" && says_two);
                                   }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q);
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);

@@ -164,15 +164,34 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   return std::nullopt;
 }
 
+// "Find the point where the line meets the plane": the one point the outputs give, from its
+// x ("x of the intersection"); none when they give several ("x of the first point").
+std::optional<std::string> the_point(const Procedure& procedure) {
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with("x of the ")) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
 // the answer shows them from the first one's x. "How many points" and "the number of points"
 // ask for their count.
+// A single "point" asks for the one point the outputs give.
 std::optional<std::string> first_of_points(const Procedure& procedure, const std::vector<Token>& tokens) {
   const std::vector<std::string> head = read_asked_words(tokens);
   if (head.empty()) return std::nullopt;
   const std::string& written = head.back();
   const std::string noun = normalize_word(written);
+  if (written == "point") {
+    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on.
+    const size_t start = find_asked_clause(tokens).first;
+    if (start >= tokens.size() || !is_ask_word(tokens[start].lower)) return std::nullopt;
+    return the_point(procedure);
+  }
   if (noun == written || !written.ends_with('s')) return std::nullopt;
   for (const std::string& w : head)
     if (w == "number") return std::nullopt;
@@ -187,6 +206,36 @@ std::optional<std::string> first_of_points(const Procedure& procedure, const std
     if (named == noun || named.ends_with(" " + noun)) return o.symbol;
   }
   return std::nullopt;
+}
+
+// "the x-coordinate of its centroid", "the y coordinate of the foot": the output that gives
+// that axis of the point the qualifier names ("x of the centroid").
+std::optional<std::string> coordinate_of_point(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const PhraseWords phrase = read_asked_phrase(tokens).words;
+  const std::vector<std::string>& head = phrase.head;
+  if (head.empty() || normalize_word(head.back()).find("coordinate") == std::string::npos) return std::nullopt;
+  std::string axis = head.back().substr(0, head.back().find("coordinate"));  // "x-", "x", ""
+  if (!axis.empty() && axis.back() == '-') axis.pop_back();
+  if (axis.empty() && head.size() >= 2) axis = head[head.size() - 2];
+  if (axis != "x" && axis != "y" && axis != "z") return std::nullopt;
+  std::string noun;  // the first noun after "of": "the foot of the perpendicular" names the foot
+  for (const std::string& w : phrase.qualifier)
+    if (!is_stopword(w)) {
+      noun = normalize_word(w);
+      break;
+    }
+  if (noun.empty()) return std::nullopt;
+  const std::string prefix = axis + " of the ";
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with(prefix)) continue;
+    const std::string_view rest = std::string_view(o.meaning).substr(prefix.size());
+    const std::string_view named = rest.substr(0, rest.find(" ("));
+    if (normalize_word(named) != noun && !named.ends_with(" " + noun)) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
 }
 
 WordSet clause_words(const std::vector<Token>& tokens) {
@@ -267,6 +316,7 @@ std::optional<std::string> read_asked_keys(const Procedure& procedure, const std
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
+  if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
   const AskedPhrase asked = read_asked_phrase(tokens);
   std::optional<std::string> named = read_asked_keys(procedure, tokens, asked);
   // A position is a point's coordinates: "where is the triangle" names no position.
