@@ -114,16 +114,35 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
 struct Discriminant {
   int sign;
   double h2 = 0.0;
+  double ox = 0.0, oy = 0.0;  // the foot of the perpendicular less the centre, a S / N2 and b S / N2
 };
 
 template <class N>
-std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v) {
+std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v, int e2) {
   const auto& [a, b, c, cx, cy, r] = v;
   const N N2 = a * a + b * b, S = a * cx + b * cy + c;
   const N D = r * r * N2 - S * S;
   Discriminant out{sgn(D)};
-  if (out.sign > 0 && !nearest_quotient(D, N2, out.h2)) return std::nullopt;
+  if (out.sign > 0 && !nearest_scaled_quotient(D, N2, e2, out.h2)) return std::nullopt;
+  if (out.sign >= 0 && !(nearest_scaled_quotient(a * S, N2, e2 / 2, out.ox) && nearest_scaled_quotient(b * S, N2, e2 / 2, out.oy)))
+    return std::nullopt;
   return out;
+}
+
+// A line and a circle in their own units: the normal (a, b) scaled by a power of two l to
+// within 1, the circle's numbers by k to within 1, so that a x + b y + c = 0 reads
+// (a l) X + (b l) Y + c l k = 0 for X = k x, Y = k y (c times each factor in turn: one
+// factor of both may leave the doubles).
+struct LineCircleUnits {
+  double k, a, b, c, cx, cy, r;
+};
+LineCircleUnits line_circle_units(double a, double b, double c, double cx, double cy, double r,
+                                  std::initializer_list<Pt> more = {}) {
+  const double l = unit_scale(std::max(std::fabs(a), std::fabs(b)));
+  double M = std::max({std::fabs(cx), std::fabs(cy), r});
+  for (const Pt& p : more) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  const double k = unit_scale(M);
+  return {k, a * l, b * l, (c * l) * k, cx * k, cy * k, r * k};
 }
 
 PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
@@ -134,29 +153,35 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   OV_TRY(line, require_line(a_, b_, c_, "line"));
   const double a = line.a, b = line.b, c = line.c;
 
+  // The half chord squared comes in the circle's units k^2, where a radius of 1e155 or 1e-155
+  // stays inside the doubles.
+  const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r);
+  const int e2 = 2 * std::ilogb(u.k);
   const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r},
-                                        [](const auto& v) { return circle_line_discriminant(v); });
+                                        [e2](const auto& v) { return circle_line_discriminant(v, e2); });
   OV_TRY_OK(charge_steps(3 + 7 + 1));
   if (D.sign < 0) return intersection_points({});
 
-  // Foot of the perpendicular from the centre, in doubles.
-  OV_TRY(t, div_f64(a * cx + b * cy + c, a * a + b * b));
-  double fx = cx - a * t;
-  double fy = cy - b * t;
+  // Foot of the perpendicular from the centre, in those units: its step from the centre
+  // exactly (far from the origin the line's value at the centre cancels in doubles).
+  const double n2 = u.a * u.a + u.b * u.b;
+  double fx = u.cx - D.ox;
+  double fy = u.cy - D.oy;
   OV_TRY_OK(charge_steps(8 + 4));
-  if (D.sign == 0) return intersection_points({Pt{fx, fy}});
+  if (D.sign == 0) return intersection_points({Pt{fx / u.k, fy / u.k}});
 
-  // A discriminant beyond the doubles (a radius of 1e155 squares to infinity): the numbers
-  // are out of range, in words, never a NaN that reaches the check as a defect.
   if (!std::isfinite(D.h2)) return unexpected(py_overflow());
   double h = std::sqrt(D.h2);
-  OV_TRY(k, div_f64(h, std::sqrt(a * a + b * b)));
+  OV_TRY(s, div_f64(h, std::sqrt(n2)));
   OV_TRY_OK(charge_steps(1 + 4 + 8));
-  Pt p1{fx - b * k, fy + a * k};
-  Pt p2{fx + b * k, fy - a * k};
+  Pt p1{(fx - u.b * s) / u.k, (fy + u.a * s) / u.k};
+  Pt p2{(fx + u.b * s) / u.k, (fy - u.a * s) / u.k};
   return intersection_points({p1, p2});
 }
 
+// Each reported point on the circle and on the line, and the count against the centre's
+// distance to the line; in the circle's own units (see line_circle_units), relative to the
+// radius, each point's own rounding admitted.
 PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(cx, in_f64(inputs, "cx"));
   OV_TRY(cy, in_f64(inputs, "cy"));
@@ -164,11 +189,14 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   OV_TRY(a, in_f64(inputs, "a"));
   OV_TRY(b, in_f64(inputs, "b"));
   OV_TRY(c, in_f64(inputs, "c"));
-  double norm = math_hypot2(a, b);
-  OV_TRY(d, div_f64(std::fabs(a * cx + b * cy + c), norm));
+  OV_TRY(rep, reported_points(outputs));
+  Pt more[2];
+  for (size_t i = 0; i < rep.pts.size() && i < 2; i++) more[i] = rep.pts[i];
+  const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r, {more[0], more[1]});
+  double norm = math_hypot2(u.a, u.b);
+  OV_TRY(d, div_f64(std::fabs(u.a * u.cx + u.b * u.cy + u.c), norm));
   OV_TRY_OK(charge_steps(5));
 
-  OV_TRY(rep, reported_points(outputs));
   OV_TRY(count_v, dict_get(outputs, "count"));
   OV_TRY(count, py_as_i64(count_v));
   if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
@@ -178,17 +206,19 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   }
   if (count == 0) {
     OV_TRY_OK(charge_steps(3));
-    return f(r * (1 - 1e-12) < d ? 0.0 : 1.0);
+    return f(u.r * (1 - 1e-12) < d ? 0.0 : 1.0);
   }
 
   double worst = 0.0;
   bool first = true;
-  for (const Pt& p : rep.pts) {
-    OV_TRY(on_circle, div_f64(std::fabs(math_dist2(p, Pt{cx, cy}) - r), r));
-    double m = 1.0;
-    for (double v : {std::fabs(p.x), std::fabs(p.y), r})
-      if (m < v) m = v;
-    OV_TRY(on_line, div_f64(std::fabs(a * p.x + b * p.y + c), norm * m));
+  for (const Pt& p0 : rep.pts) {
+    const Pt p{p0.x * u.k, p0.y * u.k};
+    const double slack = point_rounding(p);
+    OV_TRY(on_circle, div_f64(past_slack(std::fabs(math_dist2(p, Pt{u.cx, u.cy}) - u.r), slack), u.r));
+    // The line's value admits the point's rounding and its own (three terms summed).
+    const double terms = (std::fabs(u.a * p.x) + std::fabs(u.b * p.y)) + std::fabs(u.c);
+    OV_TRY(off_line, div_f64(std::fabs(u.a * p.x + u.b * p.y + u.c), norm));
+    OV_TRY(on_line, div_f64(past_slack(off_line, 2 * slack + 0x1p-50 * terms / norm), u.r));
     OV_TRY_OK(charge_steps(2 + 6 + 3 + 1));
     double e = max_or_nan({on_circle, on_line});
     worst = first ? e : max_or_nan({worst, e});
@@ -196,7 +226,7 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   }
   OV_TRY_OK(charge_steps(rep.pts.size() - 1));  // max over the points
   if (count == 1) {
-    OV_TRY(tangent, div_f64(std::fabs(d - r), r));
+    OV_TRY(tangent, div_f64(std::fabs(d - u.r), u.r));
     OV_TRY_OK(charge_steps(3));
     return f(max_or_nan({worst, tangent}));
   }
@@ -327,7 +357,10 @@ PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const P
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
-  const Pt A = tri[0], B = tri[1], C = tri[2], P{px, py};
+  // In the figure's own units (see Frame): the cross products neither underflow nor overflow.
+  const Pt with_p[4] = {tri[0], tri[1], tri[2], Pt{px, py}};
+  const Frame fr = frame_of(with_p, tri[0]);
+  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), P = fr.local(Pt{px, py});
   double area = cross2(A, B, C);
   OV_TRY(l1, div_f64(cross2(P, B, C), area));
   OV_TRY(l2, div_f64(cross2(A, P, C), area));
@@ -342,8 +375,8 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
   OV_TRY(px, in_f64(inputs, "px"));
   OV_TRY(py, in_f64(inputs, "py"));
   OV_TRY(mac, max_abs_coord(tri));
-  double scale = 1.0;
-  for (double v : {mac, std::fabs(px), std::fabs(py)})
+  double scale = mac;  // the figure's size alone, never an absolute floor
+  for (double v : {std::fabs(px), std::fabs(py)})
     if (scale < v) scale = v;
   OV_TRY(l1, dict_f64(outputs, "l1"));
   OV_TRY(l2, dict_f64(outputs, "l2"));
@@ -697,9 +730,13 @@ PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs)
 PyResult triangle_coordinates(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   const Pt A = tri[0], B = tri[1], C = tri[2];
-  OV_TRY(s, polygon_area_signed(tri));
-  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
-  double K = std::fabs(s);
+  // Sides, area and angles in the triangle's own units about A (see Frame): far from the
+  // origin the area no longer cancels (a right triangle at 1e8 read as area 0, angles
+  // 180, 0, 0), and no square leaves the doubles at any magnitude.
+  const Frame fr = frame_of(tri, A);
+  const Pt b_ = fr.local(B), c_ = fr.local(C), a_{};
+  double a = math_dist2(b_, c_), b = math_dist2(a_, c_), c = math_dist2(a_, b_);
+  double K = std::fabs(b_.x * c_.y - c_.x * b_.y) / 2;
   // The interior angle between side1 and side2, opposite `opposite`, in degrees.
   auto angle_at = [K](double opposite, double side1, double side2) {
     double t = 4 * K;
@@ -708,8 +745,8 @@ PyResult triangle_coordinates(const PyValue& points) {
     return math_degrees(std::atan2(t, v));
   };
   OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 6));
-  return result_dict({{"area", f(K)},
-                      {"perimeter", f((a + b) + c)},
+  return result_dict({{"area", f(fr.length(fr.length(K)))},
+                      {"perimeter", f(fr.length((a + b) + c))},
                       {"gx", f(((A.x + B.x) + C.x) / 3)},
                       {"gy", f(((A.y + B.y) + C.y) / 3)},
                       {"angle_A", f(angle_at(a, b, c))},
@@ -717,26 +754,47 @@ PyResult triangle_coordinates(const PyValue& points) {
                       {"angle_C", f(angle_at(c, a, b))}});
 }
 
+// Each angle against the sides by its sine (twice the area is b c sin A) and its cosine (the
+// law of cosines), so no angle near 90 or near 0 escapes; the area by the trapezoid rule; all
+// in the triangle's own units (see Frame), relative to the figure, each comparison admitting
+// the rounding of the sums it compares.
 PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
+  const Frame fr = frame_of(tri, tri[0]);
+  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]);
   double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
   OV_TRY(angle_A, dict_f64(outputs, "angle_A"));
   OV_TRY(angle_B, dict_f64(outputs, "angle_B"));
   OV_TRY(angle_C, dict_f64(outputs, "angle_C"));
-  OV_TRY(area, dict_f64(outputs, "area"));
-  OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
+  OV_TRY(area_, dict_f64(outputs, "area"));
+  OV_TRY(perimeter_, dict_f64(outputs, "perimeter"));
   OV_TRY(gx, dict_f64(outputs, "gx"));
   OV_TRY(gy, dict_f64(outputs, "gy"));
-  double sinA = std::sin(math_radians(angle_A)), sinB = std::sin(math_radians(angle_B));
+  const double area = fr.local_length(fr.local_length(area_)), perimeter = fr.local_length(perimeter_);
   OV_TRY_OK(charge_steps(15 + 6 * 4 + 5));
-  return f(max_rel_diff({{(angle_A + angle_B) + angle_C, 180.0},
-                         {2 * area, (b * c) * sinA},
-                         {a * sinB, b * sinA},
-                         {perimeter, (a + b) + c},
-                         {3 * gx, (A.x + B.x) + C.x},
-                         {3 * gy, (A.y + B.y) + C.y}}));
+  constexpr double eps = 0x1p-52;
+  const double terms[3] = {(B.x - A.x) * (A.y + B.y), (C.x - B.x) * (B.y + C.y), (A.x - C.x) * (C.y + A.y)};
+  const double twice = std::fabs((terms[0] + terms[1]) + terms[2]);
+  const double twice_slack = 4 * eps * ((std::fabs(terms[0]) + std::fabs(terms[1])) + std::fabs(terms[2]));
+  double worst = max_or_nan({std::fabs(((angle_A + angle_B) + angle_C) - 180.0) / 180.0,
+                             past_slack(std::fabs(2 * area - twice), twice_slack) / twice,
+                             std::fabs(perimeter - ((a + b) + c)) / ((a + b) + c)});
+  // (angle, opposite side, the sides beside it)
+  const double at[3][4] = {{angle_A, a, b, c}, {angle_B, b, a, c}, {angle_C, c, a, b}};
+  for (const auto& [angle, opp, s1, s2] : at) {
+    const double t = math_radians(angle), bc = s1 * s2;
+    const double law = ((s1 * s1) + (s2 * s2)) - (opp * opp);
+    const double law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp));
+    worst = max_or_nan({worst, past_slack(std::fabs(twice - bc * std::sin(t)), twice_slack) / bc,
+                        past_slack(std::fabs(2 * bc * std::cos(t) - law), law_slack) / (2 * bc)});
+  }
+  const double sx = std::fabs(tri[0].x) + std::fabs(tri[1].x) + std::fabs(tri[2].x);
+  const double sy = std::fabs(tri[0].y) + std::fabs(tri[1].y) + std::fabs(tri[2].y);
+  const double size = std::max(sx, sy);
+  worst = max_or_nan({worst, std::fabs(3 * gx - ((tri[0].x + tri[1].x) + tri[2].x)) / size,
+                      std::fabs(3 * gy - ((tri[0].y + tri[1].y) + tri[2].y)) / size});
+  return f(worst);
 }
 
 // =========================================================================================
@@ -745,9 +803,12 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
 
 PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
-  // Relative to A the altitude through A passes through the origin.
-  double bx = B.x - A.x, by = B.y - A.y, cx = C.x - A.x, cy = C.y - A.y;
+  const Pt A = tri[0];
+  // Relative to A the altitude through A passes through the origin; in the triangle's own
+  // units (see Frame) the products stay in the doubles at any magnitude.
+  const Frame fr = frame_of(tri, A);
+  const Pt B = fr.local(tri[1]), C = fr.local(tri[2]);
+  double bx = B.x, by = B.y, cx = C.x, cy = C.y;
   double a1 = cx - bx, b1 = cy - by, a2 = cx, b2 = cy;
   double c2 = (bx * cx) + (by * cy);
   double det = (a1 * b2) - (b1 * a2);
@@ -756,19 +817,24 @@ PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4));
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(1));
-  OV_TRY(hx, snap_zero(A.x + dx, s));
+  const Pt H = fr.global(Pt{dx, dy});
+  OV_TRY(hx, snap_zero(H.x, s));
   OV_TRY_OK(charge_steps(1));
-  OV_TRY(hy, snap_zero(A.y + dy, s));
+  OV_TRY(hy, snap_zero(H.y, s));
   return result_dict({{"hx", f(hx)}, {"hy", f(hy)}});
 }
 
 PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
   OV_TRY(hx, dict_f64(outputs, "hx"));
   OV_TRY(hy, dict_f64(outputs, "hy"));
-  const Pt H{hx, hy};
+  // In the triangle's own units about its first vertex (see Frame), the reported point's own
+  // rounding admitted along each altitude's direction.
+  const Pt with_h[4] = {tri[0], tri[1], tri[2], Pt{hx, hy}};
+  const Frame fr = frame_of(with_h, tri[0]);
+  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), H = fr.local(Pt{hx, hy});
+  const double slack = fr.local_length(point_rounding(Pt{hx, hy}));
   double L = math_dist2(A, B);
   for (double v : {math_dist2(B, C), math_dist2(A, C)})
     if (L < v) L = v;
@@ -779,21 +845,21 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
     double dot = ((H.x - P.x) * (R.x - Q.x)) + ((H.y - P.y) * (R.y - Q.y));
     double hp = math_dist2(H, P);
     double m = L < hp ? hp : L;
-    OV_TRY(r, div_f64(std::fabs(dot), L * m));
+    OV_TRY(r, div_f64(past_slack(std::fabs(dot), slack * math_dist2(R, Q)), L * m));
     OV_TRY_OK(charge_steps(7 + 1 + 2 + 1));
     worst = max_or_nan({worst, r});
   }
   OV_TRY_OK(charge_steps(2));
   // The orthocentre against the exact one of the written vertices (see deviation_from_exact).
-  Rational xa = to_fraction(A.x), ya = to_fraction(A.y);
-  Rational bx = to_fraction(B.x) - xa, by = to_fraction(B.y) - ya;
-  Rational qx = to_fraction(C.x) - xa, qy = to_fraction(C.y) - ya;
+  Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
+  Rational bx = to_fraction(tri[1].x) - xa, by = to_fraction(tri[1].y) - ya;
+  Rational qx = to_fraction(tri[2].x) - xa, qy = to_fraction(tri[2].y) - ya;
   Rational a1 = qx - bx, b1 = qy - by, c2 = bx * qx + by * qy;
   Rational det = a1 * qy - b1 * qx;
   if (sgn(det) == 0) return f(worst);
   Rational ex = xa - b1 * c2 / det, ey = ya + a1 * c2 / det;
   OV_TRY(s, max_abs_coord(tri));
-  return f(max_or_nan({worst, deviation_from_exact(H, ex, ey, s)}));
+  return f(max_or_nan({worst, deviation_from_exact(Pt{hx, hy}, ex, ey, s)}));
 }
 
 }  // namespace

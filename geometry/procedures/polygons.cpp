@@ -49,7 +49,10 @@ PyResult polygon_area(const PyValue& points_) {
   OV_TRY(s, shoelace_area(pts));
   OV_TRY(perimeter, path_length(pts, true));
   OV_TRY_OK(charge_steps(1));
-  return result_dict({{"area", f(std::fabs(s))},
+  // An area below the doubles' normal range (a square of side 1e-305) is refused as out of
+  // range, never shown as 0 with an orientation read from it.
+  OV_TRY(area, normal_measure(std::fabs(s)));
+  return result_dict({{"area", f(area)},
                       {"perimeter", f(perimeter)},
                       {"orientation", py_str_from(0 < s ? "counterclockwise" : "clockwise")}});
 }

@@ -184,7 +184,7 @@ def polygon_area(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
     s = relative_area_signed(pts)
-    return {"area": abs(s), "perimeter": path_length(pts, True),
+    return {"area": normal_measure(abs(s)), "perimeter": path_length(pts, True),
             "orientation": "counterclockwise" if 0 < s else "clockwise"}
 
 def check_polygon_area(i, o):
