@@ -21,8 +21,8 @@ void BM_BuildFigures(benchmark::State& state, const std::string& request_text) {
   const ov::Json request = *ov::json_parse(request_text);
   size_t figures = 0;
   for (auto _ : state) {
-    ov::solve_request(model, request_text);  // the compute before; its answer is reused
-    figures = ov::figures_of_request(model, request, frozen_clock).size();
+    // The compute before, whose answer the figures are drawn from.
+    figures = ov::solve_with_figures(model, ov::Json(request), frozen_clock).figures.size();
     benchmark::DoNotOptimize(figures);
   }
   state.counters["figures"] = static_cast<double>(figures);
@@ -31,8 +31,7 @@ void BM_BuildFigures(benchmark::State& state, const std::string& request_text) {
 void BM_RenderFigure(benchmark::State& state) {
   const ov::Model& model = ov::geometry_model();
   const std::string request = R"({"key":"circle_measures","inputs":{"radius":"3"},"target":null})";
-  ov::solve_request(model, request);
-  const std::string svg = ov::figures_of_request(model, *ov::json_parse(request), frozen_clock).at(0).svg;
+  const std::string svg = ov::solve_with_figures(model, *ov::json_parse(request), frozen_clock).figures.at(0).svg;
   ov::render_figure(svg, false, 2.0f);  // fonts load once per process, outside the timing
   for (auto _ : state) benchmark::DoNotOptimize(ov::render_figure(svg, false, 2.0f));
 }

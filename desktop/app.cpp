@@ -297,7 +297,7 @@ bool apply_worker_message(App& app, UiContext& ctx, WorkerMessage message) {
           if (m.serial != app.compute_serial) return false;
           page->busy = false;
           page->result = std::move(m.result);
-          page->request_text = std::move(m.request);
+          page->request = std::move(m.request);
           page->figures = upload_figure_textures(ctx, std::move(m.figures));
           page->figures_dark = m.dark;
           page->result_serial = m.serial;

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -152,7 +153,9 @@ Json typed_input_value(std::string_view text, std::string_view input_type) {
 }
 
 ComputeRequest build_compute_request(const InputForm& form) {
-  Json inputs = Json::object();
+  Request request;
+  request.key = form.key;
+  request.target = form.target;
   Json explain_inputs = Json::object();
   for (const InputRow& row : form.rows) {
     if (form.target && row.symbol == *form.target) continue;
@@ -173,17 +176,18 @@ ComputeRequest build_compute_request(const InputForm& form) {
     if (!row.kind_unit.empty() && row.kind_unit != "1") unit = std::string(trim_ascii_space(row.unit));
     std::string sent(value);
     if (!unit.empty()) sent += " " + unit;
-    inputs.set(row.symbol, Json(std::move(sent)));
+    // A symbol given twice keeps its first place and its last value.
+    auto same = [&](const auto& entry) { return entry.first == row.symbol; };
+    if (auto at = std::find_if(request.inputs.begin(), request.inputs.end(), same); at != request.inputs.end())
+      at->second = InputValue::of_text(std::move(sent));
+    else
+      request.inputs.emplace_back(row.symbol, InputValue::of_text(std::move(sent)));
     Json entry = Json::object();
     entry.set("value", typed_input_value(value, row.type));
     entry.set("unit", Json(unit));
     explain_inputs.set(row.symbol, std::move(entry));
   }
-  Json request = Json::object();
-  request.set("key", Json(form.key));
-  request.set("inputs", std::move(inputs));
-  request.set("target", form.target ? Json(*form.target) : Json());
-  return ComputeRequest{json_write(request), std::move(explain_inputs)};
+  return ComputeRequest{std::move(request), std::move(explain_inputs)};
 }
 
 // ---- Reading the answer -----------------------------------------------------------------------
@@ -196,35 +200,20 @@ struct RawRow {
   std::string unit;
 };
 
-const std::string* string_member(const Json& obj, std::string_view key) {
-  const Json* m = obj.find(key);
-  return m && m->is_string() ? &m->as_string() : nullptr;
-}
-
-std::vector<RawRow> raw_rows(const Json& answer, const InputForm& form) {
+// The answer's values, or its single value named by its target (else the form's target).
+std::vector<RawRow> raw_rows(const Answer& answer, const InputForm& form) {
   std::vector<RawRow> rows;
-  const Json* values = answer.find("values");
-  if (values && values->is_array() && values->size() > 0) {
-    for (const Json& item : values->items()) {
-      RawRow row;
-      if (item.is_array()) {
-        const JsonArray& parts = item.items();
-        if (!parts.empty() && parts[0].is_string()) row.name = parts[0].as_string();
-        if (parts.size() >= 2) row.value = parts[1];
-        if (parts.size() >= 3 && parts[2].is_string()) row.unit = parts[2].as_string();
-      }
-      rows.push_back(std::move(row));
-    }
+  if (!answer.values.empty()) {
+    for (const OutputValue& v : answer.values) rows.push_back(RawRow{v.symbol, v.value, v.unit});
     return rows;
   }
-  const Json* value = answer.find("value");
-  if (value && !value->is_null()) {
+  if (answer.value && std::isfinite(*answer.value)) {
     RawRow row;
-    if (const std::string* t = string_member(answer, "target")) row.name = *t;
+    if (answer.target) row.name = *answer.target;
     else if (form.target) row.name = *form.target;
     else row.name = "value";
-    row.value = *value;
-    if (const std::string* u = string_member(answer, "unit")) row.unit = *u;
+    row.value = answer_number_json(*answer.value);
+    row.unit = answer.unit.value_or(std::string());
     rows.push_back(std::move(row));
   }
   return rows;
@@ -259,17 +248,12 @@ std::string row_meaning(std::string_view name, const InputForm& form, const CapD
 
 }  // namespace
 
-ComputeResult read_compute_answer(std::string_view answer_text, const InputForm& form,
-                                  const Json& explain_inputs, const CapData* cap,
-                                  const Explain* explain) {
-  Expected<Json, JsonError> parsed = json_parse(answer_text);
-  Json answer = parsed ? std::move(*parsed) : Json();  // unreadable text: every member missing
-
+ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, const Json& explain_inputs,
+                                  const CapData* cap, const Explain* explain) {
   ComputeResult result;
-  const std::string* outcome = string_member(answer, "outcome");
-  result.outcome = outcome ? *outcome : "INTERNAL_ERROR";
-  result.solved = result.outcome == "SOLVED";
-  if (const std::string* m = string_member(answer, "message")) result.message = *m;
+  result.outcome = answer.outcome;
+  result.solved = answer.outcome == SOLVED;
+  result.message = answer.message;
   if (!result.solved) return result;
 
   std::vector<RawRow> raws = raw_rows(answer, form);
@@ -283,19 +267,11 @@ ComputeResult read_compute_answer(std::string_view answer_text, const InputForm&
     result.rows.push_back(std::move(row));
   }
 
-  const std::string* name = string_member(answer, "name");
-  const std::string* equation = string_member(answer, "equation");
-  std::string name_text = name ? *name : std::string();
-  if (equation && !equation->empty() && *equation != name_text)
-    result.name_line = name_text + ": " + *equation;
+  if (!answer.equation.empty() && answer.equation != answer.name)
+    result.name_line = answer.name + ": " + answer.equation;
   else
-    result.name_line = name_text;
-
-  const Json* assumptions = answer.find("assumptions");
-  if (assumptions && assumptions->is_array()) {
-    for (const Json& a : assumptions->items())
-      if (a.is_string()) result.assumptions.push_back(a.as_string());
-  }
+    result.name_line = answer.name;
+  result.assumptions = answer.assumptions;
 
   if (explain) {
     Json outputs = Json::object();
@@ -320,13 +296,13 @@ ComputeResult read_compute_answer(std::string_view answer_text, const InputForm&
   return result;
 }
 
-std::pair<ComputeResult, std::string> run_compute(const ModelEntry& entry, const InputForm& form) {
+Computation run_compute(const ModelEntry& entry, const InputForm& form) {
   // Built (on first use) before the clock starts: building the model is not the solve's time.
   const Model& model = entry.accessor();
   ComputeRequest request = build_compute_request(form);
 
   auto start = std::chrono::steady_clock::now();
-  std::string answer = solve_request(model, request.text);
+  MeteredAnswer solved = solve_metered(model, request.request);
   auto stop = std::chrono::steady_clock::now();
 
   const CapData* cap = nullptr;
@@ -336,12 +312,16 @@ std::pair<ComputeResult, std::string> run_compute(const ModelEntry& entry, const
     cap = doc.find_cap(form.key);
     explain = doc.find_explain(form.key);
   }
-  ComputeResult result = read_compute_answer(answer, form, request.explain_inputs, cap, explain);
+  Computation done;
+  done.result = read_compute_answer(solved.answer, form, request.explain_inputs, cap, explain);
   if (stop > start) {
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count();
-    result.elapsed_ms = (static_cast<double>(ns % 1000000000) / 1e9 + static_cast<double>(ns / 1000000000)) * 1000.0;
+    done.result.elapsed_ms =
+        (static_cast<double>(ns % 1000000000) / 1e9 + static_cast<double>(ns / 1000000000)) * 1000.0;
   }
-  return {std::move(result), std::move(request.text)};
+  done.request = std::move(request.request);
+  done.solved = std::move(solved);
+  return done;
 }
 
 ComputeResult stopped_unexpectedly_result() {
@@ -405,16 +385,16 @@ ComputedMessage computed_message(const ComputeJob& job) {
   msg.serial = job.serial;
   msg.dark = job.dark;
   try {
-    std::pair<ComputeResult, std::string> done = run_compute(job.model_entry, job.form);
-    msg.result = std::move(done.first);
-    msg.request = std::move(done.second);
-    // On this thread right after the solve, so the figures reuse its answer.
-    if (msg.result.solved)
-      msg.figures = make_figures(job.model_entry.accessor(), msg.request, job.dark, FIGURE_SCALE);
+    Computation done = run_compute(job.model_entry, job.form);
+    if (done.result.solved)
+      msg.figures = make_figures(job.model_entry.accessor(), figure_request(done.request), done.solved, job.dark,
+                                 FIGURE_SCALE);
+    msg.result = std::move(done.result);
+    msg.request = std::move(done.request);
   } catch (...) {
     // Whatever escaped is dropped with its description; the page shows a plain failure.
     msg.result = stopped_unexpectedly_result();
-    msg.request.clear();
+    msg.request.reset();
     msg.figures.clear();
   }
   return msg;

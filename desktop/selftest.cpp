@@ -117,9 +117,9 @@ CapabilityRun run_capability(const SelfTestRoads& roads, const ModelEntry& entry
       run.end = CapabilityRun::End::NoForm;
       return run;
     }
-    auto [result, request] = roads.compute(entry, *form);
-    if (result.solved && roads.figures) run.figures = roads.figures(entry, request);
-    run.result = std::move(result);
+    Computation done = roads.compute(entry, *form);
+    if (done.result.solved && roads.figures) run.figures = roads.figures(entry, done);
+    run.result = std::move(done.result);
     run.end = CapabilityRun::End::Computed;
   } catch (...) {
     g_failure_handler.load()(key, current_failure_text());
@@ -471,8 +471,8 @@ SelfTestSetup program_selftest_setup() {
   setup.roads.form = [](std::string_view id) { return build_input_form(id); };
   setup.roads.compute = [](const ModelEntry& entry, const InputForm& form) { return run_compute(entry, form); };
   // The light theme at one raster pixel per SVG unit: drawn only to see that it can be.
-  setup.roads.figures = [](const ModelEntry& entry, std::string_view request) {
-    return make_figures(entry.accessor(), request, false, 1.0f);
+  setup.roads.figures = [](const ModelEntry& entry, const Computation& done) {
+    return make_figures(entry.accessor(), figure_request(done.request), done.solved, false, 1.0f);
   };
   setup.ask = &run_ask;
   setup.processors = std::thread::hardware_concurrency();

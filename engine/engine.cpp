@@ -413,62 +413,16 @@ Answer solve(const Model& model, std::string_view key, const InputList& inputs,
 
 namespace {
 
-thread_local std::optional<LastAnswer> LAST_ANSWER;
-
-// The inputs of a request, the text of each string member of an "inputs" object moved out of
-// the request rather than copied (a long text then costs its memory once); give_back_texts
-// returns them, for a request read again afterwards.
-InputList take_request_inputs(Json& request) {
-  Json* in = request.find("inputs");
-  if (!in || !in->is_object()) return request_inputs(request);
-  InputList inputs;
-  inputs.reserve(in->members().size());
-  for (auto& [name, value] : in->members())
-    inputs.emplace_back(name, value.is_string() ? InputValue::of_text(value.release_text()) : input_value_from_json(value));
-  return inputs;
-}
-
-void give_back_texts(Json& request, InputList& inputs) {
-  Json* in = request.find("inputs");
-  if (!in || !in->is_object()) return;
-  size_t k = 0;
-  for (auto& member : in->members()) {
-    Json& value = member.second;
-    if (value.is_string()) value = Json(std::move(inputs[k].second.text));
-    ++k;
-  }
-}
-
-std::string answer_request(const Model& model, std::string_view request) {
-  // Gone before this request takes any memory (a long request's answer holds its text), and
-  // gone as well when this one ends without an answer (its memory ran out).
-  LAST_ANSWER.reset();
-  auto parsed = json_parse(request);
+std::string answer_request(const Model& model, std::string_view text) {
+  auto parsed = json_parse(text);
   if (!parsed) {
     Json out = Json::object();
     out.set("outcome", Json(UNRECOGNIZED_FORMAT));
     out.set("message", Json("not a JSON request: " + parsed.error().description()));
     return json_write(out);
   }
-  Json& root = *parsed;
-
-  InputList inputs = take_request_inputs(root);
-
-  std::string key;
-  if (const Json* k = root.find("key"); k && k->is_string()) key = k->as_string();
-  std::optional<std::string> target;
-  if (const Json* t = root.find("target"); t && t->is_string()) target = t->as_string();
-
-  const uint64_t before = work_steps();
-  Answer answer = solve(model, key, inputs, target);
-  const uint64_t steps = work_steps() - before;
-  std::string text = answer_to_json(answer);
-  // The answer is done with once written: it moves into the thread's last answer whole.
-  if (answer.outcome == SOLVED) {
-    give_back_texts(root, inputs);
-    LAST_ANSWER = LastAnswer{std::move(answer), request_cache_key(root), steps};
-  }
-  return text;
+  const Request request = read_request(std::move(*parsed));
+  return answer_to_json(solve(model, request));
 }
 
 }  // namespace
@@ -500,22 +454,41 @@ InputList request_inputs(const Json& request, size_t limit) {
   return inputs;
 }
 
-std::string request_cache_key(const Json& request) {
-  // The text of the array [key, inputs, target], written member by member.
-  std::string out;
-  out.reserve(128);
-  out += '[';
-  for (std::string_view member : {"key", "inputs", "target"}) {
-    if (member != "key") out += ',';
-    const Json* m = request.find(member);
-    if (m) json_write_to(out, *m);
-    else out += "null";
+Request read_request(Json&& request) {
+  Request r;
+  if (const Json* k = request.find("key"); k && k->is_string()) r.key = k->as_string();
+  if (const Json* t = request.find("target"); t && t->is_string()) r.target = t->as_string();
+  Json* in = request.find("inputs");
+  if (!in || !in->is_object()) {
+    r.inputs = request_inputs(request);
+    return r;
   }
-  out += ']';
-  return out;
+  r.inputs.reserve(in->members().size());
+  for (auto& [name, value] : in->members())
+    r.inputs.emplace_back(name, value.is_string() ? InputValue::of_text(value.release_text()) : input_value_from_json(value));
+  return r;
 }
 
-const LastAnswer* last_answer() { return LAST_ANSWER ? &*LAST_ANSWER : nullptr; }
+Answer solve(const Model& model, const Request& request) {
+  try {
+    return solve(model, request.key, request.inputs, request.target);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out within this request: the request gets the error answer, the program
+    // and its other requests go on.
+    return internal_error_answer();
+  }
+}
+
+MeteredAnswer solve_metered(const Model& model, const Request& request, uint64_t step_limit) {
+  const uint64_t before = work_steps();
+  clear_work_limit_hit();
+  // Saturating: an unlimited solve leaves the limit where nothing reaches it.
+  set_work_limit(before > UINT64_MAX - step_limit ? UINT64_MAX : before + step_limit);
+  Answer answer = solve(model, request);
+  set_work_limit(UINT64_MAX);
+  const bool hit = take_work_limit_hit();
+  return MeteredAnswer{std::move(answer), work_steps() - before, hit};
+}
 
 std::string solve_request(const Model& model, std::string_view request) {
   try {

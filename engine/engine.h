@@ -18,28 +18,42 @@
 
 namespace ov {
 
+// A request for one capability: its key, the inputs as supplied, and the quantity to solve
+// for (a formula capability's target; the procedure path ignores it).
+struct Request {
+  std::string key;
+  InputList inputs;
+  std::optional<std::string> target;
+};
+
 // A request written as JSON text ({"key", "inputs", "target"}) to the answer's JSON text.
-// Never fails: a text that is not JSON is answered UNRECOGNIZED_FORMAT. A request that reads
-// replaces the calling thread's last answer (below).
+// Never fails: a text that is not JSON is answered UNRECOGNIZED_FORMAT.
 std::string solve_request(const Model& model, std::string_view request);
+
+// The request of a JSON request object: a "key" or "target" that is not a string reads as
+// absent, the inputs as `request_inputs` reads them. The texts of the inputs are moved out of
+// `request` rather than copied (a long text then costs its memory once).
+Request read_request(Json&& request);
 
 // The inputs of a request object: "inputs" as an object (member order) or as [name, value]
 // pairs (a name that is not a string reads as empty, a missing value as null); at most `limit`.
 InputList request_inputs(const Json& request, size_t limit = SIZE_MAX);
 
-// The compact JSON text of [key, inputs, target] of a request object (a missing member as
-// null): what tells a later request on the same thread that it asks for the same answer.
-std::string request_cache_key(const Json& request);
-
-// The calling thread's last SOLVED answer of solve_request, with its request's cache key and
-// the work steps its solve took, so that the figures asked for right after reuse it.
-struct LastAnswer {
+// An answer with the runtime work its solve took: `steps` counted on the calling thread, and
+// whether the solve ran into its step limit (its answer is then the refusal that limit made).
+struct MeteredAnswer {
   Answer answer;
-  std::string key;
   uint64_t steps = 0;
+  bool limit_hit = false;
 };
-// Null when the thread's last request read was not SOLVED, or it made none.
-const LastAnswer* last_answer();
+
+// The typed entry: `solve` of the request's parts. Never throws for want of memory: a request
+// whose memory ran out is answered INTERNAL_ERROR.
+Answer solve(const Model& model, const Request& request);
+
+// `solve` allowed at most `step_limit` runtime work steps; the thread's limit is lifted again
+// afterwards. What callers that spend a budget of work (the figures' sweeps) solve through.
+MeteredAnswer solve_metered(const Model& model, const Request& request, uint64_t step_limit = UINT64_MAX);
 
 // The one entry for a request: a procedure of the pack, else a relation of a formula model,
 // else INVALID_INPUT "unknown capability '...'". Always returns an answer.

@@ -8,7 +8,6 @@
 
 #include "base/num.h"
 #include "engine/engine.h"
-#include "runtime/py.h"
 
 namespace ov {
 
@@ -59,11 +58,10 @@ SweepBudget make_budget(const Model& model, const FigureRequest& request, const 
   return b;
 }
 
-std::optional<Answer> resolve_point(SweepBudget& budget, const InputList& inputs) {
+std::optional<Answer> resolve_point(SweepBudget& budget, InputList inputs) {
   budget.last_hit_limit = false;
   if (!budget.would_admit()) return std::nullopt;
   budget.points_attempted += 1;
-  const uint64_t before = work_steps();
   const uint64_t b = budget.base_cost;
   const uint64_t allowance = budget.allowance();
   uint64_t limit;
@@ -72,18 +70,16 @@ std::optional<Answer> resolve_point(SweepBudget& budget, const InputList& inputs
     limit = std::min(std::max(allowance / 8, sat_add(b, b / 2)), remaining);
     if (limit == 0) limit = 1;
   } else {
-    // The base solve of a request without a cached answer: its cost is not known yet, so no
+    // The base solve of a request without its answer: its cost is not known yet, so no
     // allowance can be derived from it. It still runs under a limit, a generous one that any
     // answer the desktop can show stays far below, so that a request no compute preceded
     // (the command-line tool, a stray figure request) cannot run unbounded.
     limit = kBaseSolveLimit;
   }
-  clear_work_limit_hit();
-  set_work_limit(sat_add(before, limit));
-  Answer answer = solve(*budget.model, budget.key, inputs, budget.target);
-  set_work_limit(kMax);
-  const bool hit = take_work_limit_hit();
-  const uint64_t diff = work_steps() - before;
+  MeteredAnswer solved =
+      solve_metered(*budget.model, Request{budget.key, std::move(inputs), budget.target}, limit);
+  const uint64_t diff = solved.steps;
+  const bool hit = solved.limit_hit;
   if (budget.base_known) {
     budget.last_hit_limit = hit;
     budget.steps_used = sat_add(budget.steps_used, diff);
@@ -97,8 +93,8 @@ std::optional<Answer> resolve_point(SweepBudget& budget, const InputList& inputs
     budget.steps_used = budget.base_cost;
     if (hit) return std::nullopt;
   }
-  if (answer.outcome != SOLVED) return std::nullopt;
-  return answer;
+  if (solved.answer.outcome != SOLVED) return std::nullopt;
+  return std::move(solved.answer);
 }
 
 uint64_t points_allowed(const SweepBudget& budget) {

@@ -32,6 +32,14 @@ std::optional<uint64_t> read_budget(const Json& v) {
 
 }  // namespace
 
+FigureRequest figure_request(const Request& request) {
+  FigureRequest r;
+  r.key = request.key;
+  r.inputs.assign(request.inputs.begin(), request.inputs.begin() + std::min(request.inputs.size(), kMaxInputs));
+  r.target = request.target;
+  return r;
+}
+
 FigureRequest read_figure_request(const Json& request) {
   FigureRequest r;
   if (const Json* k = request.find("key"); k && k->is_string()) r.key = k->as_string();
@@ -359,17 +367,17 @@ bool node_names_filter(const SweepPlan& plan, const std::vector<std::string>& no
 
 // [SECTION] Families in order ---------------------------------------------------------------
 
-std::vector<Figure> build_figures_in_order(const Model& model, const FigureRequest& request, const CachedAnswer* cached,
+std::vector<Figure> build_figures_in_order(const Model& model, const FigureRequest& request, const MeteredAnswer* solved,
                                            const FigureClock& clock) {
   FigureRequest req = request;
   if (req.inputs.size() > kMaxInputs) req.inputs.resize(kMaxInputs);
   SweepBudget budget = make_budget(model, req, clock);
 
   std::optional<Answer> base;
-  if (cached && cached->answer.outcome == SOLVED) {
-    base = clone_answer(cached->answer);
+  if (solved && solved->answer.outcome == SOLVED) {
+    base = clone_answer(solved->answer);
     budget.base_known = true;
-    budget.base_cost = std::max<uint64_t>(cached->steps, 2000);
+    budget.base_cost = std::max<uint64_t>(solved->steps, 2000);
   } else {
     base = resolve_point(budget, req.inputs);
     if (!base) return {};
@@ -453,9 +461,9 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
 
 namespace ov {
 
-std::vector<Figure> build_figures(const Model& model, const FigureRequest& request, const CachedAnswer* cached,
+std::vector<Figure> build_figures(const Model& model, const FigureRequest& request, const MeteredAnswer* solved,
                                   const FigureClock& clock) {
-  return figures::build_figures_in_order(model, request, cached, clock);
+  return figures::build_figures_in_order(model, request, solved, clock);
 }
 
 }  // namespace ov

@@ -1,6 +1,6 @@
-// Figures for the page: the figure request read out of a solved computation's request text,
-// the figure builder (reusing the answer the computation just left on this thread), and each
-// figure rasterised for a theme and scale. Runs on worker threads, headless.
+// Figures for the page: the figures of a solved request drawn from its answer, each rasterised
+// for a theme and scale, and the figures of a request given as JSON text with no answer yet.
+// Runs on worker threads, headless.
 #pragma once
 
 #include <memory>
@@ -25,14 +25,23 @@ struct FigureImage {
   std::shared_ptr<const FigureRaster> image;
 };
 
-// The figures of a request text ({"key", "inputs", "target"}, and optionally "budget" and
-// "ms"); empty for a text that is not JSON. A figure that cannot be drawn keeps its place
-// without an image.
-std::vector<FigureImage> make_figures(const Model& model, std::string_view request_text, bool dark, float scale,
-                                      const FigureClock& clock = steady_clock_micros);
+// The figures of a solved request with their rasters: `solved` is the request's own answer
+// with the work its solve took. A figure that cannot be drawn keeps its place without an
+// image.
+std::vector<FigureImage> make_figures(const Model& model, const FigureRequest& request, const MeteredAnswer& solved,
+                                      bool dark, float scale, const FigureClock& clock = steady_clock_micros);
 
-// The builder's figures of a request text without rasters, reusing the thread's last answer
-// when it belongs to this request.
+// A request object ({"key", "inputs", "target"}, and optionally "budget" and "ms") solved,
+// then the builder's figures of its answer without rasters (none unless it is SOLVED): what
+// the page shows, for callers that hold the request as text.
+struct SolvedWithFigures {
+  MeteredAnswer solved;
+  std::vector<Figure> figures;
+};
+SolvedWithFigures solve_with_figures(const Model& model, Json&& request, const FigureClock& clock = steady_clock_micros);
+
+// The builder's figures of a request object without rasters, the request solved first by
+// the builder itself under its generous base limit.
 std::vector<Figure> figures_of_request(const Model& model, const Json& request,
                                        const FigureClock& clock = steady_clock_micros);
 

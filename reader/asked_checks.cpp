@@ -197,6 +197,70 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
 
 // [SECTION] Sibling capabilities
 
+namespace {
+
+// The words of an answer that is one of listed values ("inside / outside / boundary"; "yes /
+// no" of convex): the values and the output's symbol. Such words state a verdict about the
+// given objects and never describe them, unlike "segments" or "lines", which may be either.
+WordSet verdict_words(const OutputSpec& output) {
+  WordSet set;
+  if (output.meaning.find(" / ") == std::string::npos) return set;
+  add_key_words(set, output.meaning);
+  insert_word(set, normalize_word(lower_case(output.symbol)));
+  for (std::string& part : symbol_parts(output.symbol))
+    if (!part.empty()) insert_word(set, std::move(part));
+  return set;
+}
+
+// The question asks for a verdict this reading gives by a word that no result of the
+// sibling has, and the sibling finds nothing the question asks ("Is the point inside the
+// triangle?": a location, never a barycentric weight; "is the pentagon convex?", no hull).
+// A sibling that gives the asked result too stays a doubt: "the area of the triangle" is as
+// much a spherical triangle's.
+bool told_by_result(const Procedure& procedure, const Procedure& sibling, const std::vector<Token>& tokens,
+                    const WordSet& q, const Candidate& candidate) {
+  if (!candidate.target) return false;
+  const OutputSpec* target = find_output(procedure, *candidate.target);
+  if (target == nullptr || find_asked_output(sibling, tokens)) return false;
+  WordSet theirs;
+  for (const OutputSpec& o : sibling.outputs) {
+    add_key_words(theirs, o.meaning);
+    for (std::string& part : symbol_parts(o.symbol))
+      if (!part.empty()) insert_word(theirs, std::move(part));
+  }
+  for (const std::string& w : verdict_words(*target))
+    if (!is_plain_word(w) && code_point_count(w) > 1 && q.contains(w) && !theirs.contains(w)) return true;
+  return false;
+}
+
+// Every content word of a capability's texts: name, topic, keywords, inputs' and outputs'
+// meanings and choices.
+WordSet capability_words(const Procedure& procedure) {
+  WordSet set = choice_words(procedure);
+  add_key_words(set, procedure.name);
+  add_key_words(set, procedure.topic);
+  for (const std::string& k : procedure.keywords) add_key_words(set, k);
+  for (const InputSpec& in : procedure.inputs) add_key_words(set, in.meaning);
+  for (const OutputSpec& o : procedure.outputs) add_key_words(set, o.meaning);
+  return set;
+}
+
+// The question describes a value only this reading takes: a distinctive word of one of its
+// inputs' meanings ("lat/lon" of a spherical triangle's vertices, "sphere" of its radius)
+// that nothing of the sibling says.
+bool told_by_inputs(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q) {
+  const float threshold = distinct_threshold(index.caps.size());
+  const WordSet theirs = capability_words(sibling);
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& w : key_words(in.meaning))
+      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && !theirs.contains(w) &&
+          index.word_weight(w) >= threshold)
+        return true;
+  return false;
+}
+
+}  // namespace
+
 void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& procedures, const Procedure& procedure,
                          const std::vector<Token>& tokens, Candidate& candidate) {
   std::vector<std::string> siblings;
@@ -236,7 +300,9 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
       if (!names_theirs(w)) telling.push_back(w);
     if (telling.empty()) continue;
     std::sort(telling.begin(), telling.end());
-    const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); });
+    const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); }) ||
+                      told_by_result(procedure, *sibling, tokens, q, candidate) ||
+                      told_by_inputs(index, procedure, *sibling, q);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);

@@ -127,6 +127,31 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   return std::nullopt;
 }
 
+// "the intersection points", "the tangency points": a plural noun whose members the outputs
+// give one coordinate at a time ("x of the first point") asks for the points themselves, and
+// the answer shows them from the first one's x. "How many points" and "the number of points"
+// ask for their count.
+std::optional<std::string> first_of_points(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const std::vector<std::string> head = read_asked_words(tokens);
+  if (head.empty()) return std::nullopt;
+  const std::string& written = head.back();
+  const std::string noun = normalize_word(written);
+  if (noun == written || !written.ends_with('s')) return std::nullopt;
+  for (const std::string& w : head)
+    if (w == "number") return std::nullopt;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].lower == "many") return std::nullopt;
+  constexpr std::string_view FIRST = "x of the first ";
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with(FIRST)) continue;
+    const std::string_view rest = std::string_view(o.meaning).substr(FIRST.size());
+    const std::string_view named = rest.substr(0, rest.find(" ("));  // "tangency point (ordered by x)"
+    if (named == noun || named.ends_with(" " + noun)) return o.symbol;
+  }
+  return std::nullopt;
+}
+
 WordSet clause_words(const std::vector<Token>& tokens) {
   const auto [start, end] = find_asked_clause(tokens);
   WordSet clause;
@@ -160,6 +185,7 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
 }  // namespace
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
   const std::vector<std::string> keys = asked_keys(tokens);
   std::optional<std::string> k;
   if (keys.size() == 1) {

@@ -104,15 +104,19 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const std::string answer = ov::solve_request(model, line);
-    auto answer_json = ov::json_parse(answer);
-    const ov::Json* outcome = answer_json ? answer_json->find("outcome") : nullptr;
+    auto request = ov::json_parse(line);
     ov::Json out = ov::Json::object();
-    out.set("outcome", outcome ? *outcome : ov::Json());
     ov::Json figures = ov::Json::array();
-    if (outcome && outcome->is_string() && outcome->as_string() == ov::SOLVED) {
-      auto request = ov::json_parse(line);
-      for (ov::Figure& f : ov::figures_of_request(model, *request)) {
+    if (!request) {
+      out.set("outcome", ov::Json(ov::UNRECOGNIZED_FORMAT));
+      out.set("figures", std::move(figures));
+      std::cout << ov::json_write(out) << '\n' << std::flush;
+      continue;
+    }
+    ov::SolvedWithFigures done = ov::solve_with_figures(model, std::move(*request));
+    out.set("outcome", ov::Json(done.solved.answer.outcome));
+    {
+      for (ov::Figure& f : done.figures) {
         if (!png_dir.empty())
           if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
             if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard)) {

@@ -49,7 +49,7 @@ struct CapabilityPage {
   InputForm form;
   std::vector<ShownFigure> figures;
   std::optional<ComputeResult> result;
-  std::optional<std::string> request_text;
+  std::optional<Request> request;  // the request of the result shown
   const ModelEntry* model_entry = nullptr;
   const CapData* cap_data = nullptr;
   bool figures_dark = false;  // the theme `figures` were drawn for

@@ -18,6 +18,7 @@
 
 #include "base/json.h"
 #include "desktop/internal/data.h"
+#include "engine/engine.h"
 #include "figures/make.h"
 
 namespace ov {
@@ -83,7 +84,7 @@ struct ComputeResult {
 
 // The engine request of a form and the inputs part of its explanation context.
 struct ComputeRequest {
-  std::string text;        // compact JSON {"key", "inputs", "target"}
+  Request request;         // each filled row's value text, with its unit text when the kind has one
   Json explain_inputs;     // {symbol: {"value": typed value, "unit": unit}}
 };
 ComputeRequest build_compute_request(const InputForm& form);
@@ -96,16 +97,23 @@ Json typed_input_value(std::string_view text, std::string_view input_type);
 // meaning declares none or a default that is not a number.
 std::optional<std::string> declared_default(std::string_view meaning);
 
-// Reads the engine's answer text into a result. `cap` and `explain` are the capability's
-// entries in the model document (null when absent or for a model other than geometry).
-ComputeResult read_compute_answer(std::string_view answer_text, const InputForm& form,
-                                  const Json& explain_inputs, const CapData* cap,
-                                  const Explain* explain);
+// Reads the engine's answer into a result. `cap` and `explain` are the capability's entries
+// in the model document (null when absent or for a model other than geometry).
+ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, const Json& explain_inputs,
+                                  const CapData* cap, const Explain* explain);
+
+// One computation: the result the page shows, and the request with the answer it got and the
+// work its solve took, which the figures are drawn from.
+struct Computation {
+  ComputeResult result;
+  Request request;
+  MeteredAnswer solved;
+};
 
 // One computation on the calling thread: the form's request goes to the engine, timed, and
-// the answer comes back as a result together with the request text. Every failure of the
-// engine comes back as the result's outcome; an exception escaping it is the caller's.
-std::pair<ComputeResult, std::string> run_compute(const ModelEntry& entry, const InputForm& form);
+// the answer comes back as a result. Every failure of the engine comes back as the result's
+// outcome; an exception escaping it is the caller's.
+Computation run_compute(const ModelEntry& entry, const InputForm& form);
 
 // The result shown when a computation failed on its worker (or its worker never started).
 ComputeResult stopped_unexpectedly_result();
@@ -120,7 +128,7 @@ inline constexpr float FIGURE_SCALE = 2.0f;
 // What a worker sends after a compute.
 struct ComputedMessage {
   ComputeResult result;
-  std::string request;               // the request text, empty after a failure
+  std::optional<Request> request;    // none after a failure
   std::vector<FigureImage> figures;  // empty unless solved (and figures exist)
   uint64_t serial = 0;
   bool dark = false;

@@ -61,8 +61,8 @@ void record_capability(SelfTestRow& row, std::string_view key, double ms, const 
 // `figures` is empty while the program draws no figures.
 struct SelfTestRoads {
   std::function<std::optional<InputForm>(std::string_view capability_id)> form;
-  std::function<std::pair<ComputeResult, std::string>(const ModelEntry&, const InputForm&)> compute;
-  std::function<std::vector<FigureImage>(const ModelEntry&, std::string_view request)> figures;
+  std::function<Computation(const ModelEntry&, const InputForm&)> compute;
+  std::function<std::vector<FigureImage>(const ModelEntry&, const Computation&)> figures;
 };
 
 // What the workers share. Rows are appended under `mutex`, once per model.

@@ -49,7 +49,7 @@ SweepBudget make_budget(const Model& model, const FigureRequest& request, const 
 SweepBudget make_budget(const Model& model, const FigureRequest& request, FigureClock&& clock) = delete;
 
 // Solves the budget's request with `inputs` when the budget allows; only a SOLVED answer.
-std::optional<Answer> resolve_point(SweepBudget& budget, const InputList& inputs);
+std::optional<Answer> resolve_point(SweepBudget& budget, InputList inputs);
 // How many more points the budget would admit now (a prediction).
 uint64_t points_allowed(const SweepBudget& budget);
 // The inputs with the plan's input set to x, written as the engine reads that input.

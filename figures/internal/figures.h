@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/model.h"
 #include "engine/records.h"
 
@@ -28,12 +29,6 @@ struct Figure {
 using FigureClock = std::function<int64_t()>;
 int64_t steady_clock_micros();
 
-// An answer of this very request, computed just before, with the work steps its solve took.
-struct CachedAnswer {
-  Answer answer;
-  uint64_t steps = 0;
-};
-
 struct FigureRequest {
   std::string key;
   InputList inputs;                    // at most the first 64 are used
@@ -42,10 +37,15 @@ struct FigureRequest {
   std::optional<double> ms;            // the user's compute time; only a positive finite one counts
 };
 
-// Up to 4 figures, in the builder's order; empty when the request is not SOLVED.
+// Up to 4 figures, in the builder's order; empty when the request is not SOLVED. `solved` is
+// the answer of this very request with the work its solve took (the sweeps' allowance is
+// measured in it); without it the builder solves the request first, under a generous limit.
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request,
-                                  const CachedAnswer* cached = nullptr,
+                                  const MeteredAnswer* solved = nullptr,
                                   const FigureClock& clock = steady_clock_micros);
+
+// The figure request of a request solved for the page: no cap on points, no compute time.
+FigureRequest figure_request(const Request& request);
 
 // Reads a figure request from its JSON object: "key", "inputs" (object or [name, value]
 // pairs), "target", "budget" (plain unsigned digits, an optional "+"), "ms".

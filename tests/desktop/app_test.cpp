@@ -60,7 +60,7 @@ class AppTest : public ::testing::Test {
     m.result.outcome = "SOLVED";
     m.result.solved = true;
     m.result.rows.push_back(ResultRow{"x", "x of the point", value, value, ""});
-    m.request = "{\"key\":\"line_intersection\"}";
+    m.request = Request{"line_intersection", {}, std::nullopt};
     m.serial = serial;
     m.dark = false;
     FigureImage f;
@@ -126,7 +126,7 @@ TEST_F(AppTest, AComputeJobSendsItsAnswerBackOverTheChannel) {
   EXPECT_FALSE(page->busy);
   ASSERT_TRUE(page->result);
   EXPECT_FALSE(page->result->outcome.empty());
-  ASSERT_TRUE(page->request_text);
+  ASSERT_TRUE(page->request);
   if (page->result->solved) {
     ASSERT_EQ(page->result->rows.size(), 2u);
     EXPECT_EQ(page->result->rows[0].name, "x");

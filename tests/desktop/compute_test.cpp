@@ -15,6 +15,7 @@
 
 #include "desktop/internal/compute.h"
 #include "desktop/internal/data.h"
+#include "engine/engine.h"
 #include "engine/model.h"
 #include "engine/pack.h"
 #include "engine/records.h"
@@ -257,6 +258,17 @@ TEST(ComputeRequest, TypedValuesForTheExplanation) {
     EXPECT_EQ(json_write(typed_input_value(c.text, c.type)), c.json) << c.text << " as " << c.type;
 }
 
+// A request written as the request objects of the tools are: {"key", "inputs", "target"}.
+std::string request_text(const Request& request) {
+  Json inputs = Json::object();
+  for (const auto& [symbol, value] : request.inputs) inputs.set(symbol, input_value_to_json(value));
+  Json out = Json::object();
+  out.set("key", Json(request.key));
+  out.set("inputs", std::move(inputs));
+  out.set("target", request.target ? Json(*request.target) : Json());
+  return json_write(out);
+}
+
 InputRow row(std::string symbol, std::string kind_unit, std::string value, std::string unit) {
   InputRow r;
   r.symbol = std::move(symbol);
@@ -292,7 +304,7 @@ TEST(ComputeRequest, DeclaredDefaultsOfOptionalInputs) {
   form.rows[1].required = false;
   form.rows[1].meaning = "x of the centre (default 0)";
   ComputeRequest req = build_compute_request(form);
-  EXPECT_EQ(req.text, "{\"key\":\"rotate\",\"inputs\":{\"px\":\"3\"},\"target\":null}");
+  EXPECT_EQ(request_text(req.request), "{\"key\":\"rotate\",\"inputs\":{\"px\":\"3\"},\"target\":null}");
   EXPECT_EQ(json_write(req.explain_inputs), "{\"px\":{\"value\":3,\"unit\":\"\"},\"cx\":{\"value\":0,\"unit\":\"\"}}");
   // A required row left empty stays missing, whatever its meaning says.
   form.rows[1].required = true;
@@ -313,14 +325,14 @@ TEST(ComputeRequest, RowsAreTrimmedFilteredAndUnitsAttached) {
   };
   form.target = "t";
   ComputeRequest req = build_compute_request(form);
-  EXPECT_EQ(req.text, "{\"key\":\"k\",\"inputs\":{\"a\":\"8\",\"b\":\"2 cm\",\"c\":\"3\",\"e\":\"x\"},\"target\":\"t\"}");
+  EXPECT_EQ(request_text(req.request), "{\"key\":\"k\",\"inputs\":{\"a\":\"8\",\"b\":\"2 cm\",\"c\":\"3\",\"e\":\"x\"},\"target\":\"t\"}");
   EXPECT_EQ(json_write(req.explain_inputs),
             "{\"a\":{\"value\":8,\"unit\":\"\"},\"b\":{\"value\":2,\"unit\":\"cm\"},"
             "\"c\":{\"value\":3,\"unit\":\"\"},\"e\":{\"value\":\"x\",\"unit\":\"\"}}");
 
   form.target.reset();
   req = build_compute_request(form);
-  EXPECT_EQ(req.text,
+  EXPECT_EQ(request_text(req.request),
             "{\"key\":\"k\",\"inputs\":{\"a\":\"8\",\"b\":\"2 cm\",\"c\":\"3\",\"t\":\"9\",\"e\":\"x\"},"
             "\"target\":null}");
 }
@@ -344,45 +356,53 @@ CapData answer_cap() {
   return cap;
 }
 
-ComputeResult read(std::string_view answer, const CapData* cap = nullptr, const Explain* ex = nullptr,
+ComputeResult read(const Answer& answer, const CapData* cap = nullptr, const Explain* ex = nullptr,
                    const InputForm& form = answer_form()) {
   return read_compute_answer(answer, form, build_compute_request(form).explain_inputs, cap, ex);
 }
 
-TEST(ComputeAnswer, FailuresAreCopied) {
-  ComputeResult r = read("not json");
-  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
-  EXPECT_EQ(r.message, "");
-  EXPECT_FALSE(r.solved);
+Answer solved_with(std::vector<OutputValue> values) {
+  Answer a = error_answer(SOLVED, "");
+  a.values = std::move(values);
+  return a;
+}
 
-  r = read("{\"message\": \"m.\", \"values\": [[\"y\", 1, \"\"]]}");
+TEST(ComputeAnswer, FailuresAreCopied) {
+  ComputeResult r = read(error_answer(INTERNAL_ERROR, "m."));
   EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
   EXPECT_EQ(r.message, "m.");
+  EXPECT_FALSE(r.solved);
 
-  r = read("{\"outcome\": \"INVALID_INPUT\", \"message\": \"K: bad.\", \"values\": [[\"y\", 1, \"\"]],"
-           " \"name\": \"K\", \"assumptions\": [\"a\"]}");
+  Answer refused = error_answer(INVALID_INPUT, "K: bad.");
+  refused.values = {OutputValue{"y", Json::integer(1), ""}};
+  refused.name = "K";
+  refused.assumptions = {"a"};
+  r = read(refused);
   EXPECT_EQ(r.outcome, "INVALID_INPUT");
   EXPECT_EQ(r.message, "K: bad.");
   EXPECT_FALSE(r.solved);
   EXPECT_TRUE(r.rows.empty());
   EXPECT_TRUE(r.name_line.empty());
   EXPECT_TRUE(r.assumptions.empty());
-
-  r = read("{\"outcome\": \"\", \"message\": 5}");
-  EXPECT_EQ(r.outcome, "");
-  EXPECT_EQ(r.message, "");
 }
 
 TEST(ComputeAnswer, SolvedValuesBecomeRows) {
   CapData cap = answer_cap();
-  ComputeResult r = read(
-      "{\"outcome\": \"SOLVED\", \"message\": \"\", \"values\": ["
-      "[\"y\", 3.14159265, \"1\"], [\"x\", 12, \"cm\"], [\"n\", null, \"\"], [\"b\", true],"
-      " [\"l\", [1, 2.5], \"\"], [\"s\", \"cube\", \"\"], 7, [5, 1], [\"x1\", 4.0, \"\"]],"
-      " \"name\": \"K\", \"equation\": \"y = 2 x\", \"assumptions\": [\"a > 0\", 3, \"b\"]}",
-      &cap);
+  Answer answer = solved_with({
+      {"y", Json::number_text("3.14159265"), "1"},
+      {"x", Json::integer(12), "cm"},
+      {"n", Json(), ""},
+      {"b", Json(true), ""},
+      {"l", *json_parse("[1, 2.5]"), ""},
+      {"s", Json("cube"), ""},
+      {"x1", Json::number_text("4.0"), ""},
+  });
+  answer.name = "K";
+  answer.equation = "y = 2 x";
+  answer.assumptions = {"a > 0", "b"};
+  ComputeResult r = read(answer, &cap);
   ASSERT_TRUE(r.solved);
-  ASSERT_EQ(r.rows.size(), 9u);
+  ASSERT_EQ(r.rows.size(), 7u);
   EXPECT_EQ(r.rows[0].name, "y");
   EXPECT_EQ(r.rows[0].meaning, "y from the document");
   EXPECT_EQ(r.rows[0].text, "3.14159");
@@ -399,12 +419,8 @@ TEST(ComputeAnswer, SolvedValuesBecomeRows) {
   EXPECT_EQ(r.rows[4].full_text, "[1,2.5]");
   EXPECT_EQ(r.rows[5].text, "cube");
   EXPECT_EQ(r.rows[5].full_text, "cube");
-  EXPECT_EQ(r.rows[6].name, "");  // an item that is not an array still gives a row
-  EXPECT_EQ(r.rows[6].text, "none");
-  EXPECT_EQ(r.rows[7].name, "");
-  EXPECT_EQ(r.rows[7].text, "1");
   // An output named like an input is labelled as the output, not as the input.
-  EXPECT_EQ(r.rows[8].meaning, "x of the first point");
+  EXPECT_EQ(r.rows[6].meaning, "x of the first point");
   EXPECT_EQ(r.rows[2].meaning, "");
   EXPECT_EQ(r.name_line, "K: y = 2 x");
   EXPECT_EQ(r.assumptions, (std::vector<std::string>{"a > 0", "b"}));
@@ -413,38 +429,47 @@ TEST(ComputeAnswer, SolvedValuesBecomeRows) {
 TEST(ComputeAnswer, SingleValueAndEmptyAnswers) {
   InputForm targeted = answer_form();
   targeted.target = "x";
+  InputForm plain = answer_form();
+  Answer in_metres = error_answer(SOLVED, "");
+  in_metres.value = 2.5;
+  in_metres.unit = "m";
+  Answer named = error_answer(SOLVED, "");
+  named.value = 2.5;
+  named.target = "z";
+  Answer empty = error_answer(SOLVED, "");
+  empty.name = "K";
+  empty.equation = "K";
+  empty.assumptions = {"a"};
+  Answer infinite = empty;
+  infinite.value = HUGE_VAL;  // written as null: no row
   struct Case {
-    const char* answer;
+    const Answer* answer;
     const InputForm* form;
     const char* row_name;  // nullptr: no row
   };
-  InputForm plain = answer_form();
   const Case cases[] = {
-      {"{\"outcome\": \"SOLVED\", \"value\": 2.5, \"unit\": \"m\"}", &plain, "value"},
-      {"{\"outcome\": \"SOLVED\", \"value\": 2.5, \"unit\": \"m\"}", &targeted, "x"},
-      {"{\"outcome\": \"SOLVED\", \"value\": 2.5, \"target\": \"z\", \"values\": []}", &targeted, "z"},
-      {"{\"outcome\": \"SOLVED\", \"value\": null, \"values\": [], \"name\": \"K\", \"equation\": \"K\","
-       " \"assumptions\": [\"a\"]}",
-       &plain, nullptr},
+      {&in_metres, &plain, "value"}, {&in_metres, &targeted, "x"}, {&named, &targeted, "z"},
+      {&empty, &plain, nullptr},     {&infinite, &plain, nullptr},
   };
   for (const Case& c : cases) {
-    ComputeResult r = read(c.answer, nullptr, nullptr, *c.form);
-    ASSERT_TRUE(r.solved) << c.answer;
+    const std::string text = answer_to_json(*c.answer);
+    ComputeResult r = read(*c.answer, nullptr, nullptr, *c.form);
+    ASSERT_TRUE(r.solved) << text;
     if (!c.row_name) {
-      EXPECT_TRUE(r.rows.empty());
+      EXPECT_TRUE(r.rows.empty()) << text;
       EXPECT_EQ(r.name_line, "K");  // an equation equal to the name is not repeated
       EXPECT_EQ(r.assumptions, std::vector<std::string>{"a"});
       continue;
     }
-    ASSERT_EQ(r.rows.size(), 1u) << c.answer;
+    ASSERT_EQ(r.rows.size(), 1u) << text;
     EXPECT_EQ(r.rows[0].name, c.row_name);
     EXPECT_EQ(r.rows[0].full_text, "2.5");
+    EXPECT_EQ(r.rows[0].unit, c.answer->unit.value_or(""));
   }
 }
 
 TEST(ComputeAnswer, ExplanationTriesStandardThenShort) {
-  const std::string answer =
-      "{\"outcome\": \"SOLVED\", \"values\": [[\"y\", 6.0, \"\"], [\"u\", 2, \"1\"]]}";
+  const Answer answer = solved_with({{"y", Json::number_text("6.0"), ""}, {"u", Json::integer(2), "1"}});
   struct Case {
     std::optional<std::string> standard;
     std::optional<std::string> short_text;
@@ -469,8 +494,10 @@ TEST(ComputeAnswer, ExplanationTriesStandardThenShort) {
 // ---- run_compute on the small model -------------------------------------------------------------
 
 TEST(RunCompute, SolvedRefusedAndMissingInput) {
-  auto [solved, request] = run_compute(kMiniEntry, mini_form(" 3 "));
-  EXPECT_EQ(request, "{\"key\":\"double_it\",\"inputs\":{\"x\":\"3\"},\"target\":null}");
+  Computation done = run_compute(kMiniEntry, mini_form(" 3 "));
+  const ComputeResult& solved = done.result;
+  EXPECT_EQ(request_text(done.request), "{\"key\":\"double_it\",\"inputs\":{\"x\":\"3\"},\"target\":null}");
+  EXPECT_EQ(done.solved.answer.outcome, SOLVED);  // the answer the figures are drawn from
   ASSERT_TRUE(solved.solved) << solved.message;
   EXPECT_EQ(solved.outcome, "SOLVED");
   ASSERT_EQ(solved.rows.size(), 2u);
@@ -484,13 +511,13 @@ TEST(RunCompute, SolvedRefusedAndMissingInput) {
   EXPECT_FALSE(solved.explanation);
   EXPECT_GE(solved.elapsed_ms, 0.0);
 
-  ComputeResult refused = run_compute(kMiniEntry, mini_form("-3")).first;
+  ComputeResult refused = run_compute(kMiniEntry, mini_form("-3")).result;
   EXPECT_EQ(refused.outcome, "INVALID_INPUT");
   EXPECT_EQ(refused.message, "Double a number: x must not be negative.");
   EXPECT_FALSE(refused.solved);
   EXPECT_TRUE(refused.rows.empty());
 
-  ComputeResult missing = run_compute(kMiniEntry, mini_form("  ")).first;
+  ComputeResult missing = run_compute(kMiniEntry, mini_form("  ")).result;
   EXPECT_EQ(missing.outcome, "NEEDS_INPUT");
   EXPECT_FALSE(missing.message.empty());
   EXPECT_FALSE(missing.solved);
@@ -505,7 +532,7 @@ std::optional<InputForm> landed_form(const char* key, std::string* why) {
     return std::nullopt;
   }
   std::optional<InputForm> form = build_input_form(key);
-  ComputeResult probe = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).first;
+  ComputeResult probe = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).result;
   if (probe.outcome == "INTERNAL_ERROR") {
     *why = std::string(key) + " answers INTERNAL_ERROR: its procedure has not landed yet";
     return std::nullopt;
@@ -524,8 +551,9 @@ TEST(RunComputeGeometry, LineIntersection) {
   if (!form) GTEST_SKIP() << why;
   const ModelEntry& geometry = MODELS[GEOMETRY_MODEL_INDEX];
 
-  auto [solved, request] = run_compute(geometry, *form);
-  EXPECT_EQ(request,
+  Computation done = run_compute(geometry, *form);
+  const ComputeResult& solved = done.result;
+  EXPECT_EQ(request_text(done.request),
             "{\"key\":\"line_intersection\",\"inputs\":{\"a1\":\"2\",\"b1\":\"1\",\"c1\":\"-5\","
             "\"a2\":\"1\",\"b2\":\"-1\",\"c2\":\"-1\"},\"target\":null}");
   ASSERT_TRUE(solved.solved) << solved.outcome << " " << solved.message;
@@ -540,14 +568,14 @@ TEST(RunComputeGeometry, LineIntersection) {
   InputForm parallel = *form;
   set_value(parallel, "a2", "4");
   set_value(parallel, "b2", "2");
-  ComputeResult refused = run_compute(geometry, parallel).first;
+  ComputeResult refused = run_compute(geometry, parallel).result;
   EXPECT_EQ(refused.outcome, "INVALID_INPUT");
   EXPECT_NE(refused.message.find("the lines are parallel"), std::string::npos) << refused.message;
   EXPECT_FALSE(refused.explanation);
 
   InputForm missing = *form;
   set_value(missing, "c2", " ");
-  ComputeResult needs = run_compute(geometry, missing).first;
+  ComputeResult needs = run_compute(geometry, missing).result;
   EXPECT_EQ(needs.outcome, "NEEDS_INPUT");
   EXPECT_TRUE(needs.rows.empty());
 }
@@ -559,7 +587,7 @@ TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
     std::string why;
     std::optional<InputForm> form = landed_form(key.c_str(), &why);
     if (!form) continue;
-    ComputeResult r = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).first;
+    ComputeResult r = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).result;
     EXPECT_TRUE(r.solved) << key << ": " << r.outcome << " " << r.message;
     ASSERT_EQ(r.rows.size(), cap.outputs.size()) << key;
     for (size_t i = 0; i < r.rows.size(); ++i) {
@@ -601,7 +629,7 @@ TEST(ComputeWorker, SendsExactlyOneMessagePerJob) {
   EXPECT_EQ(done.serial, 7u);
   EXPECT_TRUE(done.dark);
   EXPECT_TRUE(done.result.solved);
-  EXPECT_FALSE(done.request.empty());
+  EXPECT_TRUE(done.request);
   // A solved answer comes with its figures, drawn for the job's theme.
   ASSERT_FALSE(done.figures.empty());
   for (const FigureImage& f : done.figures) {
@@ -635,7 +663,7 @@ TEST(ComputeWorker, FailureInsideTheJobStillSendsOneMessage) {
   EXPECT_TRUE(done.result.rows.empty());
   EXPECT_FALSE(done.result.explanation);
   EXPECT_EQ(done.result.elapsed_ms, 0.0);
-  EXPECT_TRUE(done.request.empty());
+  EXPECT_FALSE(done.request);
   EXPECT_FALSE(rx.try_recv());
   EXPECT_EQ(repaints.load(), 1);
 }

@@ -98,12 +98,15 @@ SelfTestRoads mini_roads(std::vector<std::string>* ran) {
     f.key = std::string(id);
     return f;
   };
-  roads.compute = [](const ModelEntry&, const InputForm& form) -> std::pair<ComputeResult, std::string> {
+  roads.compute = [](const ModelEntry&, const InputForm& form) -> Computation {
     if (form.key == "boom") throw std::runtime_error("boom");
-    return {result(true, true), form.key};
+    Computation done;
+    done.result = result(true, true);
+    done.request.key = form.key;
+    return done;
   };
-  roads.figures = [](const ModelEntry&, std::string_view request) -> std::vector<FigureImage> {
-    if (request == "drawn") return {figure("sketch", false)};
+  roads.figures = [](const ModelEntry&, const Computation& done) -> std::vector<FigureImage> {
+    if (done.request.key == "drawn") return {figure("sketch", false)};
     return {};
   };
   return roads;
@@ -276,7 +279,7 @@ struct MiniSetup {
     setup.catalog = &catalog;
     setup.document = &mini_document;
     setup.roads = mini_roads(&ran);
-    setup.roads.figures = [](const ModelEntry&, std::string_view) -> std::vector<FigureImage> {
+    setup.roads.figures = [](const ModelEntry&, const Computation&) -> std::vector<FigureImage> {
       return {figure("sketch", true)};
     };
     setup.ask = [](std::string_view) -> std::variant<AskReading, NotRead> {

@@ -46,10 +46,9 @@ inline std::vector<std::string> worked_examples() {
   return lines;
 }
 
-// The figures of a request as the desktop makes them: the answer solved (and cached) first.
+// The figures of a request as the desktop makes them: drawn from the answer solved first.
 inline std::vector<Figure> figures_for(const Model& model, const std::string& request_text) {
-  solve_request(model, request_text);
-  return figures_of_request(model, *json_parse(request_text), frozen_clock);
+  return solve_with_figures(model, *json_parse(request_text), frozen_clock).figures;
 }
 
 // A context built input by input and output by output; the declarations it points to live

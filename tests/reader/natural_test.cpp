@@ -138,6 +138,23 @@ const RuleCase RULES[] = {
     {"A trapezoid has bases 5 and 9 and is 6 high. What is its area?", "trapezoid_measures",
      R"({"a":5.0,"b":9.0,"height":6.0})", "area"},
     {"An annulus has radii 3 and 7. What is its area?", "annulus_area", "", "it needs: outer, inner"},
+    // A sibling is told apart by a verdict only this reading gives ("inside", "convex") or by a
+    // word of the values only it takes ("lat/lon"); one that gives the asked result too, or a
+    // word that only names the given objects ("the lines"), leaves the doubt.
+    {"Is the point (3, 2) inside the triangle (0,0), (6,0), (0,6)?", "point_in_polygon",
+     R"({"px":3.0,"py":2.0,"points":[0,0,6,0,0,6]})", "location"},
+    {"Check whether the pentagon (0,0), (5,0), (6,4), (2,6), (-1,3) is convex.", "polygon_is_convex",
+     R"({"points":[0,0,5,0,6,4,2,6,-1,3]})", "convex"},
+    {"On a sphere of radius 2, a triangle has vertices at lat/lon (0,0), (0,60) and (60,0). What is its area?",
+     "spherical_triangle_area", R"({"points":[0,0,0,60,60,0],"radius":2.0})", "area"},
+    {"area of triangle 0 0, 10 0, 3 7", "triangle_coordinates", "", "which tells this capability from Area and spherical"},
+    {"Where do the lines y = 3x - 2 and y = -x + 6 intersect?", "", "", "tells this capability from Angle between two lines"},
+    // Points asked for where the outputs give them one coordinate at a time: the first one's x;
+    // their number only when the question asks how many.
+    {"Find the intersection points of the circle with centre (2, 3) and radius 5 and the line y = 3.",
+     "circle_line_intersection", R"({"cx":2.0,"cy":3.0,"r":5.0,"a":0.0,"b":1.0,"c":-3.0})", "x1"},
+    {"How many intersection points do the circle with centre (2, 3) and radius 5 and the line y = 3 have?",
+     "circle_line_intersection", R"({"cx":2.0,"cy":3.0,"r":5.0,"a":0.0,"b":1.0,"c":-3.0})", "count"},
     // A number named by part of a compound ("apex angle" for the half-angle) stays in doubt.
     {"Find the solid angle of a cone with apex angle 100 degrees.", "solid_angle_cone", "",
      "say only part of 'half-angle'"},

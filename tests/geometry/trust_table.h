@@ -1,0 +1,19 @@
+// Differential tables of numbers a user can trust: random valid requests in three bands
+// (ordinary, offset far from the origin, scaled by powers of ten) with their exact answers,
+// made once by data/gen_trust_cases.py. One request per line:
+//   request (JSON) | expected outputs (JSON object) | band
+// An expected number ["num", exact, floor] must be shown within 1e-9 of max(|exact|, floor);
+// ["int", n] and ["text", s] exactly; ["null"] as null. Every true output of a row is a
+// normal double or 0, so every row must be SOLVED; a row whose expected outputs are the
+// single member "refused" (["text", message]) must instead be refused with that message.
+#pragma once
+
+#include <string>
+
+namespace ov::testing {
+
+// Sends every row of data/<file> through the engine; fails the calling test on each row
+// answered wrongly, withheld, refused or reported as a defect.
+void expect_trust_table(const std::string& file);
+
+}  // namespace ov::testing
