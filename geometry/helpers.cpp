@@ -360,6 +360,16 @@ bool nearest_quotient(const Rational& n, const Rational& d, double& out, bool* t
   return true;
 }
 
+bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out) {
+  Rational q = n / d;
+  if (e >= 0)
+    mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+  else
+    mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+  out = rational_to_f64(q);
+  return true;
+}
+
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
   // An integral double below 2^53 is its own shortest decimal text: no text to read.
@@ -565,6 +575,31 @@ double round9(double x) {
   return decimal_to_double(std::string_view(buf, rounded - buf));
 }
 
+// ---- Measures at every scale ----
+
+double scaled_product(std::initializer_list<double> factors) {
+  double m = 1.0;
+  long e = 0;
+  for (double x : factors) {
+    int k = 0, j = 0;
+    m = std::frexp(m * std::frexp(x, &k), &j);
+    e += k + j;
+  }
+  // Beyond these the product is 0 or inf anyway; the clamp keeps the exponent an int.
+  return std::ldexp(m, static_cast<int>(std::clamp(e, -4000L, 4000L)));
+}
+
+PyExpected<double> normal_measure(double v) {
+  if (!(std::fabs(v) >= DBL_MIN) || std::isinf(v)) return unexpected(py_overflow());
+  return v;
+}
+
+ScaledSquares scaled_squares(double x, double y, double z, double also) {
+  const double s = unit_scale(std::fmax(std::fmax(std::fabs(x), std::fabs(y)), std::fmax(std::fabs(z), std::fabs(also))));
+  x *= s, y *= s, z *= s, also *= s;
+  return {x * x, y * y, z * z, also * also};
+}
+
 // ---- Check comparisons ----
 
 double rel_diff(double a, double b) {
@@ -603,6 +638,17 @@ namespace {
 double fold_max(double best, double next, bool first) {
   if (std::isnan(best) || std::isnan(next)) return NAN;
   if (first || best < next) return next;
+  return best;
+}
+
+// The largest of diff(got, want) over the pairs (0.0 for none), NaN as soon as one is NaN.
+double max_over_pairs(std::initializer_list<std::pair<double, double>> pairs, double (*diff)(double, double)) {
+  double best = 0.0;
+  bool first = true;
+  for (const auto& [got, want] : pairs) {
+    best = fold_max(best, diff(got, want), first);
+    first = false;
+  }
   return best;
 }
 
@@ -647,14 +693,16 @@ PyResult max_rel_diff(const PyValue& pairs) {
 }
 
 double max_rel_diff(std::initializer_list<std::pair<double, double>> pairs) {
-  double best = 0.0;
-  bool first = true;
-  for (const auto& [got, want] : pairs) {
-    best = fold_max(best, rel_diff(got, want), first);
-    first = false;
-  }
-  return best;
+  return max_over_pairs(pairs, rel_diff);
 }
+
+double rel_err(double a, double b) {
+  const double m = std::fmax(std::fabs(a), std::fabs(b));
+  if (std::isnan(a) || std::isnan(b)) return NAN;
+  return m == 0 ? 0.0 : std::fabs(a - b) / m;
+}
+
+double max_rel_err(std::initializer_list<std::pair<double, double>> pairs) { return max_over_pairs(pairs, rel_err); }
 
 bool outputs_finite(const PyValue& outputs) {
   if (!outputs.is_dict()) return true;
@@ -677,7 +725,23 @@ double unit_scale(double size) {
   if (!(size > 0) || !std::isfinite(size)) return 1.0;
   int e = 0;
   std::frexp(size, &e);
-  return std::ldexp(1.0, -e);
+  return std::ldexp(1.0, std::min(-e, 1023));  // a subnormal size: the largest power, not inf
 }
+
+Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths) {
+  Frame fr;
+  double M = std::max(std::fabs(origin.x), std::fabs(origin.y));
+  for (const Pt& p : points) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  for (double l : lengths) M = std::max(M, std::fabs(l));
+  fr.k0 = unit_scale(M);
+  fr.o = Pt{origin.x * fr.k0, origin.y * fr.k0};
+  double R = 0.0;
+  for (const Pt& p : points) R = std::max({R, std::fabs(p.x * fr.k0 - fr.o.x), std::fabs(p.y * fr.k0 - fr.o.y)});
+  for (double l : lengths) R = std::max(R, std::fabs(l) * fr.k0);
+  fr.k1 = unit_scale(R);
+  return fr;
+}
+
+double point_rounding(Pt p) { return std::max(std::fabs(p.x), std::fabs(p.y)) * 0x1p-52; }
 
 }  // namespace ov

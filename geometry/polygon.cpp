@@ -281,15 +281,15 @@ Rational twice_area_exact(std::span<const Pt> points) {
 PyExpected<double> shoelace_area(std::span<const Pt> points) {
   const size_t n = points.size();
   OV_TRY_OK(charge_steps(5 * n + 1));
-  const Pt o = points[0];
+  // In the polygon's own units (see Frame): a polygon at 1e-305 keeps its area and its sign.
+  const Frame fr = frame_of(points, points[0]);
   std::vector<double> terms(n);
   for (size_t i = 0; i < n; i++) {
-    const Pt p = points[i], q = points[(i + 1) % n];
-    double px = p.x - o.x, py = p.y - o.y, qx = q.x - o.x, qy = q.y - o.y;
-    terms[i] = px * qy - qx * py;
+    const Pt p = fr.local(points[i]), q = fr.local(points[(i + 1) % n]);
+    terms[i] = p.x * q.y - q.x * p.y;
   }
   OV_TRY(s, math_fsum(terms));
-  return s / 2;
+  return fr.length(fr.length(s / 2));
 }
 
 }  // namespace ov

@@ -346,23 +346,23 @@ PyResult rectangle_measures(const PyValue& length_, const PyValue& width_) {
   OV_TRY(length, require_positive(length_, "length"));
   OV_TRY(width, require_positive(width_, "width"));
   OV_TRY_OK(charge_steps(3));
-  return result_dict({{"area", f(length * width)},
+  OV_TRY(area, normal_measure(length * width));
+  return result_dict({{"area", f(area)},
                       {"perimeter", f(2 * (length + width))},
                       {"diagonal", f(math_hypot2(length, width))}});
 }
 
-// The diagonal through its square (Pythagoras without a root).
+// The diagonal through its square (Pythagoras without a root) on the lengths scaled near 1;
+// each measure relative to itself.
 PyResult check_rectangle_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(length, dict_f64(in, "length"));
   OV_TRY(width, dict_f64(in, "width"));
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
   OV_TRY(diagonal, dict_f64(out, "diagonal"));
-  OV_TRY(d2, power(diagonal, 2));
-  OV_TRY(l2, power(length, 2));
-  OV_TRY(w2, power(width, 2));
+  const ScaledSquares sq = scaled_squares(length, width, 0.0, diagonal);
   OV_TRY_OK(charge_steps(4 + 12));
-  return f(max_rel_diff({{area, length * width}, {perimeter, 2 * (length + width)}, {d2, l2 + w2}}));
+  return f(max_rel_err({{area, width * length}, {perimeter, 2 * (length + width)}, {sq.also2, sq.x2 + sq.y2}}));
 }
 
 // =========================================================================================

@@ -406,24 +406,30 @@ PyResult cone_measures(const PyValue& radius, const PyValue& height) {
   OV_TRY(h, require_positive(height, "height"));
   const double l = math_hypot2(r, h);
   OV_TRY_OK(charge_steps(9));
-  return result_dict({{"volume", f((((PI * r) * r) * h) / 3)},
-                      {"slant_height", f(l)},
-                      {"lateral_area", f((PI * r) * l)},
-                      {"total_area", f((PI * r) * (r + l))}});
+  // Products with their exponents apart: a radius of 1e-171 and a height of 1e37 have a
+  // volume of 4e-304, though (pi r) r alone underflows.
+  OV_TRY(volume, normal_measure(scaled_product({PI, r, r, h}) / 3));
+  OV_TRY(lateral, normal_measure(scaled_product({PI, r, l})));
+  OV_TRY(total, normal_measure(scaled_product({PI, r, r + l})));
+  return result_dict(
+      {{"volume", f(volume)}, {"slant_height", f(l)}, {"lateral_area", f(lateral)}, {"total_area", f(total)}});
 }
 
+// The volume and the areas again, each relative to itself; the slant by Pythagoras on the
+// lengths scaled near 1 (their squares neither overflow nor underflow).
 PyResult check_cone_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(r, in_f64(in, "radius"));
   OV_TRY(h, in_f64(in, "height"));
-  OV_TRY(r2, pow_f64(r, 2));
-  OV_TRY(h2, pow_f64(h, 2));
   OV_TRY(V, in_f64(out, "volume"));
   OV_TRY(l, in_f64(out, "slant_height"));
-  OV_TRY(l2, pow_f64(l, 2));
   OV_TRY(L, in_f64(out, "lateral_area"));
   OV_TRY(T, in_f64(out, "total_area"));
+  const ScaledSquares sq = scaled_squares(r, h, 0.0, l);
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_diff({{V * 3, (PI * r2) * h}, {l2, r2 + h2}, {L, (PI * r) * l}, {T, L + PI * r2}}));
+  return f(max_rel_err({{V * 3, scaled_product({r, h, r, PI})},
+                        {sq.also2, sq.x2 + sq.y2},
+                        {L, scaled_product({l, r, PI})},
+                        {T, L + scaled_product({r, r, PI})}}));
 }
 
 // =========================================================================================
@@ -468,11 +474,18 @@ PyResult cuboid_measures(const PyValue& length, const PyValue& width, const PyVa
   OV_TRY(w, require_positive(width, "width"));
   OV_TRY(h, require_positive(height, "height"));
   OV_TRY_OK(charge_steps(13));
-  return result_dict({{"volume", f((l * w) * h)},
-                      {"surface_area", f(2 * ((l * w + l * h) + w * h))},
-                      {"space_diagonal", f(std::sqrt((l * l + w * w) + h * h))}});
+  // The volume with its exponents apart (1e-155 x 6e-170 x 4e25 is 6e-299 though l w
+  // underflows); the diagonal on the lengths scaled near 1, so no square over- or underflows.
+  OV_TRY(volume, normal_measure(scaled_product({l, w, h})));
+  OV_TRY(surface, normal_measure(2 * ((l * w + l * h) + w * h)));
+  const ScaledSquares sq = scaled_squares(l, w, h, 0.0);
+  const double s = unit_scale(std::fmax(std::fmax(l, w), h));
+  OV_TRY(diagonal, normal_measure(std::sqrt((sq.x2 + sq.y2) + sq.z2) / s));
+  return result_dict({{"volume", f(volume)}, {"surface_area", f(surface)}, {"space_diagonal", f(diagonal)}});
 }
 
+// Each measure relative to itself: the volume and the surface in another order, the diagonal
+// squared against the sum of the squares, all of them scaled near 1.
 PyResult check_cuboid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(l, in_f64(in, "length"));
   OV_TRY(w, in_f64(in, "width"));
@@ -480,12 +493,10 @@ PyResult check_cuboid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(V, in_f64(out, "volume"));
   OV_TRY(S, in_f64(out, "surface_area"));
   OV_TRY(d, in_f64(out, "space_diagonal"));
-  OV_TRY(d2, pow_f64(d, 2));
-  OV_TRY(l2, pow_f64(l, 2));
-  OV_TRY(w2, pow_f64(w, 2));
-  OV_TRY(h2, pow_f64(h, 2));
+  const ScaledSquares sq = scaled_squares(l, w, h, d);
   OV_TRY_OK(charge_steps(16));
-  return f(max_rel_diff({{V, (l * w) * h}, {S, 2 * ((l * w + l * h) + w * h)}, {d2, (l2 + w2) + h2}}));
+  return f(max_rel_err(
+      {{V, scaled_product({h, w, l})}, {S, 2 * (l * (w + h) + w * h)}, {sq.also2, (sq.x2 + sq.y2) + sq.z2}}));
 }
 
 // =========================================================================================

@@ -307,28 +307,41 @@ PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& output
 // skew_lines_distance
 // =========================================================================================
 
+// v times the power of two that brings its largest component into [0.5, 1): exact, and the
+// products of such vectors neither overflow nor underflow. `scale` receives the factor.
+Pt3 scaled3(Pt3 v, double& scale) {
+  scale = unit_scale(std::fmax(std::fmax(std::fabs(v.x), std::fabs(v.y)), std::fabs(v.z)));
+  return Pt3{v.x * scale, v.y * scale, v.z * scale};
+}
+
 PyResult skew_lines_distance(const PyValue& p1_, const PyValue& d1_, const PyValue& p2_, const PyValue& d2_) {
   OV_TRY(p1, parse_vec3(p1_, "p1"));
-  OV_TRY(d1, parse_vec3(d1_, "d1"));
+  OV_TRY(d1_raw, parse_vec3(d1_, "d1"));
   OV_TRY(p2, parse_vec3(p2_, "p2"));
-  OV_TRY(d2, parse_vec3(d2_, "d2"));
-  if (is_zero3(d1) || is_zero3(d2)) return unexpected(py_value_error("a direction vector is zero"));
-  const Pt3 w = sub3(p2, p1);
+  OV_TRY(d2_raw, parse_vec3(d2_, "d2"));
+  if (is_zero3(d1_raw) || is_zero3(d2_raw)) return unexpected(py_value_error("a direction vector is zero"));
+  // The distance does not depend on the directions' lengths, and scales with the offset: each
+  // brought near 1 by a power of two (the same double wherever the plain products stayed
+  // normal), so directions of 1e-265 and 1e145 meet without their products leaving the doubles.
+  double s1 = 1, s2 = 1, sw = 1;
+  const Pt3 d1 = scaled3(d1_raw, s1), d2 = scaled3(d2_raw, s2);
+  const Pt3 w = scaled3(sub3(p2, p1), sw);
   OV_TRY_OK(charge_steps(3 + 9));
   // Parallel exactly when the written directions are proportional; the distances are doubles.
-  if (is_zero3(cross3(point3(d1), point3(d2)))) {
+  if (is_zero3(cross3(point3(d1_raw), point3(d2_raw)))) {
     OV_TRY(distance, div_f64(norm3(cross3(w, d1)), norm3(d1)));
     OV_TRY_OK(charge_steps(9 + 5 + 5 + 1));
-    return result_dict({{"distance", f(distance)}, {"parallel", py_str_from("yes")}});
+    return result_dict({{"distance", f(distance / sw)}, {"parallel", py_str_from("yes")}});
   }
   const Pt3 m = cross3(d1, d2);
   OV_TRY(distance, div_f64(std::fabs(dot3(w, m)), norm3(m)));
   OV_TRY_OK(charge_steps(9 + 5 + 5 + 1));
-  return result_dict({{"distance", f(distance)}, {"parallel", py_str_from("no")}});
+  return result_dict({{"distance", f(distance / sw)}, {"parallel", py_str_from("no")}});
 }
 
 // The closest points of the two lines by the normal equations (the route the reported
-// "parallel" names), their distance against the answer on the scale of the two given points.
+// "parallel" names), on the directions and the offset scaled near 1 as the body scales them;
+// their distance against the answer relative to the offset between the given points.
 PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(p1v, dict_get(inputs, "p1"));
@@ -336,12 +349,14 @@ PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs
   OV_TRY(p2v, dict_get(inputs, "p2"));
   OV_TRY(d2v, dict_get(inputs, "d2"));
   OV_TRY(p1, parse_vec3(p1v, "p1"));
-  OV_TRY(d1, parse_vec3(d1v, "d1"));
+  OV_TRY(d1_raw, parse_vec3(d1v, "d1"));
   OV_TRY(p2, parse_vec3(p2v, "p2"));
-  OV_TRY(d2, parse_vec3(d2v, "d2"));
+  OV_TRY(d2_raw, parse_vec3(d2v, "d2"));
   OV_TRY(parallel, dict_get(outputs, "parallel"));
   OV_TRY(distance, dict_f64(outputs, "distance"));
-  const Pt3 w = sub3(p1, p2);
+  double s1 = 1, s2 = 1, sw = 1;
+  const Pt3 d1 = scaled3(d1_raw, s1), d2 = scaled3(d2_raw, s2);
+  const Pt3 w = scaled3(sub3(p1, p2), sw);
   const double a = dot3(d1, d1), b = dot3(d1, d2), c = dot3(d2, d2);
   const double d = dot3(d1, w), e = dot3(d2, w);
   const double den = a * c - b * b;
@@ -356,9 +371,10 @@ PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs
     t = tt;
   }
   const Pt3 r{(w.x + s * d1.x) - t * d2.x, (w.y + s * d1.y) - t * d2.y, (w.z + s * d1.z) - t * d2.z};
-  OV_TRY(residual, div_f64(std::fabs(distance - norm3(r)), py_max(1.0, norm3(w))));
   OV_TRY_OK(charge_steps(60));
-  return f(residual);
+  // The given points coincide: the lines meet there.
+  if (is_zero3(w)) return f(distance == 0 ? 0.0 : 1.0);
+  return f(std::fabs(distance * sw - norm3(r)) / norm3(w));
 }
 
 // =========================================================================================

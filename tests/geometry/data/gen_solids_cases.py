@@ -14,7 +14,7 @@
 # a bearing that rounds to 360 is reported as 0, and a spheroid too flat for its eccentricity
 # to differ from 1 is refused with a clear message.
 import json, math, sys
-from gen_common import (jnum, max_rel_diff, nanmax, parse_points, rel_diff, require_finite, require_positive,
+from gen_common import (jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, require_finite, require_positive,
                         residual_of, round12, run_procedure)
 
 PI = math.pi
@@ -262,14 +262,16 @@ def check_cylinder_measures(i, o):
 def cone_measures(radius, height):
     r, h = require_positive(radius, "radius"), require_positive(height, "height")
     l = math.hypot(r, h)
-    return {"volume": (((PI * r) * r) * h) / 3, "slant_height": l, "lateral_area": (PI * r) * l,
-            "total_area": (PI * r) * (r + l)}
+    return {"volume": normal_measure(scaled_product(PI, r, r, h) / 3), "slant_height": l,
+            "lateral_area": normal_measure(scaled_product(PI, r, l)),
+            "total_area": normal_measure(scaled_product(PI, r, r + l))}
 
 def check_cone_measures(i, o):
-    return max_rel_diff(((o["volume"] * 3, (PI * i["radius"] ** 2) * i["height"]),
-                         (o["slant_height"] ** 2, i["radius"] ** 2 + i["height"] ** 2),
-                         (o["lateral_area"], (PI * i["radius"]) * o["slant_height"]),
-                         (o["total_area"], o["lateral_area"] + PI * i["radius"] ** 2)))
+    r, h = i["radius"], i["height"]
+    r2, h2, l2 = scaled_squares(r, h, o["slant_height"])
+    return max_rel_err(((o["volume"] * 3, scaled_product(r, h, r, PI)), (l2, r2 + h2),
+                        (o["lateral_area"], scaled_product(o["slant_height"], r, PI)),
+                        (o["total_area"], o["lateral_area"] + scaled_product(r, r, PI))))
 
 def frustum_measures(r1, r2, height):
     R, r, h = require_positive(r1, "r1"), require_positive(r2, "r2"), require_positive(height, "height")
@@ -288,13 +290,16 @@ def cuboid_measures(length, width, height):
     l = require_positive(length, "length")
     w = require_positive(width, "width")
     h = require_positive(height, "height")
-    return {"volume": (l * w) * h, "surface_area": 2 * ((l * w + l * h) + w * h),
-            "space_diagonal": math.sqrt((l * l + w * w) + h * h)}
+    l2, w2, h2 = scaled_squares(l, w, h)
+    return {"volume": normal_measure(scaled_product(l, w, h)),
+            "surface_area": normal_measure(2 * ((l * w + l * h) + w * h)),
+            "space_diagonal": normal_measure(math.sqrt((l2 + w2) + h2) / unit_scale(max(l, w, h)))}
 
 def check_cuboid_measures(i, o):
     l, w, h = i["length"], i["width"], i["height"]
-    return max_rel_diff(((o["volume"], (l * w) * h), (o["surface_area"], 2 * ((l * w + l * h) + w * h)),
-                         (o["space_diagonal"] ** 2, (l ** 2 + w ** 2) + h ** 2)))
+    l2, w2, h2, d2 = scaled_squares(l, w, h, o["space_diagonal"])
+    return max_rel_err(((o["volume"], scaled_product(h, w, l)), (o["surface_area"], 2 * (l * (w + h) + w * h)),
+                        (d2, (l2 + w2) + h2)))
 
 PARAMS = {
     "sphere_measures": ["radius"], "spherical_cap": ["radius", "height"], "torus_measures": ["major", "minor"],

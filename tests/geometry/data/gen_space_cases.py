@@ -17,7 +17,7 @@
 import math, sys
 from fractions import Fraction
 
-from gen_common import (max_rel_diff, nanmax, print_case_table, rel_diff, require_finite, residual_of,
+from gen_common import (max_rel_diff, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
                         run_procedure, to_fraction)
 
 PI = 3.141592653589793
@@ -144,20 +144,23 @@ def check_angle_between_planes(i, o):
     r2 = abs(math.sin(th) - norm3(cross3(n1, n2)) / q)
     return nanmax(r1, r2)
 
+def scaled3(v):
+    s = unit_scale(max(abs(x) for x in v))
+    return tuple(x * s for x in v), s
+
 def skew_lines_distance(p1, d1, p2, d2):
     p1, d1, p2, d2 = (tuple(require_finite(float(x), name) for x in v)
                       for v, name in ((p1, "p1"), (d1, "d1"), (p2, "p2"), (d2, "d2")))
     if is_zero3(d1) or is_zero3(d2):
         raise ValueError("a direction vector is zero")
-    w = sub3(p2, p1)
+    (e1, _), (e2, _), (w, sw) = scaled3(d1), scaled3(d2), scaled3(sub3(p2, p1))
     if is_zero3(cross3(point3(d1), point3(d2))):
-        return {"distance": norm3(cross3(w, d1)) / norm3(d1), "parallel": "yes"}
-    m = cross3(d1, d2)
-    return {"distance": abs(dot3(w, m)) / norm3(m), "parallel": "no"}
+        return {"distance": norm3(cross3(w, e1)) / norm3(e1) / sw, "parallel": "yes"}
+    m = cross3(e1, e2)
+    return {"distance": abs(dot3(w, m)) / norm3(m) / sw, "parallel": "no"}
 
 def check_skew_lines_distance(i, o):
-    p1, d1, p2, d2 = (tuple(i[k]) for k in ("p1", "d1", "p2", "d2"))
-    w = sub3(p1, p2)
+    (d1, _), (d2, _), (w, sw) = scaled3(tuple(i["d1"])), scaled3(tuple(i["d2"])), scaled3(sub3(tuple(i["p1"]), tuple(i["p2"])))
     a, b, c = dot3(d1, d1), dot3(d1, d2), dot3(d2, d2)
     d, e = dot3(d1, w), dot3(d2, w)
     den = a * c - b * b
@@ -166,7 +169,9 @@ def check_skew_lines_distance(i, o):
     else:
         s, t = (b * e - c * d) / den, (a * e - b * d) / den
     r = tuple((w[k] + s * d1[k]) - t * d2[k] for k in range(3))
-    return abs(o["distance"] - norm3(r)) / max(1.0, norm3(w))
+    if is_zero3(w):
+        return 0.0 if o["distance"] == 0 else 1.0
+    return abs(o["distance"] * sw - norm3(r)) / norm3(w)
 
 def triangle_area_3d(points):
     A, B, C = parse_points3(points, "points", 3)
