@@ -1469,7 +1469,7 @@ inline const v4d& abs4(v4d& out, const v4d& v) {
 // Whether no three points are collinear, proved by doubles: every exact cross product
 // (b - a) x (c - a) of the decimals lies within E of its double (see circle_keys).
 OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, double E) {
-  v4d limit, ax, ay, bx, by;
+  v4d limit{}, ax{}, ay{}, bx{}, by{};  // each set by splat before use
   splat(limit, 2 * E);
   v4l apart = v4l{-1, -1, -1, -1};
   for (size_t a = 0; a < n; a++)

@@ -355,14 +355,29 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
   for (const CheckRow& row : rows) expect_check_tells(row);
 }
 
-// ---- Circles whose squares leave the doubles: refused in words, never a defect ----
+// ---- Circles whose squares leave the doubles: answered in their own units ----
 
-TEST(Trust, HugeCirclesAreRefusedInWords) {
-  const testing::SolveRow rows[] = {
+TEST(Trust, HugeAndFarCirclesAreAnswered) {
+  const RightRow rows[] = {
       {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5e155,"a":1,"b":0,"c":-3e155}})",
-       "INVALID_INPUT", "Intersection of a line and a circle: the numbers are too large or too small to compute with."},
+       {{"count", 2}, {"x1", 3e155}, {"y1", -4e155}, {"x2", 3e155}, {"y2", 4e155}}, 5e155},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":1,"a":1e-200,"b":0,"c":0}})",
+       {{"count", 2}, {"x1", 0}, {"y1", -1}, {"x2", 0}, {"y2", 1}}, 1},
+      // Far from the origin the line's value at the centre cancelled, and the check withheld.
+      {R"({"key":"circle_line_intersection","inputs":{"cx":1000000000.5,"cy":1000000000.25,"r":5,"a":1,"b":1,"c":-2000000001}})",
+       {{"count", 2}, {"x1", 999999997.0916765}, {"y1", 1000000003.9083235}, {"x2", 1000000004.1583235}, {"y2", 999999996.8416765}},
+       1000000004.2},
   };
-  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+  for (const RightRow& row : rows) expect_right(row);
+  auto line_inputs = floats({{"cx", 1000000000.5}, {"cy", 1000000000.25}, {"r", 5}, {"a", 1}, {"b", 1}, {"c", -2000000001}});
+  auto line_points = [](double x1) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(x1)},
+                               {py_str_from("y1"), py_float(1000000003.9083235)}, {py_str_from("x2"), py_float(1000000004.1583235)},
+                               {py_str_from("y2"), py_float(999999996.8416765)}});
+  };
+  // A point off by a part in a million of the radius.
+  expect_check_tells({"circle_line_intersection", line_inputs, line_points(999999997.0916765),
+                      line_points(999999997.0916765 + 5e-6)});
 }
 
 TEST(Trust, AccurateChecksStillRefuseWrongValues) {
