@@ -16,6 +16,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -235,6 +236,17 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
   return false;
 }
 
+// A list this reading took that the sibling's input of the same name cannot hold: six
+// corners are a polygon's, never a triangle's.
+bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
+  for (const auto& [symbol, value] : candidate.inputs) {
+    if (!value.is_json() || !value.json.is_array()) continue;
+    for (const InputSpec& in : sibling.inputs)
+      if (in.symbol == symbol && !fits_list_input(value.json, in)) return true;
+  }
+  return false;
+}
+
 // Every content word of a capability's texts: name, topic, keywords, inputs' and outputs'
 // meanings and choices.
 WordSet capability_words(const Procedure& procedure) {
@@ -304,7 +316,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
     std::sort(telling.begin(), telling.end());
     const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q);
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);

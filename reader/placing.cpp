@@ -2,6 +2,7 @@
 //
 // [SECTION] Kinds and values
 // [SECTION] Linear equations
+// [SECTION] Dimension words
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
@@ -59,11 +60,8 @@ void store(ReadingState& state, const std::string& symbol, InputValue value) {
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
 
-bool fits_list_input(const Json& value, const InputSpec& input) {
-  if (!value.is_array()) return false;
-  const size_t depth = list_depth(value);
-  return input.type == "vector" ? depth == 1 : depth == 2;
-}
+// Tuples that no rule read into a list or a point.
+constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
 
 // Whether every number of the question carries a unit and the units with a dimension are one
 // and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
@@ -118,6 +116,36 @@ const InputSpec* labelled_input(const Procedure& procedure, std::string_view lab
 }
 
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
+
+// The words that tell one input of a family from another: ordinals, single letters, digits.
+constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "third", "one", "other", "another"};
+
+// An input's meaning without the words that tell it from its like inputs: "first parallel
+// side" and "second parallel side" are both "parallel side".
+std::vector<std::string> family_meaning(const InputSpec& input) {
+  std::vector<std::string> out;
+  for (std::string& w : key_words(input.meaning)) {
+    if (code_point_count(w) <= 1 || std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w) != ORDINAL_WORDS.end())
+      continue;
+    if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+// Whether the symbols name members of one family: single letters in alphabet order (a, b, c)
+// or one stem with the digits 1, 2, 3 (d1, d2).
+bool family_symbols(const std::vector<const InputSpec*>& members) {
+  for (size_t i = 0; i < members.size(); ++i) {
+    const std::string& s = members[i]->symbol;
+    const std::string& first = members[0]->symbol;
+    const bool letter = s.size() == 1 && first.size() == 1 && s[0] == first[0] + static_cast<char>(i);
+    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>('1' + i) &&
+                       first.back() == '1' && s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
+    if (!letter && !digit) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -188,6 +216,19 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
     for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
+// [SECTION] Dimension words
+
+void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& n = tokens[i];
+    const Token& d = tokens[i + 1];
+    if (n.kind != TokenKind::Number || d.kind != TokenKind::Word || d.after_space || d.lower != "d") continue;
+    if (n.text != "2" && n.text != "3") continue;
+    if (i + 2 < tokens.size() && !tokens[i + 2].after_space) continue;  // "3d2" is no word
+    state.consumed[i] = state.consumed[i + 1] = 1;
   }
 }
 
@@ -603,7 +644,7 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
   while (p < tokens.size()) {
     const Token& t = tokens[p];
     if (t.kind == TokenKind::List && !state.consumed[p]) {
-      if (is_tuple(t) && tuples_left >= 2) doubt(state, "points written as pairs are read only by a documented form");
+      if (is_tuple(t) && tuples_left >= 2) doubt(state, std::string(LOOSE_TUPLES));
       if (std::optional<Json> value = parse_number_list(t.text))
         state.found_lists.emplace_back(p, std::move(*value));
       else
@@ -632,6 +673,82 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
   }
 }
 
+namespace {
+
+// Lists of like inputs numbered 1, 2 ("through (0,0,0) with direction (1,2,3) and through
+// (1,1,1) with direction (2,4,6)" into p1, d1, p2, d2): the words before each list pick the
+// family of its input (the points or the directions) by a margin, and a family takes its
+// lists in question order, as many as it has members. The pairs (list, input); none unless
+// every list is placed so.
+std::vector<std::pair<size_t, size_t>> lists_by_family(const std::vector<std::pair<size_t, Json>>& lists,
+                                                       const std::vector<const InputSpec*>& inputs,
+                                                       const std::vector<std::vector<float>>& scores) {
+  std::vector<std::vector<size_t>> families;
+  for (size_t j = 0; j < inputs.size(); ++j) {
+    auto it = std::find_if(families.begin(), families.end(), [&](const std::vector<size_t>& f) {
+      return family_meaning(*inputs[f[0]]) == family_meaning(*inputs[j]);
+    });
+    if (it == families.end()) it = families.insert(families.end(), std::vector<size_t>{});
+    it->push_back(j);
+  }
+  for (const std::vector<size_t>& f : families) {
+    std::vector<const InputSpec*> members;
+    for (size_t j : f) members.push_back(inputs[j]);
+    if (members.size() >= 2 && !family_symbols(members)) return {};
+  }
+  // Each list's family where its words decide by a margin; the undecided ones ("through
+  // (0,0,0)", where the words meet the points and the directions alike) go to the one family
+  // the decided lists leave open, when they fill it exactly.
+  const size_t none = families.size();
+  std::vector<size_t> family_of(scores.size(), none);
+  std::vector<size_t> count(families.size(), 0);
+  size_t undecided = 0;
+  for (size_t l = 0; l < scores.size(); ++l) {
+    size_t best = none;
+    float first = 0.0f, second = 0.0f;
+    for (size_t f = 0; f < families.size(); ++f) {
+      float s = 0.0f;
+      for (size_t j : families[f]) s = std::max(s, scores[l][j]);
+      if (s > first) {
+        second = first, first = s, best = f;
+      } else if (s > second) {
+        second = s;
+      }
+    }
+    if (best != none && first > 1.25f * second) {
+      family_of[l] = best;
+      ++count[best];
+    } else {
+      ++undecided;
+    }
+  }
+  if (undecided > 0) {
+    size_t open = none;
+    for (size_t f = 0; f < families.size(); ++f) {
+      if (count[f] == families[f].size()) continue;
+      if (open != none) return {};
+      open = f;
+    }
+    if (open == none || count[open] + undecided != families[open].size()) return {};
+    for (size_t l = 0; l < scores.size(); ++l)
+      if (family_of[l] == none) family_of[l] = open, ++count[open];
+  }
+  std::vector<size_t> taken(families.size(), 0);
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t l = 0; l < scores.size(); ++l) {
+    const size_t f = family_of[l];
+    if (taken[f] == families[f].size()) return {};
+    const size_t j = families[f][taken[f]++];
+    if (!fits_list_input(lists[l].second, *inputs[j])) return {};
+    pairs.emplace_back(l, j);
+  }
+  for (size_t f = 0; f < families.size(); ++f)
+    if (taken[f] != 0 && taken[f] != families[f].size()) return {};
+  return pairs;
+}
+
+}  // namespace
+
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state) {
   std::vector<const InputSpec*> inputs;
@@ -653,10 +770,13 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
         any_score = any_score || scores[l][j] > 0.0f;
       }
     }
-    const Assignment result = assign_unambiguous(scores, 1.25f);
-    if (result.free_rows.empty() && result.pairs.size() == lists.size()) {
+    Assignment result = assign_unambiguous(scores, 1.25f);
+    if (!result.free_rows.empty() || result.pairs.size() != lists.size()) result.pairs = lists_by_family(lists, inputs, scores);
+    if (!result.pairs.empty()) {
       for (const auto& [l, j] : result.pairs) store(state, inputs[j]->symbol, InputValue::of_json(lists[l].second));
       lists.clear();
+      // Each list went where its words put it: tuples among them are read.
+      std::erase(state.candidate.doubts, std::string(LOOSE_TUPLES));
       return;
     }
     if (any_score) doubt(state, "which list is which is not clear from the words before them");
@@ -743,36 +863,6 @@ void keep_telling_words(const Procedure& procedure, const std::vector<const Inpu
     for (const std::string& w : shared)
       if (std::find(own.begin(), own.end(), w) == own.end()) words[a].erase(w);
   }
-}
-
-// The words that tell one input of a family from another: ordinals, single letters, digits.
-constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "third", "one", "other", "another"};
-
-// An input's meaning without the words that tell it from its like inputs: "first parallel
-// side" and "second parallel side" are both "parallel side".
-std::vector<std::string> family_meaning(const InputSpec& input) {
-  std::vector<std::string> out;
-  for (std::string& w : key_words(input.meaning)) {
-    if (code_point_count(w) <= 1 || std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w) != ORDINAL_WORDS.end())
-      continue;
-    if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    out.push_back(std::move(w));
-  }
-  return out;
-}
-
-// Whether the symbols name members of one family: single letters in alphabet order (a, b, c)
-// or one stem with the digits 1, 2, 3 (d1, d2).
-bool family_symbols(const std::vector<const InputSpec*>& members) {
-  for (size_t i = 0; i < members.size(); ++i) {
-    const std::string& s = members[i]->symbol;
-    const std::string& first = members[0]->symbol;
-    const bool letter = s.size() == 1 && first.size() == 1 && s[0] == first[0] + static_cast<char>(i);
-    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>('1' + i) &&
-                       first.back() == '1' && s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
-    if (!letter && !digit) return false;
-  }
-  return true;
 }
 
 // Like inputs given in one run ("sides 5, 7 and 5", "diagonals 10 and 16"): when the free

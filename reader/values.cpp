@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 
 #include "base/decimal.h"
@@ -203,6 +204,15 @@ size_t list_depth(const Json& v) {
     if (item->size() == 0) break;
   }
   return depth;
+}
+
+bool fits_list_input(const Json& value, const InputSpec& input) {
+  if (!value.is_array()) return false;
+  const size_t depth = list_depth(value);
+  if (input.type != "vector") return depth == 2;
+  if (depth != 1) return false;
+  const uint64_t n = value.size();
+  return (!input.min_length || n >= *input.min_length) && (!input.max_length || n <= *input.max_length);
 }
 
 bool dims_equal(const Unit& a, const Unit& b) { return a.dim == b.dim; }

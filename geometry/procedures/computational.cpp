@@ -1469,7 +1469,7 @@ inline const v4d& abs4(v4d& out, const v4d& v) {
 // Whether no three points are collinear, proved by doubles: every exact cross product
 // (b - a) x (c - a) of the decimals lies within E of its double (see circle_keys).
 OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, double E) {
-  v4d limit, ax, ay, bx, by;
+  v4d limit{}, ax{}, ay{}, bx{}, by{};  // each set by splat before use
   splat(limit, 2 * E);
   v4l apart = v4l{-1, -1, -1, -1};
   for (size_t a = 0; a < n; a++)
@@ -1541,8 +1541,10 @@ OV_VECTOR_CLONES bool keys_apart(const double* t, const double* err, size_t from
   return all_lanes(apart);
 }
 
-// Whether, for every pair a < b, every two keys of the later points are proved apart (see
-// keys_apart): then no four points are concyclic. One pass over all pairs, in one vector
+// Whether, for every pair a < b, every key of a later point has a finite bound and every two
+// of them are proved apart (see keys_apart): then no three points are collinear (a finite
+// bound needs |D| > 4E, and D is the cross product that crosses_apart_from_zero tests against
+// 2E, computed alike) and no four points are concyclic. One pass over all pairs, in one vector
 // clone. A pair's m keys sit in w = m rounded up to whole groups of four lanes, the lanes past
 // the keys holding keys far beyond any finite key with the bound 0 (apart from each other and
 // from every key with a finite bound; a key with an infinite bound is apart from none), and
@@ -1554,7 +1556,7 @@ OV_VECTOR_CLONES bool all_pairs_keys_apart(const SmallCoords& p, size_t n, doubl
   const v4l magnitude = v4l{1, 1, 1, 1} * INT64_MAX;  // every bit but the sign
   v4l apart = v4l{-1, -1, -1, -1};
   for (size_t a = 0; a < n; a++)
-    for (size_t b = a + 1; b + 2 < n; b++) {
+    for (size_t b = a + 1; b + 1 < n; b++) {
       const size_t m = n - b - 1, w = (m + 3) & ~size_t{3};
       circle_keys_inline(p, b + 1, n, a, b, E, t, err);
       for (size_t k = m; k < w; k++) t[k] = 0x1p1000 * static_cast<double>(k + 1), err[k] = 0.0;
@@ -1630,20 +1632,24 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   // exhaustive tests.
   uint64_t steps = 0;
   const double E = cross_error_bound(max_magnitude(pts));
-  if (crosses_apart_from_zero(SmallCoords(pts), n, E)) {
-    steps = 8 * (n * (n - 1) * (n - 2) / 6);
+  const SmallCoords xy(pts);
+  if (all_pairs_keys_apart(xy, n, E)) {
+    // Both tests settled at once, the common case.
+    steps = 8 * (n * (n - 1) * (n - 2) / 6) + 40 * (n * (n - 1) * (n - 2) * (n - 3) / 24);
   } else {
-    ListOrientation orient(pts);
-    if (collinear_triple_in_order(pts, orient, steps)) {
-      OV_TRY_OK(charge_steps(steps));
-      return unexpected(value_error("three points are collinear: not in general position"));
+    if (crosses_apart_from_zero(xy, n, E)) {
+      steps = 8 * (n * (n - 1) * (n - 2) / 6);
+    } else {
+      ListOrientation orient(pts);
+      if (collinear_triple_in_order(pts, orient, steps)) {
+        OV_TRY_OK(charge_steps(steps));
+        return unexpected(value_error("three points are collinear: not in general position"));
+      }
     }
-  }
-  if (all_pairs_keys_apart(SmallCoords(pts), n, E)) {
-    steps += 40 * (n * (n - 1) * (n - 2) * (n - 3) / 24);
-  } else if (concyclic_quadruple_in_order(pts, E, steps)) {
-    OV_TRY_OK(charge_steps(steps));
-    return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
+    if (concyclic_quadruple_in_order(pts, E, steps)) {
+      OV_TRY_OK(charge_steps(steps));
+      return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
+    }
   }
   OV_TRY_OK(charge_steps(steps + 6));
   const int64_t N = static_cast<int64_t>(n), h = static_cast<int64_t>(monotone_hull(pts).size());

@@ -17,6 +17,9 @@ namespace ov {
 // y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
+// "2D" and "3D" name a kind of figure, not a value: their digits are no stated number.
+void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
+
 // 'name = value' and 'name: value' for the capability's inputs.
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);

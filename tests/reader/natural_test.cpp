@@ -121,6 +121,17 @@ const RuleCase RULES[] = {
      "", "", "points written as pairs are read only by a documented form"},
     {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
      "", "it needs: cx, cy, px, py"},
+    // A list goes only where its length fits: six corners are no triangle's, and a sibling
+    // that cannot hold them is no rival; "3D" names no number; "the x-coordinate of" a point
+    // asks for that output.
+    {"An L-shaped plate has corners (0,0), (4,0), (4,1), (1,1), (1,3), (0,3). Find the x-coordinate of its centroid.",
+     "polygon_centroid", R"({"points":[0,0,4,0,4,1,1,1,1,3,0,3]})", "cx"},
+    {"Find the area of the triangle with vertices (0,0), (4,0), (4,1), (1,1), (1,3), (0,3).", "", "",
+     "1 stated value(s) could not be placed"},
+    {"What is the perimeter of the 3D triangle with vertices (0,0,0), (1,2,2), (3,0,4)?", "triangle_area_3d",
+     R"({"points":[0,0,0,1,2,2,3,0,4]})", "perimeter"},
+    {"Find the y-coordinate of the centroid of the polygon with vertices (0,0), (4,0), (4,2), (0,2).",
+     "polygon_centroid", R"({"points":[0,0,4,0,4,2,0,2]})", "cy"},
     // Points numbered 1, 2 (a segment's ends, a start and a destination): by the way the
     // words run, else in the order of one run; tuples apart and unmarked stay unread.
     {"How far is the point (2, 5) from the segment from (0,0) to (8,0)?", "point_segment_distance",
@@ -131,6 +142,17 @@ const RuleCase RULES[] = {
      R"({"lat1":51.5,"lon1":0.0,"lat2":40.7,"lon2":-74.0})", "bearing"},
     {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?", "",
      "", "points written as pairs are read only by a documented form"},
+    // Lists of like inputs (the lines' points, their directions): each list's family by its
+    // words, the undecided ones into the one family left open, in question order within it.
+    {"Are the lines through (0,0,0) with direction (1,2,3) and through (1,1,1) with direction (2,4,6) parallel?",
+     "skew_lines_distance", R"({"p1":[0,0,0],"d1":[1,2,3],"p2":[1,1,1],"d2":[2,4,6]})", "parallel"},
+    {"Find the distance between the line with direction (1,0,0) through (0,0,0) and the line through (0,1,1) with "
+     "direction (0,1,0).",
+     "skew_lines_distance", R"({"p1":[0,0,0],"d1":[1,0,0],"p2":[0,1,1],"d2":[0,1,0]})", "distance"},
+    {"Find the distance between the lines through (0,0,0) and (1,1,1) with directions (1,0,0) and (0,1,0).",
+     "skew_lines_distance", "", "points written as pairs are read only by a documented form"},
+    {"Hausdorff distance between (0,0), (1,0) and (0,2), (2,2)", "hausdorff_distance", "",
+     "points written as pairs are read only by a documented form"},
     // Linear equations into the coefficients of the lines or planes they name, in order; a
     // curve ("0.5x^2") is no line.
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?", "angle_between_lines",
