@@ -176,6 +176,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   std::vector<unsigned char> in_equation(tokens.size(), 0);
   for (const LinearEquation& eq : find_linear_equations(tokens))
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
+  for (const ParametricLine& line : find_parametric_lines(tokens))
+    for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;

@@ -127,15 +127,34 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   return std::nullopt;
 }
 
+// "Find the point where the line meets the plane": the one point the outputs give, from its
+// x ("x of the intersection"); none when they give several ("x of the first point").
+std::optional<std::string> the_point(const Procedure& procedure) {
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with("x of the ")) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
 // the answer shows them from the first one's x. "How many points" and "the number of points"
 // ask for their count.
+// A single "point" asks for the one point the outputs give.
 std::optional<std::string> first_of_points(const Procedure& procedure, const std::vector<Token>& tokens) {
   const std::vector<std::string> head = read_asked_words(tokens);
   if (head.empty()) return std::nullopt;
   const std::string& written = head.back();
   const std::string noun = normalize_word(written);
+  if (written == "point") {
+    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on.
+    const size_t start = find_asked_clause(tokens).first;
+    if (start >= tokens.size() || !is_ask_word(tokens[start].lower)) return std::nullopt;
+    return the_point(procedure);
+  }
   if (noun == written || !written.ends_with('s')) return std::nullopt;
   for (const std::string& w : head)
     if (w == "number") return std::nullopt;

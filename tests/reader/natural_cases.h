@@ -132,7 +132,7 @@ inline const NaturalCase CASES[] = {
     {"Which plane contains the points (2,0,0), (0,3,0) and (0,0,6)? Give its equation.",
      "plane_through_points", "d", -1.60356745147455, nullptr, false},
     {"Find the point where the line (x, y, z) = (0, 0, 0) + t(1, 1, 1) intersects the plane x + y + z = 6.",
-     "line_plane_intersection", "x", 2.0, nullptr, false},
+     "line_plane_intersection", "x", 2.0, nullptr, true},
     {"angle between planes with a1 = 1, b1 = 0, c1 = 0 and a2 = 1, b2 = 1, c2 = 0",
      "angle_between_planes", "angle", 45.0, nullptr, false},
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?",

@@ -153,6 +153,17 @@ const RuleCase RULES[] = {
      "skew_lines_distance", "", "points written as pairs are read only by a documented form"},
     {"Hausdorff distance between (0,0), (1,0) and (0,2), (2,2)", "hausdorff_distance", "",
      "points written as pairs are read only by a documented form"},
+    // A line in parametric form: its point and its direction into the capability's point on
+    // the line and direction of the same size, its signs no telling words; "the point" asked
+    // is the one point the outputs give. A line with no such inputs, or of another size, is
+    // left unread.
+    {"Find the point where the line (x, y, z) = (0, 0, 0) + t(1, 1, 1) intersects the plane x + y + z = 6.",
+     "line_plane_intersection",
+     R"({"x0":0.0,"y0":0.0,"z0":0.0,"dx":1.0,"dy":1.0,"dz":1.0,"a":1.0,"b":1.0,"c":1.0,"d":-6.0})", "x"},
+    {"Find the distance from the line (0, 0, 0) + t(1, 1, 1) to the plane x + y + z = 6.", "point_plane_distance", "",
+     "it needs: px, py, pz"},
+    {"Where does the line (x, y) = (1, 2) + s(3, 4) cross the plane x + y + z = 6?", "line_plane_intersection", "",
+     "it needs: x0, y0, z0, dx, dy, dz"},
     // Linear equations into the coefficients of the lines or planes they name, in order; a
     // curve ("0.5x^2") is no line.
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?", "angle_between_lines",
