@@ -297,6 +297,10 @@ TEST(Trust, PlaneCentresAtEveryScaleAndPlace) {
       {R"({"key":"angle_between_lines","inputs":{"a1":"-9.483e-159","b1":"-5.2016606e-160","c1":"4.3e-185","a2":"4.7992e-218","b2":"3.690273e-216","c2":"3.4e114"}})",
        {{"angle", 86.11524119502505}}, 0},
       {R"({"key":"polygon_area","inputs":{"points":"0 0, 1e-150 0, 1e-150 1e-150, 0 1e-150"}})", {{"area", 1e-300}}, 0},
+      {R"({"key":"segment_intersection","inputs":{"points":"1000000000.1 1000000000.2, 1000000004.3 1000000003.1, 1000000000.2 1000000003.3, 1000000003.7 1000000000.1"}})",
+       {{"x", 1000000002.088724}, {"y", 1000000001.5731666}}, 1000000004.3},
+      {R"({"key":"segment_intersection","inputs":{"points":"1e-200 1e-200, 3e-200 3e-200, 1e-200 3e-200, 3e-200 1e-200"}})",
+       {{"x", 2e-200}, {"y", 2e-200}}, 3e-200},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The orientation of a tiny counterclockwise square, and an area below the doubles refused.
@@ -345,6 +349,17 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
        floats({{"area", 0}, {"perimeter", 3.414213562373095}, {"gx", 100000000.33333333}, {"gy", 100000000.33333333},
                {"angle_A", 180}, {"angle_B", 0}, {"angle_C", 0}})},
       {"triangle_coordinates", right_1e8, tri_coords(90, 45), tri_coords(90.0012, 44.9988)},
+      // A crossing far from the origin off by a part in a million of the segments; one at
+      // 1e-200 shown at an end passed a check with an absolute floor.
+      {"segment_intersection",
+       points({1000000000.1, 1000000000.2, 1000000004.3, 1000000003.1, 1000000000.2, 1000000003.3, 1000000003.7, 1000000000.1}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(1000000002.088724)},
+                           {py_str_from("y"), py_float(1000000001.5731666)}}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(1000000002.088724 + 5e-6)},
+                           {py_str_from("y"), py_float(1000000001.5731666)}})},
+      {"segment_intersection", points({1e-200, 1e-200, 3e-200, 3e-200, 1e-200, 3e-200, 3e-200, 1e-200}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(2e-200)}, {py_str_from("y"), py_float(2e-200)}}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(1e-200)}, {py_str_from("y"), py_float(1e-200)}})},
       // Circles 1e155 apart with a point off by a part in a million.
       {"circle_circle_intersection", floats({{"x1", 0}, {"y1", 0}, {"r1", 5e155}, {"x2", 8e155}, {"y2", 0}, {"r2", 5e155}}),
        py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(4e155)}, {py_str_from("y1"), py_float(-3e155)},
