@@ -134,7 +134,7 @@ inline const NaturalCase CASES[] = {
     {"Find the point where the line (x, y, z) = (0, 0, 0) + t(1, 1, 1) intersects the plane x + y + z = 6.",
      "line_plane_intersection", "x", 2.0, nullptr, true},
     {"angle between planes with a1 = 1, b1 = 0, c1 = 0 and a2 = 1, b2 = 1, c2 = 0",
-     "angle_between_planes", "angle", 45.0, nullptr, false},
+     "angle_between_planes", "angle", 45.0, nullptr, true},
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?",
      "angle_between_lines", "angle", 71.565051177078, nullptr, true},
     {"Where do the lines y = 3x - 2 and y = -x + 6 intersect?",

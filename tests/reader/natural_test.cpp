@@ -242,6 +242,9 @@ const RuleCase RULES[] = {
     {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point", "", "'clockwise'"},
     {"Where is the triangle with sides 3, 4, 5?", "triangle_classify", "", "does not name a result"},
     {"Rotate the point (6, 2) by 180 degrees.", "rotate_point", R"({"px":6.0,"py":2.0,"angle":180.0})", "x"},
+    // A far better incomplete reading that lacks a word the question says is no rival.
+    {"angle between planes with a1 = 1, b1 = 0, c1 = 0 and a2 = 1, b2 = 1, c2 = 0", "angle_between_planes",
+     R"({"a1":1.0,"b1":0.0,"c1":0.0,"a2":1.0,"b2":1.0,"c2":0.0})", "angle"},
 };
 
 TEST(NaturalQuestions, RulesAndTheirGuards) {
