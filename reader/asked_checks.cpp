@@ -420,6 +420,8 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   }
   for (const InputSpec& in : procedure.inputs) add_key_words(e, in.meaning);
   for (const std::string& k : procedure.keywords) add_key_words(e, k);
+  // The capability's own documented questions name what it is of too ("a truncated cone").
+  for (const std::string& q : procedure.questions) add_key_words(e, q);
   for (const std::string& q : phrase.qualifier) {
     for (const std::string& part : dash_parts(q)) {
       if (is_plain_word(part) || e.contains(part)) continue;

@@ -176,7 +176,7 @@ inline const NaturalCase CASES[] = {
     {"Find the volume of a regular prism with 8 sides, side length 2 and height 5.",
      "regular_prism", "volume", 96.5685424949238, nullptr, true},
     {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.",
-     "frustum_measures", "slant_height", 5.0, nullptr, false},
+     "frustum_measures", "slant_height", 5.0, nullptr, true},
     {"What is the volume of a cap of height 3 cut off a sphere with radius 10?",
      "spherical_cap", "volume", 254.469004940773, nullptr, true},
     {"Is a spheroid with equatorial radius 5 and polar radius 4 oblate or prolate?",

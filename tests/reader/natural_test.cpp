@@ -242,6 +242,9 @@ const RuleCase RULES[] = {
     {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point", "", "'clockwise'"},
     {"Where is the triangle with sides 3, 4, 5?", "triangle_classify", "", "does not name a result"},
     {"Rotate the point (6, 2) by 180 degrees.", "rotate_point", R"({"px":6.0,"py":2.0,"angle":180.0})", "x"},
+    // A capability's documented questions name what it is of ("a truncated cone").
+    {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.", "frustum_measures",
+     R"({"r1":7.0,"r2":4.0,"height":4.0})", "slant_height"},
     // A far better incomplete reading that lacks a word the question says is no rival.
     {"angle between planes with a1 = 1, b1 = 0, c1 = 0 and a2 = 1, b2 = 1, c2 = 0", "angle_between_planes",
      R"({"a1":1.0,"b1":0.0,"c1":0.0,"a2":1.0,"b2":1.0,"c2":0.0})", "angle"},
