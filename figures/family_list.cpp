@@ -62,8 +62,8 @@ MaybeBody against_figure(const FigureContext& ctx, const NumberList& x, const st
   widen_with_margin(x_lo, x_hi);
   widen_with_margin(y_lo, y_hi);
   const Axis ax = Axis::horizontal(x_lo, x_hi), ay = Axis::vertical(y_lo, y_hi);
-  const std::string x_label = value_label(ctx.outputs, ValueRef::output(x.output->symbol));
-  const std::string y_label = ys.size() == 1 ? value_label(ctx.outputs, ValueRef::output(ys[0]->output->symbol)) : "Value";
+  const std::string x_label = axis_label(ctx.outputs, ValueRef::output(x.output->symbol));
+  const std::string y_label = ys.size() == 1 ? axis_label(ctx.outputs, ValueRef::output(ys[0]->output->symbol)) : "Value";
   FigureBody out;
   draw_axes(out.body, ax, ay, x_label, y_label, ctx.headline);
   std::vector<std::string> names;
@@ -119,7 +119,7 @@ FigureBody entries_figure(const FigureContext& ctx, const std::vector<NumberList
   if (labels.empty())
     for (size_t i = 1; i <= n; ++i) labels.push_back(std::to_string(i));
   const std::string& unit = f.output->unit;
-  const std::string y_label = kept.size() == 1 ? value_label(ctx.outputs, ValueRef::output(f.output->symbol))
+  const std::string y_label = kept.size() == 1 ? axis_label(ctx.outputs, ValueRef::output(f.output->symbol))
                               : unit.empty() || unit == "1" ? "Value"
                                                             : "Value (" + unit + ")";
   std::vector<std::string> names;

@@ -5,6 +5,7 @@
 // by nearness.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "figures/internal/families.h"
 #include "figures/internal/labels.h"
@@ -109,12 +110,20 @@ MaybeBody roots_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
   std::string& body = out.body;
   draw_axes(body, axes.x, axes.y, "Real part", "Imaginary part", ctx.headline);
   open_clip_group(body);
-  if (unit_circle) {
-    const double ox = axes.x.pixel(0), oy = axes.y.pixel(0);
-    body += "<circle class=\"ovp-c4\" stroke-dasharray=\"5 4\" cx=\"" + f1(ox) + "\" cy=\"" + f1(oy) + "\" r=\"" +
-            f1(std::fabs(axes.x.pixel(1) - ox)) + "\"/>";
-  }
   std::vector<Polyline> curves;
+  if (unit_circle) {
+    const double ox = axes.x.pixel(0), oy = axes.y.pixel(0), r = std::fabs(axes.x.pixel(1) - ox);
+    body += "<circle class=\"ovp-c4\" stroke-dasharray=\"5 4\" cx=\"" + f1(ox) + "\" cy=\"" + f1(oy) + "\" r=\"" +
+            f1(r) + "\"/>";
+    // The root labels keep clear of the circle as of the traces: a polygon of 96 sides is
+    // within 0.06% of the circle's radius.
+    Polyline ring;
+    for (int k = 0; k <= 96; ++k) {
+      const double t = 2 * std::numbers::pi * k / 96;
+      ring.push_back(XY{ox + r * std::cos(t), oy + r * std::sin(t)});
+    }
+    curves.push_back(std::move(ring));
+  }
   for (size_t j = 0; j < traces.size(); ++j) {
     const std::string d = path_data(traces[j], axes.x, axes.y);
     if (!d.empty()) body += "<path class=\"" + series_class("ovp-c", j) + "\" d=\"" + d + "\"/>";

@@ -216,7 +216,7 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
   if (plan.series.empty()) {
     area.y_label = "Value";
   } else if (kept_refs.size() == 1) {
-    std::string label = value_label(base, kept_refs[0]);
+    std::string label = axis_label(base, kept_refs[0]);
     if (code_point_count(label) < 35) {
       area.y_label = label;
     } else {

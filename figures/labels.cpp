@@ -83,12 +83,33 @@ std::string strip_parenthetical(std::string_view text) {
   return std::string(text.substr(0, at));
 }
 
+namespace {
+
+std::string entry_suffix(const ValueRef& ref) { return ref.entry ? ", entry " + std::to_string(*ref.entry + 1) : ""; }
+
+std::string unit_suffix(const AnswerOutput* o) {
+  return o && !o->unit.empty() && o->unit != "1" ? " (" + o->unit + ")" : "";
+}
+
+// "surface_area" -> "surface area"; the symbol's own case stays ("R", "K").
+std::string symbol_words(std::string_view name) {
+  std::string words(name);
+  std::replace(words.begin(), words.end(), '_', ' ');
+  return words;
+}
+
+}  // namespace
+
 std::string value_label(const Outputs& outputs, const ValueRef& ref) {
-  std::string suffix = ref.entry ? ", entry " + std::to_string(*ref.entry + 1) : "";
   const AnswerOutput* o = find_output(outputs, ref.name);
   std::string text = o && !o->meaning.empty() ? o->meaning : ref.name;
-  std::string unit_part = o && !o->unit.empty() && o->unit != "1" ? " (" + o->unit + ")" : "";
-  return shorten_label(capitalize_first(text), 48) + suffix + unit_part;
+  return shorten_label(capitalize_first(text), 48) + entry_suffix(ref) + unit_suffix(o);
+}
+
+std::string axis_label(const Outputs& outputs, const ValueRef& ref) {
+  const AnswerOutput* o = find_output(outputs, ref.name);
+  if (o && !o->meaning.empty() && !reads_as_formula(strip_parenthetical(o->meaning))) return value_label(outputs, ref);
+  return shorten_label(symbol_words(ref.name), 48) + entry_suffix(ref) + unit_suffix(o);
 }
 
 bool reads_as_formula(std::string_view meaning) {
@@ -122,13 +143,10 @@ std::string shorten_keeping_entry(std::string_view text, size_t n) {
 }
 
 std::string title_subject(const Outputs& outputs, const ValueRef& ref, size_t n) {
-  const std::string suffix = ref.entry ? ", entry " + std::to_string(*ref.entry + 1) : "";
   const AnswerOutput* o = find_output(outputs, ref.name);
   const std::string meaning = o ? strip_parenthetical(o->meaning) : "";
-  if (!meaning.empty() && !reads_as_formula(meaning)) return shorten_label(capitalize_first(meaning), n) + suffix;
-  std::string words = ref.name;
-  std::replace(words.begin(), words.end(), '_', ' ');
-  return shorten_label(words, n) + suffix;
+  if (!meaning.empty() && !reads_as_formula(meaning)) return shorten_label(capitalize_first(meaning), n) + entry_suffix(ref);
+  return shorten_label(symbol_words(ref.name), n) + entry_suffix(ref);
 }
 
 std::string computed_title(std::string_view label) {

@@ -9,11 +9,18 @@ namespace ov::figures {
 
 namespace {
 
-// The one style sheet of every figure. Texts on the card are bold (or 15 px semibold) so that
-// the greys read in both themes: the dark theme only swaps the three greys, and no grey that
-// is light enough to swap well is dark enough for small regular text on white. Bands and the
-// grey bars stay faint so that text over them keeps its contrast and a highlighted bar stays
-// the strongest mark; heat-cell texts get their colour per cell (heat_cells).
+// The one style sheet of every figure. Texts on the card are bold (or 14-15 px semibold), and
+// each text class reads at 4.5:1 or more on the card in both themes. No one colour can: the
+// light card is white and the dark one nearly black, and a colour dark enough for the one is
+// too bright for the other. The class rules hold the palette's colours (the greys the dark
+// theme swaps); the ":not(#_)" rules after them, which match the same texts, give the light
+// theme a darker grey and green; the ":not(#85828f)" rules last give the dark theme its
+// swapped greys and the brighter green back. "#85828f" is no valid selector (an id cannot
+// begin with a digit), so in the light theme those last rules are dropped whole; the dark
+// theme's grey swap turns it into "#b4b1bf", a valid id that no element has, and the rules
+// apply, later than the light ones and as specific. Bands and the grey bars stay faint so
+// that text over them keeps its contrast and a highlighted bar stays the strongest mark;
+// heat-cell texts get their colour per cell (heat_cells).
 constexpr std::string_view kStyle =
     ".ovp-g{stroke:#8a879455;stroke-width:1}.ovp-f{fill:none;stroke:#8a8794}.ovp-t{fill:#8582"
     "8f;font-size:14px;font-weight:700}.ovp-l{fill:#7f7c8a;font-size:15px;font-weight:600}.ov"
@@ -27,7 +34,11 @@ constexpr std::string_view kStyle =
     "p-s4{fill:#8a879426}.ovp-bt{fill:#7f7c8a;font-size:14px;font-weight:600}.ovp-lt{fill:#7f"
     "7c8a;font-size:14px;font-weight:600}.ovp-k{fill:none;stroke:#8a8794;stroke-width:2}.ovp-"
     "vt{fill:#139060;font-size:14px;font-weight:700}.ovp-hp{fill:#e0306f}.ovp-hn{fill:#7a5cf0"
-    "}.ovp-ht{font-family:ui-monospace,Menlo,Consolas,monospace}";
+    "}.ovp-ht{font-family:ui-monospace,Menlo,Consolas,monospace}.ovp-t:not(#_){fill:#76737f}."
+    "ovp-l:not(#_),.ovp-bt:not(#_),.ovp-lt:not(#_){fill:#767380}.ovp-mt:not(#_),.ovp-vt:not(#"
+    "_){fill:#128559}.ovp-t:not(#85828f){fill:#85828f}.ovp-l:not(#85828f),.ovp-bt:not(#85828f"
+    "),.ovp-lt:not(#85828f){fill:#7f7c8a}.ovp-mt:not(#85828f),.ovp-vt:not(#85828f){fill:#18a8"
+    "74}";
 
 
 // Every attribute number is finite: a coordinate the drawing could not compute (NaN, an
@@ -89,6 +100,11 @@ double luminance(Rgb c) {
 }
 
 }  // namespace
+
+double contrast_ratio(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 std::string text_colour_on(Rgb fill) {
   // Against black the ratio is (L + 0.05) / 0.05, against white 1.05 / (L + 0.05); they meet

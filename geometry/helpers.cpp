@@ -360,6 +360,16 @@ bool nearest_quotient(const Rational& n, const Rational& d, double& out, bool* t
   return true;
 }
 
+bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out) {
+  Rational q = n / d;
+  if (e >= 0)
+    mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+  else
+    mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+  out = rational_to_f64(q);
+  return true;
+}
+
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
   // An integral double below 2^53 is its own shortest decimal text: no text to read.
@@ -729,7 +739,23 @@ double unit_scale(double size) {
   if (!(size > 0) || !std::isfinite(size)) return 1.0;
   int e = 0;
   std::frexp(size, &e);
-  return std::ldexp(1.0, -e);
+  return std::ldexp(1.0, std::min(-e, 1023));  // a subnormal size: the largest power, not inf
 }
+
+Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths) {
+  Frame fr;
+  double M = std::max(std::fabs(origin.x), std::fabs(origin.y));
+  for (const Pt& p : points) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  for (double l : lengths) M = std::max(M, std::fabs(l));
+  fr.k0 = unit_scale(M);
+  fr.o = Pt{origin.x * fr.k0, origin.y * fr.k0};
+  double R = 0.0;
+  for (const Pt& p : points) R = std::max({R, std::fabs(p.x * fr.k0 - fr.o.x), std::fabs(p.y * fr.k0 - fr.o.y)});
+  for (double l : lengths) R = std::max(R, std::fabs(l) * fr.k0);
+  fr.k1 = unit_scale(R);
+  return fr;
+}
+
+double point_rounding(Pt p) { return std::max(std::fabs(p.x), std::fabs(p.y)) * 0x1p-52; }
 
 }  // namespace ov

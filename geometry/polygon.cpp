@@ -185,6 +185,65 @@ std::optional<std::pair<size_t, size_t>> first_meeting_edges(std::span<const Pt>
   return first;
 }
 
+// Whether no two edges that share no vertex meet, proved by a sweep over the vertices in
+// order of x, then y (Shamos and Hoey): the edges the sweep line crosses are kept in order from
+// below, and each pair that becomes neighbours there is tested; were there a meeting pair, the
+// leftmost meeting point's two edges would be neighbours just before it. Ends leave before
+// starts at each vertex, so an edge and the next one along the boundary lie on the line
+// together only when both start or both end at their common vertex. O(n log n) orientation
+// tests. False when two edges meet, and also when the order cannot be told (a vertex on the
+// line of an edge the sweep line crosses, two edges leaving a vertex along one line): the
+// caller then names the first meeting pair, if any, pair by pair.
+template <class Orient>
+bool sweep_proves_simple(std::span<const Pt> p, Orient& orient) {
+  const size_t n = p.size();
+  const auto before = [&](size_t a, size_t b) { return p[a].x < p[b].x || (p[a].x == p[b].x && p[a].y < p[b].y); };
+  // Edge e runs from vertex e to vertex e + 1; lo and hi are its ends in sweep order.
+  const auto lo = [&](size_t e) { return before(e, (e + 1) % n) ? e : (e + 1) % n; };
+  const auto hi = [&](size_t e) { return before(e, (e + 1) % n) ? (e + 1) % n : e; };
+  const auto neighbours = [&](size_t e, size_t f) { return (e + 1) % n == f || (f + 1) % n == e; };
+  bool untold = false;
+  // Whether edge e lies below edge f where the sweep line crosses both: the later start
+  // against the other's line, or for a common start the far ends.
+  const auto below = [&](size_t e, size_t f) {
+    if (e == f) return false;
+    const bool e_later = before(lo(f), lo(e));
+    const size_t g = e_later ? e : f, h = e_later ? f : e;  // g starts at or after h
+    int side = orient(lo(h), hi(h), lo(g));
+    if (side == 0 && lo(g) == lo(h)) side = orient(lo(h), hi(h), hi(g));
+    if (side == 0) untold = true;
+    return e_later ? side < 0 : side > 0;
+  };
+  std::vector<size_t> order(n);
+  for (size_t k = 0; k < n; k++) order[k] = k;
+  std::sort(order.begin(), order.end(), before);
+  std::vector<size_t> line;  // edges crossed by the sweep line, from below
+  line.reserve(n);
+  const auto apart = [&](size_t pos) {  // the edges at line[pos - 1] and line[pos]
+    if (pos == 0 || pos >= line.size()) return true;
+    const size_t e = line[pos - 1], f = line[pos];
+    return neighbours(e, f) || !segments_meet(p, e, (e + 1) % n, f, (f + 1) % n, orient);
+  };
+  for (const size_t v : order) {
+    const size_t edges[2] = {(v + n - 1) % n, v};
+    for (const size_t e : edges) {
+      if (hi(e) != v) continue;
+      const auto at = std::lower_bound(line.begin(), line.end(), e, below);
+      if (untold || at == line.end() || *at != e) return false;
+      const size_t pos = static_cast<size_t>(line.erase(at) - line.begin());
+      if (!apart(pos)) return false;
+    }
+    for (const size_t e : edges) {
+      if (lo(e) != v) continue;
+      const size_t pos = static_cast<size_t>(std::lower_bound(line.begin(), line.end(), e, below) - line.begin());
+      if (untold) return false;
+      line.insert(line.begin() + static_cast<std::ptrdiff_t>(pos), e);
+      if (!apart(pos) || !apart(pos + 1)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool on_segment(Pt p, Pt a, Pt b, Reading reading) { return orientation(a, b, p, reading) == 0 && in_box(p, a, b); }
@@ -206,7 +265,9 @@ PyStatus validate_polygon(std::span<const Pt> points, std::string_view name, Rea
   // named, the smaller edge number first. A vertex's exact value is made once for all pairs.
   ReadingOrientation orient(points, reading);
   OV_TRY_OK(charge_steps(n * (n - 3) / 2 * 4));
-  if (std::optional<std::pair<size_t, size_t>> meet = first_meeting_edges(points, orient))
+  std::optional<std::pair<size_t, size_t>> meet;
+  if (!sweep_proves_simple(points, orient)) meet = first_meeting_edges(points, orient);
+  if (meet)
     return refuse(name, ": the polygon is not simple (edges " + std::to_string(meet->first + 1) + " and " +
                             std::to_string(meet->second + 1) + " meet)");
   // An edge that leaves a vertex back along the edge that arrived there.
@@ -281,15 +342,15 @@ Rational twice_area_exact(std::span<const Pt> points) {
 PyExpected<double> shoelace_area(std::span<const Pt> points) {
   const size_t n = points.size();
   OV_TRY_OK(charge_steps(5 * n + 1));
-  const Pt o = points[0];
+  // In the polygon's own units (see Frame): a polygon at 1e-305 keeps its area and its sign.
+  const Frame fr = frame_of(points, points[0]);
   std::vector<double> terms(n);
   for (size_t i = 0; i < n; i++) {
-    const Pt p = points[i], q = points[(i + 1) % n];
-    double px = p.x - o.x, py = p.y - o.y, qx = q.x - o.x, qy = q.y - o.y;
-    terms[i] = px * qy - qx * py;
+    const Pt p = fr.local(points[i]), q = fr.local(points[(i + 1) % n]);
+    terms[i] = p.x * q.y - q.x * p.y;
   }
   OV_TRY(s, math_fsum(terms));
-  return s / 2;
+  return fr.length(fr.length(s / 2));
 }
 
 }  // namespace ov

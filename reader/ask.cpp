@@ -21,6 +21,7 @@
 #include "reader/internal/forms.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
+#include "reader/internal/values.h"
 
 namespace ov {
 
@@ -303,7 +304,11 @@ AskResult ask_question(const Model& model, std::string_view question) {
   const std::vector<Token> trimmed(tokens.begin() + static_cast<ptrdiff_t>(begin),
                                    tokens.begin() + static_cast<ptrdiff_t>(end));
   if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
-  return read_freely(model, *index, tokens, begin, end);
+  // Documented questions match as written; the free reading reads "radius three" as a number.
+  std::vector<Token> read = tokens;
+  read_number_words(read);
+  const auto [read_begin, read_end] = trim_question_filler(read, read.size());
+  return read_freely(model, *index, read, read_begin, read_end);
 }
 
 }  // namespace ov

@@ -16,6 +16,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -158,7 +159,9 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   for (const OutputSpec& o : procedure.outputs)
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(own, std::move(part));
-  const auto mentions = [&](const std::string& w) { return cap_has_word(index.caps, *cap, w) || own.contains(w); };
+  const auto mentions = [&](const std::string& w) {
+    return cap_has_word(index.caps, *cap, w) || own.contains(w) || candidate.value_words.contains(w);
+  };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
@@ -233,6 +236,17 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
   return false;
 }
 
+// A list this reading took that the sibling's input of the same name cannot hold: six
+// corners are a polygon's, never a triangle's.
+bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
+  for (const auto& [symbol, value] : candidate.inputs) {
+    if (!value.is_json() || !value.json.is_array()) continue;
+    for (const InputSpec& in : sibling.inputs)
+      if (in.symbol == symbol && !fits_list_input(value.json, in)) return true;
+  }
+  return false;
+}
+
 // Every content word of a capability's texts: name, topic, keywords, inputs' and outputs'
 // meanings and choices.
 WordSet capability_words(const Procedure& procedure) {
@@ -302,7 +316,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
     std::sort(telling.begin(), telling.end());
     const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q);
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);
@@ -349,6 +363,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   }
 
   WordSet c = choice_words(procedure);
+  for (const std::string& w : candidate.value_words) insert_word(c, w);
   add_key_words(c, procedure.name);
   add_key_words(c, procedure.topic);
   for (const std::string& k : procedure.keywords) add_key_words(c, k);
@@ -379,6 +394,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
 
   if (phrase.qualifier.empty()) return;
   WordSet e = choice_words(procedure);
+  for (const std::string& w : candidate.value_words) insert_word(e, w);
   add_key_words(e, procedure.name);
   for (const OutputSpec& o : procedure.outputs) {
     add_key_words(e, o.meaning);

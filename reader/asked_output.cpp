@@ -152,6 +152,36 @@ std::optional<std::string> first_of_points(const Procedure& procedure, const std
   return std::nullopt;
 }
 
+// "the x-coordinate of its centroid", "the y coordinate of the foot": the output that gives
+// that axis of the point the qualifier names ("x of the centroid").
+std::optional<std::string> coordinate_of_point(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const PhraseWords phrase = read_asked_phrase(tokens).words;
+  const std::vector<std::string>& head = phrase.head;
+  if (head.empty() || normalize_word(head.back()).find("coordinate") == std::string::npos) return std::nullopt;
+  std::string axis = head.back().substr(0, head.back().find("coordinate"));  // "x-", "x", ""
+  if (!axis.empty() && axis.back() == '-') axis.pop_back();
+  if (axis.empty() && head.size() >= 2) axis = head[head.size() - 2];
+  if (axis != "x" && axis != "y" && axis != "z") return std::nullopt;
+  std::string noun;  // the first noun after "of": "the foot of the perpendicular" names the foot
+  for (const std::string& w : phrase.qualifier)
+    if (!is_stopword(w)) {
+      noun = normalize_word(w);
+      break;
+    }
+  if (noun.empty()) return std::nullopt;
+  const std::string prefix = axis + " of the ";
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with(prefix)) continue;
+    const std::string_view rest = std::string_view(o.meaning).substr(prefix.size());
+    const std::string_view named = rest.substr(0, rest.find(" ("));
+    if (normalize_word(named) != noun && !named.ends_with(" " + noun)) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 WordSet clause_words(const std::vector<Token>& tokens) {
   const auto [start, end] = find_asked_clause(tokens);
   WordSet clause;
@@ -186,6 +216,7 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
+  if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
   const std::vector<std::string> keys = asked_keys(tokens);
   std::optional<std::string> k;
   if (keys.size() == 1) {

@@ -44,11 +44,13 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   state.candidate.key = procedure.key;
   state.distinct_threshold = distinct_threshold(index.caps.size());
 
+  read_dimension_words(tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
   place_lists(index, procedure, tokens, state);
+  read_counts_and_sizes(pack, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
   read_choices(procedure, tokens, state);
   collect_inputs(index, procedure, tokens, state);

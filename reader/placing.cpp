@@ -2,9 +2,11 @@
 //
 // [SECTION] Kinds and values
 // [SECTION] Linear equations
+// [SECTION] Dimension words
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
+// [SECTION] Counts and sizes
 // [SECTION] Choices
 #include "reader/internal/placing.h"
 
@@ -58,11 +60,8 @@ void store(ReadingState& state, const std::string& symbol, InputValue value) {
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
 
-bool fits_list_input(const Json& value, const InputSpec& input) {
-  if (!value.is_array()) return false;
-  const size_t depth = list_depth(value);
-  return input.type == "vector" ? depth == 1 : depth == 2;
-}
+// Tuples that no rule read into a list or a point.
+constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
 
 // Whether every number of the question carries a unit and the units with a dimension are one
 // and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
@@ -117,6 +116,36 @@ const InputSpec* labelled_input(const Procedure& procedure, std::string_view lab
 }
 
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
+
+// The words that tell one input of a family from another: ordinals, single letters, digits.
+constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "third", "one", "other", "another"};
+
+// An input's meaning without the words that tell it from its like inputs: "first parallel
+// side" and "second parallel side" are both "parallel side".
+std::vector<std::string> family_meaning(const InputSpec& input) {
+  std::vector<std::string> out;
+  for (std::string& w : key_words(input.meaning)) {
+    if (code_point_count(w) <= 1 || std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w) != ORDINAL_WORDS.end())
+      continue;
+    if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+// Whether the symbols name members of one family: single letters in alphabet order (a, b, c)
+// or one stem with the digits 1, 2, 3 (d1, d2).
+bool family_symbols(const std::vector<const InputSpec*>& members) {
+  for (size_t i = 0; i < members.size(); ++i) {
+    const std::string& s = members[i]->symbol;
+    const std::string& first = members[0]->symbol;
+    const bool letter = s.size() == 1 && first.size() == 1 && s[0] == first[0] + static_cast<char>(i);
+    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>('1' + i) &&
+                       first.back() == '1' && s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
+    if (!letter && !digit) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -187,6 +216,19 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
     for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
+// [SECTION] Dimension words
+
+void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& n = tokens[i];
+    const Token& d = tokens[i + 1];
+    if (n.kind != TokenKind::Number || d.kind != TokenKind::Word || d.after_space || d.lower != "d") continue;
+    if (n.text != "2" && n.text != "3") continue;
+    if (i + 2 < tokens.size() && !tokens[i + 2].after_space) continue;  // "3d2" is no word
+    state.consumed[i] = state.consumed[i + 1] = 1;
   }
 }
 
@@ -538,6 +580,33 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
   }
 }
 
+namespace {
+
+// A query point and the list it is asked about ("which of the points (1,1), (6,2), (4,7) is
+// closest to (5,5)?"; "is (3, 2) inside the triangle (0,0), (6,0), (0,6)?"): when one point
+// is left open and the tuples stand in exactly two runs, one a single tuple of the point's
+// size, the single one is the point; the other run is left to be the list. The query point is
+// never merged into the list, and a single run ("(5, 5), (0, 0), (4, 1)") says nothing of
+// which tuple is the query.
+void read_query_point(const Procedure& procedure, const std::vector<Token>& tokens, std::vector<size_t>& tuples,
+                      ReadingState& state) {
+  const std::vector<CoordinatePoint> points = coordinate_points(procedure, state);
+  if (points.size() != 1 || !points[0].required) return;
+  std::vector<std::vector<size_t>> runs;
+  for (size_t i = 0; i < tuples.size(); ++i) {
+    if (i == 0 || !joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) runs.emplace_back();
+    runs.back().push_back(tuples[i]);
+  }
+  if (runs.size() != 2 || (runs[0].size() == 1) == (runs[1].size() == 1)) return;
+  const size_t single = runs[0].size() == 1 ? runs[0][0] : runs[1][0];
+  const std::optional<Json> value = parse_number_list(tokens[single].text);
+  if (!value || list_depth(*value) != 1 || value->size() != points[0].axes.size()) return;
+  store_point(state, points[0], *value, single);
+  std::erase(tuples, single);
+}
+
+}  // namespace
+
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
   const bool has_list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                           [](const InputSpec& in) { return input_in_class(in, InputClass::Lists); });
@@ -552,6 +621,7 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
     size_t list_inputs = 0;
     for (const InputSpec& in : procedure.inputs)
       if (input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol)) ++list_inputs;
+    if (list_inputs == 1) read_query_point(procedure, tokens, tuples, state);
     bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty();
     Json merged = Json::array();
     size_t size = 0;
@@ -574,7 +644,7 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
   while (p < tokens.size()) {
     const Token& t = tokens[p];
     if (t.kind == TokenKind::List && !state.consumed[p]) {
-      if (is_tuple(t) && tuples_left >= 2) doubt(state, "points written as pairs are read only by a documented form");
+      if (is_tuple(t) && tuples_left >= 2) doubt(state, std::string(LOOSE_TUPLES));
       if (std::optional<Json> value = parse_number_list(t.text))
         state.found_lists.emplace_back(p, std::move(*value));
       else
@@ -603,6 +673,82 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
   }
 }
 
+namespace {
+
+// Lists of like inputs numbered 1, 2 ("through (0,0,0) with direction (1,2,3) and through
+// (1,1,1) with direction (2,4,6)" into p1, d1, p2, d2): the words before each list pick the
+// family of its input (the points or the directions) by a margin, and a family takes its
+// lists in question order, as many as it has members. The pairs (list, input); none unless
+// every list is placed so.
+std::vector<std::pair<size_t, size_t>> lists_by_family(const std::vector<std::pair<size_t, Json>>& lists,
+                                                       const std::vector<const InputSpec*>& inputs,
+                                                       const std::vector<std::vector<float>>& scores) {
+  std::vector<std::vector<size_t>> families;
+  for (size_t j = 0; j < inputs.size(); ++j) {
+    auto it = std::find_if(families.begin(), families.end(), [&](const std::vector<size_t>& f) {
+      return family_meaning(*inputs[f[0]]) == family_meaning(*inputs[j]);
+    });
+    if (it == families.end()) it = families.insert(families.end(), std::vector<size_t>{});
+    it->push_back(j);
+  }
+  for (const std::vector<size_t>& f : families) {
+    std::vector<const InputSpec*> members;
+    for (size_t j : f) members.push_back(inputs[j]);
+    if (members.size() >= 2 && !family_symbols(members)) return {};
+  }
+  // Each list's family where its words decide by a margin; the undecided ones ("through
+  // (0,0,0)", where the words meet the points and the directions alike) go to the one family
+  // the decided lists leave open, when they fill it exactly.
+  const size_t none = families.size();
+  std::vector<size_t> family_of(scores.size(), none);
+  std::vector<size_t> count(families.size(), 0);
+  size_t undecided = 0;
+  for (size_t l = 0; l < scores.size(); ++l) {
+    size_t best = none;
+    float first = 0.0f, second = 0.0f;
+    for (size_t f = 0; f < families.size(); ++f) {
+      float s = 0.0f;
+      for (size_t j : families[f]) s = std::max(s, scores[l][j]);
+      if (s > first) {
+        second = first, first = s, best = f;
+      } else if (s > second) {
+        second = s;
+      }
+    }
+    if (best != none && first > 1.25f * second) {
+      family_of[l] = best;
+      ++count[best];
+    } else {
+      ++undecided;
+    }
+  }
+  if (undecided > 0) {
+    size_t open = none;
+    for (size_t f = 0; f < families.size(); ++f) {
+      if (count[f] == families[f].size()) continue;
+      if (open != none) return {};
+      open = f;
+    }
+    if (open == none || count[open] + undecided != families[open].size()) return {};
+    for (size_t l = 0; l < scores.size(); ++l)
+      if (family_of[l] == none) family_of[l] = open, ++count[open];
+  }
+  std::vector<size_t> taken(families.size(), 0);
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t l = 0; l < scores.size(); ++l) {
+    const size_t f = family_of[l];
+    if (taken[f] == families[f].size()) return {};
+    const size_t j = families[f][taken[f]++];
+    if (!fits_list_input(lists[l].second, *inputs[j])) return {};
+    pairs.emplace_back(l, j);
+  }
+  for (size_t f = 0; f < families.size(); ++f)
+    if (taken[f] != 0 && taken[f] != families[f].size()) return {};
+  return pairs;
+}
+
+}  // namespace
+
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state) {
   std::vector<const InputSpec*> inputs;
@@ -624,10 +770,13 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
         any_score = any_score || scores[l][j] > 0.0f;
       }
     }
-    const Assignment result = assign_unambiguous(scores, 1.25f);
-    if (result.free_rows.empty() && result.pairs.size() == lists.size()) {
+    Assignment result = assign_unambiguous(scores, 1.25f);
+    if (!result.free_rows.empty() || result.pairs.size() != lists.size()) result.pairs = lists_by_family(lists, inputs, scores);
+    if (!result.pairs.empty()) {
       for (const auto& [l, j] : result.pairs) store(state, inputs[j]->symbol, InputValue::of_json(lists[l].second));
       lists.clear();
+      // Each list went where its words put it: tuples among them are read.
+      std::erase(state.candidate.doubts, std::string(LOOSE_TUPLES));
       return;
     }
     if (any_score) doubt(state, "which list is which is not clear from the words before them");
@@ -699,9 +848,12 @@ bool has_only_generic_words(const InputSpec& input) {
 // A word that several inputs' words share tells them apart only where it is the input's own
 // symbol: "rectangle" of "length of the rectangle" and "width of the rectangle" counts for
 // neither, "base" of "length of the base" (symbol base) and "height perpendicular to the base"
-// only for base.
-void keep_telling_words(const std::vector<const InputSpec*>& inputs, std::vector<WordSet>& words) {
-  WordSet shared;
+// only for base. So does a word of the capability's name, the solid or figure every input
+// belongs to, among several inputs: "prism" of "height (length) of the prism" says nothing in
+// "an octagonal prism with side 2".
+void keep_telling_words(const Procedure& procedure, const std::vector<const InputSpec*>& inputs,
+                        std::vector<WordSet>& words) {
+  WordSet shared = inputs.size() >= 2 ? content_word_set(procedure.name) : WordSet();
   for (size_t a = 0; a < words.size(); ++a)
     for (const std::string& w : words[a])
       for (size_t b = a + 1; b < words.size(); ++b)
@@ -711,36 +863,6 @@ void keep_telling_words(const std::vector<const InputSpec*>& inputs, std::vector
     for (const std::string& w : shared)
       if (std::find(own.begin(), own.end(), w) == own.end()) words[a].erase(w);
   }
-}
-
-// The words that tell one input of a family from another: ordinals, single letters, digits.
-constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "third", "one", "other", "another"};
-
-// An input's meaning without the words that tell it from its like inputs: "first parallel
-// side" and "second parallel side" are both "parallel side".
-std::vector<std::string> family_meaning(const InputSpec& input) {
-  std::vector<std::string> out;
-  for (std::string& w : key_words(input.meaning)) {
-    if (code_point_count(w) <= 1 || std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w) != ORDINAL_WORDS.end())
-      continue;
-    if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    out.push_back(std::move(w));
-  }
-  return out;
-}
-
-// Whether the symbols name members of one family: single letters in alphabet order (a, b, c)
-// or one stem with the digits 1, 2, 3 (d1, d2).
-bool family_symbols(const std::vector<const InputSpec*>& members) {
-  for (size_t i = 0; i < members.size(); ++i) {
-    const std::string& s = members[i]->symbol;
-    const std::string& first = members[0]->symbol;
-    const bool letter = s.size() == 1 && first.size() == 1 && s[0] == first[0] + static_cast<char>(i);
-    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>('1' + i) &&
-                       first.back() == '1' && s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
-    if (!letter && !digit) return false;
-  }
-  return true;
 }
 
 // Like inputs given in one run ("sides 5, 7 and 5", "diagonals 10 and 16"): when the free
@@ -835,7 +957,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     inputs.push_back(in);
   std::vector<WordSet> words;
   for (const InputSpec* in : inputs) words.push_back(input_words(*in));
-  keep_telling_words(inputs, words);
+  keep_telling_words(procedure, inputs, words);
 
   std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   std::vector<std::vector<unsigned char>> takes(numbers.size(), std::vector<unsigned char>(inputs.size(), 0));
@@ -912,6 +1034,159 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
       doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
     }
     store(state, input.symbol, number_value(pack, input, token, number));
+  }
+}
+
+// [SECTION] Counts and sizes
+
+namespace {
+
+// Polygons named by their word: the noun and its adjective. A triangle is regular only when
+// the words say so; a square always is.
+struct PolygonName {
+  std::string_view noun;
+  std::string_view adjective;
+  int64_t sides;
+};
+constexpr std::array<PolygonName, 11> POLYGON_NAMES = {{{"triangle", "triangular", 3},
+                                                        {"square", "square", 4},
+                                                        {"pentagon", "pentagonal", 5},
+                                                        {"hexagon", "hexagonal", 6},
+                                                        {"heptagon", "heptagonal", 7},
+                                                        {"octagon", "octagonal", 8},
+                                                        {"nonagon", "nonagonal", 9},
+                                                        {"decagon", "decagonal", 10},
+                                                        {"hendecagon", "hendecagonal", 11},
+                                                        {"undecagon", "undecagonal", 11},
+                                                        {"dodecagon", "dodecagonal", 12}}};
+
+// Words after "square" that make it a unit or an operation, not the polygon.
+constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit", "units", "of", "number"};
+
+const InputSpec* sides_input(const Procedure& procedure, const ReadingState& state) {
+  for (const InputSpec& in : procedure.inputs)
+    if (in.type == "integer" && lower_case(in.meaning).starts_with("number of sides") &&
+        !state.read_values.contains(in.symbol))
+      return &in;
+  return nullptr;
+}
+
+// The number of sides a word names at `p` ("hexagon", "octagonal", "equilateral triangle").
+std::optional<int64_t> polygon_sides(const std::vector<Token>& tokens, size_t p) {
+  const Token& t = tokens[p];
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  const std::string w = normalize_word(t.lower);
+  for (const PolygonName& name : POLYGON_NAMES) {
+    if (w != name.noun && w != name.adjective) continue;
+    const std::string before = p > 0 && tokens[p - 1].kind == TokenKind::Word ? tokens[p - 1].lower : std::string();
+    if (name.sides == 3 && before != "equilateral" && before != "regular") return std::nullopt;
+    if (name.sides == 4) {
+      if (p > 0 && tokens[p - 1].kind == TokenKind::Number) return std::nullopt;  // "25 square cm"
+      if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word &&
+          (std::find(NOT_A_SQUARE.begin(), NOT_A_SQUARE.end(), tokens[p + 1].lower) != NOT_A_SQUARE.end() ||
+           units_parse(tokens[p + 1].text).has_value()))
+        return std::nullopt;
+    }
+    return name.sides;
+  }
+  return std::nullopt;
+}
+
+// The count noun right after the number at `p`: "sides" of "8 sides", "sides" of "12-sided".
+std::optional<std::string> count_noun(const std::vector<Token>& tokens, size_t p) {
+  size_t q = p + 1;
+  if (q < tokens.size() && tokens[q].text == "-") ++q;
+  if (q >= tokens.size() || tokens[q].kind != TokenKind::Word) return std::nullopt;
+  if (tokens[q].lower == "sided") return std::string("sides");
+  if (q != p + 1 || !tokens[q].lower.ends_with("s")) return std::nullopt;
+  return tokens[q].lower;
+}
+
+bool is_size_joint(const Token& t) { return t.lower == "x" || t.lower == "by" || t.text == "*"; }
+
+// The numbers of "2 x 3 x 4", "3 by 4 by 12", "2 cm x 3 cm": two or more numbers, each with
+// the same unit or none, joined by "x", "by" or "*". Empty when `p` opens no such run.
+std::vector<size_t> size_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed, size_t p) {
+  std::vector<size_t> run;
+  std::optional<std::string> unit;
+  size_t q = p;
+  while (q < tokens.size() && tokens[q].kind == TokenKind::Number && !consumed[q]) {
+    const std::optional<UnitReading> u = read_unit_after(tokens, tokens.size(), q);
+    const std::string text = u ? u->unit_text : std::string();
+    if (!run.empty() && text != *unit) return {};
+    unit = text;
+    run.push_back(q);
+    const size_t next = q + 1 + (u ? u->span : 0);
+    if (next + 1 >= tokens.size() || !is_size_joint(tokens[next])) break;
+    q = next + 1;
+  }
+  return run.size() >= 2 ? run : std::vector<size_t>{};
+}
+
+constexpr std::array<std::string_view, 4> SIZE_SYMBOLS = {"length", "width", "height", "depth"};
+
+}  // namespace
+
+void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
+                           ReadingState& state) {
+  const size_t n = tokens.size();
+  const bool one_unit = one_unit_throughout(tokens);
+  // "8 sides", "12-sided": the count of the things the noun names.
+  for (size_t p = 0; p < n; ++p) {
+    if (tokens[p].kind != TokenKind::Number || state.consumed[p] || !is_whole(tokens[p].value) || tokens[p].value < 1)
+      continue;
+    const std::optional<std::string> noun = count_noun(tokens, p);
+    if (!noun) continue;
+    for (const InputSpec& in : procedure.inputs) {
+      if (in.type != "integer" || state.read_values.contains(in.symbol)) continue;
+      if (!lower_case(in.meaning).starts_with("number of " + *noun)) continue;
+      store(state, in.symbol, InputValue::of_integer(saturated_integer(tokens[p].value)));
+      state.consumed[p] = 1;
+      break;
+    }
+  }
+  // A named polygon: its number of sides, when every name the question writes agrees.
+  if (const InputSpec* sides = sides_input(procedure, state)) {
+    std::optional<int64_t> named;
+    bool agree = true;
+    std::vector<size_t> at;
+    for (size_t p = 0; p < n; ++p) {
+      const std::optional<int64_t> v = polygon_sides(tokens, p);
+      if (!v) continue;
+      agree = agree && (!named || *named == *v);
+      named = v;
+      at.push_back(p);
+    }
+    if (named && agree) {
+      store(state, sides->symbol, InputValue::of_integer(*named));
+      for (size_t p : at) insert_word(state.candidate.value_words, normalize_word(tokens[p].lower));
+    }
+  }
+  // "2 x 3 x 4": the sizes in the order length, width, height.
+  std::vector<const InputSpec*> sizes;
+  for (const InputSpec& in : procedure.inputs)
+    if (in.required && takes_number(in) && !state.read_values.contains(in.symbol) &&
+        std::find(SIZE_SYMBOLS.begin(), SIZE_SYMBOLS.end(), in.symbol) != SIZE_SYMBOLS.end())
+      sizes.push_back(&in);
+  for (size_t p = 0; p < n && sizes.size() >= 2; ++p) {
+    const std::vector<size_t> run = size_run(tokens, state.consumed, p);
+    if (run.empty()) continue;
+    if (run.size() > sizes.size()) return;
+    std::vector<FreeNumber> numbers;
+    for (size_t k : run) {
+      FreeNumber number;
+      number.position = k;
+      number.unit = read_unit_after(tokens, n, k);
+      if (!may_take(pack, *sizes[numbers.size()], tokens[k], number, one_unit)) return;
+      numbers.push_back(std::move(number));
+    }
+    for (size_t k = 0; k < run.size(); ++k) {
+      store(state, sizes[k]->symbol, number_value(pack, *sizes[k], tokens[run[k]], numbers[k]));
+      // The number, its unit and the joint after it ("x", "by"), not the word after the last.
+      const size_t span = (numbers[k].unit ? numbers[k].unit->span : 0) + (k + 1 < run.size() ? 1 : 0);
+      for (size_t t = run[k]; t <= run[k] + span && t < n; ++t) state.consumed[t] = 1;
+    }
+    return;
   }
 }
 

@@ -1,7 +1,11 @@
 // Closeness of numbers and number lists, the lenient list reader and the unit reader.
 #include "reader/internal/values.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstddef>
 
 #include "base/decimal.h"
 #include "base/text.h"
@@ -68,7 +72,74 @@ std::optional<Json> parse_loose_list(const std::u32string& s, size_t& pos, int d
 
 constexpr std::string_view UNIT_SYMBOLS = "/^*()\u00b0%-";
 
+// Number words up to ninety-nine: the units and teens, and the tens that a unit may follow
+// after a dash ("twenty-five").
+constexpr std::array<std::string_view, 20> UNIT_WORDS = {
+    "zero",    "one",     "two",       "three",    "four",     "five",    "six",
+    "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+    "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+constexpr std::array<std::string_view, 8> TEN_WORDS = {"twenty", "thirty",  "forty",  "fifty",
+                                                       "sixty",  "seventy", "eighty", "ninety"};
+
+std::optional<int> table_value(std::string_view w) {
+  for (size_t i = 0; i < UNIT_WORDS.size(); ++i)
+    if (UNIT_WORDS[i] == w) return static_cast<int>(i);
+  for (size_t i = 0; i < TEN_WORDS.size(); ++i)
+    if (TEN_WORDS[i] == w) return static_cast<int>(20 + 10 * i);
+  return std::nullopt;
+}
+
+std::optional<int> number_word_value(std::string_view w) {
+  const size_t dash = w.find('-');
+  if (dash == std::string_view::npos) return table_value(w);
+  const std::optional<int> tens = table_value(w.substr(0, dash));
+  const std::optional<int> unit = table_value(w.substr(dash + 1));
+  if (!tens || !unit || *tens < 20 || *tens % 10 != 0 || *unit < 1 || *unit > 9) return std::nullopt;
+  return *tens + *unit;
+}
+
+// Words before a number word that make it a pronoun or a count ("which one", "the three").
+constexpr std::array<std::string_view, 12> COUNTING_WORDS = {
+    "the", "which", "each", "every", "this", "that", "any", "no", "other", "another", "only", "some"};
+
+// What may follow a number word that stands for a value: the end, a sentence or list mark,
+// "and"/"or", a unit, or the count nouns the reader reads ("twelve sides", "eight-sided").
+bool ends_number_word(const std::vector<Token>& tokens, size_t next) {
+  if (next >= tokens.size()) return true;
+  const Token& t = tokens[next];
+  if (t.kind == TokenKind::Symbol) {
+    if (t.text == "-") return next + 1 < tokens.size() && tokens[next + 1].lower == "sided";
+    return t.text.size() == 1 && std::string_view(".,?!;:)").find(t.text[0]) != std::string_view::npos;
+  }
+  if (t.kind != TokenKind::Word) return false;
+  if (t.lower == "and" || t.lower == "or" || t.lower == "sides" || t.lower == "sided") return true;
+  return !is_stopword(t.lower) && units_parse(t.text).has_value();
+}
+
 }  // namespace
+
+void read_number_words(std::vector<Token>& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    // "eight-sided" is written as one word: split it as "8-sided" reads.
+    if (tokens[i].lower.ends_with("-sided") && number_word_value(tokens[i].lower.substr(0, tokens[i].lower.size() - 6))) {
+      const std::string number = tokens[i].lower.substr(0, tokens[i].lower.size() - 6);
+      Token dash{"-", "-", std::nan(""), false, TokenKind::Symbol};
+      Token sided{"sided", "sided", std::nan(""), false, TokenKind::Word};
+      tokens[i].text = tokens[i].lower = number;
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, {dash, sided});
+    }
+    Token& t = tokens[i];
+    const std::optional<int> value = number_word_value(t.lower);
+    if (!value || !ends_number_word(tokens, i + 1)) continue;
+    if (i > 0 && tokens[i - 1].kind == TokenKind::Word &&
+        std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end())
+      continue;
+    t.kind = TokenKind::Number;
+    t.text = t.lower = std::to_string(*value);
+    t.value = static_cast<double>(*value);
+  }
+}
 
 bool numbers_close(double a, double b) {
   if (!std::isfinite(a) || !std::isfinite(b)) return false;
@@ -133,6 +204,15 @@ size_t list_depth(const Json& v) {
     if (item->size() == 0) break;
   }
   return depth;
+}
+
+bool fits_list_input(const Json& value, const InputSpec& input) {
+  if (!value.is_array()) return false;
+  const size_t depth = list_depth(value);
+  if (input.type != "vector") return depth == 2;
+  if (depth != 1) return false;
+  const uint64_t n = value.size();
+  return (!input.min_length || n >= *input.min_length) && (!input.max_length || n <= *input.max_length);
 }
 
 bool dims_equal(const Unit& a, const Unit& b) { return a.dim == b.dim; }

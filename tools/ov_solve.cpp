@@ -31,10 +31,14 @@ namespace {
 // into one buffer that every line reuses, a long line into room made for it once: by
 // doubling, or from a file that could not be mapped, for all that is left of the line.
 // Growing a line piece by piece (as getline does) copies it at every doubling into fresh
-// memory.
+// memory. `out` is flushed before every read that may wait for input: the answers to the
+// requests given so far are out before the program waits for more (one exchange at a time
+// over a pipe works), while the answers to lines already at hand go out together rather
+// than one write each.
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
+  LineReader(int fd, std::ostream& out)
+      : fd_(fd), out_(out), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
     if (!data_) throw std::bad_alloc();
     map_file();
   }
@@ -147,6 +151,7 @@ class LineReader {
   }
 
   void fill() {
+    out_.flush();
     ssize_t got;
     do got = read(fd_, data_ + end_, cap_ - end_);
     while (got < 0 && errno == EINTR);
@@ -168,6 +173,7 @@ class LineReader {
   }
 
   int fd_;
+  std::ostream& out_;
   char* data_;
   size_t cap_;
   size_t begin_ = 0;    // where the next line starts
@@ -253,7 +259,7 @@ int main(int argc, char** argv) {
   reserve_heap_in_huge_pages();
   // A line too long for the memory left gets the out-of-memory answer and is skipped to its
   // end; the requests after it are answered as usual.
-  LineReader lines(STDIN_FILENO);
+  LineReader lines(STDIN_FILENO, std::cout);
   std::string_view line;
   while (true) {
     const LineReader::Status status = lines.next(line);
@@ -266,7 +272,7 @@ int main(int argc, char** argv) {
       answer = ov::answer_to_json(ov::internal_error_answer());
     }
     std::cout << answer << '\n';
-    std::cout.flush();
   }
+  std::cout.flush();
   return 0;
 }

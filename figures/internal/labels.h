@@ -26,6 +26,9 @@ std::string lowercase_first(std::string_view text);
 std::string strip_parenthetical(std::string_view text);
 // "Area of the face, entry 3 (m^2)".
 std::string value_label(const Outputs& outputs, const ValueRef& ref);
+// The value label as an axis title: an output whose meaning is a formula ("pi (R^2 - r^2)")
+// is named by its symbol's words instead ("area (m^2)"), in the symbol's own case.
+std::string axis_label(const Outputs& outputs, const ValueRef& ref);
 // Whether an output's meaning is written as a formula ("4/3 pi r^3", "L w h", "R theta")
 // rather than in words: it holds an operator (^ * / = |), or most of its words are one or
 // two letters long (the small words of a sentence, such as "of" and "in", aside).

@@ -44,6 +44,7 @@ inline constexpr Rgb SERIES_GREY{138, 135, 148};   // #8a8794, the neutral grey
 Rgb tint(Rgb colour, double opacity);              // over white
 std::string hex_colour(Rgb colour);                // "#rrggbb"
 std::string text_colour_on(Rgb fill);              // "#000000" or "#ffffff"
+double contrast_ratio(Rgb a, Rgb b);               // WCAG 2: 1 (same) to 21 (black on white)
 
 // The fixed-point forms of attribute numbers: correctly rounded from the double's exact
 // value (ties to even), a negative value keeping its sign ("-0.0").

@@ -181,6 +181,15 @@ inline bool nearest_quotient(Int128 n, Int128 d, double& out, bool* /*too_large*
   return exact_quotient(n, d, out);
 }
 bool nearest_quotient(const Rational& n, const Rational& d, double& out, bool* too_large = nullptr);
+// The double nearest to n / d times 2^e (e the exponent of a figure's scale, see unit_scale): a
+// quotient whose own value leaves the doubles while the scaled one does not. For integers the
+// scaling follows the one division (exact: small wholes give quotients far inside the doubles).
+inline bool nearest_scaled_quotient(Int128 n, Int128 d, int e, double& out) {
+  if (!exact_quotient(n, d, out)) return false;
+  out = std::ldexp(out, e);
+  return true;
+}
+bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out);
 
 template <size_t K, class Route>
 auto filtered_exact(const std::array<double, K>& written, Route&& route) {
@@ -217,6 +226,30 @@ PyExpected<double> snap_zero(double v, double scale);
 // exact (normal values stay normal) and brings its size into [0.5, 1), so products and
 // squares of its coordinates neither overflow nor underflow; 1 for 0 or a non-finite size.
 double unit_scale(double size);
+// A plane figure in its own units: a point p is (p * k0 - origin * k0) * k1 there, k0 and k1
+// powers of two (unit_scale) chosen so that every coordinate, the origin and the lengths given
+// lie within 1 after the first factor and the figure's points relative to the origin within 1
+// after the second. Products and squares of local coordinates neither overflow nor underflow
+// whatever the figure's magnitude, and a small figure far from the origin keeps its digits (the
+// differences of nearby doubles are exact). Back out in two steps, never by k0 * k1, which may
+// leave the doubles.
+struct Frame {
+  double k0 = 1.0, k1 = 1.0;
+  Pt o;  // the origin times k0
+  Pt local(Pt p) const { return {(p.x * k0 - o.x) * k1, (p.y * k0 - o.y) * k1}; }
+  Pt global(Pt q) const { return {(o.x + q.x / k1) / k0, (o.y + q.y / k1) / k0}; }
+  double length(double l) const { return l / k1 / k0; }
+  double local_length(double l) const { return l * k0 * k1; }
+};
+// The frame of the points about origin; lengths (radii) count towards both factors.
+Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths = {});
+// How far a double point may lie from the value it stands for by its own rounding to doubles:
+// one unit in the last place of its larger coordinate. A check that compares a reported point
+// admits this much and no more (a centre of a small figure far from the origin is worth no more
+// digits than its double holds).
+double point_rounding(Pt p);
+// gap less the slack admitted, 0 within it; NaN stays NaN (a check that met one fails).
+inline double past_slack(double gap, double slack) { return gap <= slack ? 0.0 : gap - slack; }
 
 // ---- Polygon helpers --------------------------------------------------------------------
 

@@ -1469,7 +1469,7 @@ inline const v4d& abs4(v4d& out, const v4d& v) {
 // Whether no three points are collinear, proved by doubles: every exact cross product
 // (b - a) x (c - a) of the decimals lies within E of its double (see circle_keys).
 OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, double E) {
-  v4d limit, ax, ay, bx, by;
+  v4d limit{}, ax{}, ay{}, bx{}, by{};  // each set by splat before use
   splat(limit, 2 * E);
   v4l apart = v4l{-1, -1, -1, -1};
   for (size_t a = 0; a < n; a++)
@@ -1496,14 +1496,15 @@ OV_VECTOR_CLONES bool crosses_apart_from_zero(const SmallCoords& p, size_t n, do
 // own rounding. Taken here as twice (|N| + |D|) E / D^2 (1 + 4E / |D|) + 4u|t|, for |D| > 4E
 // (1 / (1 - x) <= 1 + 2x for x <= 1/2; the factor 2 covers the rounding of the bound itself);
 // inf otherwise. M within 2^+-400 keeps every product finite and an underflow far below E.
-// Keys are written for whole groups of four lanes from `from` rounded down.
-OV_VECTOR_CLONES void circle_keys(const SmallCoords& p, size_t from, size_t n, size_t a, size_t b, double E,
-                                  double* t, double* err) {
+// The keys of the points from `first` on, in whole groups of four lanes, the key of c at
+// t[c - first]. Inline, so that each vector clone of a caller has its own copy.
+inline void circle_keys_inline(const SmallCoords& p, size_t first, size_t n, size_t a, size_t b, double E,
+                               double* t, double* err) {
   v4d ax, ay, px, py, bx, by, vE, u4, inf;
   splat(ax, p.x[a]), splat(ay, p.y[a]), splat(px, p.x[b]), splat(py, p.y[b]);
   splat(bx, p.x[b] - p.x[a]), splat(by, p.y[b] - p.y[a]), splat(vE, E), splat(u4, 2 * DBL_EPSILON);
   splat(inf, INFINITY);
-  for (size_t c = from & ~size_t{3}; c < n; c += 4) {
+  for (size_t c = first; c < n; c += 4) {
     v4d lx, ly, aD, ai, aN, at;
     load4(lx, p.x + c), load4(ly, p.y + c);
     const v4d cax = lx - ax, cay = ly - ay, cbx = lx - px, cby = ly - py;
@@ -1512,9 +1513,16 @@ OV_VECTOR_CLONES void circle_keys(const SmallCoords& p, size_t from, size_t n, s
     abs4(aD, D), abs4(ai, inv), abs4(aN, N), abs4(at, tc);
     const v4d e = 2 * (aN + aD) * vE * (ai * ai) * (1 + 4 * vE * ai) + u4 * at;
     const v4d ec = aD > 4 * vE ? e : inf;
-    __builtin_memcpy(t + c, &tc, sizeof tc);
-    __builtin_memcpy(err + c, &ec, sizeof ec);
+    __builtin_memcpy(t + (c - first), &tc, sizeof tc);
+    __builtin_memcpy(err + (c - first), &ec, sizeof ec);
   }
+}
+
+// Keys written for whole groups of four lanes from `from` rounded down, the key of c at t[c].
+OV_VECTOR_CLONES void circle_keys(const SmallCoords& p, size_t from, size_t n, size_t a, size_t b, double E,
+                                  double* t, double* err) {
+  const size_t first = from & ~size_t{3};
+  circle_keys_inline(p, first, n, a, b, E, t + first, err + first);
 }
 
 // Whether every two keys in [from, n) are proved apart (their distance above the sum of
@@ -1531,6 +1539,44 @@ OV_VECTOR_CLONES bool keys_apart(const double* t, const double* err, size_t from
     }
   }
   return all_lanes(apart);
+}
+
+// Whether, for every pair a < b, every key of a later point has a finite bound and every two
+// of them are proved apart (see keys_apart): then no three points are collinear (a finite
+// bound needs |D| > 4E, and D is the cross product that crosses_apart_from_zero tests against
+// 2E, computed alike) and no four points are concyclic. One pass over all pairs, in one vector
+// clone. A pair's m keys sit in w = m rounded up to whole groups of four lanes, the lanes past
+// the keys holding keys far beyond any finite key with the bound 0 (apart from each other and
+// from every key with a finite bound; a key with an infinite bound is apart from none), and
+// the w lanes twice over: each group of four against the w / 2 groups that follow it, at
+// every shift, meets every two lanes. The trip counts depend on w alone, which keeps the
+// branches predictable where a triangular loop's short runs of every length do not.
+OV_VECTOR_CLONES bool all_pairs_keys_apart(const SmallCoords& p, size_t n, double E) {
+  alignas(32) double t[64], err[64];
+  const v4l magnitude = v4l{1, 1, 1, 1} * INT64_MAX;  // every bit but the sign
+  v4l apart = v4l{-1, -1, -1, -1};
+  for (size_t a = 0; a < n; a++)
+    for (size_t b = a + 1; b + 1 < n; b++) {
+      const size_t m = n - b - 1, w = (m + 3) & ~size_t{3};
+      circle_keys_inline(p, b + 1, n, a, b, E, t, err);
+      for (size_t k = m; k < w; k++) t[k] = 0x1p1000 * static_cast<double>(k + 1), err[k] = 0.0;
+      for (size_t k = 0; k < w; k += 4) {
+        v4d lt, le;
+        __builtin_memcpy(t + w + k, &load4(lt, t + k), sizeof lt);
+        __builtin_memcpy(err + w + k, &load4(le, err + k), sizeof le);
+      }
+      for (size_t k = 0; k < w; k += 4) {
+        v4d tk, ek;
+        load4(tk, t + k), load4(ek, err + k);
+        for (size_t s = 1; s <= w / 2; s++) {
+          v4d lt, le;
+          const v4d gap = (v4d)((v4l)(load4(lt, t + k + s) - tk) & magnitude);
+          apart &= gap > load4(le, err + k + s) + ek;
+        }
+      }
+      if (!all_lanes(apart)) return false;
+    }
+  return true;
 }
 
 // The first d in [from, n) whose key may equal t (its distance from t not above the two
@@ -1586,18 +1632,24 @@ PyResult delaunay_voronoi_counts(const PyValue& points) {
   // exhaustive tests.
   uint64_t steps = 0;
   const double E = cross_error_bound(max_magnitude(pts));
-  if (crosses_apart_from_zero(SmallCoords(pts), n, E)) {
-    steps = 8 * (n * (n - 1) * (n - 2) / 6);
+  const SmallCoords xy(pts);
+  if (all_pairs_keys_apart(xy, n, E)) {
+    // Both tests settled at once, the common case.
+    steps = 8 * (n * (n - 1) * (n - 2) / 6) + 40 * (n * (n - 1) * (n - 2) * (n - 3) / 24);
   } else {
-    ListOrientation orient(pts);
-    if (collinear_triple_in_order(pts, orient, steps)) {
-      OV_TRY_OK(charge_steps(steps));
-      return unexpected(value_error("three points are collinear: not in general position"));
+    if (crosses_apart_from_zero(xy, n, E)) {
+      steps = 8 * (n * (n - 1) * (n - 2) / 6);
+    } else {
+      ListOrientation orient(pts);
+      if (collinear_triple_in_order(pts, orient, steps)) {
+        OV_TRY_OK(charge_steps(steps));
+        return unexpected(value_error("three points are collinear: not in general position"));
+      }
     }
-  }
-  if (concyclic_quadruple_in_order(pts, E, steps)) {
-    OV_TRY_OK(charge_steps(steps));
-    return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
+    if (concyclic_quadruple_in_order(pts, E, steps)) {
+      OV_TRY_OK(charge_steps(steps));
+      return unexpected(value_error("four points are concyclic: the Delaunay triangulation is not unique"));
+    }
   }
   OV_TRY_OK(charge_steps(steps + 6));
   const int64_t N = static_cast<int64_t>(n), h = static_cast<int64_t>(monotone_hull(pts).size());

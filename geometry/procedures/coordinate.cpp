@@ -220,7 +220,7 @@ struct CirclePair {
 };
 
 template <class N>
-std::optional<CirclePair> circle_pair(const std::array<N, 6>& v) {
+std::optional<CirclePair> circle_pair(const std::array<N, 6>& v, int e2) {
   const auto& [x1, y1, r1, x2, y2, r2] = v;
   const N dx = x2 - x1, dy = y2 - y1;
   const N D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
@@ -233,7 +233,8 @@ std::optional<CirclePair> circle_pair(const std::array<N, 6>& v) {
   const N K2 = D2 + r1 * r1 - r2 * r2;            // 2 K
   const N H = 4 * r1 * r1 * D2 - K2 * K2;         // 4 D2 H2
   e.h2_sign = sgn(H);
-  if (!nearest_quotient(D2, N(1), e.d2) || !nearest_quotient(K2, N(2), e.k) || !nearest_quotient(H, N(4 * D2), e.h2))
+  if (!nearest_scaled_quotient(D2, N(1), e2, e.d2) || !nearest_scaled_quotient(K2, N(2), e2, e.k) ||
+      !nearest_scaled_quotient(H, N(4 * D2), e2, e.h2))
     return std::nullopt;
   return e;
 }
@@ -247,7 +248,12 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY(y2, require_finite(y2_, "y2"));
   OV_TRY(r2, require_positive(r2_, "r2"));
 
-  const CirclePair e = filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [](const auto& v) { return circle_pair(v); });
+  // d2, k and h2 are squares: they come in the figure's units k^2 (see unit_scale), where the
+  // centres 1e155 apart or 1e-200 apart stay inside the doubles.
+  const double k = unit_scale(std::max({std::fabs(x1), std::fabs(y1), r1, std::fabs(x2), std::fabs(y2), r2}));
+  const int e2 = 2 * std::ilogb(k);
+  const CirclePair e =
+      filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [e2](const auto& v) { return circle_pair(v, e2); });
   OV_TRY_OK(charge_steps(3));
   if (e.d2_sign == 0) {
     if (e.same_radius) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
@@ -258,22 +264,23 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   OV_TRY_OK(charge_steps(2));
   if (e.nested) return intersection_points({});
 
-  // Centres 1e155 apart square beyond the doubles: the numbers are out of range, in words,
-  // never a NaN that reaches the check as a defect.
   if (!std::isfinite(e.d2) || !std::isfinite(e.k) || !std::isfinite(e.h2)) return unexpected(py_overflow());
+  // In units of k: the first centre, the unit vector towards the second, the distance along it
+  // to the chord and the half chord; each point once back in the inputs' units.
+  const double X1 = x1 * k, Y1 = y1 * k;
   double d = std::sqrt(e.d2);
-  OV_TRY(ux, div_f64(x2 - x1, d));
-  OV_TRY(uy, div_f64(y2 - y1, d));
+  OV_TRY(ux, div_f64(x2 * k - X1, d));
+  OV_TRY(uy, div_f64(y2 * k - Y1, d));
   OV_TRY(a, div_f64(e.k, d));
-  double mx = x1 + a * ux;
-  double my = y1 + a * uy;
+  double mx = X1 + a * ux;
+  double my = Y1 + a * uy;
   OV_TRY_OK(charge_steps(5 + 4 + 4 + 1 + 4));
-  if (e.h2_sign == 0) return intersection_points({Pt{mx, my}});
+  if (e.h2_sign == 0) return intersection_points({Pt{mx / k, my / k}});
 
   double h = std::sqrt(e.h2);
   OV_TRY_OK(charge_steps(8));
-  Pt p1{mx - h * uy, my + h * ux};
-  Pt p2{mx + h * uy, my - h * ux};
+  Pt p1{(mx - h * uy) / k, (my + h * ux) / k};
+  Pt p2{(mx + h * uy) / k, (my - h * ux) / k};
   return intersection_points({p1, p2});
 }
 
@@ -298,8 +305,10 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   double worst = 0.0;
   bool first = true;
   for (const Pt& p : rep.pts) {
-    OV_TRY(e1, div_f64(std::fabs(math_dist2(p, c1) - r1), r1));
-    OV_TRY(e2, div_f64(std::fabs(math_dist2(p, c2) - r2), r2));
+    // Less the reported point's own rounding (a small pair far from the origin).
+    const double slack = point_rounding(p);
+    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(p, c1) - r1), slack), r1));
+    OV_TRY(e2, div_f64(past_slack(std::fabs(math_dist2(p, c2) - r2), slack), r2));
     OV_TRY_OK(charge_steps(5));
     double e = max_or_nan({e1, e2});
     worst = first ? e : max_or_nan({worst, e});
@@ -318,7 +327,10 @@ PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const P
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
-  const Pt A = tri[0], B = tri[1], C = tri[2], P{px, py};
+  // In the figure's own units (see Frame): the cross products neither underflow nor overflow.
+  const Pt with_p[4] = {tri[0], tri[1], tri[2], Pt{px, py}};
+  const Frame fr = frame_of(with_p, tri[0]);
+  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), P = fr.local(Pt{px, py});
   double area = cross2(A, B, C);
   OV_TRY(l1, div_f64(cross2(P, B, C), area));
   OV_TRY(l2, div_f64(cross2(A, P, C), area));
@@ -333,8 +345,8 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
   OV_TRY(px, in_f64(inputs, "px"));
   OV_TRY(py, in_f64(inputs, "py"));
   OV_TRY(mac, max_abs_coord(tri));
-  double scale = 1.0;
-  for (double v : {mac, std::fabs(px), std::fabs(py)})
+  double scale = mac;  // the figure's size alone, never an absolute floor
+  for (double v : {std::fabs(px), std::fabs(py)})
     if (scale < v) scale = v;
   OV_TRY(l1, dict_f64(outputs, "l1"));
   OV_TRY(l2, dict_f64(outputs, "l2"));
@@ -357,17 +369,22 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
 
 PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
-  double ux = B.x - A.x, uy = B.y - A.y, vx = C.x - A.x, vy = C.y - A.y;
-  double D = 2 * (ux * vy - uy * vx);
-  OV_TRY(ox, div_f64(vy * (ux * ux + uy * uy) - uy * (vx * vx + vy * vy), D));
-  OV_TRY(oy, div_f64(ux * (vx * vx + vy * vy) - vx * (ux * ux + uy * uy), D));
+  const Pt A = tri[0];
+  // In the triangle's own units about A: no square leaves the doubles at any magnitude, and
+  // far from the origin the sides keep their digits.
+  const Frame fr = frame_of(tri, A);
+  const Pt u = fr.local(tri[1]), v = fr.local(tri[2]);
+  double D = 2 * (u.x * v.y - u.y * v.x);
+  const double uu = u.x * u.x + u.y * u.y, vv = v.x * v.x + v.y * v.y;
+  OV_TRY(ox, div_f64(v.y * uu - u.y * vv, D));
+  OV_TRY(oy, div_f64(u.x * vv - v.x * uu, D));
   OV_TRY_OK(charge_steps(4 + 4 + 2 * 10));
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(2));
-  OV_TRY(cx, snap_zero(A.x + ox, s));
-  OV_TRY(cy, snap_zero(A.y + oy, s));
-  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(math_hypot2(ox, oy))}});
+  const Pt c = fr.global(Pt{ox, oy});
+  OV_TRY(cx, snap_zero(c.x, s));
+  OV_TRY(cy, snap_zero(c.y, s));
+  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(fr.length(math_hypot2(ox, oy)))}});
 }
 
 PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outputs) {
@@ -376,10 +393,12 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
   OV_TRY(cx, dict_f64(outputs, "cx"));
   OV_TRY(cy, dict_f64(outputs, "cy"));
   OV_TRY(radius, dict_f64(outputs, "radius"));
+  const Pt C{cx, cy};
+  const double slack = point_rounding(C);  // the reported centre's own rounding
   double worst = 0.0;
   bool first = true;
   for (const Pt& p : tri) {
-    OV_TRY(e, div_f64(std::fabs(math_dist2(Pt{cx, cy}, p) - radius), radius));
+    OV_TRY(e, div_f64(past_slack(std::fabs(math_dist2(C, p) - radius), slack), radius));
     OV_TRY_OK(charge_steps(2));
     worst = first ? e : max_or_nan({worst, e});
     first = false;
@@ -440,38 +459,47 @@ PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
 
 PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
+  // In the triangle's own units about its first vertex (see Frame): the weighted vertices
+  // neither overflow nor underflow, and far from the origin the sides keep their digits.
+  const Frame fr = frame_of(tri, tri[0]);
+  const Pt A{}, B = fr.local(tri[1]), C = fr.local(tri[2]);
   double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
   double p = (a + b) + c;
-  OV_TRY(signed_area, polygon_area_signed(tri));
-  double K = std::fabs(signed_area);
+  const double K = std::fabs(B.x * C.y - C.x * B.y) / 2;
   OV_TRY(s, max_abs_coord(tri));
-  OV_TRY(ix, div_f64(((a * A.x) + (b * B.x)) + (c * C.x), p));
-  OV_TRY(iy, div_f64(((a * A.y) + (b * B.y)) + (c * C.y), p));
-  OV_TRY_OK(charge_steps(2 + 6));
-  OV_TRY(six, snap_zero(ix, s));
+  OV_TRY(ix, div_f64((b * B.x) + (c * C.x), p));
+  OV_TRY(iy, div_f64((b * B.y) + (c * C.y), p));
+  OV_TRY_OK(charge_steps(2 + 6 + 3 * 3 + 1));
+  const Pt I = fr.global(Pt{ix, iy});
+  OV_TRY(six, snap_zero(I.x, s));
   OV_TRY_OK(charge_steps(6));
-  OV_TRY(siy, snap_zero(iy, s));
+  OV_TRY(siy, snap_zero(I.y, s));
   OV_TRY(radius, div_f64(2 * K, p));
   OV_TRY_OK(charge_steps(2));
-  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(radius)}});
+  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(fr.length(radius))}});
 }
 
+// The reported centre's distance to each side equals the radius. Measured in the triangle's
+// own units (see Frame), the centre's own rounding admitted (point_rounding); the side's
+// orientation exactly, so a tiny triangle's area that underflows cannot flip it.
 PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
   OV_TRY(ix, dict_f64(outputs, "ix"));
   OV_TRY(iy, dict_f64(outputs, "iy"));
   OV_TRY(radius, dict_f64(outputs, "radius"));
-  const Pt I{ix, iy};
-  OV_TRY(area, polygon_area_signed(tri));
   OV_TRY_OK(charge_steps(1));  // 0 < area
-  double s = 0 < area ? 1.0 : -1.0;
+  const double s = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 1.0 : -1.0;
+  const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
+  const Frame fr = frame_of(with_centre, tri[0], {radius});
+  const Pt I = fr.local(Pt{ix, iy});
+  const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}));
+  const Pt T[3] = {fr.local(tri[0]), fr.local(tri[1]), fr.local(tri[2])};
   double worst = 0.0;
-  const Pt sides[3][2] = {{tri[0], tri[1]}, {tri[1], tri[2]}, {tri[2], tri[0]}};
+  const Pt sides[3][2] = {{T[0], T[1]}, {T[1], T[2]}, {T[2], T[0]}};
   for (const auto& side : sides) {
     OV_TRY(d, div_f64(s * cross2(side[0], side[1], I), math_dist2(side[0], side[1])));
-    OV_TRY(ratio, div_f64(std::fabs(d - radius), radius));
+    OV_TRY(ratio, div_f64(past_slack(std::fabs(d - r), slack), r));
     OV_TRY_OK(charge_steps(9 + 2 + 1));
     worst = max_or_nan({worst, ratio});
   }
@@ -548,18 +576,29 @@ PyResult angle_between_lines(const PyValue& a1_, const PyValue& b1_, const PyVal
                              const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
   OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
-  // Cross and dot of the directions (b1, -a1) and (b2, -a2).
-  double cross = (l1.a * l2.b) - (l2.a * l1.b);
-  double dot = (l1.a * l2.a) + (l1.b * l2.b);
+  // Cross and dot of the directions (b1, -a1) and (b2, -a2), each line's normal first scaled
+  // by a power of two to within 1 (the angle is the same): the products stay in the doubles.
+  const double k1 = unit_scale(std::max(std::fabs(l1.a), std::fabs(l1.b)));
+  const double k2 = unit_scale(std::max(std::fabs(l2.a), std::fabs(l2.b)));
+  const double a1 = l1.a * k1, b1 = l1.b * k1, a2 = l2.a * k2, b2 = l2.b * k2;
+  double cross = (a1 * b2) - (a2 * b1);
+  double dot = (a1 * a2) + (b1 * b2);
   OV_TRY_OK(charge_steps(6));
   return result_dict({{"angle", f(math_degrees(std::atan2(std::fabs(cross), std::fabs(dot))))}});
 }
 
 PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(a1, in_f64(inputs, "a1"));
-  OV_TRY(b1, in_f64(inputs, "b1"));
-  OV_TRY(a2, in_f64(inputs, "a2"));
-  OV_TRY(b2, in_f64(inputs, "b2"));
+  OV_TRY(a1_, in_f64(inputs, "a1"));
+  OV_TRY(b1_, in_f64(inputs, "b1"));
+  OV_TRY(a2_, in_f64(inputs, "a2"));
+  OV_TRY(b2_, in_f64(inputs, "b2"));
+  // The normals as unit vectors, each by hypot and then a division, so no product leaves the
+  // doubles at any magnitude of the coefficients.
+  const double n1 = math_hypot2(a1_, b1_), n2 = math_hypot2(a2_, b2_);
+  OV_TRY(a1, div_f64(a1_, n1));
+  OV_TRY(b1, div_f64(b1_, n1));
+  OV_TRY(a2, div_f64(a2_, n2));
+  OV_TRY(b2, div_f64(b2_, n2));
   double norm1 = math_hypot2(a1, b1), norm2 = math_hypot2(a2, b2);
   OV_TRY(s, div_f64(std::fabs((a1 * b2) - (a2 * b1)), norm1 * norm2));
   OV_TRY(c, div_f64(std::fabs((a1 * a2) + (b1 * b2)), norm1 * norm2));
@@ -661,9 +700,13 @@ PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs)
 PyResult triangle_coordinates(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   const Pt A = tri[0], B = tri[1], C = tri[2];
-  OV_TRY(s, polygon_area_signed(tri));
-  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
-  double K = std::fabs(s);
+  // Sides, area and angles in the triangle's own units about A (see Frame): far from the
+  // origin the area no longer cancels (a right triangle at 1e8 read as area 0, angles
+  // 180, 0, 0), and no square leaves the doubles at any magnitude.
+  const Frame fr = frame_of(tri, A);
+  const Pt b_ = fr.local(B), c_ = fr.local(C), a_{};
+  double a = math_dist2(b_, c_), b = math_dist2(a_, c_), c = math_dist2(a_, b_);
+  double K = std::fabs(b_.x * c_.y - c_.x * b_.y) / 2;
   // The interior angle between side1 and side2, opposite `opposite`, in degrees.
   auto angle_at = [K](double opposite, double side1, double side2) {
     double t = 4 * K;
@@ -672,8 +715,8 @@ PyResult triangle_coordinates(const PyValue& points) {
     return math_degrees(std::atan2(t, v));
   };
   OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 6));
-  return result_dict({{"area", f(K)},
-                      {"perimeter", f((a + b) + c)},
+  return result_dict({{"area", f(fr.length(fr.length(K)))},
+                      {"perimeter", f(fr.length((a + b) + c))},
                       {"gx", f(((A.x + B.x) + C.x) / 3)},
                       {"gy", f(((A.y + B.y) + C.y) / 3)},
                       {"angle_A", f(angle_at(a, b, c))},
@@ -681,26 +724,47 @@ PyResult triangle_coordinates(const PyValue& points) {
                       {"angle_C", f(angle_at(c, a, b))}});
 }
 
+// Each angle against the sides by its sine (twice the area is b c sin A) and its cosine (the
+// law of cosines), so no angle near 90 or near 0 escapes; the area by the trapezoid rule; all
+// in the triangle's own units (see Frame), relative to the figure, each comparison admitting
+// the rounding of the sums it compares.
 PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
+  const Frame fr = frame_of(tri, tri[0]);
+  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]);
   double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
   OV_TRY(angle_A, dict_f64(outputs, "angle_A"));
   OV_TRY(angle_B, dict_f64(outputs, "angle_B"));
   OV_TRY(angle_C, dict_f64(outputs, "angle_C"));
-  OV_TRY(area, dict_f64(outputs, "area"));
-  OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
+  OV_TRY(area_, dict_f64(outputs, "area"));
+  OV_TRY(perimeter_, dict_f64(outputs, "perimeter"));
   OV_TRY(gx, dict_f64(outputs, "gx"));
   OV_TRY(gy, dict_f64(outputs, "gy"));
-  double sinA = std::sin(math_radians(angle_A)), sinB = std::sin(math_radians(angle_B));
+  const double area = fr.local_length(fr.local_length(area_)), perimeter = fr.local_length(perimeter_);
   OV_TRY_OK(charge_steps(15 + 6 * 4 + 5));
-  return f(max_rel_diff({{(angle_A + angle_B) + angle_C, 180.0},
-                         {2 * area, (b * c) * sinA},
-                         {a * sinB, b * sinA},
-                         {perimeter, (a + b) + c},
-                         {3 * gx, (A.x + B.x) + C.x},
-                         {3 * gy, (A.y + B.y) + C.y}}));
+  constexpr double eps = 0x1p-52;
+  const double terms[3] = {(B.x - A.x) * (A.y + B.y), (C.x - B.x) * (B.y + C.y), (A.x - C.x) * (C.y + A.y)};
+  const double twice = std::fabs((terms[0] + terms[1]) + terms[2]);
+  const double twice_slack = 4 * eps * ((std::fabs(terms[0]) + std::fabs(terms[1])) + std::fabs(terms[2]));
+  double worst = max_or_nan({std::fabs(((angle_A + angle_B) + angle_C) - 180.0) / 180.0,
+                             past_slack(std::fabs(2 * area - twice), twice_slack) / twice,
+                             std::fabs(perimeter - ((a + b) + c)) / ((a + b) + c)});
+  // (angle, opposite side, the sides beside it)
+  const double at[3][4] = {{angle_A, a, b, c}, {angle_B, b, a, c}, {angle_C, c, a, b}};
+  for (const auto& [angle, opp, s1, s2] : at) {
+    const double t = math_radians(angle), bc = s1 * s2;
+    const double law = ((s1 * s1) + (s2 * s2)) - (opp * opp);
+    const double law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp));
+    worst = max_or_nan({worst, past_slack(std::fabs(twice - bc * std::sin(t)), twice_slack) / bc,
+                        past_slack(std::fabs(2 * bc * std::cos(t) - law), law_slack) / (2 * bc)});
+  }
+  const double sx = std::fabs(tri[0].x) + std::fabs(tri[1].x) + std::fabs(tri[2].x);
+  const double sy = std::fabs(tri[0].y) + std::fabs(tri[1].y) + std::fabs(tri[2].y);
+  const double size = std::max(sx, sy);
+  worst = max_or_nan({worst, std::fabs(3 * gx - ((tri[0].x + tri[1].x) + tri[2].x)) / size,
+                      std::fabs(3 * gy - ((tri[0].y + tri[1].y) + tri[2].y)) / size});
+  return f(worst);
 }
 
 // =========================================================================================
@@ -709,9 +773,12 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
 
 PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
-  // Relative to A the altitude through A passes through the origin.
-  double bx = B.x - A.x, by = B.y - A.y, cx = C.x - A.x, cy = C.y - A.y;
+  const Pt A = tri[0];
+  // Relative to A the altitude through A passes through the origin; in the triangle's own
+  // units (see Frame) the products stay in the doubles at any magnitude.
+  const Frame fr = frame_of(tri, A);
+  const Pt B = fr.local(tri[1]), C = fr.local(tri[2]);
+  double bx = B.x, by = B.y, cx = C.x, cy = C.y;
   double a1 = cx - bx, b1 = cy - by, a2 = cx, b2 = cy;
   double c2 = (bx * cx) + (by * cy);
   double det = (a1 * b2) - (b1 * a2);
@@ -720,19 +787,24 @@ PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4));
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(1));
-  OV_TRY(hx, snap_zero(A.x + dx, s));
+  const Pt H = fr.global(Pt{dx, dy});
+  OV_TRY(hx, snap_zero(H.x, s));
   OV_TRY_OK(charge_steps(1));
-  OV_TRY(hy, snap_zero(A.y + dy, s));
+  OV_TRY(hy, snap_zero(H.y, s));
   return result_dict({{"hx", f(hx)}, {"hy", f(hy)}});
 }
 
 PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
   OV_TRY(hx, dict_f64(outputs, "hx"));
   OV_TRY(hy, dict_f64(outputs, "hy"));
-  const Pt H{hx, hy};
+  // In the triangle's own units about its first vertex (see Frame), the reported point's own
+  // rounding admitted along each altitude's direction.
+  const Pt with_h[4] = {tri[0], tri[1], tri[2], Pt{hx, hy}};
+  const Frame fr = frame_of(with_h, tri[0]);
+  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), H = fr.local(Pt{hx, hy});
+  const double slack = fr.local_length(point_rounding(Pt{hx, hy}));
   double L = math_dist2(A, B);
   for (double v : {math_dist2(B, C), math_dist2(A, C)})
     if (L < v) L = v;
@@ -743,21 +815,21 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
     double dot = ((H.x - P.x) * (R.x - Q.x)) + ((H.y - P.y) * (R.y - Q.y));
     double hp = math_dist2(H, P);
     double m = L < hp ? hp : L;
-    OV_TRY(r, div_f64(std::fabs(dot), L * m));
+    OV_TRY(r, div_f64(past_slack(std::fabs(dot), slack * math_dist2(R, Q)), L * m));
     OV_TRY_OK(charge_steps(7 + 1 + 2 + 1));
     worst = max_or_nan({worst, r});
   }
   OV_TRY_OK(charge_steps(2));
   // The orthocentre against the exact one of the written vertices (see deviation_from_exact).
-  Rational xa = to_fraction(A.x), ya = to_fraction(A.y);
-  Rational bx = to_fraction(B.x) - xa, by = to_fraction(B.y) - ya;
-  Rational qx = to_fraction(C.x) - xa, qy = to_fraction(C.y) - ya;
+  Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
+  Rational bx = to_fraction(tri[1].x) - xa, by = to_fraction(tri[1].y) - ya;
+  Rational qx = to_fraction(tri[2].x) - xa, qy = to_fraction(tri[2].y) - ya;
   Rational a1 = qx - bx, b1 = qy - by, c2 = bx * qx + by * qy;
   Rational det = a1 * qy - b1 * qx;
   if (sgn(det) == 0) return f(worst);
   Rational ex = xa - b1 * c2 / det, ey = ya + a1 * c2 / det;
   OV_TRY(s, max_abs_coord(tri));
-  return f(max_or_nan({worst, deviation_from_exact(H, ex, ey, s)}));
+  return f(max_or_nan({worst, deviation_from_exact(Pt{hx, hy}, ex, ey, s)}));
 }
 
 }  // namespace

@@ -49,20 +49,25 @@ PyResult polygon_area(const PyValue& points_) {
   OV_TRY(s, shoelace_area(pts));
   OV_TRY(perimeter, path_length(pts, true));
   OV_TRY_OK(charge_steps(1));
-  return result_dict({{"area", f(std::fabs(s))},
+  // An area below the doubles' normal range (a square of side 1e-305) is refused as out of
+  // range, never shown as 0 with an orientation read from it.
+  OV_TRY(area, normal_measure(std::fabs(s)));
+  return result_dict({{"area", f(area)},
                       {"perimeter", f(perimeter)},
                       {"orientation", py_str_from(0 < s ? "counterclockwise" : "clockwise")}});
 }
 
-// The area by the trapezoid rule on the coordinates as given, compared on a scale that grows
-// with the coordinates (a small polygon far from the origin cancels heavily there); the
-// perimeter from hypot of the edges; the orientation from the trapezoid area's sign.
+// The area by the trapezoid rule, compared on a scale that grows with the polygon's reach (a
+// thin polygon cancels heavily); the perimeter from hypot of the edges; the orientation from
+// the trapezoid area's sign. All in the polygon's own units (see Frame), relative to the
+// figure alone: a polygon at 1e-305 is judged as strictly as one at 1.
 PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   OV_TRY(pts, points_of(in));
   const size_t n = pts.size();
+  const Frame fr = frame_of(pts, pts[0]);
   std::vector<double> trapezoids(n), reach(n), edges(n);
   for (size_t i = 0; i < n; i++) {
-    const Pt p = pts[i], q = pts[(i + 1) % n];
+    const Pt p = fr.local(pts[i]), q = fr.local(pts[(i + 1) % n]);
     trapezoids[i] = (q.x - p.x) * (p.y + q.y);
     reach[i] = std::fabs(p.x) + std::fabs(p.y);
     edges[i] = math_hypot2(q.x - p.x, q.y - p.y);
@@ -73,17 +78,16 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   OV_TRY(S2, square_f64(S));
   const double scale = S2 / static_cast<double>(n);
   OV_TRY(area, dict_f64(out, "area"));
-  double denom = 1.0;
-  for (double d : {std::fabs(A), scale * 1e-06})
-    if (denom < d) denom = d;
-  const double r_area = std::fabs(area - std::fabs(A)) / denom;
+  const double denom = std::max(std::fabs(A), scale * 1e-06);
+  OV_TRY(r_area, div_f64(std::fabs(fr.local_length(fr.local_length(area)) - std::fabs(A)), denom));
   OV_TRY(P, math_fsum(edges));
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
+  OV_TRY(r_perimeter, div_f64(std::fabs(fr.local_length(perimeter) - P), P));
   OV_TRY(orientation, dict_get(out, "orientation"));
   const double r_orientation =
       py_eq(orientation, py_str_from(0 < A ? "counterclockwise" : "clockwise")) ? 0.0 : 1.0;
   OV_TRY_OK(charge_steps(7 * n + 16));
-  return f(max_or_nan({r_area, rel_diff(perimeter, P), r_orientation}));
+  return f(max_or_nan({r_area, r_perimeter, r_orientation}));
 }
 
 // =========================================================================================
@@ -248,9 +252,11 @@ PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
 PyResult polygon_centroid(const PyValue& points_) {
   OV_TRY(pts, polygon_of(points_));
   const size_t n = pts.size();
-  const double x0 = pts[0].x, y0 = pts[0].y;
+  // In the polygon's own units about its first vertex (see Frame): the products neither
+  // overflow nor underflow, and far from the origin the edges keep their digits.
+  const Frame fr = frame_of(pts, pts[0]);
   std::vector<Pt> t(n);
-  for (size_t i = 0; i < n; i++) t[i] = Pt{pts[i].x - x0, pts[i].y - y0};
+  for (size_t i = 0; i < n; i++) t[i] = fr.local(pts[i]);
   double A = 0.0, Sx = 0.0, Sy = 0.0;
   for (size_t i = 0; i < n; i++) {
     const Pt p = t[i], q = t[(i + 1) % n];
@@ -262,32 +268,40 @@ PyResult polygon_centroid(const PyValue& points_) {
   OV_TRY(cx, div_f64(Sx, 3 * A));
   OV_TRY(cy, div_f64(Sy, 3 * A));
   OV_TRY_OK(charge_steps(12 * n + 8));
-  return result_dict({{"cx", f(cx + x0)}, {"cy", f(cy + y0)}});
+  const Pt c = fr.global(Pt{cx, cy});
+  return result_dict({{"cx", f(c.x)}, {"cy", f(c.y)}});
 }
 
 // The first moments of the region about the reported centroid vanish at the true one: their
-// ratio to the area is the reported point's offset, taken relative to the polygon's reach.
+// ratio to the area is the reported point's offset, taken relative to the polygon's reach
+// from it. In the polygon's own units about the reported point (see Frame), so that a tiny
+// polygon's products do not underflow, and less the reported point's own rounding.
 PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
   OV_TRY(pts, points_of(in));
   OV_TRY(gx, dict_f64(out, "cx"));
   OV_TRY(gy, dict_f64(out, "cy"));
   const size_t n = pts.size();
+  const Pt G{gx, gy};
+  const Frame fr = frame_of(pts, G);
+  std::vector<Pt> t(n);
   double R = 0.0;
   for (size_t k = 0; k < n; k++) {
-    double r = std::max(std::fabs(pts[k].x - gx), std::fabs(pts[k].y - gy));
+    t[k] = fr.local(pts[k]);
+    double r = std::max(std::fabs(t[k].x), std::fabs(t[k].y));
     if (k == 0 || R < r) R = r;
   }
   double a = 0.0, mx = 0.0, my = 0.0;
   for (size_t k = 0; k < n; k++) {
-    const double x1 = pts[k].x - gx, y1 = pts[k].y - gy;
-    const double x2 = pts[(k + 1) % n].x - gx, y2 = pts[(k + 1) % n].y - gy;
-    const double t = (x1 * y2 - x2 * y1) / 2;
-    a += t;
-    mx += t * (x1 + x2) / 3;
-    my += t * (y1 + y2) / 3;
+    const double x1 = t[k].x, y1 = t[k].y;
+    const double x2 = t[(k + 1) % n].x, y2 = t[(k + 1) % n].y;
+    const double c = (x1 * y2 - x2 * y1) / 2;
+    a += c;
+    mx += c * (x1 + x2) / 3;
+    my += c * (y1 + y2) / 3;
   }
   OV_TRY_OK(charge_steps(22 * n + 4));
-  OV_TRY(residual, div_f64(std::max(std::fabs(mx), std::fabs(my)), std::fabs(a) * std::max(R, 1.0)));
+  OV_TRY(shift, div_f64(max_or_nan({std::fabs(mx), std::fabs(my)}), std::fabs(a)));
+  OV_TRY(residual, div_f64(past_slack(shift, fr.local_length(point_rounding(G))), R));
   return f(residual);
 }
 

@@ -28,6 +28,8 @@ struct Candidate {
   size_t unread = 0;                 // stated values that were not placed
   float score = 0.0f;                // search score plus reader score, set by the asker
   float reader_score = 0.0f;         // how well the asked phrase fits the target
+  WordSet value_words;               // words read as values ("hexagon" as n = 6, "y-axis"),
+                                     // which say nothing about what is asked
 
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
 };

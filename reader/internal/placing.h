@@ -17,6 +17,9 @@ namespace ov {
 // y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
+// "2D" and "3D" name a kind of figure, not a value: their digits are no stated number.
+void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
+
 // 'name = value' and 'name: value' for the capability's inputs.
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);
@@ -32,6 +35,12 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
 // The found lists into the list inputs: by their words when that is clear, else in order.
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state);
+
+// Values written in the words of a count or of a size: "8 sides", "a 12-sided polygon", a
+// named polygon ("hexagon", "octagonal") into the number of sides; "2 x 3 x 4" and "3 by 4
+// by 12" into the length, width and height in that order.
+void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
+                           ReadingState& state);
 
 // The remaining numbers into the number inputs whose words fit their context by a margin.
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,

@@ -345,6 +345,29 @@ TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   EXPECT_EQ(lines[1].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[1];
 }
 
+// Over a pipe, each answer comes out before the command waits for the next request: a
+// caller may send one request, read its answer, then send the next.
+TEST(OvSolve, AnswersEachRequestBeforeWaitingForTheNext) {
+  const std::string path = testing::TempDir() + "ov_solve_exchange.jsonl";
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("{\"key\":\"annulus_area\",\"inputs\":{\"outer\":5,\"inner\":3}}\n", file);
+  std::fclose(file);
+  // The answer is awaited (up to 60 s) while the request side of the pipe stays open.
+  const std::string command = "bash -c 'coproc S { " + std::string(OV_BIN_DIR) +
+                              "/ov-solve 2>/dev/null; }; for k in 1 2 3; do cat " + path +
+                              " >&${S[1]}; read -t 60 -r line <&${S[0]} || exit 3; echo \"$line\"; done'";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::vector<std::string> lines;
+  char buf[8192];
+  while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
+  EXPECT_EQ(pclose(pipe), 0);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind(R"({"outcome":"SOLVED",)", 0), 0u) << line;
+  std::remove(path.c_str());
+}
+
 // Requests of every length, read from a file and from a pipe: a line far longer than one read
 // (the file's is measured ahead, the pipe's grows as it comes), an empty line and a last line
 // without its line break each get their own answer, in order.

@@ -65,7 +65,7 @@ TEST(ListFigure, AgainstAndEntries) {
   against.outputs = {{"t", "", "", parse("[0,1,2,3]")}, {"y", "", "", parse("[0,0.5,2,4.5]")}};
   MaybeBody a = list_figure(against);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->title, "Y against T");
+  EXPECT_EQ(a->title, "y against t");  // symbols keep their case
   EXPECT_EQ(a->caption, "The computed y plotted against t (4 points, from your inputs).");
   FigureContext entries;
   entries.outputs = {{"t", "", "", parse("[0,1,2,3]")}, {"y", "", "", parse("[0,1,4,9]")}};

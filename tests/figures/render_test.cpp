@@ -1,6 +1,7 @@
 // Preparing a figure's text for the renderer, and the raster it gives.
 #include <gtest/gtest.h>
 
+#include "figures/internal/svg.h"
 #include "figures/render.h"
 
 namespace ov {
@@ -70,6 +71,34 @@ TEST(Render, RasterSizesAndStraightAlpha) {
   for (uint8_t b : empty->pixels) ASSERT_EQ(b, 0);
   EXPECT_FALSE(render_figure("", false, 1.0f));
   EXPECT_FALSE(render_figure("<svg", false, 1.0f));
+}
+
+// Every text class of the card, painted as a square through the figures' own style sheet and
+// read back from the raster: at least 4.5:1 against the card of each theme (the desktop's
+// card: white in light, #1d1c25 in dark), the ratio small regular text needs. No one colour
+// passes on both cards, so this holds only when each theme gets its own colours.
+TEST(Render, CardTextsReadInBothThemes) {
+  const char* classes[] = {"ovp-t", "ovp-l", "ovp-lt", "ovp-bt", "ovp-mt", "ovp-vt"};
+  struct Theme {
+    bool dark;
+    figures::Rgb card;
+  } themes[] = {{false, {255, 255, 255}}, {true, {29, 28, 37}}};
+  for (const char* cls : classes) {
+    std::vector<Figure> list;
+    figures::svg_document("", "swatch", list,
+                          figures::FigureBody{"t", std::string("<rect class=\"") + cls +
+                                                       "\" x=\"10\" y=\"10\" width=\"40\" height=\"40\"/>",
+                                              "c"});
+    ASSERT_EQ(list.size(), 1u);
+    for (const Theme& theme : themes) {
+      auto raster = render_figure(list[0].svg, theme.dark, 1.0f);
+      ASSERT_TRUE(raster);
+      const uint8_t* px = &raster->pixels[(30 * raster->width + 30) * 4];
+      ASSERT_EQ(px[3], 255) << cls;
+      const figures::Rgb text{static_cast<double>(px[0]), static_cast<double>(px[1]), static_cast<double>(px[2])};
+      EXPECT_GE(figures::contrast_ratio(text, theme.card), 4.5) << cls << (theme.dark ? " dark" : " light");
+    }
+  }
 }
 
 }  // namespace

@@ -261,6 +261,9 @@ TEST(Computational, GeneralPositionAgreesWithLatticeOracle) {
       }
     }
     if (p.size() < 3) continue;
+    // Half the sets in another order: the planted degenerate points anywhere in the list,
+    // the last ones among them.
+    if (round % 8 >= 4) std::shuffle(p.begin(), p.end(), rng);
     const auto& frame = frames[round % std::size(frames)];
     std::vector<double> flat;
     char buf[64];

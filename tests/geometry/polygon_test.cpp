@@ -2,7 +2,10 @@
 // their order of precedence), the exact segment tests and the exact convexity test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,89 @@ TEST(ValidatePolygon, LatticeReading) {
   const std::vector<Pt> p = pts({0, 0, 1.40892e+22, 1, 4.22676e+22, 3});
   EXPECT_EQ(refusal(p, Reading::Lattice), "");
   EXPECT_EQ(refusal(p), "points: the polygon is not simple (an edge doubles back)");
+}
+
+// The first pair of edges (in edge order) that share no vertex and meet, by every pair: the
+// oracle for the sweep that validation runs. Empty when there is none.
+std::string first_meeting_pair_by_all_pairs(const std::vector<Pt>& p, Reading reading) {
+  const size_t n = p.size();
+  for (size_t i = 0; i < n; i++)
+    for (size_t j = i + 2; j < n; j++) {
+      if (i == 0 && j == n - 1) continue;
+      if (segments_intersect(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n], reading))
+        return "points: the polygon is not simple (edges " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
+               " meet)";
+    }
+  return "";
+}
+
+// Random polygons, most of them far from simple and full of ties: vertices on a small grid
+// (collinear runs, vertical and horizontal edges, vertices on edges, overlapping edges), the
+// same grid as tenths (exact as written, not as doubles), star polygons of up to 400 vertices
+// with one to three vertices moved (a few crossings among many edges) or left alone (simple),
+// and star polygons whose vertices share a few x values. Validation names the pair the oracle
+// finds, or no pair.
+TEST(ValidatePolygon, SweepAgreesWithEveryPair) {
+  std::mt19937_64 rng(33);
+  int named = 0, simple = 0;
+  for (int round = 0; round < 3000; round++) {
+    const int kind = round % 5;
+    std::vector<Pt> p;
+    auto add = [&](double x, double y) {
+      for (const Pt& q : p)
+        if (q.x == x && q.y == y) return;
+      p.push_back(Pt{x, y});
+    };
+    if (kind <= 1) {
+      const size_t n = 4 + rng() % 10;
+      const int side = 3 + static_cast<int>(rng() % 5);
+      for (int tries = 0; p.size() < n && tries < 200; tries++) {
+        const double x = static_cast<double>(rng() % side), y = static_cast<double>(rng() % side);
+        if (kind == 0) add(x, y);
+        else add(std::strtod((std::to_string(static_cast<int>(x)) + "e-1").c_str(), nullptr),
+                 std::strtod((std::to_string(static_cast<int>(y)) + "e-1").c_str(), nullptr));
+      }
+    } else {
+      const size_t n = kind == 4 ? 4 + rng() % 40 : 4 + rng() % 397;
+      std::vector<double> angles;
+      for (size_t k = 0; k < n; k++) angles.push_back(std::uniform_real_distribution<double>(0, 2 * M_PI)(rng));
+      std::sort(angles.begin(), angles.end());
+      for (double a : angles) {
+        const double r = std::uniform_real_distribution<double>(50, 100)(rng);
+        double x = std::round(r * std::cos(a) * 8) / 8, y = std::round(r * std::sin(a) * 8) / 8;
+        if (kind == 4) x = std::round(x / 20) * 20;  // a few shared x values: vertical runs
+        add(x, y);
+      }
+      if (kind == 2 && p.size() > 3) {
+        for (int moves = 1 + static_cast<int>(rng() % 3); moves > 0; moves--) {
+          Pt& q = p[rng() % p.size()];
+          q = Pt{std::round(std::uniform_real_distribution<double>(-100, 100)(rng)),
+                 std::round(std::uniform_real_distribution<double>(-100, 100)(rng))};
+        }
+      }
+    }
+    if (p.size() < 3) continue;
+    bool repeated = false;
+    for (size_t i = 0; i < p.size(); i++)
+      for (size_t j = i + 1; j < p.size(); j++) repeated = repeated || (p[i].x == p[j].x && p[i].y == p[j].y);
+    if (repeated) continue;
+    for (Reading reading : {Reading::Decimal, Reading::Lattice}) {
+      if (reading == Reading::Lattice && kind == 1) continue;  // tenths are no lattice
+      SCOPED_TRACE(std::to_string(round) + (reading == Reading::Lattice ? " lattice" : " decimal"));
+      const std::string want = first_meeting_pair_by_all_pairs(p, reading);
+      const std::string got = refusal(p, reading);
+      if (!want.empty()) {
+        EXPECT_EQ(got, want);
+        named++;
+      } else {
+        EXPECT_EQ(got.find("meet)"), std::string::npos) << got;
+        simple++;
+      }
+    }
+  }
+  // Both verdicts, many times.
+  EXPECT_GT(named, 500);
+  EXPECT_GT(simple, 500);
 }
 
 TEST(Segments, IntersectAndOnSegment) {

@@ -10,6 +10,7 @@ namespace {
 TEST(TrustDifferential, Solids) { testing::expect_trust_table("trust_solids_cases.txt"); }
 TEST(TrustDifferential, PlaneMeasures) { testing::expect_trust_table("trust_plane_measures_cases.txt"); }
 TEST(TrustDifferential, Space) { testing::expect_trust_table("trust_space_cases.txt"); }
+TEST(TrustDifferential, Plane) { testing::expect_trust_table("trust_plane_cases.txt"); }
 
 }  // namespace
 }  // namespace ov

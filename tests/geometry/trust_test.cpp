@@ -259,6 +259,179 @@ TEST(Trust, SkewLinesAtEveryScale) {
   expect_check_tells({"skew_lines_distance", lines({0, 0, 1e280}), distance(1e280), distance(1.000001e280)});
 }
 
+// ---- Plane centres, polygons and circles: in the figure's own units at every scale and place ----
+
+TEST(Trust, PlaneCentresAtEveryScaleAndPlace) {
+  const RightRow rows[] = {
+      // A small triangle far from the origin: its centre's rounding was taken for an error.
+      {R"({"key":"triangle_incircle","inputs":{"points":"100000.1 100000.2, 100004.3 100000.1, 100000.2 100003.3"}})",
+       {{"ix", 100001.17542746359}, {"iy", 100001.21677610517}, {"radius", 1.0420861869199327}}, 100004.3},
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"-15061725009.71875 -7432499622.671875, -15061725010.8125 -7432499628.515625, -15061725012.703125 -7432499626.28125"}})",
+       {{"cx", -15061725009.741037}, {"cy", -7432499625.691935}, {"radius", 3.0201421945736873}}, 15061725012.703125},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"100000000.1 100000000.2, 100000004.3 100000000.1, 100000000.2 100000003.3"}})",
+       {{"hx", 100000000.12701458}, {"hy", 100000000.23461244}}, 100000004.3},
+      // Products that overflow or underflow: the incircle read "-inf + inf in fsum", the
+      // orthocentre and circumcircle were refused, the centroid at 1e-108 was 1% off.
+      {R"({"key":"triangle_incircle","inputs":{"points":"2e255 6.3e252, 3.11115e252 7e253, -4.1457609e255 9.2e251"}})",
+       {{"ix", 2.861753486702913e+252}, {"iy", 3.727151485306998e+253}, {"radius", 3.27197974321748e+253}}, 4.1457609e255},
+      {R"({"key":"triangle_incircle","inputs":{"points":"-9.57775e-160 -1.2208e-158, 9.0024355e-158 5e-160, 7.08637e-160 -3.752578e-160"}})",
+       {{"ix", 5.464044083833626e-159}, {"iy", -5.793449679285174e-159}, {"radius", 5.464530560652028e-159}}, 9.0024355e-158},
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"3.8e200 3.695e202, -2.5e202 4.4219451e202, -1e202 -3.485588e198"}})",
+       {{"cx", -1.7613186072964522e+202}, {"cy", 2.2069591065248386e+202}, {"radius", 2.334911808017082e+202}}, 4.4219451e202},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"1e200 2e200, 4.3e200 1e200, 2e200 3.3e200"}})",
+       {{"hx", 1.8695652173913042e+200}, {"hy", 2.8695652173913042e+200}}, 4.3e200},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"1e-14 2e-14, 4.3e-14 1e-14, 2e-14 3.3e-14"}})",
+       {{"hx", 1.8695652173913044e-14}, {"hy", 2.8695652173913046e-14}}, 4.3e-14},
+      {R"({"key":"polygon_centroid","inputs":{"points":"1e-160 1e-160, 3e-160 1e-160, 3e-160 2e-160, 1e-160 2e-160"}})",
+       {{"cx", 2e-160}, {"cy", 1.5e-160}}, 3e-160},
+      {R"({"key":"polygon_centroid","inputs":{"points":"-2.57073e-108 -4.91863e-108, -2.89684e-108 -4.9144e-108, -2.92562e-108 -5.97619e-108, -4.22174e-108 -5.68071e-108, -6.48446e-108 -5.24854e-108, -5.49651e-108 -3.45019e-108, -4.06227e-108 -3.2203e-108, -2.3679e-108 -4.13783e-108"}})",
+       {{"cx", -4.319371905098904e-108}, {"cy", -4.570804230895054e-108}}, 6.48446e-108},
+      {R"({"key":"barycentric_coordinates","inputs":{"px":"1e-200","py":"1e-200","points":"0 0, 4e-200 0, 0 4e-200"}})",
+       {{"l1", 0.5}, {"l2", 0.25}, {"l3", 0.25}}, 0},
+      // A right triangle at 1e8 read as area 0 with angles 180, 0, 0.
+      {R"({"key":"triangle_coordinates","inputs":{"points":"1e8 1e8, 100000001 1e8, 1e8 100000001"}})",
+       {{"area", 0.5}, {"angle_A", 90}, {"angle_B", 45}, {"angle_C", 45}}, 0},
+      // Circles 1e155 apart: their squares leave the doubles, the points do not.
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5e155,"x2":8e155,"y2":0,"r2":5e155}})",
+       {{"count", 2}, {"x1", 4e155}, {"y1", -3e155}, {"x2", 4e155}, {"y2", 3e155}}, 8e155},
+      {R"({"key":"angle_between_lines","inputs":{"a1":"-9.483e-159","b1":"-5.2016606e-160","c1":"4.3e-185","a2":"4.7992e-218","b2":"3.690273e-216","c2":"3.4e114"}})",
+       {{"angle", 86.11524119502505}}, 0},
+      {R"({"key":"polygon_area","inputs":{"points":"0 0, 1e-150 0, 1e-150 1e-150, 0 1e-150"}})", {{"area", 1e-300}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The orientation of a tiny counterclockwise square, and an area below the doubles refused.
+  const testing::SolveRow refused[] = {
+      {R"({"key":"polygon_area","inputs":{"points":"0 0, 1e-305 0, 1e-305 1e-305, 0 1e-305"}})", "INVALID_INPUT",
+       "Polygon from vertices: area, perimeter, orientation: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refused) testing::expect_solve_row(row);
+  auto answer = json_parse(solve_request(geometry_model(), R"({"key":"polygon_area","inputs":{"points":"0 0, 1e-150 0, 1e-150 1e-150, 0 1e-150"}})"));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_NE(json_write(*answer).find(R"(["orientation","counterclockwise",""])"), std::string::npos) << json_write(*answer);
+}
+
+TEST(Trust, PlaneChecksStillRefuseWrongValues) {
+  auto points = [](std::vector<double> xy) { return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xy)}}); };
+  const PyValue far_tri = points({100000.1, 100000.2, 100004.3, 100000.1, 100000.2, 100003.3});
+  const PyValue tiny_rect = points({1e-160, 1e-160, 3e-160, 1e-160, 3e-160, 2e-160, 1e-160, 2e-160});
+  const PyValue right_1e8 = points({1e8, 1e8, 100000001, 1e8, 1e8, 100000001});
+  auto tri_coords = [](double angle_a, double angle_b) {
+    return floats({{"area", 0.5}, {"perimeter", 3.414213562373095}, {"gx", 100000000.33333333}, {"gy", 100000000.33333333},
+                   {"angle_A", angle_a}, {"angle_B", angle_b}, {"angle_C", 45}});
+  };
+  const CheckRow rows[] = {
+      // A centre far from the origin off by a part in a million of the radius.
+      {"triangle_incircle", far_tri, floats({{"ix", 100001.17542746359}, {"iy", 100001.21677610517}, {"radius", 1.0420861869199327}}),
+       floats({{"ix", 100001.17542746359 + 1.1e-6}, {"iy", 100001.21677610517}, {"radius", 1.0420861869199327}})},
+      {"triangle_orthocenter", points({100000000.1, 100000000.2, 100000004.3, 100000000.1, 100000000.2, 100000003.3}),
+       floats({{"hx", 100000000.12701458}, {"hy", 100000000.23461244}}),
+       floats({{"hx", 100000000.12701458 + 1e-4}, {"hy", 100000000.23461244}})},
+      // The centroid at 1e-160 shown as the first vertex passed a check with an absolute floor.
+      {"polygon_centroid", tiny_rect, floats({{"cx", 2e-160}, {"cy", 1.5e-160}}), floats({{"cx", 1e-160}, {"cy", 1e-160}})},
+      {"polygon_centroid", tiny_rect, floats({{"cx", 2e-160}, {"cy", 1.5e-160}}), floats({{"cx", 2.000002e-160}, {"cy", 1.5e-160}})},
+      // A square at 1e-150 with its area off by a part in a million, or read clockwise.
+      {"polygon_area", points({0, 0, 1e-150, 0, 1e-150, 1e-150, 0, 1e-150}),
+       py_dict_from_pairs({{py_str_from("area"), py_float(1e-300)}, {py_str_from("perimeter"), py_float(4e-150)},
+                           {py_str_from("orientation"), py_str_from("counterclockwise")}}),
+       py_dict_from_pairs({{py_str_from("area"), py_float(1.000001e-300)}, {py_str_from("perimeter"), py_float(4e-150)},
+                           {py_str_from("orientation"), py_str_from("counterclockwise")}})},
+      {"polygon_area", points({0, 0, 1e-150, 0, 1e-150, 1e-150, 0, 1e-150}),
+       py_dict_from_pairs({{py_str_from("area"), py_float(1e-300)}, {py_str_from("perimeter"), py_float(4e-150)},
+                           {py_str_from("orientation"), py_str_from("counterclockwise")}}),
+       py_dict_from_pairs({{py_str_from("area"), py_float(1e-300)}, {py_str_from("perimeter"), py_float(4e-150)},
+                           {py_str_from("orientation"), py_str_from("clockwise")}})},
+      // The old answer at 1e8 (area 0, angles 180, 0, 0), and a right angle shown as 90.0012.
+      {"triangle_coordinates", right_1e8, tri_coords(90, 45),
+       floats({{"area", 0}, {"perimeter", 3.414213562373095}, {"gx", 100000000.33333333}, {"gy", 100000000.33333333},
+               {"angle_A", 180}, {"angle_B", 0}, {"angle_C", 0}})},
+      {"triangle_coordinates", right_1e8, tri_coords(90, 45), tri_coords(90.0012, 44.9988)},
+      // Circles 1e155 apart with a point off by a part in a million.
+      {"circle_circle_intersection", floats({{"x1", 0}, {"y1", 0}, {"r1", 5e155}, {"x2", 8e155}, {"y2", 0}, {"r2", 5e155}}),
+       py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(4e155)}, {py_str_from("y1"), py_float(-3e155)},
+                           {py_str_from("x2"), py_float(4e155)}, {py_str_from("y2"), py_float(3e155)}}),
+       py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(4.000004e155)}, {py_str_from("y1"), py_float(-3e155)},
+                           {py_str_from("x2"), py_float(4e155)}, {py_str_from("y2"), py_float(3e155)}})},
+  };
+  for (const CheckRow& row : rows) expect_check_tells(row);
+}
+
+// ---- Measures at every scale: products with their exponents apart ----
+
+TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
+  // Exact values from 40-digit decimals of the typed inputs.
+  const RightRow rows[] = {
+      {R"({"key":"cone_measures","inputs":{"radius":"1","height":"1e300"}})",
+       {{"volume", 1.047197551196597746e300}, {"slant_height", 1e300}, {"lateral_area", 3.141592653589793238e300},
+        {"total_area", 3.141592653589793238e300}}, 0},
+      // (pi r) r underflows; the volume is 4.3e-304.
+      {R"({"key":"cone_measures","inputs":{"radius":"4.77245e-171","height":"1.815711e37"}})",
+       {{"volume", 4.330700167658842233e-304}, {"slant_height", 1.815711e37}, {"lateral_area", 2.722312544495285796e-133},
+        {"total_area", 2.722312544495285796e-133}}, 0},
+      // l w underflows; the volume is 6.1e-299.
+      {R"({"key":"cuboid_measures","inputs":{"length":"2.97055e-155","width":"5.7021044e-170","height":"3.58e25"}})",
+       {{"volume", 6.06394226870036e-299}, {"surface_area", 2.1269138000000040827e-129}, {"space_diagonal", 3.58e25}}, 0},
+      {R"({"key":"cuboid_measures","inputs":{"length":"1e200","width":"1e100","height":"1e-250"}})",
+       {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
+      {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
+       {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // A volume below the normal doubles is refused, never shown as 0 or a subnormal.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"cuboid_measures","inputs":{"length":"1e-160","width":"1e-160","height":"1"}})", "INVALID_INPUT",
+       "Cuboid (rectangular box): volume, surface area, space diagonal: the numbers are too large or too small to compute with."},
+      {R"({"key":"cone_measures","inputs":{"radius":"3e-170","height":"4e-170"}})", "INVALID_INPUT",
+       "Cone: volume, slant height and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"rectangle_measures","inputs":{"length":"1e-160","width":"1e-160"}})", "INVALID_INPUT",
+       "Rectangle: area, perimeter and diagonal: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The checks see a tiny volume shown as 0 and an area off by a part in a million.
+  const CheckRow checks[] = {
+      {"cuboid_measures", floats({{"length", 2.97055e-155}, {"width", 5.7021044e-170}, {"height", 3.58e25}}),
+       floats({{"volume", 6.06394226870036e-299}, {"surface_area", 2.126913800000004e-129}, {"space_diagonal", 3.58e25}}),
+       floats({{"volume", 0.0}, {"surface_area", 2.126913800000004e-129}, {"space_diagonal", 3.58e25}})},
+      {"cone_measures", floats({{"radius", 1}, {"height", 1e300}}),
+       floats({{"volume", 1.0471975511966e300}, {"slant_height", 1e300}, {"lateral_area", 3.14159265358979e300},
+               {"total_area", 3.14159265358979e300}}),
+       floats({{"volume", 1.0471975511966e300}, {"slant_height", 1e300}, {"lateral_area", 3.14159579518245e300},
+               {"total_area", 3.14159265358979e300}})},
+      {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
+       floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
+       floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Lines in space: directions and offset scaled near 1 ----
+
+TEST(Trust, SkewLinesAtEveryScale) {
+  const RightRow rows[] = {
+      // Directions of 1e-263 and 1e145: the cross product underflowed, the distance showed 0.
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"1.91816e-260 3.89e-260 -7.9821e-260","d1":"4.637e-266 -9.780147e-263 -4.88477e-263","p2":"9.5864355e-261 2.2e-258 -2.425e-259","d2":"5.9077137e142 1.0175e145 -2.623139e144"}})",
+       {{"distance", 1.887058652029090822e-260}}, 2.2e-258},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"-2.1e99 3.1e98 4e99","d1":"-5e54 -7.22e53 8.7e51","p2":"3.62761e97 2e98 3.4192e95","d2":"-1.68e-206 -2.42592e-207 2.9232e-209"}})",
+       {{"distance", 4.017445335135215038e99}}, 4e99},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1 0 0","p2":"0 0 1e-80","d2":"0 1 0"}})", {{"distance", 1e-80}}, 1e-80},
+      // Parallel, with directions 1e-300 and 1e300.
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1e-300 0 0","p2":"0 3e-80 4e-80","d2":"1e300 0 0"}})",
+       {{"distance", 5e-80}}, 4e-80},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto lines = [](std::vector<double> p2) {
+    return py_dict_from_pairs({{py_str_from("p1"), py_list_from_floats(std::vector<double>{0, 0, 0})},
+                               {py_str_from("d1"), py_list_from_floats(std::vector<double>{1, 0, 0})},
+                               {py_str_from("p2"), py_list_from_floats(p2)},
+                               {py_str_from("d2"), py_list_from_floats(std::vector<double>{0, 1, 0})}});
+  };
+  auto distance = [](double d) {
+    return py_dict_from_pairs({{py_str_from("distance"), py_float(d)}, {py_str_from("parallel"), py_str_from("no")}});
+  };
+  // At 1e-80 a distance off by a part in a million fails (a floor of 1 let it pass).
+  expect_check_tells({"skew_lines_distance", lines({0, 0, 1e-80}), distance(1e-80), distance(1.00000556646e-80)});
+  expect_check_tells({"skew_lines_distance", lines({0, 0, 1e280}), distance(1e280), distance(1.000001e280)});
+}
+
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {
@@ -320,8 +493,6 @@ TEST(Trust, FlatEllipsesAndSteepParabolasAreAnswered) {
 
 TEST(Trust, HugeCirclesAreRefusedInWords) {
   const testing::SolveRow rows[] = {
-      {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5e155,"x2":8e155,"y2":0,"r2":5e155}})",
-       "INVALID_INPUT", "Intersection of two circles: the numbers are too large or too small to compute with."},
       {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5e155,"a":1,"b":0,"c":-3e155}})",
        "INVALID_INPUT", "Intersection of a line and a circle: the numbers are too large or too small to compute with."},
   };

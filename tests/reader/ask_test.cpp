@@ -232,6 +232,14 @@ std::string inputs_text(const Candidate& c) {
   return out;
 }
 
+// The values a stage read, in the procedure's input order, as `inputs_text` writes them.
+std::string read_values_text(const Procedure& procedure, const ReadingState& state) {
+  Candidate out;
+  for (const InputSpec& in : procedure.inputs)
+    if (auto it = state.read_values.find(in.symbol); it != state.read_values.end()) out.inputs.emplace_back(in.symbol, it->second);
+  return inputs_text(out);
+}
+
 std::string joined(const std::vector<std::string>& texts) {
   std::string out;
   for (const std::string& t : texts) out += t + "|";
@@ -269,10 +277,7 @@ TEST(CapabilityReader, StatedAssignments) {
     read_stated_assignments(f.index, f.model.pack, tri, tokens, state);
     place_numbers(f.index, f.model.pack, tri, tokens, state);
     read_choices(tri, tokens, state);
-    Candidate out;
-    for (const InputSpec& in : tri.inputs)
-      if (auto it = state.read_values.find(in.symbol); it != state.read_values.end()) out.inputs.emplace_back(in.symbol, it->second);
-    EXPECT_EQ(inputs_text(out), c.inputs) << c.question;
+    EXPECT_EQ(read_values_text(tri, state), c.inputs) << c.question;
     std::string stage2;
     for (const std::string& d : state.candidate.doubts)
       if (d.find("describe a result") == std::string::npos) stage2 += d + "|";
@@ -344,7 +349,7 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
   struct Case {
     const char* key;
     const char* question;
-    const char* inputs;  // the coordinates read, in input order
+    const char* inputs;  // the coordinates read, in input order, then the lists found
   };
   const Case cases[] = {
       {"point_segment_distance", "the point (2, 5) and the segment from (0,0) to (8,0)",
@@ -352,14 +357,21 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
       {"point_segment_distance", "the point (2, 5) and the segment to (8,0) from (0,0)",
        "px=2.0 py=5.0 x1=0.0 y1=0.0 x2=8.0 y2=0.0 "},
       {"point_segment_distance", "the point (3, -2) and segment (0,0)-(6,0)", "px=3.0 py=-2.0 x1=0.0 y1=0.0 x2=6.0 y2=0.0 "},
-      {"point_segment_distance", "the point (3, -2), the segment (0,0) with (6,0)", "px=3.0 py=-2.0 "},
-      {"point_segment_distance", "(3, -2), segment (0,0)-(6,0)", ""},  // three tuples, two numbered points
+      {"point_segment_distance", "the point (3, -2), the segment (0,0) with (6,0)", "px=3.0 py=-2.0 [0,0] [6,0] "},
+      {"point_segment_distance", "(3, -2), segment (0,0)-(6,0)", "[3,-2] [0,0] [6,0] "},  // three tuples, two numbered points
       {"initial_bearing", "starting at (51.5, 0) and heading to (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
       {"initial_bearing", "between (51.5, 0) and (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
-      {"initial_bearing", "from (51.5, 0) from (40.7, -74)", ""},
-      {"circle_circle_intersection", "centred at (0,0) with radius 3 and centred at (4,0) with radius 2", ""},
-      {"tangent_from_point", "from (4, 6) to a circle centred at (2, 2)", ""},
-      {"tangent_from_point", "from (4, 6)-(2, 2)", ""},
+      {"initial_bearing", "from (51.5, 0) from (40.7, -74)", "[51.5,0] [40.7,-74] "},
+      {"circle_circle_intersection", "centred at (0,0) with radius 3 and centred at (4,0) with radius 2", "[0,0] [4,0] "},
+      {"tangent_from_point", "from (4, 6) to a circle centred at (2, 2)", "[4,6] [2,2] "},
+      {"tangent_from_point", "from (4, 6)-(2, 2)", "[4,6] [2,2] "},
+      // A query point apart from the one run of the list's points: the point, then the list;
+      // one run, or three, leave them unread and merge nothing.
+      {"nearest_neighbor", "nearest to (5, 5) among (0, 0), (4, 1), (6, 6)", "px=5.0 py=5.0 [0,0,4,1,6,6] "},
+      {"nearest_neighbor", "among (0, 0), (4, 1), (6, 6), nearest to (5, 5)", "px=5.0 py=5.0 [0,0,4,1,6,6] "},
+      {"nearest_neighbor", "nearest of (5, 5), (0, 0), (4, 1), (6, 6)", "[5,5] [0,0] [4,1] [6,6] "},
+      {"point_in_polygon", "is (1, 1) inside (0,0), (4,0) and also (4,4), (0,4)", "[1,1] [0,0] [4,0] [4,4] [0,4] "},
+      {"point_in_polygon", "is (1, 1, 1) inside (0,0), (4,0), (4,4)", "[1,1,1] [0,0] [4,0] [4,4] "},
   };
   for (const Case& c : cases) {
     const Procedure* procedure = find_capability(pack.procedures, c.key);
@@ -368,10 +380,10 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
     ReadingState state;
     state.consumed.assign(tokens.size(), 0);
     read_point_tuples(*procedure, tokens, state);
-    Candidate out;
-    for (const InputSpec& in : procedure->inputs)
-      if (auto it = state.read_values.find(in.symbol); it != state.read_values.end()) out.inputs.emplace_back(in.symbol, it->second);
-    EXPECT_EQ(inputs_text(out), c.inputs) << c.question;
+    find_lists(*procedure, tokens, state);
+    std::string read = read_values_text(*procedure, state);
+    for (const auto& [at, value] : state.found_lists) read += json_write(value) + " ";
+    EXPECT_EQ(read, c.inputs) << c.question;
   }
 }
 

@@ -113,12 +113,25 @@ const RuleCase RULES[] = {
      R"({"px":3.0,"py":1.0,"pz":2.0,"a":1.0,"b":-2.0,"c":2.0,"d":-4.0})", "distance"},
     {"What is the image of (4, -2) after a dilation by a factor of 2.5 about the origin?", "dilate_point",
      R"({"px":4.0,"py":-2.0,"k":2.5})", "x"},
-    {"Which point is nearest to (5, 5) among (0, 0), (4, 1), (6, 6)?", "nearest_neighbor", "",
+    {"Which point is nearest to (5, 5) among (0, 0), (4, 1), (6, 6)?", "nearest_neighbor",
+     R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
+    {"Which point is nearest to (5, 5), (0, 0), (4, 1), (6, 6)?", "nearest_neighbor", "",
      "points written as pairs are read only by a documented form"},
     {"Find the overlapping area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6).",
      "", "", "points written as pairs are read only by a documented form"},
     {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
      "", "it needs: cx, cy, px, py"},
+    // A list goes only where its length fits: six corners are no triangle's, and a sibling
+    // that cannot hold them is no rival; "3D" names no number; "the x-coordinate of" a point
+    // asks for that output.
+    {"An L-shaped plate has corners (0,0), (4,0), (4,1), (1,1), (1,3), (0,3). Find the x-coordinate of its centroid.",
+     "polygon_centroid", R"({"points":[0,0,4,0,4,1,1,1,1,3,0,3]})", "cx"},
+    {"Find the area of the triangle with vertices (0,0), (4,0), (4,1), (1,1), (1,3), (0,3).", "", "",
+     "1 stated value(s) could not be placed"},
+    {"What is the perimeter of the 3D triangle with vertices (0,0,0), (1,2,2), (3,0,4)?", "triangle_area_3d",
+     R"({"points":[0,0,0,1,2,2,3,0,4]})", "perimeter"},
+    {"Find the y-coordinate of the centroid of the polygon with vertices (0,0), (4,0), (4,2), (0,2).",
+     "polygon_centroid", R"({"points":[0,0,4,0,4,2,0,2]})", "cy"},
     // Points numbered 1, 2 (a segment's ends, a start and a destination): by the way the
     // words run, else in the order of one run; tuples apart and unmarked stay unread.
     {"How far is the point (2, 5) from the segment from (0,0) to (8,0)?", "point_segment_distance",
@@ -129,6 +142,17 @@ const RuleCase RULES[] = {
      R"({"lat1":51.5,"lon1":0.0,"lat2":40.7,"lon2":-74.0})", "bearing"},
     {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?", "",
      "", "points written as pairs are read only by a documented form"},
+    // Lists of like inputs (the lines' points, their directions): each list's family by its
+    // words, the undecided ones into the one family left open, in question order within it.
+    {"Are the lines through (0,0,0) with direction (1,2,3) and through (1,1,1) with direction (2,4,6) parallel?",
+     "skew_lines_distance", R"({"p1":[0,0,0],"d1":[1,2,3],"p2":[1,1,1],"d2":[2,4,6]})", "parallel"},
+    {"Find the distance between the line with direction (1,0,0) through (0,0,0) and the line through (0,1,1) with "
+     "direction (0,1,0).",
+     "skew_lines_distance", R"({"p1":[0,0,0],"d1":[1,0,0],"p2":[0,1,1],"d2":[0,1,0]})", "distance"},
+    {"Find the distance between the lines through (0,0,0) and (1,1,1) with directions (1,0,0) and (0,1,0).",
+     "skew_lines_distance", "", "points written as pairs are read only by a documented form"},
+    {"Hausdorff distance between (0,0), (1,0) and (0,2), (2,2)", "hausdorff_distance", "",
+     "points written as pairs are read only by a documented form"},
     // Linear equations into the coefficients of the lines or planes they name, in order; a
     // curve ("0.5x^2") is no line.
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?", "angle_between_lines",
@@ -168,6 +192,29 @@ const RuleCase RULES[] = {
     // A number named by part of a compound ("apex angle" for the half-angle) stays in doubt.
     {"Find the solid angle of a cone with apex angle 100 degrees.", "solid_angle_cone", "",
      "say only part of 'half-angle'"},
+    // Number words where a value stands; a count ("three spheres") stays a word.
+    {"What's the surface area of a sphere of radius three?", "sphere_measures", R"({"radius":3.0})", "surface_area"},
+    {"What is the exterior angle of a twelve-sided polygon?", "regular_polygon_angles", R"({"n":12})",
+     "exterior_angle"},
+    {"Find the total volume of three spheres of radius 2.", "sphere_measures", "", "'total'"},
+    // Counts and named polygons into the number of sides; a triangle only when regular, and
+    // two names that disagree give none.
+    {"Find the volume of a regular prism with 8 sides, side length 2 and height 5.", "regular_prism",
+     R"({"n":8,"side":2.0,"height":5.0})", "volume"},
+    {"Find the volume of an octagonal prism with side 2 and height 5.", "regular_prism",
+     R"({"n":8,"side":2.0,"height":5.0})", "volume"},
+    {"What is the circumradius of a regular hexagon with side length 7?", "regular_polygon_measures",
+     R"({"n":6,"side":7.0})", "circumradius"},
+    {"How many diagonals does an octagon have?", "regular_polygon_angles", R"({"n":8})", "diagonals"},
+    {"What is each interior angle of a triangle?", "", "", "it needs"},
+    {"Find the area of a hexagon inscribed in an octagon with side 3.", "regular_polygon_measures", "", "it needs: n"},
+    // Sizes joined by "x" or "by" in the order length, width, height; one unit or none.
+    {"Find the surface area of a cuboid 2 x 3 x 4.", "cuboid_measures", R"({"length":2.0,"width":3.0,"height":4.0})",
+     "surface_area"},
+    {"A box is 2 cm x 3 cm x 4 cm. What is its volume?", "cuboid_measures",
+     R"({"length":2.0,"width":3.0,"height":4.0})", "volume"},
+    {"A box is 2 cm x 3 mm x 4 cm. What is its volume?", "cuboid_measures", "", "it needs: length, width, height"},
+    {"What is the volume of a cylinder 3 by 4?", "cylinder_measures", "", "it needs: radius, height"},
 };
 
 TEST(NaturalQuestions, RulesAndTheirGuards) {

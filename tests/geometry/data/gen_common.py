@@ -161,10 +161,40 @@ def normal_measure(v):
     return v
 
 def unit_scale(size):
-    # 2**-e with 2**(e-1) <= size < 2**e; 1 for 0 or a non-finite size.
+    # 2**-e with 2**(e-1) <= size < 2**e; 1 for 0 or a non-finite size; at most 2**1023.
     if not size > 0 or not math.isfinite(size):
         return 1.0
-    return math.ldexp(1.0, -math.frexp(size)[1])
+    return math.ldexp(1.0, min(-math.frexp(size)[1], 1023))
+
+class Frame:
+    """A plane figure in its own units: p -> (p * k0 - origin * k0) * k1, both factors powers
+    of two (every coordinate within 1, then the points relative to the origin within 1)."""
+    def __init__(self, points, origin, lengths=()):
+        M = max([abs(origin[0]), abs(origin[1])] + [max(abs(x), abs(y)) for x, y in points] + [abs(l) for l in lengths])
+        self.k0 = unit_scale(M)
+        self.o = (origin[0] * self.k0, origin[1] * self.k0)
+        R = max([0.0] + [max(abs(x * self.k0 - self.o[0]), abs(y * self.k0 - self.o[1])) for x, y in points]
+                + [abs(l) * self.k0 for l in lengths])
+        self.k1 = unit_scale(R)
+
+    def local(self, p):
+        return ((p[0] * self.k0 - self.o[0]) * self.k1, (p[1] * self.k0 - self.o[1]) * self.k1)
+
+    def glob(self, q):
+        return ((self.o[0] + q[0] / self.k1) / self.k0, (self.o[1] + q[1] / self.k1) / self.k0)
+
+    def length(self, l):
+        return l / self.k1 / self.k0
+
+    def local_length(self, l):
+        return l * self.k0 * self.k1
+
+def point_rounding(p):
+    # One unit in the last place of the point's larger coordinate.
+    return max(abs(p[0]), abs(p[1])) * 2.0 ** -52
+
+def past_slack(gap, slack):
+    return 0.0 if gap <= slack else gap - slack
 
 def parse_points(values, name, lo, hi):
     values = [require_finite(float(v), name) for v in values]
@@ -196,10 +226,10 @@ def path_length(points, closed):
 def relative_area_signed(points):
     """The shoelace area (positive counterclockwise) on the coordinates relative to the first
     vertex, so that a small polygon far from the origin keeps its digits."""
-    x0, y0 = points[0]
-    t = [(x - x0, y - y0) for x, y in points]
+    fr = Frame(points, points[0])
+    t = [fr.local(p) for p in points]
     n = len(t)
-    return math.fsum(t[i][0] * t[(i + 1) % n][1] - t[(i + 1) % n][0] * t[i][1] for i in range(n)) / 2
+    return fr.length(fr.length(math.fsum(t[i][0] * t[(i + 1) % n][1] - t[(i + 1) % n][0] * t[i][1] for i in range(n)) / 2))
 
 # ---- Polygons: the validation, segment tests and convexity that several topics share ----
 
@@ -303,11 +333,6 @@ def normal_measure(v):
     if not abs(v) >= sys.float_info.min or math.isinf(v):
         raise OverflowError("measure out of range")
     return v
-
-def unit_scale(size):
-    if not size > 0 or math.isinf(size):
-        return 1.0
-    return math.ldexp(1.0, -math.frexp(size)[1])
 
 def scaled_squares(*xs):
     """The squares of the values after scaling all by one power of two near 1/max."""

@@ -84,14 +84,17 @@ def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
         return intersection_points([])
     K = (D2 + R1 * R1 - R2 * R2) / 2
     H2 = R1 * R1 - K * K / D2
-    d = math.sqrt(float(D2))
-    ux, uy = (x2 - x1) / d, (y2 - y1) / d
-    a = float(K) / d
-    mx, my = x1 + a * ux, y1 + a * uy
+    k = unit_scale(max(abs(x1), abs(y1), r1, abs(x2), abs(y2), r2))
+    kk = Fraction(k) ** 2
+    d = math.sqrt(float(D2 * kk))
+    X1, Y1 = x1 * k, y1 * k
+    ux, uy = (x2 * k - X1) / d, (y2 * k - Y1) / d
+    a = float(K * kk) / d
+    mx, my = X1 + a * ux, Y1 + a * uy
     if H2 == 0:
-        return intersection_points([(mx, my)])
-    h = math.sqrt(float(H2))
-    return intersection_points([(mx - h * uy, my + h * ux), (mx + h * uy, my - h * ux)])
+        return intersection_points([(mx / k, my / k)])
+    h = math.sqrt(float(H2 * kk))
+    return intersection_points([((mx - h * uy) / k, (my + h * ux) / k), ((mx + h * uy) / k, (my - h * ux) / k)])
 
 def check_circle_circle_intersection(i, o):
     c1, c2 = (i["x1"], i["y1"]), (i["x2"], i["y2"])
@@ -102,7 +105,8 @@ def check_circle_circle_intersection(i, o):
     if o["count"] == 0:
         ok = dc > i["r1"] + i["r2"] or dc < abs(i["r1"] - i["r2"]) or (dc == 0 and i["r1"] != i["r2"])
         return 0.0 if ok else 1.0
-    es = [nanmax(abs(math.dist(p, c1) - i["r1"]) / i["r1"], abs(math.dist(p, c2) - i["r2"]) / i["r2"]) for p in pts]
+    es = [nanmax(past_slack(abs(math.dist(p, c1) - i["r1"]), point_rounding(p)) / i["r1"],
+                 past_slack(abs(math.dist(p, c2) - i["r2"]), point_rounding(p)) / i["r2"]) for p in pts]
     worst = nanmax(*es)
     if o["count"] == 2 and math.dist(pts[0], pts[1]) == 0:
         return 1.0
@@ -111,13 +115,14 @@ def check_circle_circle_intersection(i, o):
 def barycentric_coordinates(px, py, points):
     A, B, C = parse_triangle(points)
     px, py = require_finite(px, "px"), require_finite(py, "py")
-    P = (px, py)
+    fr = Frame([A, B, C, (px, py)], A)
+    A, B, C, P = fr.local(A), fr.local(B), fr.local(C), fr.local((px, py))
     area = cross2(A, B, C)
     return {"l1": cross2(P, B, C) / area + 0.0, "l2": cross2(A, P, C) / area + 0.0, "l3": cross2(A, B, P) / area + 0.0}
 
 def check_barycentric_coordinates(i, o):
     A, B, C = parse_points(i["points"], "points", 3, 3)
-    scale = max(1.0, max_abs_coord([A, B, C]), abs(i["px"]), abs(i["py"]))
+    scale = max(max_abs_coord([A, B, C]), abs(i["px"]), abs(i["py"]))
     x = o["l1"] * A[0] + o["l2"] * B[0] + o["l3"] * C[0]
     y = o["l1"] * A[1] + o["l2"] * B[1] + o["l3"] * C[1]
     e_sum = abs(o["l1"] + o["l2"] + o["l3"] - 1) / max(1.0, abs(o["l1"]) + abs(o["l2"]) + abs(o["l3"]))
@@ -125,12 +130,15 @@ def check_barycentric_coordinates(i, o):
 
 def triangle_circumcircle(points):
     A, B, C = parse_triangle(points)
-    ux, uy, vx, vy = B[0] - A[0], B[1] - A[1], C[0] - A[0], C[1] - A[1]
+    fr = Frame([A, B, C], A)
+    (ux, uy), (vx, vy) = fr.local(B), fr.local(C)
     D = 2 * (ux * vy - uy * vx)
-    ox = (vy * (ux * ux + uy * uy) - uy * (vx * vx + vy * vy)) / D
-    oy = (ux * (vx * vx + vy * vy) - vx * (ux * ux + uy * uy)) / D
+    uu, vv = ux * ux + uy * uy, vx * vx + vy * vy
+    ox = (vy * uu - uy * vv) / D
+    oy = (ux * vv - vx * uu) / D
     s = max_abs_coord([A, B, C])
-    return {"cx": snap_zero(A[0] + ox, s), "cy": snap_zero(A[1] + oy, s), "radius": math.hypot(ox, oy)}
+    cx, cy = fr.glob((ox, oy))
+    return {"cx": snap_zero(cx, s), "cy": snap_zero(cy, s), "radius": fr.length(math.hypot(ox, oy))}
 
 def deviation_from_exact(got, ex, ey, scale):
     # The reported point against the exact answer for the written inputs: a Cramer's-rule
@@ -143,7 +151,8 @@ def deviation_from_exact(got, ex, ey, scale):
 
 def check_triangle_circumcircle(i, o):
     pts = parse_points(i["points"], "points", 3, 3)
-    worst = nanmax(*[abs(math.dist((o["cx"], o["cy"]), p) - o["radius"]) / o["radius"] for p in pts])
+    slack = point_rounding((o["cx"], o["cy"]))
+    worst = nanmax(*[past_slack(abs(math.dist((o["cx"], o["cy"]), p) - o["radius"]), slack) / o["radius"] for p in pts])
     (xa, ya), (xb, yb), (xc, yc) = [(to_fraction(p[0]), to_fraction(p[1])) for p in pts]
     ux, uy, vx, vy = xb - xa, yb - ya, xc - xa, yc - ya
     d = 2 * (ux * vy - uy * vx)
@@ -163,23 +172,27 @@ def check_polyline_length(i, o):
     return max_rel_diff(((o["length"], total), (o["segments"], len(pts) - 1)))
 
 def triangle_incircle(points):
-    A, B, C = parse_triangle(points)
+    tri = parse_triangle(points)
+    fr = Frame(tri, tri[0])
+    A, B, C = (0.0, 0.0), fr.local(tri[1]), fr.local(tri[2])
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
     p = (a + b) + c
-    K = abs(polygon_area_signed([A, B, C]))
-    s = max_abs_coord([A, B, C])
-    return {"ix": snap_zero((((a * A[0]) + (b * B[0])) + (c * C[0])) / p, s),
-            "iy": snap_zero((((a * A[1]) + (b * B[1])) + (c * C[1])) / p, s),
-            "radius": (2 * K) / p}
+    K = abs(B[0] * C[1] - C[0] * B[1]) / 2
+    s = max_abs_coord(tri)
+    ix, iy = fr.glob((((b * B[0]) + (c * C[0])) / p, ((b * B[1]) + (c * C[1])) / p))
+    return {"ix": snap_zero(ix, s), "iy": snap_zero(iy, s), "radius": fr.length((2 * K) / p)}
 
 def check_triangle_incircle(i, o):
-    A, B, C = parse_points(i["points"], "points", 3, 3)
-    I = (o["ix"], o["iy"])
-    s = 1 if 0 < polygon_area_signed([A, B, C]) else -1
+    tri = parse_points(i["points"], "points", 3, 3)
+    s = 1 if 0 < xcross(*tri) else -1
+    fr = Frame(tri + [(o["ix"], o["iy"])], tri[0], [o["radius"]])
+    I = fr.local((o["ix"], o["iy"]))
+    r, slack = fr.local_length(o["radius"]), fr.local_length(point_rounding((o["ix"], o["iy"])))
+    A, B, C = [fr.local(p) for p in tri]
     worst = 0.0
     for P, Q in ((A, B), (B, C), (C, A)):
         d = (s * cross2(P, Q, I)) / math.dist(P, Q)
-        worst = nanmax(worst, abs(d - o["radius"]) / o["radius"])
+        worst = nanmax(worst, past_slack(abs(d - r), slack) / r)
     return worst
 
 def line_intersection(a1, b1, c1, a2, b2, c2):
@@ -211,14 +224,18 @@ def check_line_intersection(i, o):
 def angle_between_lines(a1, b1, c1, a2, b2, c2):
     a1, b1, c1 = require_line(a1, b1, c1, "line 1")
     a2, b2, c2 = require_line(a2, b2, c2, "line 2")
+    k1, k2 = unit_scale(max(abs(a1), abs(b1))), unit_scale(max(abs(a2), abs(b2)))
+    a1, b1, a2, b2 = a1 * k1, b1 * k1, a2 * k2, b2 * k2
     cross = (a1 * b2) - (a2 * b1)
     dot = (a1 * a2) + (b1 * b2)
     return {"angle": math.degrees(math.atan2(abs(cross), abs(dot)))}
 
 def check_angle_between_lines(i, o):
-    n1, n2 = math.hypot(i["a1"], i["b1"]), math.hypot(i["a2"], i["b2"])
-    s = abs((i["a1"] * i["b2"]) - (i["a2"] * i["b1"])) / (n1 * n2)
-    c = abs((i["a1"] * i["a2"]) + (i["b1"] * i["b2"])) / (n1 * n2)
+    m1, m2 = math.hypot(i["a1"], i["b1"]), math.hypot(i["a2"], i["b2"])
+    a1, b1, a2, b2 = i["a1"] / m1, i["b1"] / m1, i["a2"] / m2, i["b2"] / m2
+    n1, n2 = math.hypot(a1, b1), math.hypot(a2, b2)
+    s = abs((a1 * b2) - (a2 * b1)) / (n1 * n2)
+    c = abs((a1 * a2) + (b1 * b2)) / (n1 * n2)
     t = math.radians(o["angle"])
     rng = 0.0 if 0 <= o["angle"] <= 90 else 1.0
     return nanmax(abs(math.sin(t) - s), abs(math.cos(t) - c), rng)
@@ -256,49 +273,74 @@ def check_tangent_from_point(i, o):
 
 def triangle_coordinates(points):
     A, B, C = parse_triangle(points)
-    s = polygon_area_signed([A, B, C])
-    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    K = abs(s)
+    fr = Frame([A, B, C], A)
+    b_, c_, a_ = fr.local(B), fr.local(C), (0.0, 0.0)
+    a, b, c = math.dist(b_, c_), math.dist(a_, c_), math.dist(a_, b_)
+    K = abs(b_[0] * c_[1] - c_[0] * b_[1]) / 2
     def angle_at(opp, s1, s2):
         return math.degrees(math.atan2(4 * K, (s1 * s1) + (s2 * s2) - (opp * opp)))
-    return {"area": K, "perimeter": (a + b) + c, "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
+    return {"area": fr.length(fr.length(K)), "perimeter": fr.length((a + b) + c),
+            "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
             "angle_A": angle_at(a, b, c), "angle_B": angle_at(b, a, c), "angle_C": angle_at(c, a, b)}
 
 def check_triangle_coordinates(i, o):
-    A, B, C = parse_points(i["points"], "points", 3, 3)
+    tri = parse_points(i["points"], "points", 3, 3)
+    fr = Frame(tri, tri[0])
+    A, B, C = [fr.local(p) for p in tri]
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    sA, sB = math.sin(math.radians(o["angle_A"])), math.sin(math.radians(o["angle_B"]))
-    return max_rel_diff((((o["angle_A"] + o["angle_B"]) + o["angle_C"], 180.0),
-                         (2 * o["area"], (b * c) * sA), (a * sB, b * sA), (o["perimeter"], (a + b) + c),
-                         (3 * o["gx"], (A[0] + B[0]) + C[0]), (3 * o["gy"], (A[1] + B[1]) + C[1])))
+    area, perimeter = fr.local_length(fr.local_length(o["area"])), fr.local_length(o["perimeter"])
+    eps = 2.0 ** -52
+    terms = [(B[0] - A[0]) * (A[1] + B[1]), (C[0] - B[0]) * (B[1] + C[1]), (A[0] - C[0]) * (C[1] + A[1])]
+    twice = abs((terms[0] + terms[1]) + terms[2])
+    twice_slack = 4 * eps * ((abs(terms[0]) + abs(terms[1])) + abs(terms[2]))
+    worst = nanmax(abs(((o["angle_A"] + o["angle_B"]) + o["angle_C"]) - 180.0) / 180.0,
+                   past_slack(abs(2 * area - twice), twice_slack) / twice,
+                   abs(perimeter - ((a + b) + c)) / ((a + b) + c))
+    for angle, opp, s1, s2 in ((o["angle_A"], a, b, c), (o["angle_B"], b, a, c), (o["angle_C"], c, a, b)):
+        t, bc = math.radians(angle), s1 * s2
+        law = ((s1 * s1) + (s2 * s2)) - (opp * opp)
+        law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp))
+        worst = nanmax(worst, past_slack(abs(twice - bc * math.sin(t)), twice_slack) / bc,
+                       past_slack(abs(2 * bc * math.cos(t) - law), law_slack) / (2 * bc))
+    sx = abs(tri[0][0]) + abs(tri[1][0]) + abs(tri[2][0])
+    sy = abs(tri[0][1]) + abs(tri[1][1]) + abs(tri[2][1])
+    size = max(sx, sy)
+    return nanmax(worst, abs(3 * o["gx"] - ((tri[0][0] + tri[1][0]) + tri[2][0])) / size,
+                  abs(3 * o["gy"] - ((tri[0][1] + tri[1][1]) + tri[2][1])) / size)
 
 def triangle_orthocenter(points):
     A, B, C = parse_triangle(points)
-    bx, by, cx, cy = B[0] - A[0], B[1] - A[1], C[0] - A[0], C[1] - A[1]
+    fr = Frame([A, B, C], A)
+    (bx, by), (cx, cy) = fr.local(B), fr.local(C)
     a1, b1, a2, b2 = cx - bx, cy - by, cx, cy
     c2 = (bx * cx) + (by * cy)
     det = (a1 * b2) - (b1 * a2)
     dx, dy = ((-b1) * c2) / det, (a1 * c2) / det
     s = max_abs_coord([A, B, C])
-    return {"hx": snap_zero(A[0] + dx, s), "hy": snap_zero(A[1] + dy, s)}
+    hx, hy = fr.glob((dx, dy))
+    return {"hx": snap_zero(hx, s), "hy": snap_zero(hy, s)}
 
 def check_triangle_orthocenter(i, o):
-    A, B, C = parse_points(i["points"], "points", 3, 3)
-    H = (o["hx"], o["hy"])
+    tri = parse_points(i["points"], "points", 3, 3)
+    H0 = (o["hx"], o["hy"])
+    fr = Frame(tri + [H0], tri[0])
+    A, B, C = [fr.local(p) for p in tri]
+    H = fr.local(H0)
+    slack = fr.local_length(point_rounding(H0))
     L = max(math.dist(A, B), math.dist(B, C), math.dist(A, C))
     worst = 0.0
     for P, Q, R in ((A, B, C), (B, C, A), (C, A, B)):
         dot = ((H[0] - P[0]) * (R[0] - Q[0])) + ((H[1] - P[1]) * (R[1] - Q[1]))
-        worst = nanmax(worst, abs(dot) / (L * max(L, math.dist(H, P))))
-    xa, ya = to_fraction(A[0]), to_fraction(A[1])
-    bx, by = to_fraction(B[0]) - xa, to_fraction(B[1]) - ya
-    qx, qy = to_fraction(C[0]) - xa, to_fraction(C[1]) - ya
+        worst = nanmax(worst, past_slack(abs(dot), slack * math.dist(R, Q)) / (L * max(L, math.dist(H, P))))
+    xa, ya = to_fraction(tri[0][0]), to_fraction(tri[0][1])
+    bx, by = to_fraction(tri[1][0]) - xa, to_fraction(tri[1][1]) - ya
+    qx, qy = to_fraction(tri[2][0]) - xa, to_fraction(tri[2][1]) - ya
     a1, b1, c2 = qx - bx, qy - by, bx * qx + by * qy
     det = a1 * qy - b1 * qx
     if det == 0:
         return worst
     ex, ey = xa - b1 * c2 / det, ya + a1 * c2 / det
-    return nanmax(worst, deviation_from_exact(H, ex, ey, max_abs_coord([A, B, C])))
+    return nanmax(worst, deviation_from_exact(H0, ex, ey, max_abs_coord(tri)))
 
 PARAMS = {
     "circle_line_intersection": ["cx", "cy", "r", "a", "b", "c"],

@@ -6,9 +6,9 @@
 # bit; `run` follows the protocol of gen_common.run_procedure.
 import math
 
-from gen_common import (OUT_OF_RANGE, cross2, max_rel_diff, max_rel_err, normal_measure, scaled_squares, monotone_hull, nanmax, parse_points, path_length,
+from gen_common import (OUT_OF_RANGE, Frame, cross2, max_rel_diff, max_rel_err, normal_measure, scaled_squares, monotone_hull, nanmax, parse_points, path_length,
                         polygon_is_convex, rel_diff, relative_area_signed, require_finite, require_positive,
-                        round12, run_bound, to_fraction, validate_polygon, xcross)
+                        past_slack, point_rounding, round12, run_bound, to_fraction, validate_polygon, xcross)
 
 PI = 3.141592653589793
 
@@ -184,18 +184,20 @@ def polygon_area(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
     s = relative_area_signed(pts)
-    return {"area": abs(s), "perimeter": path_length(pts, True),
+    return {"area": normal_measure(abs(s)), "perimeter": path_length(pts, True),
             "orientation": "counterclockwise" if 0 < s else "clockwise"}
 
 def check_polygon_area(i, o):
-    pts = parse_points(i["points"], "points", 3, None)
-    n = len(pts)
+    pts0 = parse_points(i["points"], "points", 3, None)
+    n = len(pts0)
+    fr = Frame(pts0, pts0[0])
+    pts = [fr.local(p) for p in pts0]
     A = -math.fsum((pts[(k + 1) % n][0] - pts[k][0]) * (pts[k][1] + pts[(k + 1) % n][1]) for k in range(n)) / 2
     S = math.fsum(abs(x) + abs(y) for x, y in pts)
     scale = S ** 2 / n
-    r_area = abs(o["area"] - abs(A)) / max(1.0, abs(A), scale * 1e-06)
+    r_area = abs(fr.local_length(fr.local_length(o["area"])) - abs(A)) / max(abs(A), scale * 1e-06)
     P = math.fsum(math.hypot(pts[(k + 1) % n][0] - pts[k][0], pts[(k + 1) % n][1] - pts[k][1]) for k in range(n))
-    r_per = rel_diff(o["perimeter"], P)
+    r_per = abs(fr.local_length(o["perimeter"]) - P) / P
     r_or = 0.0 if o["orientation"] == ("counterclockwise" if 0 < A else "clockwise") else 1.0
     return nanmax(r_area, r_per, r_or)
 
@@ -281,26 +283,29 @@ def polygon_centroid(points):
     validate_polygon(pts, "points")
     n = len(pts)
     A = Sx = Sy = 0.0
-    x0, y0 = pts[0]
-    t = [(x - x0, y - y0) for x, y in pts]
+    fr = Frame(pts, pts[0])
+    t = [fr.local(p) for p in pts]
     for i in range(n):
         (x1, y1), (x2, y2) = t[i], t[(i + 1) % n]
         c = x1 * y2 - x2 * y1
         A += c; Sx += (x1 + x2) * c; Sy += (y1 + y2) * c
-    return {"cx": Sx / (3 * A) + x0, "cy": Sy / (3 * A) + y0}
+    cx, cy = fr.glob((Sx / (3 * A), Sy / (3 * A)))
+    return {"cx": cx, "cy": cy}
 
 def check_polygon_centroid(i, o):
     pts = parse_points(i["points"], "points", 3, None)
-    gx, gy = o["cx"], o["cy"]
+    G = (o["cx"], o["cy"])
     n = len(pts)
+    fr = Frame(pts, G)
+    t = [fr.local(p) for p in pts]
     a = mx = my = 0.0
-    R = max(max(abs(x - gx), abs(y - gy)) for x, y in pts)
+    R = max(max(abs(x), abs(y)) for x, y in t)
     for k in range(n):
-        x1, y1 = pts[k][0] - gx, pts[k][1] - gy
-        x2, y2 = pts[(k + 1) % n][0] - gx, pts[(k + 1) % n][1] - gy
-        t = (x1 * y2 - x2 * y1) / 2
-        a += t; mx += t * (x1 + x2) / 3; my += t * (y1 + y2) / 3
-    return max(abs(mx), abs(my)) / (abs(a) * max(R, 1.0))
+        (x1, y1), (x2, y2) = t[k], t[(k + 1) % n]
+        c = (x1 * y2 - x2 * y1) / 2
+        a += c; mx += c * (x1 + x2) / 3; my += c * (y1 + y2) / 3
+    shift = nanmax(abs(mx), abs(my)) / abs(a)
+    return past_slack(shift, fr.local_length(point_rounding(G))) / R
 
 def whole_n(n):
     if type(n) is float:
