@@ -198,21 +198,34 @@ template <class Orient>
 bool sweep_proves_simple(std::span<const Pt> p, Orient& orient) {
   const size_t n = p.size();
   const auto before = [&](size_t a, size_t b) { return p[a].x < p[b].x || (p[a].x == p[b].x && p[a].y < p[b].y); };
-  // Edge e runs from vertex e to vertex e + 1; lo and hi are its ends in sweep order.
-  const auto lo = [&](size_t e) { return before(e, (e + 1) % n) ? e : (e + 1) % n; };
-  const auto hi = [&](size_t e) { return before(e, (e + 1) % n) ? (e + 1) % n : e; };
+  // Edge e runs from vertex e to vertex e + 1; lo[e] and hi[e] are its ends in sweep order.
+  std::vector<size_t> lo(n), hi(n);
+  for (size_t e = 0; e < n; e++) {
+    const bool forward = before(e, (e + 1) % n);
+    lo[e] = forward ? e : (e + 1) % n;
+    hi[e] = forward ? (e + 1) % n : e;
+  }
   const auto neighbours = [&](size_t e, size_t f) { return (e + 1) % n == f || (f + 1) % n == e; };
+  // Which side of edge h vertex q lies on: by doubles where the cross product is clearly off
+  // zero (the bound of clearly_apart), exactly otherwise.
+  const double limit = 2 * cross_error_bound(max_magnitude(p));
+  const auto side = [&](size_t h, size_t q) {
+    const double c = cross2(p[lo[h]], p[hi[h]], p[q]);
+    if (c > limit) return 1;
+    if (c < -limit) return -1;
+    return orient(lo[h], hi[h], q);
+  };
   bool untold = false;
   // Whether edge e lies below edge f where the sweep line crosses both: the later start
   // against the other's line, or for a common start the far ends.
   const auto below = [&](size_t e, size_t f) {
     if (e == f) return false;
-    const bool e_later = before(lo(f), lo(e));
+    const bool e_later = before(lo[f], lo[e]);
     const size_t g = e_later ? e : f, h = e_later ? f : e;  // g starts at or after h
-    int side = orient(lo(h), hi(h), lo(g));
-    if (side == 0 && lo(g) == lo(h)) side = orient(lo(h), hi(h), hi(g));
-    if (side == 0) untold = true;
-    return e_later ? side < 0 : side > 0;
+    int s = side(h, lo[g]);
+    if (s == 0 && lo[g] == lo[h]) s = side(h, hi[g]);
+    if (s == 0) untold = true;
+    return e_later ? s < 0 : s > 0;
   };
   std::vector<size_t> order(n);
   for (size_t k = 0; k < n; k++) order[k] = k;
@@ -222,19 +235,20 @@ bool sweep_proves_simple(std::span<const Pt> p, Orient& orient) {
   const auto apart = [&](size_t pos) {  // the edges at line[pos - 1] and line[pos]
     if (pos == 0 || pos >= line.size()) return true;
     const size_t e = line[pos - 1], f = line[pos];
-    return neighbours(e, f) || !segments_meet(p, e, (e + 1) % n, f, (f + 1) % n, orient);
+    const size_t e1 = (e + 1) % n, f1 = (f + 1) % n;
+    return neighbours(e, f) || clearly_apart(p[e], p[e1], p[f], p[f1], limit) || !segments_meet(p, e, e1, f, f1, orient);
   };
   for (const size_t v : order) {
     const size_t edges[2] = {(v + n - 1) % n, v};
     for (const size_t e : edges) {
-      if (hi(e) != v) continue;
+      if (hi[e] != v) continue;
       const auto at = std::lower_bound(line.begin(), line.end(), e, below);
       if (untold || at == line.end() || *at != e) return false;
       const size_t pos = static_cast<size_t>(line.erase(at) - line.begin());
       if (!apart(pos)) return false;
     }
     for (const size_t e : edges) {
-      if (lo(e) != v) continue;
+      if (lo[e] != v) continue;
       const size_t pos = static_cast<size_t>(std::lower_bound(line.begin(), line.end(), e, below) - line.begin());
       if (untold) return false;
       line.insert(line.begin() + static_cast<std::ptrdiff_t>(pos), e);

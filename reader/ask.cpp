@@ -163,6 +163,18 @@ std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
   return std::nullopt;
 }
 
+// A word that an input's meaning itself uses says what the capability already assumes: a
+// rotation whose angle is "counterclockwise positive" reads "counterclockwise" (never
+// "clockwise", a word of its own).
+bool reads_meaning_word(const Pack& pack, const std::string& key, std::string_view word) {
+  const Procedure* procedure = find_capability(pack.procedures, key);
+  if (procedure == nullptr) return false;
+  for (const InputSpec& in : procedure->inputs)
+    for (const std::string& w : split_word_tokens(tokenize_question(in.meaning)))
+      if (w == word) return true;
+  return false;
+}
+
 // [SECTION] Debug trace
 
 void append_quoted(std::string& out, std::string_view s) {
@@ -251,7 +263,8 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
   }
   if (std::optional<std::string> word = meaning_word(tokens))
     for (Candidate& c : candidates)
-      c.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+      if (!reads_meaning_word(model.pack, c.key, *word))
+        c.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
   const bool relation_complete = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
     return c.complete() && find_capability(model.pack.relations, c.key) != nullptr;
   });

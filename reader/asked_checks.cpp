@@ -176,6 +176,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   std::vector<unsigned char> in_equation(tokens.size(), 0);
   for (const LinearEquation& eq : find_linear_equations(tokens))
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
+  for (const ParametricLine& line : find_parametric_lines(tokens))
+    for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;
@@ -292,6 +294,15 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
 
   const WordSet q = question_word_set(tokens);
   const WordSet own = content_word_set(procedure.name);
+  // "the lines" says "two lines" as well: the plural of the noun the name counts.
+  bool says_two = false;
+  {
+    const std::vector<std::string> name = split_word_tokens(tokenize_question(lower_case(procedure.name)));
+    const std::vector<std::string> written = split_word_tokens(tokens);
+    for (size_t i = 0; i + 1 < name.size(); ++i)
+      if (name[i] == "two" && name[i + 1].ends_with("s"))
+        says_two = says_two || std::find(written.begin(), written.end(), name[i + 1]) != written.end();
+  }
   size_t examined = 0;
   for (const std::string& key : siblings) {
     if (key == procedure.key) continue;
@@ -314,7 +325,10 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
       if (!names_theirs(w)) telling.push_back(w);
     if (telling.empty()) continue;
     std::sort(telling.begin(), telling.end());
-    const bool told = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return q.contains(w); }) ||
+    const bool told = std::any_of(telling.begin(), telling.end(),
+                                  [&](const std::string& w) {
+                                    return q.contains(w) || says_verb_of(q, w) || (w == "two" && says_two);
+                                  }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
                       told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate);
     if (!told) {
@@ -354,7 +368,9 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
       for (std::string& part : symbol_parts(target->symbol))
         if (!part.empty()) insert_word(t, std::move(part));
     const size_t named = count_shared_words(asked, t);
+    // "Where do the lines ... intersect": the phrase is the subject, a position is asked.
     for (const InputSpec& in : procedure.inputs) {
+      if (asked_phrase.where) break;
       if (count_shared_words(asked, input_words(in)) > named) {
         candidate.doubts.push_back("the asked quantity is the input " + in.symbol);
         break;
@@ -373,9 +389,11 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
       if (!part.empty()) insert_word(c, std::move(part));
     insert_word(c, normalize_word(lower_case(target->symbol)));
   }
+  const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
   for (const std::string& h : phrase.head) {
     const std::string w = normalize_word(h);
-    if (is_plain_word(w)) continue;
+    if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
+    if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;
@@ -402,6 +420,8 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   }
   for (const InputSpec& in : procedure.inputs) add_key_words(e, in.meaning);
   for (const std::string& k : procedure.keywords) add_key_words(e, k);
+  // The capability's own documented questions name what it is of too ("a truncated cone").
+  for (const std::string& q : procedure.questions) add_key_words(e, q);
   for (const std::string& q : phrase.qualifier) {
     for (const std::string& part : dash_parts(q)) {
       if (is_plain_word(part) || e.contains(part)) continue;

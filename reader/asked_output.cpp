@@ -2,6 +2,7 @@
 #include "reader/internal/asked_output.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "reader/internal/phrases.h"
@@ -18,12 +19,24 @@ std::string last_head_word(std::string_view text) {
   return phrase.head.empty() ? std::string() : normalize_word(phrase.head.back());
 }
 
-std::vector<std::string> asked_keys(const std::vector<Token>& tokens) {
+// Nouns of a measure that name no quantity by themselves: "the length of the median" asks for
+// the median, "chord length" for the chord.
+constexpr std::array<std::string_view, 4> MEASURE_NOUNS = {"length", "size", "measure", "magnitude"};
+
+}  // namespace
+
+bool is_measure_noun(std::string_view w) { return std::find(MEASURE_NOUNS.begin(), MEASURE_NOUNS.end(), w) != MEASURE_NOUNS.end(); }
+
+namespace {
+
+std::vector<std::string> asked_keys(const PhraseWords& phrase) {
   std::vector<std::string> keys;
   const auto keep = [&](std::string w) {
     if (!is_stopword(w) && !is_generic_noun(w)) keys.push_back(std::move(w));
   };
-  for (const std::string& w : read_asked_words(tokens)) {
+  // "the length of the median to side a": the measured thing is asked.
+  const bool measure_of = phrase.head.size() == 1 && !phrase.qualifier.empty() && is_measure_noun(phrase.head[0]);
+  for (const std::string& w : measure_of ? phrase.qualifier : phrase.head) {
     keep(normalize_word(w));
     if (w.find('-') == std::string::npos) continue;
     for (std::string_view part : split_at_dashes(w))
@@ -53,6 +66,29 @@ std::optional<std::string> first_coordinate(const std::vector<const OutputSpec*>
     point = m.substr(5);
   }
   return tied[0]->symbol;
+}
+
+// Among tied outputs, the one whose meaning holds the longest run of the words that follow
+// the asked phrase ("the median to side a": "median from vertex A (to side a)"), two words at
+// least and no other output as long.
+std::optional<std::string> by_following_words(const std::vector<const OutputSpec*>& tied,
+                                              const std::vector<std::string>& after) {
+  const OutputSpec* best = nullptr;
+  size_t best_run = 0;
+  bool tie = false;
+  for (const OutputSpec* o : tied) {
+    const std::vector<std::string> meaning = split_word_tokens(tokenize_question(o->meaning));
+    size_t run = 0;
+    while (run < after.size() &&
+           has_word_run(meaning, std::vector<std::string>(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(run) + 1)))
+      ++run;
+    if (run > best_run) {
+      best = o, best_run = run, tie = false;
+    } else if (run == best_run) {
+      tie = true;
+    }
+  }
+  return best != nullptr && !tie && best_run >= 2 ? std::optional<std::string>(best->symbol) : std::nullopt;
 }
 
 // Among tied outputs, the one whose symbol is the asked words themselves ("solid angle" for
@@ -89,7 +125,7 @@ std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>&
 }
 
 std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
-                                       const std::string& k, const WordSet& clause) {
+                                       const std::string& k, const WordSet& clause, const std::vector<std::string>& after) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : procedure.outputs) {
     const std::vector<std::string> parts = symbol_parts(o.symbol);
@@ -116,6 +152,7 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   if (best.size() == 1) return best[0]->symbol;
   if (!best.empty()) {
     if (std::optional<std::string> x = first_coordinate(best)) return x;
+    if (std::optional<std::string> o = by_following_words(best, after)) return o;
     return by_whole_symbol(best, keys, clause);
   }
 
@@ -127,15 +164,34 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   return std::nullopt;
 }
 
+// "Find the point where the line meets the plane": the one point the outputs give, from its
+// x ("x of the intersection"); none when they give several ("x of the first point").
+std::optional<std::string> the_point(const Procedure& procedure) {
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with("x of the ")) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
 // the answer shows them from the first one's x. "How many points" and "the number of points"
 // ask for their count.
+// A single "point" asks for the one point the outputs give.
 std::optional<std::string> first_of_points(const Procedure& procedure, const std::vector<Token>& tokens) {
   const std::vector<std::string> head = read_asked_words(tokens);
   if (head.empty()) return std::nullopt;
   const std::string& written = head.back();
   const std::string noun = normalize_word(written);
+  if (written == "point") {
+    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on.
+    const size_t start = find_asked_clause(tokens).first;
+    if (start >= tokens.size() || !is_ask_word(tokens[start].lower)) return std::nullopt;
+    return the_point(procedure);
+  }
   if (noun == written || !written.ends_with('s')) return std::nullopt;
   for (const std::string& w : head)
     if (w == "number") return std::nullopt;
@@ -212,12 +268,17 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
   return *counts[0].second;
 }
 
-}  // namespace
+// The words right after the asked phrase, up to four, in its sentence: "to side a".
+std::vector<std::string> following_words(const std::vector<Token>& tokens, size_t from) {
+  std::vector<std::string> after;
+  for (size_t i = from; i < tokens.size() && after.size() < 4 && tokens[i].kind == TokenKind::Word; ++i)
+    after.push_back(without_apostrophes(tokens[i].lower));
+  return after;
+}
 
-std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
-  if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
-  if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
-  const std::vector<std::string> keys = asked_keys(tokens);
+std::optional<std::string> read_asked_keys(const Procedure& procedure, const std::vector<Token>& tokens,
+                                           const AskedPhrase& asked) {
+  const std::vector<std::string> keys = asked_keys(asked.words);
   std::optional<std::string> k;
   if (keys.size() == 1) {
     k = keys[0];
@@ -246,9 +307,34 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
       }
       if (named != nullptr) return named->symbol;
     }
-    return read_by_key(procedure, keys, *k, clause_words(tokens));
+    return read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end));
   }
   return read_by_clause(procedure, tokens);
+}
+
+}  // namespace
+
+std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
+  if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
+  const AskedPhrase asked = read_asked_phrase(tokens);
+  std::optional<std::string> named = read_asked_keys(procedure, tokens, asked);
+  // A position is a point's coordinates: "where is the triangle" names no position.
+  if (named && asked.where) {
+    const auto x_of = [&](const OutputSpec& o) { return o.symbol == *named && o.meaning.starts_with("x of "); };
+    if (std::none_of(procedure.outputs.begin(), procedure.outputs.end(), x_of)) named.reset();
+  }
+  if (named) return named;
+  // "Rotate the point (3, 0) by 180 degrees": the action the capability is named by asks for
+  // its result.
+  if (!tokens.empty() && tokens[0].kind == TokenKind::Word && names_action_of(tokens[0].lower, procedure.name))
+    for (const OutputSpec& o : procedure.outputs)
+      if (o.symbol == procedure.primary) return o.symbol;
+  // "Where ...?" asks for a position: the one point the capability gives, shown by its x.
+  if (!asked.where) return std::nullopt;
+  std::vector<const OutputSpec*> all;
+  for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
+  return all.empty() ? std::nullopt : first_coordinate(all);
 }
 
 }  // namespace ov

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "base/text.h"
+
 namespace ov {
 
 namespace {
@@ -81,6 +83,26 @@ std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& toke
     p = *right - 1;
   }
   return out;
+}
+
+std::vector<ParametricLine> find_parametric_lines(const std::vector<Token>& tokens) {
+  std::vector<ParametricLine> lines;
+  const auto is_tuple = [](const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); };
+  for (size_t p = 0; p + 3 < tokens.size(); ++p) {
+    if (!is_tuple(tokens[p]) || !is_symbol(tokens[p + 1], "+")) continue;
+    const Token& param = tokens[p + 2];
+    if (param.kind != TokenKind::Word || code_point_count(param.text) != 1 || !is_tuple(tokens[p + 3])) continue;
+    ParametricLine line{p, p + 4, p, p + 3};
+    // "(x, y, z) = " before the point: the coordinates it names, part of the form.
+    if (p >= 2 && is_symbol(tokens[p - 1], "=") && is_symbol(tokens[p - 2], ")")) {
+      size_t q = p - 2;
+      while (q > 0 && !is_symbol(tokens[q], "(") && p - q < 8) --q;
+      if (is_symbol(tokens[q], "(")) line.begin = q;
+    }
+    lines.push_back(line);
+    p += 3;
+  }
+  return lines;
 }
 
 }  // namespace ov

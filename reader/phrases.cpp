@@ -81,6 +81,19 @@ bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
   return !(d + 2 < c && tokens[d + 2].kind == TokenKind::Number);
 }
 
+// Participles that may follow a noun and open a clause about it ("a tangent drawn from",
+// "the triangle formed by"); regular ones end in "ed".
+constexpr std::array<std::string_view, 12> PARTICIPLES = {"drawn", "given",   "made", "shown", "taken",  "written",
+                                                          "cut",   "built",   "held", "laid",  "chosen", "seen"};
+
+// A participle after the head that a phrase break follows ends the head: "the tangent drawn
+// from (8, 6)" asks for the tangent.
+bool opens_participle_clause(const std::vector<Token>& tokens, size_t d, size_t c, std::string_view w) {
+  const bool participle = (w.size() > 4 && w.ends_with("ed")) || in(PARTICIPLES, w);
+  if (!participle || d + 1 >= c || tokens[d + 1].kind != TokenKind::Word) return false;
+  return in(PHRASE_BREAKS, tokens[d + 1].lower);
+}
+
 bool is_asking_token(const Token& t) { return t.kind == TokenKind::Word && is_ask_word(t.lower); }
 
 // Where a question without an asking word asks after a colon: the last ":" whose sentence
@@ -127,7 +140,7 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
           continue;
         }
         out.begin = d;
-      } else if (in(PHRASE_BREAKS, w) || labels_value(tokens, d, c)) {
+      } else if (in(PHRASE_BREAKS, w) || labels_value(tokens, d, c) || opens_participle_clause(tokens, d, c, w)) {
         break;
       }
       out.head.push_back(std::move(w));
@@ -182,6 +195,14 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
   if (const std::optional<size_t> colon = closing_colon(tokens)) {
     out.asked = true;
     out.words = read_phrase_words(tokens, *colon + 1, tokens.size());
+    return out;
+  }
+  if (!tokens.empty() && tokens[0].kind == TokenKind::Word && tokens[0].lower == "where") {
+    // "Where is the circumcentre", "where do the lines ... intersect": the subject after the verb.
+    out.asked = out.where = true;
+    const size_t verb = 1;
+    const bool has_verb = verb < end && tokens[verb].kind == TokenKind::Word && in(SUBJECT_VERBS, tokens[verb].lower);
+    out.words = read_phrase_words(tokens, has_verb ? verb + 1 : end, end);
     return out;
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(TASK_WORDS, tokens[0].lower)) return out;

@@ -474,6 +474,38 @@ void store_point(ReadingState& state, const CoordinatePoint& point, const Json& 
   state.consumed[at] = 1;
 }
 
+// The one open point of `size` whose meaning says `word` and not `other`; none if not one.
+std::optional<size_t> point_named(const std::vector<CoordinatePoint>& points, const std::vector<unsigned char>& taken,
+                                  size_t size, const std::string& word, const std::string& other) {
+  std::optional<size_t> found;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (taken[i] || points[i].axes.size() != size || !points[i].words.contains(word) || points[i].words.contains(other))
+      continue;
+    if (found) return std::nullopt;
+    found = i;
+  }
+  return found;
+}
+
+// "(x, y, z) = (0, 0, 0) + t(1, 1, 1)": the point into the point on the line, the direction
+// into the direction, when the capability takes one of each of that size.
+void read_parametric_lines(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
+                           std::vector<unsigned char>& taken, ReadingState& state) {
+  for (const ParametricLine& line : find_parametric_lines(tokens)) {
+    if (state.consumed[line.point] || state.consumed[line.direction]) continue;
+    const std::optional<Json> p = parse_number_list(tokens[line.point].text);
+    const std::optional<Json> d = parse_number_list(tokens[line.direction].text);
+    if (!p || !d || list_depth(*p) != 1 || p->size() != d->size()) continue;
+    const std::optional<size_t> at = point_named(points, taken, p->size(), "point", "direction");
+    const std::optional<size_t> along = point_named(points, taken, d->size(), "direction", "point");
+    if (!at || !along) continue;
+    store_point(state, points[*at], *p, line.point);
+    store_point(state, points[*along], *d, line.direction);
+    taken[*at] = taken[*along] = 1;
+    for (size_t t = line.begin; t < line.end; ++t) state.consumed[t] = 1;
+  }
+}
+
 // Where the words before a tuple put it on a way from one point to another: -1 for its start
 // ("from (0, 0)", "starting at (51.5, 0)"), +1 for its end ("to (8, 0)", "heading towards"),
 // 0 when they say neither.
@@ -546,6 +578,7 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
       if (std::optional<Json> v = parse_number_list(tokens[p].text); v && list_depth(*v) == 1)
         tuples.emplace_back(p, std::move(*v));
   std::vector<unsigned char> taken(points.size(), 0);
+  read_parametric_lines(tokens, points, taken, state);
   // By the word before the tuple: the one point of that size whose meaning says it.
   for (auto& [p, value] : tuples) {
     const std::optional<std::string> w = word_before(tokens, p);

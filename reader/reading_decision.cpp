@@ -1,6 +1,8 @@
 // The reading decision among ordered candidates.
 #include "reader/internal/reading_decision.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "reader/internal/ask_result.h"
 #include "reader/internal/forms.h"
@@ -83,7 +85,13 @@ AskResult choose_reading(const Model& model, const AskIndex& index, const std::v
                 "): choose one.";
     return r;
   }
-  if (b.key == a.key || b.score < 1.5f * a.score) return solved_result(model, a, "reader", {});
+  // A far better incomplete reading is a rival only while the question says nothing it lacks:
+  // "the angle between planes with a1 = ..." is no question of lines, however well its labels
+  // fit them.
+  const bool b_lacks_a_word = std::any_of(b.doubts.begin(), b.doubts.end(), [](const std::string& d) {
+    return d.ends_with("which this capability does not mention");
+  });
+  if (b.key == a.key || b.score < 1.5f * a.score || b_lacks_a_word) return solved_result(model, a, "reader", {});
   AskResult r = solved_result(model, b, "reader", make_alternatives(model, {a.key}));
   r.outcome = std::string(AMBIGUOUS);
   r.message = "This could be " + capability_title(model, b.key).first + " or " + capability_title(model, a.key).first +

@@ -85,6 +85,22 @@ void insert_content_word(WordSet& set, std::string_view word) {
   if (!is_stopword(w) && !is_generic_noun(w)) insert_word(set, std::move(w));
 }
 
+bool says_verb_of(const WordSet& q, std::string_view noun) {
+  if (!noun.ends_with("ion") || noun.size() < 7) return false;
+  const std::string stem(noun.substr(0, noun.size() - 3));
+  for (std::string_view ending : {"", "s", "ed", "ing", "e", "es"})
+    if (q.contains(stem + std::string(ending))) return true;
+  return false;
+}
+
+bool names_action_of(std::string_view word, std::string_view name) {
+  WordSet one;
+  insert_word(one, std::string(word));
+  for (const std::string& w : key_words(name))
+    if (says_verb_of(one, w)) return true;
+  return false;
+}
+
 bool has_word_run(const std::vector<std::string>& words, const std::vector<std::string>& run) {
   if (run.empty() || run.size() > words.size()) return false;
   return std::search(words.begin(), words.end(), run.begin(), run.end()) != words.end();

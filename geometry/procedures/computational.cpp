@@ -841,12 +841,19 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
   if (status == "point") {
     OV_TRY(x, dict_f64(outputs, "x"));
     OV_TRY(y, dict_f64(outputs, "y"));
-    const Pt q{x, y};
+    // In the segments' own units about A (see Frame), relative to the longer segment alone,
+    // less the reported point's own rounding (a crossing far from the origin was withheld for
+    // it, and at 1e-200 the cross products underflowed).
+    const Pt with_q[5] = {A, B, C, D, Pt{x, y}};
+    const Frame fr = frame_of(with_q, A);
+    const Pt q = fr.local(Pt{x, y}), a = fr.local(A), b = fr.local(B), c = fr.local(C), d = fr.local(D);
+    const double m = py_max2(math_dist2(a, b), math_dist2(c, d)), slack = fr.local_length(point_rounding(Pt{x, y}));
     auto segment_gap = [&](Pt q0, Pt q1) {
-      const double L = math_dist2(q0, q1), m = py_max2(1.0, scale);
-      return std::fabs(cross2(q0, q1, q)) / (L * m) + py_max2(0.0, (math_dist2(q0, q) + math_dist2(q, q1)) - L) / m;
+      const double L = math_dist2(q0, q1);
+      return past_slack(std::fabs(cross2(q0, q1, q)) / L, slack) / m +
+             past_slack((math_dist2(q0, q) + math_dist2(q, q1)) - L, 2 * slack) / m;
     };
-    return f(py_max2(segment_gap(A, B), segment_gap(C, D)));
+    return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
   }
   // Parallel: den is 0 in the written decimals whenever the float value lies within what
   // the decimal-to-double rounding of the coordinates and the products can make of a zero.

@@ -114,16 +114,35 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
 struct Discriminant {
   int sign;
   double h2 = 0.0;
+  double ox = 0.0, oy = 0.0;  // the foot of the perpendicular less the centre, a S / N2 and b S / N2
 };
 
 template <class N>
-std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v) {
+std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v, int e2) {
   const auto& [a, b, c, cx, cy, r] = v;
   const N N2 = a * a + b * b, S = a * cx + b * cy + c;
   const N D = r * r * N2 - S * S;
   Discriminant out{sgn(D)};
-  if (out.sign > 0 && !nearest_quotient(D, N2, out.h2)) return std::nullopt;
+  if (out.sign > 0 && !nearest_scaled_quotient(D, N2, e2, out.h2)) return std::nullopt;
+  if (out.sign >= 0 && !(nearest_scaled_quotient(a * S, N2, e2 / 2, out.ox) && nearest_scaled_quotient(b * S, N2, e2 / 2, out.oy)))
+    return std::nullopt;
   return out;
+}
+
+// A line and a circle in their own units: the normal (a, b) scaled by a power of two l to
+// within 1, the circle's numbers by k to within 1, so that a x + b y + c = 0 reads
+// (a l) X + (b l) Y + c l k = 0 for X = k x, Y = k y (c times each factor in turn: one
+// factor of both may leave the doubles).
+struct LineCircleUnits {
+  double k, a, b, c, cx, cy, r;
+};
+LineCircleUnits line_circle_units(double a, double b, double c, double cx, double cy, double r,
+                                  std::initializer_list<Pt> more = {}) {
+  const double l = unit_scale(std::max(std::fabs(a), std::fabs(b)));
+  double M = std::max({std::fabs(cx), std::fabs(cy), r});
+  for (const Pt& p : more) M = std::max({M, std::fabs(p.x), std::fabs(p.y)});
+  const double k = unit_scale(M);
+  return {k, a * l, b * l, (c * l) * k, cx * k, cy * k, r * k};
 }
 
 PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const PyValue& r_,
@@ -134,29 +153,35 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   OV_TRY(line, require_line(a_, b_, c_, "line"));
   const double a = line.a, b = line.b, c = line.c;
 
+  // The half chord squared comes in the circle's units k^2, where a radius of 1e155 or 1e-155
+  // stays inside the doubles.
+  const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r);
+  const int e2 = 2 * std::ilogb(u.k);
   const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r},
-                                        [](const auto& v) { return circle_line_discriminant(v); });
+                                        [e2](const auto& v) { return circle_line_discriminant(v, e2); });
   OV_TRY_OK(charge_steps(3 + 7 + 1));
   if (D.sign < 0) return intersection_points({});
 
-  // Foot of the perpendicular from the centre, in doubles.
-  OV_TRY(t, div_f64(a * cx + b * cy + c, a * a + b * b));
-  double fx = cx - a * t;
-  double fy = cy - b * t;
+  // Foot of the perpendicular from the centre, in those units: its step from the centre
+  // exactly (far from the origin the line's value at the centre cancels in doubles).
+  const double n2 = u.a * u.a + u.b * u.b;
+  double fx = u.cx - D.ox;
+  double fy = u.cy - D.oy;
   OV_TRY_OK(charge_steps(8 + 4));
-  if (D.sign == 0) return intersection_points({Pt{fx, fy}});
+  if (D.sign == 0) return intersection_points({Pt{fx / u.k, fy / u.k}});
 
-  // A discriminant beyond the doubles (a radius of 1e155 squares to infinity): the numbers
-  // are out of range, in words, never a NaN that reaches the check as a defect.
   if (!std::isfinite(D.h2)) return unexpected(py_overflow());
   double h = std::sqrt(D.h2);
-  OV_TRY(k, div_f64(h, std::sqrt(a * a + b * b)));
+  OV_TRY(s, div_f64(h, std::sqrt(n2)));
   OV_TRY_OK(charge_steps(1 + 4 + 8));
-  Pt p1{fx - b * k, fy + a * k};
-  Pt p2{fx + b * k, fy - a * k};
+  Pt p1{(fx - u.b * s) / u.k, (fy + u.a * s) / u.k};
+  Pt p2{(fx + u.b * s) / u.k, (fy - u.a * s) / u.k};
   return intersection_points({p1, p2});
 }
 
+// Each reported point on the circle and on the line, and the count against the centre's
+// distance to the line; in the circle's own units (see line_circle_units), relative to the
+// radius, each point's own rounding admitted.
 PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(cx, in_f64(inputs, "cx"));
   OV_TRY(cy, in_f64(inputs, "cy"));
@@ -164,11 +189,14 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   OV_TRY(a, in_f64(inputs, "a"));
   OV_TRY(b, in_f64(inputs, "b"));
   OV_TRY(c, in_f64(inputs, "c"));
-  double norm = math_hypot2(a, b);
-  OV_TRY(d, div_f64(std::fabs(a * cx + b * cy + c), norm));
+  OV_TRY(rep, reported_points(outputs));
+  Pt more[2];
+  for (size_t i = 0; i < rep.pts.size() && i < 2; i++) more[i] = rep.pts[i];
+  const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r, {more[0], more[1]});
+  double norm = math_hypot2(u.a, u.b);
+  OV_TRY(d, div_f64(std::fabs(u.a * u.cx + u.b * u.cy + u.c), norm));
   OV_TRY_OK(charge_steps(5));
 
-  OV_TRY(rep, reported_points(outputs));
   OV_TRY(count_v, dict_get(outputs, "count"));
   OV_TRY(count, py_as_i64(count_v));
   if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
@@ -178,17 +206,19 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   }
   if (count == 0) {
     OV_TRY_OK(charge_steps(3));
-    return f(r * (1 - 1e-12) < d ? 0.0 : 1.0);
+    return f(u.r * (1 - 1e-12) < d ? 0.0 : 1.0);
   }
 
   double worst = 0.0;
   bool first = true;
-  for (const Pt& p : rep.pts) {
-    OV_TRY(on_circle, div_f64(std::fabs(math_dist2(p, Pt{cx, cy}) - r), r));
-    double m = 1.0;
-    for (double v : {std::fabs(p.x), std::fabs(p.y), r})
-      if (m < v) m = v;
-    OV_TRY(on_line, div_f64(std::fabs(a * p.x + b * p.y + c), norm * m));
+  for (const Pt& p0 : rep.pts) {
+    const Pt p{p0.x * u.k, p0.y * u.k};
+    const double slack = point_rounding(p);
+    OV_TRY(on_circle, div_f64(past_slack(std::fabs(math_dist2(p, Pt{u.cx, u.cy}) - u.r), slack), u.r));
+    // The line's value admits the point's rounding and its own (three terms summed).
+    const double terms = (std::fabs(u.a * p.x) + std::fabs(u.b * p.y)) + std::fabs(u.c);
+    OV_TRY(off_line, div_f64(std::fabs(u.a * p.x + u.b * p.y + u.c), norm));
+    OV_TRY(on_line, div_f64(past_slack(off_line, 2 * slack + 0x1p-50 * terms / norm), u.r));
     OV_TRY_OK(charge_steps(2 + 6 + 3 + 1));
     double e = max_or_nan({on_circle, on_line});
     worst = first ? e : max_or_nan({worst, e});
@@ -196,7 +226,7 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   }
   OV_TRY_OK(charge_steps(rep.pts.size() - 1));  // max over the points
   if (count == 1) {
-    OV_TRY(tangent, div_f64(std::fabs(d - r), r));
+    OV_TRY(tangent, div_f64(std::fabs(d - u.r), u.r));
     OV_TRY_OK(charge_steps(3));
     return f(max_or_nan({worst, tangent}));
   }

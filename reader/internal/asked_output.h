@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pack.h"
@@ -12,6 +13,9 @@ namespace ov {
 
 // The symbol of the output that the question's asked phrase (or, without a usable asked
 // word, its asked clause) names; none when no output, or no single output, fits.
+// A noun of a measure that names no quantity by itself ("length" of "chord length").
+bool is_measure_noun(std::string_view w);
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace ov

@@ -22,4 +22,16 @@ struct LinearEquation {
 // ("0.5x^2") or any other letter makes no linear equation.
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens);
 
+// A line in parametric form, "(0, 0, 0) + t(1, 1, 1)" (after "(x, y, z) =" or not): the
+// positions of its point's and its direction's tuples, and the tokens [begin, end) it spans.
+struct ParametricLine {
+  size_t begin = 0;
+  size_t end = 0;
+  size_t point = 0;
+  size_t direction = 0;
+};
+
+// Every line written as a point plus a one-letter parameter times a direction, in order.
+std::vector<ParametricLine> find_parametric_lines(const std::vector<Token>& tokens);
+
 }  // namespace ov

@@ -33,11 +33,13 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
 // The asked phrase: after the last asking word ("how long is the path" asks for the path's
 // length, "how large is the angle" for the angle); of a question without one, after a ":"
 // that opens its closing question ("radius 6, angle 60: chord length?"), else at its first
-// word unless that word opens a task ("is", "verify", "given", ...). `asked` is false when
+// word unless that word opens a task ("is", "verify", "given", ...); a question opening with
+// "where" asks for a position, its phrase is the subject after the verb. `asked` is false when
 // the question names no asked phrase.
 struct AskedPhrase {
   PhraseWords words;
   bool asked = false;
+  bool where = false;  // "where is/do/does ...": a position is asked, the phrase is its subject
 };
 // With `how_adverbs` false, "how long" reads as the phrase "long" (a formula model's labels
 // name "how long" a time).

@@ -42,6 +42,13 @@ void insert_content_word(WordSet& set, std::string_view word);
 template <class It>
 std::optional<std::string> next_new_content_word(It& it, It end, const WordSet& set);
 
+// Whether the question writes the verb of an "-ion" noun: "intersect" for "intersection",
+// "rotated" for "rotation", "reflects" for "reflection".
+bool says_verb_of(const WordSet& q, std::string_view noun);
+
+// Whether `word` is the verb of an "-ion" noun of `name` ("rotate" of "Rotation of a point").
+bool names_action_of(std::string_view word, std::string_view name);
+
 // Whether `run` (at least one word) stands in `words` as one contiguous run, word for word.
 bool has_word_run(const std::vector<std::string>& words, const std::vector<std::string>& run);
 

@@ -93,13 +93,20 @@ TEST(Coordinate, IntersectionsAgreeOnSmallAndScaledInputs) {
 
 // A discriminant that squares beyond the doubles once gave NaN points, which cannot be ordered
 // (an internal failure): it is the numbers' range, refused in words.
+// Squares of these numbers leave the doubles (once NaN points reached the ordering); the
+// points themselves, (0, -+sqrt(3) 1e200), do not, and are answered.
 TEST(Coordinate, NaNPointsCannotBeOrdered) {
   ProcInputs in;
   for (auto [k, v] : {std::pair{"cx", 1e200}, {"cy", 0.0}, {"r", 2e200}, {"a", 1e200}, {"b", 0.0}, {"c", 0.0}})
     in.set(k, ProcInput::of_number(v));
   const ProcResult r = run("circle_line_intersection", in);
-  EXPECT_EQ(r.kind, ProcResult::Kind::Refused);
-  EXPECT_EQ(r.refusal, "the numbers are too large or too small to compute with");
+  ASSERT_EQ(r.kind, ProcResult::Kind::Outputs);
+  EXPECT_LE(r.residual, 1e-9);
+  ASSERT_EQ(r.outputs.size(), 5u);
+  EXPECT_EQ(json_write(r.outputs[0].second), "2");
+  EXPECT_EQ(r.outputs[1].second.as_double(), 0.0);
+  EXPECT_EQ(r.outputs[2].second.as_double(), -1.73205080757e200);
+  EXPECT_EQ(r.outputs[4].second.as_double(), 1.73205080757e200);
 }
 
 // Extreme and degenerate numbers never crash or hang a procedure: every answer is one of the

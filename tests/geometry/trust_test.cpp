@@ -297,6 +297,10 @@ TEST(Trust, PlaneCentresAtEveryScaleAndPlace) {
       {R"({"key":"angle_between_lines","inputs":{"a1":"-9.483e-159","b1":"-5.2016606e-160","c1":"4.3e-185","a2":"4.7992e-218","b2":"3.690273e-216","c2":"3.4e114"}})",
        {{"angle", 86.11524119502505}}, 0},
       {R"({"key":"polygon_area","inputs":{"points":"0 0, 1e-150 0, 1e-150 1e-150, 0 1e-150"}})", {{"area", 1e-300}}, 0},
+      {R"({"key":"segment_intersection","inputs":{"points":"1000000000.1 1000000000.2, 1000000004.3 1000000003.1, 1000000000.2 1000000003.3, 1000000003.7 1000000000.1"}})",
+       {{"x", 1000000002.088724}, {"y", 1000000001.5731666}}, 1000000004.3},
+      {R"({"key":"segment_intersection","inputs":{"points":"1e-200 1e-200, 3e-200 3e-200, 1e-200 3e-200, 3e-200 1e-200"}})",
+       {{"x", 2e-200}, {"y", 2e-200}}, 3e-200},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The orientation of a tiny counterclockwise square, and an area below the doubles refused.
@@ -345,6 +349,17 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
        floats({{"area", 0}, {"perimeter", 3.414213562373095}, {"gx", 100000000.33333333}, {"gy", 100000000.33333333},
                {"angle_A", 180}, {"angle_B", 0}, {"angle_C", 0}})},
       {"triangle_coordinates", right_1e8, tri_coords(90, 45), tri_coords(90.0012, 44.9988)},
+      // A crossing far from the origin off by a part in a million of the segments; one at
+      // 1e-200 shown at an end passed a check with an absolute floor.
+      {"segment_intersection",
+       points({1000000000.1, 1000000000.2, 1000000004.3, 1000000003.1, 1000000000.2, 1000000003.3, 1000000003.7, 1000000000.1}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(1000000002.088724)},
+                           {py_str_from("y"), py_float(1000000001.5731666)}}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(1000000002.088724 + 5e-6)},
+                           {py_str_from("y"), py_float(1000000001.5731666)}})},
+      {"segment_intersection", points({1e-200, 1e-200, 3e-200, 3e-200, 1e-200, 3e-200, 3e-200, 1e-200}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(2e-200)}, {py_str_from("y"), py_float(2e-200)}}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(1e-200)}, {py_str_from("y"), py_float(1e-200)}})},
       // Circles 1e155 apart with a point off by a part in a million.
       {"circle_circle_intersection", floats({{"x1", 0}, {"y1", 0}, {"r1", 5e155}, {"x2", 8e155}, {"y2", 0}, {"r2", 5e155}}),
        py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(4e155)}, {py_str_from("y1"), py_float(-3e155)},
@@ -355,6 +370,7 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
   for (const CheckRow& row : rows) expect_check_tells(row);
 }
 
+<<<<<<< HEAD
 // ---- Measures at every scale: products with their exponents apart ----
 
 TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
@@ -490,13 +506,31 @@ TEST(Trust, FlatEllipsesAndSteepParabolasAreAnswered) {
 }
 
 // ---- Circles whose squares leave the doubles: refused in words, never a defect ----
+=======
+// ---- Circles whose squares leave the doubles: answered in their own units ----
+>>>>>>> main
 
-TEST(Trust, HugeCirclesAreRefusedInWords) {
-  const testing::SolveRow rows[] = {
+TEST(Trust, HugeAndFarCirclesAreAnswered) {
+  const RightRow rows[] = {
       {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":5e155,"a":1,"b":0,"c":-3e155}})",
-       "INVALID_INPUT", "Intersection of a line and a circle: the numbers are too large or too small to compute with."},
+       {{"count", 2}, {"x1", 3e155}, {"y1", -4e155}, {"x2", 3e155}, {"y2", 4e155}}, 5e155},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":0,"cy":0,"r":1,"a":1e-200,"b":0,"c":0}})",
+       {{"count", 2}, {"x1", 0}, {"y1", -1}, {"x2", 0}, {"y2", 1}}, 1},
+      // Far from the origin the line's value at the centre cancelled, and the check withheld.
+      {R"({"key":"circle_line_intersection","inputs":{"cx":1000000000.5,"cy":1000000000.25,"r":5,"a":1,"b":1,"c":-2000000001}})",
+       {{"count", 2}, {"x1", 999999997.0916765}, {"y1", 1000000003.9083235}, {"x2", 1000000004.1583235}, {"y2", 999999996.8416765}},
+       1000000004.2},
   };
-  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+  for (const RightRow& row : rows) expect_right(row);
+  auto line_inputs = floats({{"cx", 1000000000.5}, {"cy", 1000000000.25}, {"r", 5}, {"a", 1}, {"b", 1}, {"c", -2000000001}});
+  auto line_points = [](double x1) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(x1)},
+                               {py_str_from("y1"), py_float(1000000003.9083235)}, {py_str_from("x2"), py_float(1000000004.1583235)},
+                               {py_str_from("y2"), py_float(999999996.8416765)}});
+  };
+  // A point off by a part in a million of the radius.
+  expect_check_tells({"circle_line_intersection", line_inputs, line_points(999999997.0916765),
+                      line_points(999999997.0916765 + 5e-6)});
 }
 
 TEST(Trust, AccurateChecksStillRefuseWrongValues) {

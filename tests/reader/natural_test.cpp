@@ -153,6 +153,17 @@ const RuleCase RULES[] = {
      "skew_lines_distance", "", "points written as pairs are read only by a documented form"},
     {"Hausdorff distance between (0,0), (1,0) and (0,2), (2,2)", "hausdorff_distance", "",
      "points written as pairs are read only by a documented form"},
+    // A line in parametric form: its point and its direction into the capability's point on
+    // the line and direction of the same size, its signs no telling words; "the point" asked
+    // is the one point the outputs give. A line with no such inputs, or of another size, is
+    // left unread.
+    {"Find the point where the line (x, y, z) = (0, 0, 0) + t(1, 1, 1) intersects the plane x + y + z = 6.",
+     "line_plane_intersection",
+     R"({"x0":0.0,"y0":0.0,"z0":0.0,"dx":1.0,"dy":1.0,"dz":1.0,"a":1.0,"b":1.0,"c":1.0,"d":-6.0})", "x"},
+    {"Find the distance from the line (0, 0, 0) + t(1, 1, 1) to the plane x + y + z = 6.", "point_plane_distance", "",
+     "it needs: px, py, pz"},
+    {"Where does the line (x, y) = (1, 2) + s(3, 4) cross the plane x + y + z = 6?", "line_plane_intersection", "",
+     "it needs: x0, y0, z0, dx, dy, dz"},
     // Linear equations into the coefficients of the lines or planes they name, in order; a
     // curve ("0.5x^2") is no line.
     {"What is the angle between the lines y = 2x + 1 and y = -x + 4?", "angle_between_lines",
@@ -182,7 +193,8 @@ const RuleCase RULES[] = {
     {"On a sphere of radius 2, a triangle has vertices at lat/lon (0,0), (0,60) and (60,0). What is its area?",
      "spherical_triangle_area", R"({"points":[0,0,0,60,60,0],"radius":2.0})", "area"},
     {"area of triangle 0 0, 10 0, 3 7", "triangle_coordinates", "", "which tells this capability from Area and spherical"},
-    {"Where do the lines y = 3x - 2 and y = -x + 6 intersect?", "", "", "tells this capability from Angle between two lines"},
+    {"Where do the lines y = 3x - 2 and y = -x + 6 intersect?", "line_intersection",
+     R"({"a1":-3.0,"b1":1.0,"c1":2.0,"a2":1.0,"b2":1.0,"c2":-6.0})", "x"},
     // Points asked for where the outputs give them one coordinate at a time: the first one's x;
     // their number only when the question asks how many.
     {"Find the intersection points of the circle with centre (2, 3) and radius 5 and the line y = 3.",
@@ -215,6 +227,27 @@ const RuleCase RULES[] = {
      R"({"length":2.0,"width":3.0,"height":4.0})", "volume"},
     {"A box is 2 cm x 3 mm x 4 cm. What is its volume?", "cuboid_measures", "", "it needs: length, width, height"},
     {"What is the volume of a cylinder 3 by 4?", "cylinder_measures", "", "it needs: radius, height"},
+    // Asked words: a participle ends the asked noun; a measure noun asks for what it measures,
+    // the words after the phrase telling like outputs apart; "where" asks for the one point;
+    // an opening verb of the capability's action asks for its result.
+    {"How long is a tangent drawn from (8, 6) to a circle with centre (0, 0) and radius 6?", "tangent_from_point",
+     R"({"cx":0.0,"cy":0.0,"r":6.0,"px":8.0,"py":6.0})", "length"},
+    {"circular segment radius 6 angle 60: chord length?", "circular_segment", R"({"radius":6.0,"angle":60.0})", "chord"},
+    {"Find the length of the median to side a in a triangle with sides a = 7, b = 8, c = 9.", "triangle_cevians",
+     R"({"a":7.0,"b":8.0,"c":9.0})", "median_a"},
+    {"Find the length of the median in a triangle with sides a = 7, b = 8, c = 9.", "triangle_cevians", "",
+     "does not name a result"},
+    {"Where does the point (2, 1) go when rotated 90 degrees counterclockwise about the origin?", "rotate_point",
+     R"({"px":2.0,"py":1.0,"angle":90.0})", "x"},
+    {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point", "", "'clockwise'"},
+    {"Where is the triangle with sides 3, 4, 5?", "triangle_classify", "", "does not name a result"},
+    {"Rotate the point (6, 2) by 180 degrees.", "rotate_point", R"({"px":6.0,"py":2.0,"angle":180.0})", "x"},
+    // A capability's documented questions name what it is of ("a truncated cone").
+    {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.", "frustum_measures",
+     R"({"r1":7.0,"r2":4.0,"height":4.0})", "slant_height"},
+    // A far better incomplete reading that lacks a word the question says is no rival.
+    {"angle between planes with a1 = 1, b1 = 0, c1 = 0 and a2 = 1, b2 = 1, c2 = 0", "angle_between_planes",
+     R"({"a1":1.0,"b1":0.0,"c1":0.0,"a2":1.0,"b2":1.0,"c2":0.0})", "angle"},
 };
 
 TEST(NaturalQuestions, RulesAndTheirGuards) {

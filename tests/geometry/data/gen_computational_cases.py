@@ -25,7 +25,7 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (cross2, max_rel_diff, monotone_hull, on_segment, parse_points, path_length,
+from gen_common import (Frame, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
                         polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
                         residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
                         xcross)
@@ -260,11 +260,15 @@ def check_segment_intersection(i, o):
     den = rx * sy - ry * sx
     scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
     if o["status"] == "point":
-        p = (o["x"], o["y"])
+        fr = Frame([A, B, C, D, (o["x"], o["y"])], A)
+        p = fr.local((o["x"], o["y"]))
+        a, b, c, d = fr.local(A), fr.local(B), fr.local(C), fr.local(D)
+        m, slack = max(math.dist(a, b), math.dist(c, d)), fr.local_length(point_rounding((o["x"], o["y"])))
         def gap(q0, q1):
-            L = math.dist(q0, q1); m = max(1.0, scale)
-            return abs(cross2(q0, q1, p)) / (L * m) + max(0.0, math.dist(q0, p) + math.dist(p, q1) - L) / m
-        return max(gap(A, B), gap(C, D))
+            L = math.dist(q0, q1)
+            return (past_slack(abs(cross2(q0, q1, p)) / L, slack) / m
+                    + past_slack(math.dist(q0, p) + math.dist(p, q1) - L, 2 * slack) / m)
+        return max(gap(a, b), gap(c, d))
     # Parallel: den is 0 in its written decimals when the float value lies within the
     # rounding of the coordinates and of the products.
     bound = 4 * EPS * (abs(sy) * (abs(A[0]) + abs(B[0])) + abs(rx) * (abs(C[1]) + abs(D[1]))

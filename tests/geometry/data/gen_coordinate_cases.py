@@ -34,35 +34,47 @@ def intersection_points(pts):
 
 # ---- procedures ----
 
+def line_circle_units(a, b, c, cx, cy, r, more=()):
+    l = unit_scale(max(abs(a), abs(b)))
+    k = unit_scale(max([abs(cx), abs(cy), r] + [max(abs(x), abs(y)) for x, y in more]))
+    return k, a * l, b * l, (c * l) * k, cx * k, cy * k, r * k
+
 def circle_line_intersection(cx, cy, r, a, b, c):
     cx, cy, r = require_finite(cx, "cx"), require_finite(cy, "cy"), require_positive(r, "r")
     a, b, c = require_line(a, b, c, "line")
     A, B, C, X, Y, R = (to_fraction(v) for v in (a, b, c, cx, cy, r))
     N2 = A * A + B * B
-    D = (R * R) * N2 - (A * X + B * Y + C) ** 2
+    S = A * X + B * Y + C
+    D = (R * R) * N2 - S ** 2
     if D < 0:
         return intersection_points([])
-    t = (a * cx + b * cy + c) / (a * a + b * b)
-    fx = cx - a * t
-    fy = cy - b * t
+    k, ua, ub, uc, ucx, ucy, ur = line_circle_units(a, b, c, cx, cy, r)
+    K = Fraction(k)
+    fx = ucx - float(A * S / N2 * K)
+    fy = ucy - float(B * S / N2 * K)
     if D == 0:
-        return intersection_points([(fx, fy)])
-    h = math.sqrt(float(D / N2))
-    k = h / math.sqrt(a * a + b * b)
-    return intersection_points([(fx - b * k, fy + a * k), (fx + b * k, fy - a * k)])
+        return intersection_points([(fx / k, fy / k)])
+    n2 = ua * ua + ub * ub
+    h = math.sqrt(float(D / N2 * K * K))
+    t = h / math.sqrt(n2)
+    return intersection_points([((fx - ub * t) / k, (fy + ua * t) / k), ((fx + ub * t) / k, (fy - ua * t) / k)])
 
 def check_circle_line_intersection(i, o):
-    cx, cy, r, a, b, c = i["cx"], i["cy"], i["r"], i["a"], i["b"], i["c"]
-    d = abs(a * cx + b * cy + c) / math.hypot(a, b)
     pts = [(o["x" + str(k)], o["y" + str(k)]) for k in (1, 2) if o["x" + str(k)] is not None]
-    if len(pts) != o["count"] or any(o["x" + str(k)] is None for k in range(1, o["count"] + 1)):
+    k, a, b, c, cx, cy, r = line_circle_units(i["a"], i["b"], i["c"], i["cx"], i["cy"], i["r"], pts)
+    norm = math.hypot(a, b)
+    d = abs(a * cx + b * cy + c) / norm
+    if len(pts) != o["count"] or any(o["x" + str(j)] is None for j in range(1, o["count"] + 1)):
         return 1.0
     if o["count"] == 0:
         return 0.0 if r * (1 - 1e-12) < d else 1.0
     es = []
-    for px, py in pts:
-        on_circle = abs(math.dist((px, py), (cx, cy)) - r) / r
-        on_line = abs(a * px + b * py + c) / (math.hypot(a, b) * max(1.0, abs(px), abs(py), r))
+    for p0 in pts:
+        px, py = p0[0] * k, p0[1] * k
+        slack = point_rounding((px, py))
+        on_circle = past_slack(abs(math.dist((px, py), (cx, cy)) - r), slack) / r
+        terms = (abs(a * px) + abs(b * py)) + abs(c)
+        on_line = past_slack(abs(a * px + b * py + c) / norm, 2 * slack + 2.0 ** -50 * terms / norm) / r
         es.append(nanmax(on_circle, on_line))
     worst = nanmax(*es)
     if o["count"] == 1:
