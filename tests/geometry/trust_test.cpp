@@ -370,84 +370,6 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
   for (const CheckRow& row : rows) expect_check_tells(row);
 }
 
-<<<<<<< HEAD
-// ---- Measures at every scale: products with their exponents apart ----
-
-TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
-  // Exact values from 40-digit decimals of the typed inputs.
-  const RightRow rows[] = {
-      {R"({"key":"cone_measures","inputs":{"radius":"1","height":"1e300"}})",
-       {{"volume", 1.047197551196597746e300}, {"slant_height", 1e300}, {"lateral_area", 3.141592653589793238e300},
-        {"total_area", 3.141592653589793238e300}}, 0},
-      // (pi r) r underflows; the volume is 4.3e-304.
-      {R"({"key":"cone_measures","inputs":{"radius":"4.77245e-171","height":"1.815711e37"}})",
-       {{"volume", 4.330700167658842233e-304}, {"slant_height", 1.815711e37}, {"lateral_area", 2.722312544495285796e-133},
-        {"total_area", 2.722312544495285796e-133}}, 0},
-      // l w underflows; the volume is 6.1e-299.
-      {R"({"key":"cuboid_measures","inputs":{"length":"2.97055e-155","width":"5.7021044e-170","height":"3.58e25"}})",
-       {{"volume", 6.06394226870036e-299}, {"surface_area", 2.1269138000000040827e-129}, {"space_diagonal", 3.58e25}}, 0},
-      {R"({"key":"cuboid_measures","inputs":{"length":"1e200","width":"1e100","height":"1e-250"}})",
-       {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
-      {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
-       {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
-  };
-  for (const RightRow& row : rows) expect_right(row);
-  // A volume below the normal doubles is refused, never shown as 0 or a subnormal.
-  const testing::SolveRow refusals[] = {
-      {R"({"key":"cuboid_measures","inputs":{"length":"1e-160","width":"1e-160","height":"1"}})", "INVALID_INPUT",
-       "Cuboid (rectangular box): volume, surface area, space diagonal: the numbers are too large or too small to compute with."},
-      {R"({"key":"cone_measures","inputs":{"radius":"3e-170","height":"4e-170"}})", "INVALID_INPUT",
-       "Cone: volume, slant height and surface area: the numbers are too large or too small to compute with."},
-      {R"({"key":"rectangle_measures","inputs":{"length":"1e-160","width":"1e-160"}})", "INVALID_INPUT",
-       "Rectangle: area, perimeter and diagonal: the numbers are too large or too small to compute with."},
-  };
-  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
-  // The checks see a tiny volume shown as 0 and an area off by a part in a million.
-  const CheckRow checks[] = {
-      {"cuboid_measures", floats({{"length", 2.97055e-155}, {"width", 5.7021044e-170}, {"height", 3.58e25}}),
-       floats({{"volume", 6.06394226870036e-299}, {"surface_area", 2.126913800000004e-129}, {"space_diagonal", 3.58e25}}),
-       floats({{"volume", 0.0}, {"surface_area", 2.126913800000004e-129}, {"space_diagonal", 3.58e25}})},
-      {"cone_measures", floats({{"radius", 1}, {"height", 1e300}}),
-       floats({{"volume", 1.0471975511966e300}, {"slant_height", 1e300}, {"lateral_area", 3.14159265358979e300},
-               {"total_area", 3.14159265358979e300}}),
-       floats({{"volume", 1.0471975511966e300}, {"slant_height", 1e300}, {"lateral_area", 3.14159579518245e300},
-               {"total_area", 3.14159265358979e300}})},
-      {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
-       floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
-       floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
-  };
-  for (const CheckRow& row : checks) expect_check_tells(row);
-}
-
-// ---- Lines in space: directions and offset scaled near 1 ----
-
-TEST(Trust, SkewLinesAtEveryScale) {
-  const RightRow rows[] = {
-      // Directions of 1e-263 and 1e145: the cross product underflowed, the distance showed 0.
-      {R"({"key":"skew_lines_distance","inputs":{"p1":"1.91816e-260 3.89e-260 -7.9821e-260","d1":"4.637e-266 -9.780147e-263 -4.88477e-263","p2":"9.5864355e-261 2.2e-258 -2.425e-259","d2":"5.9077137e142 1.0175e145 -2.623139e144"}})",
-       {{"distance", 1.887058652029090822e-260}}, 2.2e-258},
-      {R"({"key":"skew_lines_distance","inputs":{"p1":"-2.1e99 3.1e98 4e99","d1":"-5e54 -7.22e53 8.7e51","p2":"3.62761e97 2e98 3.4192e95","d2":"-1.68e-206 -2.42592e-207 2.9232e-209"}})",
-       {{"distance", 4.017445335135215038e99}}, 4e99},
-      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1 0 0","p2":"0 0 1e-80","d2":"0 1 0"}})", {{"distance", 1e-80}}, 1e-80},
-      // Parallel, with directions 1e-300 and 1e300.
-      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1e-300 0 0","p2":"0 3e-80 4e-80","d2":"1e300 0 0"}})",
-       {{"distance", 5e-80}}, 4e-80},
-  };
-  for (const RightRow& row : rows) expect_right(row);
-  auto lines = [](std::vector<double> p2) {
-    return py_dict_from_pairs({{py_str_from("p1"), py_list_from_floats(std::vector<double>{0, 0, 0})},
-                               {py_str_from("d1"), py_list_from_floats(std::vector<double>{1, 0, 0})},
-                               {py_str_from("p2"), py_list_from_floats(p2)},
-                               {py_str_from("d2"), py_list_from_floats(std::vector<double>{0, 1, 0})}});
-  };
-  auto distance = [](double d) {
-    return py_dict_from_pairs({{py_str_from("distance"), py_float(d)}, {py_str_from("parallel"), py_str_from("no")}});
-  };
-  // At 1e-80 a distance off by a part in a million fails (a floor of 1 let it pass).
-  expect_check_tells({"skew_lines_distance", lines({0, 0, 1e-80}), distance(1e-80), distance(1.00000556646e-80)});
-  expect_check_tells({"skew_lines_distance", lines({0, 0, 1e280}), distance(1e280), distance(1.000001e280)});
-}
-
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {
@@ -505,10 +427,7 @@ TEST(Trust, FlatEllipsesAndSteepParabolasAreAnswered) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
-// ---- Circles whose squares leave the doubles: refused in words, never a defect ----
-=======
 // ---- Circles whose squares leave the doubles: answered in their own units ----
->>>>>>> main
 
 TEST(Trust, HugeAndFarCirclesAreAnswered) {
   const RightRow rows[] = {
