@@ -1,7 +1,7 @@
-// The figure builder and renderer: build_figures for the worked example of every capability
-// (with a clock that never moves, so the point counts are those of the work budget alone;
-// "points" counts the solves the budget admitted), and render_figure of a 520 x 340 figure at
-// scale 2 for the screen (target: under 15 ms).
+// The figure builder and renderer: build_figures for the worked example of every capability,
+// its answer given (with a clock that never moves, so the sweeps' point counts are those of
+// the work budget alone; "figures" counts the figures made), and render_figure of a 520 x 340
+// figure at scale 2 for the screen (target: under 15 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,13 +16,16 @@ namespace {
 
 int64_t frozen_clock() { return 0; }
 
+// The request solved once, outside the timing, as the page's compute does before it asks for
+// the figures; the loop times the figures alone (target: under 5 ms).
 void BM_BuildFigures(benchmark::State& state, const std::string& request_text) {
   const ov::Model& model = ov::geometry_model();
   const ov::Json request = *ov::json_parse(request_text);
+  const ov::SolvedWithFigures solved = ov::solve_with_figures(model, ov::Json(request), frozen_clock);
+  const ov::FigureRequest figure_request = ov::read_figure_request(request);
   size_t figures = 0;
   for (auto _ : state) {
-    // The compute before, whose answer the figures are drawn from.
-    figures = ov::solve_with_figures(model, ov::Json(request), frozen_clock).figures.size();
+    figures = ov::build_figures(model, figure_request, &solved.solved, frozen_clock).size();
     benchmark::DoNotOptimize(figures);
   }
   state.counters["figures"] = static_cast<double>(figures);

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+// The file is found from the source tree the benches were built from: __FILE__ alone is
+// relative to the build folder, so a bench run from anywhere else found no file and
+// registered none of its cases.
 inline std::vector<std::string> worked_examples() {
-  std::string path = __FILE__;
-  path = path.substr(0, path.rfind('/')) + "/../tests/figures/data/worked_examples.jsonl";
-  std::ifstream in(path);
+  std::ifstream in(std::string(OV_SOURCE_DIR) + "/tests/figures/data/worked_examples.jsonl");
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) lines.push_back(line);

@@ -86,7 +86,11 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
         const double tw = text_width(text, LABEL_TEXT);
         const double tx = std::clamp(x + w / 2, FRAME_LEFT + 1 + tw / 2, FRAME_RIGHT - 1 - tw / 2);
         const Box b = text_box(text, LABEL_TEXT, tx, ty, Anchor::Middle);
-        if (b.x0 >= last_value_right + 3 && b.x0 >= FRAME_LEFT && b.x1 <= FRAME_RIGHT) {
+        // A bar that reaches the top of the frame leaves its value no room above it: pushed
+        // down to the frame, the text would stand on the bar, where no grey reads, and it is
+        // left out.
+        const bool on_bar = (y.log || v >= 0) && (b.y0 + b.y1) / 2 >= top;
+        if (!on_bar && b.x0 >= last_value_right + 3 && b.x0 >= FRAME_LEFT && b.x1 <= FRAME_RIGHT) {
           out += "<text class=\"ovp-bt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"middle\">" +
                  xml_escape(text) + "</text>";
           last_value_right = b.x1;

@@ -600,6 +600,20 @@ ScaledSquares scaled_squares(double x, double y, double z, double also) {
   return {x * x, y * y, z * z, also * also};
 }
 
+// ---- Quadrature for checks ----
+
+std::vector<double> graded_panels(double lo, double hi, double kink, double width) {
+  if (!(width > 0)) width = hi - lo;  // no bend: one panel each side
+  std::vector<double> below, ends;
+  for (double step = width; kink - step > lo; step *= 2) below.push_back(kink - step);
+  if (kink > lo) ends.push_back(lo);
+  ends.insert(ends.end(), below.rbegin(), below.rend());
+  ends.push_back(kink);
+  for (double step = width; kink + step < hi; step *= 2) ends.push_back(kink + step);
+  if (kink < hi) ends.push_back(hi);
+  return ends;
+}
+
 // ---- Check comparisons ----
 
 double rel_diff(double a, double b) {

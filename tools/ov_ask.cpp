@@ -17,8 +17,23 @@
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
+#include "tools/tool_options.h"
 
 namespace {
+
+constexpr ov::tool::Help kHelp = {
+    "ov-ask", "usage: ov-ask [--search] [--pack FILE] < questions.txt",
+    "  in:  one question in words per line (with --search: one search query per line)\n"
+    "  out: one line per question, a JSON object: \"capability\", \"inputs\", \"request\", \"outcome\",\n"
+    "       \"message\", \"answer\" (ov-solve's answer), ...; with --search: a JSON array of keys, best first\n"
+    "options:\n"
+    "  --search       rank the capabilities for each line instead of answering it\n"
+    "  --pack FILE    read against the question pack in FILE instead of the geometry model\n"
+    "  -h, --help     this help;  -V, --version  the version line\n"
+    "exit status: 0 when the input ends (every line answered, whatever its outcome),\n"
+    "  1 when FILE cannot be loaded, 2 on a wrong command line\n"
+    "example:\n"
+    "  echo 'volume of a sphere of radius 2' | ov-ask\n"};
 
 // Every capability, so the whole ranking is listed.
 constexpr size_t ALL_ROWS = static_cast<size_t>(-1);
@@ -34,6 +49,7 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
   bool search = false;
   const char* pack_path = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -42,9 +58,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc && !pack_path) {
       pack_path = argv[++i];
     } else {
-      std::fprintf(stderr,
-                   "usage: ov-ask [--search] [--pack FILE]   (one question or query per line on standard input)\n");
-      return 2;
+      return ov::tool::usage_error(kHelp);
     }
   }
   ov::Model pack_model;

@@ -21,8 +21,25 @@
 #include "figures/render.h"
 #include "geometry/geometry_model.h"
 #include "fixtures/fixture_runs.h"
+#include "tools/tool_options.h"
 
 namespace {
+
+constexpr ov::tool::Help kHelp = {
+    "ov-figures", "usage: ov-figures [--pack FILE] [--png DIR] [--theme light|dark] < requests.jsonl",
+    "  in:  one request per line, as ov-solve reads it (blank lines are skipped)\n"
+    "  out: one line per request, a JSON object: {\"outcome\", \"figures\": [{\"slug\", \"title\", \"caption\",\n"
+    "       \"svg\"}, ...]}, the figures of a SOLVED answer (none otherwise)\n"
+    "options:\n"
+    "  --png DIR      also write each figure's raster as DIR/<slug>.png\n"
+    "  --theme T      the light (default) or dark theme's colours\n"
+    "  --pack FILE    solve against the question pack in FILE (a figure fixture pack or a pack of\n"
+    "                 closed forms) instead of the geometry model\n"
+    "  -h, --help     this help;  -V, --version  the version line\n"
+    "exit status: 0 when the input ends, 1 when FILE cannot be loaded or a PNG file could not be\n"
+    "  written (every line is still answered), 2 on a wrong command line\n"
+    "example:\n"
+    "  echo '{\"key\":\"sphere_measures\",\"inputs\":{\"radius\":2}}' | ov-figures\n"};
 
 // The figure card's colour in each theme, as the page fills it.
 constexpr uint32_t kLightCard = 0xFFFFFF, kDarkCard = 0x1D1C25;
@@ -54,6 +71,7 @@ bool write_png(const ov::FigureRaster& raster, const std::string& path, uint32_t
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
   std::string png_dir;
   const char* pack_path = nullptr;
   bool dark = false;
@@ -66,8 +84,7 @@ int main(int argc, char** argv) {
                (std::strcmp(argv[i + 1], "dark") == 0 || std::strcmp(argv[i + 1], "light") == 0)) {
       dark = std::strcmp(argv[++i], "dark") == 0;
     } else {
-      std::fprintf(stderr, "usage: ov-figures [--pack FILE] [--png DIR] [--theme light|dark] < requests.jsonl\n");
-      return 2;
+      return ov::tool::usage_error(kHelp);
     }
   }
   ov::Model pack_model;
@@ -81,6 +98,9 @@ int main(int argc, char** argv) {
     pack_model.pack = std::move(*pack);
   }
   const ov::Model& model = pack_path ? pack_model : ov::geometry_model();
+  // A raster asked for and not written fails the run, though every line is still answered: a
+  // script must not take the missing files for written ones.
+  bool png_failed = false;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -99,8 +119,10 @@ int main(int argc, char** argv) {
       for (ov::Figure& f : done.figures) {
         if (!png_dir.empty())
           if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
-            if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard))
+            if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard)) {
               std::fprintf(stderr, "ov-figures: cannot write %s/%s.png\n", png_dir.c_str(), f.slug.c_str());
+              png_failed = true;
+            }
         ov::Json fig = ov::Json::object();
         fig.set("slug", ov::Json(f.slug));
         fig.set("title", ov::Json(f.title));
@@ -113,5 +135,5 @@ int main(int argc, char** argv) {
     out.set("figures", std::move(figures));
     std::cout << ov::json_write(out) << '\n' << std::flush;
   }
-  return 0;
+  return png_failed ? 1 : 0;
 }

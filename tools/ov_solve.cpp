@@ -22,8 +22,23 @@
 
 #include "engine/engine.h"
 #include "geometry/geometry_model.h"
+#include "tools/tool_options.h"
 
 namespace {
+
+constexpr ov::tool::Help kHelp = {
+    "ov-solve", "usage: ov-solve [--pack FILE] < requests.jsonl",
+    "  in:  one request per line, a JSON object: {\"key\": capability, \"inputs\": {name: number or text},\n"
+    "       \"target\": output name (optional)}\n"
+    "  out: one answer per line, a JSON object: \"outcome\" (SOLVED or why not), \"message\", \"value\",\n"
+    "       \"unit\", \"values\", \"assumptions\", ...\n"
+    "options:\n"
+    "  --pack FILE    answer against the question pack in FILE instead of the geometry model\n"
+    "  -h, --help     this help;  -V, --version  the version line\n"
+    "exit status: 0 when the input ends (every request answered, whatever its outcome),\n"
+    "  1 when FILE cannot be loaded, 2 on a wrong command line\n"
+    "example:\n"
+    "  echo '{\"key\":\"sphere_measures\",\"inputs\":{\"radius\":2}}' | ov-solve\n"};
 
 // The lines of a file descriptor. A file is mapped and its lines are read where they lie: its
 // pages are in the page cache already, while every page of fresh memory a copy would fill is
@@ -233,6 +248,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   static_assert(kGrowBlock + kGrowPad < (size_t{256} << 20), "the reserve stays below the trim threshold");
   std::ios::sync_with_stdio(false);
+  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
   ov::Model pack_model;
   if (argc == 3 && std::strcmp(argv[1], "--pack") == 0) {
     auto pack = ov::load_pack_file(argv[2]);
@@ -242,8 +258,7 @@ int main(int argc, char** argv) {
     }
     pack_model.pack = std::move(*pack);
   } else if (argc != 1) {
-    std::fprintf(stderr, "usage: ov-solve [--pack FILE]   (one request per line on standard input)\n");
-    return 2;
+    return ov::tool::usage_error(kHelp);
   }
   // The model is built from the pack that is part of the program; should that ever fail to
   // load, it is a defect of the build, not of any request: say so and stop, rather than let

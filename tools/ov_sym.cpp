@@ -23,8 +23,22 @@
 #include "runtime/pymethod.h"
 #include "runtime/pysym.h"
 #include "symbolic/install.h"
+#include "tools/tool_options.h"
 
 namespace {
+
+constexpr ov::tool::Help kHelp = {
+    "ov-sym", "usage: ov-sym < requests.tsv",
+    "  in:  one request per line, its fields separated by a TAB: S<TAB>text, expand<TAB>text,\n"
+    "       subs<TAB>text<TAB>var<TAB>value, evalf<TAB>text[<TAB>digits], or a function (N, Abs,\n"
+    "       sin ... tanh, sqrt, diff, Poly, sign, prod) and its arguments\n"
+    "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"\n"
+    "options:\n"
+    "  -h, --help     this help;  -V, --version  the version line\n"
+    "exit status: 0 when the input ends (every line answered, errors included),\n"
+    "  2 on a wrong command line\n"
+    "example:\n"
+    "  printf 'expand\\t(x + 1)**3\\n' | ov-sym\n"};
 
 // The work one request may charge (about a second of the builders at most).
 constexpr uint64_t REQUEST_WORK_STEPS = 20'000'000;
@@ -102,8 +116,10 @@ std::string error_line(const ov::PyError& e) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
+  if (argc > 1) return ov::tool::usage_error(kHelp);
   ov::symbolic_install();
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -303,6 +303,43 @@ struct ScaledSquares {
 };
 ScaledSquares scaled_squares(double x, double y, double z, double also);
 
+// ---- Quadrature for checks ---------------------------------------------------------------
+
+// The 10-point Gauss-Legendre rule on [-1, 1]: the negative nodes first, then their mirrors.
+struct GaussPoint {
+  double x, w;
+};
+inline constexpr GaussPoint GAUSS10[] = {
+    {-0.9739065285171717, 0.0666713443086881}, {-0.8650633666889845, 0.1494513491505806},
+    {-0.6794095682990244, 0.219086362515982},  {-0.4333953941292472, 0.2692667193099963},
+    {-0.1488743389816312, 0.2955242247147529}, {0.9739065285171717, 0.0666713443086881},
+    {0.8650633666889845, 0.1494513491505806},  {0.6794095682990244, 0.219086362515982},
+    {0.4333953941292472, 0.2692667193099963},  {0.1488743389816312, 0.2955242247147529},
+};
+// The ends of panels over [lo, hi] graded away from `kink`, a point of [lo, hi] near which an
+// integrand bends within `width` (a complex singularity about that far away): kink, kink +-
+// width, kink +- 2 width, kink +- 4 width, ... clipped to the ends, ascending. On each panel
+// the singularity lies at least about its own width away, so a 10-point Gauss rule is right
+// to about 1e-13 however sharp the bend; an equal-step rule needs steps finer than the width.
+std::vector<double> graded_panels(double lo, double hi, double kink, double width);
+// The integral of g over the graded panels by GAUSS10, its terms summed exactly; counts the
+// work of `steps_per_node` runtime operations per node. Overflow when a term is not finite.
+template <class G>
+PyExpected<double> graded_gauss(G&& g, double lo, double hi, double kink, double width, uint64_t steps_per_node) {
+  const std::vector<double> ends = graded_panels(lo, hi, kink, width);
+  PyStatus charged = charge_steps(steps_per_node * std::size(GAUSS10) * ends.size());
+  if (!charged) return unexpected(charged.error());
+  std::vector<double> terms;
+  terms.reserve(std::size(GAUSS10) * ends.size());
+  for (size_t i = 0; i + 1 < ends.size(); i++) {
+    const double half = (ends[i + 1] - ends[i]) / 2, mid = ends[i] + half;
+    for (const GaussPoint& p : GAUSS10) terms.push_back((p.w * g(mid + p.x * half)) * half);
+  }
+  for (double t : terms)
+    if (!std::isfinite(t)) return unexpected(py_overflow());
+  return math_fsum_doubles(terms);
+}
+
 // ---- Check comparisons ------------------------------------------------------------------
 
 // |a - b| / max(|a|, |b|) (0 when both are 0): relative to the values themselves however

@@ -129,46 +129,6 @@ PyResult check_conic_classify(const PyValue& inputs, const PyValue& outputs) {
 // ellipse_perimeter
 // =========================================================================================
 
-// The check's trapezoid rule samples the speed of (a cos t, b sin t) at t_k = 2 pi k / 4096.
-// The speed has period pi and is even about 0 and pi/2, so the 4096 samples are the 1025 of
-// the first quarter period, the inner ones four times over and the two ends twice. Their sines
-// and cosines are the same for every request: a table built once.
-constexpr int SAMPLES = 4096;
-constexpr int QUARTER = SAMPLES / 4;
-
-struct QuarterTable {
-  std::array<double, QUARTER + 1> sin, cos;
-};
-
-const QuarterTable& quarter_table() {
-  static const QuarterTable table = [] {
-    QuarterTable t;
-    for (int k = 0; k <= QUARTER; k++) {
-      const double th = ((2 * M_PI) * k) / SAMPLES;
-      t.sin[k] = std::sin(th);
-      t.cos[k] = std::cos(th);
-    }
-    return t;
-  }();
-  return table;
-}
-
-// The trapezoid rule over one period of the parameter: the perimeter as the check sees it.
-// NaN when a or b is not finite.
-double sampled_perimeter(double a, double b) {
-  const QuarterTable& t = quarter_table();
-  auto speed = [&](int k) {
-    const double x = a * t.sin[k], y = b * t.cos[k];
-    return std::sqrt(x * x + y * y);
-  };
-  std::array<double, QUARTER + 1> weighted;
-  weighted[0] = 2 * speed(0);
-  for (int k = 1; k < QUARTER; k++) weighted[k] = 4 * speed(k);
-  weighted[QUARTER] = 2 * speed(QUARTER);
-  const double sum = neumaier_sum(weighted);
-  return ((sum * 2) * M_PI) / SAMPLES;
-}
-
 // 4 A E(m), m = 1 - (B/A)^2, with E by Gauss's arithmetic-geometric mean: E = pi/(2 AGM) (1 - s),
 // s = sum of 2^(n-1) c_n^2. The means settle one unit in the last place apart for some
 // ratios, so the loop has a fixed bound as well as its stopping test.
@@ -197,16 +157,26 @@ PyResult ellipse_perimeter(const PyValue& a_, const PyValue& b_) {
   return result_dict({{"perimeter", f((4 * A) * E)}, {"area", f((M_PI * a) * b)}});
 }
 
-// The perimeter by the trapezoid rule with 4096 steps, which converges geometrically for this
-// periodic integrand (to 1e-9 for axis ratios above about 0.0015), and the area again.
+// The perimeter again as the integral of the speed of (A sin t, B cos t) over a quarter
+// period, 4 A * integral over [0, pi/2] of sqrt(sin^2 t + r^2 cos^2 t) dt, r = B / A: the
+// integrand bends within about r of t = 0 (its singularities lie at +-i artanh r), so the Gauss
+// panels are graded toward 0 and the check holds at every axis ratio the body answers (an
+// equal-step rule lost 1e-9 below r = 0.0015). The area again; each relative to itself.
 PyResult check_ellipse_perimeter(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(a, dict_f64(inputs, "a"));
   OV_TRY(b, dict_f64(inputs, "b"));
-  OV_TRY_OK(charge_steps(5 * SAMPLES + 8));
-  const double P = sampled_perimeter(a, b);
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
   OV_TRY(area, dict_f64(outputs, "area"));
-  return f(max_rel_diff({{perimeter, P}, {area, (M_PI * a) * b}}));
+  const double A = b > a ? b : a, B = b > a ? a : b;
+  OV_TRY(r, div_f64(B, A));
+  const double r2 = r * r;
+  auto speed = [r2](double t) {
+    const double s = std::sin(t), c = std::cos(t);
+    return std::sqrt(s * s + r2 * (c * c));
+  };
+  OV_TRY(quarter, graded_gauss(speed, 0.0, M_PI / 2, 0.0, r, 9));
+  OV_TRY_OK(charge_steps(8));
+  return f(max_rel_err({{perimeter, scaled_product({4.0, A, quarter})}, {area, scaled_product({M_PI, a, b})}}));
 }
 
 // ---- Rows -------------------------------------------------------------------------------

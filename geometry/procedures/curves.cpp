@@ -1,6 +1,7 @@
 // Curves: the arc length of a parabola, the curvature of a polynomial graph and of an ellipse,
 // and the measures of a circular helix. One section per procedure: its compute body
 // <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,18 +27,6 @@ PyExpected<double> pow_three_halves(double x) {
 // F(u) = (u sqrt(1 + u^2) + asinh u) / 2, an increasing antiderivative of sqrt(1 + u^2).
 double arc_primitive(double u) { return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 2; }
 
-// The 10-point Gauss-Legendre rule on [-1, 1]: the negative nodes first, then their mirrors.
-struct GaussPoint {
-  double x, w;
-};
-constexpr GaussPoint GAUSS10[] = {
-    {-0.9739065285171717, 0.0666713443086881}, {-0.8650633666889845, 0.1494513491505806},
-    {-0.6794095682990244, 0.219086362515982},  {-0.4333953941292472, 0.2692667193099963},
-    {-0.1488743389816312, 0.2955242247147529}, {0.9739065285171717, 0.0666713443086881},
-    {0.8650633666889845, 0.1494513491505806},  {0.6794095682990244, 0.219086362515982},
-    {0.4333953941292472, 0.2692667193099963},  {0.1488743389816312, 0.2955242247147529},
-};
-
 // The closed form over u = 2ax + b; a zero a is the straight line, so 2a never divides by 0.
 // c is validated but has no part in the length.
 PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue& x0_, const PyValue& x1_,
@@ -59,30 +48,32 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
   return result_dict({{"length", f(std::fabs(q))}});
 }
 
-// The length again by quadrature: 64 equal panels of the 10-point Gauss-Legendre rule, far
-// below the 1e-9 threshold for ordinary inputs, so the residual measures the closed form.
+// The length again by quadrature of sqrt(1 + (2ax + b)^2): the integrand bends within
+// 1 / (2|a|) of its vertex x = -b / (2a) (its singularities lie at (-b +- i) / (2a)), so the
+// 10-point Gauss panels are graded toward the vertex, or toward the end nearest it, and the
+// check holds for a steep parabola as for a flat one (64 equal panels lost 1e-9 from a of
+// about 700 over a unit interval).
 PyResult check_parabola_arc_length(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(a, dict_f64(inputs, "a"));
   OV_TRY(b, dict_f64(inputs, "b"));
   OV_TRY(x0, dict_f64(inputs, "x0"));
   OV_TRY(x1, dict_f64(inputs, "x1"));
   const double lo = x1 < x0 ? x1 : x0, hi = x1 > x0 ? x1 : x0;
-  constexpr int PANELS = 64;
-  const double h = (hi - lo) / PANELS;
-  double total = 0.0;
-  for (int i = 0; i < PANELS; i++) {
-    const double mid = lo + (i + 0.5) * h;
-    double terms[std::size(GAUSS10)];
-    for (size_t j = 0; j < std::size(GAUSS10); j++) {
-      const double t = mid + GAUSS10[j].x * h / 2;
-      OV_TRY(s2, square_f64(2 * a * t + b));
-      terms[j] = GAUSS10[j].w * std::sqrt(1 + s2);
-    }
-    total += neumaier_sum(terms) * h / 2;
+  double kink = lo, width = hi - lo;
+  if (a != 0) {
+    const double vertex = -b / (2 * a), bend = 1 / (2 * std::fabs(a));
+    kink = std::clamp(vertex, lo, hi);
+    width = math_hypot2(vertex - kink, bend);
   }
-  OV_TRY_OK(charge_steps(3 + PANELS * (4 + 10 * 9 + 4)));
-  OV_TRY(length, dict_get(outputs, "length"));
-  return rel_diff(length, f(total));
+  auto speed = [a, b](double x) {
+    const double s = 2 * a * x + b;
+    return std::sqrt(1 + s * s);
+  };
+  OV_TRY(total, graded_gauss(speed, lo, hi, kink, width, 9));
+  OV_TRY_OK(charge_steps(3));
+  // Relative to the length itself: a floor of 1 would pass any short arc.
+  OV_TRY(length, dict_f64(outputs, "length"));
+  return f(rel_err(length, total));
 }
 
 // =========================================================================================

@@ -11,12 +11,9 @@
 // inverted formula) on the inputs as supplied and the rounded outputs; its residual is the
 // largest relative difference, NaN (never passing) as soon as an output is not finite.
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
-#include "base/fp.h"
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
@@ -213,164 +210,29 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
   return result_dict({{"surface_area", f(S)}, {"volume", f(V)}, {"shape", py_str_from(shape)}});
 }
 
-constexpr int SIMPSON_N = 4096;
-constexpr int SIMPSON_NODES = SIMPSON_N + 1;
-
-// cos t, sin t and Simpson's weight at the nodes t = -pi/2 + i * (pi / 4096): the same for
-// every spheroid, so they are computed once (the very values the check would compute each
-// time; the weights 1, 4, 2, ..., 4, 1 as the floats the integer weights become).
-struct SimpsonNodes {
-  std::array<double, SIMPSON_NODES> cos_t, sin_t, weight;
-  SimpsonNodes() {
-    const double h = PI / SIMPSON_N;
-    for (int i = 0; i < SIMPSON_NODES; i++) {
-      const double t = (-PI / 2) + i * h;
-      cos_t[i] = std::cos(t);
-      sin_t[i] = std::sin(t);
-      weight[i] = (i == 0 || i == SIMPSON_N) ? 1 : (i % 2 ? 4 : 2);
-    }
-  }
-};
-
-const SimpsonNodes& simpson_nodes() {
-  static const SimpsonNodes nodes;
-  return nodes;
-}
-
-// x ** 2 by the power routine against p = x * x. Where the exact square lies within 0.47
-// units in the last place of p, the routine gives p (it errs by at most 0.52 units, so it
-// cannot reach a neighbour 0.53 or more away); farther out, up to the tie, it gives p or the
-// neighbour of p on the exact square's side, and only the routine tells which. Both hold
-// while x * x and its exact error stay normal (1e-140 < |x| < 1e150); outside, only the
-// routine tells.
-constexpr double SQUARE_MIN = 1e-140, SQUARE_MAX = 1e150;
-
-// x * x - p for p = x * x: exact for SQUARE_MIN < |x| < SQUARE_MAX (the error of a product
-// is a double there, and the multiply-add rounds only once).
-inline double square_error(double x, double p) { return std::fma(x, x, -p); }
-
-// 1 when p = x * x is the routine's x ** 2 by the rule above, else 0. Integer arithmetic on
-// the bits, no comparison of doubles and no branch, so that a loop of these is vectorized
-// (bit patterns of doubles of one sign order as the doubles do; the top bit of a difference
-// is its sign).
-inline uint64_t square_is_product(double x, double p) {
-  constexpr uint64_t EXPONENT = 0x7ff0000000000000ull, INF = EXPONENT;
-  const double ulp = std::bit_cast<double>((std::bit_cast<uint64_t>(p) & EXPONENT) - (52ull << 52));
-  const uint64_t margin = std::bit_cast<uint64_t>(0.47 * ulp - std::fabs(square_error(x, p)));
-  const uint64_t ax = std::bit_cast<uint64_t>(std::fabs(x));
-  const uint64_t positive = ((0 - margin) >> 63) & ((margin - INF) >> 63);  // 0 < margin < inf
-  const uint64_t in_range =
-      ((std::bit_cast<uint64_t>(SQUARE_MIN) - ax) >> 63) & ((ax - std::bit_cast<uint64_t>(SQUARE_MAX)) >> 63);
-  return positive & in_range;
-}
-
-// The other double x ** 2 may be when square_is_product is 0; NaN when only the routine tells.
-// p is positive and normal there: its neighbours are the next bit patterns.
-double square_neighbour(double x, double p) {
-  const double ax = std::fabs(x);
-  if (!(ax > SQUARE_MIN && ax < SQUARE_MAX)) return std::nan("");
-  return std::bit_cast<double>(std::bit_cast<uint64_t>(p) + (square_error(x, p) > 0 ? 1 : -1));
-}
-
-// The integrand's term at a node from its two squares.
-inline double simpson_term(const SimpsonNodes& nodes, int i, double u, double w) {
-  return nodes.weight[i] * (nodes.cos_t[i] * std::sqrt(u + w));
-}
-
-// The nodes whose products may not both be the routine's squares, as bits: bit j of word b
-// for node 64 b + j.
-using NodeSet = std::array<uint64_t, (SIMPSON_NODES + 63) / 64>;
-
-// Every node's term with its squares as products, which products are the routine's squares
-// (bit 0 for (a sin t)^2, bit 1 for (c cos t)^2), and the nodes where one may not be.
-OV_VECTOR_CLONES void terms_by_product(const SimpsonNodes& nodes, double a, double c,
-                                       std::array<double, SIMPSON_NODES>& terms,
-                                       std::array<uint64_t, SIMPSON_NODES>& by_product, NodeSet& pending) {
-  for (int i = 0; i < SIMPSON_NODES; i++) {
-    const double x = a * nodes.sin_t[i], y = c * nodes.cos_t[i];
-    const double u = x * x, w = y * y;
-    by_product[i] = square_is_product(x, u) | (square_is_product(y, w) << 1);
-    terms[i] = nodes.weight[i] * (nodes.cos_t[i] * std::sqrt(u + w));
-  }
-  static_assert(SIMPSON_NODES == 64 * 64 + 1, "64 whole words and one node");
-  for (size_t word = 0; word < 64; word++) {
-    uint64_t bits = 0;
-    for (size_t j = 0; j < 64; j++) bits |= static_cast<uint64_t>(by_product[64 * word + j] != 3) << j;
-    pending[word] = bits;
-  }
-  pending[64] = by_product[SIMPSON_N] != 3;
-}
-
-// The terms at the nodes of `pending`. Where every choice of the candidate squares gives the
-// same term (the rounding of the sum or of the square root absorbs the difference), the term
-// stands; elsewhere the routine decides, for up to CHUNK nodes at a time. Overflow as pow_f64
-// when a finite base squares to infinity.
-OV_VECTOR_CLONES PyStatus settle_terms(const SimpsonNodes& nodes, double a, double c, NodeSet pending,
-                                       std::array<double, SIMPSON_NODES>& terms,
-                                       const std::array<uint64_t, SIMPSON_NODES>& by_product) {
-  constexpr int CHUNK = 256;
-  size_t word = 0;
-  while (word < pending.size()) {
-    std::array<double, 2 * CHUNK> bases, squares;
-    std::array<int, CHUNK> nodes_left;
-    int left = 0, count = 0;
-    while (left < CHUNK) {
-      while (word < pending.size() && pending[word] == 0) word++;
-      if (word == pending.size()) break;
-      const int i = static_cast<int>(64 * word) + std::countr_zero(pending[word]);
-      pending[word] &= pending[word] - 1;
-      const double x = a * nodes.sin_t[i], y = c * nodes.cos_t[i];
-      const double u = x * x, w = y * y, t = terms[i];
-      const bool u_known = by_product[i] & 1, w_known = by_product[i] & 2;
-      const double u2 = u_known ? u : square_neighbour(x, u);
-      const double w2 = w_known ? w : square_neighbour(y, w);
-      // NaN (only the routine tells) never compares equal.
-      if ((u_known || simpson_term(nodes, i, u2, w) == t) && (w_known || simpson_term(nodes, i, u, w2) == t) &&
-          (u_known || w_known || simpson_term(nodes, i, u2, w2) == t))
-        continue;
-      nodes_left[left++] = i;
-      if (!u_known) bases[count++] = x;
-      if (!w_known) bases[count++] = y;
-    }
-    fp_square_each(bases.data(), squares.data(), static_cast<size_t>(count));
-    for (int k = 0; k < count; k++)
-      if (std::isinf(squares[k]) && std::isfinite(bases[k])) return unexpected(py_overflow());
-    count = 0;
-    for (int k = 0; k < left; k++) {
-      const int i = nodes_left[k];
-      double u = a * nodes.sin_t[i], w = c * nodes.cos_t[i];
-      u = (by_product[i] & 1) ? u * u : squares[count++];
-      w = (by_product[i] & 2) ? w * w : squares[count++];
-      terms[i] = simpson_term(nodes, i, u, w);
-    }
-  }
-  return {};
-}
-
-// The surface area again as Simpson's rule with 4096 intervals over the meridian
-// (a cos t, c sin t), t from -pi/2 to pi/2: S = 2 pi a * integral of cos t * sqrt((a sin t)^2
-// + (c cos t)^2); the volume by its closed form. Each term as the integrand computes it, its
-// squares as the power routine gives them: the products first, for every node in one loop
-// without branches, then the few nodes where the routine's squares may differ.
+// The surface area again as an integral over the meridian: with s = sin of the latitude,
+// S = 4 pi a^2 * integral over [0, 1] of sqrt(q^2 (1 - s^2) + s^2) ds, q = c / a. For a flat
+// oblate spheroid the integrand bends within about q of s = 0, for a long prolate one within
+// about 1 / (2 q^2) of s = 1 (where its square root's branch point lies just past 1): the
+// Gauss panels are graded toward that bend, so the check stays accurate for every shape the
+// body answers (an equal-step rule lost 1e-9 below q = 1.4e-3). The volume by its closed
+// form; products with their exponents apart, each measure relative to itself.
 PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(a, in_f64(in, "a"));
   OV_TRY(c, in_f64(in, "c"));
-  const double h = PI / SIMPSON_N;
-  const SimpsonNodes& nodes = simpson_nodes();
-  // Per node as the runtime counts it: the weight's tests, x, the integrand and the product.
-  OV_TRY_OK(charge_steps(11ull * SIMPSON_NODES));
-  std::array<double, SIMPSON_NODES> terms;
-  std::array<uint64_t, SIMPSON_NODES> by_product;
-  NodeSet pending;
-  terms_by_product(nodes, a, c, terms, by_product, pending);
-  OV_TRY_OK(settle_terms(nodes, a, c, pending, terms, by_product));
-  OV_TRY(total, math_fsum(terms));
-  const double s_num = ((((2 * PI) * a) * total) * h) / 3;
   OV_TRY(S, in_f64(out, "surface_area"));
   OV_TRY(V, in_f64(out, "volume"));
+  OV_TRY(q, div_f64(c, a));
+  const double q2 = q * q;
+  double kink = 0.0, width = q;
+  if (q > 1) {
+    kink = 1.0;
+    width = q / std::sqrt(q2 - 1) - 1;
+  }
+  auto g = [q2](double s) { return std::sqrt(q2 * ((1 - s) * (1 + s)) + s * s); };
+  OV_TRY(integral, graded_gauss(g, 0.0, 1.0, kink, width, 9));
   OV_TRY_OK(charge_steps(14));
-  const double v_want = ((((4 * PI) * a) * a) * c) / 3;
-  return f(max_or_nan({rel_diff(S, s_num), rel_diff(V, v_want)}));
+  return f(max_rel_err({{S, scaled_product({4 * PI, a, a, integral})}, {3 * V, scaled_product({4 * PI, a, a, c})}}));
 }
 
 // =========================================================================================

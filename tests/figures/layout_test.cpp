@@ -222,5 +222,28 @@ TEST(HostileLabels, SharedExponentIsFactoredOut) {
   EXPECT_NE(body.find(">\u00d7 1e+150</text>"), std::string::npos);
 }
 
+// A bar value stands over its bar or is left out (the caption lists it): the tallest of
+// three bars whose values are 150 powers of ten apart reaches the frame's top, where its
+// value would stand on the bar; the other two keep theirs.
+TEST(HostileLabels, BarValuesNeverStandOnTheirBar) {
+  const BarSeries s{"", {3.142e300, 6.283e150, 2e150}};
+  const std::string body = bar_chart({"area", "circumference", "diameter"}, {s}, {}, "Output", "Value", "");
+  std::vector<Box> bars;
+  static const std::regex rect_re("<rect class=\"ovp-b\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"([-0-9.]+)\" height=\"([-0-9.]+)\"");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), rect_re); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    bars.push_back({x, y, x + std::stod((*it)[3]), y + std::stod((*it)[4])});
+  }
+  ASSERT_EQ(bars.size(), 3u);
+  size_t values = 0;
+  for (const DrawnText& t : drawn_texts(body)) {
+    if (t.css_class != "ovp-bt") continue;
+    ++values;
+    const double cx = (t.box.x0 + t.box.x1) / 2, cy = (t.box.y0 + t.box.y1) / 2;
+    for (const Box& b : bars) EXPECT_FALSE(cx >= b.x0 && cx <= b.x1 && cy >= b.y0 && cy <= b.y1) << t.text;
+  }
+  EXPECT_EQ(values, 2u);
+}
+
 }  // namespace
 }  // namespace ov::figures

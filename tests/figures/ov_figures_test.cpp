@@ -2,6 +2,7 @@
 // given with --pack, with the rasters written where --png says.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,6 +54,19 @@ TEST(OvFigures, PngOptionWritesEachFigure) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "kinetic-energy-live-1.png"));
   std::filesystem::remove_all(dir);
+}
+
+// A raster that cannot be written (its folder is missing) fails the run, while the line is
+// still answered in full.
+TEST(OvFigures, PngThatCannotBeWrittenFailsTheRun) {
+  const auto dir = std::filesystem::temp_directory_path() / ("ov_figures_no_dir_" + std::to_string(::getpid()));
+  auto [lines, status] = run_ov_figures("--pack " + kRelationsPack + " --png " + dir.string(),
+                                        R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"14.4 km/h"}})");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"slug\":\"kinetic-energy-live-1\""), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
 TEST(OvFigures, UnreadablePackOrUnknownOptionStops) {

@@ -89,8 +89,6 @@ TEST(SolveCurves, WorkedExamplesRefusalsAndMissingInputs) {
 
 TEST(SolveCurves, WithheldAnswers) {
   const char* requests[] = {
-      // the trapezoid check cannot confirm so flat an ellipse to 1e-9
-      R"({"key":"ellipse_perimeter","inputs":{"a":1,"b":0.001}})",
       // the closed form loses its digits for a tiny a
       R"({"key":"parabola_arc_length","inputs":{"a":1e-12,"b":1,"x0":0,"x1":1}})",
       // a constant term that drowns the finite differences

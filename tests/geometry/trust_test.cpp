@@ -370,6 +370,63 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
   for (const CheckRow& row : rows) expect_check_tells(row);
 }
 
+// ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
+
+TEST(Trust, FlatSpheroidsAreAnswered) {
+  // Exact values from 85-digit decimals (artanh of the eccentricity).
+  const RightRow rows[] = {
+      {R"({"key":"spheroid_measures","inputs":{"a":"1","c":"0.001"}})",
+       {{"surface_area", 6.2832330650805499062}, {"volume", 4.1887902047863913649e-3}}, 0},
+      {R"({"key":"spheroid_measures","inputs":{"a":"66.887","c":"0.006"}})",
+       {{"surface_area", 2.8110161346695484099e4}, {"volume", 1.1244063632800414609e2}}, 0},
+      {R"({"key":"spheroid_measures","inputs":{"a":"1","c":"0.000002"}})",
+       {{"surface_area", 6.2831853075268080389}, {"volume", 8.3775804095727827704e-6}}, 0},
+      {R"({"key":"spheroid_measures","inputs":{"a":"0.7384525","c":"0.00005666641"}})",
+       {{"surface_area", 3.4262971467531664338}, {"volume", 1.2943729818295991903e-4}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto measures = [](double S, double V) { return floats({{"surface_area", S}, {"volume", V}}); };
+  // A surface wrong by a part in a million, for a flat, a round and a long spheroid.
+  const CheckRow checks[] = {
+      {"spheroid_measures", floats({{"a", 1}, {"c", 0.001}}), measures(6.28323306508055, 4.18879020478639e-3),
+       measures(6.28323306508055 * (1 + 1e-6), 4.18879020478639e-3)},
+      {"spheroid_measures", floats({{"a", 1}, {"c", 0.000002}}), measures(6.28318530752681, 8.37758040957278e-6),
+       measures(6.28318530752681 * (1 - 1e-6), 8.37758040957278e-6)},
+      {"spheroid_measures", floats({{"a", 1}, {"c", 100}}), measures(987.00937292, 418.879020479),
+       measures(987.00937292 * (1 + 1e-6), 418.879020479)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Flat ellipses and steep parabolas: quadrature graded toward the bend ----
+
+TEST(Trust, FlatEllipsesAndSteepParabolasAreAnswered) {
+  // Exact values from 50-digit decimals (the arithmetic-geometric mean; the closed form).
+  const RightRow rows[] = {
+      {R"({"key":"ellipse_perimeter","inputs":{"a":"1000","b":"1"}})",
+       {{"perimeter", 4.0000155881046880495e3}, {"area", 3.1415926535897933718e3}}, 0},
+      {R"({"key":"ellipse_perimeter","inputs":{"a":1,"b":0.001}})",
+       {{"perimeter", 4.0000155881046879358}, {"area", 3.1415926535897933068e-3}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"2000","b":"0","x0":"0","x1":"1"}})",
+       {{"length", 2.0000011858996035699e3}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"22000","b":"0","x0":"0","x1":"1"}})",
+       {{"length", 2.2000000135057864100e4}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"700","b":"3","x0":"-1","x1":"1"}})",
+       {{"length", 1.4000124552660456629e3}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  const CheckRow checks[] = {
+      {"ellipse_perimeter", floats({{"a", 1000}, {"b", 1}}), floats({{"perimeter", 4000.0155881}, {"area", 3141.59265359}}),
+       floats({{"perimeter", 4000.0155881 * (1 + 1e-6)}, {"area", 3141.59265359}})},
+      {"parabola_arc_length", floats({{"a", 2000}, {"b", 0}, {"x0", 0}, {"x1", 1}}), floats({{"length", 2000.0011859}}),
+       floats({{"length", 2000.0011859 * (1 - 1e-6)}})},
+      // A short arc: a floor of 1 let any error below 1e-9 pass.
+      {"parabola_arc_length", floats({{"a", 1}, {"b", 0}, {"x0", 0}, {"x1", 1e-12}}), floats({{"length", 1e-12}}),
+       floats({{"length", 1.000001e-12}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Circles whose squares leave the doubles: answered in their own units ----
 
 TEST(Trust, HugeAndFarCirclesAreAnswered) {

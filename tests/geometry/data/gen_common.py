@@ -339,6 +339,44 @@ def scaled_squares(*xs):
     s = unit_scale(max(abs(x) for x in xs))
     return [(x * s) * (x * s) for x in xs]
 
+GAUSS10 = [(-0.9739065285171717, 0.0666713443086881), (-0.8650633666889845, 0.1494513491505806),
+           (-0.6794095682990244, 0.219086362515982), (-0.4333953941292472, 0.2692667193099963),
+           (-0.1488743389816312, 0.2955242247147529)]
+GAUSS10 += [(-x, w) for (x, w) in GAUSS10]
+
+def graded_panels(lo, hi, kink, width):
+    """Panel ends over [lo, hi] graded away from kink: kink +- width * 2^j, clipped, ascending."""
+    if not width > 0:
+        width = hi - lo
+    below, ends = [], []
+    step = width
+    while kink - step > lo:
+        below.append(kink - step)
+        step *= 2
+    if kink > lo:
+        ends.append(lo)
+    ends += below[::-1]
+    ends.append(kink)
+    step = width
+    while kink + step < hi:
+        ends.append(kink + step)
+        step *= 2
+    if kink < hi:
+        ends.append(hi)
+    return ends
+
+def graded_gauss(g, lo, hi, kink, width):
+    ends = graded_panels(lo, hi, kink, width)
+    terms = []
+    for k in range(len(ends) - 1):
+        half = (ends[k + 1] - ends[k]) / 2
+        mid = ends[k] + half
+        for x, w in GAUSS10:
+            terms.append((w * g(mid + x * half)) * half)
+    if not all(math.isfinite(t) for t in terms):
+        raise OverflowError("term")
+    return math.fsum(terms)
+
 def max_rel_diff(pairs):
     ds = [rel_diff(a, b) for a, b in pairs]
     return nanmax(*ds) if ds else 0.0

@@ -94,13 +94,14 @@ def ellipse_perimeter(a, b):
 
 def check_ellipse_perimeter(i, o):
     a, b = i["a"], i["b"]
-    n = 4096
-    vals = []
-    for k in range(n):
-        t = ((2 * math.pi) * k) / n
-        vals.append(math.sqrt((a * math.sin(t)) ** 2 + (b * math.cos(t)) ** 2))
-    P = ((math.fsum(vals) * 2) * math.pi) / n
-    return max_rel_diff(((o["perimeter"], P), (o["area"], (math.pi * a) * b)))
+    A, B = (b, a) if b > a else (a, b)
+    r = B / A
+    r2 = r * r
+    def speed(t):
+        s, c = math.sin(t), math.cos(t)
+        return math.sqrt(s * s + r2 * (c * c))
+    quarter = graded_gauss(speed, 0.0, math.pi / 2, 0.0, r)
+    return max_rel_err(((o["perimeter"], scaled_product(4.0, A, quarter)), (o["area"], scaled_product(math.pi, a, b))))
 
 # ---- Curves ----
 
@@ -117,26 +118,18 @@ def parabola_arc_length(a, b, x0, x1, c=0.0):
     d = arc_primitive(u1) - arc_primitive(u0)
     return {"length": abs(d / (2 * a))}
 
-GAUSS10 = [(-0.9739065285171717, 0.0666713443086881), (-0.8650633666889845, 0.1494513491505806),
-           (-0.6794095682990244, 0.219086362515982), (-0.4333953941292472, 0.2692667193099963),
-           (-0.1488743389816312, 0.2955242247147529)]
-GAUSS10 += [(-x, w) for (x, w) in GAUSS10]
-
 def check_parabola_arc_length(i, o):
     a, b, x0, x1 = i["a"], i["b"], i["x0"], i["x1"]
     lo, hi = min(x0, x1), max(x0, x1)
-    n = 64
-    h = (hi - lo) / n
-    total = 0.0
-    for k in range(n):
-        mid = lo + (k + 0.5) * h
-        terms = []
-        for x, w in GAUSS10:
-            t = mid + x * h / 2
-            s = 2 * a * t + b
-            terms.append(w * math.sqrt(1 + s ** 2))
-        total += sum(terms) * h / 2
-    return rel_diff(o["length"], total)
+    kink, width = lo, hi - lo
+    if a != 0:
+        vertex, bend = -b / (2 * a), 1 / (2 * abs(a))
+        kink = min(max(vertex, lo), hi)
+        width = math.hypot(vertex - kink, bend)
+    def speed(x):
+        s = 2 * a * x + b
+        return math.sqrt(1 + s * s)
+    return rel_err(o["length"], graded_gauss(speed, lo, hi, kink, width))
 
 def poly_derivative(c):
     n = len(c) - 1

@@ -14,7 +14,7 @@
 # a bearing that rounds to 360 is reported as 0, and a spheroid too flat for its eccentricity
 # to differ from 1 is refused with a clear message.
 import json, math, sys
-from gen_common import (jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, require_finite, require_positive,
+from gen_common import (graded_gauss, jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, require_finite, require_positive,
                         residual_of, round12, run_procedure)
 
 PI = math.pi
@@ -138,24 +138,14 @@ def spheroid_measures(a, c):
 
 def check_spheroid_measures(i, o):
     a, c = i["a"], i["c"]
-    n = 4096
-    h = PI / n
-    def f(t):
-        p = math.cos(t); q = math.sin(t)
-        u = (a * q) ** 2
-        v = (c * math.cos(t)) ** 2
-        return p * math.sqrt(u + v)
-    terms = []
-    for k in range(n + 1):
-        weight = 1 if k in (0, n) else (4 if k % 2 else 2)
-        x = (-PI / 2) + k * h
-        terms.append(weight * f(x))
-    total = math.fsum(terms)
-    S_num = ((((2 * PI) * a) * total) * h) / 3
-    d1 = rel_diff(o["surface_area"], S_num)
-    V_chk = ((((4 * PI) * a) * a) * c) / 3
-    d2 = rel_diff(o["volume"], V_chk)
-    return nanmax(d1, d2)
+    q = c / a
+    q2 = q * q
+    kink, width = 0.0, q
+    if q > 1:
+        kink, width = 1.0, q / math.sqrt(q2 - 1) - 1
+    integral = graded_gauss(lambda s: math.sqrt(q2 * ((1 - s) * (1 + s)) + s * s), 0.0, 1.0, kink, width)
+    return max_rel_err(((o["surface_area"], scaled_product(4 * PI, a, a, integral)),
+                        (3 * o["volume"], scaled_product(4 * PI, a, a, c))))
 
 def spherical_triangle_area(points, radius=1.0):
     pts = parse_points(points, "points", 3, 3)

@@ -28,17 +28,6 @@ TOPICS = {
               'polygon_area', 'polygon_centroid', 'nearest_neighbor', 'circle_circle_intersection', 'rotate_point'],
 }
 
-# Requests the engine still withholds (its check is not yet accurate there): left out of the
-# tables until that is mended, so that the tables hold what is already right.
-LEAVE_OUT = {
-    '{"key":"ellipse_perimeter","inputs":{"a":"9.1946e107","b":"1.308978e105"}}',
-    '{"key":"spheroid_measures","inputs":{"a":"5.9651066e18","c":"98992424000000"}}',
-    '{"key":"spheroid_measures","inputs":{"a":"66.887","c":"0.006"}}',
-    '{"key":"spheroid_measures","inputs":{"a":"690","c":"0.002959373"}}',
-    '{"key":"spheroid_measures","inputs":{"a":"9.7993433","c":"0.005004428"}}',
-}
-
-
 def text25(v):
     d = nt.D(v)
     return '0' if d == 0 else '{:.25e}'.format(d)
@@ -71,8 +60,6 @@ def main():
         for band in nt.BANDS:
             for _ in range(per_band):
                 case = nt.make_case(cap, R, band)
-                if case.line in LEAVE_OUT:
-                    continue
                 if case.expect.compare is not None:
                     continue  # conventions (ties, orderings) the generic comparison cannot state
                 print('%s | %s | %s' % (case.line, json.dumps(expected(case.expect), separators=(',', ':')), band))

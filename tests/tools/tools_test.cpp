@@ -1,0 +1,210 @@
+// The command-line tools as a script runs them: their answers to --help, --version and an
+// option they do not know, and every example of the README's tool section, run as written and
+// compared with what the README shows.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const char* const kTools[] = {"ov-solve", "ov-ask", "ov-figures", "ov-sym"};
+
+struct Output {
+  std::string out;
+  int status = -1;  // the exit status, -1 when the command did not exit by itself
+};
+
+// A shell command's standard output and exit status.
+Output run(const std::string& command) {
+  Output r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buf[65536];
+  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.out.append(buf, n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string tool(const std::string& name) { return std::string(OV_BIN_DIR) + "/" + name; }
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The console answers of every tool. Standard input is empty, so a tool that went on to read
+// requests would still end.
+TEST(Tools, VersionHelpAndUsage) {
+  for (const std::string name : kTools) {
+    SCOPED_TRACE(name);
+    const std::string bin = tool(name);
+    const std::string version = name + " (ORVANE Geometry) " + OV_VERSION + "\n";
+    struct Case {
+      std::string args;
+      int status;
+      std::string out;  // standard output whole, or its first line when `first_only`
+      bool first_only;
+    };
+    const Case cases[] = {
+        {"--version", 0, version, false},
+        {"-V", 0, version, false},
+        // The version wins, wherever it stands.
+        {"--help --version", 0, version, false},
+        {"--help", 0, "usage: " + name + " ", true},
+        {"--no-such-option", 2, "", false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.args);
+      const Output r = run(bin + " " + c.args + " </dev/null 2>/dev/null");
+      EXPECT_EQ(r.status, c.status);
+      if (c.first_only) {
+        EXPECT_EQ(first_line(r.out).rfind(c.out, 0), 0u) << r.out;
+      } else {
+        EXPECT_EQ(r.out, c.out);
+      }
+    }
+    // The help: the formats of a line in and a line out, and an example.
+    const std::string help = run(bin + " --help </dev/null").out;
+    EXPECT_EQ(help, run(bin + " -h </dev/null").out);
+    for (const char* part : {"\n  in:  ", "\n  out: ", "\nexit status: ", "\nexample:\n  "})
+      EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
+    // The usage goes to standard error alone on an unknown option.
+    const Output err = run(bin + " --no-such-option </dev/null 2>&1 >/dev/null");
+    EXPECT_EQ(err.status, 2);
+    EXPECT_EQ(err.out, first_line(help) + "\n");
+  }
+  // An option without its argument, and the argument ov-sym never takes.
+  for (const std::string command : {"ov-solve --pack", "ov-ask --pack", "ov-figures --png", "ov-figures --theme blue",
+                                    "ov-sym x"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(run(std::string(OV_BIN_DIR) + "/" + command + " </dev/null 2>/dev/null").status, 2);
+  }
+}
+
+// The example at the end of each help runs, through the tool it names, and answers its one line.
+TEST(Tools, HelpExampleRuns) {
+  for (const std::string name : kTools) {
+    SCOPED_TRACE(name);
+    const std::string help = run(tool(name) + " --help").out;
+    const size_t at = help.find("\nexample:\n  ");
+    ASSERT_NE(at, std::string::npos);
+    std::string example = first_line(help.substr(at + 12));
+    const std::string pipe_to = "| " + name;
+    ASSERT_EQ(example.substr(example.size() - pipe_to.size()), pipe_to) << example;
+    example.replace(example.size() - name.size(), name.size(), tool(name));
+    const Output r = run(example);
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(lines_of(r.out).size(), 1u) << r.out;
+    EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+    if (name != "ov-sym") {
+      EXPECT_NE(r.out.find("\"outcome\":\"SOLVED\""), std::string::npos) << r.out;
+    }
+  }
+}
+
+// Whether `text` is what `shown` shows: "…" in `shown` stands for any run of text.
+bool shows(std::string_view shown, std::string_view text) {
+  constexpr std::string_view kElided = "\u2026";
+  size_t cut = shown.find(kElided);
+  if (cut == std::string_view::npos) return shown == text;
+  if (text.substr(0, cut) != shown.substr(0, cut)) return false;
+  size_t from = cut;  // in `text`: what is left to match
+  shown.remove_prefix(cut + kElided.size());
+  while ((cut = shown.find(kElided)) != std::string_view::npos) {
+    const size_t found = text.find(shown.substr(0, cut), from);
+    if (found == std::string_view::npos) return false;
+    from = found + cut;
+    shown.remove_prefix(cut + kElided.size());
+  }
+  return text.size() >= from + shown.size() && text.substr(text.size() - shown.size()) == shown;
+}
+
+TEST(Tools, ElisionMatching) {
+  struct Case {
+    const char* shown;
+    const char* text;
+    bool match;
+  };
+  const Case cases[] = {
+      {"abc", "abc", true},       {"abc", "abd", false},       {"a\u2026d", "abcd", true},
+      {"a\u2026d", "ad", true},   {"a\u2026d", "abcde", false}, {"a\u2026c\u2026e", "abcde", true},
+      {"a\u2026c\u2026e", "abde", false}, {"ab\u2026bc", "abc", false}, {"\u2026", "", true},
+      {"x\u2026", "xyz", true},   {"\u2026z", "xy", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shows(c.shown, c.text), c.match) << c.shown << " / " << c.text;
+}
+
+struct Example {
+  std::string command;               // as the README gives it
+  std::vector<std::string> answer;  // the lines it shows
+};
+
+// The examples of the README's section "Command-line tools": in each fenced "console" block, a
+// line "$ command" and the lines up to the next command or the block's end, what it prints.
+std::vector<Example> readme_examples() {
+  std::ifstream in(OV_README);
+  std::vector<Example> examples;
+  bool in_section = false, in_block = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) in_section = line == "## Command-line tools";
+    if (!in_section) continue;
+    if (line.rfind("```", 0) == 0) {
+      in_block = !in_block && line == "```console";
+    } else if (in_block && line.rfind("$ ", 0) == 0) {
+      examples.push_back({line.substr(2), {}});
+    } else if (in_block && !examples.empty()) {
+      examples.back().answer.push_back(line);
+    }
+  }
+  return examples;
+}
+
+TEST(Tools, ReadmeExamplesPrintWhatTheReadmeShows) {
+  const std::vector<Example> examples = readme_examples();
+  for (const std::string name : kTools) {
+    bool found = false;
+    for (const Example& e : examples) found = found || e.command.find("build/bin/" + name) != std::string::npos;
+    EXPECT_TRUE(found) << "no README example runs " << name;
+  }
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.command);
+    // The README's programs are those of ./run.sh's build; the test runs this build's.
+    std::string command = e.command;
+    const std::string bin = std::string(OV_BIN_DIR) + "/";
+    for (size_t at = 0; (at = command.find("build/bin/", at)) != std::string::npos; at += bin.size())
+      command.replace(at, 10, bin);
+    const Output r = run(command);
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> printed = lines_of(r.out);
+    ASSERT_EQ(printed.size(), e.answer.size()) << r.out;
+    for (size_t i = 0; i < printed.size(); ++i)
+      EXPECT_TRUE(shows(e.answer[i], printed[i])) << "shown: " << e.answer[i] << "\nprinted: " << printed[i];
+  }
+}
+
+// The README's list of what the program does not do, where a tool can show it.
+TEST(Tools, ReadmeLimitsHold) {
+  const Output sym = run("printf 'factor\\tx**2 - 1\\nintegrate\\tx\\tx\\nsolve\\tx - 1\\tx\\nsimplify\\tx\\n' | " +
+                      tool("ov-sym"));
+  EXPECT_EQ(sym.out,
+            "error: Unsupported: sympy.factor\n"
+            "error: Unsupported: sympy.integrate\n"
+            "error: Unsupported: sympy.solve\n"
+            "error: Unsupported: sympy.simplify\n");
+  const Output unit = run("echo '{\"key\":\"sphere_measures\",\"inputs\":{\"radius\":\"3 cm\"}}' | " + tool("ov-solve"));
+  EXPECT_EQ(unit.out.rfind("{\"outcome\":\"INVALID_INPUT\"", 0), 0u) << unit.out;
+}
+
+}  // namespace
