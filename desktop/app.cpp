@@ -154,6 +154,7 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   CapabilityPage* page = capability_page(app);
   if (!page) return;
   InputForm& form = page->form;
+  form.asked = r.asked;
 
   if (form.is_formula && r.target) {
     for (const InputRow& row : form.rows)

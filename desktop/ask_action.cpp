@@ -73,6 +73,7 @@ AskReading make_reading(std::string_view question, const AskResult& result, cons
   for (const auto& [name, value] : result.inputs) r.inputs.push_back(read_input(name, input_value_to_json(value)));
   // The engine's target: a procedure's asked output stays on the reading, not the request.
   if (result.request_target) r.target = *result.request_target;
+  r.asked = result.target;
   for (SearchItem& item : alternative_items(result)) {
     if (r.alternatives.size() == MAX_LISTED) break;
     if (same_item(item, r.capability)) continue;

@@ -205,6 +205,9 @@ std::vector<RawRow> raw_rows(const Answer& answer, const InputForm& form) {
   std::vector<RawRow> rows;
   if (!answer.values.empty()) {
     for (const OutputValue& v : answer.values) rows.push_back(RawRow{v.symbol, v.value, v.unit});
+    // The value a question asked for leads, as the ask answer shows it.
+    if (form.asked)
+      std::stable_partition(rows.begin(), rows.end(), [&](const RawRow& r) { return r.name == *form.asked; });
     return rows;
   }
   if (answer.value && std::isfinite(*answer.value)) {

@@ -36,6 +36,7 @@ struct AskReading {
   std::string message;
   std::vector<std::string> needs;
   std::optional<std::string> target;
+  std::optional<std::string> asked;  // the output the question asks for, shown first
   bool answered = false;
 };
 

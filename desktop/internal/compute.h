@@ -45,6 +45,7 @@ struct InputForm {
   std::vector<InputRow> rows;  // declaration order
   std::optional<std::string> target;          // formula capabilities only
   std::optional<std::string> example_target;  // `target` as built
+  std::optional<std::string> asked;           // the output a question asked for, listed first
   std::string_view model = "geometry";
   bool is_formula = false;
 };
