@@ -210,32 +210,42 @@ PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) 
 
 // The helix (r cos t, r sin t, c t), c = p / (2 pi): curvature r/(r^2 + c^2), torsion
 // c/(r^2 + c^2) with the sign of the pitch, and one turn's length. Pitch 0 is the circle.
+// r and c are brought near 1 by one power of two k before squaring (exact, so the same bits
+// wherever the plain squares stayed normal): r/(r^2 + c^2) = (rk / ((rk)^2 + (ck)^2)) k.
 PyResult helix_measures(const PyValue& radius, const PyValue& pitch) {
   OV_TRY(r, require_positive(radius, "radius"));
   OV_TRY(p, require_finite(pitch, "pitch"));
   const double c = p / (2 * M_PI);
-  const double d = r * r + c * c;
-  OV_TRY(curvature, div_f64(r, d));
-  OV_TRY(torsion, div_f64(c, d));
+  const double k = unit_scale(std::fmax(r, std::fabs(c)));
+  const double rk = r * k, ck = c * k;
+  const double d = rk * rk + ck * ck;
+  OV_TRY(curvature_k, div_f64(rk, d));
+  OV_TRY(torsion_k, div_f64(ck, d));
+  OV_TRY(curvature, normal_measure(curvature_k * k));
+  const double torsion = torsion_k * k;
+  if (torsion != 0 && !std::isnormal(torsion)) return unexpected(py_overflow());
   OV_TRY_OK(charge_steps(8));
   return result_dict({{"curvature", f(curvature)},
                       {"torsion", f(torsion)},
                       {"length_per_turn", f(math_hypot2((2 * M_PI) * r, p))}});
 }
 
-// The outputs multiplied back by r^2 + c^2, and the squared length against 4 pi^2 (r^2 + c^2).
+// The outputs multiplied back by r^2 + c^2, and the squared length against 4 pi^2 (r^2 + c^2),
+// all with r and c scaled near 1 by one power of two (the outputs by its inverse or itself).
 PyResult check_helix_measures(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(r, dict_f64(inputs, "radius"));
   OV_TRY(p, dict_f64(inputs, "pitch"));
   const double c = p / (2 * M_PI);
-  const double S = r * r + c * c;
+  const double k = unit_scale(std::fmax(std::fabs(r), std::fabs(c)));
+  const double rk = r * k, ck = c * k;
+  const double S = rk * rk + ck * ck;
   OV_TRY(curvature, dict_f64(outputs, "curvature"));
   OV_TRY(torsion, dict_f64(outputs, "torsion"));
   OV_TRY(length, dict_f64(outputs, "length_per_turn"));
-  OV_TRY(length2, square_f64(length));
+  OV_TRY(length2, square_f64(length * k));
   OV_TRY(pi2, square_f64(M_PI));
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_diff({{curvature * S, r}, {torsion * S, c}, {length2, (4 * pi2) * S}}));
+  return f(max_rel_diff({{curvature / k * S, rk}, {torsion / k * S, ck}, {length2, (4 * pi2) * S}}));
 }
 
 // ---- Rows -------------------------------------------------------------------------------

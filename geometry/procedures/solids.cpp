@@ -205,7 +205,10 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
     S = (((2 * PI) * a) * a) * (1 + (c / (a * e)) * std::asin(e));
   }
   OV_TRY_OK(charge_steps(7));
-  const double V = ((((4 * PI) * a) * a) * c) / 3;
+  double V = ((((4 * PI) * a) * a) * c) / 3;
+  // 4 pi a^2 c may overflow where its third does not: the product's quarter, a third of it,
+  // then times 4 (powers of two, so the same double the plain formula gives in range).
+  if (std::isinf(V)) V = (scaled_product({4 * PI, a, a, c, 0.25}) / 3) * 4;
   const char* shape = a == c ? "sphere" : (c < a ? "oblate" : "prolate");
   return result_dict({{"surface_area", f(S)}, {"volume", f(V)}, {"shape", py_str_from(shape)}});
 }
@@ -216,7 +219,8 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
 // about 1 / (2 q^2) of s = 1 (where its square root's branch point lies just past 1): the
 // Gauss panels are graded toward that bend, so the check stays accurate for every shape the
 // body answers (an equal-step rule lost 1e-9 below q = 1.4e-3). The volume by its closed
-// form; products with their exponents apart, each measure relative to itself.
+// form, as 3/4 V = pi a^2 c (which stays finite wherever V does); products with their
+// exponents apart, each measure relative to itself.
 PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(a, in_f64(in, "a"));
   OV_TRY(c, in_f64(in, "c"));
@@ -232,7 +236,7 @@ PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   auto g = [q2](double s) { return std::sqrt(q2 * ((1 - s) * (1 + s)) + s * s); };
   OV_TRY(integral, graded_gauss(g, 0.0, 1.0, kink, width, 9));
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_err({{S, scaled_product({4 * PI, a, a, integral})}, {3 * V, scaled_product({4 * PI, a, a, c})}}));
+  return f(max_rel_err({{S, scaled_product({4 * PI, a, a, integral})}, {0.75 * V, scaled_product({PI, a, a, c})}}));
 }
 
 // =========================================================================================

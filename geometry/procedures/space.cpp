@@ -489,30 +489,78 @@ PyExpected<Num> det_cofactor(const Bordered& M, size_t row, const size_t* cols, 
 }
 
 
+// The tetrahedron in its own units: every coordinate brought within 1 by one power of two
+// (g), then the edges from g by another (k1), so the products of the triple product and the
+// face areas neither overflow nor underflow at any magnitude. Powers of two are exact, so
+// wherever the plain products stayed normal the values are the same bits. `shift` is the
+// exponent a length is scaled by (a volume scales by 3 shift, an area by 2).
+struct LocalTetrahedron {
+  Pt3 g[4];
+  double k1 = 1.0;
+  int shift = 0;
+  // The edge from vertex i to vertex j in local units.
+  Pt3 edge(int i, int j) const {
+    const Pt3 d = sub3(g[j], g[i]);
+    return Pt3{d.x * k1, d.y * k1, d.z * k1};
+  }
+};
+
+LocalTetrahedron local_tetrahedron(const std::vector<Pt3>& pts) {
+  double M = 0.0;
+  for (const Pt3& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+  const double k0 = unit_scale(M);
+  LocalTetrahedron local;
+  for (int k = 0; k < 4; k++) local.g[k] = Pt3{pts[k].x * k0, pts[k].y * k0, pts[k].z * k0};
+  double R = 0.0;
+  for (int k = 1; k < 4; k++) {
+    const Pt3 d = sub3(local.g[k], local.g[0]);
+    R = std::max({R, std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
+  }
+  local.k1 = unit_scale(R);
+  local.shift = std::ilogb(k0) + std::ilogb(local.k1);
+  return local;
+}
+
+// A local measure back in the figure's units (a length's power `dim`); Overflow (too large or
+// too small) when that leaves the normal doubles, where a value shown would be wrong.
+PyExpected<double> global_measure(double local, int shift, int dim) {
+  if (local == 0) return local;
+  return normal_measure(std::ldexp(local, -dim * shift));
+}
+
 PyResult tetrahedron_measures(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 4));
-  const Pt3 A = pts[0];
-  // Decided on the triple product in doubles: a tiny one that is not zero is a (tiny) volume.
-  const double t = dot3(sub3(pts[1], A), cross3(sub3(pts[2], A), sub3(pts[3], A)));
+  const LocalTetrahedron T = local_tetrahedron(pts);
+  // Decided on the triple product in the tetrahedron's units: a tiny one that is not zero is a
+  // (tiny) volume.
+  const double t = dot3(T.edge(0, 1), cross3(T.edge(0, 2), T.edge(0, 3)));
   OV_TRY_OK(charge_steps(9 + 9 + 5));
   if (t == 0) return unexpected(py_value_error("the four points are coplanar: they do not form a tetrahedron"));
   double areas[4];
   for (int k = 0; k < 4; k++) {
-    const Pt3 P = pts[FACES[k][0]];
-    areas[k] = norm3(cross3(sub3(pts[FACES[k][1]], P), sub3(pts[FACES[k][2]], P))) / 2;
+    const int i = FACES[k][0];
+    areas[k] = norm3(cross3(T.edge(i, FACES[k][1]), T.edge(i, FACES[k][2]))) / 2;
   }
   OV_TRY_OK(charge_steps(4 * 22 + 4 + 1));
-  return result_dict({{"volume", f(std::fabs(t) / 6)}, {"surface_area", f(neumaier_sum(areas))}});
+  OV_TRY(volume, global_measure(std::fabs(t) / 6, T.shift, 3));
+  OV_TRY(surface, global_measure(neumaier_sum(areas), T.shift, 2));
+  return result_dict({{"volume", f(volume)}, {"surface_area", f(surface)}});
 }
 
 // The volume through the Cayley-Menger determinant of the squared edges (squares compared,
 // on a scale of at least 1e-6 of the largest squared edge cubed) and the surface through
-// Kahan's Heron on the edge lengths.
+// Kahan's Heron on the edge lengths, both in the tetrahedron's own units.
 PyResult check_tetrahedron_measures(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
-  OV_TRY(P, input_points(inputs, 4));
-  OV_TRY(volume, dict_f64(outputs, "volume"));
-  OV_TRY(surface_area, dict_f64(outputs, "surface_area"));
+  OV_TRY(points, input_points(inputs, 4));
+  // Compared in the tetrahedron's own units (exact powers of two), where its squared edges and
+  // the determinant neither overflow nor underflow.
+  const LocalTetrahedron T = local_tetrahedron(points);
+  const Pt3 P[4] = {Pt3{0.0, 0.0, 0.0}, T.edge(0, 1), T.edge(0, 2), T.edge(0, 3)};
+  OV_TRY(shown_volume, dict_f64(outputs, "volume"));
+  OV_TRY(shown_surface, dict_f64(outputs, "surface_area"));
+  const double volume = std::ldexp(shown_volume, 3 * T.shift);
+  const double surface_area = std::ldexp(shown_surface, 2 * T.shift);
   double D[4][4];
   for (int r = 0; r < 4; r++)
     for (int q = 0; q < 4; q++) {

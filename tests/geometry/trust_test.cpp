@@ -201,6 +201,9 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
        {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
       {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
        {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+      // 4 pi a^2 c overflows; its third, the volume, is 1.29e308.
+      {R"({"key":"spheroid_measures","inputs":{"a":"6.7067494e103","c":"6.87269e99"}})",
+       {{"volume", 1.294909814422582116046167581945744374087e308}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
   // A volume below the normal doubles is refused, never shown as 0 or a subnormal.
@@ -501,6 +504,48 @@ TEST(Trust, AccurateChecksStillRefuseWrongValues) {
                       plane_outputs(5.961544423076923, 1000000000004.8757)});
   expect_check_tells({"triangle_area_3d", triangle({1e-150, 0, 0, 0, 2e-150, 0, 0, 0, 3e-150}),
                       area(3.5e-300, 9.003896913132158e-150), area(3.5000035e-300, 9.003896913132158e-150)});
+}
+
+// ---- Tetrahedra and helices whose squares leave the doubles ----
+
+TEST(Trust, TetrahedronAndHelixInTheirOwnUnits) {
+  // Exact values from 50-digit decimals of the typed inputs.
+  const RightRow rows[] = {
+      // Each face's cross product squares to 1e-400: the surface showed 0.0.
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"0 0 0, 1e-100 0 0, 0 1e-100 0, 0 0 1e-100"}})",
+       {{"volume", 1.6666666666666666666666666666666666666667e-301}, {"surface_area", 2.3660254037844386467637e-200}}, 0},
+      // Faces 3, 1, 1.5 and 3.5 (the slanted one's normal is (3, 2, 6) / 2), in units of 1e-200.
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"0 0 0, 2e-100 0 0, 0 3e-100 0, 0 0 1e-100"}})",
+       {{"volume", 1e-300}, {"surface_area", 9e-200}}, 0},
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"1e9 1e9 1e9, 1000000001 1e9 1e9, 1e9 1000000001 1e9, 1e9 1e9 1000000001"}})",
+       {{"volume", 1.0 / 6}, {"surface_area", 2.3660254037844386467637}}, 0},
+      // r^2 + c^2 = 2e-320 is subnormal: the curvature showed 5.00005566471e159.
+      {R"({"key":"helix_measures","inputs":{"radius":"1e-160","pitch":"6.283185307179586e-160"}})",
+       {{"curvature", 5.0000000000000003795250843720878e159},
+        {"torsion", 4.9999999999999999999999999999999856e159},
+        {"length_per_turn", 8.8857658763167321567946575881487e-160}}, 0},
+      // r^2 underflows to 0: the old body divided by zero.
+      {R"({"key":"helix_measures","inputs":{"radius":"1e-170","pitch":"0"}})",
+       {{"curvature", 1e170}, {"length_per_turn", 6.2831853071795864769252867665590e-170}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Measures that are themselves beyond the doubles are refused.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"1e200 0 0, 0 1e200 0, 0 0 1e200, 0 0 0"}})", "INVALID_INPUT",
+       "Tetrahedron from four vertices: volume and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"1e-170 0 0, 0 1e-170 0, 0 0 1e-170, 0 0 0"}})", "INVALID_INPUT",
+       "Tetrahedron from four vertices: volume and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"0 0 0, 1 0 0, 0 1 0, 1 1 0"}})", "INVALID_INPUT",
+       "Tetrahedron from four vertices: volume and surface area: the four points are coplanar: they do not form a tetrahedron."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The helix's check sees the old wrong curvature, off by 1.1e-5.
+  const CheckRow checks[] = {
+      {"helix_measures", floats({{"radius", 1e-160}, {"pitch", 6.283185307179586e-160}}),
+       floats({{"curvature", 5e159}, {"torsion", 5e159}, {"length_per_turn", 8.885765876316732e-160}}),
+       floats({{"curvature", 5.00005566471e159}, {"torsion", 5.00005566471e159}, {"length_per_turn", 8.885765876316732e-160}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 }  // namespace

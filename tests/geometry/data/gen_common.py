@@ -328,12 +328,6 @@ def scaled_product(*xs):
         e += k + j
     return math.ldexp(m, max(-4000, min(4000, e)))
 
-def normal_measure(v):
-    """A measure that must be a positive normal double, else beyond the doubles."""
-    if not abs(v) >= sys.float_info.min or math.isinf(v):
-        raise OverflowError("measure out of range")
-    return v
-
 def scaled_squares(*xs):
     """The squares of the values after scaling all by one power of two near 1/max."""
     s = unit_scale(max(abs(x) for x in xs))

@@ -10,7 +10,7 @@
 # program's behaviour that is rendered: a NaN among the terms of a check's maximum makes the
 # check fail, and the rotation in space measures its axis and point lengths with math.hypot,
 # so that neither a huge nor a tiny axis is mistaken for a zero or a vanishing one.
-import contextlib, io, math, os
+import contextlib, io, math, os, sys
 from gen_common import *
 
 # ---- vectors in space and quarter turns ----
@@ -188,13 +188,22 @@ def helix_measures(radius, pitch):
     r = require_positive(radius, "radius")
     p = require_finite(pitch, "pitch")
     c = p / (2 * math.pi)
-    d = r * r + c * c
-    return {"curvature": r / d, "torsion": c / d, "length_per_turn": math.hypot((2 * math.pi) * r, p)}
+    k = unit_scale(max(r, abs(c)))
+    rk, ck = r * k, c * k
+    d = rk * rk + ck * ck
+    curvature = normal_measure((rk / d) * k)
+    torsion = (ck / d) * k
+    if torsion != 0 and not abs(torsion) >= sys.float_info.min:
+        raise OverflowError("measure out of range")
+    return {"curvature": curvature, "torsion": torsion, "length_per_turn": math.hypot((2 * math.pi) * r, p)}
 
 def check_helix_measures(i, o):
     r, c = i["radius"], i["pitch"] / (2 * math.pi)
-    return max_rel_diff(((o["curvature"] * (r * r + c * c), r), (o["torsion"] * (r * r + c * c), c),
-                         (o["length_per_turn"] ** 2, (4 * math.pi ** 2) * (r * r + c * c))))
+    k = unit_scale(max(abs(r), abs(c)))
+    rk, ck = r * k, c * k
+    S = rk * rk + ck * ck
+    return max_rel_diff(((o["curvature"] / k * S, rk), (o["torsion"] / k * S, ck),
+                         ((o["length_per_turn"] * k) ** 2, (4 * math.pi ** 2) * S)))
 
 # ---- Surfaces ----
 

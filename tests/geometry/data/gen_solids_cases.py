@@ -133,6 +133,8 @@ def spheroid_measures(a, c):
         e = math.sqrt(1 - (a / c) ** 2)
         S = (((2 * PI) * a) * a) * (1 + (c / (a * e)) * math.asin(e))
     V = ((((4 * PI) * a) * a) * c) / 3
+    if math.isinf(V):
+        V = (scaled_product(4 * PI, a, a, c, 0.25) / 3) * 4
     shape = "sphere" if a == c else ("oblate" if c < a else "prolate")
     return {"surface_area": S, "volume": V, "shape": shape}
 
@@ -145,7 +147,7 @@ def check_spheroid_measures(i, o):
         kink, width = 1.0, q / math.sqrt(q2 - 1) - 1
     integral = graded_gauss(lambda s: math.sqrt(q2 * ((1 - s) * (1 + s)) + s * s), 0.0, 1.0, kink, width)
     return max_rel_err(((o["surface_area"], scaled_product(4 * PI, a, a, integral)),
-                        (3 * o["volume"], scaled_product(4 * PI, a, a, c))))
+                        (0.75 * o["volume"], scaled_product(PI, a, a, c))))
 
 def spherical_triangle_area(points, radius=1.0):
     pts = parse_points(points, "points", 3, 3)

@@ -17,7 +17,7 @@
 import math, sys
 from fractions import Fraction
 
-from gen_common import (max_rel_diff, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
+from gen_common import (max_rel_diff, normal_measure, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
                         run_procedure, to_fraction)
 
 PI = 3.141592653589793
@@ -206,13 +206,34 @@ def check_triangle_area_3d(i, o):
 
 FACES = ((0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3))
 
+def local_tetrahedron(pts):
+    """The tetrahedron in its own units: coordinates within 1 by one power of two (g), the edges
+    from g by another (k1); shift is the exponent a length is scaled by."""
+    M = max(max(abs(p[0]), abs(p[1]), abs(p[2])) for p in pts)
+    k0 = unit_scale(M)
+    g = [(p[0] * k0, p[1] * k0, p[2] * k0) for p in pts]
+    R = 0.0
+    for k in (1, 2, 3):
+        d = sub3(g[k], g[0])
+        R = max(R, abs(d[0]), abs(d[1]), abs(d[2]))
+    k1 = unit_scale(R)
+    shift = (math.frexp(k0)[1] - 1) + (math.frexp(k1)[1] - 1)
+    edge = lambda i, j: tuple(x * k1 for x in sub3(g[j], g[i]))
+    return edge, shift
+
+def global_measure(local, shift, dim):
+    if local == 0:
+        return local
+    return normal_measure(math.ldexp(local, -dim * shift))
+
 def tetrahedron_measures(points):
-    A, B, C, D = pts = parse_points3(points, "points", 4)
-    t = dot3(sub3(B, A), cross3(sub3(C, A), sub3(D, A)))
+    pts = parse_points3(points, "points", 4)
+    edge, shift = local_tetrahedron(pts)
+    t = dot3(edge(0, 1), cross3(edge(0, 2), edge(0, 3)))
     if t == 0:
         raise ValueError("the four points are coplanar: they do not form a tetrahedron")
-    areas = [norm3(cross3(sub3(pts[j], pts[i]), sub3(pts[k], pts[i]))) / 2 for i, j, k in FACES]
-    return {"volume": abs(t) / 6, "surface_area": sum(areas)}
+    areas = [norm3(cross3(edge(i, j), edge(i, k))) / 2 for i, j, k in FACES]
+    return {"volume": global_measure(abs(t) / 6, shift, 3), "surface_area": global_measure(sum(areas), shift, 2)}
 
 def det_cofactor(M):
     n = len(M)
@@ -228,7 +249,9 @@ def det_cofactor(M):
     return sum(terms)
 
 def check_tetrahedron_measures(i, o):
-    P = parse_points3(i["points"], "points", 4)
+    edge, shift = local_tetrahedron(parse_points3(i["points"], "points", 4))
+    P = [(0.0, 0.0, 0.0), edge(0, 1), edge(0, 2), edge(0, 3)]
+    o = {"volume": math.ldexp(o["volume"], 3 * shift), "surface_area": math.ldexp(o["surface_area"], 2 * shift)}
     D = [[math.dist(P[r], P[q]) ** 2 for q in range(4)] for r in range(4)]
     CM = [[0, 1, 1, 1, 1]] + [[1] + D[r] for r in range(4)]
     V2 = det_cofactor(CM) / 288
