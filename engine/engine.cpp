@@ -197,6 +197,12 @@ double check_residual(const Procedure& p, const ProcedureState& state,
 
 Answer internal_error_answer() { return error_answer(INTERNAL_ERROR, kInternalErrorMessage); }
 
+Answer out_of_memory_answer() {
+  return error_answer(INVALID_INPUT,
+                      "This request needs more memory than the program can have, so it was not answered: "
+                      "give fewer or shorter values.");
+}
+
 Answer procedure_error_answer(const Procedure& procedure,
                               const std::vector<std::pair<std::string, double>>& si,
                               std::string_view message) {
@@ -473,9 +479,9 @@ Answer solve(const Model& model, const Request& request) {
   try {
     return solve(model, request.key, request.inputs, request.target);
   } catch (const std::bad_alloc&) {
-    // Memory ran out within this request: the request gets the error answer, the program
-    // and its other requests go on.
-    return internal_error_answer();
+    // Memory ran out within this request: the request gets the out-of-memory refusal, the
+    // program and its other requests go on.
+    return out_of_memory_answer();
   }
 }
 
@@ -494,9 +500,9 @@ std::string solve_request(const Model& model, std::string_view request) {
   try {
     return answer_request(model, request);
   } catch (const std::bad_alloc&) {
-    // Memory ran out within this request: the request gets the error answer, the program
-    // and its other requests go on.
-    return answer_to_json(internal_error_answer());
+    // Memory ran out within this request: the request gets the out-of-memory refusal, the
+    // program and its other requests go on.
+    return answer_to_json(out_of_memory_answer());
   }
 }
 

@@ -72,6 +72,10 @@ Answer procedure_error_answer(const Procedure& procedure,
 // INTERNAL_ERROR with the standard defect message.
 Answer internal_error_answer();
 
+// INVALID_INPUT for a request that needs more memory than the process can have: a limit of
+// this machine, not a defect of the engine.
+Answer out_of_memory_answer();
+
 // INVALID_INPUT "cannot read {symbol}={repr}: give a number and a unit of {kind} (e.g. '3 {unit}')."
 Answer unit_error_answer(std::string_view symbol, const InputValue& value, const Kind& kind);
 

@@ -282,9 +282,9 @@ int main(int argc, char** argv) {
     std::string answer;
     try {
       answer = status == LineReader::Status::Line ? ov::solve_request(*model, line)
-                                                  : ov::answer_to_json(ov::internal_error_answer());
+                                                  : ov::answer_to_json(ov::out_of_memory_answer());
     } catch (const std::bad_alloc&) {
-      answer = ov::answer_to_json(ov::internal_error_answer());
+      answer = ov::answer_to_json(ov::out_of_memory_answer());
     }
     std::cout << answer << '\n';
   }

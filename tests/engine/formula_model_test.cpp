@@ -323,8 +323,8 @@ TEST(OvSolve, PackOptionLoadsAnotherModel) {
   EXPECT_NE(run_ov_solve("--pack " + pack + ".missing", "").second, 0);
 }
 
-// A request line longer than the memory the command may use is answered with the error answer
-// and skipped; the command goes on with the next line rather than ending.
+// A request line longer than the memory the command may use is refused as needing more memory
+// (not a defect of the engine) and skipped; the command goes on with the next line.
 TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   const std::string small = R"({"key":"annulus_area","inputs":{"outer":5,"inner":3}})";
   const std::string limited = "ulimit -v 120000; " + std::string(OV_BIN_DIR) + "/ov-solve 2>/dev/null";
@@ -341,7 +341,7 @@ TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
   EXPECT_EQ(pclose(pipe), 0);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].rfind(R"({"outcome":"INTERNAL_ERROR",)", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind(R"({"outcome":"INVALID_INPUT","message":"This request needs more memory than the program can have, so it was not answered: give fewer or shorter values.")", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[1];
 }
 
