@@ -154,6 +154,23 @@ class HeadlessWindowTest : public ::testing::Test {
     ctx.keys().push(key, GLFW_RELEASE, mods);
   }
 
+  // Ctrl+V into the focused field with `text` on the clipboard (the test's clipboard
+  // function must be installed).
+  void paste(std::string text) {
+    paste_text() = std::move(text);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
+    frame();
+    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
+    frames(2);
+    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+    frames(2);
+  }
+  static std::string& paste_text() {
+    static std::string text;
+    return text;
+  }
+  static const char* get_paste(void*) { return paste_text().c_str(); }
+
   void run_held_bodies() {
     std::vector<std::function<void()>> bodies = std::move(held_bodies());
     held_bodies().clear();
@@ -526,9 +543,6 @@ TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
   EXPECT_TRUE(has_text_containing(texts, "Overview \u00b7 "));
 }
 
-std::string g_paste;
-const char* get_paste(void*) { return g_paste.c_str(); }
-
 // A paste of megabytes is refused with a message; a field shows what it holds.
 TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
   ImGui::GetIO().GetClipboardTextFn = &get_paste;
@@ -538,28 +552,18 @@ TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
   ASSERT_TRUE(ImGui::GetIO().WantTextInput);
   CapabilityPage* page = capability_page(*app);
   ASSERT_NE(page, nullptr);
-  auto paste = [&] {
-    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
-    frame();
-    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
-    frames(2);
-    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
-    frames(2);
-  };
   auto c1 = [&] {
     for (const InputRow& r : page->form.rows)
       if (r.symbol == "c1") return r.value;
     return std::string("?");
   };
   const std::string before = c1();
-  g_paste = std::string(2400000, '9');
-  paste();
+  paste(std::string(2400000, '9'));
   EXPECT_EQ(c1(), before);
   ImGuiWindow* tooltip = ImGui::FindWindowByName("##Tooltip_00");
   ASSERT_NE(tooltip, nullptr);
   EXPECT_TRUE(tooltip->Active);
-  g_paste = "12";
-  paste();
+  paste("12");
   EXPECT_NE(c1(), before);
   EXPECT_NE(c1().find("12"), std::string::npos);
   EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00")->Active);
@@ -579,27 +583,18 @@ TEST_F(HeadlessWindowTest, AListFieldTakesTheLongestLegalList) {
   for (InputRow& r : page->form.rows)
     if (r.symbol == "points") points = &r;
   ASSERT_NE(points, nullptr);
-  auto paste_whole = [&](std::string text) {
-    g_paste = std::move(text);
-    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS, GLFW_MOD_CONTROL);
-    frame();
-    tap(GLFW_KEY_V, GLFW_MOD_CONTROL);
-    frames(2);
-    ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
-    frames(2);
-  };
   std::string list;
   for (int i = 0; i < 5000; ++i)
     list += "1234.5678901234567 -8765.4321098765432" + std::string(i + 1 < 5000 ? ", " : "");
   ASSERT_GT(list.size(), 125000u);
-  paste_whole(list);
+  paste(list);
   // The field's text is the example with the list pasted into it (compared without printing
   // 200,000 characters on a failure).
   EXPECT_TRUE(points->value.size() >= list.size() && points->value.find(list) != std::string::npos)
       << points->value.size() << " characters after pasting " << list.size();
   EXPECT_FALSE(ImGui::FindWindowByName("##Tooltip_00") && ImGui::FindWindowByName("##Tooltip_00")->Active);
   const std::string after = points->value;
-  paste_whole(std::string(2400000, '9'));
+  paste(std::string(2400000, '9'));
   EXPECT_TRUE(points->value == after) << "a paste beyond any legal list is refused";
   EXPECT_TRUE(ImGui::FindWindowByName("##Tooltip_00")->Active);
 }

@@ -295,15 +295,19 @@ TEST_F(FormulaModelTest, SolverWorkStaysWithinTheBudget) {
   EXPECT_EQ(solve_inputs("vertical_throw", {{"h", text("-1 m")}, {"v0", text("10 m/s")}}, "t").outcome, SOLVED);
 }
 
-// The command's output lines for `input`, and its exit status.
-std::pair<std::vector<std::string>, int> run_ov_solve(const std::string& args, const std::string& input) {
-  const std::string command = "printf '" + input + "' | " + OV_BIN_DIR + "/ov-solve " + args + " 2>/dev/null";
+// The output lines of a shell command, and its exit status (-1 when it could not be started).
+std::pair<std::vector<std::string>, int> run_lines(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {{}, -1};
   std::vector<std::string> lines;
   char buf[8192];
   while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
   return {lines, pclose(pipe)};
+}
+
+// The command's output lines for `input`, and its exit status.
+std::pair<std::vector<std::string>, int> run_ov_solve(const std::string& args, const std::string& input) {
+  return run_lines("printf '" + input + "' | " + OV_BIN_DIR + "/ov-solve " + args + " 2>/dev/null");
 }
 
 TEST(OvSolve, PackOptionLoadsAnotherModel) {
@@ -334,12 +338,8 @@ TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   const std::string command = "{ printf '{\"key\":\"annulus_area\",\"inputs\":{\"outer\":\"'; "
                               "head -c 130000000 /dev/zero | tr '\\0' 1; printf '\"}}\\n" + small + "\\n'; } | (" +
                               limited + ")";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::vector<std::string> lines;
-  char buf[8192];
-  while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
-  EXPECT_EQ(pclose(pipe), 0);
+  auto [lines, status] = run_lines(command);
+  EXPECT_EQ(status, 0);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].rfind(R"({"outcome":"INVALID_INPUT","message":"This request needs more memory than the program can have, so it was not answered: give fewer or shorter values.")", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[1];
@@ -357,12 +357,8 @@ TEST(OvSolve, AnswersEachRequestBeforeWaitingForTheNext) {
   const std::string command = "bash -c 'coproc S { " + std::string(OV_BIN_DIR) +
                               "/ov-solve 2>/dev/null; }; for k in 1 2 3; do cat " + path +
                               " >&${S[1]}; read -t 60 -r line <&${S[0]} || exit 3; echo \"$line\"; done'";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::vector<std::string> lines;
-  char buf[8192];
-  while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
-  EXPECT_EQ(pclose(pipe), 0);
+  auto [lines, status] = run_lines(command);
+  EXPECT_EQ(status, 0);
   ASSERT_EQ(lines.size(), 3u);
   for (const std::string& line : lines) EXPECT_EQ(line.rfind(R"({"outcome":"SOLVED",)", 0), 0u) << line;
   std::remove(path.c_str());
@@ -384,12 +380,8 @@ TEST(OvSolve, LinesOfEveryLengthFromAFileAndAPipe) {
   std::vector<std::vector<std::string>> outputs;
   for (const std::string& feed : {std::string(OV_BIN_DIR) + "/ov-solve < " + path,
                                   "cat " + path + " | " + std::string(OV_BIN_DIR) + "/ov-solve"}) {
-    FILE* pipe = popen((feed + " 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::vector<std::string> lines;
-    char buf[8192];
-    while (std::fgets(buf, sizeof buf, pipe)) lines.emplace_back(buf);
-    EXPECT_EQ(pclose(pipe), 0) << feed;
+    auto [lines, status] = run_lines(feed + " 2>/dev/null");
+    EXPECT_EQ(status, 0) << feed;
     ASSERT_EQ(lines.size(), 4u) << feed;
     EXPECT_EQ(lines[0].rfind(R"({"outcome":"SOLVED",)", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind(R"({"outcome":"UNRECOGNIZED_FORMAT",)", 0), 0u) << lines[1];
