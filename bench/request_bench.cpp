@@ -75,7 +75,7 @@ void BM_CoerceVector100k(benchmark::State& state) {
   const ov::InputValue value = ov::input_value_from_json(*ov::json_parse(body));
   ov::InputSpec spec;
   spec.symbol = "points";
-  spec.type = "vector";
+  spec.type = ov::InputType::Vector;
   for (auto _ : state) benchmark::DoNotOptimize(ov::coerce_input(spec, value));
 }
 BENCHMARK(BM_CoerceVector100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -74,7 +74,7 @@ const char* guarded_clipboard(void* user_data) {
 }  // namespace
 
 size_t field_max_chars(const InputRow& row) {
-  if (row.type != "vector" && row.type != "matrix") return FIELD_MAX_CHARS;
+  if (row.type != InputType::Vector && row.type != InputType::Matrix) return FIELD_MAX_CHARS;
   // "-2.2250738585072014e-308" is the longest shortest text of a double: 24 characters.
   constexpr size_t kNumberChars = 24 + 2;
   constexpr size_t kLongestList = 5000 * 2;

@@ -375,7 +375,7 @@ std::vector<InputFieldRef> tab_order(const InputForm& form) {
   std::vector<InputFieldRef> order;
   for (const InputRow& row : form.rows) {
     if (form.target && row.symbol == *form.target) continue;
-    if (row.type != "choice" && row.type != "boolean") order.push_back({row.symbol, false});
+    if (row.type != InputType::Choice && row.type != InputType::Boolean) order.push_back({row.symbol, false});
     if (!row.kind_unit.empty() && row.kind_unit != "1") order.push_back({row.symbol, true});
   }
   return order;
@@ -393,16 +393,16 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
                   SMALL_TEXT.size, col(palette.muted)}});
   const bool unit_box = !row.kind_unit.empty() && row.kind_unit != "1";
   const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
-  if (row.type == "choice") {
+  if (row.type == InputType::Choice) {
     draw_combo("##choice", field_w, row, row.choices);
-  } else if (row.type == "boolean") {
+  } else if (row.type == InputType::Boolean) {
     static const std::vector<std::string> kBool = {"true", "false"};
     draw_combo("##choice", field_w, row, kBool);
   } else {
     const char* hint = nullptr;
-    if (row.type == "vector")
+    if (row.type == InputType::Vector)
       hint = "e.g. 1, 2, 3";
-    else if (row.type == "matrix")
+    else if (row.type == InputType::Matrix)
       hint = "e.g. [[1, 2], [3, 4]]";
     else if (!row.required)
       hint = "leave empty for the default";

@@ -39,11 +39,6 @@ void fill_from_example(InputRow& row, const CapData* cap) {
 
 // ---- Input forms -----------------------------------------------------------------------------
 
-std::string unit_of_kind_in(const Pack& pack, std::string_view kind) {
-  const Kind* k = pack.find_kind(kind);
-  return k ? k->unit : std::string();
-}
-
 std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocument* document,
                                                std::string_view key) {
   const CapData* cap = document ? document->find_cap(key) : nullptr;
@@ -51,8 +46,8 @@ std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocu
   form.key = std::string(key);
   form.model = "geometry";
 
-  for (const Relation& rel : pack.relations) {
-    if (rel.key != key) continue;
+  if (const Relation* found = pack.find_relation(key)) {
+    const Relation& rel = *found;
     for (const RelationSymbol& sym : rel.symbols) {
       InputRow row;
       row.symbol = sym.name;
@@ -62,8 +57,8 @@ std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocu
         for (char& c : row.meaning)
           if (c == '_') c = ' ';
       }
-      row.kind_unit = unit_of_kind_in(pack, sym.kind);
-      row.type = "number";
+      row.kind_unit = pack.form_unit_of_kind(sym.kind);
+      row.type = InputType::Number;
       row.required = !sym.default_value.has_value();
       fill_from_example(row, cap);
       form.rows.push_back(std::move(row));
@@ -79,14 +74,13 @@ std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocu
     return form;
   }
 
-  for (const Procedure& proc : pack.procedures) {
-    if (proc.key != key) continue;
-    for (const InputSpec& in : proc.inputs) {
+  if (const Procedure* proc = pack.find_procedure(key)) {
+    for (const InputSpec& in : proc->inputs) {
       InputRow row;
       row.symbol = in.symbol;
       row.meaning = in.meaning;
-      row.kind_unit = unit_of_kind_in(pack, in.kind);
-      row.type = in.type.empty() ? "number" : in.type;
+      row.kind_unit = pack.form_unit_of_kind(in.kind);
+      row.type = in.type;
       row.choices = in.choices;
       row.required = in.required;
       fill_from_example(row, cap);
@@ -116,12 +110,12 @@ std::optional<std::string> declared_default(std::string_view meaning) {
   // Only a number that ends the parenthesis or its first clause ("(default 6371, the mean ...").
   if (text.empty() || end >= meaning.size() || std::string_view("),;").find(meaning[end]) == std::string_view::npos)
     return std::nullopt;
-  if (!typed_input_value(text, "number").is_number()) return std::nullopt;
+  if (!typed_input_value(text, InputType::Number).is_number()) return std::nullopt;
   return std::string(text);
 }
 
-Json typed_input_value(std::string_view text, std::string_view input_type) {
-  if (input_type == "boolean") {
+Json typed_input_value(std::string_view text, InputType input_type) {
+  if (input_type == InputType::Boolean) {
     if (equals_ascii_lowercase(text, "true")) return Json(true);
     if (equals_ascii_lowercase(text, "false")) return Json(false);
   }

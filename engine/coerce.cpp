@@ -694,15 +694,18 @@ Result coerce_edges(const InputSpec& spec, const InputValue& value) {
 }  // namespace
 
 Expected<ProcInput, CoerceFailure> coerce_input(const InputSpec& spec, const InputValue& value) {
-  const std::string& type = spec.type;
-  if (type == "text") return coerce_text(spec, value);
-  if (type == "edges") return coerce_edges(spec, value);
-  if (type == "vector") return coerce_vector(spec, value);
-  if (type == "matrix") return coerce_matrix(spec, value);
-  if (type == "choice") return coerce_choice(spec, value);
-  if (type == "integer") return coerce_integer(spec, value);
-  if (type == "boolean") return coerce_boolean(spec, value);
-  return fail(sym_prefix(spec.symbol) + "unknown input type " + py_str_repr(type));
+  switch (spec.type) {
+    case InputType::Text: return coerce_text(spec, value);
+    case InputType::Edges: return coerce_edges(spec, value);
+    case InputType::Vector: return coerce_vector(spec, value);
+    case InputType::Matrix: return coerce_matrix(spec, value);
+    case InputType::Choice: return coerce_choice(spec, value);
+    case InputType::Integer: return coerce_integer(spec, value);
+    case InputType::Boolean: return coerce_boolean(spec, value);
+    case InputType::Number:  // read by the engine, with its unit: never coerced here
+    case InputType::Other: break;
+  }
+  return fail(sym_prefix(spec.symbol) + "unknown input type " + py_str_repr(spec.type_word));
 }
 
 }  // namespace ov

@@ -29,18 +29,6 @@ constexpr std::string_view kInternalErrorMessage =
 constexpr std::string_view kCheckFailedMessage =
     "I computed a value but it did not pass the checks, so I am not showing it.";
 
-const Procedure* find_procedure(const Pack& pack, std::string_view key) {
-  for (const Procedure& p : pack.procedures)
-    if (p.key == key) return &p;
-  return nullptr;
-}
-
-const Relation* find_relation(const Pack& pack, std::string_view key) {
-  for (const Relation& r : pack.relations)
-    if (r.key == key) return &r;
-  return nullptr;
-}
-
 Answer unknown_capability(std::string_view key) {
   return error_answer(INVALID_INPUT, "unknown capability '" + std::string(key) + "'");
 }
@@ -158,7 +146,7 @@ FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& s
         return r;
       }
     }
-    r.values.push_back(OutputValue{out.symbol, answer_number_json(v->re + 0.0), kind_unit(model, out.kind)});
+    r.values.push_back(OutputValue{out.symbol, answer_number_json(v->re + 0.0), model.pack.answer_unit_of_kind(out.kind)});
   }
   return r;
 }
@@ -243,12 +231,6 @@ Expected<Quantity, Answer> read_quantity(std::string_view symbol, const InputVal
   return Quantity{quantity->first, quantity->second, to_si(quantity->first, *unit, kind)};
 }
 
-std::string kind_unit(const Model& model, std::string_view kind) {
-  if (kind == "number") return std::string();
-  const Kind* k = model.pack.find_kind(kind);
-  return k ? k->unit : std::string();
-}
-
 Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> outputs, double residual,
                      const ProcedureState& state, const Model& model) {
   bool solved = residual <= kResidualLimit;  // false for NaN
@@ -263,7 +245,7 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
     a.values = std::move(outputs);
   }
   const OutputSpec* primary = find_output(procedure, procedure.primary);
-  a.unit = primary ? kind_unit(model, primary->kind) : std::string();
+  a.unit = primary ? model.pack.answer_unit_of_kind(primary->kind) : std::string();
   a.solved_for = procedure.primary;
   a.target = procedure.primary;
   a.si = state.si;
@@ -275,7 +257,7 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
   // state.si holds the numbers in first-seen order with their SI values.
   for (const auto& [symbol, si] : state.si) {
     const InputSpec* in = find_input(procedure, symbol);
-    a.read_inputs.push_back(ReadInput{symbol, in ? kind_unit(model, in->kind) : std::string(), si, std::string()});
+    a.read_inputs.push_back(ReadInput{symbol, in ? model.pack.answer_unit_of_kind(in->kind) : std::string(), si, std::string()});
   }
   for (const auto& [symbol, text] : state.text_inputs)
     a.read_inputs.push_back(ReadInput{symbol, std::string(), std::nan(""), text});
@@ -287,7 +269,7 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
 Answer solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
                        const std::optional<std::string>& /*target: not used on this path*/) {
   const Pack& pack = model.pack;
-  const Procedure* found = find_procedure(pack, key);
+  const Procedure* found = pack.find_procedure(key);
   if (!found) return unknown_capability(key);
   const Procedure& proc = *found;
 
@@ -319,7 +301,7 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
       return error_answer(INVALID_INPUT, "'" + symbol + "' is not an input of " + std::string(key) +
                                              ". It takes: " + symbol_list(proc) + ".");
 
-    if (spec->type.empty() || spec->type == "number") {
+    if (spec->type == InputType::Number) {
       const Kind* kind = spec->kind == "number" ? nullptr : pack.find_kind(spec->kind);
       if (!kind) {
         auto x = read_plain_number(value);
@@ -333,13 +315,13 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
       continue;
     }
 
-    if (spec->type != "choice" && !proc.native)
-      return error_answer(INVALID_INPUT, symbol + ": a " + spec->type + " input is not supported by this build.");
+    if (spec->type != InputType::Choice && !proc.native)
+      return error_answer(INVALID_INPUT, symbol + ": a " + spec->type_word + " input is not supported by this build.");
     auto coerced = coerce_input(*spec, value);
     if (!coerced) {
       const CoerceFailure& f = coerced.error();
       if (f.message) return error_answer(INVALID_INPUT, *f.message + ".");
-      return error_answer(INVALID_INPUT, symbol + ": expected a " + spec->type + ", got " + input_repr(value) + ".");
+      return error_answer(INVALID_INPUT, symbol + ": expected a " + spec->type_word + ", got " + input_repr(value) + ".");
     }
     if (coerced->kind == ProcInput::Kind::Text) put_text(symbol, coerced->text);
     proc_inputs.set(symbol, std::move(*coerced));
@@ -395,7 +377,7 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
     outputs.reserve(result.outputs.size());
     for (auto& [symbol, value] : result.outputs) {
       const OutputSpec* spec = find_output(proc, symbol);
-      std::string unit = spec ? kind_unit(model, spec->kind) : std::string();
+      std::string unit = spec ? model.pack.answer_unit_of_kind(spec->kind) : std::string();
       outputs.push_back(OutputValue{symbol, std::move(value), std::move(unit)});
     }
     return finish_answer(proc, std::move(outputs), result.residual, state, model);
@@ -411,8 +393,8 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
 
 Answer solve(const Model& model, std::string_view key, const InputList& inputs,
              const std::optional<std::string>& target) {
-  if (find_procedure(model.pack, key)) return solve_procedure(model, key, inputs, target);
-  if (const Relation* relation = find_relation(model.pack, key))
+  if (model.pack.find_procedure(key)) return solve_procedure(model, key, inputs, target);
+  if (const Relation* relation = model.pack.find_relation(key))
     return solve_formula_model(model, *relation, inputs, target);
   return unknown_capability(key);
 }

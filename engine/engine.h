@@ -94,9 +94,6 @@ double to_si(double number, const Unit& unit, const Kind& kind);
 // A kind or symbol name as words: every "_" a blank.
 std::string underscores_to_spaces(std::string_view s);
 
-// The unit text of a kind: empty for "number" and for a kind the pack does not have.
-std::string kind_unit(const Model& model, std::string_view kind);
-
 // The working state a finished procedure request hands to `finish_answer`.
 struct ProcedureState {
   std::vector<std::pair<std::string, double>> si;     // numeric inputs in SI, first-seen order

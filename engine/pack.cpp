@@ -25,6 +25,38 @@ const Label* Pack::find_label(std::string_view name) const {
   return it == labels.end() ? nullptr : &it->second;
 }
 
+const Procedure* Pack::find_procedure(std::string_view key) const {
+  for (const Procedure& p : procedures)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+const Relation* Pack::find_relation(std::string_view key) const {
+  for (const Relation& r : relations)
+    if (r.key == key) return &r;
+  return nullptr;
+}
+
+std::string Pack::form_unit_of_kind(std::string_view kind) const {
+  const Kind* k = find_kind(kind);
+  return k ? k->unit : std::string();
+}
+
+std::string Pack::answer_unit_of_kind(std::string_view kind) const {
+  return kind == "number" ? std::string() : form_unit_of_kind(kind);
+}
+
+InputType input_type_of(std::string_view word) {
+  static constexpr std::pair<std::string_view, InputType> kWords[] = {
+      {"", InputType::Number},          {"number", InputType::Number}, {"text", InputType::Text},
+      {"edges", InputType::Edges},      {"vector", InputType::Vector}, {"matrix", InputType::Matrix},
+      {"choice", InputType::Choice},    {"integer", InputType::Integer}, {"boolean", InputType::Boolean},
+  };
+  for (const auto& [w, type] : kWords)
+    if (w == word) return type;
+  return InputType::Other;
+}
+
 namespace {
 
 using LoadError = std::string;
@@ -225,7 +257,8 @@ InputSpec read_input(const Json& v) {
   in.meaning = text(v, "meaning");
   const Json& required = member(v, "required");
   in.required = required.is_bool() ? required.as_bool() : true;
-  in.type = text(v, "type");
+  in.type_word = text(v, "type");
+  in.type = input_type_of(in.type_word);
   in.choices = text_list(v, "choices");
   in.min = bound(v, "min");
   in.max = bound(v, "max");

@@ -35,13 +35,21 @@ struct Bound {
   std::string text;
 };
 
+// How an input's value is read: a number (with or without a unit) by the engine itself, the
+// others by the coercion of engine/coerce.h. Read once from the pack's word ("" and "number"
+// are both Number); a word the reader does not know is Other, refused when a value arrives.
+enum class InputType : uint8_t { Number, Text, Edges, Vector, Matrix, Choice, Integer, Boolean, Other };
+
+InputType input_type_of(std::string_view word);
+
 // One declared procedure input.
 struct InputSpec {
   std::string symbol;
   std::string kind;     // a kind name for a quantity ("number"), else another word ("text")
   std::string meaning;  // a phrase for messages and forms
   bool required = true;
-  std::string type;     // coercion type: "number", "vector", "integer", "choice", ...
+  InputType type = InputType::Number;
+  std::string type_word;  // the pack's word for the type, as written: for messages only
   std::vector<std::string> choices;
   std::optional<Bound> min;
   std::optional<Bound> max;
@@ -149,6 +157,15 @@ struct Pack {
 
   const Kind* find_kind(std::string_view name) const;
   const Label* find_label(std::string_view name) const;
+  const Procedure* find_procedure(std::string_view key) const;
+  const Relation* find_relation(std::string_view key) const;
+
+  // The two units of a kind, which differ on purpose for "number". The unit an input form
+  // starts with: the kind's own unit text ("1" for "number", a pure number), "" for a word
+  // that names no kind ("text"). The unit an answer shows next to a value: the same, except
+  // that a plain "number" shows none ("").
+  std::string form_unit_of_kind(std::string_view kind) const;
+  std::string answer_unit_of_kind(std::string_view kind) const;
 };
 
 // The built-in question pack, parsed; or the first error met (the JSON reader's description,

@@ -165,11 +165,10 @@ InputList with_input_text(const InputList& inputs, std::string_view symbol, std:
 
 Outputs point_result(const Model& model, std::string_view key, const Answer& answer) {
   Outputs out;
-  for (const Procedure& proc : model.pack.procedures) {
-    if (proc.key != key) continue;
+  if (const Procedure* proc = model.pack.find_procedure(key)) {
     for (const OutputValue& v : answer.values) {
       std::string meaning;
-      for (const OutputSpec& spec : proc.outputs)
+      for (const OutputSpec& spec : proc->outputs)
         if (spec.symbol == v.symbol) {
           meaning = spec.meaning;
           break;
@@ -182,14 +181,12 @@ Outputs point_result(const Model& model, std::string_view key, const Answer& ans
   AnswerOutput single;
   single.symbol = answer.solved_for.value_or("");
   single.unit = answer.unit.value_or("");
-  for (const Relation& rel : model.pack.relations) {
-    if (rel.key != key) continue;
-    for (const RelationSymbol& s : rel.symbols)
+  if (const Relation* rel = model.pack.find_relation(key)) {
+    for (const RelationSymbol& s : rel->symbols)
       if (s.name == single.symbol) {
         single.meaning = s.desc;
         break;
       }
-    break;
   }
   single.value = Json::number(*answer.value);
   out.push_back(std::move(single));

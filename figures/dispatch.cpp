@@ -59,23 +59,6 @@ namespace ov::figures {
 
 namespace {
 
-const Procedure* find_procedure(const Model& model, std::string_view key) {
-  for (const Procedure& p : model.pack.procedures)
-    if (p.key == key) return &p;
-  return nullptr;
-}
-
-const Relation* find_relation(const Model& model, std::string_view key) {
-  for (const Relation& r : model.pack.relations)
-    if (r.key == key) return &r;
-  return nullptr;
-}
-
-std::string kind_unit_text(const Model& model, std::string_view kind) {
-  const Kind* k = model.pack.find_kind(kind);
-  return k ? k->unit : "";
-}
-
 // [SECTION] Context: series, text outputs, headline, input infos ---------------------------
 
 bool nonzero_ratio_within(double a, double b, double limit) {
@@ -179,26 +162,26 @@ std::string pick_headline(const FigureContext& ctx) {
 
 std::vector<InputInfo> input_infos(const Model& model, std::string_view key) {
   std::vector<InputInfo> infos;
-  if (const Procedure* proc = find_procedure(model, key)) {
+  if (const Procedure* proc = model.pack.find_procedure(key)) {
     for (const InputSpec& spec : proc->inputs) {
       InputInfo info;
       info.spec = &spec;
       info.symbol = spec.symbol;
       info.meaning = spec.meaning;
-      info.type = spec.type.empty() ? "number" : spec.type;
-      info.unit = spec.kind == "number" ? "" : kind_unit_text(model, spec.kind);
-      info.choices = info.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;
+      info.type = spec.type;
+      info.unit = model.pack.answer_unit_of_kind(spec.kind);
+      info.choices = info.type == InputType::Boolean ? std::vector<std::string>{"true", "false"} : spec.choices;
       if (spec.min) info.lower_bound = spec.min->value;
       if (spec.max) info.upper_bound = spec.max->value;
       infos.push_back(std::move(info));
     }
-  } else if (const Relation* rel = find_relation(model, key)) {
+  } else if (const Relation* rel = model.pack.find_relation(key)) {
     for (const RelationSymbol& s : rel->symbols) {
       InputInfo info;
       info.symbol = s.name;
       info.meaning = s.desc;
-      info.type = "number";
-      info.unit = kind_unit_text(model, s.kind);
+      info.type = InputType::Number;
+      info.unit = model.pack.form_unit_of_kind(s.kind);
       if (s.sign == "nonnegative" || s.sign == "positive") info.lower_bound = 0.0;
       infos.push_back(std::move(info));
     }
@@ -246,10 +229,10 @@ std::vector<SweepPlan> sweep_candidates(const FigureContext& ctx, const SweepBud
     base.symbol = symbol;
     base.display_name = info->meaning.empty() ? symbol : info->meaning;
     const std::optional<std::string> text = figures::input_text(value);
-    if (info->type == "text") {
+    if (info->type == InputType::Text) {
       if (!text || text->size() > 400 || is_logic_text(*text)) continue;
       text_number_candidates(symbol, *text, b);
-    } else if (info->type == "integer" || info->type == "number") {
+    } else if (info->type == InputType::Integer || info->type == InputType::Number) {
       if (!text) continue;
       auto read = split_number_unit(*text);
       if (!read) continue;
@@ -257,7 +240,7 @@ std::vector<SweepPlan> sweep_candidates(const FigureContext& ctx, const SweepBud
       p.value = read->first;
       p.lower_bound = info->lower_bound;
       p.upper_bound = info->upper_bound;
-      if (info->type == "integer") {
+      if (info->type == InputType::Integer) {
         if (!read->second.empty() || read->first != std::trunc(read->first) || std::fabs(read->first) > 1e15) continue;
         p.integer = true;
       } else {
@@ -265,10 +248,10 @@ std::vector<SweepPlan> sweep_candidates(const FigureContext& ctx, const SweepBud
         p.unit = read->second.empty() ? info->unit : read->second;
       }
       a.push_back(std::move(p));
-    } else if ((info->type == "vector" || info->type == "matrix") && info->spec) {
+    } else if ((info->type == InputType::Vector || info->type == InputType::Matrix) && info->spec) {
       auto coerced = coerce_input(*info->spec, value);
       if (!coerced) continue;
-      if (info->type == "vector" && coerced->kind == ProcInput::Kind::Vector) {
+      if (info->type == InputType::Vector && coerced->kind == ProcInput::Kind::Vector) {
         const std::vector<double>& v = coerced->vector;
         if (v.empty() || v.size() > 64) continue;
         for (uint64_t k = 0; k < v.size() && k < 6; ++k) {
@@ -281,7 +264,7 @@ std::vector<SweepPlan> sweep_candidates(const FigureContext& ctx, const SweepBud
           p.display_name = base.display_name + ", entry " + std::to_string(k + 1);
           b.push_back(std::move(p));
         }
-      } else if (info->type == "matrix" && coerced->kind == ProcInput::Kind::Matrix) {
+      } else if (info->type == InputType::Matrix && coerced->kind == ProcInput::Kind::Matrix) {
         const auto& m = coerced->matrix;
         if (m.empty() || m.size() * m[0].size() > 400) continue;
         std::vector<double> flat;
@@ -314,7 +297,7 @@ std::vector<SweepPlan> sweep_candidates(const FigureContext& ctx, const SweepBud
   std::vector<std::string> nodes;
   for (const auto& [symbol, value] : ctx.inputs) {
     const InputInfo* info = ctx.info(symbol);
-    if (!info || info->type != "edges" || !info->spec) continue;
+    if (!info || info->type != InputType::Edges || !info->spec) continue;
     auto coerced = coerce_input(*info->spec, value);
     if (!coerced || coerced->kind != ProcInput::Kind::Edges) continue;
     for (size_t i = 0; i < coerced->edges.size() && i < 200; ++i)
@@ -358,7 +341,7 @@ bool node_names_filter(const SweepPlan& plan, const std::vector<std::string>& no
       info = &i;
       break;
     }
-  if (!info || (info->type != "number" && info->type != "vector")) return true;
+  if (!info || (info->type != InputType::Number && info->type != InputType::Vector)) return true;
   // The whole number's own decimal text, however large ("%.0f" is exact for a whole double;
   // adding 0 turns -0 into 0).
   const std::string text = f0(plan.value + 0.0);
@@ -386,7 +369,7 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
   FigureContext ctx;
   ctx.outputs = point_result(model, req.key, *base);
   if (ctx.outputs.empty()) return {};
-  if (const Procedure* proc = find_procedure(model, req.key)) ctx.focus_output = proc->primary;
+  if (const Procedure* proc = model.pack.find_procedure(req.key)) ctx.focus_output = proc->primary;
   else ctx.focus_output = base->solved_for.value_or("");
   ctx.series = pick_series(ctx.outputs, ctx.focus_output);
   pick_text_outputs(ctx);

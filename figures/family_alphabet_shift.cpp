@@ -36,7 +36,7 @@ struct LetterPair {
 std::optional<LetterPair> first_pair(const FigureContext& ctx) {
   for (const auto& [symbol, value] : ctx.inputs) {
     const InputInfo* info = ctx.info(symbol);
-    if (!info || info->type != "text") continue;
+    if (!info || info->type != InputType::Text) continue;
     const std::optional<std::string> text = input_text(value);
     if (!text) return std::nullopt;  // a text input given as a list or a number ends the search
     const std::string in = letters_of(*text);

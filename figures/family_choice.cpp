@@ -16,7 +16,7 @@ MaybeBody choice_figure(SweepBudget& budget, const FigureContext& ctx) {
   const ValueRef& r = ctx.series[0];
   for (const auto& [symbol, value] : ctx.inputs) {
     const InputInfo* info = ctx.info(symbol);
-    if (!info || (info->type != "boolean" && info->type != "choice")) continue;
+    if (!info || (info->type != InputType::Boolean && info->type != InputType::Choice)) continue;
     const size_t c = info->choices.size();
     if (c < 2 || c > 12 || points_allowed(budget) < c - 1) continue;
     const std::string users = str_lower(trim_white_space(figures::input_text(value).value_or("")));

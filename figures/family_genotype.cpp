@@ -53,7 +53,7 @@ std::vector<GenotypeInput> read_genotype_inputs(const FigureContext& ctx) {
     const InputInfo* info = ctx.info(symbol);
     if (!info) continue;
     const std::optional<std::string> text = input_text(value);
-    if (!text || info->type != "text") continue;
+    if (!text || info->type != InputType::Text) continue;
     const std::string_view trimmed = trim_white_space(*text);
     auto genes = genotype_pairs(trimmed);
     if (!genes) continue;

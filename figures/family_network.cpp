@@ -50,7 +50,7 @@ struct Network {
 std::optional<std::pair<std::vector<Edge>, std::string>> input_edges(const FigureContext& ctx) {
   for (const auto& [symbol, value] : ctx.inputs) {
     const InputInfo* info = ctx.info(symbol);
-    if (!info || info->type != "edges" || !info->spec) continue;
+    if (!info || info->type != InputType::Edges || !info->spec) continue;
     auto coerced = coerce_input(*info->spec, value);
     if (!coerced || coerced->kind != ProcInput::Kind::Edges) continue;
     if (coerced->edges.empty()) return std::nullopt;
@@ -150,11 +150,11 @@ void mark_answer_nodes(const FigureContext& ctx, const Network& net, NodeMarks& 
   }
 }
 
-std::vector<std::string> input_tokens(const std::string& type, const std::string& text) {
+std::vector<std::string> input_tokens(InputType type, const std::string& text) {
   std::vector<std::string> tokens;
-  if (type == "number") {
+  if (type == InputType::Number) {
     tokens.emplace_back(trim_white_space(text));
-  } else if (type == "text" || type == "integer" || type == "vector") {
+  } else if (type == InputType::Text || type == InputType::Integer || type == InputType::Vector) {
     size_t start = 0;
     while (start <= text.size()) {
       const size_t end = std::min(text.find_first_of(",; ", start), text.size());
@@ -192,7 +192,7 @@ std::optional<std::vector<XY>> node_coordinates(const FigureContext& ctx, const 
   std::optional<std::vector<XY>> out;
   for (const auto& [symbol, value] : ctx.inputs) {
     const InputInfo* info = ctx.info(symbol);
-    if (!info || info->type != "matrix" || !info->spec) continue;
+    if (!info || info->type != InputType::Matrix || !info->spec) continue;
     auto coerced = coerce_input(*info->spec, value);
     if (!coerced || coerced->kind != ProcInput::Kind::Matrix) continue;
     const auto& rows = coerced->matrix;

@@ -246,7 +246,7 @@ MaybeBody plane_points_figure(const FigureContext& ctx) {
         vectors.push_back({symbol, c->vector[0], c->vector[1], false});
     }
     for (const auto& [symbol, value] : ctx.inputs)
-      if (const InputInfo* info = ctx.info(symbol); info && info->type == "edges") return std::nullopt;
+      if (const InputInfo* info = ctx.info(symbol); info && info->type == InputType::Edges) return std::nullopt;
   }
   if (points) return points_form(ctx, points->first, points->second, vectors);
   return vectors_form(ctx, std::move(vectors));

@@ -59,7 +59,7 @@ std::vector<Word> words_of(const FigureContext& ctx, uint64_t count) {
     const InputInfo* info = ctx.info(symbol);
     if (!info) continue;
     const std::optional<std::string> text = input_text(value);
-    if (!text || info->type != "text") continue;
+    if (!text || info->type != InputType::Text) continue;
     auto chars = word_characters(*text);
     if (chars) out.push_back({symbol, std::move(*chars)});
   }

@@ -50,7 +50,7 @@ std::vector<TextInput> text_inputs(const FigureContext& ctx) {
   std::vector<TextInput> out;
   for (const auto& [symbol, value] : ctx.inputs) {
     const InputInfo* info = ctx.info(symbol);
-    if (!info || info->type != "text") continue;
+    if (!info || info->type != InputType::Text) continue;
     if (auto text = input_text(value)) out.push_back({symbol, std::move(*text)});
   }
   return out;

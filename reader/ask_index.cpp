@@ -120,7 +120,7 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
   InputSignature sig;
   for (const InputSpec& in : inputs) {
     if (required_only && !in.required) continue;
-    sig.emplace_back(in.type.empty() ? "number" : in.type, in.kind);
+    sig.emplace_back(in.type, in.kind);
   }
   std::stable_sort(sig.begin(), sig.end());
   return sig;
@@ -183,9 +183,7 @@ AskIndex build_ask_index(const Model& model) {
 
   for (const Procedure& p : pack.procedures) {
     index.signatures[input_signature(p.inputs, true)].push_back(p.key);
-    InputSignature full = input_signature(p.inputs, false);
-    full.emplace_back("*", "all");
-    index.signatures[std::move(full)].push_back(p.key);
+    index.full_signatures[input_signature(p.inputs, false)].push_back(p.key);
   }
   return index;
 }

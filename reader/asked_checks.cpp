@@ -47,7 +47,7 @@ bool is_plain_word(std::string_view w) { return is_stopword(w) || is_generic_nou
 WordSet choice_words(const Procedure& procedure) {
   WordSet set;
   for (const InputSpec& in : procedure.inputs)
-    if (in.type == "choice")
+    if (in.type == InputType::Choice)
       for (const std::string& choice : in.choices) add_key_words(set, choice);
   return set;
 }
@@ -277,19 +277,18 @@ bool told_by_inputs(const AskIndex& index, const Procedure& procedure, const Pro
 
 }  // namespace
 
-void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& procedures, const Procedure& procedure,
+void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                          const std::vector<Token>& tokens, Candidate& candidate) {
   std::vector<std::string> siblings;
-  const auto add_keys = [&](const InputSignature& signature) {
-    auto it = index.signatures.find(signature);
-    if (it == index.signatures.end()) return;
+  const auto add_keys = [&](const std::map<InputSignature, std::vector<std::string>>& keys_by,
+                            const InputSignature& signature) {
+    auto it = keys_by.find(signature);
+    if (it == keys_by.end()) return;
     for (const std::string& key : it->second)
       if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
   };
-  add_keys(input_signature(procedure.inputs, true));
-  InputSignature full = input_signature(procedure.inputs, false);
-  full.emplace_back("*", "all");
-  add_keys(full);
+  add_keys(index.signatures, input_signature(procedure.inputs, true));
+  add_keys(index.full_signatures, input_signature(procedure.inputs, false));
   if (siblings.size() < 2) return;
 
   const WordSet q = question_word_set(tokens);
@@ -307,12 +306,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
   for (const std::string& key : siblings) {
     if (key == procedure.key) continue;
     if (examined++ == 64) break;
-    const Procedure* sibling = nullptr;
-    for (const Procedure& p : procedures)
-      if (p.key == key) {
-        sibling = &p;
-        break;
-      }
+    const Procedure* sibling = pack.find_procedure(key);
     if (sibling == nullptr) continue;
     const WordSet theirs = content_word_set(sibling->name);
     // A word that ends one of theirs names their kind too: "circle" tells no smallest

@@ -22,7 +22,7 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
       state.read_values.erase(it);
     } else if (input.required) {
       candidate.needs.push_back(input.symbol);
-    } else if (input.type != "choice") {
+    } else if (input.type != InputType::Choice) {
       for (const std::string& w : key_words(input.meaning)) {
         if (is_generic_noun(w)) continue;
         if (q.contains(w) && index.word_weight(w) >= state.distinct_threshold) {
@@ -57,7 +57,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   Candidate& candidate = state.candidate;
   check_asked_result(procedure, tokens, candidate);
   check_telling_words(index, procedure, tokens, state.distinct_threshold, candidate);
-  check_sibling_words(index, pack.procedures, procedure, tokens, candidate);
+  check_sibling_words(index, pack, procedure, tokens, candidate);
   check_asked_phrase(procedure, tokens, candidate);
   return std::move(candidate);
 }

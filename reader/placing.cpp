@@ -293,7 +293,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
         break;
       }
       case TokenKind::Word: {
-        if (input->type != "choice" && input->type != "text") continue;
+        if (input->type != InputType::Choice && input->type != InputType::Text) continue;
         const bool ends = v + 1 >= n || is_one_of(tokens[v + 1], "!,.;?") || tokens[v + 1].lower == "and";
         if (!ends) {
           doubt(state, input->symbol + " is written as an expression this reader does not read");
@@ -854,7 +854,7 @@ bool may_take(const Pack& pack, const InputSpec& input, const Token& token, cons
   const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) || one_unit
                                          : number.unit && number.unit->unit.dim == kind->dim;
   if (!unit_fits) return false;
-  return input.type != "integer" || (is_whole(token.value) && !number.percent);
+  return input.type != InputType::Integer || (is_whole(token.value) && !number.percent);
 }
 
 WordSet meaning_words(std::string_view meaning) {
@@ -962,7 +962,7 @@ InputValue number_value(const Pack& pack, const InputSpec& input, const Token& t
   if (dimensioned_kind(pack, input) != nullptr) return quantity_text(token, *number.unit);
   if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos)
     return InputValue::of_float(token.value / 100.0);
-  if (input.type == "integer") return InputValue::of_integer(saturated_integer(token.value));
+  if (input.type == InputType::Integer) return InputValue::of_integer(saturated_integer(token.value));
   return InputValue::of_float(token.value);
 }
 
@@ -1018,7 +1018,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
       const InputSpec& input = *inputs[c];
       bool lone = std::all_of(scores[r].begin(), scores[r].end(), [](float s) { return s == 0.0f; }) &&
                   dimensioned_kind(pack, input) == nullptr &&
-                  (input.type != "integer" || is_whole(tokens[number.position].value)) &&
+                  (input.type != InputType::Integer || is_whole(tokens[number.position].value)) &&
                   (!number.unit || is_dimensionless(number.unit->unit)) && has_only_generic_words(input);
       for (size_t o = 0; lone && o < procedure.outputs.size(); ++o)
         lone = score_context_words(number.context, meaning_words(procedure.outputs[o].meaning), index.word_weights) <= 0.0f;
@@ -1098,7 +1098,7 @@ constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit
 
 const InputSpec* sides_input(const Procedure& procedure, const ReadingState& state) {
   for (const InputSpec& in : procedure.inputs)
-    if (in.type == "integer" && lower_case(in.meaning).starts_with("number of sides") &&
+    if (in.type == InputType::Integer && lower_case(in.meaning).starts_with("number of sides") &&
         !state.read_values.contains(in.symbol))
       return &in;
   return nullptr;
@@ -1171,7 +1171,7 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     const std::optional<std::string> noun = count_noun(tokens, p);
     if (!noun) continue;
     for (const InputSpec& in : procedure.inputs) {
-      if (in.type != "integer" || state.read_values.contains(in.symbol)) continue;
+      if (in.type != InputType::Integer || state.read_values.contains(in.symbol)) continue;
       if (!lower_case(in.meaning).starts_with("number of " + *noun)) continue;
       store(state, in.symbol, InputValue::of_integer(saturated_integer(tokens[p].value)));
       state.consumed[p] = 1;

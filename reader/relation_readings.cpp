@@ -170,12 +170,9 @@ RelationReadings read_stated_terms(const Model& model, const AskIndex& index, co
   RelationReadings out;
   for (size_t i = 0; i < scored.size() && i < kRelationsRead; ++i) {
     const std::string& key = index.caps[scored[i].cap].key;
-    for (const Relation& relation : model.pack.relations) {
-      if (relation.key != key) continue;
-      if (std::optional<Candidate> c = read_relation(model, reading, relation, scored[i].score, index))
+    if (const Relation* relation = model.pack.find_relation(key))
+      if (std::optional<Candidate> c = read_relation(model, reading, *relation, scored[i].score, index))
         out.candidates.push_back(std::move(*c));
-      break;
-    }
   }
   if (!reading.asked_label) reading.notes.push_back("the asked quantity is not named");
   out.notes = std::move(reading.notes);

@@ -209,7 +209,7 @@ size_t list_depth(const Json& v) {
 bool fits_list_input(const Json& value, const InputSpec& input) {
   if (!value.is_array()) return false;
   const size_t depth = list_depth(value);
-  if (input.type != "vector") return depth == 2;
+  if (input.type != InputType::Vector) return depth == 2;
   if (depth != 1) return false;
   const uint64_t n = value.size();
   return (!input.min_length || n >= *input.min_length) && (!input.max_length || n <= *input.max_length);

@@ -173,11 +173,11 @@ float score_context_words(const std::vector<WeightedWord>& words, const WordSet&
 }
 
 bool input_in_class(const InputSpec& input, InputClass cls) {
-  const std::string& t = input.type;
+  const InputType t = input.type;
   switch (cls) {
-    case InputClass::Lists: return t == "vector" || t == "matrix" || t == "edges";
-    case InputClass::Numbers: return t.empty() || t == "number" || t == "integer";
-    case InputClass::Choices: return t == "choice";
+    case InputClass::Lists: return t == InputType::Vector || t == InputType::Matrix || t == InputType::Edges;
+    case InputClass::Numbers: return t == InputType::Number || t == InputType::Integer;
+    case InputClass::Choices: return t == InputType::Choice;
   }
   return false;
 }

@@ -31,7 +31,7 @@ struct InputRow {
   std::string symbol;    // also the key in the worked example and in the request
   std::string meaning;
   std::string kind_unit;  // default unit of the input's kind: "1" dimensionless, "" none
-  std::string type;      // "number", "vector", "integer", "choice", ...: picks the widget
+  InputType type = InputType::Number;  // picks the widget
   std::vector<std::string> choices;  // the allowed words of a "choice" input, in order
   std::string value;     // edited by the user; starts as the example's value text
   std::string unit;      // edited by the user; starts as the example's unit, else kind_unit
@@ -58,9 +58,6 @@ std::optional<InputForm> build_input_form(std::string_view key);
 // The same over a given pack and document (`document` may be null: no example values).
 std::optional<InputForm> build_input_form_from(const Pack& pack, const ModelDocument* document,
                                                std::string_view key);
-
-// The unit of the pack's kind `kind`, or empty text when the pack has no such kind.
-std::string unit_of_kind_in(const Pack& pack, std::string_view kind);
 
 // ---- Compute requests and results ---------------------------------------------------------
 
@@ -92,7 +89,7 @@ ComputeRequest build_compute_request(const InputForm& form);
 
 // A trimmed value text typed for the explanation context: a boolean (for "boolean" inputs),
 // an integer, a finite double, else the text itself.
-Json typed_input_value(std::string_view text, std::string_view input_type);
+Json typed_input_value(std::string_view text, InputType input_type);
 // The number an optional input's meaning declares as its default: "x of the centre (default 0)"
 // gives 0, "sphere radius (default 6371, the mean Earth radius)" gives 6371; nothing when the
 // meaning declares none or a default that is not a number.

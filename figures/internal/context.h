@@ -17,7 +17,7 @@ struct InputInfo {
   const InputSpec* spec = nullptr;  // the procedure's declaration; null for a formula model
   std::string symbol;
   std::string meaning;
-  std::string type;  // "number" when the declaration gives none
+  InputType type = InputType::Number;
   std::string unit;
   std::vector<std::string> choices;
 };

@@ -53,8 +53,8 @@ struct NameWords {
   float weight = 0.0f;
 };
 
-// Pairs (type, kind), sorted; a full signature ends with ("*", "all").
-using InputSignature = std::vector<std::pair<std::string, std::string>>;
+// Pairs (type, kind) of a procedure's inputs, sorted.
+using InputSignature = std::vector<std::pair<InputType, std::string>>;
 
 struct AskIndex {
   std::vector<CapEntry> caps;  // relations, then procedures, each in pack order
@@ -67,7 +67,9 @@ struct AskIndex {
   // or meanings): the only words that can tell one capability from another. The words of
   // documented questions and methods ("whose", "check", "cm") describe nothing.
   WordSet descriptive_words;
+  // Procedure keys by the signature of their required inputs, and by that of all their inputs.
   std::map<InputSignature, std::vector<std::string>> signatures;
+  std::map<InputSignature, std::vector<std::string>> full_signatures;
 
   // The global weight of a word: 0 for a word outside every capability.
   float word_weight(std::string_view word) const {

@@ -21,7 +21,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
                          float distinct_threshold, Candidate& candidate);
 
 // Doubts a question that does not say what tells this capability from a sibling.
-void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& procedures, const Procedure& procedure,
+void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                          const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts an asked phrase that does not fit the capability; sets the reader score.

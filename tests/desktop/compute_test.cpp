@@ -82,7 +82,7 @@ TEST(InputForm, ProcedureFormTakesTheWorkedExample) {
   const InputRow& x = form->rows[0];
   EXPECT_EQ(x.symbol, "x");
   EXPECT_EQ(x.meaning, "the number to double");
-  EXPECT_EQ(x.type, "number");
+  EXPECT_EQ(x.type, InputType::Number);
   EXPECT_EQ(x.kind_unit, "1");
   EXPECT_EQ(x.value, "3");
   EXPECT_EQ(x.example_value, "3");
@@ -112,8 +112,8 @@ TEST(InputForm, WithoutDocumentEntryRowsAreEmpty) {
 TEST(InputForm, UnknownKeyGivesNoForm) {
   EXPECT_FALSE(build_input_form_from(mini_model().pack, nullptr, ""));
   EXPECT_FALSE(build_input_form_from(mini_model().pack, nullptr, "double_it "));
-  EXPECT_EQ(unit_of_kind_in(mini_model().pack, "length"), "m");
-  EXPECT_EQ(unit_of_kind_in(mini_model().pack, "text"), "");
+  EXPECT_EQ(mini_model().pack.form_unit_of_kind("length"), "m");
+  EXPECT_EQ(mini_model().pack.form_unit_of_kind("text"), "");
 }
 
 Pack formula_pack() {
@@ -168,7 +168,7 @@ TEST(InputForm, FormulaFormTargetsItsDocumentTargetOrLhs) {
     EXPECT_EQ(form->rows[1].unit, "mA");
     EXPECT_TRUE(form->rows[0].required);
     EXPECT_FALSE(form->rows[2].required);  // has a default
-    for (const InputRow& row : form->rows) EXPECT_EQ(row.type, "number");
+    for (const InputRow& row : form->rows) EXPECT_EQ(row.type, InputType::Number);
   }
 }
 
@@ -196,7 +196,7 @@ TEST(InputForm, GeometryFormsArePrefilledFromTheirExamples) {
         EXPECT_EQ(row.value, ex->second.value) << key << "." << row.symbol;
       }
       // Number inputs take the kind's unit; the one text input (a choice) has none.
-      EXPECT_EQ(row.unit, row.type == "choice" ? "" : "1") << key << "." << row.symbol;
+      EXPECT_EQ(row.unit, row.type == InputType::Choice ? "" : "1") << key << "." << row.symbol;
     }
     ++checked;
   }
@@ -212,7 +212,7 @@ TEST(InputForm, AngleBetweenLines) {
   ASSERT_EQ(form->rows.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(form->rows[i].symbol, symbols[i]);
-    EXPECT_EQ(form->rows[i].type, "number");
+    EXPECT_EQ(form->rows[i].type, InputType::Number);
     EXPECT_EQ(form->rows[i].kind_unit, "1");
     EXPECT_EQ(form->rows[i].unit, "1");
     EXPECT_TRUE(form->rows[i].required);
@@ -255,7 +255,7 @@ TEST(ComputeRequest, TypedValuesForTheExplanation) {
       {"cube", "choice", "\"cube\""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(json_write(typed_input_value(c.text, c.type)), c.json) << c.text << " as " << c.type;
+    EXPECT_EQ(json_write(typed_input_value(c.text, input_type_of(c.type))), c.json) << c.text << " as " << c.type;
 }
 
 // A request written as the request objects of the tools are: {"key", "inputs", "target"}.
@@ -273,7 +273,7 @@ InputRow row(std::string symbol, std::string kind_unit, std::string value, std::
   InputRow r;
   r.symbol = std::move(symbol);
   r.kind_unit = std::move(kind_unit);
-  r.type = "number";
+  r.type = InputType::Number;
   r.value = std::move(value);
   r.unit = std::move(unit);
   return r;

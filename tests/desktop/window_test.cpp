@@ -345,7 +345,7 @@ TEST(TabOrder, ValueAndUnitBoxesWithoutMenusOrTheTarget) {
   auto row = [](std::string symbol, std::string type, std::string kind_unit) {
     InputRow r;
     r.symbol = std::move(symbol);
-    r.type = std::move(type);
+    r.type = input_type_of(type);
     r.kind_unit = std::move(kind_unit);
     return r;
   };

@@ -27,7 +27,8 @@ InputValue json(const char* source) {
 InputSpec spec(const char* type) {
   InputSpec s;
   s.symbol = "x";
-  s.type = type;
+  s.type_word = type;
+  s.type = input_type_of(type);
   return s;
 }
 
@@ -187,7 +188,7 @@ std::string show(const ProcInput& p) {
 
 void run_cases(const std::vector<CoerceCase>& cases) {
   for (const CoerceCase& c : cases) {
-    SCOPED_TRACE(c.spec.type + " " + input_repr(c.value));
+    SCOPED_TRACE(c.spec.type_word + " " + input_repr(c.value));
     auto r = coerce_input(c.spec, c.value);
     EXPECT_EQ(r ? show(*r) : message_of(r), c.expected);
   }

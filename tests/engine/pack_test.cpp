@@ -144,6 +144,69 @@ TEST(Pack, ProcedureInputs) {
   EXPECT_TRUE(proc.inputs[5].required);
 }
 
+// The input types are read once from the pack's words; the word is kept for messages.
+TEST(Pack, InputTypeWords) {
+  const struct {
+    const char* member;  // the input's "type" member, or none
+    InputType type;
+    const char* word;
+  } cases[] = {
+      {"", InputType::Number, ""},
+      {", \"type\": \"number\"", InputType::Number, "number"},
+      {", \"type\": \"text\"", InputType::Text, "text"},
+      {", \"type\": \"edges\"", InputType::Edges, "edges"},
+      {", \"type\": \"vector\"", InputType::Vector, "vector"},
+      {", \"type\": \"matrix\"", InputType::Matrix, "matrix"},
+      {", \"type\": \"choice\"", InputType::Choice, "choice"},
+      {", \"type\": \"integer\"", InputType::Integer, "integer"},
+      {", \"type\": \"boolean\"", InputType::Boolean, "boolean"},
+      {", \"type\": \"Vector\"", InputType::Other, "Vector"},
+      {", \"type\": \"number \"", InputType::Other, "number "},
+      {", \"type\": 3", InputType::Number, ""},
+  };
+  for (const auto& c : cases) {
+    Pack p = load_ok(pack_with("\"procedures\": [{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\"" +
+                               std::string(c.member) + "}]}]"));
+    ASSERT_EQ(p.procedures.size(), 1u);
+    ASSERT_EQ(p.procedures[0].inputs.size(), 1u);
+    EXPECT_EQ(p.procedures[0].inputs[0].type, c.type) << c.member;
+    EXPECT_EQ(p.procedures[0].inputs[0].type_word, c.word) << c.member;
+  }
+}
+
+// Lookup by key, and the two units of a kind: a form starts a plain number at "1", an answer
+// shows it with no unit; a word that names no kind has no unit in either.
+TEST(Pack, LookupAndKindUnits) {
+  Pack p = load_ok(
+      "{\"kinds\": {\"number\": {\"unit\": \"1\"}, \"length\": {\"unit\": \"m\", \"dim\": [\"0\", \"1\"]}},"
+      " \"relations\": [{\"key\": \"r\", \"order\": [\"x\"], \"symbols\": {\"x\": {\"kind\": \"number\"}},"
+      " \"forms\": {}, \"residual_terms\": [], \"residual_bounded\": []}],"
+      " \"procedures\": [{\"key\": \"p\"}, {\"key\": \"q\"}, {\"key\": \"p\", \"name\": \"second\"}]}");
+  ASSERT_NE(p.find_procedure("q"), nullptr);
+  EXPECT_EQ(p.find_procedure("q")->key, "q");
+  ASSERT_NE(p.find_procedure("p"), nullptr);
+  EXPECT_EQ(p.find_procedure("p")->name, "");  // the first of a repeated key
+  EXPECT_EQ(p.find_procedure("r"), nullptr);
+  EXPECT_EQ(p.find_procedure("P"), nullptr);
+  ASSERT_NE(p.find_relation("r"), nullptr);
+  EXPECT_EQ(p.find_relation("p"), nullptr);
+
+  const struct {
+    const char* kind;
+    const char* form_unit;
+    const char* answer_unit;
+  } units[] = {
+      {"number", "1", ""},
+      {"length", "m", "m"},
+      {"text", "", ""},
+      {"", "", ""},
+  };
+  for (const auto& u : units) {
+    EXPECT_EQ(p.form_unit_of_kind(u.kind), u.form_unit) << u.kind;
+    EXPECT_EQ(p.answer_unit_of_kind(u.kind), u.answer_unit) << u.kind;
+  }
+}
+
 TEST(Pack, ProcedureFieldsAreLenient) {
   Pack p = load_ok(pack_with(
       "\"procedures\": [{\"key\": \"k\", \"name\": \"N\", \"method\": \"M\", \"primary\": \"A\","

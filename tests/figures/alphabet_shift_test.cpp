@@ -29,7 +29,7 @@ FigureContext context(std::vector<Declared> declared, InputList inputs, Outputs 
   for (const Declared& d : declared) {
     InputInfo info;
     info.symbol = d.symbol;
-    info.type = d.type;
+    info.type = input_type_of(d.type);
     ctx.input_infos.push_back(std::move(info));
   }
   ctx.inputs = std::move(inputs);

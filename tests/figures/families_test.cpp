@@ -19,7 +19,7 @@ PlaneFixture plane_context(std::string rows, Outputs outputs) {
   PlaneFixture f;
   f.spec.symbol = "X";
   f.spec.kind = "number";
-  f.spec.type = "matrix";
+  f.spec.type = InputType::Matrix;
   f.ctx.outputs = std::move(outputs);
   f.ctx.inputs = {{"X", InputValue::of_text(std::move(rows))}};
   return f;
@@ -29,7 +29,7 @@ void link_spec(PlaneFixture& f) {
   InputInfo info;
   info.spec = &f.spec;
   info.symbol = "X";
-  info.type = "matrix";
+  info.type = InputType::Matrix;
   f.ctx.input_infos = {info};
 }
 

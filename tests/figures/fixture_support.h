@@ -68,11 +68,12 @@ struct ContextBuilder {
     InputSpec& spec = specs.emplace_back();
     spec.symbol = symbol;
     spec.kind = type == "number" ? "number" : "text";
-    spec.type = type;
+    spec.type_word = type;
+    spec.type = input_type_of(type);
     figures::InputInfo info;
     info.spec = &spec;
     info.symbol = symbol;
-    info.type = type;
+    info.type = spec.type;
     ctx.input_infos.push_back(std::move(info));
     ctx.inputs.emplace_back(symbol, std::move(value));
     return *this;

@@ -155,7 +155,7 @@ TEST(Genotype, OnlyTwoGenotypesOverTheSameGenesGiveFigures) {
   Direct alone = direct("genotype_cross", {{"mother", InputValue::of_text("AaBb")}});
   EXPECT_TRUE(genotype_figure(alone.budget, alone.ctx).empty());
   Direct not_text = direct("genotype_cross", parents("AaBb", "AaBb"));
-  not_text.ctx.input_infos[1].type = "choice";
+  not_text.ctx.input_infos[1].type = InputType::Choice;
   EXPECT_TRUE(genotype_figure(not_text.budget, not_text.ctx).empty());
   Direct number = direct("genotype_cross", {{"mother", InputValue::of_text("Aa")}, {"father", InputValue::of_integer(1)}});
   EXPECT_TRUE(genotype_figure(number.budget, number.ctx).empty());

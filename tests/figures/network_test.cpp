@@ -230,9 +230,9 @@ TEST(NetworkDispatch, PackRequestsGetTheirNetwork) {
 // a whole value that names no node, or an integer input, stays a candidate.
 TEST(NetworkDispatch, NodeNamesFilter) {
   std::vector<InputInfo> infos(3);
-  infos[0].symbol = "k", infos[0].type = "number";
-  infos[1].symbol = "v", infos[1].type = "vector";
-  infos[2].symbol = "n", infos[2].type = "integer";
+  infos[0].symbol = "k", infos[0].type = InputType::Number;
+  infos[1].symbol = "v", infos[1].type = InputType::Vector;
+  infos[2].symbol = "n", infos[2].type = InputType::Integer;
   const std::vector<std::string> nodes = {"A", "3", "10", "0", "9223372036854775807"};
   struct Case {
     const char* symbol;

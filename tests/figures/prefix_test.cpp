@@ -142,7 +142,7 @@ TEST(PrefixWords, LettersAndSpacesOfThreeToFourHundredCharacters) {
     FigureContext ctx;
     ctx.input_infos = {InputInfo{}};
     ctx.input_infos[0].symbol = "w";
-    ctx.input_infos[0].type = "text";
+    ctx.input_infos[0].type = InputType::Text;
     ctx.inputs = words({{"w", c.text.c_str()}});
     const auto found = word_inputs(ctx, 2);
     EXPECT_EQ(found.size(), c.word ? 1u : 0u) << c.text;
@@ -157,7 +157,7 @@ TEST(PrefixWords, TheFirstTwoDeclaredTextsInTheUsersOrder) {
   for (auto [symbol, type] : {std::pair{"n", "number"}, {"c", "text"}, {"b", "text"}, {"a", "text"}}) {
     InputInfo info;
     info.symbol = symbol;
-    info.type = type;
+    info.type = input_type_of(type);
     ctx.input_infos.push_back(std::move(info));
   }
   // n is declared a number, z not at all, c is no word; b and a are taken in the user's order.
@@ -217,7 +217,7 @@ TEST(PrefixPlot, NoFigureWithoutAVaryingPlottedOutput) {
        [](FigureContext& c) { std::erase_if(c.outputs, [](const AnswerOutput& o) { return o.symbol == "share"; }); }},
       {"an entry of a list output", "mathematical", 40, [](FigureContext& c) { c.series = {ValueRef::entry_of("share", 0)}; }},
       {"no series", "mathematical", 40, [](FigureContext& c) { c.series.clear(); }},
-      {"declared a number", "mathematical", 40, [](FigureContext& c) { c.input_infos[0].type = "number"; }},
+      {"declared a number", "mathematical", 40, [](FigureContext& c) { c.input_infos[0].type = InputType::Number; }},
       {"not a word", "math-ematical", 40, nullptr},
   };
   for (const Case& c : cases) {

@@ -65,19 +65,17 @@ TEST(AskIndex, WordWeightsVocabularyAndNames) {
 TEST(AskIndex, SignaturesAndForms) {
   const AskIndex index = build_ask_index(fixture_model());
   using Sig = InputSignature;
-  const std::vector<std::pair<Sig, std::vector<std::string>>> expected = {
-      {{{"choice", "text"}, {"number", "length"}, {"*", "all"}}, {"circle_area"}},
-      {{{"number", "length"}}, {"circle_area", "sphere_volume"}},
-      {{{"number", "length"}, {"*", "all"}}, {"sphere_volume"}},
-      {{{"vector", "length"}}, {"polygon_area", "convex_hull"}},
-      {{{"vector", "length"}, {"*", "all"}}, {"polygon_area", "convex_hull"}},
-  };
-  EXPECT_EQ(index.signatures.size(), expected.size());
-  for (const auto& [sig, keys] : expected) {
-    auto it = index.signatures.find(sig);
-    ASSERT_NE(it, index.signatures.end());
-    EXPECT_EQ(it->second, keys);
-  }
+  using Keys = std::map<Sig, std::vector<std::string>>;
+  constexpr InputType kChoice = InputType::Choice, kNumber = InputType::Number, kVector = InputType::Vector;
+  EXPECT_EQ(index.signatures, (Keys{
+                                  {{{kNumber, "length"}}, {"circle_area", "sphere_volume"}},
+                                  {{{kVector, "length"}}, {"polygon_area", "convex_hull"}},
+                              }));
+  EXPECT_EQ(index.full_signatures, (Keys{
+                                       {{{kNumber, "length"}, {kChoice, "text"}}, {"circle_area"}},
+                                       {{{kNumber, "length"}}, {"sphere_volume"}},
+                                       {{{kVector, "length"}}, {"polygon_area", "convex_hull"}},
+                                   }));
   // The form whose question is not a text is left out.
   ASSERT_EQ(index.documented_forms.size(), 2u);
   EXPECT_EQ(index.documented_forms[0].key, "sphere_volume");
@@ -91,20 +89,23 @@ TEST(AskIndex, EmptyPack) {
   EXPECT_TRUE(index.caps.empty());
   EXPECT_TRUE(index.vocabulary.empty());
   EXPECT_TRUE(index.signatures.empty());
+  EXPECT_TRUE(index.full_signatures.empty());
   EXPECT_TRUE(index.documented_forms.empty());
 }
 
 TEST(AskIndex, InputSignatureSortsPairs) {
   std::vector<InputSpec> inputs(3);
-  inputs[0].type = "vector";
+  inputs[0].type = InputType::Vector;
   inputs[0].kind = "length";
-  inputs[1].kind = "number";  // an empty type counts as "number"
-  inputs[2].type = "choice";
+  inputs[1].kind = "number";
+  inputs[2].type = InputType::Choice;
   inputs[2].kind = "text";
   inputs[2].required = false;
-  EXPECT_EQ(input_signature(inputs, true), (InputSignature{{"number", "number"}, {"vector", "length"}}));
-  EXPECT_EQ(input_signature(inputs, false),
-            (InputSignature{{"choice", "text"}, {"number", "number"}, {"vector", "length"}}));
+  EXPECT_EQ(input_signature(inputs, true),
+            (InputSignature{{InputType::Number, "number"}, {InputType::Vector, "length"}}));
+  EXPECT_EQ(input_signature(inputs, false), (InputSignature{{InputType::Number, "number"},
+                                                            {InputType::Vector, "length"},
+                                                            {InputType::Choice, "text"}}));
 }
 
 // Golden values from CPython's SipHash-1-3 with a zero key (tests/reader/data/gen_fingerprint.py).

@@ -135,10 +135,10 @@ TEST(WordContext, ScoreCountsEachWordOnce) {
 
 TEST(WordContext, NextUnreadInputByClass) {
   std::vector<InputSpec> inputs(4);
-  inputs[0].symbol = "pts", inputs[0].type = "vector";
-  inputs[1].symbol = "a", inputs[1].type = "number";
-  inputs[2].symbol = "b", inputs[2].type = "";
-  inputs[3].symbol = "n", inputs[3].type = "integer";
+  inputs[0].symbol = "pts", inputs[0].type = InputType::Vector;
+  inputs[1].symbol = "a", inputs[1].type = InputType::Number;
+  inputs[2].symbol = "b", inputs[2].type = InputType::Number;
+  inputs[3].symbol = "n", inputs[3].type = InputType::Integer;
   std::unordered_map<std::string, InputValue> read;
   read.emplace("a", InputValue::of_float(1));
   auto it = inputs.cbegin();
