@@ -19,27 +19,6 @@ Rational dot3(const Vec3Q& u, const Vec3Q& v) {
 bool is_zero3(Pt3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
 bool is_zero3(const Vec3Q& v) { return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0; }
 
-ScaledIntegers scale_to_integers(std::span<const double> values) {
-  ScaledIntegers out{{}, 1};
-  out.ints.reserve(values.size());
-  std::vector<mpz_class> dens(values.size(), 1);
-  for (size_t i = 0; i < values.size(); i++) {
-    const double v = values[i];
-    // Whole numbers (the common case) need no fraction at all.
-    if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v)) {
-      out.ints.emplace_back(static_cast<long>(v));
-      continue;
-    }
-    const Rational q = to_fraction(v);
-    out.ints.push_back(q.get_num());
-    dens[i] = q.get_den();
-    mpz_lcm(out.den.get_mpz_t(), out.den.get_mpz_t(), dens[i].get_mpz_t());
-  }
-  if (out.den != 1)
-    for (size_t i = 0; i < values.size(); i++) out.ints[i] *= out.den / dens[i];
-  return out;
-}
-
 PyExpected<double> float_of_exact(const Rational& q) {
   bool overflow = false;
   double d = rational_to_f64(q, &overflow);

@@ -185,7 +185,7 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
   }
   if (values.size() != family.size()) return false;
   for (const InputSpec* in : family)
-    if (!takes_number(*in) || dimensioned_kind(pack, *in) != nullptr || in->type == "integer") return false;
+    if (!takes_number(*in) || dimensioned_kind(pack, *in) != nullptr || in->type == InputType::Integer) return false;
   for (size_t k = 0; k < values.size(); ++k) {
     store(state, family[k]->symbol, InputValue::of_float(tokens[values[k] + 2].value));
     for (size_t t = values[k]; t <= values[k] + 2; ++t) state.consumed[t] = 1;
@@ -359,7 +359,7 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   for (const InputSpec& in : procedure.inputs) {
     if (state.read_values.contains(in.symbol)) continue;
     const std::string m = lower_case(in.meaning);
-    if (in.type == "vector" && m.starts_with("coefficients") && m.find("highest power") != std::string::npos) {
+    if (in.type == InputType::Vector && m.starts_with("coefficients") && m.find("highest power") != std::string::npos) {
       from_highest = &in;
       continue;
     }

@@ -26,15 +26,6 @@ Rational dot3(const Vec3Q& u, const Vec3Q& v);
 bool is_zero3(Pt3 v);
 bool is_zero3(const Vec3Q& v);
 
-// Written values over one common denominator: values[i] = ints[i] / den exactly, with den
-// the least common multiple of their denominators (a power of ten at most, for decimals).
-// Exact solutions then need integer arithmetic only, until their last division.
-struct ScaledIntegers {
-  std::vector<mpz_class> ints;
-  mpz_class den;
-};
-ScaledIntegers scale_to_integers(std::span<const double> values);
-
 // float() of an exact value: the nearest double, or the Overflow error Python raises when
 // that is beyond the double range.
 PyExpected<double> float_of_exact(const Rational& q);

@@ -191,26 +191,32 @@ PyResult check_point_plane_distance(const PyValue& inputs, const PyValue& output
 // line_plane_intersection
 // =========================================================================================
 
-// The intersection below for small whole written values (the usual case) in integers: L = 1,
-// and the quotients are the fractions' when one division of doubles gives them (the sign of
-// a zero aside, which the callers' + 0.0 drops). Nothing when the values are not such or the
-// terms grow larger.
-struct SmallSolution {
-  int64_t denom;
-  double x, y, z, t;
+// The line P0 + t v against the plane n.X + d = 0, on the written values: the sign of n.v (zero
+// when the line is parallel to the plane or lies in it), and otherwise t = -(n.P0 + d) / (n.v)
+// and X = P0 + t v as the doubles nearest to them, written over the one denominator n.v
+// (too_large when one is beyond the doubles; filtered_exact: values in the order x0, y0, z0,
+// dx, dy, dz, a, b, c, d).
+struct LinePlanePoint {
+  int sign;
+  double x = 0.0, y = 0.0, z = 0.0, t = 0.0;
+  bool too_large = false;
 };
 
-std::optional<SmallSolution> small_whole_solution(const double (&values)[10]) {
-  int64_t v[10];
-  if (!small_wholes(values, v)) return std::nullopt;
-  SmallSolution out{v[6] * v[3] + v[7] * v[4] + v[8] * v[5], 0, 0, 0, 0};
-  if (out.denom == 0) return out;
-  const int64_t num = v[6] * v[0] + v[7] * v[1] + v[8] * v[2] + v[9];
-  if (exact_quotient(v[0] * out.denom - num * v[3], out.denom, out.x) &&
-      exact_quotient(v[1] * out.denom - num * v[4], out.denom, out.y) &&
-      exact_quotient(v[2] * out.denom - num * v[5], out.denom, out.z) && exact_quotient(-num, out.denom, out.t))
-    return out;
-  return std::nullopt;
+template <class N>
+std::optional<LinePlanePoint> line_plane_point(const std::array<N, 10>& v) {
+  const auto& [x0, y0, z0, dx, dy, dz, a, b, c, d] = v;
+  const N denom = a * dx + b * dy + c * dz;
+  LinePlanePoint out{sgn(denom)};
+  if (out.sign == 0) return out;
+  const N num = a * x0 + b * y0 + c * z0 + d;
+  bool large[4] = {false, false, false, false};
+  if (!(nearest_quotient(x0 * denom - num * dx, denom, out.x, &large[0]) &&
+        nearest_quotient(y0 * denom - num * dy, denom, out.y, &large[1]) &&
+        nearest_quotient(z0 * denom - num * dz, denom, out.z, &large[2]) &&
+        nearest_quotient(N(0) - num, denom, out.t, &large[3])))
+    return std::nullopt;
+  out.too_large = large[0] || large[1] || large[2] || large[3];
+  return out;
 }
 
 PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const PyValue& z0_, const PyValue& dx_,
@@ -224,31 +230,14 @@ PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const P
   OV_TRY(dz, require_finite(dz_, "direction"));
   OV_TRY(plane, require_plane(a_, b_, c_, d_, "plane"));
   if (is_zero3(Pt3{dx, dy, dz})) return unexpected(py_value_error("the direction vector must not be zero"));
-  // Solved exactly on the written values, all over one common denominator L (primed values
-  // are L times the written ones): n.v = n'.v' / L^2, and with num' = n'.P0' + d' L,
-  // t = -num' / (n'.v') and X = P0 + t v = (P0' (n'.v') - num' v') / (L (n'.v')).
-  const double values[10] = {x0, y0, z0, dx, dy, dz, plane.a, plane.b, plane.c, plane.d};
-  if (std::optional<SmallSolution> small = small_whole_solution(values)) {
-    OV_TRY_OK(charge_steps(5 + 1));
-    if (small->denom == 0)
-      return unexpected(py_value_error("the line is parallel to the plane (or lies in it): no single intersection point"));
-    OV_TRY_OK(charge_steps(8 + 6 + 4));
-    return result_dict({{"x", f(small->x + 0.0)}, {"y", f(small->y + 0.0)}, {"z", f(small->z + 0.0)}, {"t", f(small->t + 0.0)}});
-  }
-  const ScaledIntegers q = scale_to_integers(values);
-  const std::vector<mpz_class>& v = q.ints;
-  const mpz_class denom = v[6] * v[3] + v[7] * v[4] + v[8] * v[5];
+  const LinePlanePoint X = filtered_exact(std::array{x0, y0, z0, dx, dy, dz, plane.a, plane.b, plane.c, plane.d},
+                                          [](const auto& v) { return line_plane_point(v); });
   OV_TRY_OK(charge_steps(5 + 1));
-  if (sgn(denom) == 0)
+  if (X.sign == 0)
     return unexpected(py_value_error("the line is parallel to the plane (or lies in it): no single intersection point"));
-  const mpz_class num = v[6] * v[0] + v[7] * v[1] + v[8] * v[2] + v[9] * q.den;
-  const mpz_class scaled_denom = q.den * denom;
-  OV_TRY(x, float_of_exact(rational_make(v[0] * denom - num * v[3], scaled_denom)));
-  OV_TRY(y, float_of_exact(rational_make(v[1] * denom - num * v[4], scaled_denom)));
-  OV_TRY(z, float_of_exact(rational_make(v[2] * denom - num * v[5], scaled_denom)));
-  OV_TRY(tt, float_of_exact(rational_make(-num, denom)));
+  if (X.too_large) return unexpected(py_overflow());
   OV_TRY_OK(charge_steps(8 + 6 + 4));
-  return result_dict({{"x", f(x + 0.0)}, {"y", f(y + 0.0)}, {"z", f(z + 0.0)}, {"t", f(tt + 0.0)}});
+  return result_dict({{"x", f(X.x + 0.0)}, {"y", f(X.y + 0.0)}, {"z", f(X.z + 0.0)}, {"t", f(X.t + 0.0)}});
 }
 
 // The point on the plane, and the point of the line at the reported t, both relative to the
@@ -600,27 +589,36 @@ PyResult check_tetrahedron_measures(const PyValue& inputs, const PyValue& output
 // =========================================================================================
 
 
-using Matrix3Z = std::array<std::array<mpz_class, 3>, 3>;
+// The sphere through four points, on the written values. Subtracting the first sphere
+// equation from the others gives 2 (P_i - P_0) . c = |P_i|^2 - |P_0|^2, solved by Cramer's rule:
+// the determinant D (zero when the points are coplanar), the centre c_j = det_j / D and the
+// squared radius sum_j (P_0j D - det_j)^2 / D^2, as the doubles nearest to them (too_large when
+// one is beyond the doubles; filtered_exact: values in the order x, y, z of each point). In
+// 128-bit integers the entries stay within 2^22, the right-hand sides within 2^43 and the
+// determinants within 2^90, but a sum of squares of those would not fit: the integer route
+// gives up unless every term is below 2^62.
+struct SphereFacts {
+  bool found;  // false: the points are coplanar
+  double centre[3] = {0.0, 0.0, 0.0}, radius2 = 0.0;
+  bool too_large = false;
+};
 
-mpz_class det3(const Matrix3Z& m) {
+inline bool squares_fit(Int128 x) {
+  constexpr Int128 SQUARE_SAFE = Int128{1} << 62;
+  return x < SQUARE_SAFE && x > -SQUARE_SAFE;
+}
+inline bool squares_fit(const Rational&) { return true; }
+
+template <class N>
+N det3(const std::array<std::array<N, 3>, 3>& m) {
   return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
          m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
-
-// The sphere below for small whole written values (the usual case) in 128-bit integers:
-// L = 1, the matrix entries stay within 2^22, the right-hand sides within 2^43, the
-// determinants within 2^90; the quotients are the fractions' when one division of doubles
-// gives them. Nothing when the values are not such or the terms grow larger.
-struct SmallSphere {
-  bool found;  // false: the points are coplanar
-  double centre[3], radius2;
-};
-
-std::optional<SmallSphere> small_whole_sphere(const double (&values)[12]) {
-  int64_t p[12];
-  if (!small_wholes(values, p)) return std::nullopt;
-  Int128 A[3][3], b[3];
+template <class N>
+std::optional<SphereFacts> sphere_through(const std::array<N, 12>& p) {
+  std::array<std::array<N, 3>, 3> A;
+  std::array<N, 3> b;
   for (int i = 1; i <= 3; i++) {
     b[i - 1] = 0;
     for (int k = 0; k < 3; k++) {
@@ -628,84 +626,42 @@ std::optional<SmallSphere> small_whole_sphere(const double (&values)[12]) {
       b[i - 1] += p[3 * i + k] * p[3 * i + k] - p[k] * p[k];
     }
   }
-  auto det = [](const Int128 (&m)[3][3]) {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  };
-  const Int128 D = det(A);
-  SmallSphere out{D != 0, {0, 0, 0}, 0};
+  const N D = det3(A);
+  SphereFacts out{sgn(D) != 0};
   if (!out.found) return out;
-  constexpr Int128 SQUARE_SAFE = Int128{1} << 62;
-  Int128 r2 = 0;
+  if (!squares_fit(D)) return std::nullopt;
+  N r2 = 0;
+  bool large[4] = {false, false, false, false};
   for (int j = 0; j < 3; j++) {
-    Int128 M[3][3];
-    for (int i = 0; i < 3; i++)
-      for (int k = 0; k < 3; k++) M[i][k] = k == j ? b[i] : A[i][k];
-    const Int128 det_j = det(M);
-    const Int128 diff = p[j] * D - det_j;
-    if (diff >= SQUARE_SAFE || diff <= -SQUARE_SAFE || D >= SQUARE_SAFE || D <= -SQUARE_SAFE ||
-        !exact_quotient(det_j, D, out.centre[j]))
-      return std::nullopt;
+    std::array<std::array<N, 3>, 3> M = A;
+    for (int i = 0; i < 3; i++) M[i][j] = b[i];
+    const N det_j = det3(M);
+    const N diff = p[j] * D - det_j;
+    if (!squares_fit(diff) || !nearest_quotient(det_j, D, out.centre[j], &large[j])) return std::nullopt;
     r2 += diff * diff;
   }
-  if (!exact_quotient(r2, D * D, out.radius2)) return std::nullopt;
+  if (!nearest_quotient(r2, D * D, out.radius2, &large[3])) return std::nullopt;
+  out.too_large = large[0] || large[1] || large[2] || large[3];
   return out;
 }
 
 PyResult sphere_four_points(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 4));
-  // The written values over one common denominator L: integer points P' = L P, so the exact
-  // solution needs integer arithmetic only until the last divisions.
-  double values[12];
+  std::array<double, 12> values;
   for (int i = 0; i < 4; i++) {
     values[3 * i] = pts[i].x;
     values[3 * i + 1] = pts[i].y;
     values[3 * i + 2] = pts[i].z;
   }
-  if (std::optional<SmallSphere> small = small_whole_sphere(values)) {
-    OV_TRY_OK(charge_steps(3 * 6 + 3 * 9 + 17 + 1));
-    if (!small->found) return unexpected(py_value_error("the four points are coplanar: no unique sphere passes through them"));
-    OV_TRY_OK(charge_steps(3 * 18 + 9 + 3));
-    return result_dict({{"cx", f(small->centre[0] + 0.0)},
-                        {"cy", f(small->centre[1] + 0.0)},
-                        {"cz", f(small->centre[2] + 0.0)},
-                        {"radius", f(std::sqrt(small->radius2))}});
-  }
-  const ScaledIntegers q = scale_to_integers(values);
-  const mpz_class& L = q.den;
-  std::array<std::array<mpz_class, 3>, 4> P;
-  for (int i = 0; i < 4; i++)
-    for (int k = 0; k < 3; k++) P[i][k] = q.ints[3 * i + k];
-  // Subtracting the first sphere equation from the others: 2 (P'_i - P'_0) . c' = |P'_i|^2 - |P'_0|^2
-  // for the scaled centre c' = L c, solved by Cramer's rule.
-  Matrix3Z A;
-  std::array<mpz_class, 3> b;
-  for (int i = 1; i <= 3; i++) {
-    b[i - 1] = 0;
-    for (int k = 0; k < 3; k++) {
-      A[i - 1][k] = 2 * (P[i][k] - P[0][k]);
-      b[i - 1] += P[i][k] * P[i][k] - P[0][k] * P[0][k];
-    }
-  }
-  const mpz_class D = det3(A);
+  const SphereFacts S = filtered_exact(values, [](const auto& v) { return sphere_through(v); });
   OV_TRY_OK(charge_steps(3 * 6 + 3 * 9 + 17 + 1));
-  if (sgn(D) == 0) return unexpected(py_value_error("the four points are coplanar: no unique sphere passes through them"));
-  // Centre c_j = det_j / (D L); squared radius sum_k (P'_0k D - det_k)^2 / (D L)^2.
-  const mpz_class DL = D * L;
-  double centre[3];
-  mpz_class r2 = 0;
-  for (int j = 0; j < 3; j++) {
-    Matrix3Z M = A;
-    for (int i = 0; i < 3; i++) M[i][j] = b[i];
-    const mpz_class det_j = det3(M);
-    OV_TRY(cj, float_of_exact(rational_make(det_j, DL)));
-    centre[j] = cj + 0.0;
-    const mpz_class diff = P[0][j] * D - det_j;
-    r2 += diff * diff;
-  }
-  OV_TRY(radius2, float_of_exact(rational_make(r2, DL * DL)));
+  if (!S.found) return unexpected(py_value_error("the four points are coplanar: no unique sphere passes through them"));
+  if (S.too_large) return unexpected(py_overflow());
   OV_TRY_OK(charge_steps(3 * 18 + 9 + 3));
-  return result_dict({{"cx", f(centre[0])}, {"cy", f(centre[1])}, {"cz", f(centre[2])}, {"radius", f(std::sqrt(radius2))}});
+  return result_dict({{"cx", f(S.centre[0] + 0.0)},
+                      {"cy", f(S.centre[1] + 0.0)},
+                      {"cz", f(S.centre[2] + 0.0)},
+                      {"radius", f(std::sqrt(S.radius2))}});
 }
 
 // Every point at the radius from the centre, relative to the radius.
