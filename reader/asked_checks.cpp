@@ -54,12 +54,6 @@ WordSet choice_words(const Procedure& procedure) {
 
 }  // namespace
 
-WordSet question_word_set(const std::vector<Token>& tokens) {
-  WordSet q;
-  for (const std::string& w : split_word_tokens(tokens)) insert_word(q, normalize_word(w));
-  return q;
-}
-
 // [SECTION] Asked result
 
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
@@ -166,7 +160,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (!is_all_capitals(t) || fills_value(tokens, p)) continue;
-    const std::string w = normalize_word(t.lower);
+    const std::string& w = t.norm;
     if (index.word_weights.contains(w) && !mentions(w)) {
       candidate.doubts.push_back(mention_doubt(w));
       return;

@@ -1118,8 +1118,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   // words say nothing about the numbers after it. A result's noun elsewhere ("a diameter of
   // 12") still does.
   const PhraseWords asked = read_asked_phrase(tokens).words;
-  WordSet question;
-  for (const std::string& w : split_word_tokens(tokens)) insert_word(question, normalize_word(w));
+  const WordSet question = question_word_set(tokens);
   for (const auto& [r, c] : result.pairs) {
     const FreeNumber& number = numbers[r];
     const Token& token = tokens[number.position];
@@ -1160,7 +1159,7 @@ const InputSpec* sides_input(const Procedure& procedure, const ReadingState& sta
 std::optional<int64_t> polygon_sides(const std::vector<Token>& tokens, size_t p) {
   const Token& t = tokens[p];
   if (t.kind != TokenKind::Word) return std::nullopt;
-  const std::string w = normalize_word(t.lower);
+  const std::string& w = t.norm;
   for (const PolygonName& name : POLYGON_NAMES) {
     if (w != name.noun && w != name.adjective) continue;
     const std::string before = p > 0 && tokens[p - 1].kind == TokenKind::Word ? tokens[p - 1].lower : std::string();
@@ -1244,7 +1243,7 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     }
     if (named && agree) {
       store(state, sides->symbol, InputValue::of_integer(*named));
-      for (size_t p : at) insert_word(state.candidate.value_words, normalize_word(tokens[p].lower));
+      for (size_t p : at) insert_word(state.candidate.value_words, tokens[p].norm);
     }
   }
   // "2 x 3 x 4": the sizes in the order length, width, height.
