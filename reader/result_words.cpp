@@ -2,7 +2,6 @@
 #include "reader/internal/result_words.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace ov {
@@ -70,8 +69,7 @@ void read_result_words(std::vector<Token>& tokens) {
       std::vector<Token> written;
       for (std::string_view w : phrase.to) {
         if (w.empty()) break;
-        written.push_back(Token{std::string(w), std::string(w), std::nan(""), written.empty() ? tokens[i].after_space : true,
-                                TokenKind::Word});
+        written.push_back(make_token(std::string(w), TokenKind::Word, written.empty() ? tokens[i].after_space : true));
       }
       const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(i);
       tokens.erase(at, at + static_cast<std::ptrdiff_t>(n));
