@@ -282,7 +282,7 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
   WordSet seen;
   for (size_t i = begin; i < end && i < tokens.size() && groups.size() < MAX_KEY_WORDS; ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
-    std::string w = normalize_word(without_apostrophes(tokens[i].lower));
+    std::string w = tokens[i].norm;
     if (is_stopword(w) || insert_word(seen, w)) continue;
     groups.push_back({Expansion{std::move(w), 1.0f}});
   }

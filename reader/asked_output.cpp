@@ -242,7 +242,7 @@ WordSet clause_words(const std::vector<Token>& tokens) {
   const auto [start, end] = find_asked_clause(tokens);
   WordSet clause;
   for (size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word) insert_word(clause, normalize_word(without_apostrophes(tokens[i].lower)));
+    if (tokens[i].kind == TokenKind::Word) insert_word(clause, tokens[i].norm);
   return clause;
 }
 
@@ -251,7 +251,7 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
   WordSet clause;
   for (size_t i = start; i < end && i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
-    std::string w = normalize_word(without_apostrophes(tokens[i].lower));
+    std::string w = tokens[i].norm;
     if (!is_stopword(w) && !is_generic_noun(w)) insert_word(clause, std::move(w));
   }
   if (procedure.outputs.empty()) return std::nullopt;

@@ -124,9 +124,10 @@ void read_number_words(std::vector<Token>& tokens) {
     // "eight-sided" is written as one word: split it as "8-sided" reads.
     if (tokens[i].lower.ends_with("-sided") && number_word_value(tokens[i].lower.substr(0, tokens[i].lower.size() - 6))) {
       const std::string number = tokens[i].lower.substr(0, tokens[i].lower.size() - 6);
-      Token dash{"-", "-", std::nan(""), false, TokenKind::Symbol};
-      Token sided{"sided", "sided", std::nan(""), false, TokenKind::Word};
+      const Token dash = make_token("-", TokenKind::Symbol, false);
+      const Token sided = make_token("sided", TokenKind::Word, false);
       tokens[i].text = tokens[i].lower = number;
+      tokens[i].norm = normalize_word(number);
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, {dash, sided});
     }
     Token& t = tokens[i];
@@ -137,6 +138,7 @@ void read_number_words(std::vector<Token>& tokens) {
       continue;
     t.kind = TokenKind::Number;
     t.text = t.lower = std::to_string(*value);
+    t.norm.clear();
     t.value = static_cast<double>(*value);
   }
 }

@@ -63,16 +63,6 @@ std::string lower_text(std::string_view s) {
   return out;
 }
 
-Token make_token(std::string text, TokenKind kind, bool after_space, double value = std::nan("")) {
-  Token t;
-  t.lower = lower_text(text);
-  t.text = std::move(text);
-  t.value = value;
-  t.after_space = after_space;
-  t.kind = kind;
-  return t;
-}
-
 // [SECTION] Tokenizer rules
 
 // A parenthesised tuple of two or more numbers starting at `p`: its List token and the
@@ -206,6 +196,17 @@ constexpr std::array<GreekName, 12> GREEK = {{
 }  // namespace
 
 // [SECTION] Interfaces
+
+Token make_token(std::string text, TokenKind kind, bool after_space, double value) {
+  Token t;
+  t.lower = lower_text(text);
+  t.text = std::move(text);
+  t.value = value;
+  t.after_space = after_space;
+  t.kind = kind;
+  if (kind == TokenKind::Word) t.norm = normalize_word(without_apostrophes(t.lower));
+  return t;
+}
 
 std::vector<Token> tokenize_question(std::string_view text) {
   const std::u32string s = normalized_chars(text);
@@ -343,6 +344,22 @@ std::vector<std::string> split_word_tokens(const std::vector<Token>& tokens) {
     }
   }
   return words;
+}
+
+WordSet question_word_set(const std::vector<Token>& tokens) {
+  WordSet q;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    if (t.lower.find('-') == std::string::npos) {
+      insert_word(q, t.norm);
+      continue;
+    }
+    for (std::string_view part : split_at_dashes(t.lower)) {
+      std::string w = without_apostrophes(part);
+      if (!w.empty()) insert_word(q, normalize_word(w));
+    }
+  }
+  return q;
 }
 
 bool insert_word(WordSet& set, std::string word) {

@@ -27,7 +27,4 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
 // Doubts an asked phrase that does not fit the capability; sets the reader score.
 void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
-// The question's words, normalised, as a set.
-WordSet question_word_set(const std::vector<Token>& tokens);
-
 }  // namespace ov

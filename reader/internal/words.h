@@ -4,6 +4,7 @@
 // Everything here is pure and runs on any thread.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,12 +22,20 @@ struct Token {
   double value = 0.0; // a Number's value; NaN for every other kind
   bool after_space = false;  // first token, or white space just before it
   TokenKind kind = TokenKind::Symbol;
+  // A Word's normal form, worked out once when the text is split so that no stage
+  // normalises it again: `normalize_word` of `lower` without its apostrophes ("circles" ->
+  // "circle", "don't" -> "dont"). Empty for every other kind.
+  std::string norm;
 };
 
 // At most this many tokens; a full list means the text may have been cut.
 inline constexpr size_t MAX_QUESTION_TOKENS = 400;
 // Only this many characters of a text are read.
 inline constexpr size_t MAX_QUESTION_CHARS = 2000;
+
+// A token of `text`, its lower case and (for a Word) its normal form filled in; `value` is
+// a Number's value.
+Token make_token(std::string text, TokenKind kind, bool after_space, double value = std::nan(""));
 
 // The tokens of a text in reading order. Bytes that are not UTF-8 read as U+FFFD, so a
 // query from the clipboard or the command line is always readable.
@@ -66,5 +75,9 @@ using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
 
 // Adds `word` unless the set holds it already; true when it was there.
 bool insert_word(WordSet& set, std::string word);
+
+// The normal forms of the question's words as a set: a Word's `norm`, and for a word with
+// "-" the normal form of each part ("x-axis" -> "x", "axis").
+WordSet question_word_set(const std::vector<Token>& tokens);
 
 }  // namespace ov

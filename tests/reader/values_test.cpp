@@ -13,6 +13,16 @@ namespace {
 
 Json parse(std::string_view text) { return *json_parse(text); }
 
+// A number word where a value stands becomes a Number, and the words it leaves or splits off
+// keep the normal form the stages read ("eight-sided" reads as "8", "-", "sided").
+TEST(ReadNumberWords, NumbersAndTheWordsAroundThem) {
+  std::vector<Token> t = tokenize_question("the three radii: radius three, eight-sided");
+  read_number_words(t);
+  std::string shape;
+  for (const Token& token : t) shape += "WNLS"[static_cast<int>(token.kind)] + (":" + token.text + "/" + token.norm + " ");
+  EXPECT_EQ(shape, "W:the/the W:three/three W:radii/radii S::/ W:radius/radius N:3/ S:,/ N:8/ S:-/ W:sided/sided ");
+}
+
 TEST(NumbersClose, RelativeWithAFloor) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_TRUE(numbers_close(1, 1 + 1e-10));

@@ -96,6 +96,25 @@ TEST(Tokenize, InvalidUtf8ReadsAsReplacementCharacters) {
   EXPECT_EQ(key_words("circl\xe9s"), (std::vector<std::string>{"circl", "s"}));
 }
 
+// Each Word carries its normal form from the split, so no stage normalises it again; the
+// other kinds carry none. The question's word set cuts words at "-" as the stages read them.
+TEST(Tokenize, WordsCarryTheirNormalForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Circles", "circle"},  {"Don't", "dont"},     {"radii", "radii"},  {"\u03b8", "theta"},
+      {"centers", "centre"},  {"Properties", "property"}, {"axis", "axis"}, {"x-axes", "x-axe"},
+      {"hexagon's", "hexagon"}, {"ABC", "abc"},
+  };
+  for (const auto& [word, expected] : cases) {
+    const std::vector<Token> t = tokenize_question(word);
+    ASSERT_EQ(t.size(), 1u) << word;
+    EXPECT_EQ(t[0].norm, expected) << word;
+  }
+  for (const Token& t : tokenize_question("3 (1, 2) [4] ? +"))
+    EXPECT_TRUE(t.norm.empty()) << t.text;
+  const WordSet q = question_word_set(tokenize_question("Two circles' x-axes, 3 B's"));
+  EXPECT_EQ(q, (WordSet{"two", "circle", "x", "axe", "bs"}));
+}
+
 TEST(NormalizeWord, Table) {
   const std::pair<const char*, const char*> cases[] = {
       {"\u03b8", "theta"}, {"\u00b5", "mu"},   {"\u0394", "delta"},  {"times", "times"}, {"series", "sery"},
