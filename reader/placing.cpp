@@ -95,7 +95,7 @@ const InputSpec* labelled_input(const Procedure& procedure, std::string_view lab
   size_t named_count = 0;
   bool other_case = false;
   for (const InputSpec& in : procedure.inputs) {
-    for (const Token& t : tokenize_question(in.meaning)) {
+    for (const Token& t : model_text_tokens(in.meaning)) {
       if (t.kind != TokenKind::Word || t.text.size() != 1 || t.lower != lower) continue;
       if (t.text == label) {
         if (named != &in) named = &in, ++named_count;
@@ -943,7 +943,7 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
 // number may be another quantity of that noun.
 std::optional<std::string> half_a_compound(const InputSpec& input, const std::vector<WeightedWord>& context,
                                            const WordSet& question) {
-  for (const Token& t : tokenize_question(input.meaning)) {
+  for (const Token& t : model_text_tokens(input.meaning)) {
     if (t.kind != TokenKind::Word || t.lower.find('-') == std::string::npos) continue;
     std::vector<std::string> parts;
     for (std::string_view part : split_at_dashes(t.lower))
