@@ -170,6 +170,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   std::vector<unsigned char> in_equation(tokens.size(), 0);
   for (const LinearEquation& eq : find_linear_equations(tokens))
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
+  for (const PolynomialEquation& eq : find_polynomial_equations(tokens))
+    for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (const ParametricLine& line : find_parametric_lines(tokens))
     for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
@@ -233,8 +235,15 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
 }
 
 // A list this reading took that the sibling's input of the same name cannot hold: six
-// corners are a polygon's, never a triangle's.
+// corners are a polygon's, never a triangle's. Nor can a sibling without coefficients hold
+// the curve or line this reading took from a written equation, nor a line a curve of degree
+// 2 ("the curve y = 0.5x^2 + x" is no pair of places on a sphere, and no line).
 bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
+  if (candidate.equation_degree > 0) {
+    int theirs = -1;
+    for (const InputSpec& in : sibling.inputs) theirs = std::max(theirs, coefficient_degree(in.meaning));
+    if (theirs < candidate.equation_degree) return true;
+  }
   for (const auto& [symbol, value] : candidate.inputs) {
     if (!value.is_json() || !value.json.is_array()) continue;
     for (const InputSpec& in : sibling.inputs)

@@ -1,6 +1,7 @@
-// Linear equations in a question.
+// Equations in a question: polynomial, linear and parametric.
 #include "reader/internal/equations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,51 +13,83 @@ namespace {
 
 bool is_symbol(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
 
-// 0, 1, 2 for the variables x, y, z; none for any other token.
-std::optional<size_t> variable(const Token& t) {
-  if (t.kind != TokenKind::Word || t.lower.size() != 1) return std::nullopt;
-  if (t.lower[0] < 'x' || t.lower[0] > 'z') return std::nullopt;
-  return static_cast<size_t>(t.lower[0] - 'x');
+// The powers a word of the letters x, y and z multiplies in ("x", "xy", "yx"); none for any
+// other word.
+std::optional<std::array<int, 3>> variable_word(const Token& t) {
+  if (t.kind != TokenKind::Word || t.lower.empty() || t.lower.size() > 3) return std::nullopt;
+  std::array<int, 3> powers{};
+  for (char c : t.lower) {
+    if (c < 'x' || c > 'z') return std::nullopt;
+    ++powers[static_cast<size_t>(c - 'x')];
+  }
+  return powers;
 }
 
-// One side of an equation from `p`: terms "[+|-] [number] [x|y|z]" added to `sums` times
-// `side`. The position after it, or none when it is no linear expression.
-std::optional<size_t> read_side(const std::vector<Token>& tokens, size_t p, double side, std::array<double, 4>& sums,
-                                bool& has_z, bool& has_variable) {
+void add_term(std::vector<PolynomialTerm>& terms, const PolynomialTerm& term) {
+  for (PolynomialTerm& t : terms)
+    if (t.powers == term.powers) {
+      t.coefficient += term.coefficient;
+      return;
+    }
+  terms.push_back(term);
+}
+
+// One side of a polynomial equation from `p`: terms "[+|-] [number] [factors]", a factor a
+// word of x, y, z with an optional "^n" on its last letter. The position after it, or none
+// when it is no polynomial.
+std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, size_t p, std::vector<PolynomialTerm>& terms,
+                                           bool& has_variable) {
   const size_t n = tokens.size();
   bool first = true;
   while (p < n) {
-    double sign = 1.0;
+    PolynomialTerm term;
+    term.coefficient = 1.0;
     if (is_symbol(tokens[p], "+") || is_symbol(tokens[p], "-")) {
-      sign = tokens[p].text == "-" ? -1.0 : 1.0;
+      if (tokens[p].text == "-") term.coefficient = -1.0;
       ++p;
     } else if (!first) {
       break;
     }
     if (p >= n) return std::nullopt;
-    double factor = 1.0;
     bool number = false;
     if (tokens[p].kind == TokenKind::Number) {
-      factor = tokens[p].value;
+      term.coefficient *= tokens[p].value;
       number = true;
       ++p;
+      if (p + 1 < n && is_symbol(tokens[p], "*") && variable_word(tokens[p + 1])) ++p;
     }
-    size_t slot = 3;
-    if (p < n) {
-      if (const std::optional<size_t> v = variable(tokens[p])) {
-        slot = *v;
-        has_variable = true;
-        has_z = has_z || slot == 2;
-        ++p;
+    bool factor = false;
+    while (p < n) {
+      // A factor after the first stands right against it or after "*": "x y" is two words.
+      const bool joined = !factor || !tokens[p].after_space || (p > 0 && is_symbol(tokens[p - 1], "*"));
+      const std::optional<std::array<int, 3>> powers = joined ? variable_word(tokens[p]) : std::nullopt;
+      if (!powers) break;
+      const char last = tokens[p].lower.back();
+      ++p;
+      int power = 1;
+      if (p + 1 < n && is_symbol(tokens[p], "^")) {
+        const Token& e = tokens[p + 1];
+        if (e.kind != TokenKind::Number || e.value != std::floor(e.value) || e.value < 0 || e.value > MAX_POLYNOMIAL_POWER)
+          return std::nullopt;
+        power = static_cast<int>(e.value);
+        p += 2;
       }
+      for (size_t v = 0; v < 3; ++v) term.powers[v] += (*powers)[v];
+      term.powers[static_cast<size_t>(last - 'x')] += power - 1;
+      for (int k : term.powers)
+        if (k > MAX_POLYNOMIAL_POWER) return std::nullopt;
+      factor = true;
+      if (p + 1 < n && is_symbol(tokens[p], "*") && variable_word(tokens[p + 1])) ++p;
     }
-    if (slot == 3 && !number) return std::nullopt;
-    // A power, a product or another letter right after the term: no linear expression.
+    if (!factor && !number) return std::nullopt;
+    has_variable = has_variable || factor;
+    // A power of a number, a product or quotient left over, or another letter against the
+    // term: no polynomial.
     if (p < n && (is_symbol(tokens[p], "^") || is_symbol(tokens[p], "*") || is_symbol(tokens[p], "/") ||
-                  (tokens[p].kind == TokenKind::Word && !tokens[p].after_space)))
+                  is_symbol(tokens[p], "(") || (tokens[p].kind == TokenKind::Word && !tokens[p].after_space)))
       return std::nullopt;
-    if (!std::isfinite(factor)) return std::nullopt;
-    sums[slot] += side * sign * factor;
+    if (!std::isfinite(term.coefficient)) return std::nullopt;
+    add_term(terms, term);
     first = false;
   }
   return first ? std::nullopt : std::optional<size_t>(p);
@@ -64,23 +97,54 @@ std::optional<size_t> read_side(const std::vector<Token>& tokens, size_t p, doub
 
 }  // namespace
 
-std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens) {
-  std::vector<LinearEquation> out;
+std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Token>& tokens) {
+  std::vector<PolynomialEquation> out;
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
-    const bool opens = variable(t).has_value() || t.kind == TokenKind::Number || is_symbol(t, "-");
-    if (!opens || (p > 0 && (tokens[p - 1].kind == TokenKind::Number || is_symbol(tokens[p - 1], "^")))) continue;
-    LinearEquation eq;
+    const bool opens = variable_word(t).has_value() || t.kind == TokenKind::Number || is_symbol(t, "-");
+    if (!opens || (p > 0 && (tokens[p - 1].kind == TokenKind::Number || is_symbol(tokens[p - 1], "^") ||
+                             is_symbol(tokens[p - 1], "*"))))
+      continue;
+    PolynomialEquation eq;
     bool has_variable = false;
-    const std::optional<size_t> left = read_side(tokens, p, 1.0, eq.coefficients, eq.has_z, has_variable);
+    const std::optional<size_t> left = read_polynomial_side(tokens, p, eq.left, has_variable);
     if (!left || *left >= tokens.size() || !is_symbol(tokens[*left], "=")) continue;
-    const std::optional<size_t> right = read_side(tokens, *left + 1, -1.0, eq.coefficients, eq.has_z, has_variable);
+    const std::optional<size_t> right = read_polynomial_side(tokens, *left + 1, eq.right, has_variable);
     if (!right || !has_variable) continue;
     if (*right < tokens.size() && (is_symbol(tokens[*right], "=") || is_symbol(tokens[*right], "("))) continue;
     eq.begin = p;
     eq.end = *right;
-    out.push_back(eq);
+    out.push_back(std::move(eq));
     p = *right - 1;
+  }
+  return out;
+}
+
+std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq) {
+  std::vector<PolynomialTerm> terms = eq.left;
+  for (PolynomialTerm t : eq.right) {
+    t.coefficient = -t.coefficient;
+    add_term(terms, t);
+  }
+  return terms;
+}
+
+std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens) {
+  std::vector<LinearEquation> out;
+  for (const PolynomialEquation& poly : find_polynomial_equations(tokens)) {
+    LinearEquation eq{poly.begin, poly.end, {}, false};
+    bool linear = true;
+    for (const PolynomialTerm& t : left_minus_right(poly)) {
+      const int degree = t.powers[0] + t.powers[1] + t.powers[2];
+      if (degree > 1) {
+        linear = false;
+        break;
+      }
+      const size_t slot = degree == 0 ? 3 : static_cast<size_t>(std::find(t.powers.begin(), t.powers.end(), 1) - t.powers.begin());
+      eq.coefficients[slot] += t.coefficient;
+      eq.has_z = eq.has_z || slot == 2;
+    }
+    if (linear) out.push_back(eq);
   }
   return out;
 }
@@ -103,6 +167,40 @@ std::vector<ParametricLine> find_parametric_lines(const std::vector<Token>& toke
     p += 3;
   }
   return lines;
+}
+
+std::optional<std::array<int, 3>> coefficient_monomial(std::string_view meaning) {
+  const std::string m = lower_case(meaning);
+  if (m.starts_with("constant")) return std::array<int, 3>{};
+  constexpr std::string_view of = "coefficient of ";
+  if (!m.starts_with(of)) return std::nullopt;
+  const size_t end = m.find_first_of(" ,", of.size());
+  const std::vector<Token> tokens =
+      model_text_tokens(std::string_view(m).substr(of.size(), end == std::string::npos ? std::string::npos : end - of.size()));
+  std::array<int, 3> powers{};
+  size_t p = 0;
+  while (p < tokens.size()) {
+    const std::optional<std::array<int, 3>> factor = variable_word(tokens[p]);
+    if (!factor) return std::nullopt;
+    const char last = tokens[p].lower.back();
+    for (size_t v = 0; v < 3; ++v) powers[v] += (*factor)[v];
+    ++p;
+    if (p + 1 < tokens.size() && is_symbol(tokens[p], "^") && tokens[p + 1].kind == TokenKind::Number) {
+      const double e = tokens[p + 1].value;
+      if (e != std::floor(e) || e < 1 || e > MAX_POLYNOMIAL_POWER) return std::nullopt;
+      powers[static_cast<size_t>(last - 'x')] += static_cast<int>(e) - 1;
+      p += 2;
+    }
+  }
+  return powers;
+}
+
+int coefficient_degree(std::string_view meaning) {
+  if (const std::optional<std::array<int, 3>> powers = coefficient_monomial(meaning))
+    return (*powers)[0] + (*powers)[1] + (*powers)[2];
+  const std::string m = lower_case(meaning);
+  if (m.starts_with("coefficients") && m.find("highest power") != std::string::npos) return MAX_POLYNOMIAL_POWER;
+  return m.find("coefficient") != std::string::npos ? 1 : -1;
 }
 
 }  // namespace ov

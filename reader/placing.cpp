@@ -2,6 +2,7 @@
 //
 // [SECTION] Kinds and values
 // [SECTION] Linear equations
+// [SECTION] Polynomial equations
 // [SECTION] Dimension words
 // [SECTION] Stated assignments
 // [SECTION] Lists
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -84,6 +86,29 @@ bool is_letter_word(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// The inputs whose meanings name a one-letter label, in pack order: "major radius R" names
+// R, "start x" and "the x-coordinate of the point" name x. `other_case` tells whether some
+// meaning writes the letter in the other case.
+std::vector<const InputSpec*> inputs_naming(const Procedure& procedure, std::string_view label, bool& other_case) {
+  std::vector<const InputSpec*> named;
+  other_case = false;
+  if (label.size() != 1 || !is_letter_word(label)) return named;
+  const std::string lower = lower_case(label);
+  for (const InputSpec& in : procedure.inputs) {
+    for (const Token& t : model_text_tokens(in.meaning)) {
+      if (t.kind != TokenKind::Word) continue;
+      const std::string_view head = split_at_dashes(t.text).front();
+      if (head.size() != 1 || lower_case(head) != lower) continue;
+      if (head == label) {
+        if (named.empty() || named.back() != &in) named.push_back(&in);
+      } else {
+        other_case = true;
+      }
+    }
+  }
+  return named;
+}
+
 // The input a one-letter label stands for: the one whose meaning names that letter ("major
 // radius R" for R), else the one one-word symbol that begins with it ("r" for radius, "h" for
 // height). A letter that some meaning writes in the other case stays unread: "r" of a
@@ -91,21 +116,10 @@ bool is_letter_word(std::string_view s) {
 const InputSpec* labelled_input(const Procedure& procedure, std::string_view label) {
   if (label.size() != 1 || !is_letter_word(label)) return nullptr;
   const std::string lower = lower_case(label);
-  const InputSpec* named = nullptr;
-  size_t named_count = 0;
   bool other_case = false;
-  for (const InputSpec& in : procedure.inputs) {
-    for (const Token& t : model_text_tokens(in.meaning)) {
-      if (t.kind != TokenKind::Word || t.text.size() != 1 || t.lower != lower) continue;
-      if (t.text == label) {
-        if (named != &in) named = &in, ++named_count;
-      } else {
-        other_case = true;
-      }
-    }
-  }
-  if (named_count == 1) return named;
-  if (named_count > 1 || other_case) return nullptr;
+  const std::vector<const InputSpec*> named = inputs_naming(procedure, label, other_case);
+  if (named.size() == 1) return named[0];
+  if (named.size() > 1 || other_case) return nullptr;
   const InputSpec* first = nullptr;
   for (const InputSpec& in : procedure.inputs) {
     if (!input_in_class(in, InputClass::Numbers) || lower_case(in.symbol.substr(0, 1)) != lower) continue;
@@ -134,15 +148,47 @@ std::vector<std::string> family_meaning(const InputSpec& input) {
 }
 
 // Whether the symbols name members of one family: single letters in alphabet order (a, b, c)
-// or one stem with the digits 1, 2, 3 (d1, d2).
+// or one stem with the digits 1, 2, 3 (d1, d2) or 0, 1, 2 (x0, x1).
 bool family_symbols(const std::vector<const InputSpec*>& members) {
   for (size_t i = 0; i < members.size(); ++i) {
     const std::string& s = members[i]->symbol;
     const std::string& first = members[0]->symbol;
     const bool letter = s.size() == 1 && first.size() == 1 && s[0] == first[0] + static_cast<char>(i);
-    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>('1' + i) &&
-                       first.back() == '1' && s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
+    const bool digit = s.size() >= 2 && s.size() == first.size() && s.back() == static_cast<char>(first.back() + i) &&
+                       (first.back() == '0' || first.back() == '1') &&
+                       s.compare(0, s.size() - 1, first, 0, first.size() - 1) == 0;
     if (!letter && !digit) return false;
+  }
+  return true;
+}
+
+// One label given once for each input of a numbered family that its letter names ("x = -1
+// and x = 3" for the start x0 and the end x1): the values in question order, when they are
+// as many as the family's members, pure numbers for pure-number inputs. The label's first
+// assignment is at `i`. Whether it read them.
+bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, size_t i,
+                        ReadingState& state) {
+  bool other_case = false;
+  std::vector<const InputSpec*> family = inputs_naming(procedure, tokens[i].text, other_case);
+  // Inputs already read are no longer open: "coefficient of x" of a curve read from its equation.
+  std::erase_if(family, [&](const InputSpec* in) { return state.read_values.contains(in->symbol); });
+  if (family.size() < 2 || other_case || !family_symbols(family)) return false;
+  std::vector<size_t> values;
+  for (size_t k = 0; k + 2 < tokens.size(); ++k) {
+    if (tokens[k].text != tokens[i].text || tokens[k + 1].text != "=") continue;
+    if (k < i) return false;  // its first assignment was not read: none of them is
+    const size_t v = k + 2;
+    if (tokens[v].kind != TokenKind::Number) return false;
+    const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
+    if ((unit && !is_dimensionless(unit->unit)) || (v + 1 < tokens.size() && tokens[v + 1].text == "%")) return false;
+    values.push_back(k);
+  }
+  if (values.size() != family.size()) return false;
+  for (const InputSpec* in : family)
+    if (!takes_number(*in) || dimensioned_kind(pack, *in) != nullptr || in->type == "integer") return false;
+  for (size_t k = 0; k < values.size(); ++k) {
+    store(state, family[k]->symbol, InputValue::of_float(tokens[values[k] + 2].value));
+    for (size_t t = values[k]; t <= values[k] + 2; ++t) state.consumed[t] = 1;
   }
   return true;
 }
@@ -152,6 +198,16 @@ bool family_symbols(const std::vector<const InputSpec*>& members) {
 // [SECTION] Linear equations
 
 namespace {
+
+// The tokens [begin, end) of an equation read into the inputs, of degree `degree`. The noun
+// just before it names what the equation is ("the curve y = ...", "the line x - y = 0"): a
+// value, not the asked result.
+void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, int degree, ReadingState& state) {
+  for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
+  state.candidate.equation_degree = std::max(state.candidate.equation_degree, degree);
+  if (begin > 0 && tokens[begin - 1].kind == TokenKind::Word && code_point_count(tokens[begin - 1].text) >= 3)
+    insert_word(state.candidate.value_words, normalize_word(tokens[begin - 1].lower));
+}
 
 // The coefficient inputs of one line or plane a x + b y (+ c z) + d = 0: a1, b1, c1 of line 1.
 struct CoefficientGroup {
@@ -215,8 +271,151 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
     const LinearEquation& eq = equations[g];
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
-    for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+    read_equation_tokens(tokens, eq.begin, eq.end, 1, state);
   }
+}
+
+// [SECTION] Polynomial equations
+
+namespace {
+
+using Powers = std::array<int, 3>;
+
+int degree(const Powers& powers) { return powers[0] + powers[1] + powers[2]; }
+
+// The variables the terms use, one bit each for x, y and z.
+unsigned variables_of(const std::vector<PolynomialTerm>& terms) {
+  unsigned bits = 0;
+  for (const PolynomialTerm& t : terms)
+    for (size_t v = 0; v < 3; ++v)
+      if (t.powers[v] > 0) bits |= 1u << v;
+  return bits;
+}
+
+// The lone variable a side is ("y" of "y = x^2"): its index, or none.
+std::optional<size_t> lone_variable(const std::vector<PolynomialTerm>& side) {
+  if (side.size() != 1 || side[0].coefficient != 1.0 || degree(side[0].powers) != 1) return std::nullopt;
+  return static_cast<size_t>(std::find(side[0].powers.begin(), side[0].powers.end(), 1) - side[0].powers.begin());
+}
+
+// The variable a capability's name writes as a graph's ("... surface z = f(x, y)"): its index,
+// or none.
+std::optional<size_t> graph_variable(const Procedure& procedure) {
+  const std::vector<Token> name = model_text_tokens(procedure.name);
+  for (size_t p = 0; p + 1 < name.size(); ++p)
+    if (name[p].kind == TokenKind::Word && name[p].lower.size() == 1 && name[p].lower[0] >= 'x' &&
+        name[p].lower[0] <= 'z' && name[p + 1].text == "=")
+      return static_cast<size_t>(name[p].lower[0] - 'x');
+  return std::nullopt;
+}
+
+// The curve or surface an equation writes, as terms over the capability's variables: "y = f"
+// or "z = f" is f when the capability has no coefficient for the variable on the left (the
+// graph of f); an equation in two variables or more that the capability's coefficients all
+// cover is left minus right (a conic "x^2 + 4y^2 = 16"), unless the capability is the graph
+// of a variable its name writes, whose equation is that variable's alone. None when it is
+// neither: "x = 3" says where, not what curve.
+std::optional<std::vector<PolynomialTerm>> curve_terms(const PolynomialEquation& eq, unsigned own_variables,
+                                                       std::optional<size_t> graph) {
+  if (const std::optional<size_t> v = lone_variable(eq.left)) {
+    if ((own_variables >> *v & 1u) == 0 && (variables_of(eq.right) >> *v & 1u) == 0 && (!graph || *graph == *v))
+      return eq.right;
+  }
+  if (graph) return std::nullopt;
+  const unsigned used = variables_of(eq.left) | variables_of(eq.right);
+  if ((used & ~own_variables) != 0 || std::popcount(used) < 2) return std::nullopt;
+  return left_minus_right(eq);
+}
+
+// The one free equation of the question that `read` takes; none when there are none or more.
+template <class Read>
+std::optional<size_t> one_curve(const std::vector<PolynomialEquation>& equations, const ReadingState& state, Read read) {
+  std::optional<size_t> found;
+  for (size_t e = 0; e < equations.size(); ++e) {
+    bool free = true;
+    for (size_t t = equations[e].begin; t < equations[e].end; ++t) free = free && !state.consumed[t];
+    if (!free || !read(equations[e])) continue;
+    if (found) return std::nullopt;
+    found = e;
+  }
+  return found;
+}
+
+void consume(const std::vector<Token>& tokens, ReadingState& state, const PolynomialEquation& eq) {
+  int top = 0;
+  for (const PolynomialTerm& t : left_minus_right(eq)) top = std::max(top, degree(t.powers));
+  read_equation_tokens(tokens, eq.begin, eq.end, top, state);
+}
+
+}  // namespace
+
+void read_polynomial_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  // The coefficients named one by one ("coefficient of x^2", ..., "constant term"), of a curve
+  // or surface of degree 2 or more; a line's are read as a line.
+  std::vector<std::pair<Powers, const InputSpec*>> named;
+  unsigned own_variables = 0;
+  int top = 0;
+  const InputSpec* from_highest = nullptr;  // the coefficients as one list, highest power first
+  for (const InputSpec& in : procedure.inputs) {
+    if (state.read_values.contains(in.symbol)) continue;
+    const std::string m = lower_case(in.meaning);
+    if (in.type == "vector" && m.starts_with("coefficients") && m.find("highest power") != std::string::npos) {
+      from_highest = &in;
+      continue;
+    }
+    if (!takes_number(in)) continue;
+    const std::optional<Powers> powers = coefficient_monomial(in.meaning);
+    if (!powers) continue;
+    for (const auto& [p, other] : named)
+      if (p == *powers) return;  // two inputs for one term: not a polynomial's coefficients
+    named.emplace_back(*powers, &in);
+    top = std::max(top, degree(*powers));
+    for (size_t v = 0; v < 3; ++v)
+      if ((*powers)[v] > 0) own_variables |= 1u << v;
+  }
+  if (top < 2 && from_highest == nullptr) return;
+  const std::vector<PolynomialEquation> equations = find_polynomial_equations(tokens);
+  if (top >= 2) {
+    std::optional<size_t> graph = graph_variable(procedure);
+    if (graph && (own_variables >> *graph & 1u) != 0) graph.reset();
+    const auto covered = [&](const PolynomialEquation& eq) {
+      const std::optional<std::vector<PolynomialTerm>> terms = curve_terms(eq, own_variables, graph);
+      if (!terms) return false;
+      for (const PolynomialTerm& t : *terms) {
+        const bool has_input = std::any_of(named.begin(), named.end(), [&](const auto& n) { return n.first == t.powers; });
+        if (!has_input && t.coefficient != 0.0) return false;
+      }
+      return true;
+    };
+    if (const std::optional<size_t> e = one_curve(equations, state, covered)) {
+      const std::vector<PolynomialTerm> terms = *curve_terms(equations[*e], own_variables, graph);
+      // A term the equation does not write is 0 times it.
+      for (const auto& [powers, in] : named) {
+        double c = 0.0;
+        for (const PolynomialTerm& t : terms)
+          if (t.powers == powers) c = t.coefficient;
+        store(state, in->symbol, InputValue::of_float(c + 0.0));
+      }
+      consume(tokens, state, equations[*e]);
+    }
+    return;
+  }
+  // "y = x^3 - 2x^2 + 1": the graph of a polynomial in x, as its coefficients from the highest
+  // power down to the constant.
+  const auto graph = [](const PolynomialEquation& eq) {
+    const std::optional<size_t> v = lone_variable(eq.left);
+    return v && *v != 0 && (variables_of(eq.right) & ~1u) == 0;
+  };
+  const std::optional<size_t> e = one_curve(equations, state, graph);
+  if (!e) return;
+  int power = 0;
+  for (const PolynomialTerm& t : equations[*e].right) power = std::max(power, t.powers[0]);
+  std::vector<double> coefficients(static_cast<size_t>(power) + 1, 0.0);
+  for (const PolynomialTerm& t : equations[*e].right) coefficients[static_cast<size_t>(power - t.powers[0])] += t.coefficient;
+  Json list = Json::array();
+  for (double c : coefficients) list.push_back(Json::number(c + 0.0));
+  store(state, from_highest->symbol, InputValue::of_json(std::move(list)));
+  consume(tokens, state, equations[*e]);
 }
 
 // [SECTION] Dimension words
@@ -249,6 +448,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
         break;
       }
     if (input == nullptr) input = labelled_input(procedure, tokens[i].text);
+    if (input == nullptr && read_label_in_turn(pack, procedure, tokens, i, state)) continue;
     if (input == nullptr) {
       // Another capability's input name: this capability cannot place the value.
       const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;

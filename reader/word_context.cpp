@@ -147,6 +147,13 @@ std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, s
     if (++taken == 6) break;
   }
   taken = 0;
+  // "90°": the degree sign is the word "degrees" written after the value.
+  for (size_t p = at + 1; p <= at + extra && p < tokens.size(); ++p)
+    if (tokens[p].text == "\u00b0") {
+      out.push_back({normalize_word("degrees"), 1.5f});
+      taken = 1;
+      break;
+    }
   for (size_t p = at + extra + 1; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (stops_context(t)) break;

@@ -336,11 +336,14 @@ PyResult convex_hull(const PyValue& points) {
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3)
     return unexpected(value_error("all points are collinear (or fewer than 3 distinct): the hull has no area"));
-  OV_TRY(area, polygon_area_signed(hull));
+  // Relative to a vertex: a small hull far from the origin keeps its area (absolute shoelace
+  // products at 6e8 cancelled a hull of area 9 to 0); an area beyond the doubles is refused.
+  OV_TRY(signed_area, shoelace_area(hull));
+  OV_TRY(area, normal_measure(std::fabs(signed_area)));
   OV_TRY(perimeter, path_length(hull, true));
   return result_dict({{"hull", point_list(hull)},
                       {"n_vertices", py_int(static_cast<int64_t>(hull.size()))},
-                      {"area", f(std::fabs(area))},
+                      {"area", f(area)},
                       {"perimeter", f(perimeter)}});
 }
 
@@ -386,7 +389,7 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY_OK(charge_steps(8 * n * (S.size() + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
-  OV_TRY(want_area, polygon_area_signed(*H));
+  OV_TRY(want_area, shoelace_area(*H));
   OV_TRY(want_perimeter, path_length(*H, true));
   return f(max_rel_diff({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
 }
@@ -890,7 +893,13 @@ PyExpected<std::vector<Pt>> require_convex(std::vector<Pt> pts, std::string_view
     text += ": the polygon is not convex";
     return unexpected(value_error(text));
   }
-  OV_TRY(area, polygon_area_signed(pts));
+  // The sign of the area in the polygon's own units: every fan triangle of a convex polygon
+  // turns the same way, so the sign holds far from the origin, where the absolute shoelace
+  // cancels, and at 1e-300, where the area itself underflows.
+  const Frame fr = frame_of(pts, pts[0]);
+  std::vector<Pt> local;
+  for (const Pt& p : pts) local.push_back(fr.local(p));
+  OV_TRY(area, polygon_area_signed(local));
   if (!(0 < area)) std::reverse(pts.begin(), pts.end());
   return pts;
 }
@@ -932,10 +941,27 @@ std::vector<Pt> clip_convex(std::vector<Pt> out, std::span<const Pt> clip, uint6
   return out;
 }
 
+// The area of the clipped polygon c, in the units it was clipped in.
 PyExpected<double> clipped_area(const std::vector<Pt>& c) {
   if (c.size() < 3) return 0.0;
   OV_TRY(a, polygon_area_signed(c));
   return std::fabs(a);
+}
+
+// Both polygons in one frame about P's first vertex (see Frame): clipping and the shoelace then
+// work on coordinates within 1, so two small squares at 1e8 keep their overlap (absolute
+// coordinates cancelled it to 0) and polygons at 1e-300 or 1e165 neither underflow nor overflow.
+struct PolygonPair {
+  Frame fr;
+  std::vector<Pt> P, Q;
+};
+PolygonPair in_one_frame(std::span<const Pt> P, std::span<const Pt> Q) {
+  std::vector<Pt> all(P.begin(), P.end());
+  all.insert(all.end(), Q.begin(), Q.end());
+  PolygonPair out{frame_of(all, P[0]), {}, {}};
+  for (const Pt& p : P) out.P.push_back(out.fr.local(p));
+  for (const Pt& q : Q) out.Q.push_back(out.fr.local(q));
+  return out;
 }
 
 }  // namespace
@@ -943,10 +969,14 @@ PyExpected<double> clipped_area(const std::vector<Pt>& c) {
 PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   OV_TRY(P, convex_input(p, "p"));
   OV_TRY(Q, convex_input(q, "q"));
+  const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
-  std::vector<Pt> C = clip_convex(Q, P, steps);
+  std::vector<Pt> C = clip_convex(L.Q, L.P, steps);
   OV_TRY_OK(charge_steps(steps + 1));
-  OV_TRY(area, clipped_area(C));
+  OV_TRY(local_area, clipped_area(C));
+  if (local_area == 0) return result_dict({{"area", f(0.0)}});
+  // An overlap whose area lies beyond the doubles is refused, never shown as 0 or inf.
+  OV_TRY(area, normal_measure(L.fr.length(L.fr.length(local_area))));
   return result_dict({{"area", f(area)}});
 }
 
@@ -955,14 +985,17 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(q, dict_get(inputs, "q"));
   OV_TRY(P, convex_input(p, "p"));
   OV_TRY(Q, convex_input(q, "q"));
+  // Clipped the other way round, and compared in the polygons' own units.
+  const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
-  std::vector<Pt> C = clip_convex(P, Q, steps);
+  std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
   OV_TRY(a, clipped_area(C));
-  OV_TRY(ap, polygon_area_signed(P));
-  OV_TRY(aq, polygon_area_signed(Q));
+  OV_TRY(ap, polygon_area_signed(L.P));
+  OV_TRY(aq, polygon_area_signed(L.Q));
   const double m = py_max2(std::fabs(ap), std::fabs(aq));
-  OV_TRY(got, dict_f64(outputs, "area"));
+  OV_TRY(got_area, dict_f64(outputs, "area"));
+  const double got = L.fr.local_length(L.fr.local_length(got_area));
   if (a == 0 && got == 0) return f(0.0);
   return f(std::fabs(got - a) / py_max2(py_max2(a, 1e-12 * m), 1e-300));
 }

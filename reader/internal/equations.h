@@ -1,10 +1,13 @@
-// Linear equations written in a question ("y = 2x + 1", "x - y = 0", "x + y + z = 6"): where
-// they stand and their coefficients in the form a x + b y + c z + d = 0. Pure functions over
-// the tokens of a question.
+// Equations written in a question: polynomial ones in x, y and z ("y = 0.5x^2 + x", "z = x^2 +
+// 2y^2"), the linear ones among them ("y = 2x + 1", "x - y = 0", "x + y + z = 6") with their
+// coefficients in the form a x + b y + c z + d = 0, and lines in parametric form. Pure
+// functions over the tokens of a question.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "reader/internal/words.h"
@@ -18,9 +21,42 @@ struct LinearEquation {
   bool has_z = false;
 };
 
-// Every linear equation in x, y (and z) of the tokens, in question order. A term with a power
-// ("0.5x^2") or any other letter makes no linear equation.
+// Every linear equation in x, y (and z) of the tokens, in question order: the polynomial
+// equations without a term of degree 2 or more ("y = 0.5x^2 + x" is none).
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens);
+
+// A term of a polynomial in x, y and z: its coefficient and the power of each variable.
+struct PolynomialTerm {
+  std::array<int, 3> powers{};
+  double coefficient = 0.0;
+};
+
+// A polynomial equation in x, y and z ("y = 0.5x^2 + x", "z = x^2 + 2y^2", "x^2 + 4y^2 = 16"):
+// the terms of each side, like terms added together, in the order first written.
+struct PolynomialEquation {
+  size_t begin = 0;  // the tokens [begin, end) it spans
+  size_t end = 0;
+  std::vector<PolynomialTerm> left;
+  std::vector<PolynomialTerm> right;
+};
+
+// Every polynomial equation in x, y and z of the tokens, in question order: integer powers up
+// to MAX_POLYNOMIAL_POWER, products written side by side ("3xy", "2x^2y") or with "*". A
+// linear equation is one too; any other letter, a fraction or a bracket makes none.
+inline constexpr int MAX_POLYNOMIAL_POWER = 20;
+std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Token>& tokens);
+
+// The terms of the equation with the right side moved left (like terms added).
+std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq);
+
+// The monomial a coefficient's meaning names: "coefficient of x^2" is x^2 (powers 2, 0, 0),
+// "coefficient of xy" is xy, "constant term" the constant; none for any other meaning.
+std::optional<std::array<int, 3>> coefficient_monomial(std::string_view meaning);
+
+// The highest degree of a term whose coefficient an input of that meaning takes: that of its
+// monomial; any for "coefficients from the highest power down"; 1 for a line's or a plane's
+// "x-coefficient"; -1 for a meaning that names no coefficient.
+int coefficient_degree(std::string_view meaning);
 
 // A line in parametric form, "(0, 0, 0) + t(1, 1, 1)" (after "(x, y, z) =" or not): the
 // positions of its point's and its direction's tuples, and the tokens [begin, end) it spans.

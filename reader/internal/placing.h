@@ -17,6 +17,11 @@ namespace ov {
 // y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
+// The one curve or surface written as a polynomial equation ("y = 0.5x^2 + x", "z = x^2 +
+// 2y^2", "y = x^3 - 2x^2 + 1") into the capability's coefficients, named one by one or as one
+// list from the highest power down; terms not written are 0.
+void read_polynomial_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 // "2D" and "3D" name a kind of figure, not a value: their digits are no stated number.
 void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
 

@@ -373,6 +373,57 @@ TEST(Trust, PlaneChecksStillRefuseWrongValues) {
   for (const CheckRow& row : rows) expect_check_tells(row);
 }
 
+// ---- Hulls and overlaps in their own units ----
+
+TEST(Trust, HullsAndOverlapsFarFromTheOriginAndAtEveryScale) {
+  // Exact values from fractions and 40-digit decimals; the absolute shoelace at 6.47e8 and the
+  // clipping at 1e8 showed these areas as 0.
+  const RightRow rows[] = {
+      {R"({"key":"convex_hull","inputs":{"points":"647000000 -730000000, 647000002 -729999999, 647000004 -730000000, 647000003 -729999997, 647000001 -729999998, 647000002 -729999996"}})",
+       {{"area", 9}, {"perimeter", 13.04862717754105377361892960610496908317}}, 0},
+      {R"({"key":"convex_hull","inputs":{"points":"100000000.25 100000000.5, 100000003.75 100000000.25, 100000002.5 100000002.75, 100000002 100000001"}})",
+       {{"area", 4.21875}, {"perimeter", 9.485982699118750887945132061987677398224}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"97900000 98600000, 97900002.5 98600000, 97900000 98600002.5","q":"97900000.5 98600000.5, 97900001.5 98600000.5, 97900001.5 98600001.5, 97900000.5 98600001.5"}})",
+       {{"area", 0.875}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 2e-150 0, 2e-150 2e-150, 0 2e-150","q":"1e-150 1e-150, 3e-150 1e-150, 3e-150 3e-150, 1e-150 3e-150"}})",
+       {{"area", 1e-300}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Areas beyond the doubles are refused (the overlap at 1e-300 read its squares as clockwise
+  // and showed 0; the one at 1e165 showed 0 for 1e330).
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"convex_hull","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
+       "Convex hull of points in the plane: the numbers are too large or too small to compute with."},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 2e-300 0, 2e-300 2e-300, 0 2e-300","q":"1e-300 1e-300, 3e-300 1e-300, 3e-300 3e-300, 1e-300 3e-300"}})",
+       "INVALID_INPUT", "Area of the intersection of two convex polygons: the numbers are too large or too small to compute with."},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"0 0, 2e165 0, 2e165 2e165, 0 2e165","q":"1e165 1e165, 3e165 1e165, 3e165 3e165, 1e165 3e165"}})",
+       "INVALID_INPUT", "Area of the intersection of two convex polygons: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The checks see the old areas of 0, and an area off by a part in a million.
+  auto vertex = [](double x, double y) { return py_list_from_floats(std::vector<double>{x, y}); };
+  auto hull = [&](double area) {
+    return py_dict_from_pairs({{py_str_from("hull"), py_list_from_vec({vertex(647000000, -730000000), vertex(647000004, -730000000),
+                                                                       vertex(647000003, -729999997), vertex(647000002, -729999996)})},
+                               {py_str_from("n_vertices"), py_int(4)},
+                               {py_str_from("area"), py_float(area)},
+                               {py_str_from("perimeter"), py_float(13.048627177541054)}});
+  };
+  auto list = [](std::vector<double> xy) { return py_list_from_floats(xy); };
+  const PyValue far_points = py_dict_from_pairs({{py_str_from("points"), list({647000000, -730000000, 647000002, -729999999, 647000004, -730000000,
+                                                                               647000003, -729999997, 647000001, -729999998, 647000002, -729999996})}});
+  const PyValue far_squares = py_dict_from_pairs(
+      {{py_str_from("p"), list({97900000, 98600000, 97900002.5, 98600000, 97900000, 98600002.5})},
+       {py_str_from("q"), list({97900000.5, 98600000.5, 97900001.5, 98600000.5, 97900001.5, 98600001.5, 97900000.5, 98600001.5})}});
+  const CheckRow checks[] = {
+      {"convex_hull", far_points, hull(9), hull(0)},
+      {"convex_hull", far_points, hull(9), hull(9.000009)},
+      {"convex_polygon_intersection", far_squares, floats({{"area", 0.875}}), floats({{"area", 0}})},
+      {"convex_polygon_intersection", far_squares, floats({{"area", 0.875}}), floats({{"area", 0.8750009}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {

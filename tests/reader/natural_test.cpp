@@ -248,6 +248,26 @@ const RuleCase RULES[] = {
     // A far better incomplete reading that lacks a word the question says is no rival.
     {"angle between planes with a1 = 1, b1 = 0, c1 = 0 and a2 = 1, b2 = 1, c2 = 0", "angle_between_planes",
      R"({"a1":1.0,"b1":0.0,"c1":0.0,"a2":1.0,"b2":1.0,"c2":0.0})", "angle"},
+    // A curve or surface written as a polynomial equation, into the coefficients the capability
+    // names one by one or as one list from the highest power down; terms not written are 0.
+    {"How long is the curve y = 2x^2 - x from x = 1 to x = 4?", "parabola_arc_length",
+     R"({"a":2.0,"b":-1.0,"x0":1.0,"x1":4.0,"c":0.0})", "length"},
+    {"Find the curvature of the graph y = 3x - 2x^2 + x^4 at x = 1", "curvature_of_graph",
+     R"({"coefficients":[1.0,0.0,-2.0,3.0,0.0],"x0":1.0})", "curvature"},
+    {"Find the slope of the curve y = x^3 at x = 2", "curvature_of_graph", R"({"coefficients":[1.0,0.0,0.0,0.0],"x0":2.0})",
+     "slope"},
+    {"What is the Gaussian curvature of z = 3xy - y^2 + 1 at (1, 2)?", "surface_curvature",
+     R"({"A":0.0,"B":3.0,"C":-1.0,"D":0.0,"E":0.0,"x0":1.0,"y0":2.0,"F":1.0})", "gaussian"},
+    {"What type of conic is x^2 - y^2 + 2x - 3 = 1?", "conic_classify",
+     R"({"A":1.0,"B":0.0,"C":-1.0,"D":2.0,"E":0.0,"F":-4.0})", "type"},
+    // A surface z = f(x, y) is no implicit curve, a term without a coefficient input makes no
+    // reading, and "x = 3" says where, not which curve.
+    {"Find the Gaussian curvature of x^2 + y^2 = 4 at (1, 0).", "surface_curvature", "", "it needs: A, B, C, D, E"},
+    {"arc length of y = x^3 + x from x = 0 to x = 1", "parabola_arc_length", "", "it needs: a, b, x0, x1"},
+    // A label given once for each member of a numbered family, in turn; given more often, none.
+    {"arc length of y = x^2 from x = 4 to x = 1 and x = 3", "parabola_arc_length", "", "it needs: x0, x1"},
+    // The degree sign says "degrees".
+    {"Rotate (1, 2) by 90\u00b0.", "rotate_point", R"({"px":1.0,"py":2.0,"angle":90.0})", "x"},
 };
 
 TEST(NaturalQuestions, RulesAndTheirGuards) {

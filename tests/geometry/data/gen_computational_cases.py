@@ -25,7 +25,7 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (Frame, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
+from gen_common import (Frame, normal_measure, relative_area_signed, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
                         polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
                         residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
                         xcross)
@@ -57,7 +57,7 @@ def convex_hull(points):
     if len(hull) < 3:
         raise ValueError("all points are collinear (or fewer than 3 distinct): the hull has no area")
     return {"hull": [[x, y] for x, y in hull], "n_vertices": len(hull),
-            "area": abs(polygon_area_signed(hull)), "perimeter": path_length(hull, True)}
+            "area": normal_measure(abs(relative_area_signed(hull))), "perimeter": path_length(hull, True)}
 
 def check_convex_hull(i, o):
     pts = parse_points(i["points"], "points", 3, 5000)
@@ -71,7 +71,7 @@ def check_convex_hull(i, o):
     for q in S:
         if any(xcross(H[k], H[(k + 1) % n], q) < 0 for k in range(n)):
             return False
-    return max_rel_diff([(o["area"], abs(polygon_area_signed(H))), (o["perimeter"], path_length(H, True))])
+    return max_rel_diff([(o["area"], abs(relative_area_signed(H))), (o["perimeter"], path_length(H, True))])
 
 def farthest_pair(points):
     pts = parse_points(points, "points", 2, 5000)
@@ -293,7 +293,8 @@ def require_convex(pts, name):
     flat = [c for p in pts for c in p]
     if polygon_is_convex(flat)["convex"] != "yes":
         raise ValueError(f"{name}: the polygon is not convex")
-    return pts if 0 < polygon_area_signed(pts) else pts[::-1]
+    fr = Frame(pts, pts[0])
+    return pts if 0 < polygon_area_signed([fr.local(p) for p in pts]) else pts[::-1]
 
 def clip_edge_point(s, e, a, b):
     d1, d2 = cross2(a, b, s), cross2(a, b, e)
@@ -319,19 +320,26 @@ def clip_convex(subject, clip):
                 out.append(clip_edge_point(s, e, a, b))
     return out
 
+def in_one_frame(P, Q):
+    fr = Frame(P + Q, P[0])
+    return fr, [fr.local(p) for p in P], [fr.local(q) for q in Q]
+
 def convex_polygon_intersection(p, q):
     P = require_convex(parse_points(p, "p", 3, None), "p")
     Q = require_convex(parse_points(q, "q", 3, None), "q")
+    fr, P, Q = in_one_frame(P, Q)
     C = clip_convex(Q, P)
-    return {"area": abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0}
+    a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
+    return {"area": normal_measure(fr.length(fr.length(a))) if a else 0.0}
 
 def check_convex_polygon_intersection(i, o):
     P = require_convex(parse_points(i["p"], "p", 3, None), "p")
     Q = require_convex(parse_points(i["q"], "q", 3, None), "q")
+    fr, P, Q = in_one_frame(P, Q)
     C = clip_convex(P, Q)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
     m = max(abs(polygon_area_signed(P)), abs(polygon_area_signed(Q)))
-    got = o["area"]
+    got = fr.local_length(fr.local_length(o["area"]))
     if not a and not got:
         return 0.0
     return abs(got - a) / max(a, 1e-12 * m, 1e-300)

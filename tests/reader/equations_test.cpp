@@ -1,0 +1,97 @@
+// Equations written in a question: which token runs are polynomial equations, their terms,
+// and which of them are linear.
+#include "reader/internal/equations.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ov {
+namespace {
+
+// The terms of left minus right as "c*x^i*y^j*z^k" in order, joined by blanks; "none" when the
+// text holds no equation, and "; " between equations.
+std::string written(std::string_view text) {
+  std::string out;
+  for (const PolynomialEquation& eq : find_polynomial_equations(tokenize_question(text))) {
+    if (!out.empty()) out += "; ";
+    bool first = true;
+    for (const PolynomialTerm& t : left_minus_right(eq)) {
+      if (!first) out += ' ';
+      first = false;
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%g*%d%d%d", t.coefficient, t.powers[0], t.powers[1], t.powers[2]);
+      out += buffer;
+    }
+  }
+  return out.empty() ? "none" : out;
+}
+
+TEST(Equations, PolynomialTermsOfEachEquation) {
+  struct Case {
+    const char* text;
+    const char* terms;  // coefficient*powers of x, y, z
+  };
+  const Case cases[] = {
+      {"the curve y = 0.5x^2 + x between x = -1 and x = 3", "1*010 -0.5*200 -1*100; 1*100 1*000; 1*100 -3*000"},
+      {"z = x^2 + 2y^2", "1*001 -1*200 -2*020"},
+      {"z = 3xy - y^2 + 1", "1*001 -3*110 1*020 -1*000"},
+      {"z = x*y", "1*001 -1*110"},
+      {"z = 2x^2y", "1*001 -2*210"},
+      {"x^2 - y^2 + 2x - 3 = 1", "1*200 -1*020 2*100 -4*000"},
+      {"y = x + x", "1*010 -2*100"},
+      // Not polynomials: another letter, a power of a number, a fraction, a bracket, a
+      // power beyond the reader's, a term that is no number and no variable.
+      {"y = 2a + 1", "none"},
+      {"y = 2^3x", "none"},
+      {"y = x/2", "none"},
+      {"y = (x + 1)^2", "none"},
+      {"y = x^21", "none"},
+      {"y = x^-1", "none"},
+      {"what is y =", "none"},
+      {"a 2 x 3 x 4 box", "none"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(written(c.text), c.terms) << c.text;
+}
+
+TEST(Equations, LinearOnesAmongThem) {
+  const std::vector<LinearEquation> found =
+      find_linear_equations(tokenize_question("the lines y = 2x + 1, y = x^2 and x - y + 3z = 0"));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].coefficients, (std::array<double, 4>{-2.0, 1.0, 0.0, -1.0}));
+  EXPECT_FALSE(found[0].has_z);
+  EXPECT_EQ(found[1].coefficients, (std::array<double, 4>{1.0, -1.0, 3.0, 0.0}));
+  EXPECT_TRUE(found[1].has_z);
+}
+
+TEST(Equations, MonomialOfACoefficientsMeaning) {
+  struct Case {
+    const char* meaning;
+    int degree;  // coefficient_degree
+    const char* powers;  // coefficient_monomial, "none" when it names none
+  };
+  const Case cases[] = {
+      {"coefficient of x^2", 2, "200"},
+      {"coefficient of xy", 2, "110"},
+      {"coefficient of y", 1, "010"},
+      {"coefficient of x in line 1 (a1 x + b1 y + c1 = 0)", 1, "100"},
+      {"constant term (does not affect curvature)", 0, "000"},
+      {"x-coefficient of plane 1", 1, "none"},
+      {"coefficients from the highest power down: a_n, ..., a_1, a_0", MAX_POLYNOMIAL_POWER, "none"},
+      {"coefficient of t", 1, "none"},
+      {"radius of the base", -1, "none"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(coefficient_degree(c.meaning), c.degree) << c.meaning;
+    const std::optional<std::array<int, 3>> m = coefficient_monomial(c.meaning);
+    const std::string powers = m ? std::to_string((*m)[0]) + std::to_string((*m)[1]) + std::to_string((*m)[2]) : "none";
+    EXPECT_EQ(powers, c.powers) << c.meaning;
+  }
+}
+
+}  // namespace
+}  // namespace ov
