@@ -235,6 +235,42 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
   return false;
 }
 
+// The asked noun's own words pick this reading's result over the sibling's ("the smallest
+// distance among the points": "smallest pairwise distance", never the farthest pair's
+// "largest pairwise distance"; "distance", which no result of a convex hull is): a word of
+// the asked head that this reading's target means and the sibling's result does not, and no
+// word of the head the other way round. The sibling's result is the one the question asks of
+// it, else all of its results; its name counts as its result too, and a word that ends one of
+// its words is its word ("centre" of "circumcentre": the circle through three points is no
+// smallest enclosing circle). A word that the sibling's inputs use may describe the given
+// objects rather than the result, and tells nothing. "The area of the triangle" is as much a
+// spherical triangle's area: no word tells them apart.
+bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, const std::vector<Token>& tokens,
+                         const Candidate& candidate) {
+  if (!candidate.target) return false;
+  const OutputSpec* target = find_output(procedure, *candidate.target);
+  if (target == nullptr) return false;
+  WordSet ours, theirs, objects;
+  add_key_words(ours, target->meaning);
+  const std::optional<std::string> asked = find_asked_output(sibling, tokens);
+  add_key_words(theirs, sibling.name);
+  for (const OutputSpec& o : sibling.outputs)
+    if (!asked || o.symbol == *asked) add_key_words(theirs, o.meaning);
+  for (const InputSpec& in : sibling.inputs) add_key_words(objects, in.meaning);
+  const auto says = [](const WordSet& set, const std::string& w) {
+    return std::any_of(set.begin(), set.end(), [&](const std::string& t) { return t.ends_with(w); });
+  };
+  bool ours_only = false;
+  for (const std::string& h : read_asked_phrase(tokens).words.head) {
+    const std::string w = normalize_word(h);
+    if (is_plain_word(w) || code_point_count(w) < 2 || objects.contains(w)) continue;
+    const bool mine = says(ours, w), their = says(theirs, w);
+    if (their && !mine) return false;
+    ours_only = ours_only || (mine && !their);
+  }
+  return ours_only;
+}
+
 // A list this reading took that the sibling's input of the same name cannot hold: six
 // corners are a polygon's, never a triangle's. Nor can a sibling that reads no equation of
 // the question hold the curve or line this reading took from one ("the curve y = 0.5x^2 + x"
@@ -330,6 +366,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
                                     return q.contains(w) || says_verb_of(q, w) || (w == "two" && says_two);
                                   }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
+                      told_by_asked_words(procedure, *sibling, tokens, candidate) ||
                       told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
@@ -407,6 +444,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
+    if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;

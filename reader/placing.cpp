@@ -62,6 +62,32 @@ void store(ReadingState& state, const std::string& symbol, InputValue value) {
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
 
+// Polygons named by their word: the noun and its adjective. A triangle is regular only when
+// the words say so; a square always is.
+struct PolygonName {
+  std::string_view noun;
+  std::string_view adjective;
+  int64_t sides;
+};
+constexpr std::array<PolygonName, 11> POLYGON_NAMES = {{{"triangle", "triangular", 3},
+                                                        {"square", "square", 4},
+                                                        {"pentagon", "pentagonal", 5},
+                                                        {"hexagon", "hexagonal", 6},
+                                                        {"heptagon", "heptagonal", 7},
+                                                        {"octagon", "octagonal", 8},
+                                                        {"nonagon", "nonagonal", 9},
+                                                        {"decagon", "decagonal", 10},
+                                                        {"hendecagon", "hendecagonal", 11},
+                                                        {"undecagon", "undecagonal", 11},
+                                                        {"dodecagon", "dodecagonal", 12}}};
+
+// The number of vertices of the polygon a noun names ("square" 4); none for any other word.
+std::optional<int64_t> named_vertices(std::string_view noun) {
+  for (const PolygonName& name : POLYGON_NAMES)
+    if (noun == name.noun) return name.sides;
+  return std::nullopt;
+}
+
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
 
@@ -853,6 +879,49 @@ void read_query_point(const Procedure& procedure, const std::vector<Token>& toke
   std::erase(tuples, single);
 }
 
+// The runs of tuples as the lists of as many list inputs, one list each, when each run is
+// named by a word of its own ("the square (0,0), (4,0), (4,4), (0,4) and the square (2,2),
+// ..."): the runs are never merged, and any other layout (one run, a run named by no noun,
+// a run of tuples of mixed sizes) reads nothing.
+void read_named_runs(const Procedure& procedure, const std::vector<Token>& tokens, const std::vector<size_t>& tuples,
+                     size_t list_inputs, ReadingState& state) {
+  std::vector<std::vector<size_t>> runs;
+  for (size_t i = 0; i < tuples.size(); ++i) {
+    if (i == 0 || !joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) runs.emplace_back();
+    runs.back().push_back(tuples[i]);
+  }
+  if (runs.size() != list_inputs) return;
+  std::vector<Json> lists;
+  for (const std::vector<size_t>& run : runs) {
+    const std::optional<std::string> noun = word_before(tokens, run[0]);
+    if (!noun || is_stopword(*noun) || code_point_count(*noun) < 3) return;
+    Json merged = Json::array();
+    size_t size = 0;
+    for (size_t p : run) {
+      const std::optional<Json> v = parse_number_list(tokens[p].text);
+      if (!v || list_depth(*v) != 1 || (size != 0 && v->size() != size)) return;
+      size = v->size();
+      for (const Json& x : v->items()) merged.push_back(x);
+    }
+    lists.push_back(std::move(merged));
+  }
+  // A polygon named by its kind with as many vertices ("the square" of four) names the values
+  // of a polygon input: its word says nothing the capability lacks.
+  const bool polygons = std::all_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return !input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol) ||
+           in.meaning.find("polygon") != std::string::npos;
+  });
+  for (size_t r = 0; r < runs.size() && polygons; ++r) {
+    const std::string noun = normalize_word(*word_before(tokens, runs[r][0]));
+    const std::optional<int64_t> vertices = named_vertices(noun);
+    if (vertices && static_cast<size_t>(*vertices) == runs[r].size()) insert_word(state.candidate.value_words, noun);
+  }
+  for (size_t r = 0; r < runs.size(); ++r) {
+    for (size_t p : runs[r]) state.consumed[p] = 1;
+    state.found_lists.emplace_back(runs[r][0], std::move(lists[r]));
+  }
+}
+
 }  // namespace
 
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -884,6 +953,8 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
     if (one_run) {
       for (size_t p : tuples) state.consumed[p] = 1;
       state.found_lists.emplace_back(tuples[0], std::move(merged));
+    } else if (list_inputs >= 2 && coordinate_points(procedure, state).empty()) {
+      read_named_runs(procedure, tokens, tuples, list_inputs, state);
     }
   }
   size_t tuples_left = 0;
@@ -1287,25 +1358,6 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
 // [SECTION] Counts and sizes
 
 namespace {
-
-// Polygons named by their word: the noun and its adjective. A triangle is regular only when
-// the words say so; a square always is.
-struct PolygonName {
-  std::string_view noun;
-  std::string_view adjective;
-  int64_t sides;
-};
-constexpr std::array<PolygonName, 11> POLYGON_NAMES = {{{"triangle", "triangular", 3},
-                                                        {"square", "square", 4},
-                                                        {"pentagon", "pentagonal", 5},
-                                                        {"hexagon", "hexagonal", 6},
-                                                        {"heptagon", "heptagonal", 7},
-                                                        {"octagon", "octagonal", 8},
-                                                        {"nonagon", "nonagonal", 9},
-                                                        {"decagon", "decagonal", 10},
-                                                        {"hendecagon", "hendecagonal", 11},
-                                                        {"undecagon", "undecagonal", 11},
-                                                        {"dodecagon", "dodecagonal", 12}}};
 
 // Words after "square" that make it a unit or an operation, not the polygon.
 constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit", "units", "of", "number"};

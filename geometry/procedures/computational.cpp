@@ -1168,6 +1168,12 @@ PyResult min_area_rectangle(const PyValue& points) {
   Coords c(hull);
   const Pt mag = max_magnitudes(hull);
   const bool calipers = calipers_apply(mag);
+  // The calipers project the vertices relative to the first one: a small hull far from the
+  // origin keeps its digits (projections of coordinates at 5e7 lost 2e-9 of a width of 4).
+  std::vector<Pt> rel;
+  for (const Pt& p : hull) rel.push_back(Pt{p.x - hull[0].x, p.y - hull[0].y});
+  Coords r(rel);
+  const Pt rmag = max_magnitudes(rel);
   std::array<size_t, 4> at{0, 0, 0, 0};
   bool have = false;
   double best_area = 0.0, best_w = 0.0, best_l = 0.0;
@@ -1178,12 +1184,15 @@ PyResult min_area_rectangle(const PyValue& points) {
     const double ux = dx / L, uy = dy / L;
     Extents e;
     if (calipers) {
-      // Each projection's rounding (two products and their sum, each within u of its value)
-      // and the decimals' distance from their doubles (u of each coordinate).
-      const double err_u = 4 * ROUNDOFF * (mag.x * std::fabs(ux) + mag.y * std::fabs(uy)) + TINY;
-      const double err_v = 4 * ROUNDOFF * (mag.x * std::fabs(uy) + mag.y * std::fabs(ux)) + TINY;
-      e = caliper_extents([&](size_t k) { return c.x[k] * ux + c.y[k] * uy; },
-                          [&](size_t k) { return (-c.x[k]) * uy + c.y[k] * ux; }, n, at, err_u, err_v);
+      // The decimals' distance from their doubles (u of each coordinate), then each
+      // projection's rounding: the offset from the first vertex, two products and their sum,
+      // each within u of its value.
+      const double err_u = 4 * ROUNDOFF * (mag.x * std::fabs(ux) + mag.y * std::fabs(uy)) +
+                           5 * ROUNDOFF * (rmag.x * std::fabs(ux) + rmag.y * std::fabs(uy)) + TINY;
+      const double err_v = 4 * ROUNDOFF * (mag.x * std::fabs(uy) + mag.y * std::fabs(ux)) +
+                           5 * ROUNDOFF * (rmag.x * std::fabs(uy) + rmag.y * std::fabs(ux)) + TINY;
+      e = caliper_extents([&](size_t k) { return r.x[k] * ux + r.y[k] * uy; },
+                          [&](size_t k) { return (-r.x[k]) * uy + r.y[k] * ux; }, n, at, err_u, err_v);
     } else {
       e = projection_extents(c.x.data(), c.y.data(), n, ux, uy);
     }
@@ -1193,7 +1202,9 @@ PyResult min_area_rectangle(const PyValue& points) {
       best_area = w * h, best_w = py_min2(w, h), best_l = py_max2(w, h);
     }
   }
-  return result_dict({{"area", f(best_area)}, {"width", f(best_w)}, {"length", f(best_l)}});
+  // An area beyond the doubles (sides near 1e-160) is refused, never shown as 0.
+  OV_TRY(area, normal_measure(best_area));
+  return result_dict({{"area", f(area)}, {"width", f(best_w)}, {"length", f(best_l)}});
 }
 
 PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs) {

@@ -300,13 +300,14 @@ PyResult min_area_rectangle(const PyValue& points);  // the body, behind its row
 namespace {
 
 // The rectangle's body against every edge's extremes taken over every hull vertex, as the
-// body once found them: the same doubles, bit for bit, on circles (every vertex near the
-// extremes), flat chains of nearly collinear vertices (where rounded projections wobble), wide
-// and tiny magnitudes and random clouds.
+// body once found them (relative to the first hull vertex, within the calipers' range): the
+// same doubles, bit for bit, on circles (every vertex near the extremes), flat chains of nearly
+// collinear vertices (where rounded projections wobble), wide and tiny magnitudes, figures far
+// from the origin and random clouds. An area beyond the doubles is refused.
 TEST(Computational, RectangleCalipersMatchEveryVertex) {
   std::mt19937_64 rng(1214);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  const double scales[] = {1.0, 1e3, 1e-9, 1e150, 1e-300, 0x1p600};
+  const double scales[] = {1.0, 1e3, 1e-9, 1e150, 1e-300, 0x1p600, 1e-150};
   const double flatness[] = {1e-9, 1e-13, 1e-15};
   for (int round = 0; round < 60; round++) {
     const double scale = scales[round % std::size(scales)];
@@ -326,11 +327,16 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
       else if (shape == 2) p = {t, unit(rng)};                                  // a square cloud
       else if (shape == 3) p = {std::cos(M_PI * t), 1e-6 * std::sin(M_PI * t)}; // a thin ellipse
       else p = {unit(rng), unit(rng)};
-      pts.push_back(Pt{p.x * scale + 0.5 * scale, p.y * scale});
+      // Every third round far from the origin, where only relative projections keep digits.
+      const double far = round % 3 == 2 ? 1e7 * scale : 0.0;
+      pts.push_back(Pt{p.x * scale + 0.5 * scale + far, p.y * scale - far});
     }
     std::vector<Pt> hull = monotone_hull(pts);
     if (hull.size() < 3) continue;
     const size_t h = hull.size();
+    bool relative = true;
+    for (const Pt& v : hull) relative = relative && std::fabs(v.x) <= 0x1p500 && std::fabs(v.y) <= 0x1p500;
+    const Pt o = relative ? hull[0] : Pt{0.0, 0.0};
     bool have = false;
     double best = 0.0, best_w = 0.0, best_l = 0.0;
     for (size_t i = 0; i < h; i++) {
@@ -339,7 +345,8 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
       const double L = math_hypot2(dx, dy);
       const double ux = dx / L, uy = dy / L;
       double umin = INFINITY, umax = -INFINITY, vmin = INFINITY, vmax = -INFINITY;
-      for (const Pt& v : hull) {
+      for (const Pt& w : hull) {
+        const Pt v = relative ? Pt{w.x - o.x, w.y - o.y} : w;
         const double pu = v.x * ux + v.y * uy, pv = (-v.x) * uy + v.y * ux;
         umin = std::min(umin, pu), umax = std::max(umax, pu), vmin = std::min(vmin, pv), vmax = std::max(vmax, pv);
       }
@@ -349,8 +356,12 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
     std::vector<PyValue> flat;
     for (const Pt& p : pts) flat.push_back(py_float(p.x)), flat.push_back(py_float(p.y));
     PyResult got = min_area_rectangle(py_list_from_vec(std::move(flat)));
-    ASSERT_TRUE(got.has_value());
     SCOPED_TRACE(::testing::Message() << "round " << round << " hull " << h);
+    if (!(best >= DBL_MIN) || std::isinf(best)) {
+      EXPECT_FALSE(got.has_value());
+      continue;
+    }
+    ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*dict_f64(*got, "area"), best);
     EXPECT_EQ(*dict_f64(*got, "width"), best_w);
     EXPECT_EQ(*dict_f64(*got, "length"), best_l);

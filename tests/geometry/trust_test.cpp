@@ -424,6 +424,44 @@ TEST(Trust, HullsAndOverlapsFarFromTheOriginAndAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Caps and rectangles whose true measures are normal doubles ----
+
+TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {
+  // Exact values from 50-digit decimals. The cap's (pi h) h was subnormal and the check refused
+  // the volume; the rectangle's projections at 5e8 lost its width's ninth digit and were withheld.
+  const RightRow rows[] = {
+      {R"({"key":"spherical_cap","inputs":{"radius":"1e200","height":"1e-160"}})",
+       {{"volume", 3.1415926535897932384626433832795028841970e-120}, {"cap_area", 6.283185307179586476925286766559005768394e40},
+        {"base_radius", 141421356237309504880.16887242096980785696718753769}}, 0},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"530000000.25 -610000000.5, 530000003.5 -610000000.25, 530000002.75 -609999997.75, 530000000.125 -609999998.5"}})",
+       {{"area", 8.3125}, {"width", 2.55015858791750670305745652099435743352423}, {"length", 3.25960120260132435729148577871459220826404}}, 0},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"-52900000 -59800000, -52899998 -59799998, -52899996 -59800000, -52899998 -59800002"}})",
+       {{"area", 8}, {"width", 2.828427124746190097603377448419396157139344}, {"length", 2.828427124746190097603377448419396157139344}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Measures beyond the doubles are refused: this cap showed volume, area and base radius 0.0,
+  // and this rectangle an area of 0.0.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"spherical_cap","inputs":{"radius":"5e-300","height":"2e-300"}})", "INVALID_INPUT",
+       "Spherical cap: volume, curved area, base radius: the numbers are too large or too small to compute with."},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"0 0, 2e-160 2e-160, 4e-160 0, 2e-160 -2e-160"}})", "INVALID_INPUT",
+       "Minimum-area enclosing rectangle: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The cap's check is relative to the values themselves: a base radius of 0 at 1e-150 and a
+  // tiny volume off by a part in a million no longer pass under an absolute floor of 1.
+  auto cap = [](double volume, double area, double base) {
+    return floats({{"volume", volume}, {"cap_area", area}, {"base_radius", base}});
+  };
+  const CheckRow checks[] = {
+      {"spherical_cap", floats({{"radius", 5e-100}, {"height", 2e-100}}), cap(5.445427266222308e-299, 6.283185307179586e-199, 4e-100),
+       cap(5.445427266222308e-299, 6.283185307179586e-199, 0)},
+      {"spherical_cap", floats({{"radius", 5e-100}, {"height", 2e-100}}), cap(5.445427266222308e-299, 6.283185307179586e-199, 4e-100),
+       cap(5.445432711649574e-299, 6.283185307179586e-199, 4e-100)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {

@@ -371,12 +371,17 @@ def min_area_rectangle(points):
         dx, dy = Q[0] - P[0], Q[1] - P[1]
         L = math.hypot(dx, dy)
         ux, uy = dx / L, dy / L
-        us = [x * ux + y * uy for x, y in hull]
-        vs = [(-x) * uy + y * ux for x, y in hull]
+        if max(max(abs(x), abs(y)) for x, y in hull) <= 2.0 ** 500:
+            # relative to the first vertex (the calipers' range)
+            rel = [(x - hull[0][0], y - hull[0][1]) for x, y in hull]
+        else:
+            rel = hull
+        us = [x * ux + y * uy for x, y in rel]
+        vs = [(-x) * uy + y * ux for x, y in rel]
         w, h = max(us) - min(us), max(vs) - min(vs)
         if best is None or w * h < best[0]:
             best = (w * h, min(w, h), max(w, h))
-    return {"area": best[0], "width": best[1], "length": best[2]}
+    return {"area": normal_measure(best[0]), "width": best[1], "length": best[2]}
 
 def check_min_area_rectangle(i, o):
     pts = parse_points(i["points"], "points", 3, 5000)
