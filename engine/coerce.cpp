@@ -414,8 +414,15 @@ void check_entries(std::string_view t, uint64_t& count, uint64_t most, Check&& c
       plain = i > fraction;
     }
     if (!plain || (i < n && kEntryBytes[p[i]] != kSeparatorByte)) {
-      for_each_entry_in(t.substr(start), [&](std::string_view piece) { return count++ >= most || check(piece); });
-      return;
+      // Another entry between ASCII separators is checked alone; past a byte beyond ASCII
+      // (which may be white space that separates), entry by entry to the end.
+      while (i < n && kEntryBytes[p[i]] != kSeparatorByte && p[i] < 0x80) ++i;
+      if (i < n && p[i] >= 0x80) {
+        for_each_entry_in(t.substr(start), [&](std::string_view piece) { return count++ >= most || check(piece); });
+        return;
+      }
+      if (count++ < most && !check(t.substr(start, i - start))) return;
+      continue;
     }
     ++count;
   }
@@ -467,13 +474,20 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
     numbers.reserve(kept);
     size_t i = 0;
     while (i < kept && read(i, take)) ++i;
-    // JSON's grammar leaves a number without an exponent plain: such texts are good when
-    // short enough, the rest are read.
+    // JSON's grammar leaves a number without an exponent plain, good when short enough: only
+    // the others are read, found by looking for their exponents.
     if (i == kept && kept < n) {
-      const std::string_view rest = std::string_view(run->texts).substr(run->ends[kept - 1], run->ends[n - 1] - run->ends[kept - 1]);
-      bool plain = rest.find('e') == std::string_view::npos && rest.find('E') == std::string_view::npos;
-      for (size_t k = kept; plain && k < n; ++k) plain = run->ends[k] - run->ends[k - 1] <= 300;
-      for (size_t k = kept; !plain && k < n && read(k, good); ++k) {
+      const std::string_view texts = run->texts;
+      const size_t last = run->ends[n - 1];
+      auto next_at = [&](char c, size_t from) {
+        const size_t at = from < last ? texts.substr(0, last).find(c, from) : std::string_view::npos;
+        return at == std::string_view::npos ? last : at;
+      };
+      size_t e = next_at('e', run->ends[kept - 1]), E = next_at('E', run->ends[kept - 1]);
+      for (size_t k = kept; k < n; ++k) {
+        const bool exponent = std::min(e, E) < run->ends[k];
+        if ((exponent || run->ends[k] - run->ends[k - 1] > 300) && !read(k, good)) break;
+        if (exponent) e = next_at('e', std::max<size_t>(e, run->ends[k])), E = next_at('E', std::max<size_t>(E, run->ends[k]));
       }
     }
     count = run->size();
