@@ -21,6 +21,7 @@
 #include "reader/internal/forms.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
+#include "reader/internal/result_words.h"
 #include "reader/internal/values.h"
 
 namespace ov {
@@ -172,7 +173,7 @@ bool reads_meaning_word(const Pack& pack, const std::string& key, std::string_vi
   const Procedure* procedure = find_capability(pack.procedures, key);
   if (procedure == nullptr) return false;
   for (const InputSpec& in : procedure->inputs)
-    for (const std::string& w : split_word_tokens(tokenize_question(in.meaning)))
+    for (const std::string& w : split_word_tokens(model_text_tokens(in.meaning)))
       if (w == word) return true;
   return false;
 }
@@ -319,9 +320,11 @@ AskResult ask_question(const Model& model, std::string_view question) {
   const std::vector<Token> trimmed(tokens.begin() + static_cast<ptrdiff_t>(begin),
                                    tokens.begin() + static_cast<ptrdiff_t>(end));
   if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
-  // Documented questions match as written; the free reading reads "radius three" as a number.
+  // Documented questions match as written; the free reading reads "radius three" as a number
+  // and "the two most distant points" as the farthest.
   std::vector<Token> read = tokens;
   read_number_words(read);
+  read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
   return read_freely(model, *index, read, read_begin, read_end);
 }

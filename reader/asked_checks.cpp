@@ -16,6 +16,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/placing.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -64,7 +65,7 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
-  const std::vector<Token> meaning = tokenize_question(output->meaning);
+  const std::vector<Token> meaning = model_text_tokens(output->meaning);
   const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
   if (phrase.head.size() < 2) return;
   // Modifiers of the output's head ("lateral" of "lateral surface area") that the question
@@ -78,7 +79,7 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   const std::string noun = normalize_word(phrase.head.back());
   const bool shared = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
     if (&o == output) return false;
-    const std::vector<Token> other = tokenize_question(o.meaning);
+    const std::vector<Token> other = model_text_tokens(o.meaning);
     const PhraseWords words = read_phrase_words(other, 0, other.size());
     return std::any_of(words.head.begin(), words.head.end(), [&](const std::string& w) { return normalize_word(w) == noun; });
   });
@@ -234,16 +235,48 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
   return false;
 }
 
-// A list this reading took that the sibling's input of the same name cannot hold: six
-// corners are a polygon's, never a triangle's. Nor can a sibling without coefficients hold
-// the curve or line this reading took from a written equation, nor a line a curve of degree
-// 2 ("the curve y = 0.5x^2 + x" is no pair of places on a sphere, and no line).
-bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
-  if (candidate.equation_degree > 0) {
-    int theirs = -1;
-    for (const InputSpec& in : sibling.inputs) theirs = std::max(theirs, coefficient_degree(in.meaning));
-    if (theirs < candidate.equation_degree) return true;
+// The asked noun's own words pick this reading's result over the sibling's ("the smallest
+// distance among the points": "smallest pairwise distance", never the farthest pair's
+// "largest pairwise distance"; "distance", which no result of a convex hull is): a word of
+// the asked head that this reading's target means and the sibling's result does not, and no
+// word of the head the other way round. The sibling's result is the one the question asks of
+// it, else all of its results; its name counts as its result too, and a word that ends one of
+// its words is its word ("centre" of "circumcentre": the circle through three points is no
+// smallest enclosing circle). A word that the sibling's inputs use may describe the given
+// objects rather than the result, and tells nothing. "The area of the triangle" is as much a
+// spherical triangle's area: no word tells them apart.
+bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, const std::vector<Token>& tokens,
+                         const Candidate& candidate) {
+  if (!candidate.target) return false;
+  const OutputSpec* target = find_output(procedure, *candidate.target);
+  if (target == nullptr) return false;
+  WordSet ours, theirs, objects;
+  add_key_words(ours, target->meaning);
+  const std::optional<std::string> asked = find_asked_output(sibling, tokens);
+  add_key_words(theirs, sibling.name);
+  for (const OutputSpec& o : sibling.outputs)
+    if (!asked || o.symbol == *asked) add_key_words(theirs, o.meaning);
+  for (const InputSpec& in : sibling.inputs) add_key_words(objects, in.meaning);
+  const auto says = [](const WordSet& set, const std::string& w) {
+    return std::any_of(set.begin(), set.end(), [&](const std::string& t) { return t.ends_with(w); });
+  };
+  bool ours_only = false;
+  for (const std::string& h : read_asked_phrase(tokens).words.head) {
+    const std::string w = normalize_word(h);
+    if (is_plain_word(w) || code_point_count(w) < 2 || objects.contains(w)) continue;
+    const bool mine = says(ours, w), their = says(theirs, w);
+    if (their && !mine) return false;
+    ours_only = ours_only || (mine && !their);
   }
+  return ours_only;
+}
+
+// A list this reading took that the sibling's input of the same name cannot hold: six
+// corners are a polygon's, never a triangle's. Nor can a sibling that reads no equation of
+// the question hold the curve or line this reading took from one ("the curve y = 0.5x^2 + x"
+// is no pair of places on a sphere; "the y-axis" no parabola y = f(x)).
+bool told_by_values(const Procedure& sibling, const std::vector<Token>& tokens, const Candidate& candidate) {
+  if (candidate.equation_read && !reads_an_equation(sibling, tokens)) return true;
   for (const auto& [symbol, value] : candidate.inputs) {
     if (!value.is_json() || !value.json.is_array()) continue;
     for (const InputSpec& in : sibling.inputs)
@@ -299,7 +332,7 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
   // "the lines" says "two lines" as well: the plural of the noun the name counts.
   bool says_two = false;
   {
-    const std::vector<std::string> name = split_word_tokens(tokenize_question(lower_case(procedure.name)));
+    const std::vector<std::string> name = split_word_tokens(model_text_tokens(lower_case(procedure.name)));
     const std::vector<std::string> written = split_word_tokens(tokens);
     for (size_t i = 0; i + 1 < name.size(); ++i)
       if (name[i] == "two" && name[i + 1].ends_with("s"))
@@ -327,7 +360,8 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
                                     return q.contains(w) || says_verb_of(q, w) || (w == "two" && says_two);
                                   }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate);
+                      told_by_asked_words(procedure, *sibling, tokens, candidate) ||
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);
@@ -387,10 +421,24 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     insert_word(c, normalize_word(lower_case(target->symbol)));
   }
   const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
+  // An asked noun of several words that the capability's documented questions write as one
+  // run, with a word of its own among them: "mirror image" of "Find the mirror image of ...".
+  std::vector<std::string> head;
+  for (const std::string& h : phrase.head) head.push_back(normalize_word(h));
+  bool documented_head = head.size() >= 2 && std::any_of(head.begin(), head.end(), [&](const std::string& w) { return c.contains(w); });
+  if (documented_head) {
+    documented_head = std::any_of(procedure.questions.begin(), procedure.questions.end(), [&](const std::string& q) {
+      std::vector<std::string> words = split_word_tokens(tokenize_question(lower_case(q)));
+      for (std::string& w : words) w = normalize_word(w);
+      return has_word_run(words, head);
+    });
+  }
   for (const std::string& h : phrase.head) {
+    if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
+    if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;

@@ -14,7 +14,7 @@ namespace {
 
 // The normalised last head word of a text's noun phrase; empty when the head is empty.
 std::string last_head_word(std::string_view text) {
-  const std::vector<Token> tokens = tokenize_question(text);
+  const std::vector<Token> tokens = model_text_tokens(text);
   const PhraseWords phrase = read_phrase_words(tokens, 0, tokens.size());
   return phrase.head.empty() ? std::string() : normalize_word(phrase.head.back());
 }
@@ -70,14 +70,15 @@ std::optional<std::string> first_coordinate(const std::vector<const OutputSpec*>
 
 // Among tied outputs, the one whose meaning holds the longest run of the words that follow
 // the asked phrase ("the median to side a": "median from vertex A (to side a)"), two words at
-// least and no other output as long.
+// least or one content word ("lattice points inside": "lattice points strictly inside"), and
+// no other output as long.
 std::optional<std::string> by_following_words(const std::vector<const OutputSpec*>& tied,
                                               const std::vector<std::string>& after) {
   const OutputSpec* best = nullptr;
   size_t best_run = 0;
   bool tie = false;
   for (const OutputSpec* o : tied) {
-    const std::vector<std::string> meaning = split_word_tokens(tokenize_question(o->meaning));
+    const std::vector<std::string> meaning = split_word_tokens(model_text_tokens(o->meaning));
     size_t run = 0;
     while (run < after.size() &&
            has_word_run(meaning, std::vector<std::string>(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(run) + 1)))
@@ -88,7 +89,9 @@ std::optional<std::string> by_following_words(const std::vector<const OutputSpec
       tie = true;
     }
   }
-  return best != nullptr && !tie && best_run >= 2 ? std::optional<std::string>(best->symbol) : std::nullopt;
+  // One word tells only when it is a content word ("inside" of "strictly inside"), never "of".
+  const bool enough = best_run >= 2 || (best_run == 1 && code_point_count(after[0]) >= 3 && !is_stopword(after[0]));
+  return best != nullptr && !tie && enough ? std::optional<std::string>(best->symbol) : std::nullopt;
 }
 
 // Among tied outputs, the one whose symbol is the asked words themselves ("solid angle" for
@@ -268,8 +271,11 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
   return *counts[0].second;
 }
 
-// The words right after the asked phrase, up to four, in its sentence: "to side a".
+// The words right after the asked phrase, up to four, in its sentence: "to side a"; a verb
+// that only links the phrase to them is passed over ("lattice points lie strictly inside").
 std::vector<std::string> following_words(const std::vector<Token>& tokens, size_t from) {
+  for (std::string_view verb : {"is", "are", "lie", "lies"})
+    if (from < tokens.size() && tokens[from].lower == verb) ++from;
   std::vector<std::string> after;
   for (size_t i = from; i < tokens.size() && after.size() < 4 && tokens[i].kind == TokenKind::Word; ++i)
     after.push_back(without_apostrophes(tokens[i].lower));
@@ -312,7 +318,42 @@ std::optional<std::string> read_asked_keys(const Procedure& procedure, const std
   return read_by_clause(procedure, tokens);
 }
 
+// "Give its equation", "the equation of the plane": an equation is asked whole, and a
+// capability that gives one as its coefficients and constant term shows it from its primary.
+std::optional<std::string> equation_asked(const Procedure& procedure, const PhraseWords& phrase) {
+  if (phrase.head.empty() || !asks_for_equation(procedure, normalize_word(phrase.head.back()))) return std::nullopt;
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == procedure.primary) return o.symbol;
+  return std::nullopt;
+}
+
+// "Do the segments ... intersect?": a yes/no question whose verb is the action the capability
+// is named by ("Intersection of two line segments") asks for its one verdict, the output that
+// is one of listed values ("point / overlap / none"). Several verdicts, or none, name nothing.
+std::optional<std::string> verdict_of_action(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (tokens.empty() || tokens[0].kind != TokenKind::Word) return std::nullopt;
+  const std::string& opening = tokens[0].lower;
+  if (opening != "do" && opening != "does" && opening != "can" && opening != "will") return std::nullopt;
+  const size_t end = find_asked_clause(tokens).second;
+  bool action = false;
+  for (size_t i = 1; i < end && i < tokens.size() && !action; ++i)
+    action = tokens[i].kind == TokenKind::Word && names_action_of(tokens[i].lower, procedure.name);
+  if (!action) return std::nullopt;
+  const OutputSpec* verdict = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (o.meaning.find(" / ") == std::string::npos || o.kind != "text") continue;
+    if (verdict != nullptr) return std::nullopt;
+    verdict = &o;
+  }
+  return verdict != nullptr ? std::optional<std::string>(verdict->symbol) : std::nullopt;
+}
+
 }  // namespace
+
+bool asks_for_equation(const Procedure& procedure, std::string_view word) {
+  return word == "equation" && std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                                           [](const OutputSpec& o) { return o.meaning.starts_with("constant"); });
+}
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
@@ -325,6 +366,8 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
     if (std::none_of(procedure.outputs.begin(), procedure.outputs.end(), x_of)) named.reset();
   }
   if (named) return named;
+  if (std::optional<std::string> equation = equation_asked(procedure, asked.words)) return equation;
+  if (std::optional<std::string> verdict = verdict_of_action(procedure, tokens)) return verdict;
   // "Rotate the point (3, 0) by 180 degrees": the action the capability is named by asks for
   // its result.
   if (!tokens.empty() && tokens[0].kind == TokenKind::Word && names_action_of(tokens[0].lower, procedure.name))

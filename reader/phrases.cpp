@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "reader/internal/values.h"
+
 namespace ov {
 
 namespace {
@@ -20,13 +22,13 @@ constexpr std::array<std::string_view, 50> TASK_WORDS = {
     "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
-constexpr std::array<std::string_view, 55> PHRASE_BREAKS = {
+constexpr std::array<std::string_view, 58> PHRASE_BREAKS = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
     "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between",
     "while", "as", "than", "and", "or", "is", "are", "was", "were", "be", "will",
     "does", "do", "would", "should", "can", "could", "must", "has", "have", "had",
     "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
-    "onto", "through"};
+    "onto", "through", "lie", "lies", "lying"};
 
 constexpr std::array<std::string_view, 29> LEAD_FILLERS = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",
@@ -135,7 +137,10 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
     if (t.kind == TokenKind::Word) {
       std::string w = without_apostrophes(t.lower);
       if (out.head.empty()) {
-        if (in(LEAD_FILLERS, w)) {
+        // "the two farthest points": a count before the noun says how many, not what.
+        const bool count = is_count_word(w) && d + 1 < c && tokens[d + 1].kind == TokenKind::Word &&
+                           !is_count_word(tokens[d + 1].lower);
+        if (in(LEAD_FILLERS, w) || count) {
           ++d;
           continue;
         }

@@ -62,6 +62,32 @@ void store(ReadingState& state, const std::string& symbol, InputValue value) {
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
 
+// Polygons named by their word: the noun and its adjective. A triangle is regular only when
+// the words say so; a square always is.
+struct PolygonName {
+  std::string_view noun;
+  std::string_view adjective;
+  int64_t sides;
+};
+constexpr std::array<PolygonName, 11> POLYGON_NAMES = {{{"triangle", "triangular", 3},
+                                                        {"square", "square", 4},
+                                                        {"pentagon", "pentagonal", 5},
+                                                        {"hexagon", "hexagonal", 6},
+                                                        {"heptagon", "heptagonal", 7},
+                                                        {"octagon", "octagonal", 8},
+                                                        {"nonagon", "nonagonal", 9},
+                                                        {"decagon", "decagonal", 10},
+                                                        {"hendecagon", "hendecagonal", 11},
+                                                        {"undecagon", "undecagonal", 11},
+                                                        {"dodecagon", "dodecagonal", 12}}};
+
+// The number of vertices of the polygon a noun names ("square" 4); none for any other word.
+std::optional<int64_t> named_vertices(std::string_view noun) {
+  for (const PolygonName& name : POLYGON_NAMES)
+    if (noun == name.noun) return name.sides;
+  return std::nullopt;
+}
+
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
 
@@ -95,7 +121,7 @@ std::vector<const InputSpec*> inputs_naming(const Procedure& procedure, std::str
   if (label.size() != 1 || !is_letter_word(label)) return named;
   const std::string lower = lower_case(label);
   for (const InputSpec& in : procedure.inputs) {
-    for (const Token& t : tokenize_question(in.meaning)) {
+    for (const Token& t : model_text_tokens(in.meaning)) {
       if (t.kind != TokenKind::Word) continue;
       const std::string_view head = split_at_dashes(t.text).front();
       if (head.size() != 1 || lower_case(head) != lower) continue;
@@ -199,12 +225,12 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
 
 namespace {
 
-// The tokens [begin, end) of an equation read into the inputs, of degree `degree`. The noun
+// The tokens [begin, end) of an equation read into the inputs. The noun
 // just before it names what the equation is ("the curve y = ...", "the line x - y = 0"): a
 // value, not the asked result.
-void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, int degree, ReadingState& state) {
+void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, ReadingState& state) {
   for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
-  state.candidate.equation_degree = std::max(state.candidate.equation_degree, degree);
+  state.candidate.equation_read = true;
   if (begin > 0 && tokens[begin - 1].kind == TokenKind::Word && code_point_count(tokens[begin - 1].text) >= 3)
     insert_word(state.candidate.value_words, normalize_word(tokens[begin - 1].lower));
 }
@@ -259,20 +285,33 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
   if (groups.empty()) return;
   const bool plane = groups[0].slots[2] != nullptr;
   std::vector<LinearEquation> equations;
-  for (LinearEquation& eq : find_linear_equations(tokens)) {
-    bool free = true;
-    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
-    if (free && (plane || !eq.has_z)) equations.push_back(eq);
-  }
-  // The equations name the lines (planes) in the order the capability numbers them; any other
-  // count leaves them to the form.
+  const auto add_free = [&](const std::vector<LinearEquation>& found) {
+    for (const LinearEquation& eq : found) {
+      bool free = true;
+      for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
+      if (free && (plane || !eq.has_z)) equations.push_back(eq);
+    }
+  };
+  add_free(find_linear_equations(tokens));
+  const size_t written = equations.size();
+  add_free(find_named_flats(tokens, plane));
+  std::sort(equations.begin(), equations.end(),
+            [](const LinearEquation& a, const LinearEquation& b) { return a.begin < b.begin; });
+  // The equations and the named lines ("the y-axis") name the lines (planes) in the order the
+  // capability numbers them; any other count leaves them to the form.
   if (equations.size() != groups.size()) return;
   for (size_t g = 0; g < groups.size(); ++g) {
     const LinearEquation& eq = equations[g];
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
-    read_equation_tokens(tokens, eq.begin, eq.end, 1, state);
+    read_equation_tokens(tokens, eq.begin, eq.end, state);
   }
+  // A named line is a value: "axis" and its letters say nothing about what is asked.
+  if (equations.size() != written)
+    for (const LinearEquation& eq : equations)
+      for (size_t t = eq.begin; t < eq.end; ++t)
+        for (std::string_view part : split_at_dashes(tokens[t].lower))
+          if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
 }
 
 // [SECTION] Polynomial equations
@@ -301,7 +340,7 @@ std::optional<size_t> lone_variable(const std::vector<PolynomialTerm>& side) {
 // The variable a capability's name writes as a graph's ("... surface z = f(x, y)"): its index,
 // or none.
 std::optional<size_t> graph_variable(const Procedure& procedure) {
-  const std::vector<Token> name = tokenize_question(procedure.name);
+  const std::vector<Token> name = model_text_tokens(procedure.name);
   for (size_t p = 0; p + 1 < name.size(); ++p)
     if (name[p].kind == TokenKind::Word && name[p].lower.size() == 1 && name[p].lower[0] >= 'x' &&
         name[p].lower[0] <= 'z' && name[p + 1].text == "=")
@@ -339,12 +378,6 @@ std::optional<size_t> one_curve(const std::vector<PolynomialEquation>& equations
     found = e;
   }
   return found;
-}
-
-void consume(const std::vector<Token>& tokens, ReadingState& state, const PolynomialEquation& eq) {
-  int top = 0;
-  for (const PolynomialTerm& t : left_minus_right(eq)) top = std::max(top, degree(t.powers));
-  read_equation_tokens(tokens, eq.begin, eq.end, top, state);
 }
 
 }  // namespace
@@ -396,7 +429,7 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
           if (t.powers == powers) c = t.coefficient;
         store(state, in->symbol, InputValue::of_float(c + 0.0));
       }
-      consume(tokens, state, equations[*e]);
+      read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
     }
     return;
   }
@@ -415,7 +448,15 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   Json list = Json::array();
   for (double c : coefficients) list.push_back(Json::number(c + 0.0));
   store(state, from_highest->symbol, InputValue::of_json(std::move(list)));
-  consume(tokens, state, equations[*e]);
+  read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
+}
+
+bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tokens) {
+  ReadingState state;
+  state.consumed.assign(tokens.size(), 0);
+  read_linear_equations(procedure, tokens, state);
+  read_polynomial_equations(procedure, tokens, state);
+  return state.candidate.equation_read;
 }
 
 // [SECTION] Dimension words
@@ -838,6 +879,49 @@ void read_query_point(const Procedure& procedure, const std::vector<Token>& toke
   std::erase(tuples, single);
 }
 
+// The runs of tuples as the lists of as many list inputs, one list each, when each run is
+// named by a word of its own ("the square (0,0), (4,0), (4,4), (0,4) and the square (2,2),
+// ..."): the runs are never merged, and any other layout (one run, a run named by no noun,
+// a run of tuples of mixed sizes) reads nothing.
+void read_named_runs(const Procedure& procedure, const std::vector<Token>& tokens, const std::vector<size_t>& tuples,
+                     size_t list_inputs, ReadingState& state) {
+  std::vector<std::vector<size_t>> runs;
+  for (size_t i = 0; i < tuples.size(); ++i) {
+    if (i == 0 || !joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) runs.emplace_back();
+    runs.back().push_back(tuples[i]);
+  }
+  if (runs.size() != list_inputs) return;
+  std::vector<Json> lists;
+  for (const std::vector<size_t>& run : runs) {
+    const std::optional<std::string> noun = word_before(tokens, run[0]);
+    if (!noun || is_stopword(*noun) || code_point_count(*noun) < 3) return;
+    Json merged = Json::array();
+    size_t size = 0;
+    for (size_t p : run) {
+      const std::optional<Json> v = parse_number_list(tokens[p].text);
+      if (!v || list_depth(*v) != 1 || (size != 0 && v->size() != size)) return;
+      size = v->size();
+      for (const Json& x : v->items()) merged.push_back(x);
+    }
+    lists.push_back(std::move(merged));
+  }
+  // A polygon named by its kind with as many vertices ("the square" of four) names the values
+  // of a polygon input: its word says nothing the capability lacks.
+  const bool polygons = std::all_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return !input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol) ||
+           in.meaning.find("polygon") != std::string::npos;
+  });
+  for (size_t r = 0; r < runs.size() && polygons; ++r) {
+    const std::string noun = normalize_word(*word_before(tokens, runs[r][0]));
+    const std::optional<int64_t> vertices = named_vertices(noun);
+    if (vertices && static_cast<size_t>(*vertices) == runs[r].size()) insert_word(state.candidate.value_words, noun);
+  }
+  for (size_t r = 0; r < runs.size(); ++r) {
+    for (size_t p : runs[r]) state.consumed[p] = 1;
+    state.found_lists.emplace_back(runs[r][0], std::move(lists[r]));
+  }
+}
+
 }  // namespace
 
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -869,6 +953,8 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
     if (one_run) {
       for (size_t p : tuples) state.consumed[p] = 1;
       state.found_lists.emplace_back(tuples[0], std::move(merged));
+    } else if (list_inputs >= 2 && coordinate_points(procedure, state).empty()) {
+      read_named_runs(procedure, tokens, tuples, list_inputs, state);
     }
   }
   size_t tuples_left = 0;
@@ -1143,7 +1229,7 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
 // number may be another quantity of that noun.
 std::optional<std::string> half_a_compound(const InputSpec& input, const std::vector<WeightedWord>& context,
                                            const WordSet& question) {
-  for (const Token& t : tokenize_question(input.meaning)) {
+  for (const Token& t : model_text_tokens(input.meaning)) {
     if (t.kind != TokenKind::Word || t.lower.find('-') == std::string::npos) continue;
     std::vector<std::string> parts;
     for (std::string_view part : split_at_dashes(t.lower))
@@ -1272,25 +1358,6 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
 // [SECTION] Counts and sizes
 
 namespace {
-
-// Polygons named by their word: the noun and its adjective. A triangle is regular only when
-// the words say so; a square always is.
-struct PolygonName {
-  std::string_view noun;
-  std::string_view adjective;
-  int64_t sides;
-};
-constexpr std::array<PolygonName, 11> POLYGON_NAMES = {{{"triangle", "triangular", 3},
-                                                        {"square", "square", 4},
-                                                        {"pentagon", "pentagonal", 5},
-                                                        {"hexagon", "hexagonal", 6},
-                                                        {"heptagon", "heptagonal", 7},
-                                                        {"octagon", "octagonal", 8},
-                                                        {"nonagon", "nonagonal", 9},
-                                                        {"decagon", "decagonal", 10},
-                                                        {"hendecagon", "hendecagonal", 11},
-                                                        {"undecagon", "undecagonal", 11},
-                                                        {"dodecagon", "dodecagonal", 12}}};
 
 // Words after "square" that make it a unit or an operation, not the polygon.
 constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit", "units", "of", "number"};

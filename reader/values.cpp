@@ -118,6 +118,8 @@ bool ends_number_word(const std::vector<Token>& tokens, size_t next) {
 
 }  // namespace
 
+bool is_count_word(std::string_view word) { return number_word_value(word).has_value(); }
+
 void read_number_words(std::vector<Token>& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
@@ -208,12 +210,47 @@ size_t list_depth(const Json& v) {
   return depth;
 }
 
+namespace {
+
+// Whether a word of a list's layout names one coordinate: "x", "y1", "zA", "lat1", "lon".
+bool is_axis_word(std::string_view w) {
+  for (std::string_view stem : {"lat", "lon", "x", "y", "z"}) {
+    if (!w.starts_with(stem)) continue;
+    const std::string_view rest = w.substr(stem.size());
+    return rest.empty() || (rest.size() == 1 && ((rest[0] >= '0' && rest[0] <= '9') || (rest[0] >= 'A' && rest[0] <= 'Z')));
+  }
+  return false;
+}
+
+// How many numbers one point of a list input takes, by the layout its meaning writes after its
+// last ":" ("the points: x1 y1, x2 y2, ..." 2; "the three points: x y z for each" 3); 1 when
+// the meaning writes none.
+size_t point_arity(std::string_view meaning) {
+  const size_t colon = meaning.rfind(':');
+  if (colon == std::string_view::npos) return 1;
+  size_t count = 0, p = colon + 1;
+  while (p < meaning.size()) {
+    while (p < meaning.size() && meaning[p] == ' ') ++p;
+    size_t q = p;
+    while (q < meaning.size() && meaning[q] != ' ' && meaning[q] != ',') ++q;
+    if (q == p || !is_axis_word(meaning.substr(p, q - p))) break;
+    ++count;
+    if (q < meaning.size() && meaning[q] == ',') break;  // the first point ends at its comma
+    p = q;
+  }
+  return count >= 2 ? count : 1;
+}
+
+}  // namespace
+
 bool fits_list_input(const Json& value, const InputSpec& input) {
   if (!value.is_array()) return false;
   const size_t depth = list_depth(value);
   if (input.type != InputType::Vector) return depth == 2;
   if (depth != 1) return false;
   const uint64_t n = value.size();
+  // Nine numbers are three points in space, never points of the plane.
+  if (n % point_arity(input.meaning) != 0) return false;
   return (!input.min_length || n >= *input.min_length) && (!input.max_length || n <= *input.max_length);
 }
 

@@ -42,6 +42,17 @@
 
 namespace ov {
 
+// The greatest point counts the procedures accept. The rows declare them too, so that a
+// longer list is refused before its numbers are read.
+constexpr int64_t HULL_MOST = 5000;
+constexpr int64_t FARTHEST_MOST = 5000;
+constexpr int64_t CLOSEST_MOST = 2000;
+constexpr int64_t NEAREST_MOST = 100000;
+constexpr int64_t HAUSDORFF_MOST = 1000;
+constexpr int64_t RECTANGLE_MOST = 5000;
+constexpr int64_t ENCLOSING_MOST = 2000;
+constexpr int64_t DELAUNAY_MOST = 25;
+
 // =========================================================================================
 // [SECTION] Shared inner functions
 // =========================================================================================
@@ -332,7 +343,7 @@ std::optional<std::vector<Pt>> hull_points(const PyValue& hull) {
 }  // namespace
 
 PyResult convex_hull(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 5000));
+  OV_TRY(pts, parse_points(points, "points", 3, HULL_MOST));
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3)
     return unexpected(value_error("all points are collinear (or fewer than 3 distinct): the hull has no area"));
@@ -348,7 +359,7 @@ PyResult convex_hull(const PyValue& points) {
 }
 
 PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 3, 5000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, HULL_MOST));
   OV_TRY(hull_v, dict_get(outputs, "hull"));
   std::optional<std::vector<Pt>> H = hull_points(hull_v);
   if (!H) return f(1.0);
@@ -447,7 +458,7 @@ double max_pair_sq(std::span<const Pt> pts, double s) {
 }  // namespace
 
 PyResult farthest_pair(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 2, 5000));
+  OV_TRY(pts, parse_points(points, "points", 2, FARTHEST_MOST));
   std::vector<Pt> cand = monotone_hull(pts);
   const uint64_t h = cand.size();
   OV_TRY_OK(charge_steps(h * (h - 1) / 2 + 1));  // one comparison per pair in max()
@@ -455,7 +466,7 @@ PyResult farthest_pair(const PyValue& points) {
 }
 
 PyResult check_farthest_pair(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 2, 5000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, FARTHEST_MOST));
   const uint64_t n = pts.size();
   OV_TRY_OK(charge_steps(n * (n - 1) / 2 * 6));
   const double s = pow2_scale(coord_extent(pts));
@@ -469,7 +480,7 @@ PyResult check_farthest_pair(const PyValue& inputs, const PyValue& outputs) {
 // =========================================================================================
 
 PyResult closest_pair(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 2, 2000));
+  OV_TRY(pts, parse_points(points, "points", 2, CLOSEST_MOST));
   std::stable_sort(pts.begin(), pts.end(), pt_before);
   double best = INFINITY;
   const size_t n = pts.size();
@@ -581,7 +592,7 @@ std::optional<PairMinima> near_pair_minima(std::span<const Pt> pts, double g) {
 }  // namespace
 
 PyResult check_closest_pair(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 2, 2000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, CLOSEST_MOST));
   const size_t n = pts.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * (n - 1) / 2 * 6));
   OV_TRY(got, dict_f64(outputs, "distance"));
@@ -640,7 +651,7 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
   const Pt q{px, py};
-  OV_TRY(pts, parse_points(points, "points", 1, 100000));
+  OV_TRY(pts, parse_points(points, "points", 1, NEAREST_MOST));
   OV_TRY_OK(charge_steps(pts.size() * 6));
   size_t best = 0;
   const DistanceKeys keys = distance_keys(pts, q);
@@ -655,7 +666,7 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
 PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(px, dict_f64(inputs, "px"));
   OV_TRY(py, dict_f64(inputs, "py"));
-  OV_TRY(pts, input_points(inputs, "points", "points", 1, 100000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 1, NEAREST_MOST));
   OV_TRY(index_v, dict_get(outputs, "index"));
   OV_TRY(index, py_as_i64(index_v));
   const int64_t k = index - 1;
@@ -1052,8 +1063,8 @@ double directed_distance_by_squares(std::span<const Pt> P, std::span<const Pt> Q
 }  // namespace
 
 PyResult hausdorff_distance(const PyValue& a, const PyValue& b) {
-  OV_TRY(A, parse_points(a, "a", 1, 1000));
-  OV_TRY(B, parse_points(b, "b", 1, 1000));
+  OV_TRY(A, parse_points(a, "a", 1, HAUSDORFF_MOST));
+  OV_TRY(B, parse_points(b, "b", 1, HAUSDORFF_MOST));
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(A.size()) * B.size() * 4 + 1));
   // Each directed distance is evaluated once: the second evaluation of the same value that
   // the written-out dict would make gives the same number.
@@ -1062,8 +1073,8 @@ PyResult hausdorff_distance(const PyValue& a, const PyValue& b) {
 }
 
 PyResult check_hausdorff_distance(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(A, input_points(inputs, "a", "a", 1, 1000));
-  OV_TRY(B, input_points(inputs, "b", "b", 1, 1000));
+  OV_TRY(A, input_points(inputs, "a", "a", 1, HAUSDORFF_MOST));
+  OV_TRY(B, input_points(inputs, "b", "b", 1, HAUSDORFF_MOST));
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(A.size()) * B.size() * 12));
   std::vector<Pt> both(A);
   both.insert(both.end(), B.begin(), B.end());
@@ -1160,7 +1171,7 @@ constexpr double TINY = 0x1p-1070;  // covers the products' underflow and subnor
 }  // namespace
 
 PyResult min_area_rectangle(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 5000));
+  OV_TRY(pts, parse_points(points, "points", 3, RECTANGLE_MOST));
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3) return unexpected(value_error("the points are collinear: the enclosing rectangle has no area"));
   const size_t n = hull.size();
@@ -1168,6 +1179,12 @@ PyResult min_area_rectangle(const PyValue& points) {
   Coords c(hull);
   const Pt mag = max_magnitudes(hull);
   const bool calipers = calipers_apply(mag);
+  // The calipers project the vertices relative to the first one: a small hull far from the
+  // origin keeps its digits (projections of coordinates at 5e7 lost 2e-9 of a width of 4).
+  std::vector<Pt> rel;
+  for (const Pt& p : hull) rel.push_back(Pt{p.x - hull[0].x, p.y - hull[0].y});
+  Coords r(rel);
+  const Pt rmag = max_magnitudes(rel);
   std::array<size_t, 4> at{0, 0, 0, 0};
   bool have = false;
   double best_area = 0.0, best_w = 0.0, best_l = 0.0;
@@ -1178,12 +1195,15 @@ PyResult min_area_rectangle(const PyValue& points) {
     const double ux = dx / L, uy = dy / L;
     Extents e;
     if (calipers) {
-      // Each projection's rounding (two products and their sum, each within u of its value)
-      // and the decimals' distance from their doubles (u of each coordinate).
-      const double err_u = 4 * ROUNDOFF * (mag.x * std::fabs(ux) + mag.y * std::fabs(uy)) + TINY;
-      const double err_v = 4 * ROUNDOFF * (mag.x * std::fabs(uy) + mag.y * std::fabs(ux)) + TINY;
-      e = caliper_extents([&](size_t k) { return c.x[k] * ux + c.y[k] * uy; },
-                          [&](size_t k) { return (-c.x[k]) * uy + c.y[k] * ux; }, n, at, err_u, err_v);
+      // The decimals' distance from their doubles (u of each coordinate), then each
+      // projection's rounding: the offset from the first vertex, two products and their sum,
+      // each within u of its value.
+      const double err_u = 4 * ROUNDOFF * (mag.x * std::fabs(ux) + mag.y * std::fabs(uy)) +
+                           5 * ROUNDOFF * (rmag.x * std::fabs(ux) + rmag.y * std::fabs(uy)) + TINY;
+      const double err_v = 4 * ROUNDOFF * (mag.x * std::fabs(uy) + mag.y * std::fabs(ux)) +
+                           5 * ROUNDOFF * (rmag.x * std::fabs(uy) + rmag.y * std::fabs(ux)) + TINY;
+      e = caliper_extents([&](size_t k) { return r.x[k] * ux + r.y[k] * uy; },
+                          [&](size_t k) { return (-r.x[k]) * uy + r.y[k] * ux; }, n, at, err_u, err_v);
     } else {
       e = projection_extents(c.x.data(), c.y.data(), n, ux, uy);
     }
@@ -1193,11 +1213,13 @@ PyResult min_area_rectangle(const PyValue& points) {
       best_area = w * h, best_w = py_min2(w, h), best_l = py_max2(w, h);
     }
   }
-  return result_dict({{"area", f(best_area)}, {"width", f(best_w)}, {"length", f(best_l)}});
+  // An area beyond the doubles (sides near 1e-160) is refused, never shown as 0.
+  OV_TRY(area, normal_measure(best_area));
+  return result_dict({{"area", f(area)}, {"width", f(best_w)}, {"length", f(best_l)}});
 }
 
 PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 3, 5000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, RECTANGLE_MOST));
   std::vector<Pt> hull = monotone_hull(pts);
   const size_t n = hull.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 14 + n * 6));
@@ -1329,13 +1351,20 @@ std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
 }  // namespace
 
 PyResult min_enclosing_circle(const PyValue& points) {
-  OV_TRY(all, parse_points(points, "points", 1, 2000));
+  OV_TRY(all, parse_points(points, "points", 1, ENCLOSING_MOST));
   std::vector<Pt> pts = distinct_points(all);
   // Seeding walks the whole state three times, far more work than a small shuffle: the
   // seeded state is made once and copied.
   static const Mt19937 seeded(20261022u);
   Mt19937 rng = seeded;
   for (size_t n = pts.size(); n >= 2; n--) std::swap(pts[n - 1], pts[rng.below(static_cast<uint32_t>(n))]);
+  // A set within 1 of the origin is worked in units of its own size (a power of two, so the
+  // scaling is exact both ways): the containment test's slack of 1e-12 is then relative to the
+  // figure, where at 1e-200 it held every point and left the first one as the circle.
+  double reach = 0.0;
+  for (const Pt& p : pts) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
+  const double unit = reach < 1 ? unit_scale(reach) : 1.0;
+  for (Pt& p : pts) p = Pt{p.x * unit, p.y * unit};
   std::optional<Circle> c;
   uint64_t steps = 0;
   for (size_t i = 0; i < pts.size(); i++) {
@@ -1369,11 +1398,11 @@ PyResult min_enclosing_circle(const PyValue& points) {
     }
   }
   OV_TRY_OK(charge_steps(steps));
-  return result_dict({{"cx", f(c->cx + 0.0)}, {"cy", f(c->cy + 0.0)}, {"radius", f(c->r)}});
+  return result_dict({{"cx", f(c->cx / unit + 0.0)}, {"cy", f(c->cy / unit + 0.0)}, {"radius", f(c->r / unit)}});
 }
 
 PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 1, 2000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 1, ENCLOSING_MOST));
   OV_TRY(cx, dict_f64(outputs, "cx"));
   OV_TRY(cy, dict_f64(outputs, "cy"));
   OV_TRY(r, dict_f64(outputs, "radius"));
@@ -1664,7 +1693,7 @@ bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& s
 }  // namespace
 
 PyResult delaunay_voronoi_counts(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 25));
+  OV_TRY(pts, parse_points(points, "points", 3, DELAUNAY_MOST));
   if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
   const uint64_t n = pts.size();
   // Triples and quadruples are ruled out by doubles with error bounds where these settle them
@@ -1713,7 +1742,7 @@ PyResult check_delaunay_voronoi_counts(const PyValue& inputs, const PyValue& out
   }
   const int64_t T = v[0], E = v[1], H = v[2], V = v[3], C = v[4];
   if (n - E + (T + 1) != 2 || 3 * T + H != 2 * E || V != T || C != H) return py_bool(false);
-  OV_TRY(pts, parse_points(raw, "points", 3, 25));
+  OV_TRY(pts, parse_points(raw, "points", 3, DELAUNAY_MOST));
   return py_bool(H == static_cast<int64_t>(monotone_hull(pts).size()));
 }
 
@@ -1724,20 +1753,27 @@ PyResult check_delaunay_voronoi_counts(const PyValue& inputs, const PyValue& out
 namespace {
 
 constexpr ProcedureRow ROWS[] = {
-    {"convex_hull", {"points"}, body<convex_hull>, check_convex_hull},
-    {"farthest_pair", {"points"}, body<farthest_pair>, check_farthest_pair},
-    {"closest_pair", {"points"}, body<closest_pair>, check_closest_pair},
-    {"nearest_neighbor", {"px", "py", "points"}, body<nearest_neighbor>, check_nearest_neighbor},
+    {"convex_hull", {ParamSpec::points_at_most("points", HULL_MOST)}, body<convex_hull>, check_convex_hull},
+    {"farthest_pair", {ParamSpec::points_at_most("points", FARTHEST_MOST)}, body<farthest_pair>,
+     check_farthest_pair},
+    {"closest_pair", {ParamSpec::points_at_most("points", CLOSEST_MOST)}, body<closest_pair>, check_closest_pair},
+    {"nearest_neighbor", {"px", "py", ParamSpec::points_at_most("points", NEAREST_MOST)}, body<nearest_neighbor>,
+     check_nearest_neighbor},
     {"point_in_polygon", {"px", "py", "points"}, body<point_in_polygon>, check_point_in_polygon},
     {"point_segment_distance", {"px", "py", "x1", "y1", "x2", "y2"}, body<point_segment_distance>,
      check_point_segment_distance},
     {"segment_intersection", {"points"}, body<segment_intersection>, check_segment_intersection},
     {"convex_polygon_intersection", {"p", "q"}, body<convex_polygon_intersection>,
      check_convex_polygon_intersection},
-    {"hausdorff_distance", {"a", "b"}, body<hausdorff_distance>, check_hausdorff_distance},
-    {"min_area_rectangle", {"points"}, body<min_area_rectangle>, check_min_area_rectangle},
-    {"min_enclosing_circle", {"points"}, body<min_enclosing_circle>, check_min_enclosing_circle},
-    {"delaunay_voronoi_counts", {"points"}, body<delaunay_voronoi_counts>, check_delaunay_voronoi_counts},
+    {"hausdorff_distance",
+     {ParamSpec::points_at_most("a", HAUSDORFF_MOST), ParamSpec::points_at_most("b", HAUSDORFF_MOST)},
+     body<hausdorff_distance>, check_hausdorff_distance},
+    {"min_area_rectangle", {ParamSpec::points_at_most("points", RECTANGLE_MOST)}, body<min_area_rectangle>,
+     check_min_area_rectangle},
+    {"min_enclosing_circle", {ParamSpec::points_at_most("points", ENCLOSING_MOST)}, body<min_enclosing_circle>,
+     check_min_enclosing_circle},
+    {"delaunay_voronoi_counts", {ParamSpec::points_at_most("points", DELAUNAY_MOST)}, body<delaunay_voronoi_counts>,
+     check_delaunay_voronoi_counts},
 };
 
 }  // namespace

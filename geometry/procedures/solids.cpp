@@ -57,9 +57,14 @@ PyResult spherical_cap(const PyValue& radius, const PyValue& height) {
   OV_TRY_OK(charge_steps(2));
   if (2 * R < h) return unexpected(py_value_error("the cap height cannot exceed the sphere's diameter"));
   OV_TRY_OK(charge_steps(11));
-  const double volume = (((PI * h) * h) * (3 * R - h)) / 3;
-  const double cap_area = ((2 * PI) * R) * h;
-  const double base_radius = std::sqrt(h * ((2 * R) - h));
+  // Products with their exponents apart, the very doubles of the plain products where those
+  // stay normal: a cap of radius 5e-300 showed volume, area and base radius 0.0. A measure
+  // beyond the doubles is refused.
+  OV_TRY(volume, normal_measure(scaled_product({PI, h, h, 3 * R - h}) / 3));
+  OV_TRY(cap_area, normal_measure(scaled_product({2 * PI, R, h})));
+  const double under_root = h * ((2 * R) - h);
+  const double base_radius = std::isnormal(under_root) || under_root == 0 ? std::sqrt(under_root)
+                                                                          : std::sqrt(h) * std::sqrt((2 * R) - h);
   return result_dict({{"volume", f(volume)}, {"cap_area", f(cap_area)}, {"base_radius", f(base_radius)}});
 }
 
@@ -69,10 +74,13 @@ PyResult check_spherical_cap(const PyValue& in, const PyValue& out) {
   OV_TRY(V, in_f64(out, "volume"));
   OV_TRY(A, in_f64(out, "cap_area"));
   OV_TRY(a, in_f64(out, "base_radius"));
-  OV_TRY(a2, pow_f64(a, 2));
-  OV_TRY(d2, pow_f64(R - h, 2));
+  // Relative to the values themselves, squares scaled near 1: a cap at 1e-300 is judged as
+  // strictly as one at 1.
+  const ScaledSquares sq = scaled_squares(a, R - h, 0.0, R);
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_diff({{3 * V, ((PI * h) * h) * ((3 * R) - h)}, {A, ((2 * PI) * R) * h}, {a2 + d2, R * R}}));
+  return f(max_rel_err({{3 * V, scaled_product({PI, h, h, (3 * R) - h})},
+                        {A, scaled_product({2 * PI, R, h})},
+                        {sq.x2 + sq.y2, sq.also2}}));
 }
 
 // =========================================================================================

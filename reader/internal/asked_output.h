@@ -16,6 +16,10 @@ namespace ov {
 // A noun of a measure that names no quantity by itself ("length" of "chord length").
 bool is_measure_noun(std::string_view w);
 
+// Whether the asked noun is an equation that the capability gives as its coefficients and
+// constant term ("Give its equation" of a plane through three points).
+bool asks_for_equation(const Procedure& procedure, std::string_view word);
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace ov

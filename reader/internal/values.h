@@ -41,13 +41,16 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, siz
 size_t list_depth(const Json& v);
 
 // Whether the list is of the input's shape and, for a vector, of a length it takes: six
-// vertices are no triangle's "x1 y1, x2 y2, x3 y3".
+// vertices are no triangle's "x1 y1, x2 y2, x3 y3", nine numbers no list of "x1 y1, x2 y2, ...".
 bool fits_list_input(const Json& value, const InputSpec& input);
 
 // Number words written where a value stands ("a sphere of radius three", "twenty-five cm",
 // "twelve sides") become Number tokens; a number word that names a count of things ("three
 // points", "the two circles") or stands as a pronoun ("which one") stays a word.
 void read_number_words(std::vector<Token>& tokens);
+
+// A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
+bool is_count_word(std::string_view word);
 
 bool dims_equal(const Unit& a, const Unit& b);
 bool is_dimensionless(const Unit& u);

@@ -300,13 +300,14 @@ PyResult min_area_rectangle(const PyValue& points);  // the body, behind its row
 namespace {
 
 // The rectangle's body against every edge's extremes taken over every hull vertex, as the
-// body once found them: the same doubles, bit for bit, on circles (every vertex near the
-// extremes), flat chains of nearly collinear vertices (where rounded projections wobble), wide
-// and tiny magnitudes and random clouds.
+// body once found them (relative to the first hull vertex, within the calipers' range): the
+// same doubles, bit for bit, on circles (every vertex near the extremes), flat chains of nearly
+// collinear vertices (where rounded projections wobble), wide and tiny magnitudes, figures far
+// from the origin and random clouds. An area beyond the doubles is refused.
 TEST(Computational, RectangleCalipersMatchEveryVertex) {
   std::mt19937_64 rng(1214);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  const double scales[] = {1.0, 1e3, 1e-9, 1e150, 1e-300, 0x1p600};
+  const double scales[] = {1.0, 1e3, 1e-9, 1e150, 1e-300, 0x1p600, 1e-150};
   const double flatness[] = {1e-9, 1e-13, 1e-15};
   for (int round = 0; round < 60; round++) {
     const double scale = scales[round % std::size(scales)];
@@ -326,11 +327,16 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
       else if (shape == 2) p = {t, unit(rng)};                                  // a square cloud
       else if (shape == 3) p = {std::cos(M_PI * t), 1e-6 * std::sin(M_PI * t)}; // a thin ellipse
       else p = {unit(rng), unit(rng)};
-      pts.push_back(Pt{p.x * scale + 0.5 * scale, p.y * scale});
+      // Every third round far from the origin, where only relative projections keep digits.
+      const double far = round % 3 == 2 ? 1e7 * scale : 0.0;
+      pts.push_back(Pt{p.x * scale + 0.5 * scale + far, p.y * scale - far});
     }
     std::vector<Pt> hull = monotone_hull(pts);
     if (hull.size() < 3) continue;
     const size_t h = hull.size();
+    bool relative = true;
+    for (const Pt& v : hull) relative = relative && std::fabs(v.x) <= 0x1p500 && std::fabs(v.y) <= 0x1p500;
+    const Pt o = relative ? hull[0] : Pt{0.0, 0.0};
     bool have = false;
     double best = 0.0, best_w = 0.0, best_l = 0.0;
     for (size_t i = 0; i < h; i++) {
@@ -339,7 +345,8 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
       const double L = math_hypot2(dx, dy);
       const double ux = dx / L, uy = dy / L;
       double umin = INFINITY, umax = -INFINITY, vmin = INFINITY, vmax = -INFINITY;
-      for (const Pt& v : hull) {
+      for (const Pt& w : hull) {
+        const Pt v = relative ? Pt{w.x - o.x, w.y - o.y} : w;
         const double pu = v.x * ux + v.y * uy, pv = (-v.x) * uy + v.y * ux;
         umin = std::min(umin, pu), umax = std::max(umax, pu), vmin = std::min(vmin, pv), vmax = std::max(vmax, pv);
       }
@@ -349,8 +356,12 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
     std::vector<PyValue> flat;
     for (const Pt& p : pts) flat.push_back(py_float(p.x)), flat.push_back(py_float(p.y));
     PyResult got = min_area_rectangle(py_list_from_vec(std::move(flat)));
-    ASSERT_TRUE(got.has_value());
     SCOPED_TRACE(::testing::Message() << "round " << round << " hull " << h);
+    if (!(best >= DBL_MIN) || std::isinf(best)) {
+      EXPECT_FALSE(got.has_value());
+      continue;
+    }
+    ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*dict_f64(*got, "area"), best);
     EXPECT_EQ(*dict_f64(*got, "width"), best_w);
     EXPECT_EQ(*dict_f64(*got, "length"), best_l);
@@ -545,6 +556,62 @@ TEST(SolveComputational, LongPolygonRefusedByItsLength) {
   auto answer = json_parse(solve_request(model, points_request("point_in_polygon", circle_points(200000, 1.0), R"("px":0,"py":0,)")));
   ASSERT_TRUE(answer.has_value());
   EXPECT_EQ(answer->find("message")->as_string(), "Point in polygon test: points: at most 400 vertices.");
+}
+
+// A list longer than its procedure takes is refused without its numbers being read past
+// that count, and with the answer the whole list gets: too many points, an odd count, an
+// entry that is not a finite number anywhere in it, or another input's fault first.
+// Expected answers were taken once from the program reading every number.
+TEST(SolveComputational, OverlongListsRefusedAsWhenReadWhole) {
+  struct Case {
+    const char* key;
+    const char* before;  // the other inputs, written as they come first
+    const char* symbol;
+    size_t pairs;        // "1 2" pairs (1,2 in JSON) before the tail
+    const char* tail;
+    bool as_text;
+    const char* answer;  // outcome, then message
+  };
+  const Case cases[] = {
+      {"convex_hull", "", "points", 20000, "", true,
+       "INVALID_INPUT Convex hull of points in the plane: points: allows at most 5000 points."},
+      {"convex_hull", "", "points", 20000, "", false,
+       "INVALID_INPUT Convex hull of points in the plane: points: allows at most 5000 points."},
+      {"convex_hull", "", "points", 20000, " 3", true,
+       "INVALID_INPUT Convex hull of points in the plane: points: give an x and a y for every point (an even "
+       "count of numbers)."},
+      {"convex_hull", "", "points", 20000, ",3", false,
+       "INVALID_INPUT Convex hull of points in the plane: points: give an x and a y for every point (an even "
+       "count of numbers)."},
+      {"convex_hull", "", "points", 20000, ", x", true, "INVALID_INPUT points: 'x' is not a number."},
+      {"convex_hull", "", "points", 20000, ",1e400", false, "INVALID_INPUT points: nan is not a finite number."},
+      {"convex_hull", "", "points", 20000, ", 1e400 1", true, "INVALID_INPUT points: '1e400' is not a finite number."},
+      {"delaunay_voronoi_counts", "", "points", 30, "", false,
+       "INVALID_INPUT Delaunay triangulation and Voronoi diagram: counts: points: allows at most 25 points."},
+      {"closest_pair", "", "points", 2001, "", true,
+       "INVALID_INPUT Closest pair of points: points: allows at most 2000 points."},
+      {"nearest_neighbor", R"("px":0,)", "points", 100001, "", false,
+       "NEEDS_INPUT nearest_neighbor needs py (y of the query point). Example: solve('nearest_neighbor', px=3, "
+       "py=3, points='0 0, 5 5, 2 3')."},
+      {"nearest_neighbor", R"("px":0,"py":"y",)", "points", 100001, "", false,
+       "INVALID_INPUT py='y' is not a number."},
+      {"hausdorff_distance", R"("a":"0 0",)", "b", 1001, "", true,
+       "INVALID_INPUT Hausdorff distance between two point sets: b: allows at most 1000 points."},
+      {"hausdorff_distance", R"("b":"0 0, x",)", "a", 1001, "", true, "INVALID_INPUT b: 'x' is not a number."},
+  };
+  const Model& model = geometry_model();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.symbol + " " + c.tail + (c.as_text ? " text" : " JSON"));
+    std::string list;
+    for (size_t i = 0; i < c.pairs; ++i) list += c.as_text ? (i ? ", 1 2" : "1 2") : (i ? ",1,2" : "1,2");
+    list += c.tail;
+    list = c.as_text ? json_write(Json(list)) : "[" + list + "]";
+    const std::string request =
+        std::string(R"({"key":")") + c.key + R"(","inputs":{)" + c.before + "\"" + c.symbol + "\":" + list + "}}";
+    auto answer = json_parse(solve_request(model, request));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(outcome_of(*answer) + " " + answer->find("message")->as_string(), c.answer);
+  }
 }
 
 // An answer whose outputs are not finite numbers is never shown as solved.

@@ -424,6 +424,92 @@ TEST(Trust, HullsAndOverlapsFarFromTheOriginAndAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Caps and rectangles whose true measures are normal doubles ----
+
+TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {
+  // Exact values from 50-digit decimals. The cap's (pi h) h was subnormal and the check refused
+  // the volume; the rectangle's projections at 5e8 lost its width's ninth digit and were withheld.
+  const RightRow rows[] = {
+      {R"({"key":"spherical_cap","inputs":{"radius":"1e200","height":"1e-160"}})",
+       {{"volume", 3.1415926535897932384626433832795028841970e-120}, {"cap_area", 6.283185307179586476925286766559005768394e40},
+        {"base_radius", 141421356237309504880.16887242096980785696718753769}}, 0},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"530000000.25 -610000000.5, 530000003.5 -610000000.25, 530000002.75 -609999997.75, 530000000.125 -609999998.5"}})",
+       {{"area", 8.3125}, {"width", 2.55015858791750670305745652099435743352423}, {"length", 3.25960120260132435729148577871459220826404}}, 0},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"-52900000 -59800000, -52899998 -59799998, -52899996 -59800000, -52899998 -59800002"}})",
+       {{"area", 8}, {"width", 2.828427124746190097603377448419396157139344}, {"length", 2.828427124746190097603377448419396157139344}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Measures beyond the doubles are refused: this cap showed volume, area and base radius 0.0,
+  // and this rectangle an area of 0.0.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"spherical_cap","inputs":{"radius":"5e-300","height":"2e-300"}})", "INVALID_INPUT",
+       "Spherical cap: volume, curved area, base radius: the numbers are too large or too small to compute with."},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"0 0, 2e-160 2e-160, 4e-160 0, 2e-160 -2e-160"}})", "INVALID_INPUT",
+       "Minimum-area enclosing rectangle: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The cap's check is relative to the values themselves: a base radius of 0 at 1e-150 and a
+  // tiny volume off by a part in a million no longer pass under an absolute floor of 1.
+  auto cap = [](double volume, double area, double base) {
+    return floats({{"volume", volume}, {"cap_area", area}, {"base_radius", base}});
+  };
+  const CheckRow checks[] = {
+      {"spherical_cap", floats({{"radius", 5e-100}, {"height", 2e-100}}), cap(5.445427266222308e-299, 6.283185307179586e-199, 4e-100),
+       cap(5.445427266222308e-299, 6.283185307179586e-199, 0)},
+      {"spherical_cap", floats({{"radius", 5e-100}, {"height", 2e-100}}), cap(5.445427266222308e-299, 6.283185307179586e-199, 4e-100),
+       cap(5.445432711649574e-299, 6.283185307179586e-199, 4e-100)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Tangent points in order and polylines at every scale ----
+
+TEST(Trust, TangentOrderAndPolylinesAtEveryScale) {
+  // The tangent points ascend by x, then y, at any scale: at 1e-150 they all tied under an
+  // absolute rounding to 9 decimals and came out y descending. Polyline lengths at 1e165 were
+  // withheld by a check whose squares overflowed.
+  const RightRow rows[] = {
+      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"3e-150","px":"5e-150","py":"0"}})",
+       {{"length", 4e-150}, {"x1", 1.8e-150}, {"y1", -2.4e-150}, {"x2", 1.8e-150}, {"y2", 2.4e-150}}, 0},
+      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"3","px":"5","py":"0"}})",
+       {{"length", 4}, {"x1", 1.8}, {"y1", -2.4}, {"x2", 1.8}, {"y2", 2.4}}, 0},
+      {R"({"key":"circle_line_intersection","inputs":{"cx":"0","cy":"0","r":"5e-200","a":"1","b":"0","c":"-3e-200"}})",
+       {{"x1", 3e-200}, {"y1", -4e-200}, {"x2", 3e-200}, {"y2", 4e-200}}, 0},
+      {R"({"key":"polyline_length","inputs":{"points":"0 0, 3e165 4e165, 3e165 1e166"}})", {{"length", 1.1e166}}, 0},
+      {R"({"key":"polyline_length","inputs":{"points":"0 0, 3e-300 4e-300, 3e-300 1e-299"}})", {{"length", 1.1e-299}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The polyline's check is relative to the length: at 1e-300 a length of 0 passed under an
+  // absolute floor of 1.
+  auto polyline = [](double length) {
+    return py_dict_from_pairs({{py_str_from("length"), py_float(length)}, {py_str_from("segments"), py_int(2)}});
+  };
+  const PyValue tiny = py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(std::vector<double>{0, 0, 3e-300, 4e-300, 3e-300, 1e-299})}});
+  const CheckRow checks[] = {
+      {"polyline_length", tiny, polyline(1.1e-299), polyline(0)},
+      {"polyline_length", tiny, polyline(1.1e-299), polyline(1.1000011e-299)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Smallest enclosing circles of small sets ----
+
+TEST(Trust, EnclosingCirclesOfSmallSets) {
+  // Within 1 of the origin the set is worked in units of its own size: an absolute slack of
+  // 1e-12 held every point of these sets, the first point came back as the circle and the
+  // check withheld it.
+  const RightRow rows[] = {
+      {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 4e-200 0, 2e-200 1e-200"}})",
+       {{"cx", 2e-200}, {"cy", 0}, {"radius", 2e-200}}, 2e-200},
+      {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 1e-13 0"}})", {{"cx", 5e-14}, {"cy", 0}, {"radius", 5e-14}}, 5e-14},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Still withheld, not answered on the doubles: 1000000.001 lies 6e-11 from its double, a
+  // radius of 0.0005 computed from that double is wrong by 6e-8 of itself.
+  testing::expect_solve_row({R"({"key":"min_enclosing_circle","inputs":{"points":"1000000 1000000, 1000000.001 1000000"}})",
+                             "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."});
+}
+
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {

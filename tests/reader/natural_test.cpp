@@ -117,8 +117,15 @@ const RuleCase RULES[] = {
      R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
     {"Which point is nearest to (5, 5), (0, 0), (4, 1), (6, 6)?", "nearest_neighbor", "",
      "points written as pairs are read only by a documented form"},
+    // Two runs, each named by a word of its own, into two list inputs, one list each; "the
+    // square" of four vertices names a polygon's values. One run of both never splits, and a
+    // run named by no word stays unread.
     {"Find the overlapping area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6).",
-     "", "", "points written as pairs are read only by a documented form"},
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,6,6,2,6]})", "area"},
+    {"Find the overlapping area of the squares (0,0), (4,0), (4,4), (0,4), (2,2), (6,2), (6,6), (2,6).", "", "",
+     "overlap"},
+    {"Find the overlapping area of (0,0), (4,0), (4,4), (0,4) then (2,2), (6,2), (6,6), (2,6).",
+     "convex_polygon_intersection", "", "points written as pairs are read only by a documented form"},
     {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
      "", "it needs: cx, cy, px, py"},
     // A list goes only where its length fits: six corners are no triangle's, and a sibling
@@ -242,6 +249,44 @@ const RuleCase RULES[] = {
     {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point", "", "'clockwise'"},
     {"Where is the triangle with sides 3, 4, 5?", "triangle_classify", "", "does not name a result"},
     {"Rotate the point (6, 2) by 180 degrees.", "rotate_point", R"({"px":6.0,"py":2.0,"angle":180.0})", "x"},
+    // Ordinary English for a result: "minimum distance" is the smallest, "most distant" the
+    // farthest, "closest to" a query point the nearest, "cross" at the end of a clause
+    // "intersect", "the foot of the perpendicular" the foot, "a rectangle around" an enclosing
+    // one. "Closest to each other" names no query point, and a cross product no crossing.
+    {"Find the minimum distance among the points 0 0, 10 10, 3 4, 8 9.", "closest_pair",
+     R"({"points":[0.0,0.0,10.0,10.0,3.0,4.0,8.0,9.0]})", "distance"},
+    {"How far apart are the two most distant points among (0,0), (2,9), (5,1), (6,6)?", "farthest_pair",
+     R"({"points":[0,0,2,9,5,1,6,6]})", "distance"},
+    {"Which of the points (1,1), (6,2), (4,7) is closest to (5,5)?", "nearest_neighbor",
+     R"({"px":5.0,"py":5.0,"points":[1,1,6,2,4,7]})", "index"},
+    {"Which two of the points (0,0), (5,5), (1,1) are closest to each other?", "closest_pair", "",
+     "does not name a result"},
+    {"Which of the points (1,1), (6,2), (4,7) is closest to (5,5), (0,0)?", "nearest_neighbor", "",
+     "points written as pairs are read only by a documented form"},
+    {"Do the segments (0,0)-(6,6) and (0,6)-(6,0) cross?", "segment_intersection", R"({"points":[0,0,6,6,0,6,6,0]})",
+     "status"},
+    {"Find the cross product of (1, 0, 0) and (0, 1, 0).", "", "", "'cross'"},
+    {"Find the foot of the perpendicular from (2, 3, 4) to the plane x + y + z = 6.", "point_plane_distance",
+     R"({"px":2.0,"py":3.0,"pz":4.0,"a":1.0,"b":1.0,"c":1.0,"d":-6.0})", "fx"},
+    {"What is the width of the minimum-area rectangle around (0,0), (6,0), (6,2), (0,2)?", "min_area_rectangle",
+     R"({"points":[0,0,6,0,6,2,0,2]})", "width"},
+    // The asked noun's own words tell a sibling apart ("smallest" is no farthest pair's,
+    // "distance" no convex hull's); words that both results say, or one that ends a word of the
+    // sibling ("centre" of "circumcentre"), leave the doubt.
+    {"What is the distance between the points (0,0), (3,4), (1,1)?", "", "", "could not be read completely"},
+    {"What are the centre and radius of the circle through the points (2, 0), (0, 1), (-1, 0)?", "", "",
+     "which tells this capability from"},
+    // A count before the asked noun and a linking verb after it say nothing of what is asked;
+    // the words after the verb tell like outputs apart ("strictly inside").
+    {"How many lattice points lie strictly inside the triangle with vertices (0,0), (6,0), (0,4)?",
+     "pick_lattice_points", R"({"points":[0,0,6,0,0,4]})", "interior_points"},
+    // An equation is asked whole where the outputs are its coefficients and constant term;
+    // nine numbers are no list of points of the plane, so the convex hull is no rival.
+    {"Which plane contains the points (2,0,0), (0,3,0) and (0,0,6)? Give its equation.", "plane_through_points",
+     R"({"points":[2,0,0,0,3,0,0,0,6]})", "d"},
+    {"Give the equation of the circle through (0,0), (4,0), (0,3).", "", "", "does not name a result"},
+    {"Which plane contains the points (2,0), (0,3) and (0,0)? Give its equation.", "plane_through_points", "",
+     "it needs: points"},
     // A capability's documented questions name what it is of ("a truncated cone").
     {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.", "frustum_measures",
      R"({"r1":7.0,"r2":4.0,"height":4.0})", "slant_height"},
@@ -266,6 +311,23 @@ const RuleCase RULES[] = {
     {"arc length of y = x^3 + x from x = 0 to x = 1", "parabola_arc_length", "", "it needs: a, b, x0, x1"},
     // A label given once for each member of a numbered family, in turn; given more often, none.
     {"arc length of y = x^2 from x = 4 to x = 1 and x = 3", "parabola_arc_length", "", "it needs: x0, x1"},
+    // Lines and planes named instead of written, in question order among the written ones;
+    // counted with them, so that one line too many is no reading.
+    {"Reflect the point (4, -3) in the y axis.", "reflect_point_line", R"({"px":4.0,"py":-3.0,"a":1.0,"b":0.0,"c":0.0})",
+     "x"},
+    {"What is the angle between the line y = 2x + 1 and the x-axis?", "angle_between_lines",
+     R"({"a1":-2.0,"b1":1.0,"c1":-1.0,"a2":0.0,"b2":1.0,"c2":0.0})", "angle"},
+    {"What is the angle between the plane x + y + z = 3 and the xy-plane?", "angle_between_planes",
+     R"({"a1":1.0,"b1":1.0,"c1":1.0,"a2":0.0,"b2":0.0,"c2":1.0})", "angle"},
+    {"Find the distance from (1, 2, 3) to the xy-plane.", "point_plane_distance",
+     R"({"px":1.0,"py":2.0,"pz":3.0,"a":0.0,"b":0.0,"c":1.0,"d":0.0})", "distance"},
+    {"Reflect the point (4, -3) in the y-axis and then in the line y = x.", "reflect_point_line", "",
+     "it needs: a, b, c"},
+    // An asked noun of several words that the documented questions write ("mirror image"); its
+    // first word alone is no word of the capability.
+    {"What is the mirror image of (1, 5) in the line y = x + 1?", "reflect_point_line",
+     R"({"px":1.0,"py":5.0,"a":-1.0,"b":1.0,"c":-1.0})", "x"},
+    {"Find the mirror reflection of (4, -3) in the x-axis", "reflect_point_line", "", "the asked 'mirror'"},
     // The degree sign says "degrees".
     {"Rotate (1, 2) by 90\u00b0.", "rotate_point", R"({"px":1.0,"py":2.0,"angle":90.0})", "x"},
 };

@@ -42,11 +42,14 @@ TEST(QuestionPhrases, AskedHeadAndQualifier) {
       {"helix radius 3: pitch 10.", "helix", "-"},  // a colon asks only in a closing question
       {"What's the surface area of a sphere?", "surface area", "sphere"},
       {"How long is the path from (0,0) to (3,4)?", "path length", "-"},
-      {"How far apart are the two points?", "two points distance", "-"},
+      // A count before the noun says how many, not what is asked.
+      {"How far apart are the two points?", "points distance", "-"},
+      {"How far apart are the two most distant points?", "most distant points distance", "-"},
       {"How large is the solid angle at its apex?", "solid angle", "-"},
       {"How many points do the circles have in common?", "points", "-"},
       {"How many lattice points are inside the polygon with vertices (0, 0), (4, 0), (4, 3), (0, 3)?",
        "lattice points", "-"},
+      {"How many lattice points lie strictly inside the triangle?", "lattice points", "-"},
       {"Is the polygon with vertices (0, 0), (4, 0), (4, 4), (2, 1), (0, 4) convex?", "", "-"},
       {"Classify the conic x^2 + 4y^2 - 4 = 0.", "classify the conic x", "-"},
       {"What is the area? Find the perimeter of it.", "perimeter", "-"},

@@ -64,13 +64,19 @@ def spherical_cap(radius, height):
     h = require_positive(height, "height")
     if 2 * R < h:
         raise ValueError("the cap height cannot exceed the sphere's diameter")
-    volume = (((PI * h) * h) * (3 * R - h)) / 3
-    return {"volume": volume, "cap_area": ((2 * PI) * R) * h, "base_radius": math.sqrt(h * ((2 * R) - h))}
+    volume = normal_measure(scaled_product(PI, h, h, 3 * R - h) / 3)
+    under_root = h * ((2 * R) - h)
+    if under_root == 0 or (math.isfinite(under_root) and abs(under_root) >= sys.float_info.min):
+        base_radius = math.sqrt(under_root)
+    else:
+        base_radius = math.sqrt(h) * math.sqrt((2 * R) - h)
+    return {"volume": volume, "cap_area": normal_measure(scaled_product(2 * PI, R, h)), "base_radius": base_radius}
 
 def check_spherical_cap(i, o):
     R, h = i["radius"], i["height"]
-    return max_rel_diff(((3 * o["volume"], ((PI * h) * h) * ((3 * R) - h)), (o["cap_area"], ((2 * PI) * R) * h),
-                         (o["base_radius"] ** 2 + (R - h) ** 2, R * R)))
+    a2, d2, _, R2 = scaled_squares(o["base_radius"], R - h, 0.0, R)
+    return max_rel_err(((3 * o["volume"], scaled_product(PI, h, h, (3 * R) - h)),
+                        (o["cap_area"], scaled_product(2 * PI, R, h)), (a2 + d2, R2)))
 
 def torus_measures(major, minor):
     R = require_positive(major, "major radius")

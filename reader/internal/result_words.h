@@ -1,0 +1,16 @@
+// The words people use for a capability's result in ordinary English, rewritten into the
+// words the capabilities' own texts use ("the two most distant points" are the farthest,
+// "is closest to (5, 5)" is the nearest, "do the segments cross?" asks whether they
+// intersect). Read once over a question's tokens before the free reading.
+#pragma once
+
+#include <vector>
+
+#include "reader/internal/words.h"
+
+namespace ov {
+
+// Rewrites each phrase of the table where it stands, keeping the other tokens as they are.
+void read_result_words(std::vector<Token>& tokens);
+
+}  // namespace ov

@@ -1,0 +1,83 @@
+// Ordinary English for a capability's result.
+#include "reader/internal/result_words.h"
+
+#include <array>
+#include <string_view>
+
+namespace ov {
+
+namespace {
+
+// Where a phrase may stand: anywhere, or only where no word follows it (a verb ending its
+// clause: "do the segments cross?", never "the cross product").
+enum class Place { Anywhere, ClauseEnd };
+
+struct ResultPhrase {
+  std::array<std::string_view, 4> from;  // lower-case words in order, "" past the last
+  std::array<std::string_view, 2> to;    // the words written instead, "" past the last
+  Place place = Place::Anywhere;
+};
+
+// Each phrase says what one of the pack's words says. A phrase that is also the way a
+// capability names itself ("closest pair") is left out, or kept apart by the words that
+// follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
+constexpr std::array<ResultPhrase, 16> RESULT_PHRASES = {{
+    {{"most", "distant"}, {"farthest"}},
+    {{"furthest"}, {"farthest"}},
+    {{"minimum", "distance"}, {"smallest", "distance"}},
+    {{"least", "distance"}, {"smallest", "distance"}},
+    {{"maximum", "distance"}, {"largest", "distance"}},
+    {{"greatest", "distance"}, {"largest", "distance"}},
+    {{"closest", "to"}, {"nearest", "to"}},
+    {{"foot", "of", "the", "perpendicular"}, {"foot"}},
+    {{"foot", "of", "a", "perpendicular"}, {"foot"}},
+    {{"rectangle", "around"}, {"rectangle", "enclosing"}},
+    {{"circle", "around"}, {"circle", "enclosing"}},
+    {{"overlapping", "area"}, {"overlap", "area"}},
+    {{"area", "of", "overlap"}, {"overlap", "area"}},
+    {{"cross", "each", "other"}, {"intersect"}},
+    {{"cross"}, {"intersect"}, Place::ClauseEnd},
+    {{"crosses"}, {"intersects"}, Place::ClauseEnd},
+}};
+
+size_t phrase_length(const std::array<std::string_view, 4>& words) {
+  size_t n = 0;
+  while (n < words.size() && !words[n].empty()) ++n;
+  return n;
+}
+
+bool matches_at(const std::vector<Token>& tokens, size_t at, const ResultPhrase& phrase) {
+  const size_t n = phrase_length(phrase.from);
+  if (at + n > tokens.size()) return false;
+  for (size_t k = 0; k < n; ++k)
+    if (tokens[at + k].kind != TokenKind::Word || tokens[at + k].lower != phrase.from[k]) return false;
+  if (phrase.place == Place::ClauseEnd && at + n < tokens.size() && tokens[at + n].kind == TokenKind::Word) return false;
+  // "closest to each other" asks for a pair, not for the point nearest to a query.
+  if (phrase.from[0] == "closest" && at + n < tokens.size() &&
+      (tokens[at + n].lower == "each" || tokens[at + n].lower == "one"))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+void read_result_words(std::vector<Token>& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    for (const ResultPhrase& phrase : RESULT_PHRASES) {
+      if (!matches_at(tokens, i, phrase)) continue;
+      const size_t n = phrase_length(phrase.from);
+      std::vector<Token> written;
+      for (std::string_view w : phrase.to) {
+        if (w.empty()) break;
+        written.push_back(make_token(std::string(w), TokenKind::Word, written.empty() ? tokens[i].after_space : true));
+      }
+      const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(i);
+      tokens.erase(at, at + static_cast<std::ptrdiff_t>(n));
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), written.begin(), written.end());
+      i += written.size() - 1;
+      break;
+    }
+  }
+}
+
+}  // namespace ov
