@@ -16,6 +16,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/placing.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -273,15 +274,11 @@ bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, c
 }
 
 // A list this reading took that the sibling's input of the same name cannot hold: six
-// corners are a polygon's, never a triangle's. Nor can a sibling without coefficients hold
-// the curve or line this reading took from a written equation, nor a line a curve of degree
-// 2 ("the curve y = 0.5x^2 + x" is no pair of places on a sphere, and no line).
-bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
-  if (candidate.equation_degree > 0) {
-    int theirs = -1;
-    for (const InputSpec& in : sibling.inputs) theirs = std::max(theirs, coefficient_degree(in.meaning));
-    if (theirs < candidate.equation_degree) return true;
-  }
+// corners are a polygon's, never a triangle's. Nor can a sibling that reads no equation of
+// the question hold the curve or line this reading took from one ("the curve y = 0.5x^2 + x"
+// is no pair of places on a sphere; "the y-axis" no parabola y = f(x)).
+bool told_by_values(const Procedure& sibling, const std::vector<Token>& tokens, const Candidate& candidate) {
+  if (candidate.equation_read && !reads_an_equation(sibling, tokens)) return true;
   for (const auto& [symbol, value] : candidate.inputs) {
     if (!value.is_json() || !value.json.is_array()) continue;
     for (const InputSpec& in : sibling.inputs)
@@ -373,7 +370,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
                                   }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
                       told_by_asked_words(procedure, *sibling, tokens, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate);
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);
@@ -433,7 +430,20 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     insert_word(c, normalize_word(lower_case(target->symbol)));
   }
   const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
+  // An asked noun of several words that the capability's documented questions write as one
+  // run, with a word of its own among them: "mirror image" of "Find the mirror image of ...".
+  std::vector<std::string> head;
+  for (const std::string& h : phrase.head) head.push_back(normalize_word(h));
+  bool documented_head = head.size() >= 2 && std::any_of(head.begin(), head.end(), [&](const std::string& w) { return c.contains(w); });
+  if (documented_head) {
+    documented_head = std::any_of(procedure.questions.begin(), procedure.questions.end(), [&](const std::string& q) {
+      std::vector<std::string> words = split_word_tokens(tokenize_question(lower_case(q)));
+      for (std::string& w : words) w = normalize_word(w);
+      return has_word_run(words, head);
+    });
+  }
   for (const std::string& h : phrase.head) {
+    if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 

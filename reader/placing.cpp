@@ -225,12 +225,12 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
 
 namespace {
 
-// The tokens [begin, end) of an equation read into the inputs, of degree `degree`. The noun
+// The tokens [begin, end) of an equation read into the inputs. The noun
 // just before it names what the equation is ("the curve y = ...", "the line x - y = 0"): a
 // value, not the asked result.
-void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, int degree, ReadingState& state) {
+void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, ReadingState& state) {
   for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
-  state.candidate.equation_degree = std::max(state.candidate.equation_degree, degree);
+  state.candidate.equation_read = true;
   if (begin > 0 && tokens[begin - 1].kind == TokenKind::Word && code_point_count(tokens[begin - 1].text) >= 3)
     insert_word(state.candidate.value_words, normalize_word(tokens[begin - 1].lower));
 }
@@ -285,20 +285,33 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
   if (groups.empty()) return;
   const bool plane = groups[0].slots[2] != nullptr;
   std::vector<LinearEquation> equations;
-  for (LinearEquation& eq : find_linear_equations(tokens)) {
-    bool free = true;
-    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
-    if (free && (plane || !eq.has_z)) equations.push_back(eq);
-  }
-  // The equations name the lines (planes) in the order the capability numbers them; any other
-  // count leaves them to the form.
+  const auto add_free = [&](const std::vector<LinearEquation>& found) {
+    for (const LinearEquation& eq : found) {
+      bool free = true;
+      for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
+      if (free && (plane || !eq.has_z)) equations.push_back(eq);
+    }
+  };
+  add_free(find_linear_equations(tokens));
+  const size_t written = equations.size();
+  add_free(find_named_flats(tokens, plane));
+  std::sort(equations.begin(), equations.end(),
+            [](const LinearEquation& a, const LinearEquation& b) { return a.begin < b.begin; });
+  // The equations and the named lines ("the y-axis") name the lines (planes) in the order the
+  // capability numbers them; any other count leaves them to the form.
   if (equations.size() != groups.size()) return;
   for (size_t g = 0; g < groups.size(); ++g) {
     const LinearEquation& eq = equations[g];
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
-    read_equation_tokens(tokens, eq.begin, eq.end, 1, state);
+    read_equation_tokens(tokens, eq.begin, eq.end, state);
   }
+  // A named line is a value: "axis" and its letters say nothing about what is asked.
+  if (equations.size() != written)
+    for (const LinearEquation& eq : equations)
+      for (size_t t = eq.begin; t < eq.end; ++t)
+        for (std::string_view part : split_at_dashes(tokens[t].lower))
+          if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
 }
 
 // [SECTION] Polynomial equations
@@ -367,12 +380,6 @@ std::optional<size_t> one_curve(const std::vector<PolynomialEquation>& equations
   return found;
 }
 
-void consume(const std::vector<Token>& tokens, ReadingState& state, const PolynomialEquation& eq) {
-  int top = 0;
-  for (const PolynomialTerm& t : left_minus_right(eq)) top = std::max(top, degree(t.powers));
-  read_equation_tokens(tokens, eq.begin, eq.end, top, state);
-}
-
 }  // namespace
 
 void read_polynomial_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -422,7 +429,7 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
           if (t.powers == powers) c = t.coefficient;
         store(state, in->symbol, InputValue::of_float(c + 0.0));
       }
-      consume(tokens, state, equations[*e]);
+      read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
     }
     return;
   }
@@ -441,7 +448,15 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   Json list = Json::array();
   for (double c : coefficients) list.push_back(Json::number(c + 0.0));
   store(state, from_highest->symbol, InputValue::of_json(std::move(list)));
-  consume(tokens, state, equations[*e]);
+  read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
+}
+
+bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tokens) {
+  ReadingState state;
+  state.consumed.assign(tokens.size(), 0);
+  read_linear_equations(procedure, tokens, state);
+  read_polynomial_equations(procedure, tokens, state);
+  return state.candidate.equation_read;
 }
 
 // [SECTION] Dimension words

@@ -164,7 +164,7 @@ inline const NaturalCase CASES[] = {
     {"What is the image of (4, -2) after a dilation by a factor of 2.5 about the origin?",
      "dilate_point", "x", 10.0, nullptr, true},
     {"mirror image of (4, -3) in the y-axis",
-     "reflect_point_line", "x", -4.0, nullptr, false},
+     "reflect_point_line", "x", -4.0, nullptr, true},
     {"Where does the point (2, 1) go when rotated 90 degrees counterclockwise about the origin?",
      "rotate_point", "x", -1.0, nullptr, true},
     {"Rotate the point (1, 2, 3) by 90\u00b0 about the axis (0, 0, 1).",
