@@ -328,6 +328,19 @@ const RuleCase RULES[] = {
     {"What is the mirror image of (1, 5) in the line y = x + 1?", "reflect_point_line",
      R"({"px":1.0,"py":5.0,"a":-1.0,"b":1.0,"c":-1.0})", "x"},
     {"Find the mirror reflection of (4, -3) in the x-axis", "reflect_point_line", "", "the asked 'mirror'"},
+    // Labels repeated for each member of numbered families, read in turn; words that name the
+    // order leave them unread.
+    {"great circle distance from latitude 10, longitude 20 to latitude 30, longitude 40", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
+    {"great circle distance: the second point has latitude 10, longitude 20, the first latitude 30, longitude 40",
+     "great_circle_distance", "", "it needs: lat1, lon1, lat2, lon2"},
+    // A letter in both cases where the formulas write it so and an assumption orders the
+    // inputs: the capital is the larger. One case alone, or inputs that no assumption orders,
+    // stay unread, and so do radii without labels.
+    {"annulus area r = 6, R = 10", "annulus_area", R"({"outer":10.0,"inner":6.0})", "area"},
+    {"annulus area R = 10", "annulus_area", "", "it needs: outer, inner"},
+    {"frustum volume R = 4, r = 2, h = 5", "frustum_measures", "", "it needs: r1, r2"},
+    {"Find the area of a ring with radii 3 and 7.", "annulus_area", "", "it needs: outer, inner"},
     // The degree sign says "degrees".
     {"Rotate (1, 2) by 90\u00b0.", "rotate_point", R"({"px":1.0,"py":2.0,"angle":90.0})", "x"},
 };
