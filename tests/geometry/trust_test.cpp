@@ -510,6 +510,20 @@ TEST(Trust, EnclosingCirclesOfSmallSets) {
                              "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."});
 }
 
+// ---- Spheres through four points at every scale ----
+
+TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
+  // The squared radius underflowed to 0 at 1e-200 (withheld) and overflowed at 1e165 (refused),
+  // though the radius, sqrt(3)/2 of the edge, is a double.
+  const RightRow rows[] = {
+      {R"({"key":"sphere_four_points","inputs":{"points":"1e-200 0 0, 0 1e-200 0, 0 0 1e-200, 0 0 0"}})",
+       {{"cx", 5e-201}, {"cy", 5e-201}, {"cz", 5e-201}, {"radius", 8.660254037844386467637231707529361834714e-201}}, 0},
+      {R"({"key":"sphere_four_points","inputs":{"points":"1e165 0 0, 0 1e165 0, 0 0 1e165, 0 0 0"}})",
+       {{"cx", 5e164}, {"cy", 5e164}, {"cz", 5e164}, {"radius", 8.660254037844386467637231707529361834714e164}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {
