@@ -223,14 +223,16 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
                     const WordSet& q, const Candidate& candidate) {
   if (!candidate.target) return false;
   const OutputSpec* target = find_output(procedure, *candidate.target);
-  if (target == nullptr || find_asked_output(sibling, tokens)) return false;
+  if (target == nullptr) return false;
+  const WordSet verdict = verdict_words(*target);
+  if (verdict.empty() || find_asked_output(sibling, tokens)) return false;
   WordSet theirs;
   for (const OutputSpec& o : sibling.outputs) {
     add_key_words(theirs, o.meaning);
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(theirs, std::move(part));
   }
-  for (const std::string& w : verdict_words(*target))
+  for (const std::string& w : verdict)
     if (!is_plain_word(w) && code_point_count(w) > 1 && q.contains(w) && !theirs.contains(w)) return true;
   return false;
 }
@@ -302,13 +304,14 @@ WordSet capability_words(const Procedure& procedure) {
 // that nothing of the sibling says.
 bool told_by_inputs(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q) {
   const float threshold = distinct_threshold(index.caps.size());
-  const WordSet theirs = capability_words(sibling);
+  std::vector<std::string> distinct;  // the sibling's words are gathered only when needed
   for (const InputSpec& in : procedure.inputs)
-    for (const std::string& w : key_words(in.meaning))
-      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && !theirs.contains(w) &&
-          index.word_weight(w) >= threshold)
-        return true;
-  return false;
+    for (std::string& w : key_words(in.meaning))
+      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && index.word_weight(w) >= threshold)
+        distinct.push_back(std::move(w));
+  if (distinct.empty()) return false;
+  const WordSet theirs = capability_words(sibling);
+  return std::any_of(distinct.begin(), distinct.end(), [&](const std::string& w) { return !theirs.contains(w); });
 }
 
 }  // namespace
