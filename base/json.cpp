@@ -283,7 +283,7 @@ int escaped_unit(std::string_view t, size_t at) {
 // numbers alone, which the lifted text holds as [""] and the builder makes a run of: its
 // numbers are neither copied nor read one by one.
 constexpr size_t kLeaveOutAt = 1024;
-constexpr size_t kLeaveOutRunAt = 256;  // numbers; a run (JsonTreeBuilder::kMinRun) either way
+constexpr size_t kLeaveOutRunAt = 32;  // numbers; a run (JsonTreeBuilder::kMinRun) either way
 
 struct LeftOut {
   size_t at;                // in the lifted text: where the string's text would begin

@@ -150,6 +150,14 @@ std::string answer_number_text(double v) {
     *end++ = '0';
     return std::string(whole, end);
   }
+  // Where the shortest text is positional with a fraction it is already the answer's text
+  // (positional from 1e-5 up to 1e16): most coordinates and measures are written in one pass.
+  if (std::fabs(v) >= 1e-5 && std::fabs(v) < 1e16) {
+    char shortest[64];
+    const char* const end = std::to_chars(shortest, shortest + sizeof shortest, v).ptr;
+    const std::string_view text(shortest, static_cast<size_t>(end - shortest));
+    if (text.find('e') == std::string_view::npos && text.find('.') != std::string_view::npos) return std::string(text);
+  }
   // Shortest round-trip digits in scientific form, "[-]d[.ddd]e[+-]XX", laid out in a buffer:
   // every answer number passes here, and the text fits the string's own storage.
   char sci[64];

@@ -3,6 +3,7 @@
 //   json_parse of 2 MB of 17-digit decimals                               a few ms
 //   polyline_length of 100,000 points, end to end                         < 20 ms
 //   a 10 MB `points` text for a 3-point capability, refused               < 200 ms, < 100 MB
+//   a million points for convex_hull (5000 at most), refused              < 50 ms
 //   a small request (circle-circle intersection, worked examples)         < 8 us
 // bench/request_bench.py times CPython on the same steps.
 #include <benchmark/benchmark.h>
@@ -119,6 +120,15 @@ void BM_OverlongPoints10MB(benchmark::State& state) {
   run_request(state, points_request("triangle_incircle", 290000, as_text), "allows at most 6 entries");
 }
 BENCHMARK(BM_OverlongPoints10MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A million points (about 37 MB) for convex_hull, which takes at most 5000: refused by the
+// procedure's own count, which the engine knows before it reads the numbers. Target < 50 ms.
+void BM_OverlongHull1M(benchmark::State& state) {
+  const bool as_text = state.range(0) != 0;
+  state.SetLabel(as_text ? "text" : "JSON list");
+  run_request(state, points_request("convex_hull", 1000000, as_text), "points: allows at most 5000 points.");
+}
+BENCHMARK(BM_OverlongHull1M)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 const char* const SMALL_REQUESTS[] = {
     R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":8,"y2":0,"r2":5}})",

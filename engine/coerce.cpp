@@ -1,6 +1,8 @@
 // Input coercion by declared type, the repr of inputs in messages, and Python's float().
 #include "engine/coerce.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -199,13 +201,18 @@ std::vector<InputValue> characters(std::string_view s) {
   return out;
 }
 
-// Entries of a list typed as text: one pair of outer brackets dropped, then split at white
-// space, ',' and ';', empty pieces dropped. `visit` sees each piece in order and returns false
-// to stop.
-template <class Visit>
-void for_each_entry(std::string_view text, Visit&& visit) {
+// The part of a list typed as text that holds its entries: white space around it and one
+// pair of outer brackets dropped.
+std::string_view entries_text(std::string_view text) {
   std::string_view t = trim_white_space(text);
   if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+  return t;
+}
+
+// Entries of a list typed as text (its entries_text), split at white space, ',' and ';',
+// empty pieces dropped. `visit` sees each piece in order and returns false to stop.
+template <class Visit>
+void for_each_entry_in(std::string_view t, Visit&& visit) {
   size_t begin = std::string_view::npos;
   for (size_t pos = 0; pos < t.size();) {
     const size_t at = pos;
@@ -227,6 +234,11 @@ void for_each_entry(std::string_view text, Visit&& visit) {
     }
   }
   if (begin != std::string_view::npos) visit(t.substr(begin));
+}
+
+template <class Visit>
+void for_each_entry(std::string_view text, Visit&& visit) {
+  for_each_entry_in(entries_text(text), visit);
 }
 
 std::vector<std::string> split_entries(std::string_view text) {
@@ -354,48 +366,152 @@ std::optional<double> finite_json_number(std::string_view text) {
   return x;
 }
 
+// Whether a number's text is a plain decimal, -?digits[.digits], with few enough digits
+// before the point to be finite. Typed or in JSON, such a text always reads as a finite
+// number: an entry that is one is known good without being read.
+bool plain_finite_decimal(std::string_view t) {
+  size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  const size_t first = i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  if (i == first || i - first > 300) return false;
+  if (i == t.size()) return true;
+  if (t[i] != '.') return false;
+  const size_t fraction = ++i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  return i == t.size() && i > fraction;
+}
+
+enum EntryByte : unsigned char { kOtherByte, kSeparatorByte, kDigitByte };
+
+// The bytes that separate typed entries (ASCII white space, ',' and ';') and the digits.
+constexpr std::array<unsigned char, 256> kEntryBytes = [] {
+  std::array<unsigned char, 256> c{};
+  for (unsigned char b : {' ', '\t', '\n', '\v', '\f', '\r', ',', ';'}) c[b] = kSeparatorByte;
+  for (unsigned char b = '0'; b <= '9'; ++b) c[b] = kDigitByte;
+  return c;
+}();
+
+// Counts the entries of `t` (entries_text from a separator or an entry's start on) in
+// `count`, and checks each of them while `count` is below `most` with `check` (false to
+// stop), reading no value. Plain decimals between ASCII separators are known good by one
+// pass over their bytes; from the first other entry on, each entry goes to `check`.
+template <class Check>
+void check_entries(std::string_view t, uint64_t& count, uint64_t most, Check&& check) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data());
+  const size_t n = t.size();
+  size_t i = 0;
+  while (true) {
+    while (i < n && kEntryBytes[p[i]] == kSeparatorByte) ++i;
+    if (i == n) return;
+    const size_t start = i;
+    if (p[i] == '-') ++i;
+    const size_t digits = i;
+    while (i < n && kEntryBytes[p[i]] == kDigitByte) ++i;
+    bool plain = i > digits && i - digits <= 300;
+    if (plain && i < n && p[i] == '.') {
+      const size_t fraction = ++i;
+      while (i < n && kEntryBytes[p[i]] == kDigitByte) ++i;
+      plain = i > fraction;
+    }
+    if (!plain || (i < n && kEntryBytes[p[i]] != kSeparatorByte)) {
+      // Another entry between ASCII separators is checked alone; past a byte beyond ASCII
+      // (which may be white space that separates), entry by entry to the end.
+      while (i < n && kEntryBytes[p[i]] != kSeparatorByte && p[i] < 0x80) ++i;
+      if (i < n && p[i] >= 0x80) {
+        for_each_entry_in(t.substr(start), [&](std::string_view piece) { return count++ >= most || check(piece); });
+        return;
+      }
+      if (count++ < most && !check(t.substr(start, i - start))) return;
+      continue;
+    }
+    ++count;
+  }
+}
+
 // Numbers are read one entry at a time, never all entries first; past the greatest count
 // allowed the entries are only counted, so a list far too long costs no memory for its
-// numbers (the refusal still names how many were given).
+// numbers (the refusal still names how many were given). Past the count the model's
+// procedure refuses (refused_past), entries are checked but not read: two more than that
+// count are kept, or one more where the count given is odd, so the procedure sees a list
+// that is too long (or uneven) just as the whole one is, and refuses it the same way.
 Result coerce_vector(const InputSpec& spec, const InputValue& value) {
   const uint64_t most = spec.max_length ? *spec.max_length : UINT64_MAX;
+  const uint64_t keep = spec.refused_past ? std::min(most, *spec.refused_past + 2) : most;
   std::vector<double> numbers;
   std::optional<std::string> error;
   uint64_t count = 0;
+  auto good = [&](Expected<double, std::string> x) {
+    if (!x) error = std::move(x).error();
+    return x.has_value();
+  };
   auto take = [&](Expected<double, std::string> x) {
-    if (!x) {
-      error = std::move(x).error();
-      return false;
-    }
-    numbers.push_back(*x);
-    return true;
+    if (x) numbers.push_back(*x);
+    return good(std::move(x));
   };
   if (value.kind == InputValue::Kind::Text) {
-    for_each_entry(value.text, [&](std::string_view piece) {
+    const std::string_view t = entries_text(value.text);
+    size_t stop = t.size();
+    for_each_entry_in(t, [&](std::string_view piece) {
+      if (count >= keep) {
+        stop = static_cast<size_t>(piece.data() - t.data());
+        return false;
+      }
       return count++ >= most || take(read_entry_number(piece, spec.symbol));
     });
+    if (!error && stop < t.size())
+      check_entries(t.substr(stop), count, most, [&](std::string_view piece) {
+        return plain_finite_decimal(piece) || good(read_entry_number(piece, spec.symbol));
+      });
   } else if (const JsonNumberRun* run = value.kind == InputValue::Kind::Json ? value.json.number_run() : nullptr) {
     // A long list of numbers, read from their texts without a node each; its count is known.
-    const size_t n = static_cast<size_t>(std::min<uint64_t>(run->size(), most));
-    numbers.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
+    auto read = [&](size_t i, auto&& with) {
       const std::string_view text = run->text(i);
-      if (auto x = finite_json_number(text)) numbers.push_back(*x);
-      else if (!take(read_number(input_value_from_number_text(text), spec.symbol))) break;
+      if (auto x = finite_json_number(text)) return with(*x);
+      return with(read_number(input_value_from_number_text(text), spec.symbol));
+    };
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(run->size(), most));
+    const size_t kept = static_cast<size_t>(std::min<uint64_t>(n, keep));
+    numbers.reserve(kept);
+    size_t i = 0;
+    while (i < kept && read(i, take)) ++i;
+    // JSON's grammar leaves a number without an exponent plain, good when short enough: only
+    // the others are read, found by looking for their exponents.
+    if (i == kept && kept < n) {
+      const std::string_view texts = run->texts;
+      const size_t last = run->ends[n - 1];
+      auto next_at = [&](char c, size_t from) {
+        const size_t at = from < last ? texts.substr(0, last).find(c, from) : std::string_view::npos;
+        return at == std::string_view::npos ? last : at;
+      };
+      size_t e = next_at('e', run->ends[kept - 1]), E = next_at('E', run->ends[kept - 1]);
+      for (size_t k = kept; k < n; ++k) {
+        const bool exponent = std::min(e, E) < run->ends[k];
+        if ((exponent || run->ends[k] - run->ends[k - 1] > 300) && !read(k, good)) break;
+        if (exponent) e = next_at('e', std::max<size_t>(e, run->ends[k])), E = next_at('E', std::max<size_t>(E, run->ends[k]));
+      }
     }
     count = run->size();
   } else if (value.kind == InputValue::Kind::Json && value.json.is_array()) {
-    numbers.reserve(std::min<uint64_t>(value.json.items().size(), most));
-    for (const Json& item : value.json.items())
-      if (count++ < most && !take(read_number(input_value_from_json(item), spec.symbol))) break;
+    numbers.reserve(std::min<uint64_t>(value.json.items().size(), keep));
+    for (const Json& item : value.json.items()) {
+      if (count >= most) break;
+      Expected<double, std::string> x = read_number(input_value_from_json(item), spec.symbol);
+      if (!(count++ < keep ? take(std::move(x)) : good(std::move(x)))) break;
+    }
+    count = value.json.items().size();
   } else {
     auto items = input_items(value);
     if (!items) return fail_silently();
-    for (const InputValue& e : *items)
-      if (count++ < most && !take(read_number(e, spec.symbol))) break;
+    for (const InputValue& e : *items) {
+      if (count >= most) break;
+      Expected<double, std::string> x = read_number(e, spec.symbol);
+      if (!(count++ < keep ? take(std::move(x)) : good(std::move(x)))) break;
+    }
+    count = items->size();
   }
   if (error) return fail(std::move(*error));
   if (auto m = check_count(spec, count)) return fail(*m);
+  if (count > numbers.size() && (count - numbers.size()) % 2) numbers.pop_back();
   return ProcInput::of_vector(std::move(numbers));
 }
 

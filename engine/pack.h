@@ -47,6 +47,11 @@ struct InputSpec {
   std::optional<Bound> max;
   std::optional<uint64_t> min_length;
   std::optional<uint64_t> max_length;
+  // Not from the pack: the model's own limit on a list, which its procedure refuses past
+  // this many entries whatever their values. Coercion reads no value past it (each entry is
+  // still checked, and the count's parity kept), so a list far too long is refused as soon
+  // as it has been scanned, with the procedure's own message.
+  std::optional<uint64_t> refused_past;
 };
 
 struct OutputSpec {

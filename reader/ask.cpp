@@ -173,7 +173,7 @@ bool reads_meaning_word(const Pack& pack, const std::string& key, std::string_vi
   const Procedure* procedure = find_capability(pack.procedures, key);
   if (procedure == nullptr) return false;
   for (const InputSpec& in : procedure->inputs)
-    for (const std::string& w : split_word_tokens(tokenize_question(in.meaning)))
+    for (const std::string& w : split_word_tokens(model_text_tokens(in.meaning)))
       if (w == word) return true;
   return false;
 }

@@ -83,7 +83,7 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
-  const std::vector<Token> meaning = tokenize_question(output->meaning);
+  const std::vector<Token> meaning = model_text_tokens(output->meaning);
   const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
   if (phrase.head.size() < 2) return;
   // Modifiers of the output's head ("lateral" of "lateral surface area") that the question
@@ -97,7 +97,7 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   const std::string noun = normalize_word(phrase.head.back());
   const bool shared = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
     if (&o == output) return false;
-    const std::vector<Token> other = tokenize_question(o.meaning);
+    const std::vector<Token> other = model_text_tokens(o.meaning);
     const PhraseWords words = read_phrase_words(other, 0, other.size());
     return std::any_of(words.head.begin(), words.head.end(), [&](const std::string& w) { return normalize_word(w) == noun; });
   });
@@ -396,7 +396,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
   // "the lines" says "two lines" as well: the plural of the noun the name counts.
   bool says_two = false;
   {
-    const std::vector<std::string> name = split_word_tokens(tokenize_question(lower_case(procedure.name)));
+    const std::vector<std::string> name = split_word_tokens(model_text_tokens(lower_case(procedure.name)));
     const std::vector<std::string> written = split_word_tokens(tokens);
     for (size_t i = 0; i + 1 < name.size(); ++i)
       if (name[i] == "two" && name[i + 1].ends_with("s"))

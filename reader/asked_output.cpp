@@ -14,7 +14,7 @@ namespace {
 
 // The normalised last head word of a text's noun phrase; empty when the head is empty.
 std::string last_head_word(std::string_view text) {
-  const std::vector<Token> tokens = tokenize_question(text);
+  const std::vector<Token> tokens = model_text_tokens(text);
   const PhraseWords phrase = read_phrase_words(tokens, 0, tokens.size());
   return phrase.head.empty() ? std::string() : normalize_word(phrase.head.back());
 }
@@ -78,7 +78,7 @@ std::optional<std::string> by_following_words(const std::vector<const OutputSpec
   size_t best_run = 0;
   bool tie = false;
   for (const OutputSpec* o : tied) {
-    const std::vector<std::string> meaning = split_word_tokens(tokenize_question(o->meaning));
+    const std::vector<std::string> meaning = split_word_tokens(model_text_tokens(o->meaning));
     size_t run = 0;
     while (run < after.size() &&
            has_word_run(meaning, std::vector<std::string>(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(run) + 1)))

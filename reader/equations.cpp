@@ -176,7 +176,7 @@ std::optional<std::array<int, 3>> coefficient_monomial(std::string_view meaning)
   if (!m.starts_with(of)) return std::nullopt;
   const size_t end = m.find_first_of(" ,", of.size());
   const std::vector<Token> tokens =
-      tokenize_question(std::string_view(m).substr(of.size(), end == std::string::npos ? std::string::npos : end - of.size()));
+      model_text_tokens(std::string_view(m).substr(of.size(), end == std::string::npos ? std::string::npos : end - of.size()));
   std::array<int, 3> powers{};
   size_t p = 0;
   while (p < tokens.size()) {

@@ -122,7 +122,7 @@ std::vector<const InputSpec*> inputs_naming(const Procedure& procedure, std::str
   if (label.size() != 1 || !is_letter_word(label)) return named;
   const std::string lower = lower_case(label);
   for (const InputSpec& in : procedure.inputs) {
-    for (const Token& t : tokenize_question(in.meaning)) {
+    for (const Token& t : model_text_tokens(in.meaning)) {
       if (t.kind != TokenKind::Word) continue;
       const std::string_view head = split_at_dashes(t.text).front();
       if (head.size() != 1 || lower_case(head) != lower) continue;
@@ -328,7 +328,7 @@ std::optional<size_t> lone_variable(const std::vector<PolynomialTerm>& side) {
 // The variable a capability's name writes as a graph's ("... surface z = f(x, y)"): its index,
 // or none.
 std::optional<size_t> graph_variable(const Procedure& procedure) {
-  const std::vector<Token> name = tokenize_question(procedure.name);
+  const std::vector<Token> name = model_text_tokens(procedure.name);
   for (size_t p = 0; p + 1 < name.size(); ++p)
     if (name[p].kind == TokenKind::Word && name[p].lower.size() == 1 && name[p].lower[0] >= 'x' &&
         name[p].lower[0] <= 'z' && name[p + 1].text == "=")
@@ -1232,7 +1232,7 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
 // number may be another quantity of that noun.
 std::optional<std::string> half_a_compound(const InputSpec& input, const std::vector<WeightedWord>& context,
                                            const WordSet& question) {
-  for (const Token& t : tokenize_question(input.meaning)) {
+  for (const Token& t : model_text_tokens(input.meaning)) {
     if (t.kind != TokenKind::Word || t.lower.find('-') == std::string::npos) continue;
     std::vector<std::string> parts;
     for (std::string_view part : split_at_dashes(t.lower))

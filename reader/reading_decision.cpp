@@ -30,7 +30,7 @@ std::optional<std::vector<std::string>> target_head_words(const Model& model, co
   if (p == nullptr || !candidate.target || p->outputs.empty()) return std::nullopt;
   for (const OutputSpec& o : p->outputs) {
     if (o.symbol != *candidate.target) continue;
-    const std::vector<Token> tokens = tokenize_question(o.meaning);
+    const std::vector<Token> tokens = model_text_tokens(o.meaning);
     PhraseWords phrase = read_phrase_words(tokens, 0, tokens.size());
     if (phrase.head.empty()) return std::nullopt;
     for (std::string& w : phrase.head) w = normalize_word(w);

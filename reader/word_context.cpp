@@ -125,7 +125,7 @@ std::vector<std::string> read_symbol_words(std::string_view text) {
   std::string spaced = lower_case(text);
   for (char& c : spaced)
     if (c == '-' || c == '_') c = ' ';
-  return split_word_tokens(tokenize_question(spaced));
+  return split_word_tokens(model_text_tokens(spaced));
 }
 
 bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view word) {

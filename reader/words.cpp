@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "base/decimal.h"
@@ -193,6 +194,45 @@ constexpr std::array<GreekName, 12> GREEK = {{
     {U'\u03C0', "pi"},    {U'\u03C1', "rho"},    {U'\u03C3', "sigma"}, {U'\u03C9', "omega"},
 }};
 
+// [SECTION] Texts already read
+
+// What this thread has worked out of each text: a pure function's results, kept because the
+// reader asks for the same texts again for every candidate. Copies are handed out, so a
+// caller never holds a reference into the memo when it starts again.
+template <typename Value>
+class TextMemo {
+ public:
+  template <typename Compute>
+  Value get(std::string_view text, Compute compute) {
+    if (auto it = values_.find(text); it != values_.end()) return it->second;
+    if (values_.size() >= MAX_TEXTS) values_.clear();  // another model's texts, or typed ones
+    return values_.emplace(std::string(text), compute(text)).first->second;
+  }
+
+ private:
+  static constexpr size_t MAX_TEXTS = 4096;
+  std::unordered_map<std::string, Value, WordHash, std::equal_to<>> values_;
+};
+
+std::vector<std::string> compute_key_words(std::string_view text) {
+  std::vector<std::string> words;
+  for (const Token& t : tokenize_question(text)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = without_apostrophes(t.lower);
+    if (!is_stopword(w) && !is_stopword(t.norm)) words.push_back(t.norm);
+    if (w.find('-') == std::string::npos) continue;
+    size_t start = 0;
+    while (start <= w.size()) {
+      size_t dash = w.find('-', start);
+      if (dash == std::string::npos) dash = w.size();
+      std::string_view part(w.data() + start, dash - start);
+      if (!part.empty() && !is_stopword(part)) words.push_back(normalize_word(part));
+      start = dash + 1;
+    }
+  }
+  return words;
+}
+
 }  // namespace
 
 // [SECTION] Interfaces
@@ -310,23 +350,13 @@ std::vector<std::string_view> split_at_dashes(std::string_view s) {
 }
 
 std::vector<std::string> key_words(std::string_view text) {
-  std::vector<std::string> words;
-  for (const Token& t : tokenize_question(text)) {
-    if (t.kind != TokenKind::Word) continue;
-    const std::string w = without_apostrophes(t.lower);
-    std::string n = normalize_word(w);
-    if (!is_stopword(w) && !is_stopword(n)) words.push_back(std::move(n));
-    if (w.find('-') == std::string::npos) continue;
-    size_t start = 0;
-    while (start <= w.size()) {
-      size_t dash = w.find('-', start);
-      if (dash == std::string::npos) dash = w.size();
-      std::string_view part(w.data() + start, dash - start);
-      if (!part.empty() && !is_stopword(part)) words.push_back(normalize_word(part));
-      start = dash + 1;
-    }
-  }
-  return words;
+  thread_local TextMemo<std::vector<std::string>> memo;
+  return memo.get(text, compute_key_words);
+}
+
+std::vector<Token> model_text_tokens(std::string_view text) {
+  thread_local TextMemo<std::vector<Token>> memo;
+  return memo.get(text, tokenize_question);
 }
 
 std::vector<std::string> split_word_tokens(const std::vector<Token>& tokens) {

@@ -12,6 +12,7 @@
 // With OV_DEBUG present in the environment the finisher writes its diagnostics to stderr.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,8 +31,17 @@ struct ParamSpec {
   constexpr ParamSpec(std::string_view name_, std::optional<double> default_value_)
       : name(name_), default_value(default_value_) {}
 
+  // A list of points the body refuses when it holds more than `most` of them, whatever their
+  // values: declared here so that the engine learns the limit before it reads the values.
+  static constexpr ParamSpec points_at_most(const char* name_, int64_t most) {
+    ParamSpec p(name_);
+    p.most_points = most;
+    return p;
+  }
+
   std::string_view name;
   std::optional<double> default_value;
+  std::optional<int64_t> most_points;
 };
 
 // A compute body: the bound values in declaration order in, a result dict (or error) out.

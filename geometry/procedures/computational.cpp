@@ -42,6 +42,17 @@
 
 namespace ov {
 
+// The greatest point counts the procedures accept. The rows declare them too, so that a
+// longer list is refused before its numbers are read.
+constexpr int64_t HULL_MOST = 5000;
+constexpr int64_t FARTHEST_MOST = 5000;
+constexpr int64_t CLOSEST_MOST = 2000;
+constexpr int64_t NEAREST_MOST = 100000;
+constexpr int64_t HAUSDORFF_MOST = 1000;
+constexpr int64_t RECTANGLE_MOST = 5000;
+constexpr int64_t ENCLOSING_MOST = 2000;
+constexpr int64_t DELAUNAY_MOST = 25;
+
 // =========================================================================================
 // [SECTION] Shared inner functions
 // =========================================================================================
@@ -332,7 +343,7 @@ std::optional<std::vector<Pt>> hull_points(const PyValue& hull) {
 }  // namespace
 
 PyResult convex_hull(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 5000));
+  OV_TRY(pts, parse_points(points, "points", 3, HULL_MOST));
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3)
     return unexpected(value_error("all points are collinear (or fewer than 3 distinct): the hull has no area"));
@@ -348,7 +359,7 @@ PyResult convex_hull(const PyValue& points) {
 }
 
 PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 3, 5000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, HULL_MOST));
   OV_TRY(hull_v, dict_get(outputs, "hull"));
   std::optional<std::vector<Pt>> H = hull_points(hull_v);
   if (!H) return f(1.0);
@@ -447,7 +458,7 @@ double max_pair_sq(std::span<const Pt> pts, double s) {
 }  // namespace
 
 PyResult farthest_pair(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 2, 5000));
+  OV_TRY(pts, parse_points(points, "points", 2, FARTHEST_MOST));
   std::vector<Pt> cand = monotone_hull(pts);
   const uint64_t h = cand.size();
   OV_TRY_OK(charge_steps(h * (h - 1) / 2 + 1));  // one comparison per pair in max()
@@ -455,7 +466,7 @@ PyResult farthest_pair(const PyValue& points) {
 }
 
 PyResult check_farthest_pair(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 2, 5000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, FARTHEST_MOST));
   const uint64_t n = pts.size();
   OV_TRY_OK(charge_steps(n * (n - 1) / 2 * 6));
   const double s = pow2_scale(coord_extent(pts));
@@ -469,7 +480,7 @@ PyResult check_farthest_pair(const PyValue& inputs, const PyValue& outputs) {
 // =========================================================================================
 
 PyResult closest_pair(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 2, 2000));
+  OV_TRY(pts, parse_points(points, "points", 2, CLOSEST_MOST));
   std::stable_sort(pts.begin(), pts.end(), pt_before);
   double best = INFINITY;
   const size_t n = pts.size();
@@ -581,7 +592,7 @@ std::optional<PairMinima> near_pair_minima(std::span<const Pt> pts, double g) {
 }  // namespace
 
 PyResult check_closest_pair(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 2, 2000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 2, CLOSEST_MOST));
   const size_t n = pts.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * (n - 1) / 2 * 6));
   OV_TRY(got, dict_f64(outputs, "distance"));
@@ -640,7 +651,7 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
   const Pt q{px, py};
-  OV_TRY(pts, parse_points(points, "points", 1, 100000));
+  OV_TRY(pts, parse_points(points, "points", 1, NEAREST_MOST));
   OV_TRY_OK(charge_steps(pts.size() * 6));
   size_t best = 0;
   const DistanceKeys keys = distance_keys(pts, q);
@@ -655,7 +666,7 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
 PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(px, dict_f64(inputs, "px"));
   OV_TRY(py, dict_f64(inputs, "py"));
-  OV_TRY(pts, input_points(inputs, "points", "points", 1, 100000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 1, NEAREST_MOST));
   OV_TRY(index_v, dict_get(outputs, "index"));
   OV_TRY(index, py_as_i64(index_v));
   const int64_t k = index - 1;
@@ -1052,8 +1063,8 @@ double directed_distance_by_squares(std::span<const Pt> P, std::span<const Pt> Q
 }  // namespace
 
 PyResult hausdorff_distance(const PyValue& a, const PyValue& b) {
-  OV_TRY(A, parse_points(a, "a", 1, 1000));
-  OV_TRY(B, parse_points(b, "b", 1, 1000));
+  OV_TRY(A, parse_points(a, "a", 1, HAUSDORFF_MOST));
+  OV_TRY(B, parse_points(b, "b", 1, HAUSDORFF_MOST));
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(A.size()) * B.size() * 4 + 1));
   // Each directed distance is evaluated once: the second evaluation of the same value that
   // the written-out dict would make gives the same number.
@@ -1062,8 +1073,8 @@ PyResult hausdorff_distance(const PyValue& a, const PyValue& b) {
 }
 
 PyResult check_hausdorff_distance(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(A, input_points(inputs, "a", "a", 1, 1000));
-  OV_TRY(B, input_points(inputs, "b", "b", 1, 1000));
+  OV_TRY(A, input_points(inputs, "a", "a", 1, HAUSDORFF_MOST));
+  OV_TRY(B, input_points(inputs, "b", "b", 1, HAUSDORFF_MOST));
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(A.size()) * B.size() * 12));
   std::vector<Pt> both(A);
   both.insert(both.end(), B.begin(), B.end());
@@ -1160,7 +1171,7 @@ constexpr double TINY = 0x1p-1070;  // covers the products' underflow and subnor
 }  // namespace
 
 PyResult min_area_rectangle(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 5000));
+  OV_TRY(pts, parse_points(points, "points", 3, RECTANGLE_MOST));
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3) return unexpected(value_error("the points are collinear: the enclosing rectangle has no area"));
   const size_t n = hull.size();
@@ -1208,7 +1219,7 @@ PyResult min_area_rectangle(const PyValue& points) {
 }
 
 PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 3, 5000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 3, RECTANGLE_MOST));
   std::vector<Pt> hull = monotone_hull(pts);
   const size_t n = hull.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 14 + n * 6));
@@ -1340,7 +1351,7 @@ std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
 }  // namespace
 
 PyResult min_enclosing_circle(const PyValue& points) {
-  OV_TRY(all, parse_points(points, "points", 1, 2000));
+  OV_TRY(all, parse_points(points, "points", 1, ENCLOSING_MOST));
   std::vector<Pt> pts = distinct_points(all);
   // Seeding walks the whole state three times, far more work than a small shuffle: the
   // seeded state is made once and copied.
@@ -1384,7 +1395,7 @@ PyResult min_enclosing_circle(const PyValue& points) {
 }
 
 PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(pts, input_points(inputs, "points", "points", 1, 2000));
+  OV_TRY(pts, input_points(inputs, "points", "points", 1, ENCLOSING_MOST));
   OV_TRY(cx, dict_f64(outputs, "cx"));
   OV_TRY(cy, dict_f64(outputs, "cy"));
   OV_TRY(r, dict_f64(outputs, "radius"));
@@ -1675,7 +1686,7 @@ bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& s
 }  // namespace
 
 PyResult delaunay_voronoi_counts(const PyValue& points) {
-  OV_TRY(pts, parse_points(points, "points", 3, 25));
+  OV_TRY(pts, parse_points(points, "points", 3, DELAUNAY_MOST));
   if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
   const uint64_t n = pts.size();
   // Triples and quadruples are ruled out by doubles with error bounds where these settle them
@@ -1724,7 +1735,7 @@ PyResult check_delaunay_voronoi_counts(const PyValue& inputs, const PyValue& out
   }
   const int64_t T = v[0], E = v[1], H = v[2], V = v[3], C = v[4];
   if (n - E + (T + 1) != 2 || 3 * T + H != 2 * E || V != T || C != H) return py_bool(false);
-  OV_TRY(pts, parse_points(raw, "points", 3, 25));
+  OV_TRY(pts, parse_points(raw, "points", 3, DELAUNAY_MOST));
   return py_bool(H == static_cast<int64_t>(monotone_hull(pts).size()));
 }
 
@@ -1735,20 +1746,27 @@ PyResult check_delaunay_voronoi_counts(const PyValue& inputs, const PyValue& out
 namespace {
 
 constexpr ProcedureRow ROWS[] = {
-    {"convex_hull", {"points"}, body<convex_hull>, check_convex_hull},
-    {"farthest_pair", {"points"}, body<farthest_pair>, check_farthest_pair},
-    {"closest_pair", {"points"}, body<closest_pair>, check_closest_pair},
-    {"nearest_neighbor", {"px", "py", "points"}, body<nearest_neighbor>, check_nearest_neighbor},
+    {"convex_hull", {ParamSpec::points_at_most("points", HULL_MOST)}, body<convex_hull>, check_convex_hull},
+    {"farthest_pair", {ParamSpec::points_at_most("points", FARTHEST_MOST)}, body<farthest_pair>,
+     check_farthest_pair},
+    {"closest_pair", {ParamSpec::points_at_most("points", CLOSEST_MOST)}, body<closest_pair>, check_closest_pair},
+    {"nearest_neighbor", {"px", "py", ParamSpec::points_at_most("points", NEAREST_MOST)}, body<nearest_neighbor>,
+     check_nearest_neighbor},
     {"point_in_polygon", {"px", "py", "points"}, body<point_in_polygon>, check_point_in_polygon},
     {"point_segment_distance", {"px", "py", "x1", "y1", "x2", "y2"}, body<point_segment_distance>,
      check_point_segment_distance},
     {"segment_intersection", {"points"}, body<segment_intersection>, check_segment_intersection},
     {"convex_polygon_intersection", {"p", "q"}, body<convex_polygon_intersection>,
      check_convex_polygon_intersection},
-    {"hausdorff_distance", {"a", "b"}, body<hausdorff_distance>, check_hausdorff_distance},
-    {"min_area_rectangle", {"points"}, body<min_area_rectangle>, check_min_area_rectangle},
-    {"min_enclosing_circle", {"points"}, body<min_enclosing_circle>, check_min_enclosing_circle},
-    {"delaunay_voronoi_counts", {"points"}, body<delaunay_voronoi_counts>, check_delaunay_voronoi_counts},
+    {"hausdorff_distance",
+     {ParamSpec::points_at_most("a", HAUSDORFF_MOST), ParamSpec::points_at_most("b", HAUSDORFF_MOST)},
+     body<hausdorff_distance>, check_hausdorff_distance},
+    {"min_area_rectangle", {ParamSpec::points_at_most("points", RECTANGLE_MOST)}, body<min_area_rectangle>,
+     check_min_area_rectangle},
+    {"min_enclosing_circle", {ParamSpec::points_at_most("points", ENCLOSING_MOST)}, body<min_enclosing_circle>,
+     check_min_enclosing_circle},
+    {"delaunay_voronoi_counts", {ParamSpec::points_at_most("points", DELAUNAY_MOST)}, body<delaunay_voronoi_counts>,
+     check_delaunay_voronoi_counts},
 };
 
 }  // namespace

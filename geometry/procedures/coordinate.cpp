@@ -35,16 +35,22 @@ double deviation_from_exact(Pt got, const Rational& ex, const Rational& ey, doub
 
 // ---- Point results of the intersection procedures ----
 
-// (round(x, 9), round(y, 9)): equal keys for points that agree to 9 decimals.
-std::pair<double, double> rounded_key(Pt p) { return {round9(p.x), round9(p.y)}; }
+// (round(x s, 9), round(y s, 9)): equal keys for points that agree to 9 decimals of s, a
+// power of two.
+std::pair<double, double> rounded_key(Pt p, double s) { return {round9(p.x * s), round9(p.y * s)}; }
 
 // The points ascending by their rounded key, x first; a stable sort that removes nothing.
-// As the runtime's ordering, a comparison that meets a NaN fails: the sort runs to its end
-// and then reports it.
+// Points within 1 of the origin are keyed in units of their own size (a power of two), so
+// the tie is relative, never absolute: tangent points 5e-150 apart all tied under 9 decimals
+// and came out in the order they were built, y descending. As the runtime's ordering, a
+// comparison that meets a NaN fails: the sort runs to its end and then reports it.
 PyExpected<std::vector<Pt>> sort_points(std::vector<Pt> pts) {
+  double size = 0.0;
+  for (const Pt& p : pts) size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
+  const double s = size < 1 ? unit_scale(size) : 1.0;
   std::vector<std::pair<std::pair<double, double>, Pt>> keyed;
   keyed.reserve(pts.size());
-  for (const Pt& p : pts) keyed.emplace_back(rounded_key(p), p);
+  for (const Pt& p : pts) keyed.emplace_back(rounded_key(p, s), p);
   bool met_nan = false;
   std::stable_sort(keyed.begin(), keyed.end(), [&met_nan](const auto& a, const auto& b) {
     const auto& [ax, ay] = a.first;
@@ -459,21 +465,26 @@ PyResult polyline_length(const PyValue& points) {
 
 
 // The check closure: recomputes the length from squared differences under a square root,
-// summed left to right, against the rounded outputs it captured.
+// summed left to right, against the rounded outputs it captured. The differences are scaled
+// by one power of two that brings the longest within 1, and the length is compared relative
+// to itself: squares at 1e165 overflowed and withheld the answer, and under an absolute floor
+// of 1 a polyline at 1e-300 passed with any length.
 PyResult polyline_closure_body(const PyValue& outputs, std::span<const Pt> pts) {
-  OV_TRY(L, dict_get(outputs, "length"));
+  OV_TRY(L, dict_f64(outputs, "length"));
+  double reach = 0.0;
+  for (size_t i = 0; i + 1 < pts.size(); i++)
+    reach = std::max({reach, std::fabs(pts[i + 1].x - pts[i].x), std::fabs(pts[i + 1].y - pts[i].y)});
+  const double k = unit_scale(reach);
   double total = 0.0;
   for (size_t i = 0; i + 1 < pts.size(); i++) {
-    OV_TRY(dx2, square_f64(pts[i + 1].x - pts[i].x));
-    OV_TRY(dy2, square_f64(pts[i + 1].y - pts[i].y));
+    OV_TRY(dx2, square_f64((pts[i + 1].x - pts[i].x) * k));
+    OV_TRY(dy2, square_f64((pts[i + 1].y - pts[i].y) * k));
     total += std::sqrt(dx2 + dy2);
   }
   OV_TRY_OK(charge_steps(4 * (pts.size() > 0 ? pts.size() - 1 : 0) + 1));
   OV_TRY(S, dict_get(outputs, "segments"));
-  PyValue pairs = py_tuple_from_vec(
-      {py_tuple_from_vec({L, f(total)}),
-       py_tuple_from_vec({S, py_int(static_cast<int64_t>(pts.size()) - 1)})});
-  return max_rel_diff(pairs);
+  const double segments = py_eq(S, py_int(static_cast<int64_t>(pts.size()) - 1)) ? 0.0 : 1.0;
+  return f(max_or_nan({rel_err(L * k, total), segments}));
 }
 
 

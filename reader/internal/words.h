@@ -41,12 +41,19 @@ Token make_token(std::string text, TokenKind kind, bool after_space, double valu
 // query from the clipboard or the command line is always readable.
 std::vector<Token> tokenize_question(std::string_view text);
 
+// The tokens of one of the model's own texts (a name, a meaning, a keyword), the same as
+// `tokenize_question` gives: every candidate of every question reads the same few hundred
+// texts, so each thread keeps the tokens of the texts it has split (at most 4096 texts, then
+// it starts again). A question's own text is split with `tokenize_question`.
+std::vector<Token> model_text_tokens(std::string_view text);
+
 // The normal form of one (lower-case) word: a lone Greek letter becomes its name, a plural
 // "-ies" or "-s" of a word of 4 or more characters is dropped ("axis", "class" stay).
 std::string normalize_word(std::string_view word);
 
 // The normalised content words of a text in reading order, stopwords out, duplicates kept;
-// a hyphenated word also gives its parts ("x-axis" -> "x-axis", "x", "axis").
+// a hyphenated word also gives its parts ("x-axis" -> "x-axis", "x", "axis"). Kept per
+// thread like `model_text_tokens`, since the texts read are the model's own.
 std::vector<std::string> key_words(std::string_view text);
 
 // True when `word` is byte for byte one of the 110 stopwords.

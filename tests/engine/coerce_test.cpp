@@ -339,6 +339,60 @@ TEST(Coerce, LongNumberListReadsAsAShortOne) {
             "x: allows at most 6 entries, got 100");
 }
 
+// Past the count its procedure refuses, a list's entries are checked but not kept: what is
+// kept is refused by the procedure as the whole list is (too long, or an odd count), and
+// every entry the whole list would be refused for is still refused, typed or in JSON, in a
+// short list or a long run, with or without a greatest count of the pack's.
+TEST(Coerce, PastTheProcedureLimitEntriesAreCheckedNotKept) {
+  struct Tail {
+    size_t count;      // entries, "1.5" but for the last
+    std::string last;  // the last entry, as typed
+    size_t after = 0;  // more "1.5" entries after it
+  };
+  const Tail tails[] = {{6, "2"},     {7, "2"},       {8, "2"},     {9, "2"},       {40, "2"},
+                        {41, "2"},    {40, "x"},      {41, "inf"},  {40, "1e400"},  {40, "1e3"},
+                        {40, "+2"},   {40, "1_000"},  {40, "\u22122"}, {40, "-0"},  {40, "2."},
+                        {40, ".5"},   {40, "-"},      {40, "1-2"},  {40, "1e-400"}, {41, "007"},
+                        {40, std::string(320, '9')}, {40, "1" + std::string(400, '0') + ".5"},
+                        {30, "1e3", 10},  {30, "2.5E-3", 11}, {30, "1e400", 10}, {30, "x", 10},
+                        {30, "+2", 11},   {30, std::string(320, '9'), 10}};
+  auto as_text = [](const Tail& t, const char* sep) {
+    std::string s;
+    for (size_t i = 0; i + 1 < t.count; ++i) s += std::string("1.5") + sep;
+    s += t.last;
+    for (size_t i = 0; i < t.after; ++i) s += std::string(sep) + "1.5";
+    return s;
+  };
+  for (const Tail& t : tails) {
+    std::vector<InputValue> forms = {text(as_text(t, ", ")), text("[" + as_text(t, " ") + "]"),
+                                     text(as_text(t, "\u00a0"))};
+    // In JSON: the last entry as a number where it is one in JSON's grammar, else as a string.
+    auto parsed = json_parse(t.last);
+    const std::string last = parsed && parsed->is_number() ? t.last : json_write(Json(t.last));
+    forms.push_back(json(("[" + as_text(Tail{t.count, last, t.after}, ",") + "]").c_str()));
+    for (const InputValue& value : forms)
+      for (std::optional<uint64_t> most : {std::optional<uint64_t>(), std::optional<uint64_t>(20)}) {
+        SCOPED_TRACE(input_repr(value).substr(0, 80) + "... " + t.last + (most ? " most 20" : ""));
+        InputSpec whole = with_lengths("vector", std::nullopt, most), limited = whole;
+        limited.refused_past = 6;
+        auto all = coerce_input(whole, value);
+        auto kept = coerce_input(limited, value);
+        ASSERT_EQ(bool(all), bool(kept)) << (all ? message_of(kept) : message_of(all));
+        if (!all) {
+          EXPECT_EQ(message_of(kept), message_of(all));
+          continue;
+        }
+        const std::vector<double>& a = all->vector;
+        const std::vector<double>& k = kept->vector;
+        ASSERT_LE(k.size(), a.size());
+        EXPECT_TRUE(std::equal(k.begin(), k.end(), a.begin()));
+        EXPECT_EQ(k.size() % 2, a.size() % 2);
+        EXPECT_EQ(k.size() > 6, a.size() > 6);
+        EXPECT_LE(k.size(), 8u);
+      }
+  }
+}
+
 TEST(Coerce, Matrix) {
   InputSpec s = spec("matrix");
   const std::string square = "matrix [[1.0, 2.0], [3.0, 4.0]]";

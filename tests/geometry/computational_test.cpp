@@ -558,6 +558,62 @@ TEST(SolveComputational, LongPolygonRefusedByItsLength) {
   EXPECT_EQ(answer->find("message")->as_string(), "Point in polygon test: points: at most 400 vertices.");
 }
 
+// A list longer than its procedure takes is refused without its numbers being read past
+// that count, and with the answer the whole list gets: too many points, an odd count, an
+// entry that is not a finite number anywhere in it, or another input's fault first.
+// Expected answers were taken once from the program reading every number.
+TEST(SolveComputational, OverlongListsRefusedAsWhenReadWhole) {
+  struct Case {
+    const char* key;
+    const char* before;  // the other inputs, written as they come first
+    const char* symbol;
+    size_t pairs;        // "1 2" pairs (1,2 in JSON) before the tail
+    const char* tail;
+    bool as_text;
+    const char* answer;  // outcome, then message
+  };
+  const Case cases[] = {
+      {"convex_hull", "", "points", 20000, "", true,
+       "INVALID_INPUT Convex hull of points in the plane: points: allows at most 5000 points."},
+      {"convex_hull", "", "points", 20000, "", false,
+       "INVALID_INPUT Convex hull of points in the plane: points: allows at most 5000 points."},
+      {"convex_hull", "", "points", 20000, " 3", true,
+       "INVALID_INPUT Convex hull of points in the plane: points: give an x and a y for every point (an even "
+       "count of numbers)."},
+      {"convex_hull", "", "points", 20000, ",3", false,
+       "INVALID_INPUT Convex hull of points in the plane: points: give an x and a y for every point (an even "
+       "count of numbers)."},
+      {"convex_hull", "", "points", 20000, ", x", true, "INVALID_INPUT points: 'x' is not a number."},
+      {"convex_hull", "", "points", 20000, ",1e400", false, "INVALID_INPUT points: nan is not a finite number."},
+      {"convex_hull", "", "points", 20000, ", 1e400 1", true, "INVALID_INPUT points: '1e400' is not a finite number."},
+      {"delaunay_voronoi_counts", "", "points", 30, "", false,
+       "INVALID_INPUT Delaunay triangulation and Voronoi diagram: counts: points: allows at most 25 points."},
+      {"closest_pair", "", "points", 2001, "", true,
+       "INVALID_INPUT Closest pair of points: points: allows at most 2000 points."},
+      {"nearest_neighbor", R"("px":0,)", "points", 100001, "", false,
+       "NEEDS_INPUT nearest_neighbor needs py (y of the query point). Example: solve('nearest_neighbor', px=3, "
+       "py=3, points='0 0, 5 5, 2 3')."},
+      {"nearest_neighbor", R"("px":0,"py":"y",)", "points", 100001, "", false,
+       "INVALID_INPUT py='y' is not a number."},
+      {"hausdorff_distance", R"("a":"0 0",)", "b", 1001, "", true,
+       "INVALID_INPUT Hausdorff distance between two point sets: b: allows at most 1000 points."},
+      {"hausdorff_distance", R"("b":"0 0, x",)", "a", 1001, "", true, "INVALID_INPUT b: 'x' is not a number."},
+  };
+  const Model& model = geometry_model();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.symbol + " " + c.tail + (c.as_text ? " text" : " JSON"));
+    std::string list;
+    for (size_t i = 0; i < c.pairs; ++i) list += c.as_text ? (i ? ", 1 2" : "1 2") : (i ? ",1,2" : "1,2");
+    list += c.tail;
+    list = c.as_text ? json_write(Json(list)) : "[" + list + "]";
+    const std::string request =
+        std::string(R"({"key":")") + c.key + R"(","inputs":{)" + c.before + "\"" + c.symbol + "\":" + list + "}}";
+    auto answer = json_parse(solve_request(model, request));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(outcome_of(*answer) + " " + answer->find("message")->as_string(), c.answer);
+  }
+}
+
 // An answer whose outputs are not finite numbers is never shown as solved.
 TEST(SolveComputational, NonFiniteOutputsAreWithheld) {
   const Model& model = geometry_model();

@@ -136,6 +136,23 @@ TEST(KeyWords, StopwordsHyphensAndApostrophes) {
   EXPECT_FALSE(is_stopword("The"));
 }
 
+// The words of texts already read are kept per thread: a text read again, also after the
+// memo has started again past its limit, gives what it gave the first time.
+TEST(KeyWords, TextsReadAgainGiveTheSameWords) {
+  const std::string text = "Lateral surface areas of the x-axis cones";
+  const std::vector<std::string> first = key_words(text);
+  EXPECT_EQ(first, (std::vector<std::string>{"lateral", "surface", "area", "x-axis", "x", "axis", "cone"}));
+  const std::vector<Token> tokens = model_text_tokens(text);
+  for (int i = 0; i < 5000; ++i) {
+    const std::string other = "radius " + std::to_string(i);
+    EXPECT_EQ(key_words(other), key_words(other));
+    model_text_tokens(other);
+  }
+  EXPECT_EQ(key_words(text), first);
+  EXPECT_EQ(shape(model_text_tokens(text)), shape(tokens));
+  EXPECT_EQ(shape(tokens), shape(tokenize_question(text)));
+}
+
 TEST(SplitWordTokens, PartsWithoutApostrophes) {
   EXPECT_EQ(split_word_tokens(tokenize_question("Don't cross the x-axis, 3 Circles")),
             (std::vector<std::string>{"dont", "cross", "the", "x", "axis", "circles"}));

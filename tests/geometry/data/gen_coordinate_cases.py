@@ -21,7 +21,10 @@ def max_abs_coord(points):
     return max(max(abs(c) for c in p) for p in points)
 
 def sort_points(pts):
-    return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
+    # Points within 1 of the origin keyed in units of their own size (a power of two).
+    size = max([0.0] + [max(abs(p[0]), abs(p[1])) for p in pts])
+    s = unit_scale(size) if size < 1 else 1.0
+    return sorted(pts, key=lambda p: (round(p[0] * s, 9), round(p[1] * s, 9)))
 
 def intersection_points(pts):
     pts = sort_points(pts)
@@ -180,8 +183,10 @@ def polyline_length(points):
 
 def check_polyline_length(i, o):
     pts = parse_points(i["points"], "points", 2, None)
-    total = sum([math.sqrt((q[0] - p[0]) ** 2 + (q[1] - p[1]) ** 2) for p, q in zip(pts, pts[1:])])
-    return max_rel_diff(((o["length"], total), (o["segments"], len(pts) - 1)))
+    # differences scaled by one power of two near 1/longest, compared relative to the length
+    k = unit_scale(max([0.0] + [max(abs(q[0] - p[0]), abs(q[1] - p[1])) for p, q in zip(pts, pts[1:])]))
+    total = sum([math.sqrt(((q[0] - p[0]) * k) ** 2 + ((q[1] - p[1]) * k) ** 2) for p, q in zip(pts, pts[1:])])
+    return nanmax(rel_err(o["length"] * k, total), 0.0 if o["segments"] == len(pts) - 1 else 1.0)
 
 def triangle_incircle(points):
     tri = parse_triangle(points)
