@@ -16,6 +16,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/placing.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -242,14 +243,16 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
                     const WordSet& q, const Candidate& candidate) {
   if (!candidate.target) return false;
   const OutputSpec* target = find_output(procedure, *candidate.target);
-  if (target == nullptr || find_asked_output(sibling, tokens)) return false;
+  if (target == nullptr) return false;
+  const WordSet verdict = verdict_words(*target);
+  if (verdict.empty() || find_asked_output(sibling, tokens)) return false;
   WordSet theirs;
   for (const OutputSpec& o : sibling.outputs) {
     add_key_words(theirs, o.meaning);
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(theirs, std::move(part));
   }
-  for (const std::string& w : verdict_words(*target))
+  for (const std::string& w : verdict)
     if (!is_plain_word(w) && code_point_count(w) > 1 && q.contains(w) && !theirs.contains(w)) return true;
   return false;
 }
@@ -281,20 +284,26 @@ bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, c
   if (!candidate.target) return false;
   const OutputSpec* target = find_output(procedure, *candidate.target);
   if (target == nullptr) return false;
-  WordSet ours, theirs, objects;
+  const auto says = [](const WordSet& set, const std::string& w) {
+    return std::any_of(set.begin(), set.end(), [&](const std::string& t) { return names_same_thing(t, w); });
+  };
+  WordSet ours, objects;
   add_key_words(ours, target->meaning);
+  for (const InputSpec& in : sibling.inputs) add_key_words(objects, in.meaning);
+  std::vector<std::string> head;
+  for (const std::string& h : read_asked_phrase(tokens).words.head) {
+    std::string w = normalize_word(h);
+    if (!is_plain_word(w) && code_point_count(w) >= 2 && !objects.contains(w)) head.push_back(std::move(w));
+  }
+  // The sibling's asked result is worked out only when a word of the head is this reading's.
+  if (std::none_of(head.begin(), head.end(), [&](const std::string& w) { return says(ours, w); })) return false;
+  WordSet theirs;
   const std::optional<std::string> asked = find_asked_output(sibling, tokens);
   add_key_words(theirs, sibling.name);
   for (const OutputSpec& o : sibling.outputs)
     if (!asked || o.symbol == *asked) add_key_words(theirs, o.meaning);
-  for (const InputSpec& in : sibling.inputs) add_key_words(objects, in.meaning);
-  const auto says = [](const WordSet& set, const std::string& w) {
-    return std::any_of(set.begin(), set.end(), [&](const std::string& t) { return names_same_thing(t, w); });
-  };
   bool ours_only = false;
-  for (const std::string& h : read_asked_phrase(tokens).words.head) {
-    const std::string w = normalize_word(h);
-    if (is_plain_word(w) || code_point_count(w) < 2 || objects.contains(w)) continue;
+  for (const std::string& w : head) {
     const bool mine = says(ours, w), their = says(theirs, w);
     if (their && !mine) return false;
     ours_only = ours_only || (mine && !their);
@@ -303,15 +312,11 @@ bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, c
 }
 
 // A list this reading took that the sibling's input of the same name cannot hold: six
-// corners are a polygon's, never a triangle's. Nor can a sibling without coefficients hold
-// the curve or line this reading took from a written equation, nor a line a curve of degree
-// 2 ("the curve y = 0.5x^2 + x" is no pair of places on a sphere, and no line).
-bool told_by_values(const Procedure& sibling, const Candidate& candidate) {
-  if (candidate.equation_degree > 0) {
-    int theirs = -1;
-    for (const InputSpec& in : sibling.inputs) theirs = std::max(theirs, coefficient_degree(in.meaning));
-    if (theirs < candidate.equation_degree) return true;
-  }
+// corners are a polygon's, never a triangle's. Nor can a sibling that reads no equation of
+// the question hold the curve or line this reading took from one ("the curve y = 0.5x^2 + x"
+// is no pair of places on a sphere; "the y-axis" no parabola y = f(x)).
+bool told_by_values(const Procedure& sibling, const std::vector<Token>& tokens, const Candidate& candidate) {
+  if (candidate.equation_read && !reads_an_equation(sibling, tokens)) return true;
   for (const auto& [symbol, value] : candidate.inputs) {
     if (!value.is_json() || !value.json.is_array()) continue;
     for (const InputSpec& in : sibling.inputs)
@@ -337,13 +342,14 @@ WordSet capability_words(const Procedure& procedure) {
 // that nothing of the sibling says.
 bool told_by_inputs(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q) {
   const float threshold = distinct_threshold(index.caps.size());
-  const WordSet theirs = capability_words(sibling);
+  std::vector<std::string> distinct;  // the sibling's words are gathered only when needed
   for (const InputSpec& in : procedure.inputs)
-    for (const std::string& w : key_words(in.meaning))
-      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && !theirs.contains(w) &&
-          index.word_weight(w) >= threshold)
-        return true;
-  return false;
+    for (std::string& w : key_words(in.meaning))
+      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && index.word_weight(w) >= threshold)
+        distinct.push_back(std::move(w));
+  if (distinct.empty()) return false;
+  const WordSet theirs = capability_words(sibling);
+  return std::any_of(distinct.begin(), distinct.end(), [&](const std::string& w) { return !theirs.contains(w); });
 }
 
 // The question names the plain kind this capability is of, and the sibling is a kind of it
@@ -430,7 +436,7 @@ void check_sibling_words(const AskIndex& index, const std::vector<Procedure>& pr
                                   }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
                       told_by_asked_words(procedure, *sibling, tokens, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, candidate) ||
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate) ||
                       plain_kind_of(index, procedure, *sibling, q);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
@@ -491,7 +497,20 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     insert_word(c, normalize_word(lower_case(target->symbol)));
   }
   const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
+  // An asked noun of several words that the capability's documented questions write as one
+  // run, with a word of its own among them: "mirror image" of "Find the mirror image of ...".
+  std::vector<std::string> head;
+  for (const std::string& h : phrase.head) head.push_back(normalize_word(h));
+  bool documented_head = head.size() >= 2 && std::any_of(head.begin(), head.end(), [&](const std::string& w) { return c.contains(w); });
+  if (documented_head) {
+    documented_head = std::any_of(procedure.questions.begin(), procedure.questions.end(), [&](const std::string& q) {
+      std::vector<std::string> words = split_word_tokens(tokenize_question(lower_case(q)));
+      for (std::string& w : words) w = normalize_word(w);
+      return has_word_run(words, head);
+    });
+  }
   for (const std::string& h : phrase.head) {
+    if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 

@@ -149,6 +149,45 @@ std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& toke
   return out;
 }
 
+std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, bool planes) {
+  std::vector<LinearEquation> out;
+  const std::string_view noun = planes ? "plane" : "axis";
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    // "y-axis", or "y" and "axis" apart ("the y axis").
+    std::string_view letters = tokens[p].lower;
+    size_t end = p + 1;
+    if (letters.ends_with(noun) && letters.size() > noun.size() + 1 && letters[letters.size() - noun.size() - 1] == '-') {
+      letters.remove_suffix(noun.size() + 1);
+    } else if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word && tokens[p + 1].lower == noun) {
+      end = p + 2;
+    } else {
+      continue;
+    }
+    std::array<int, 3> named{};
+    for (char c : letters) {
+      if (c < 'x' || c > 'z') break;
+      ++named[static_cast<size_t>(c - 'x')];
+    }
+    const int count = named[0] + named[1] + named[2];
+    if (count != static_cast<int>(letters.size()) || count != (planes ? 2 : 1) || named[0] > 1 || named[1] > 1 ||
+        named[2] > 1 || (!planes && named[2] != 0))
+      continue;
+    // The axis of the plane is where the other coordinate is 0; a plane is where the one
+    // coordinate it leaves out is 0.
+    LinearEquation eq{p, end, {}, planes};
+    if (planes) {
+      for (size_t v = 0; v < 3; ++v)
+        if (named[v] == 0) eq.coefficients[v] = 1.0;
+    } else {
+      eq.coefficients[named[0] == 1 ? 1 : 0] = 1.0;
+    }
+    out.push_back(eq);
+    p = end - 1;
+  }
+  return out;
+}
+
 std::vector<ParametricLine> find_parametric_lines(const std::vector<Token>& tokens) {
   std::vector<ParametricLine> lines;
   const auto is_tuple = [](const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); };

@@ -156,6 +156,58 @@ const InputSpec* labelled_input(const Procedure& procedure, std::string_view lab
   return first;
 }
 
+// The inputs an assumption orders, "0 < inner < outer": the smaller and the larger.
+std::optional<std::pair<const InputSpec*, const InputSpec*>> ordered_inputs(const Procedure& procedure) {
+  const auto find = [&](const Token& t) -> const InputSpec* {
+    for (const InputSpec& in : procedure.inputs)
+      if (t.kind == TokenKind::Word && in.symbol == t.text) return &in;
+    return nullptr;
+  };
+  for (const std::string& assumption : procedure.assumptions) {
+    const std::vector<Token> t = tokenize_question(assumption);
+    if (t.size() != 5 || t[0].text != "0" || t[1].text != "<" || t[3].text != "<") continue;
+    const InputSpec* small = find(t[2]);
+    const InputSpec* large = find(t[4]);
+    if (small != nullptr && large != nullptr) return std::make_pair(small, large);
+  }
+  return std::nullopt;
+}
+
+// Whether some word of `text` is the letter as written, case kept.
+bool writes_letter(std::string_view text, std::string_view letter) {
+  const std::vector<Token> tokens = tokenize_question(text);
+  return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.kind == TokenKind::Word && t.text == letter; });
+}
+
+// A letter written in both cases as labels ("R = 10, r = 6") where the capability's formulas
+// write it so ("pi (R^2 - r^2)") and an assumption orders two inputs that the letter begins
+// a word of ("0 < inner < outer", both radii): the capital is the larger, the small letter
+// the smaller. No input's meaning may name the letter itself; one case alone says nothing.
+const InputSpec* sized_label_input(const Procedure& procedure, const std::vector<Token>& tokens, std::string_view label) {
+  if (label.size() != 1 || !is_letter_word(label)) return nullptr;
+  const std::string lower = lower_case(label);
+  const std::string upper(1, static_cast<char>(lower[0] - 'a' + 'A'));
+  const auto labels = [&](const std::string& l) {
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Word && tokens[i].text == l && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":"))
+        return true;
+    return false;
+  };
+  if (!labels(lower) || !labels(upper)) return nullptr;
+  bool other_case = false;
+  if (!inputs_naming(procedure, lower, other_case).empty() || other_case) return nullptr;
+  const bool formulas = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+    return writes_letter(o.meaning, lower) && writes_letter(o.meaning, upper);
+  });
+  const std::optional<std::pair<const InputSpec*, const InputSpec*>> order = ordered_inputs(procedure);
+  if (!formulas || !order) return nullptr;
+  for (const InputSpec* in : {order->first, order->second}) {
+    const std::vector<std::string> words = key_words(in->meaning);
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return w.starts_with(lower); })) return nullptr;
+  }
+  return label == upper ? order->second : order->first;
+}
+
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
 // The words that tell one input of a family from another: ordinals, single letters, digits.
@@ -226,12 +278,12 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
 
 namespace {
 
-// The tokens [begin, end) of an equation read into the inputs, of degree `degree`. The noun
+// The tokens [begin, end) of an equation read into the inputs. The noun
 // just before it names what the equation is ("the curve y = ...", "the line x - y = 0"): a
 // value, not the asked result.
-void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, int degree, ReadingState& state) {
+void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, ReadingState& state) {
   for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
-  state.candidate.equation_degree = std::max(state.candidate.equation_degree, degree);
+  state.candidate.equation_read = true;
   if (begin > 0 && tokens[begin - 1].kind == TokenKind::Word && code_point_count(tokens[begin - 1].text) >= 3)
     insert_word(state.candidate.value_words, normalize_word(tokens[begin - 1].lower));
 }
@@ -286,20 +338,33 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
   if (groups.empty()) return;
   const bool plane = groups[0].slots[2] != nullptr;
   std::vector<LinearEquation> equations;
-  for (LinearEquation& eq : find_linear_equations(tokens)) {
-    bool free = true;
-    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
-    if (free && (plane || !eq.has_z)) equations.push_back(eq);
-  }
-  // The equations name the lines (planes) in the order the capability numbers them; any other
-  // count leaves them to the form.
+  const auto add_free = [&](const std::vector<LinearEquation>& found) {
+    for (const LinearEquation& eq : found) {
+      bool free = true;
+      for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
+      if (free && (plane || !eq.has_z)) equations.push_back(eq);
+    }
+  };
+  add_free(find_linear_equations(tokens));
+  const size_t written = equations.size();
+  add_free(find_named_flats(tokens, plane));
+  std::sort(equations.begin(), equations.end(),
+            [](const LinearEquation& a, const LinearEquation& b) { return a.begin < b.begin; });
+  // The equations and the named lines ("the y-axis") name the lines (planes) in the order the
+  // capability numbers them; any other count leaves them to the form.
   if (equations.size() != groups.size()) return;
   for (size_t g = 0; g < groups.size(); ++g) {
     const LinearEquation& eq = equations[g];
     for (size_t slot = 0; slot < 4; ++slot)
       if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
-    read_equation_tokens(tokens, eq.begin, eq.end, 1, state);
+    read_equation_tokens(tokens, eq.begin, eq.end, state);
   }
+  // A named line is a value: "axis" and its letters say nothing about what is asked.
+  if (equations.size() != written)
+    for (const LinearEquation& eq : equations)
+      for (size_t t = eq.begin; t < eq.end; ++t)
+        for (std::string_view part : split_at_dashes(tokens[t].lower))
+          if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
 }
 
 // [SECTION] Polynomial equations
@@ -368,12 +433,6 @@ std::optional<size_t> one_curve(const std::vector<PolynomialEquation>& equations
   return found;
 }
 
-void consume(const std::vector<Token>& tokens, ReadingState& state, const PolynomialEquation& eq) {
-  int top = 0;
-  for (const PolynomialTerm& t : left_minus_right(eq)) top = std::max(top, degree(t.powers));
-  read_equation_tokens(tokens, eq.begin, eq.end, top, state);
-}
-
 }  // namespace
 
 void read_polynomial_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -423,7 +482,7 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
           if (t.powers == powers) c = t.coefficient;
         store(state, in->symbol, InputValue::of_float(c + 0.0));
       }
-      consume(tokens, state, equations[*e]);
+      read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
     }
     return;
   }
@@ -442,7 +501,15 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   Json list = Json::array();
   for (double c : coefficients) list.push_back(Json::number(c + 0.0));
   store(state, from_highest->symbol, InputValue::of_json(std::move(list)));
-  consume(tokens, state, equations[*e]);
+  read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
+}
+
+bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tokens) {
+  ReadingState state;
+  state.consumed.assign(tokens.size(), 0);
+  read_linear_equations(procedure, tokens, state);
+  read_polynomial_equations(procedure, tokens, state);
+  return state.candidate.equation_read;
 }
 
 // [SECTION] Dimension words
@@ -476,6 +543,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       }
     if (input == nullptr) input = labelled_input(procedure, tokens[i].text);
     if (input == nullptr && read_label_in_turn(pack, procedure, tokens, i, state)) continue;
+    if (input == nullptr) input = sized_label_input(procedure, tokens, tokens[i].text);
     if (input == nullptr) {
       // Another capability's input name: this capability cannot place the value.
       const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;
@@ -1227,6 +1295,74 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
   result.free_columns.clear();
 }
 
+// The stem of a numbered symbol ("lat" of lat1, "x" of x0); empty for any other symbol.
+std::string_view numbered_stem(std::string_view symbol) {
+  if (symbol.size() < 2 || symbol.back() < '0' || symbol.back() > '9') return {};
+  return symbol.substr(0, symbol.size() - 1);
+}
+
+// Labels repeated for each member of numbered families ("latitude 40.7, longitude -74.0 and
+// latitude 34.05, longitude -118.25" into lat1, lon1, lat2, lon2): when the words of every
+// free number pick one family (lat1, lat2; lon1, lon2) by a margin, and each family picked
+// gets as many numbers as it has free members, each family takes its numbers in question
+// order. Words that name the order ("the second circle has radius 2, the first 3") leave
+// them unread.
+void read_families_in_turn(const std::vector<FreeNumber>& numbers, const std::vector<const InputSpec*>& inputs,
+                           const WordWeights& weights, const std::vector<std::vector<unsigned char>>& takes,
+                           Assignment& result) {
+  if (result.free_rows.size() < 2) return;
+  std::vector<std::vector<size_t>> families;  // free columns, in pack order
+  for (size_t c : result.free_columns) {
+    const std::string_view stem = numbered_stem(inputs[c]->symbol);
+    auto it = families.end();
+    if (!stem.empty())
+      it = std::find_if(families.begin(), families.end(),
+                        [&](const std::vector<size_t>& f) { return numbered_stem(inputs[f[0]]->symbol) == stem; });
+    if (it == families.end()) it = families.insert(families.end(), std::vector<size_t>{});
+    it->push_back(c);
+  }
+  for (const std::vector<size_t>& f : families) {
+    std::vector<const InputSpec*> members;
+    for (size_t c : f) members.push_back(inputs[c]);
+    if (members.size() >= 2 && !family_symbols(members)) return;
+  }
+  std::vector<std::vector<size_t>> rows(families.size());
+  for (size_t r : result.free_rows) {
+    for (const WeightedWord& w : numbers[r].context)
+      if (std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w.word) != ORDINAL_WORDS.end() || w.word == "last" ||
+          w.word == "latter" || w.word == "former")
+        return;
+    size_t best = families.size();
+    float first = 0.0f, second = 0.0f;
+    for (size_t f = 0; f < families.size(); ++f) {
+      // Every word of the members counts here, also the one they share ("latitude").
+      float s = 0.0f;
+      for (size_t c : families[f]) s = std::max(s, score_context_words(numbers[r].context, input_words(*inputs[c]), weights));
+      if (s > first) {
+        second = first, first = s, best = f;
+      } else if (s > second) {
+        second = s;
+      }
+    }
+    if (best == families.size() || first <= 1.5f * second) return;
+    rows[best].push_back(r);
+  }
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t f = 0; f < families.size(); ++f) {
+    if (rows[f].empty()) continue;
+    if (rows[f].size() != families[f].size()) return;
+    for (size_t k = 0; k < rows[f].size(); ++k) {
+      if (!takes[rows[f][k]][families[f][k]]) return;
+      pairs.emplace_back(rows[f][k], families[f][k]);
+    }
+  }
+  for (const auto& pair : pairs) {
+    result.pairs.push_back(pair);
+    std::erase(result.free_columns, pair.second);
+  }
+  result.free_rows.clear();
+}
+
 // A compound of the input's meaning ("half-angle") that the number's words meet only by one
 // of its parts ("apex angle 180"), while the question says none of its other parts: the
 // number may be another quantity of that noun.
@@ -1292,6 +1428,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   Assignment result = assign_unambiguous(scores, 1.5f);
 
   read_like_inputs(tokens, numbers, inputs, scores, takes, result);
+  read_families_in_turn(numbers, inputs, index.word_weights, takes, result);
 
   // The lone number: one number left, one required input left, described only by generic
   // nouns, and nothing in the number's words pointing anywhere else.

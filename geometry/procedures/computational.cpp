@@ -1358,6 +1358,13 @@ PyResult min_enclosing_circle(const PyValue& points) {
   static const Mt19937 seeded(20261022u);
   Mt19937 rng = seeded;
   for (size_t n = pts.size(); n >= 2; n--) std::swap(pts[n - 1], pts[rng.below(static_cast<uint32_t>(n))]);
+  // A set within 1 of the origin is worked in units of its own size (a power of two, so the
+  // scaling is exact both ways): the containment test's slack of 1e-12 is then relative to the
+  // figure, where at 1e-200 it held every point and left the first one as the circle.
+  double reach = 0.0;
+  for (const Pt& p : pts) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
+  const double unit = reach < 1 ? unit_scale(reach) : 1.0;
+  for (Pt& p : pts) p = Pt{p.x * unit, p.y * unit};
   std::optional<Circle> c;
   uint64_t steps = 0;
   for (size_t i = 0; i < pts.size(); i++) {
@@ -1391,7 +1398,7 @@ PyResult min_enclosing_circle(const PyValue& points) {
     }
   }
   OV_TRY_OK(charge_steps(steps));
-  return result_dict({{"cx", f(c->cx + 0.0)}, {"cy", f(c->cy + 0.0)}, {"radius", f(c->r)}});
+  return result_dict({{"cx", f(c->cx / unit + 0.0)}, {"cy", f(c->cy / unit + 0.0)}, {"radius", f(c->r / unit)}});
 }
 
 PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& outputs) {

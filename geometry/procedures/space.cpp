@@ -703,9 +703,11 @@ PyResult sphere_four_points(const PyValue& points) {
     const mpz_class diff = P[0][j] * D - det_j;
     r2 += diff * diff;
   }
-  OV_TRY(radius2, float_of_exact(rational_make(r2, DL * DL)));
+  // The root taken near 1 (see sqrt_of_exact): the squared radius of a sphere at 1e-200
+  // underflowed to 0 and one at 1e165 overflowed, though the radius itself is a double.
+  OV_TRY(radius, sqrt_of_exact(rational_make(r2, DL * DL)));
   OV_TRY_OK(charge_steps(3 * 18 + 9 + 3));
-  return result_dict({{"cx", f(centre[0])}, {"cy", f(centre[1])}, {"cz", f(centre[2])}, {"radius", f(std::sqrt(radius2))}});
+  return result_dict({{"cx", f(centre[0])}, {"cy", f(centre[1])}, {"cz", f(centre[2])}, {"radius", f(radius)}});
 }
 
 // Every point at the radius from the centre, relative to the radius.

@@ -30,7 +30,7 @@ struct Candidate {
   float reader_score = 0.0f;         // how well the asked phrase fits the target
   WordSet value_words;               // words read as values ("hexagon" as n = 6, "y-axis"),
                                      // which say nothing about what is asked
-  int equation_degree = 0;           // the highest degree of a written equation read (0: none)
+  bool equation_read = false;        // some inputs are a written or named equation's coefficients
 
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
 };

@@ -25,6 +25,11 @@ struct LinearEquation {
 // equations without a term of degree 2 or more ("y = 0.5x^2 + x" is none).
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens);
 
+// Lines and planes named instead of written, as linear equations in question order: in the
+// plane "the x-axis" (y = 0) and "the y-axis" (x = 0); in space "the xy-plane" (z = 0), "the
+// xz-plane" (y = 0) and "the yz-plane" (x = 0). Written joined or apart ("the y axis").
+std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, bool planes);
+
 // A term of a polynomial in x, y and z: its coefficient and the power of each variable.
 struct PolynomialTerm {
   std::array<int, 3> powers{};

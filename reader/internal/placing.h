@@ -22,6 +22,10 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
 // list from the highest power down; terms not written are 0.
 void read_polynomial_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
+// Whether the capability reads some equation of the question (written, or a named line such
+// as "the y-axis") into its coefficients, the question read afresh.
+bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tokens);
+
 // "2D" and "3D" name a kind of figure, not a value: their digits are no stated number.
 void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
 

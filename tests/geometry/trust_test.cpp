@@ -492,6 +492,38 @@ TEST(Trust, TangentOrderAndPolylinesAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Smallest enclosing circles of small sets ----
+
+TEST(Trust, EnclosingCirclesOfSmallSets) {
+  // Within 1 of the origin the set is worked in units of its own size: an absolute slack of
+  // 1e-12 held every point of these sets, the first point came back as the circle and the
+  // check withheld it.
+  const RightRow rows[] = {
+      {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 4e-200 0, 2e-200 1e-200"}})",
+       {{"cx", 2e-200}, {"cy", 0}, {"radius", 2e-200}}, 2e-200},
+      {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 1e-13 0"}})", {{"cx", 5e-14}, {"cy", 0}, {"radius", 5e-14}}, 5e-14},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Still withheld, not answered on the doubles: 1000000.001 lies 6e-11 from its double, a
+  // radius of 0.0005 computed from that double is wrong by 6e-8 of itself.
+  testing::expect_solve_row({R"({"key":"min_enclosing_circle","inputs":{"points":"1000000 1000000, 1000000.001 1000000"}})",
+                             "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."});
+}
+
+// ---- Spheres through four points at every scale ----
+
+TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
+  // The squared radius underflowed to 0 at 1e-200 (withheld) and overflowed at 1e165 (refused),
+  // though the radius, sqrt(3)/2 of the edge, is a double.
+  const RightRow rows[] = {
+      {R"({"key":"sphere_four_points","inputs":{"points":"1e-200 0 0, 0 1e-200 0, 0 0 1e-200, 0 0 0"}})",
+       {{"cx", 5e-201}, {"cy", 5e-201}, {"cz", 5e-201}, {"radius", 8.660254037844386467637231707529361834714e-201}}, 0},
+      {R"({"key":"sphere_four_points","inputs":{"points":"1e165 0 0, 0 1e165 0, 0 0 1e165, 0 0 0"}})",
+       {{"cx", 5e164}, {"cy", 5e164}, {"cz", 5e164}, {"radius", 8.660254037844386467637231707529361834714e164}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
 
 TEST(Trust, FlatSpheroidsAreAnswered) {

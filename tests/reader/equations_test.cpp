@@ -68,6 +68,33 @@ TEST(Equations, LinearOnesAmongThem) {
   EXPECT_TRUE(found[1].has_z);
 }
 
+TEST(Equations, LinesAndPlanesNamed) {
+  struct Case {
+    const char* text;
+    bool planes;
+    const char* found;  // the coefficients of x, y, z and the constant of each, or "none"
+  };
+  const Case cases[] = {
+      {"in the y-axis", false, "1000"},
+      {"the x axis and the Y-axis", false, "0100 1000"},
+      {"the xy-plane", true, "0010"},
+      {"the yz plane, the xz-plane", true, "1000 0100"},
+      // An axis of space, a letter twice, no letter, a plane asked for lines.
+      {"the z-axis", false, "none"},
+      {"the xx-plane", true, "none"},
+      {"the axis (0, 0, 1)", false, "none"},
+      {"the xy-plane", false, "none"},
+  };
+  for (const Case& c : cases) {
+    std::string found;
+    for (const LinearEquation& eq : find_named_flats(tokenize_question(c.text), c.planes)) {
+      if (!found.empty()) found += ' ';
+      for (double v : eq.coefficients) found += std::to_string(static_cast<int>(v));
+    }
+    EXPECT_EQ(found.empty() ? "none" : found, c.found) << c.text;
+  }
+}
+
 TEST(Equations, MonomialOfACoefficientsMeaning) {
   struct Case {
     const char* meaning;

@@ -329,6 +329,36 @@ const RuleCase RULES[] = {
     {"arc length of y = x^3 + x from x = 0 to x = 1", "parabola_arc_length", "", "it needs: a, b, x0, x1"},
     // A label given once for each member of a numbered family, in turn; given more often, none.
     {"arc length of y = x^2 from x = 4 to x = 1 and x = 3", "parabola_arc_length", "", "it needs: x0, x1"},
+    // Lines and planes named instead of written, in question order among the written ones;
+    // counted with them, so that one line too many is no reading.
+    {"Reflect the point (4, -3) in the y axis.", "reflect_point_line", R"({"px":4.0,"py":-3.0,"a":1.0,"b":0.0,"c":0.0})",
+     "x"},
+    {"What is the angle between the line y = 2x + 1 and the x-axis?", "angle_between_lines",
+     R"({"a1":-2.0,"b1":1.0,"c1":-1.0,"a2":0.0,"b2":1.0,"c2":0.0})", "angle"},
+    {"What is the angle between the plane x + y + z = 3 and the xy-plane?", "angle_between_planes",
+     R"({"a1":1.0,"b1":1.0,"c1":1.0,"a2":0.0,"b2":0.0,"c2":1.0})", "angle"},
+    {"Find the distance from (1, 2, 3) to the xy-plane.", "point_plane_distance",
+     R"({"px":1.0,"py":2.0,"pz":3.0,"a":0.0,"b":0.0,"c":1.0,"d":0.0})", "distance"},
+    {"Reflect the point (4, -3) in the y-axis and then in the line y = x.", "reflect_point_line", "",
+     "it needs: a, b, c"},
+    // An asked noun of several words that the documented questions write ("mirror image"); its
+    // first word alone is no word of the capability.
+    {"What is the mirror image of (1, 5) in the line y = x + 1?", "reflect_point_line",
+     R"({"px":1.0,"py":5.0,"a":-1.0,"b":1.0,"c":-1.0})", "x"},
+    {"Find the mirror reflection of (4, -3) in the x-axis", "reflect_point_line", "", "the asked 'mirror'"},
+    // Labels repeated for each member of numbered families, read in turn; words that name the
+    // order leave them unread.
+    {"great circle distance from latitude 10, longitude 20 to latitude 30, longitude 40", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
+    {"great circle distance: the second point has latitude 10, longitude 20, the first latitude 30, longitude 40",
+     "great_circle_distance", "", "it needs: lat1, lon1, lat2, lon2"},
+    // A letter in both cases where the formulas write it so and an assumption orders the
+    // inputs: the capital is the larger. One case alone, or inputs that no assumption orders,
+    // stay unread, and so do radii without labels.
+    {"annulus area r = 6, R = 10", "annulus_area", R"({"outer":10.0,"inner":6.0})", "area"},
+    {"annulus area R = 10", "annulus_area", "", "it needs: outer, inner"},
+    {"frustum volume R = 4, r = 2, h = 5", "frustum_measures", "", "it needs: r1, r2"},
+    {"Find the area of a ring with radii 3 and 7.", "annulus_area", "", "it needs: outer, inner"},
     // The degree sign says "degrees".
     {"Rotate (1, 2) by 90\u00b0.", "rotate_point", R"({"px":1.0,"py":2.0,"angle":90.0})", "x"},
 };

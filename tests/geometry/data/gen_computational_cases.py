@@ -25,7 +25,7 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (Frame, normal_measure, relative_area_signed, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
+from gen_common import (Frame, normal_measure, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
                         polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
                         residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
                         xcross)
@@ -414,6 +414,10 @@ def diameter_circle(p, q):
 def min_enclosing_circle(points):
     pts = list(dict.fromkeys(parse_points(points, "points", 1, 2000)))
     random.Random(20261022).shuffle(pts)
+    # a set within 1 of the origin in units of its own size (a power of two)
+    reach = max(max(abs(x), abs(y)) for x, y in pts)
+    unit = unit_scale(reach) if reach < 1 else 1.0
+    pts = [(x * unit, y * unit) for x, y in pts]
     c = None
     for i, p in enumerate(pts):
         if c is not None and in_circle(c, p):
@@ -433,7 +437,7 @@ def min_enclosing_circle(points):
                     pair = max([(p, q), (p, s), (q, s)], key=lambda pr: math.dist(pr[0], pr[1]))
                     n = diameter_circle(*pair)
                 c = n
-    return {"cx": c[0] + 0.0, "cy": c[1] + 0.0, "radius": c[2]}
+    return {"cx": c[0] / unit + 0.0, "cy": c[1] / unit + 0.0, "radius": c[2] / unit}
 
 def check_min_enclosing_circle(i, o):
     pts = parse_points(i["points"], "points", 1, 2000)
