@@ -278,14 +278,17 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
 
 namespace {
 
-// The tokens [begin, end) of an equation read into the inputs. The noun
-// just before it names what the equation is ("the curve y = ...", "the line x - y = 0"): a
-// value, not the asked result.
+// The tokens [begin, end) of an equation read into the inputs. The noun just before it names
+// what the equation is ("the curve y = ...", "the graph y = ..."): a value, not the asked
+// result. "line" and "plane" stay words of the question, for they tell a line's capability
+// from a plane's, which reads "3x + 4y = 10" as well.
 void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, ReadingState& state) {
   for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
   state.candidate.equation_read = true;
-  if (begin > 0 && tokens[begin - 1].kind == TokenKind::Word && code_point_count(tokens[begin - 1].text) >= 3)
-    insert_word(state.candidate.value_words, normalize_word(tokens[begin - 1].lower));
+  if (begin == 0) return;
+  const Token& noun = tokens[begin - 1];
+  if (noun.kind == TokenKind::Word && code_point_count(noun.text) >= 3 && noun.norm != "line" && noun.norm != "plane")
+    insert_word(state.candidate.value_words, noun.norm);
 }
 
 // The coefficient inputs of one line or plane a x + b y (+ c z) + d = 0: a1, b1, c1 of line 1.
@@ -906,6 +909,34 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     if (open_tuples.size() != 1 || open_points.size() != 1) continue;
     store_point(state, points[open_points[0]], tuples[open_tuples[0]].second, tuples[open_tuples[0]].first);
   }
+  // "the origin" as the coordinates of the one point still open, required, when no other
+  // point is open, optional or not, no tuple is left, and the word before names a place of a
+  // point ("from", "to", "at", "of", "and", "between"): "the distance from the origin to the
+  // plane x + 2y + 2z = 9". "Rotate the point about the origin" leaves the point open beside
+  // a centre that may be the origin's, and "the line through the origin" is no point.
+  std::optional<size_t> origin;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word || tokens[p].norm != "origin" || state.consumed[p]) continue;
+    if (origin) return;
+    origin = p;
+  }
+  if (!origin) return;
+  const std::optional<std::string> before = word_before(tokens, *origin > 0 && tokens[*origin - 1].lower == "the" ? *origin - 1 : *origin);
+  constexpr std::array<std::string_view, 6> PLACE_WORDS = {"from", "to", "at", "of", "and", "between"};
+  if (!before || std::find(PLACE_WORDS.begin(), PLACE_WORDS.end(), *before) == PLACE_WORDS.end()) return;
+  for (const auto& [p, value] : tuples)
+    if (!state.consumed[p]) return;
+  const CoordinatePoint* open = nullptr;
+  for (const CoordinatePoint& point : points) {
+    if (state.read_values.contains(point.axes[0]->symbol)) continue;
+    if (open != nullptr || !point.required) return;
+    open = &point;
+  }
+  if (open == nullptr) return;
+  Json zeros = Json::array();
+  for (size_t a = 0; a < open->axes.size(); ++a) zeros.push_back(Json::number(0.0));
+  store_point(state, *open, zeros, *origin);
+  insert_word(state.candidate.value_words, "origin");
 }
 
 namespace {

@@ -359,6 +359,19 @@ const RuleCase RULES[] = {
     {"annulus area R = 10", "annulus_area", "", "it needs: outer, inner"},
     {"frustum volume R = 4, r = 2, h = 5", "frustum_measures", "", "it needs: r1, r2"},
     {"Find the area of a ring with radii 3 and 7.", "annulus_area", "", "it needs: outer, inner"},
+    // "the origin" for the one point left open, where the words before it name a place of a
+    // point; "through the origin" or "about the origin" fill no point.
+    {"Find the distance from the origin to the plane x + 2y + 2z = 9.", "point_plane_distance",
+     R"({"px":0.0,"py":0.0,"pz":0.0,"a":1.0,"b":2.0,"c":2.0,"d":-9.0})", "distance"},
+    {"What is the image of the origin after reflection in the line x + y = 2?", "reflect_point_line",
+     R"({"px":0.0,"py":0.0,"a":1.0,"b":1.0,"c":-2.0})", "x"},
+    {"Reflect the point in the line y = x through the origin.", "reflect_point_line", "", "it needs: px, py"},
+    {"Rotate the point about the origin by 90 degrees counterclockwise.", "rotate_point", "", "it needs: px, py"},
+    // The noun before a read equation is a value, except "line" and "plane", which tell a
+    // line from a plane written the same way.
+    {"What is the slope of the curve y = 2x + 1 at x = 3?", "curvature_of_graph", R"({"coefficients":[2.0,1.0],"x0":3.0})",
+     "slope"},
+    {"What is the distance from the point (1, 2, 0) to the line 3x + 4y - 10 = 0?", "", "", "could not be read"},
     // The degree sign says "degrees".
     {"Rotate (1, 2) by 90\u00b0.", "rotate_point", R"({"px":1.0,"py":2.0,"angle":90.0})", "x"},
 };
