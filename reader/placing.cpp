@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text.h"
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
@@ -1205,6 +1206,23 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
     if (!placed) ++state.candidate.unread;
   }
   lists.clear();
+}
+
+void check_point_labels(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const std::vector<std::string> labels = point_labels(tokens);
+  if (labels.empty()) return;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!input_in_class(in, InputClass::Lists) || !state.read_values.contains(in.symbol)) continue;
+    // The letters the meaning names before its layout: "triangle vertices A, B, C: x1 y1, ...".
+    std::vector<std::string> letters;
+    for (const Token& t : tokenize_question(std::string_view(in.meaning).substr(0, in.meaning.find(':'))))
+      if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z') letters.push_back(t.text);
+    const bool shared = std::any_of(labels.begin(), labels.end(), [&](const std::string& l) {
+      return std::find(letters.begin(), letters.end(), l) != letters.end();
+    });
+    if (shared && labels != letters)
+      doubt(state, "the points are labelled in another order than " + join(letters, ", ") + " of the capability");
+  }
 }
 
 // [SECTION] Numbers

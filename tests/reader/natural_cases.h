@@ -58,9 +58,9 @@ inline const NaturalCase CASES[] = {
     {"What is the area of a triangle with a 14 cm base and a height of 9 cm?",
      "triangle_area_base_height", "area", 63.0, nullptr, true},
     {"triangle with vertices A(0,0) B(5,0) C(1,4): find angle B",
-     "triangle_coordinates", "angle_B", 45.0, nullptr, false},
+     "triangle_coordinates", "angle_B", 45.0, nullptr, true},
     {"area of triangle 0 0, 10 0, 3 7",
-     "triangle_coordinates", "area", 35.0, nullptr, false},
+     "triangle_coordinates", "area", 35.0, nullptr, true},
     {"Is the triangle with sides 5, 7, 5 isosceles, equilateral or scalene?",
      "triangle_classify", "by_sides", 0.0, "isosceles", true},
     {"Find the length of the median to side a in a triangle with sides a = 7, b = 8, c = 9.",
@@ -200,7 +200,7 @@ inline const NaturalCase CASES[] = {
     {"circular segment radius 6 angle 60: chord length?",
      "circular_segment", "chord", 6.0, nullptr, true},
     {"Express the point (2, 1) in barycentric coordinates relative to the triangle with vertices (0,0), (6,0), (0,3).",
-     "barycentric_coordinates", "l1", 0.333333333333333, nullptr, false},
+     "barycentric_coordinates", "l1", 0.333333333333333, nullptr, true},
 };
 
 }  // namespace ov::natural

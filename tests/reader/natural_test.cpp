@@ -199,7 +199,25 @@ const RuleCase RULES[] = {
      R"({"points":[0,0,5,0,6,4,2,6,-1,3]})", "convex"},
     {"On a sphere of radius 2, a triangle has vertices at lat/lon (0,0), (0,60) and (60,0). What is its area?",
      "spherical_triangle_area", R"({"points":[0,0,0,60,60,0],"radius":2.0})", "area"},
-    {"area of triangle 0 0, 10 0, 3 7", "triangle_coordinates", "", "which tells this capability from Area and spherical"},
+    // A triangle the question does not mark is the plane one, never a "spherical triangle";
+    // a word only the sphere's values take, or one the plane triangle does not know ("on the
+    // globe"), keeps the doubt.
+    {"area of triangle 0 0, 10 0, 3 7", "triangle_coordinates", R"({"points":[0.0,0.0,10.0,0.0,3.0,7.0]})", "area"},
+    {"area of the spherical triangle 0 0, 10 0, 3 7", "spherical_triangle_area",
+     R"({"points":[0.0,0.0,10.0,0.0,3.0,7.0]})", "area"},
+    {"What is the area of the triangle on the globe with corners (0,0), (0,60), (60,0)?", "triangle_coordinates", "",
+     "which tells this capability from Area and spherical"},
+    // "angle B" asks for the angle at the point labelled B when the labels run as the
+    // capability's A, B, C; labels in another order, or none, leave it unread.
+    {"triangle with vertices A(0,0) B(5,0) C(1,4): find angle B", "triangle_coordinates",
+     R"({"points":[0,0,5,0,1,4]})", "angle_B"},
+    {"triangle with vertices C(0,0) A(5,0) B(1,4): find angle B", "triangle_coordinates", "",
+     "labelled in another order than A, B, C"},
+    {"Find angle B of the triangle with vertices (0,0), (5,0), (1,4).", "triangle_coordinates", "",
+     "written as the symbol 'b'"},
+    // "Express ... in ... coordinates" asks for the coordinates.
+    {"Express the point (2, 1) in barycentric coordinates relative to the triangle with vertices (0,0), (6,0), (0,3).",
+     "barycentric_coordinates", R"({"px":2.0,"py":1.0,"points":[0,0,6,0,0,3]})", "l1"},
     {"Where do the lines y = 3x - 2 and y = -x + 6 intersect?", "line_intersection",
      R"({"a1":-3.0,"b1":1.0,"c1":2.0,"a2":1.0,"b2":1.0,"c2":-6.0})", "x"},
     // Points asked for where the outputs give them one coordinate at a time: the first one's x;
