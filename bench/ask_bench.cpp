@@ -3,11 +3,13 @@
 // questions reworded so that no documented form matches and with a number changed (the free
 // reading of up to 12 capabilities), and over the natural questions of the reader's tests,
 // written as people type them. Each reports the per-question p50 and p99 in
-// microseconds as counters (target: p99 under 1 ms with the solve included).
+// microseconds as counters (target: p99 under 1 ms with the solve included): wall-clock
+// time, and beside it the thread's CPU time, which a loaded machine's waits leave out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,21 +42,32 @@ std::string free_variant(std::string q) {
   return "Now, " + q;
 }
 
+double thread_cpu_micros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
 void time_asks(benchmark::State& state, const std::vector<std::string>& questions) {
   const ov::Model& model = ov::geometry_model();
   ov::rank_capabilities(model, "energy", 1);  // the index is built once, as the warm-up does
-  std::vector<double> micros;
+  std::vector<double> micros, cpu_micros;
   for (auto _ : state) {
     for (const std::string& q : questions) {
+      const double cpu_start = thread_cpu_micros();
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(ov::ask_question(model, q));
       micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      cpu_micros.push_back(thread_cpu_micros() - cpu_start);
     }
   }
   std::sort(micros.begin(), micros.end());
+  std::sort(cpu_micros.begin(), cpu_micros.end());
   state.counters["questions"] = static_cast<double>(questions.size());
   state.counters["p50_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["cpu_p50_us"] = cpu_micros[cpu_micros.size() / 2];
+  state.counters["cpu_p99_us"] = cpu_micros[cpu_micros.size() * 99 / 100];
 }
 
 void BM_AskDocumented(benchmark::State& state) {

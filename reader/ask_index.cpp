@@ -140,11 +140,15 @@ AskIndex build_ask_index(const Model& model) {
 
   // A word counts once per capability, whatever its fields and weights.
   std::unordered_map<std::string, uint32_t, WordHash, std::equal_to<>> df;
-  for (const CapEntry& e : index.caps) {
+  for (uint32_t c = 0; c < index.caps.size(); ++c) {
     WordSet seen;
-    for (const WordField& f : e.word_fields)
-      for (const std::string& w : f.words)
+    for (const WordField& f : index.caps[c].word_fields)
+      for (const std::string& w : f.words) {
         if (!insert_word(seen, w)) ++df[w];
+        std::vector<WordPosting>& list = index.postings[w];
+        if (list.empty() || list.back().cap != c) list.push_back({c, f.weight});
+        else list.back().weight = std::max(list.back().weight, f.weight);
+      }
   }
   const float m = static_cast<float>(index.caps.empty() ? 1 : index.caps.size());
   for (const auto& [word, count] : df) {

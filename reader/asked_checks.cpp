@@ -53,6 +53,25 @@ WordSet choice_words(const Procedure& procedure) {
   return set;
 }
 
+// Whether the question writes the output's symbol as words with a point's label as written:
+// "angle B" for angle_B, where "B(5,0)" labels one of the question's points.
+bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string& symbol) {
+  const size_t cut = symbol.rfind('_');
+  if (cut == std::string::npos || cut == 0 || symbol.size() != cut + 2 || symbol[cut + 1] < 'A' || symbol[cut + 1] > 'Z')
+    return false;
+  const std::string label = symbol.substr(cut + 1);
+  const std::vector<std::string> labels = point_labels(tokens);
+  if (std::find(labels.begin(), labels.end(), label) == labels.end()) return false;
+  const std::vector<std::string> parts = symbol_parts(symbol.substr(0, cut));
+  for (size_t i = 0; i + parts.size() < tokens.size(); ++i) {
+    bool run = true;
+    for (size_t k = 0; k < parts.size() && run; ++k)
+      run = tokens[i + k].kind == TokenKind::Word && normalize_word(tokens[i + k].lower) == parts[k];
+    if (run && tokens[i + parts.size()].kind == TokenKind::Word && tokens[i + parts.size()].text == label) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // [SECTION] Asked result
@@ -84,7 +103,8 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
     return std::any_of(words.head.begin(), words.head.end(), [&](const std::string& w) { return normalize_word(w) == noun; });
   });
   const WordSet q = question_word_set(tokens);
-  if (!shared || q.contains(normalize_word(lower_case(output->symbol)))) return;
+  if (!shared || q.contains(normalize_word(lower_case(output->symbol))) || writes_labelled_symbol(tokens, output->symbol))
+    return;
   auto it = parts.begin();
   if (std::optional<std::string> missing = next_new_content_word(it, parts.end(), q))
     candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
@@ -189,7 +209,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       if (is_stopword(w) || code_point_count(w) < 2) continue;
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
                            (index.word_weight(w) >= distinct_threshold && index.descriptive_words.contains(w));
-      if (telling && !mentions(w)) {
+      // "lat 40.7": a measure word names the capability's noun ("latitude").
+      if (telling && !mentions(w) && !mentions(std::string(measure_noun(w)))) {
         candidate.doubts.push_back(mention_doubt(w));
         return;
       }
@@ -223,16 +244,30 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
                     const WordSet& q, const Candidate& candidate) {
   if (!candidate.target) return false;
   const OutputSpec* target = find_output(procedure, *candidate.target);
-  if (target == nullptr || find_asked_output(sibling, tokens)) return false;
+  if (target == nullptr) return false;
+  const WordSet verdict = verdict_words(*target);
+  if (verdict.empty() || find_asked_output(sibling, tokens)) return false;
   WordSet theirs;
   for (const OutputSpec& o : sibling.outputs) {
     add_key_words(theirs, o.meaning);
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(theirs, std::move(part));
   }
-  for (const std::string& w : verdict_words(*target))
+  for (const std::string& w : verdict)
     if (!is_plain_word(w) && code_point_count(w) > 1 && q.contains(w) && !theirs.contains(w)) return true;
   return false;
+}
+
+// Prefixes that make a word of the same thing: "circumcentre" is a centre, "inradius" a
+// radius; "triangle" is no angle.
+constexpr std::array<std::string_view, 7> SAME_THING_PREFIXES = {"circum", "in", "ex", "ortho", "semi", "hemi", "sub"};
+
+// Whether `word` is `w` or `w` with one of those prefixes.
+bool names_same_thing(std::string_view word, std::string_view w) {
+  if (word == w) return true;
+  if (!word.ends_with(w)) return false;
+  const std::string_view prefix = word.substr(0, word.size() - w.size());
+  return std::find(SAME_THING_PREFIXES.begin(), SAME_THING_PREFIXES.end(), prefix) != SAME_THING_PREFIXES.end();
 }
 
 // The asked noun's own words pick this reading's result over the sibling's ("the smallest
@@ -240,9 +275,9 @@ bool told_by_result(const Procedure& procedure, const Procedure& sibling, const 
 // "largest pairwise distance"; "distance", which no result of a convex hull is): a word of
 // the asked head that this reading's target means and the sibling's result does not, and no
 // word of the head the other way round. The sibling's result is the one the question asks of
-// it, else all of its results; its name counts as its result too, and a word that ends one of
-// its words is its word ("centre" of "circumcentre": the circle through three points is no
-// smallest enclosing circle). A word that the sibling's inputs use may describe the given
+// it, else all of its results; its name counts as its result too, and a word that one of its
+// words makes with a prefix is its word ("centre" of "circumcentre": the circle through three
+// points is no smallest enclosing circle). A word that the sibling's inputs use may describe the given
 // objects rather than the result, and tells nothing. "The area of the triangle" is as much a
 // spherical triangle's area: no word tells them apart.
 bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, const std::vector<Token>& tokens,
@@ -250,20 +285,26 @@ bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, c
   if (!candidate.target) return false;
   const OutputSpec* target = find_output(procedure, *candidate.target);
   if (target == nullptr) return false;
-  WordSet ours, theirs, objects;
+  const auto says = [](const WordSet& set, const std::string& w) {
+    return std::any_of(set.begin(), set.end(), [&](const std::string& t) { return names_same_thing(t, w); });
+  };
+  WordSet ours, objects;
   add_key_words(ours, target->meaning);
+  for (const InputSpec& in : sibling.inputs) add_key_words(objects, in.meaning);
+  std::vector<std::string> head;
+  for (const std::string& h : read_asked_phrase(tokens).words.head) {
+    std::string w = normalize_word(h);
+    if (!is_plain_word(w) && code_point_count(w) >= 2 && !objects.contains(w)) head.push_back(std::move(w));
+  }
+  // The sibling's asked result is worked out only when a word of the head is this reading's.
+  if (std::none_of(head.begin(), head.end(), [&](const std::string& w) { return says(ours, w); })) return false;
+  WordSet theirs;
   const std::optional<std::string> asked = find_asked_output(sibling, tokens);
   add_key_words(theirs, sibling.name);
   for (const OutputSpec& o : sibling.outputs)
     if (!asked || o.symbol == *asked) add_key_words(theirs, o.meaning);
-  for (const InputSpec& in : sibling.inputs) add_key_words(objects, in.meaning);
-  const auto says = [](const WordSet& set, const std::string& w) {
-    return std::any_of(set.begin(), set.end(), [&](const std::string& t) { return t.ends_with(w); });
-  };
   bool ours_only = false;
-  for (const std::string& h : read_asked_phrase(tokens).words.head) {
-    const std::string w = normalize_word(h);
-    if (is_plain_word(w) || code_point_count(w) < 2 || objects.contains(w)) continue;
+  for (const std::string& w : head) {
     const bool mine = says(ours, w), their = says(theirs, w);
     if (their && !mine) return false;
     ours_only = ours_only || (mine && !their);
@@ -302,12 +343,41 @@ WordSet capability_words(const Procedure& procedure) {
 // that nothing of the sibling says.
 bool told_by_inputs(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q) {
   const float threshold = distinct_threshold(index.caps.size());
-  const WordSet theirs = capability_words(sibling);
+  std::vector<std::string> distinct;  // the sibling's words are gathered only when needed
   for (const InputSpec& in : procedure.inputs)
-    for (const std::string& w : key_words(in.meaning))
-      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && !theirs.contains(w) &&
-          index.word_weight(w) >= threshold)
-        return true;
+    for (std::string& w : key_words(in.meaning))
+      if (code_point_count(w) > 1 && !is_plain_word(w) && q.contains(w) && index.word_weight(w) >= threshold)
+        distinct.push_back(std::move(w));
+  if (distinct.empty()) return false;
+  const WordSet theirs = capability_words(sibling);
+  return std::any_of(distinct.begin(), distinct.end(), [&](const std::string& w) { return !theirs.contains(w); });
+}
+
+// The question names the plain kind this capability is of, and the sibling is a kind of it
+// marked by a word the question does not say: "area of triangle 0 0, 10 0, 3 7" is of a
+// "Triangle from vertex coordinates", never of a "spherical triangle". This capability's name
+// must open with the noun itself ("Triangle from ...", "Triangle in space"), and the question
+// must say nothing that only the sibling's values take ("lat/lon", "sphere"), and no word
+// that this capability's texts and documented questions do not know ("on the globe").
+bool plain_kind_of(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q) {
+  const std::vector<Token> name = tokenize_question(lower_case(procedure.name));
+  if (name.empty() || name[0].kind != TokenKind::Word) return false;
+  if (name.size() > 1 && name[1].kind == TokenKind::Word && name[1].lower != "from" && name[1].lower != "in") return false;
+  const std::string noun = normalize_word(name[0].lower);
+  if (!q.contains(noun)) return false;
+  const WordSet own = content_word_set(procedure.name);
+  const std::vector<std::string> theirs = split_word_tokens(tokenize_question(lower_case(sibling.name)));
+  for (size_t i = 1; i < theirs.size(); ++i) {
+    const std::string marker = normalize_word(theirs[i - 1]);
+    if (normalize_word(theirs[i]) != noun || is_plain_word(marker) || code_point_count(marker) < 3) continue;
+    if (own.contains(marker) || q.contains(marker)) continue;
+    if (told_by_inputs(index, sibling, procedure, q)) return false;
+    WordSet known = capability_words(procedure);
+    for (const std::string& text : procedure.questions) add_key_words(known, text);
+    return std::all_of(q.begin(), q.end(), [&](const std::string& w) {
+      return is_plain_word(w) || code_point_count(w) < 3 || known.contains(w);
+    });
+  }
   return false;
 }
 
@@ -361,7 +431,8 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
                                   }) ||
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
                       told_by_asked_words(procedure, *sibling, tokens, candidate) ||
-                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate);
+                      told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate) ||
+                      plain_kind_of(index, procedure, *sibling, q);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);
@@ -439,6 +510,10 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
+    // "angle B": the label of a point, where the question writes the target's symbol so.
+    if (target != nullptr && code_point_count(w) == 1 && writes_labelled_symbol(tokens, target->symbol) &&
+        lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
+      continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;

@@ -51,6 +51,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
   place_lists(index, procedure, tokens, state);
+  check_point_labels(procedure, tokens, state);
   read_counts_and_sizes(pack, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
   read_choices(procedure, tokens, state);

@@ -195,6 +195,18 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
       }
     }
     out.words = read_phrase_words(tokens, from, end);
+    // "Express the point (2, 1) in barycentric coordinates": the coordinates are asked.
+    if (tokens[start].lower == "express")
+      for (size_t i = out.words.end; i + 1 < end; ++i) {
+        if (tokens[i].kind != TokenKind::Word || tokens[i].lower != "in") continue;
+        PhraseWords system = read_phrase_words(tokens, i + 1, end);
+        const auto named = std::find(system.head.begin(), system.head.end(), "coordinates");
+        if (named != system.head.end()) {
+          system.head.erase(named + 1, system.head.end());  // "... coordinates relative to"
+          out.words = std::move(system);
+        }
+        break;
+      }
     return out;
   }
   if (const std::optional<size_t> colon = closing_colon(tokens)) {
@@ -214,6 +226,16 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
   out.asked = true;
   out.words = read_phrase_words(tokens, 0, end);
   return out;
+}
+
+std::vector<std::string> point_labels(const std::vector<Token>& tokens) {
+  std::vector<std::string> labels;
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    const bool capital = t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+    if (capital && tokens[i + 1].kind == TokenKind::List && tokens[i + 1].text.starts_with("(")) labels.push_back(t.text);
+  }
+  return labels;
 }
 
 std::vector<std::string> read_asked_words(const std::vector<Token>& tokens) {

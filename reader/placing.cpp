@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text.h"
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
@@ -155,6 +156,58 @@ const InputSpec* labelled_input(const Procedure& procedure, std::string_view lab
   return first;
 }
 
+// The inputs an assumption orders, "0 < inner < outer": the smaller and the larger.
+std::optional<std::pair<const InputSpec*, const InputSpec*>> ordered_inputs(const Procedure& procedure) {
+  const auto find = [&](const Token& t) -> const InputSpec* {
+    for (const InputSpec& in : procedure.inputs)
+      if (t.kind == TokenKind::Word && in.symbol == t.text) return &in;
+    return nullptr;
+  };
+  for (const std::string& assumption : procedure.assumptions) {
+    const std::vector<Token> t = tokenize_question(assumption);
+    if (t.size() != 5 || t[0].text != "0" || t[1].text != "<" || t[3].text != "<") continue;
+    const InputSpec* small = find(t[2]);
+    const InputSpec* large = find(t[4]);
+    if (small != nullptr && large != nullptr) return std::make_pair(small, large);
+  }
+  return std::nullopt;
+}
+
+// Whether some word of `text` is the letter as written, case kept.
+bool writes_letter(std::string_view text, std::string_view letter) {
+  const std::vector<Token> tokens = tokenize_question(text);
+  return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.kind == TokenKind::Word && t.text == letter; });
+}
+
+// A letter written in both cases as labels ("R = 10, r = 6") where the capability's formulas
+// write it so ("pi (R^2 - r^2)") and an assumption orders two inputs that the letter begins
+// a word of ("0 < inner < outer", both radii): the capital is the larger, the small letter
+// the smaller. No input's meaning may name the letter itself; one case alone says nothing.
+const InputSpec* sized_label_input(const Procedure& procedure, const std::vector<Token>& tokens, std::string_view label) {
+  if (label.size() != 1 || !is_letter_word(label)) return nullptr;
+  const std::string lower = lower_case(label);
+  const std::string upper(1, static_cast<char>(lower[0] - 'a' + 'A'));
+  const auto labels = [&](const std::string& l) {
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Word && tokens[i].text == l && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":"))
+        return true;
+    return false;
+  };
+  if (!labels(lower) || !labels(upper)) return nullptr;
+  bool other_case = false;
+  if (!inputs_naming(procedure, lower, other_case).empty() || other_case) return nullptr;
+  const bool formulas = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+    return writes_letter(o.meaning, lower) && writes_letter(o.meaning, upper);
+  });
+  const std::optional<std::pair<const InputSpec*, const InputSpec*>> order = ordered_inputs(procedure);
+  if (!formulas || !order) return nullptr;
+  for (const InputSpec* in : {order->first, order->second}) {
+    const std::vector<std::string> words = key_words(in->meaning);
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return w.starts_with(lower); })) return nullptr;
+  }
+  return label == upper ? order->second : order->first;
+}
+
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
 // The words that tell one input of a family from another: ordinals, single letters, digits.
@@ -225,14 +278,17 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
 
 namespace {
 
-// The tokens [begin, end) of an equation read into the inputs. The noun
-// just before it names what the equation is ("the curve y = ...", "the line x - y = 0"): a
-// value, not the asked result.
+// The tokens [begin, end) of an equation read into the inputs. The noun just before it names
+// what the equation is ("the curve y = ...", "the graph y = ..."): a value, not the asked
+// result. "line" and "plane" stay words of the question, for they tell a line's capability
+// from a plane's, which reads "3x + 4y = 10" as well.
 void read_equation_tokens(const std::vector<Token>& tokens, size_t begin, size_t end, ReadingState& state) {
   for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
   state.candidate.equation_read = true;
-  if (begin > 0 && tokens[begin - 1].kind == TokenKind::Word && code_point_count(tokens[begin - 1].text) >= 3)
-    insert_word(state.candidate.value_words, normalize_word(tokens[begin - 1].lower));
+  if (begin == 0) return;
+  const Token& noun = tokens[begin - 1];
+  if (noun.kind == TokenKind::Word && code_point_count(noun.text) >= 3 && noun.norm != "line" && noun.norm != "plane")
+    insert_word(state.candidate.value_words, noun.norm);
 }
 
 // The coefficient inputs of one line or plane a x + b y (+ c z) + d = 0: a1, b1, c1 of line 1.
@@ -490,6 +546,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       }
     if (input == nullptr) input = labelled_input(procedure, tokens[i].text);
     if (input == nullptr && read_label_in_turn(pack, procedure, tokens, i, state)) continue;
+    if (input == nullptr) input = sized_label_input(procedure, tokens, tokens[i].text);
     if (input == nullptr) {
       // Another capability's input name: this capability cannot place the value.
       const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;
@@ -852,6 +909,34 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     if (open_tuples.size() != 1 || open_points.size() != 1) continue;
     store_point(state, points[open_points[0]], tuples[open_tuples[0]].second, tuples[open_tuples[0]].first);
   }
+  // "the origin" as the coordinates of the one point still open, required, when no other
+  // point is open, optional or not, no tuple is left, and the word before names a place of a
+  // point ("from", "to", "at", "of", "and", "between"): "the distance from the origin to the
+  // plane x + 2y + 2z = 9". "Rotate the point about the origin" leaves the point open beside
+  // a centre that may be the origin's, and "the line through the origin" is no point.
+  std::optional<size_t> origin;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word || tokens[p].norm != "origin" || state.consumed[p]) continue;
+    if (origin) return;
+    origin = p;
+  }
+  if (!origin) return;
+  const std::optional<std::string> before = word_before(tokens, *origin > 0 && tokens[*origin - 1].lower == "the" ? *origin - 1 : *origin);
+  constexpr std::array<std::string_view, 6> PLACE_WORDS = {"from", "to", "at", "of", "and", "between"};
+  if (!before || std::find(PLACE_WORDS.begin(), PLACE_WORDS.end(), *before) == PLACE_WORDS.end()) return;
+  for (const auto& [p, value] : tuples)
+    if (!state.consumed[p]) return;
+  const CoordinatePoint* open = nullptr;
+  for (const CoordinatePoint& point : points) {
+    if (state.read_values.contains(point.axes[0]->symbol)) continue;
+    if (open != nullptr || !point.required) return;
+    open = &point;
+  }
+  if (open == nullptr) return;
+  Json zeros = Json::array();
+  for (size_t a = 0; a < open->axes.size(); ++a) zeros.push_back(Json::number(0.0));
+  store_point(state, *open, zeros, *origin);
+  insert_word(state.candidate.value_words, "origin");
 }
 
 namespace {
@@ -1123,6 +1208,23 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
   lists.clear();
 }
 
+void check_point_labels(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const std::vector<std::string> labels = point_labels(tokens);
+  if (labels.empty()) return;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!input_in_class(in, InputClass::Lists) || !state.read_values.contains(in.symbol)) continue;
+    // The letters the meaning names before its layout: "triangle vertices A, B, C: x1 y1, ...".
+    std::vector<std::string> letters;
+    for (const Token& t : tokenize_question(std::string_view(in.meaning).substr(0, in.meaning.find(':'))))
+      if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z') letters.push_back(t.text);
+    const bool shared = std::any_of(labels.begin(), labels.end(), [&](const std::string& l) {
+      return std::find(letters.begin(), letters.end(), l) != letters.end();
+    });
+    if (shared && labels != letters)
+      doubt(state, "the points are labelled in another order than " + join(letters, ", ") + " of the capability");
+  }
+}
+
 // [SECTION] Numbers
 
 namespace {
@@ -1224,6 +1326,74 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
   result.free_columns.clear();
 }
 
+// The stem of a numbered symbol ("lat" of lat1, "x" of x0); empty for any other symbol.
+std::string_view numbered_stem(std::string_view symbol) {
+  if (symbol.size() < 2 || symbol.back() < '0' || symbol.back() > '9') return {};
+  return symbol.substr(0, symbol.size() - 1);
+}
+
+// Labels repeated for each member of numbered families ("latitude 40.7, longitude -74.0 and
+// latitude 34.05, longitude -118.25" into lat1, lon1, lat2, lon2): when the words of every
+// free number pick one family (lat1, lat2; lon1, lon2) by a margin, and each family picked
+// gets as many numbers as it has free members, each family takes its numbers in question
+// order. Words that name the order ("the second circle has radius 2, the first 3") leave
+// them unread.
+void read_families_in_turn(const std::vector<FreeNumber>& numbers, const std::vector<const InputSpec*>& inputs,
+                           const WordWeights& weights, const std::vector<std::vector<unsigned char>>& takes,
+                           Assignment& result) {
+  if (result.free_rows.size() < 2) return;
+  std::vector<std::vector<size_t>> families;  // free columns, in pack order
+  for (size_t c : result.free_columns) {
+    const std::string_view stem = numbered_stem(inputs[c]->symbol);
+    auto it = families.end();
+    if (!stem.empty())
+      it = std::find_if(families.begin(), families.end(),
+                        [&](const std::vector<size_t>& f) { return numbered_stem(inputs[f[0]]->symbol) == stem; });
+    if (it == families.end()) it = families.insert(families.end(), std::vector<size_t>{});
+    it->push_back(c);
+  }
+  for (const std::vector<size_t>& f : families) {
+    std::vector<const InputSpec*> members;
+    for (size_t c : f) members.push_back(inputs[c]);
+    if (members.size() >= 2 && !family_symbols(members)) return;
+  }
+  std::vector<std::vector<size_t>> rows(families.size());
+  for (size_t r : result.free_rows) {
+    for (const WeightedWord& w : numbers[r].context)
+      if (std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w.word) != ORDINAL_WORDS.end() || w.word == "last" ||
+          w.word == "latter" || w.word == "former")
+        return;
+    size_t best = families.size();
+    float first = 0.0f, second = 0.0f;
+    for (size_t f = 0; f < families.size(); ++f) {
+      // Every word of the members counts here, also the one they share ("latitude").
+      float s = 0.0f;
+      for (size_t c : families[f]) s = std::max(s, score_context_words(numbers[r].context, input_words(*inputs[c]), weights));
+      if (s > first) {
+        second = first, first = s, best = f;
+      } else if (s > second) {
+        second = s;
+      }
+    }
+    if (best == families.size() || first <= 1.5f * second) return;
+    rows[best].push_back(r);
+  }
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t f = 0; f < families.size(); ++f) {
+    if (rows[f].empty()) continue;
+    if (rows[f].size() != families[f].size()) return;
+    for (size_t k = 0; k < rows[f].size(); ++k) {
+      if (!takes[rows[f][k]][families[f][k]]) return;
+      pairs.emplace_back(rows[f][k], families[f][k]);
+    }
+  }
+  for (const auto& pair : pairs) {
+    result.pairs.push_back(pair);
+    std::erase(result.free_columns, pair.second);
+  }
+  result.free_rows.clear();
+}
+
 // A compound of the input's meaning ("half-angle") that the number's words meet only by one
 // of its parts ("apex angle 180"), while the question says none of its other parts: the
 // number may be another quantity of that noun.
@@ -1289,6 +1459,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   Assignment result = assign_unambiguous(scores, 1.5f);
 
   read_like_inputs(tokens, numbers, inputs, scores, takes, result);
+  read_families_in_turn(numbers, inputs, index.word_weights, takes, result);
 
   // The lone number: one number left, one required input left, described only by generic
   // nouns, and nothing in the number's words pointing anywhere else.

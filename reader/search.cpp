@@ -110,20 +110,23 @@ std::vector<CapScore> score_capabilities(const AskIndex& index, const std::vecto
   for (size_t g = 0; g < groups.size(); ++g)
     for (const Expansion& e : groups[g]) global[g].push_back(index.word_weight(e.word));
 
+  // A capability's evidence for a group is its best expansion in its best field; a word's
+  // postings carry that field's weight already (the product grows with it).
+  const size_t count = groups.size();
+  std::vector<float> best(index.caps.size() * count, 0.0f);
+  for (size_t g = 0; g < count; ++g)
+    for (size_t k = 0; k < groups[g].size(); ++k) {
+      const Expansion& e = groups[g][k];
+      const auto it = index.postings.find(e.word);
+      if (it == index.postings.end()) continue;
+      for (const WordPosting& p : it->second) {
+        float& b = best[p.cap * count + g];
+        b = std::max(b, p.weight * e.weight * global[g][k]);
+      }
+    }
   for (size_t c = 0; c < index.caps.size(); ++c) {
     float sum = 0.0f;
-    for (size_t g = 0; g < groups.size(); ++g) {
-      float best = 0.0f;
-      for (size_t k = 0; k < groups[g].size(); ++k) {
-        const Expansion& e = groups[g][k];
-        for (const WordField& f : index.caps[c].word_fields) {
-          if (!f.words.contains(e.word)) continue;
-          const float candidate = f.weight * e.weight * global[g][k];
-          best = std::max(best, candidate);
-        }
-      }
-      sum += best;
-    }
+    for (size_t g = 0; g < count; ++g) sum += best[c * count + g];
     if (sum > 0.0f) scored.push_back({c, sum});
   }
   order_by_score(scored, index, [](const CapScore& s) { return s.score; });

@@ -322,7 +322,13 @@ std::string normalize_word(std::string_view word) {
 }
 
 bool is_stopword(std::string_view word) {
-  return std::find(STOPWORDS.begin(), STOPWORDS.end(), word) != STOPWORDS.end();
+  // Asked for every word of every text a reading looks at: a binary search of the sorted table.
+  static const std::array<std::string_view, STOPWORDS.size()> sorted = [] {
+    std::array<std::string_view, STOPWORDS.size()> s = STOPWORDS;
+    std::sort(s.begin(), s.end());
+    return s;
+  }();
+  return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 std::string without_apostrophes(std::string_view s) {

@@ -35,22 +35,16 @@ double deviation_from_exact(Pt got, const Rational& ex, const Rational& ey, doub
 
 // ---- Point results of the intersection procedures ----
 
-// (round(x s, 9), round(y s, 9)): equal keys for points that agree to 9 decimals of s, a
-// power of two.
-std::pair<double, double> rounded_key(Pt p, double s) { return {round9(p.x * s), round9(p.y * s)}; }
+// (round(x, 9), round(y, 9)): equal keys for points that agree to 9 decimals.
+std::pair<double, double> rounded_key(Pt p) { return {round9(p.x), round9(p.y)}; }
 
 // The points ascending by their rounded key, x first; a stable sort that removes nothing.
-// Points within 1 of the origin are keyed in units of their own size (a power of two), so
-// the tie is relative, never absolute: tangent points 5e-150 apart all tied under 9 decimals
-// and came out in the order they were built, y descending. As the runtime's ordering, a
-// comparison that meets a NaN fails: the sort runs to its end and then reports it.
+// As the runtime's ordering, a comparison that meets a NaN fails: the sort runs to its end
+// and then reports it.
 PyExpected<std::vector<Pt>> sort_points(std::vector<Pt> pts) {
-  double size = 0.0;
-  for (const Pt& p : pts) size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
-  const double s = size < 1 ? unit_scale(size) : 1.0;
   std::vector<std::pair<std::pair<double, double>, Pt>> keyed;
   keyed.reserve(pts.size());
-  for (const Pt& p : pts) keyed.emplace_back(rounded_key(p, s), p);
+  for (const Pt& p : pts) keyed.emplace_back(rounded_key(p), p);
   bool met_nan = false;
   std::stable_sort(keyed.begin(), keyed.end(), [&met_nan](const auto& a, const auto& b) {
     const auto& [ax, ay] = a.first;

@@ -592,14 +592,14 @@ PyResult check_tetrahedron_measures(const PyValue& inputs, const PyValue& output
 // The sphere through four points, on the written values. Subtracting the first sphere
 // equation from the others gives 2 (P_i - P_0) . c = |P_i|^2 - |P_0|^2, solved by Cramer's rule:
 // the determinant D (zero when the points are coplanar), the centre c_j = det_j / D and the
-// squared radius sum_j (P_0j D - det_j)^2 / D^2, as the doubles nearest to them (too_large when
+// radius the root of sum_j (P_0j D - det_j)^2 / D^2, as the doubles nearest to them (too_large when
 // one is beyond the doubles; filtered_exact: values in the order x, y, z of each point). In
 // 128-bit integers the entries stay within 2^22, the right-hand sides within 2^43 and the
 // determinants within 2^90, but a sum of squares of those would not fit: the integer route
 // gives up unless every term is below 2^62.
 struct SphereFacts {
   bool found;  // false: the points are coplanar
-  double centre[3] = {0.0, 0.0, 0.0}, radius2 = 0.0;
+  double centre[3] = {0.0, 0.0, 0.0}, radius = 0.0;
   bool too_large = false;
 };
 
@@ -608,6 +608,22 @@ inline bool squares_fit(Int128 x) {
   return x < SQUARE_SAFE && x > -SQUARE_SAFE;
 }
 inline bool squares_fit(const Rational&) { return true; }
+
+// The double nearest to sqrt(n / d), n / d >= 0. In integers the root of the nearest double to
+// the quotient (false when one division cannot give it); for fractions the root taken near 1
+// (sqrt_of_exact), so that a squared radius beyond the doubles still gives a radius inside them.
+inline bool nearest_root_of_quotient(Int128 n, Int128 d, double& out, bool* /*too_large*/) {
+  double q;
+  if (!exact_quotient(n, d, q)) return false;
+  out = std::sqrt(q);
+  return true;
+}
+inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, double& out, bool* too_large) {
+  PyExpected<double> root = sqrt_of_exact(Rational(n / d));
+  *too_large = !root;
+  out = root ? *root : 0.0;
+  return true;
+}
 
 template <class N>
 N det3(const std::array<std::array<N, 3>, 3>& m) {
@@ -640,7 +656,7 @@ std::optional<SphereFacts> sphere_through(const std::array<N, 12>& p) {
     if (!squares_fit(diff) || !nearest_quotient(det_j, D, out.centre[j], &large[j])) return std::nullopt;
     r2 += diff * diff;
   }
-  if (!nearest_quotient(r2, D * D, out.radius2, &large[3])) return std::nullopt;
+  if (!nearest_root_of_quotient(r2, D * D, out.radius, &large[3])) return std::nullopt;
   out.too_large = large[0] || large[1] || large[2] || large[3];
   return out;
 }
@@ -661,7 +677,7 @@ PyResult sphere_four_points(const PyValue& points) {
   return result_dict({{"cx", f(S.centre[0] + 0.0)},
                       {"cy", f(S.centre[1] + 0.0)},
                       {"cz", f(S.centre[2] + 0.0)},
-                      {"radius", f(std::sqrt(S.radius2))}});
+                      {"radius", f(S.radius)}});
 }
 
 // Every point at the radius from the centre, relative to the radius.

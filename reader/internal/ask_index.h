@@ -53,6 +53,12 @@ struct NameWords {
   float weight = 0.0f;
 };
 
+// A capability whose fields hold a word, with the largest weight of those fields.
+struct WordPosting {
+  uint32_t cap = 0;  // into AskIndex::caps
+  float weight = 0.0f;
+};
+
 // Pairs (type, kind) of a procedure's inputs, sorted.
 using InputSignature = std::vector<std::pair<InputType, std::string>>;
 
@@ -62,6 +68,9 @@ struct AskIndex {
   std::vector<DocumentedForm> documented_forms;
   std::vector<NameWords> name_words;  // parallel to caps
   std::unordered_map<std::string, float, WordHash, std::equal_to<>> word_weights;
+  // For every word, the capabilities that hold it, in capability order: scoring a question
+  // visits only the capabilities its words name instead of every field of every capability.
+  std::unordered_map<std::string, std::vector<WordPosting>, WordHash, std::equal_to<>> postings;
   WordSet input_symbols;
   // The words that describe some capability (its name, key, keywords, topic, family, symbols
   // or meanings): the only words that can tell one capability from another. The words of

@@ -45,6 +45,10 @@ struct AskedPhrase {
 // name "how long" a time).
 AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs = true);
 
+// The one-letter capitals that label the question's points, in order: "A(0,0) B(5,0)" gives
+// A, B.
+std::vector<std::string> point_labels(const std::vector<Token>& tokens);
+
 // The head words of `read_asked_phrase`.
 std::vector<std::string> read_asked_words(const std::vector<Token>& tokens);
 

@@ -45,6 +45,11 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state);
 
+// Points labelled by the letters a list input names, in another order ("C(0,0) A(5,0)
+// B(1,4)" for "vertices A, B, C"), doubt the list: the labels would name other vertices
+// than the capability's.
+void check_point_labels(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 // Values written in the words of a count or of a size: "8 sides", "a 12-sided polygon", a
 // named polygon ("hexagon", "octagonal") into the number of sides; "2 x 3 x 4" and "3 by 4
 // by 12" into the length, width and height in that order.

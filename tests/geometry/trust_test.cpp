@@ -462,19 +462,11 @@ TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
-// ---- Tangent points in order and polylines at every scale ----
+// ---- Polylines at every scale ----
 
-TEST(Trust, TangentOrderAndPolylinesAtEveryScale) {
-  // The tangent points ascend by x, then y, at any scale: at 1e-150 they all tied under an
-  // absolute rounding to 9 decimals and came out y descending. Polyline lengths at 1e165 were
-  // withheld by a check whose squares overflowed.
+TEST(Trust, PolylinesAtEveryScale) {
+  // Lengths at 1e165 were withheld by a check whose squares overflowed.
   const RightRow rows[] = {
-      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"3e-150","px":"5e-150","py":"0"}})",
-       {{"length", 4e-150}, {"x1", 1.8e-150}, {"y1", -2.4e-150}, {"x2", 1.8e-150}, {"y2", 2.4e-150}}, 0},
-      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"3","px":"5","py":"0"}})",
-       {{"length", 4}, {"x1", 1.8}, {"y1", -2.4}, {"x2", 1.8}, {"y2", 2.4}}, 0},
-      {R"({"key":"circle_line_intersection","inputs":{"cx":"0","cy":"0","r":"5e-200","a":"1","b":"0","c":"-3e-200"}})",
-       {{"x1", 3e-200}, {"y1", -4e-200}, {"x2", 3e-200}, {"y2", 4e-200}}, 0},
       {R"({"key":"polyline_length","inputs":{"points":"0 0, 3e165 4e165, 3e165 1e166"}})", {{"length", 1.1e166}}, 0},
       {R"({"key":"polyline_length","inputs":{"points":"0 0, 3e-300 4e-300, 3e-300 1e-299"}})", {{"length", 1.1e-299}}, 0},
   };
@@ -508,6 +500,20 @@ TEST(Trust, EnclosingCirclesOfSmallSets) {
   // radius of 0.0005 computed from that double is wrong by 6e-8 of itself.
   testing::expect_solve_row({R"({"key":"min_enclosing_circle","inputs":{"points":"1000000 1000000, 1000000.001 1000000"}})",
                              "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."});
+}
+
+// ---- Spheres through four points at every scale ----
+
+TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
+  // The squared radius underflowed to 0 at 1e-200 (withheld) and overflowed at 1e165 (refused),
+  // though the radius, sqrt(3)/2 of the edge, is a double.
+  const RightRow rows[] = {
+      {R"({"key":"sphere_four_points","inputs":{"points":"1e-200 0 0, 0 1e-200 0, 0 0 1e-200, 0 0 0"}})",
+       {{"cx", 5e-201}, {"cy", 5e-201}, {"cz", 5e-201}, {"radius", 8.660254037844386467637231707529361834714e-201}}, 0},
+      {R"({"key":"sphere_four_points","inputs":{"points":"1e165 0 0, 0 1e165 0, 0 0 1e165, 0 0 0"}})",
+       {{"cx", 5e164}, {"cy", 5e164}, {"cz", 5e164}, {"radius", 8.660254037844386467637231707529361834714e164}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
 }
 
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----

@@ -199,7 +199,25 @@ const RuleCase RULES[] = {
      R"({"points":[0,0,5,0,6,4,2,6,-1,3]})", "convex"},
     {"On a sphere of radius 2, a triangle has vertices at lat/lon (0,0), (0,60) and (60,0). What is its area?",
      "spherical_triangle_area", R"({"points":[0,0,0,60,60,0],"radius":2.0})", "area"},
-    {"area of triangle 0 0, 10 0, 3 7", "triangle_coordinates", "", "which tells this capability from Area and spherical"},
+    // A triangle the question does not mark is the plane one, never a "spherical triangle";
+    // a word only the sphere's values take, or one the plane triangle does not know ("on the
+    // globe"), keeps the doubt.
+    {"area of triangle 0 0, 10 0, 3 7", "triangle_coordinates", R"({"points":[0.0,0.0,10.0,0.0,3.0,7.0]})", "area"},
+    {"area of the spherical triangle 0 0, 10 0, 3 7", "spherical_triangle_area",
+     R"({"points":[0.0,0.0,10.0,0.0,3.0,7.0]})", "area"},
+    {"What is the area of the triangle on the globe with corners (0,0), (0,60), (60,0)?", "triangle_coordinates", "",
+     "which tells this capability from Area and spherical"},
+    // "angle B" asks for the angle at the point labelled B when the labels run as the
+    // capability's A, B, C; labels in another order, or none, leave it unread.
+    {"triangle with vertices A(0,0) B(5,0) C(1,4): find angle B", "triangle_coordinates",
+     R"({"points":[0,0,5,0,1,4]})", "angle_B"},
+    {"triangle with vertices C(0,0) A(5,0) B(1,4): find angle B", "triangle_coordinates", "",
+     "labelled in another order than A, B, C"},
+    {"Find angle B of the triangle with vertices (0,0), (5,0), (1,4).", "triangle_coordinates", "",
+     "written as the symbol 'b'"},
+    // "Express ... in ... coordinates" asks for the coordinates.
+    {"Express the point (2, 1) in barycentric coordinates relative to the triangle with vertices (0,0), (6,0), (0,3).",
+     "barycentric_coordinates", R"({"px":2.0,"py":1.0,"points":[0,0,6,0,0,3]})", "l1"},
     {"Where do the lines y = 3x - 2 and y = -x + 6 intersect?", "line_intersection",
      R"({"a1":-3.0,"b1":1.0,"c1":2.0,"a2":1.0,"b2":1.0,"c2":-6.0})", "x"},
     // Points asked for where the outputs give them one coordinate at a time: the first one's x;
@@ -328,6 +346,36 @@ const RuleCase RULES[] = {
     {"What is the mirror image of (1, 5) in the line y = x + 1?", "reflect_point_line",
      R"({"px":1.0,"py":5.0,"a":-1.0,"b":1.0,"c":-1.0})", "x"},
     {"Find the mirror reflection of (4, -3) in the x-axis", "reflect_point_line", "", "the asked 'mirror'"},
+    // Labels repeated for each member of numbered families, read in turn; words that name the
+    // order leave them unread.
+    {"great circle distance from latitude 10, longitude 20 to latitude 30, longitude 40", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
+    {"great circle distance: the second point has latitude 10, longitude 20, the first latitude 30, longitude 40",
+     "great_circle_distance", "", "it needs: lat1, lon1, lat2, lon2"},
+    // A measure word ("lat") tells what its noun tells: a capability of latitudes, no other.
+    {"great circle distance from lat 10 lon 20 to lat 30 lon 40", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
+    {"What is the area of a circle with radius 3 at lat 40?", "circle_measures", "", "asks about 'lat'"},
+    // A letter in both cases where the formulas write it so and an assumption orders the
+    // inputs: the capital is the larger. One case alone, or inputs that no assumption orders,
+    // stay unread, and so do radii without labels.
+    {"annulus area r = 6, R = 10", "annulus_area", R"({"outer":10.0,"inner":6.0})", "area"},
+    {"annulus area R = 10", "annulus_area", "", "it needs: outer, inner"},
+    {"frustum volume R = 4, r = 2, h = 5", "frustum_measures", "", "it needs: r1, r2"},
+    {"Find the area of a ring with radii 3 and 7.", "annulus_area", "", "it needs: outer, inner"},
+    // "the origin" for the one point left open, where the words before it name a place of a
+    // point; "through the origin" or "about the origin" fill no point.
+    {"Find the distance from the origin to the plane x + 2y + 2z = 9.", "point_plane_distance",
+     R"({"px":0.0,"py":0.0,"pz":0.0,"a":1.0,"b":2.0,"c":2.0,"d":-9.0})", "distance"},
+    {"What is the image of the origin after reflection in the line x + y = 2?", "reflect_point_line",
+     R"({"px":0.0,"py":0.0,"a":1.0,"b":1.0,"c":-2.0})", "x"},
+    {"Reflect the point in the line y = x through the origin.", "reflect_point_line", "", "it needs: px, py"},
+    {"Rotate the point about the origin by 90 degrees counterclockwise.", "rotate_point", "", "it needs: px, py"},
+    // The noun before a read equation is a value, except "line" and "plane", which tell a
+    // line from a plane written the same way.
+    {"What is the slope of the curve y = 2x + 1 at x = 3?", "curvature_of_graph", R"({"coefficients":[2.0,1.0],"x0":3.0})",
+     "slope"},
+    {"What is the distance from the point (1, 2, 0) to the line 3x + 4y - 10 = 0?", "", "", "could not be read"},
     // The degree sign says "degrees".
     {"Rotate (1, 2) by 90\u00b0.", "rotate_point", R"({"px":1.0,"py":2.0,"angle":90.0})", "x"},
 };

@@ -50,6 +50,8 @@ TEST(QuestionPhrases, AskedHeadAndQualifier) {
       {"How many lattice points are inside the polygon with vertices (0, 0), (4, 0), (4, 3), (0, 3)?",
        "lattice points", "-"},
       {"How many lattice points lie strictly inside the triangle?", "lattice points", "-"},
+      {"Express the point (2, 1) in barycentric coordinates relative to the triangle.", "barycentric coordinates", "-"},
+      {"Express the area of the square in square units.", "area", "-"},
       {"Is the polygon with vertices (0, 0), (4, 0), (4, 4), (2, 1), (0, 4) convex?", "", "-"},
       {"Classify the conic x^2 + 4y^2 - 4 = 0.", "classify the conic x", "-"},
       {"What is the area? Find the perimeter of it.", "perimeter", "-"},

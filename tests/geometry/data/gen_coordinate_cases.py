@@ -21,10 +21,7 @@ def max_abs_coord(points):
     return max(max(abs(c) for c in p) for p in points)
 
 def sort_points(pts):
-    # Points within 1 of the origin keyed in units of their own size (a power of two).
-    size = max([0.0] + [max(abs(p[0]), abs(p[1])) for p in pts])
-    s = unit_scale(size) if size < 1 else 1.0
-    return sorted(pts, key=lambda p: (round(p[0] * s, 9), round(p[1] * s, 9)))
+    return sorted(pts, key=lambda p: (round(p[0], 9), round(p[1], 9)))
 
 def intersection_points(pts):
     pts = sort_points(pts)

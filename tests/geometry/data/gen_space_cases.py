@@ -284,7 +284,7 @@ def sphere_four_points(points):
         sol.append(det3(M) / D)
     r2 = sum([(P[0][k] - sol[k]) ** 2 for k in range(3)])
     return {"cx": float(sol[0]) + 0.0, "cy": float(sol[1]) + 0.0, "cz": float(sol[2]) + 0.0,
-            "radius": math.sqrt(float(r2))}
+            "radius": sqrt_of_exact(r2)}
 
 def check_sphere_four_points(i, o):
     pts = parse_points3(i["points"], "points", 4)
