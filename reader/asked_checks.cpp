@@ -209,7 +209,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       if (is_stopword(w) || code_point_count(w) < 2) continue;
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
                            (index.word_weight(w) >= distinct_threshold && index.descriptive_words.contains(w));
-      if (telling && !mentions(w)) {
+      // "lat 40.7": a measure word names the capability's noun ("latitude").
+      if (telling && !mentions(w) && !mentions(std::string(measure_noun(w)))) {
         candidate.doubts.push_back(mention_doubt(w));
         return;
       }

@@ -46,14 +46,18 @@ constexpr std::array<MeasureWord, 9> MEASURE_WORDS = {{{"tall", "height"},
 
 void append_context_word(std::vector<WeightedWord>& out, const Token& t, float weight) {
   for (std::string_view part : split_at_dashes(t.lower)) {
-    std::string w = normalize_word(without_apostrophes(part));
-    for (const MeasureWord& m : MEASURE_WORDS)
-      if (w == m.word) w = m.noun;
+    std::string w(measure_noun(normalize_word(without_apostrophes(part))));
     if (!is_stopword(w)) out.push_back({std::move(w), weight});
   }
 }
 
 }  // namespace
+
+std::string_view measure_noun(std::string_view word) {
+  for (const MeasureWord& m : MEASURE_WORDS)
+    if (word == m.word) return m.noun;
+  return word;
+}
 
 std::vector<std::string> symbol_parts(std::string_view symbol) {
   const std::string lower = lower_case(symbol);

@@ -28,6 +28,10 @@ struct WeightedWord {
 
 using WordWeights = std::unordered_map<std::string, float, WordHash, std::equal_to<>>;
 
+// The noun of a word people write for a measure ("tall" -> "height", "lat" -> "latitude");
+// any other word as it is.
+std::string_view measure_noun(std::string_view word);
+
 // One of the 26 nouns that name a value or a list rather than a quantity.
 bool is_generic_noun(std::string_view word);
 

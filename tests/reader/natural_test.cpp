@@ -354,6 +354,10 @@ const RuleCase RULES[] = {
      R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
     {"great circle distance: the second point has latitude 10, longitude 20, the first latitude 30, longitude 40",
      "great_circle_distance", "", "it needs: lat1, lon1, lat2, lon2"},
+    // A measure word ("lat") tells what its noun tells: a capability of latitudes, no other.
+    {"great circle distance from lat 10 lon 20 to lat 30 lon 40", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
+    {"What is the area of a circle with radius 3 at lat 40?", "circle_measures", "", "asks about 'lat'"},
     // A letter in both cases where the formulas write it so and an assumption orders the
     // inputs: the capital is the larger. One case alone, or inputs that no assumption orders,
     // stay unread, and so do radii without labels.
