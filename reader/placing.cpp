@@ -996,11 +996,16 @@ void read_named_runs(const Procedure& procedure, const std::vector<Token>& token
     return !input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol) ||
            in.meaning.find("polygon") != std::string::npos;
   });
+  // Every run the noun names must have its count: "the square (0,0), (4,0), (4,4)" is none.
+  WordSet fits, misfits;
   for (size_t r = 0; r < runs.size() && polygons; ++r) {
-    const std::string noun = normalize_word(*word_before(tokens, runs[r][0]));
+    std::string noun = normalize_word(*word_before(tokens, runs[r][0]));
     const std::optional<int64_t> vertices = named_vertices(noun);
-    if (vertices && static_cast<size_t>(*vertices) == runs[r].size()) insert_word(state.candidate.value_words, noun);
+    if (!vertices) continue;
+    insert_word(static_cast<size_t>(*vertices) == runs[r].size() ? fits : misfits, std::move(noun));
   }
+  for (const std::string& noun : fits)
+    if (!misfits.contains(noun)) insert_word(state.candidate.value_words, noun);
   for (size_t r = 0; r < runs.size(); ++r) {
     for (size_t p : runs[r]) state.consumed[p] = 1;
     state.found_lists.emplace_back(runs[r][0], std::move(lists[r]));

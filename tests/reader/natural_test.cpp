@@ -124,6 +124,8 @@ const RuleCase RULES[] = {
      "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,6,6,2,6]})", "area"},
     {"Find the overlapping area of the squares (0,0), (4,0), (4,4), (0,4), (2,2), (6,2), (6,6), (2,6).", "", "",
      "overlap"},
+    {"Find the overlapping area of the square (0,0), (4,0), (4,4) and the square (2,2), (6,2), (6,6), (2,6).", "", "",
+     "could not be read completely"},
     {"Find the overlapping area of (0,0), (4,0), (4,4), (0,4) then (2,2), (6,2), (6,6), (2,6).",
      "convex_polygon_intersection", "", "points written as pairs are read only by a documented form"},
     {"How long is the tangent from (4, 6) to a circle of radius 1 with its middle at (2, 2)?", "tangent_from_point",
