@@ -176,6 +176,8 @@ AskIndex build_ask_index(const Model& model) {
   for (const Procedure& p : pack.procedures)
     for (const InputSpec& in : p.inputs) insert_word(index.input_symbols, str_lower(in.symbol));
 
+  for (const CapEntry& e : index.caps)
+    for (std::string& w : name_head_words(e.name)) insert_word(index.name_heads, std::move(w));
   for (const CapEntry& e : index.caps) {
     NameWords n;
     n.words = key_words(e.name);

@@ -195,6 +195,21 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (const ParametricLine& line : find_parametric_lines(tokens))
     for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
+  // Outside the asked clause, the object the question names ("A cylinder has radius 3 and
+  // height 10. What is its volume?") still tells: a distinctive head noun of some capability's
+  // name that this capability does not mention says the question is about another object.
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (p == start) p = std::max(start, end);
+    if (p >= tokens.size()) break;
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word || fills_value(tokens, p) || in_equation[p]) continue;
+    const std::string& w = t.norm;
+    if (index.name_heads.contains(w) && index.word_weight(w) >= distinct_threshold &&
+        index.descriptive_words.contains(w) && !mentions(w)) {
+      candidate.doubts.push_back(mention_doubt(w));
+      return;
+    }
+  }
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;

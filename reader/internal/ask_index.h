@@ -76,6 +76,9 @@ struct AskIndex {
   // or meanings): the only words that can tell one capability from another. The words of
   // documented questions and methods ("whose", "check", "cm") describe nothing.
   WordSet descriptive_words;
+  // The head nouns of every capability's name ("cylinder", "torus", "hull"): the object a
+  // question is about, wherever in the question it is named.
+  WordSet name_heads;
   // Procedure keys by the signature of their required inputs, and by that of all their inputs.
   std::map<InputSignature, std::vector<std::string>> signatures;
   std::map<InputSignature, std::vector<std::string>> full_signatures;

@@ -102,13 +102,15 @@ TEST(AskQuestion, FreeReadings) {
       {"Find the surface area of the sphere with 2 and 3", "NEEDS_INPUT", "sphere_measures",
        "This looks like Sphere: volume and surface area, but the question could not be read completely (it needs: "
        "radius; 2 stated value(s) could not be placed). Check the inputs and solve it from the form."},
-      {"A cone has radius 7 and height 5. What is its volume?", "AMBIGUOUS", "cone_measures",
+      // Several solids take a radius and a height; a question naming none of them is theirs to
+      // choose between.
+      {"A solid has radius 7 and height 5. What is its volume?", "AMBIGUOUS", "cone_measures",
        "This question can be read by several capabilities (cone_measures, "},
       {"A cone has radius 7 and height 5. What is its volume? Do not round.", "NEEDS_INPUT", "cone_measures",
        "This looks like Cone: volume, slant height and surface area, but the question could not be read completely "
        "(the word 'not' changes the meaning in a way this reader does not read)."},
   });
-  const Json ambiguous = ask_json("A cone has radius 7 and height 5. What is its volume?");
+  const Json ambiguous = ask_json("A solid has radius 7 and height 5. What is its volume?");
   EXPECT_EQ(text_of(ambiguous, "reading"), "reader");
   EXPECT_EQ(ambiguous.find("answer"), nullptr);
   EXPECT_NE(text_of(ambiguous, "alternatives"), "<absent>");

@@ -201,6 +201,15 @@ const RuleCase RULES[] = {
      R"({"points":[0,0,5,0,6,4,2,6,-1,3]})", "convex"},
     {"On a sphere of radius 2, a triangle has vertices at lat/lon (0,0), (0,60) and (60,0). What is its area?",
      "spherical_triangle_area", R"({"points":[0,0,0,60,60,0],"radius":2.0})", "area"},
+    // The object a question names before its asked clause tells too ("A cylinder has ... What
+    // is its volume?" is no cone's); with no object named, or two, the doubt stays.
+    {"A cylinder has radius 3 and height 10. What is its volume?", "cylinder_measures",
+     R"({"radius":3.0,"height":10.0})", "volume"},
+    {"A cone has radius 3 and height 4. What is its volume?", "cone_measures", R"({"radius":3.0,"height":4.0})",
+     "volume"},
+    {"A solid has radius 3 and height 10. What is its volume?", "", "", "several capabilities"},
+    {"A cylinder has radius 3 and height 10. What is the volume of the cone with the same radius and height?",
+     "cone_measures", "", "'cylinder', which this capability does not mention"},
     // A triangle the question does not mark is the plane one, never a "spherical triangle";
     // a word only the sphere's values take, or one the plane triangle does not know ("on the
     // globe"), keeps the doubt.
