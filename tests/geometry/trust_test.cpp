@@ -691,5 +691,34 @@ TEST(Trust, TetrahedronAndHelixInTheirOwnUnits) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Planes and lines in space whose products leave the doubles ----
+
+TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
+  // Exact values from 50-digit decimals and fractions of the typed inputs.
+  const RightRow rows[] = {
+      // The normals' products underflow to 0: the angle was withheld.
+      {R"({"key":"angle_between_planes","inputs":{"a1":"0","b1":"0","c1":"1e-300","a2":"1e-300","b2":"0","c2":"1e-300"}})",
+       {{"angle", 45}}, 0},
+      {R"({"key":"angle_between_planes","inputs":{"a1":"3e-300","b1":"-2e-301","c1":"5e-300","a2":"1e300","b2":"2e300","c2":"-1.5e300"}})",
+       {{"angle", 71.825496244897753512865869669410799}}, 0},
+      // The check's products of coordinates and coefficients at 1e210 overflowed.
+      {R"({"key":"line_plane_intersection","inputs":{"x0":"1e210","y0":"0","z0":"0","dx":"1e210","dy":"2e210","dz":"3e210","a":"1e210","b":"1e210","c":"1e210","d":"-7e210"}})",
+       {{"x", 8.333333333333334e+209}, {"y", -3.3333333333333336e+209}, {"z", -5e+209}, {"t", -0.16666666666666666}}, 1e210},
+      {R"({"key":"line_plane_intersection","inputs":{"x0":"1e210","y0":"0","z0":"0","dx":"1","dy":"2","dz":"3","a":"1","b":"1","c":"1","d":"-7e210"}})",
+       {{"x", 2e210}, {"y", 2e210}, {"z", 3e210}, {"t", 1e210}}, 3e210},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The checks still see a point off the plane and an angle off by a part in a million.
+  const CheckRow checks[] = {
+      {"line_plane_intersection",
+       floats({{"x0", 1e210}, {"y0", 0}, {"z0", 0}, {"dx", 1}, {"dy", 2}, {"dz", 3}, {"a", 1}, {"b", 1}, {"c", 1}, {"d", -7e210}}),
+       floats({{"x", 2e210}, {"y", 2e210}, {"z", 3e210}, {"t", 1e210}}),
+       floats({{"x", 2e210}, {"y", 2e210}, {"z", 3.000003e210}, {"t", 1e210}})},
+      {"angle_between_planes", floats({{"a1", 0}, {"b1", 0}, {"c1", 1e-300}, {"a2", 1e-300}, {"b2", 0}, {"c2", 1e-300}}),
+       floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 }  // namespace
 }  // namespace ov
