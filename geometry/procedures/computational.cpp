@@ -1440,12 +1440,29 @@ std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
   std::vector<std::array<Rational, 2>> ex;
   mpz_class scale = 1;
   for (const Pt& p : pts) {
-    ex.push_back({to_fraction(p.x), to_fraction(p.y)});
+    ex.push_back(point2(p));
     for (const Rational& v : ex.back()) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den().get_mpz_t());
   }
   std::vector<std::array<mpz_class, 2>> out;
   for (const auto& e : ex) out.push_back({e[0].get_num() * (scale / e[0].get_den()), e[1].get_num() * (scale / e[1].get_den())});
   return out;
+}
+
+// The in-circle determinant of a, b, c against d over any number type: the rows (x, y, x^2 + y^2)
+// of a, b and c relative to d, expanded along the first row. The doubles' filter and the exact
+// integers evaluate this one expression.
+template <class N>
+N incircle_det(const std::array<N, 2>& a, const std::array<N, 2>& b, const std::array<N, 2>& c,
+               const std::array<N, 2>& d) {
+  const std::array<N, 2>* rows[3] = {&a, &b, &c};
+  N m[3][3];
+  for (int k = 0; k < 3; k++) {
+    m[k][0] = (*rows[k])[0] - d[0];
+    m[k][1] = (*rows[k])[1] - d[1];
+    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
+  }
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
 // The sign of the in-circle determinant of a, b, c against d, from doubles when their error
@@ -1458,17 +1475,13 @@ std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
 // tell.
 int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
   const Pt rows[3] = {a, b, c};
-  double m[3][3], w[3][3];
+  double w[3][3];
   for (int k = 0; k < 3; k++) {
-    m[k][0] = rows[k].x - d.x;
-    m[k][1] = rows[k].y - d.y;
-    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
     w[k][0] = std::fabs(rows[k].x) + std::fabs(d.x);
     w[k][1] = std::fabs(rows[k].y) + std::fabs(d.y);
     w[k][2] = w[k][0] * w[k][0] + w[k][1] * w[k][1];
   }
-  const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                     m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  const double det = incircle_det<double>({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y});
   const double perm = w[0][0] * (w[1][1] * w[2][2] + w[1][2] * w[2][1]) + w[0][1] * (w[1][0] * w[2][2] + w[1][2] * w[2][0]) +
                       w[0][2] * (w[1][0] * w[2][1] + w[1][1] * w[2][0]);
   const double big = std::max({1.0, w[0][0], w[0][1], w[1][0], w[1][1], w[2][0], w[2][1]});
@@ -1480,16 +1493,7 @@ int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
 // The sign of the in-circle determinant of a, b, c against d on the decimals.
 int incircle_exact(const std::array<mpz_class, 2>& a, const std::array<mpz_class, 2>& b,
                    const std::array<mpz_class, 2>& c, const std::array<mpz_class, 2>& d) {
-  const std::array<mpz_class, 2>* rows[3] = {&a, &b, &c};
-  mpz_class m[3][3];
-  for (int k = 0; k < 3; k++) {
-    m[k][0] = (*rows[k])[0] - d[0];
-    m[k][1] = (*rows[k])[1] - d[1];
-    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
-  }
-  const mpz_class det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  return sgn(det);
+  return sgn(incircle_det(a, b, c, d));
 }
 
 // Whether any three points are collinear, by every triple in lexicographic index order, up to

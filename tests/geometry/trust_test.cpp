@@ -201,6 +201,10 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
        {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
       {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
        {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+      // (pi r) r underflows; the volume is 6.7e-265 (it was shown as 0).
+      {R"({"key":"cylinder_measures","inputs":{"radius":"6e-166","height":"5.88531e65"}})",
+       {{"volume", 6.6561287976354765759e-265}, {"lateral_area", 2.2187095992118255253e-99},
+        {"total_area", 2.2187095992118255253e-99}}, 0},
       // 4 pi a^2 c overflows; its third, the volume, is 1.29e308.
       {R"({"key":"spheroid_measures","inputs":{"a":"6.7067494e103","c":"6.87269e99"}})",
        {{"volume", 1.294909814422582116046167581945744374087e308}}, 0},
@@ -229,6 +233,44 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+      {"cylinder_measures", floats({{"radius", 6e-166}, {"height", 5.88531e65}}),
+       floats({{"volume", 6.6561287976354766e-265}, {"lateral_area", 2.2187095992118255e-99},
+               {"total_area", 2.2187095992118255e-99}}),
+       floats({{"volume", 0.0}, {"lateral_area", 2.2187095992118255e-99}, {"total_area", 2.2187095992118255e-99}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Reflections and planes whose coefficients' squares leave the doubles ----
+
+TEST(Trust, ReflectionsAndPlanesThroughPointsAtEveryScale) {
+  const RightRow rows[] = {
+      // a^2 + b^2 = 3e304 against a step of 1e-46: the step underflowed and the point was
+      // shown as its own image.
+      {R"({"key":"reflect_point_line","inputs":{"px":"5.867e-199","py":"-3.010925e-201","a":"1.76652e152","b":"-6e149","c":"-6.96901e-52"}})",
+       {{"x", -5.8669902651663955436e-199}, {"y", 9.7453463764907123960e-202}}, 5.867e-199},
+      // a^2 underflows: the mirror x = 0 was refused as too large or too small.
+      {R"({"key":"reflect_point_line","inputs":{"px":"1","py":"1","a":"1e-170","b":"0","c":"0"}})",
+       {{"x", -1}, {"y", 1}}, 1},
+      // The normal's square underflows or overflows: refused before, answered now.
+      {R"({"key":"plane_through_points","inputs":{"points":"0 0 0, 1e-170 0 0, 0 1e-170 0"}})",
+       {{"a", 0}, {"b", 0}, {"c", 1}, {"d", 0}}, 1e-170},
+      {R"({"key":"plane_through_points","inputs":{"points":"8.06e111 9.21e107 -7.0771e110, -4e108 -1e108 -7e106, 8.94e108 2e110 -8.1830289e108"}})",
+       {{"a", 8.7356646653335533978e-2}, {"b", 3.4560961183510476380e-2}, {"c", 9.9557739842141663787e-1},
+        {"d", 4.5367796568635177694e+107}}, 1},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The old image (the point itself) and, at 1e-200, an image off by a part in a million: the
+  // check judges the figure at its own size, with no floor of 1.
+  auto reflect = [](double px, double py, double a, double b, double c) {
+    return floats({{"px", px}, {"py", py}, {"a", a}, {"b", b}, {"c", c}});
+  };
+  const CheckRow checks[] = {
+      {"reflect_point_line", reflect(5.867e-199, -3.010925e-201, 1.76652e152, -6e149, -6.96901e-52),
+       floats({{"x", -5.8669902651663955e-199}, {"y", 9.7453463764907124e-202}}),
+       floats({{"x", 5.867e-199}, {"y", -3.010925e-201}})},
+      {"reflect_point_line", reflect(3e-200, 4e-200, 1, 0, 0), floats({{"x", -3e-200}, {"y", 4e-200}}),
+       floats({{"x", -3.000003e-200}, {"y", 4e-200}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
@@ -758,6 +800,35 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"altitude_a", 4e-160}, {"altitude_b", 3e-160}, {"altitude_c", 2.4000024e-160},
                {"bisector_a", 4.216370213557839e-160}, {"bisector_b", 3.3541019662496844e-160},
                {"bisector_c", 2.4243661069253058e-160}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Planes and lines in space whose products leave the doubles ----
+
+TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
+  // Exact values from 50-digit decimals and fractions of the typed inputs.
+  const RightRow rows[] = {
+      // The normals' products underflow to 0: the angle was withheld.
+      {R"({"key":"angle_between_planes","inputs":{"a1":"0","b1":"0","c1":"1e-300","a2":"1e-300","b2":"0","c2":"1e-300"}})",
+       {{"angle", 45}}, 0},
+      {R"({"key":"angle_between_planes","inputs":{"a1":"3e-300","b1":"-2e-301","c1":"5e-300","a2":"1e300","b2":"2e300","c2":"-1.5e300"}})",
+       {{"angle", 71.825496244897753512865869669410799}}, 0},
+      // The check's products of coordinates and coefficients at 1e210 overflowed.
+      {R"({"key":"line_plane_intersection","inputs":{"x0":"1e210","y0":"0","z0":"0","dx":"1e210","dy":"2e210","dz":"3e210","a":"1e210","b":"1e210","c":"1e210","d":"-7e210"}})",
+       {{"x", 8.333333333333334e+209}, {"y", -3.3333333333333336e+209}, {"z", -5e+209}, {"t", -0.16666666666666666}}, 1e210},
+      {R"({"key":"line_plane_intersection","inputs":{"x0":"1e210","y0":"0","z0":"0","dx":"1","dy":"2","dz":"3","a":"1","b":"1","c":"1","d":"-7e210"}})",
+       {{"x", 2e210}, {"y", 2e210}, {"z", 3e210}, {"t", 1e210}}, 3e210},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The checks still see a point off the plane and an angle off by a part in a million.
+  const CheckRow checks[] = {
+      {"line_plane_intersection",
+       floats({{"x0", 1e210}, {"y0", 0}, {"z0", 0}, {"dx", 1}, {"dy", 2}, {"dz", 3}, {"a", 1}, {"b", 1}, {"c", 1}, {"d", -7e210}}),
+       floats({{"x", 2e210}, {"y", 2e210}, {"z", 3e210}, {"t", 1e210}}),
+       floats({{"x", 2e210}, {"y", 2e210}, {"z", 3.000003e210}, {"t", 1e210}})},
+      {"angle_between_planes", floats({{"a1", 0}, {"b1", 0}, {"c1", 1e-300}, {"a2", 1e-300}, {"b2", 0}, {"c2", 1e-300}}),
+       floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

@@ -266,21 +266,26 @@ def check_dilate_point(i, o):
     ey = abs((o["y"] - cy) - i["k"] * (i["py"] - cy))
     return nanmax(ex, ey) / scale
 
+def unit_line(a, b, c):
+    k = unit_scale(max(abs(a), abs(b)))
+    return a * k, b * k, c * k
+
 def reflect_point_line(px, py, a, b, c):
     px, py = require_finite(px, "px"), require_finite(py, "py")
-    a, b, c = require_line(a, b, c, "line")
+    a, b, c = unit_line(*require_line(a, b, c, "line"))
     t = (a * px + b * py + c) / (a * a + b * b)
     rx, ry = px - 2 * a * t, py - 2 * b * t
     scale = max(abs(px), abs(py), abs(rx), abs(ry))
     return {"x": snap_zero(rx, scale), "y": snap_zero(ry, scale)}
 
 def check_reflect_point_line(i, o):
-    px, py, a, b, c = i["px"], i["py"], i["a"], i["b"], i["c"]
+    px, py = i["px"], i["py"]
+    a, b, c = unit_line(i["a"], i["b"], i["c"])
     x, y = o["x"], o["y"]
-    mx, my = (px + x) / 2, (py + y) / 2
+    mx, my = px / 2 + x / 2, py / 2 + y / 2
     dx, dy = x - px, y - py
     n = math.hypot(a, b)
-    s = max(1.0, abs(px), abs(py), abs(x), abs(y))
+    s = max(abs(px), abs(py), abs(x), abs(y)) or 1.0
     e1 = abs(a * mx + b * my + c) / (n * s)
     e2 = abs(dx * b - dy * a) / (n * s)
     return nanmax(e1, e2)
