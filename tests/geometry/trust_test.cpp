@@ -899,5 +899,31 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
 }
 
+// ---- Polygon angles at every scale ----
+
+TEST(Trust, PolygonAnglesAtEveryScale) {
+  // The angles of the dented pentagon from 60-digit decimals: atan2(8, 12) and 360 less
+  // atan2(12, 5) degrees, shown to 12 digits. Its edges' products underflowed at 1e-300 (the
+  // square read as clockwise, withheld) and overflow at 1e300.
+  const testing::SolveRow rows[] = {
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,90.0,90.0],""],["angle_sum",360.0,""],["reflex_vertices",0,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 2e-300 1e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e300 0, 4e300 4e300, 2e300 1e300, 0 4e300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+  auto square = py_dict_from_pairs(
+      {{py_str_from("points"), py_list_from_floats(std::vector<double>{0, 0, 4e-300, 0, 4e-300, 4e-300, 0, 4e-300})}});
+  auto angles = [](std::vector<double> a) {
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(a)},
+                               {py_str_from("angle_sum"), py_float(360)},
+                               {py_str_from("reflex_vertices"), py_int(0)}});
+  };
+  // An angle off by a part in a million (the sum kept) still fails at 1e-300.
+  expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
+}
+
 }  // namespace
 }  // namespace ov
