@@ -851,5 +851,43 @@ TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Tangents to a small circle far from the origin, and at every scale ----
+
+TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
+  // Exact values from 50-digit decimals of the typed inputs; the points to the figure's size.
+  const RightRow rows[] = {
+      {R"({"key":"tangent_from_point","inputs":{"cx":"6e7","cy":"6e7","r":"3","px":"60000005.1","py":"60000000.3"}})",
+       {{"length", 4.1352146256270665303867737658802526}, {"x1", 60000001.616027081874928740331490559797},
+        {"y1", 60000002.527539608126211414364660483447}, {"x2", 60000001.901214297435416087254716336754},
+        {"y2", 59999997.679356943597926516669822275173}}, 6e7},
+      {R"({"key":"tangent_from_point","inputs":{"cx":"6e7","cy":"0","r":"0.5","px":"60000000.6","py":"0"}})",
+       {{"length", 0.33166247903553998491149327366706867}, {"x1", 60000000.416666666666666666666666666667},
+        {"y1", -0.27638539919628332075957772805589056}, {"x2", 60000000.416666666666666666666666666667},
+        {"y2", 0.27638539919628332075957772805589056}}, 6e7},
+      // |P - C|^2 = 2.25e308 is beyond the doubles while r^2 and the gap are not: the overflow
+      // was lost, both points shown at the centre (then withheld by the check).
+      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"1.2e154","px":"1.5e154","py":"0"}})",
+       {{"length", 9e153}, {"x1", 9.6e153}, {"y1", -7.2e153}, {"x2", 9.6e153}, {"y2", 7.2e153}}, 1.5e154},
+      // Squares underflow.
+      {R"({"key":"tangent_from_point","inputs":{"cx":"1e-300","cy":"2e-300","r":"3e-300","px":"6e-300","py":"2e-300"}})",
+       {{"length", 4e-300}, {"x1", 2.8e-300}, {"y1", 4.4e-300}, {"x2", 2.8e-300}, {"y2", -4e-301}}, 6e-300},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The admitted rounding is a few units in the last place of 6e7: a tangent point off by a
+  // part in a million of the radius, or a length off by as much, still fails.
+  const PyValue inputs = floats({{"cx", 6e7}, {"cy", 6e7}, {"r", 3}, {"px", 60000005.1}, {"py", 60000000.3}});
+  auto tangent = [](double length, double y1) {
+    return floats({{"length", length}, {"x1", 60000001.616027081}, {"y1", y1}, {"x2", 60000001.901214297},
+                   {"y2", 59999997.679356944}});
+  };
+  const CheckRow checks[] = {
+      {"tangent_from_point", inputs, tangent(4.1352146256270665, 60000002.527539608),
+       tangent(4.1352146256270665, 60000002.527539608 + 3e-6)},
+      {"tangent_from_point", inputs, tangent(4.1352146256270665, 60000002.527539608),
+       tangent(4.1352187608416921, 60000002.527539608)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 }  // namespace
 }  // namespace ov
