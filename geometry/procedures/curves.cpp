@@ -41,10 +41,27 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
     OV_TRY_OK(charge_steps(4));
     return result_dict({{"length", f(std::sqrt(1 + b * b) * std::fabs(x1 - x0))}});
   }
-  const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b;
+  const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b, w = x1 - x0;
+  OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
+  if (std::fmax(std::fabs(u0), std::fabs(u1)) <= 0x1p-30) {
+    // A nearly flat arc: the mean of sqrt(1 + u^2) over [u0, u1] is 1 + (u0^2 + u0 u1 + u1^2) / 6
+    // within 2^-120, and the width carries the scale (u underflows where a x is below 1e-308).
+    return result_dict({{"length", f(std::fabs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6))}});
+  }
+  if ((u0 > 0 && u1 > 0) || (u0 < 0 && u1 < 0)) {
+    // Both ends on one side of the vertex: F(u1) - F(u0) of two close large values cancels (at
+    // x near 6.5e9 it kept 6 digits). Each part as a difference of squares over a sum whose
+    // terms share a sign, with u1 - u0 = 2a (x1 - x0) taken from the inputs, not from u.
+    const double s0 = std::sqrt(1 + u0 * u0), s1 = std::sqrt(1 + u1 * u1);
+    const double dsum = (2 * a * w) * (u0 + u1);
+    OV_TRY(first, div_f64(dsum * ((1 + u0 * u0) + u1 * u1), u1 * s1 + u0 * s0));
+    OV_TRY(inner, div_f64(dsum, u1 * s0 + u0 * s1));
+    OV_TRY(q, div_f64((first + std::asinh(inner)) / 2, 2 * a));
+    return result_dict({{"length", f(std::fabs(q))}});
+  }
+  // The vertex between the ends: F is odd and increasing, so the difference adds.
   const double d = arc_primitive(u1) - arc_primitive(u0);
   OV_TRY(q, div_f64(d, 2 * a));
-  OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
   return result_dict({{"length", f(std::fabs(q))}});
 }
 

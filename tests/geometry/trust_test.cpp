@@ -889,5 +889,33 @@ TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Parabola arcs on one side of the vertex, and nearly flat ones ----
+
+TEST(Trust, ParabolaArcsWithoutCancellation) {
+  // Exact values from 80-digit decimals of the closed form on the typed inputs.
+  const RightRow rows[] = {
+      // F(u1) - F(u0) of two values near 8.45e19 kept 6 digits: withheld.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1","b":"0","x0":"6500000000","x1":"6500000001"}})",
+       {{"length", 13000000001.000000000038461538458579882}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"-0.5","b":"3","x0":"-7e9","x1":"-7000000000.25"}})",
+       {{"length", 1750000000.7812500000178571428491709184}}, 0},
+      // A tiny a: the closed form lost its digits (shown 1.41420208877, withheld).
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e-12","b":"1","x0":"0","x1":"1"}})",
+       {{"length", 1.4142135623738021555828755074363593}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e-6","b":"1","x0":"0","x1":"1"}})",
+       {{"length", 1.4142142694801119374328320516648780}}, 0},
+      // 2 a x underflows to 0: the length was 0, withheld.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e-300","b":"0","x0":"0","x1":"1e-300"}})", {{"length", 1e-300}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"3","b":"1e-10","x0":"1e-11","x1":"2e-11"}})",
+       {{"length", 1.0000000000000000000182e-11}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e300","b":"0","x0":"0","x1":"1e-300"}})",
+       {{"length", 1.4789428575445974338279060194339144e-300}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The check's quadrature still sees a length off by a part in a million far out.
+  expect_check_tells({"parabola_arc_length", floats({{"a", 1}, {"b", 0}, {"x0", 6500000000.0}, {"x1", 6500000001.0}}),
+                      floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
+}
+
 }  // namespace
 }  // namespace ov

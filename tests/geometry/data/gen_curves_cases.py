@@ -114,7 +114,15 @@ def parabola_arc_length(a, b, x0, x1, c=0.0):
         raise ValueError("the interval is empty (x0 = x1)")
     if a == 0:
         return {"length": math.sqrt(1 + b * b) * abs(x1 - x0)}
-    u0, u1 = 2 * a * x0 + b, 2 * a * x1 + b
+    u0, u1, w = 2 * a * x0 + b, 2 * a * x1 + b, x1 - x0
+    if max(abs(u0), abs(u1)) <= 2.0 ** -30:
+        return {"length": abs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6)}
+    if (u0 > 0 and u1 > 0) or (u0 < 0 and u1 < 0):
+        s0, s1 = math.sqrt(1 + u0 * u0), math.sqrt(1 + u1 * u1)
+        dsum = (2 * a * w) * (u0 + u1)
+        first = dsum * ((1 + u0 * u0) + u1 * u1) / (u1 * s1 + u0 * s0)
+        inner = dsum / (u1 * s0 + u0 * s1)
+        return {"length": abs(((first + math.asinh(inner)) / 2) / (2 * a))}
     d = arc_primitive(u1) - arc_primitive(u0)
     return {"length": abs(d / (2 * a))}
 
@@ -438,6 +446,11 @@ TOPICS = {
         ("parabola_arc_length", dict(a=1, b=0, x0=2, x1=2, c=inf)),
         ("parabola_arc_length", dict(a=1, b=nan, x0=0, x1=1)),
         ("parabola_arc_length", dict(a=1e200, b=0, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=6500000000, x1=6500000001)),
+        ("parabola_arc_length", dict(a=-0.5, b=3, x0=-7e9, x1=-7000000000.25)),
+        ("parabola_arc_length", dict(a=1e-300, b=0, x0=0, x1=1e-300)),
+        ("parabola_arc_length", dict(a=1e300, b=0, x0=0, x1=1e-300)),
+        ("parabola_arc_length", dict(a=3, b=1e-10, x0=1e-11, x1=2e-11)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, 0), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, -2, 0), x0=1)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, -3, 0), x0=1)),
