@@ -773,6 +773,14 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"circular_segment","inputs":{"radius":"1.1e280","angle":"3.9525472e-154"}})",
        {{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
         {"arc_length", 7.58834587285311e124}}, 0},
+      // A thin triangle: the check's 1 - cos^2 C kept no digits (withheld), and with it mended
+      // the bisectors to the long sides, their last factor b + c - a cancelled, were shown 4e-5 off.
+      {R"({"key":"triangle_cevians","inputs":{"a":"156.3","b":"156.3","c":"0.00677"}})",
+       {{"median_a", 78.15000014661837}, {"altitude_a", 0.006769999998412338}, {"altitude_c", 156.2999999633454},
+        {"bisector_a", 0.009573914805661422}}, 0},
+      {R"({"key":"triangle_cevians","inputs":{"a":"899395817816.875","b":"899395817810.0","c":"7.248260498046875"}})",
+       {{"median_a", 449697908901.5625}, {"altitude_a", 2.296008546914936}, {"altitude_b", 2.296008546932487},
+        {"bisector_a", 2.3261510369931275}, {"bisector_b", 14.308673675081856}}, 0},
       // Products of four sides underflowed: refused as too small.
       {R"({"key":"triangle_cevians","inputs":{"a":"3e-160","b":"4e-160","c":"5e-160"}})",
        {{"median_a", 4.2720018726587655e-160}, {"median_c", 2.5e-160}, {"altitude_c", 2.4e-160},
@@ -817,6 +825,16 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"bisector_c", 2.4243661069253058e-160}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // The thin triangle's old bisector passed Stewart's relation; the split area sees it.
+  auto thin = [](double bisector_a) {
+    return floats({{"median_a", 449697908901.5625}, {"median_b", 449697908911.875}, {"median_c", 899395817813.4375},
+                   {"altitude_a", 2.296008546914936}, {"altitude_b", 2.296008546932487},
+                   {"altitude_c", 284898767824.85077}, {"bisector_a", bisector_a},
+                   {"bisector_b", 14.308673675081856}, {"bisector_c", 899395817813.4375}});
+  };
+  expect_check_tells({"triangle_cevians",
+                      floats({{"a", 899395817816.875}, {"b", 899395817810.0}, {"c", 7.248260498046875}}),
+                      thin(2.3261510369931275), thin(2.32624612748)});
 }
 
 // ---- Planes and lines in space whose products leave the doubles ----
@@ -912,6 +930,32 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
   // The check's quadrature still sees a length off by a part in a million far out.
   expect_check_tells({"parabola_arc_length", floats({{"a", 1}, {"b", 0}, {"x0", 6500000000.0}, {"x1", 6500000001.0}}),
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
+}
+
+// ---- Polygon angles at every scale ----
+
+TEST(Trust, PolygonAnglesAtEveryScale) {
+  // The angles of the dented pentagon from 60-digit decimals: atan2(8, 12) and 360 less
+  // atan2(12, 5) degrees, shown to 12 digits. Its edges' products underflowed at 1e-300 (the
+  // square read as clockwise, withheld) and overflow at 1e300.
+  const testing::SolveRow rows[] = {
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,90.0,90.0],""],["angle_sum",360.0,""],["reflex_vertices",0,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 2e-300 1e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e300 0, 4e300 4e300, 2e300 1e300, 0 4e300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+  auto square = py_dict_from_pairs(
+      {{py_str_from("points"), py_list_from_floats(std::vector<double>{0, 0, 4e-300, 0, 4e-300, 4e-300, 0, 4e-300})}});
+  auto angles = [](std::vector<double> a) {
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(a)},
+                               {py_str_from("angle_sum"), py_float(360)},
+                               {py_str_from("reflex_vertices"), py_int(0)}});
+  };
+  // An angle off by a part in a million (the sum kept) still fails at 1e-300.
+  expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
 }
 
 }  // namespace
