@@ -201,6 +201,16 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
        {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
       {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
        {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+      // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
+      {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
+       {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // w^2 / 4 overflowed in the check (withheld).
+      {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
+       {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
+      // r1^2 underflows; the volume is 3.1e-264 (it was shown as 0).
+      {R"({"key":"frustum_measures","inputs":{"r1":"7.3771173e-199","r2":"9.2e-250","height":"5.44402e132"}})",
+       {{"volume", 3.1025708518109138028e-264}, {"slant_height", 5.44402e132},
+        {"lateral_area", 1.2617004958607261685e-65}, {"total_area", 1.2617004958607261685e-65}}, 0},
       // (pi r) r underflows; the volume is 6.7e-265 (it was shown as 0).
       {R"({"key":"cylinder_measures","inputs":{"radius":"6e-166","height":"5.88531e65"}})",
        {{"volume", 6.6561287976354765759e-265}, {"lateral_area", 2.2187095992118255253e-99},
@@ -233,6 +243,11 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+      {"frustum_measures", floats({{"r1", 7.3771173e-199}, {"r2", 9.2e-250}, {"height", 5.44402e132}}),
+       floats({{"volume", 3.1025708518109138e-264}, {"slant_height", 5.44402e132},
+               {"lateral_area", 1.2617004958607262e-65}, {"total_area", 1.2617004958607262e-65}}),
+       floats({{"volume", 0.0}, {"slant_height", 5.44402e132}, {"lateral_area", 1.2617004958607262e-65},
+               {"total_area", 1.2617004958607262e-65}})},
       {"cylinder_measures", floats({{"radius", 6e-166}, {"height", 5.88531e65}}),
        floats({{"volume", 6.6561287976354766e-265}, {"lateral_area", 2.2187095992118255e-99},
                {"total_area", 2.2187095992118255e-99}}),
