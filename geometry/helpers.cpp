@@ -323,22 +323,17 @@ int orient_sign(Pt o, Pt a, Pt b) {
 
 const std::array<Rational, 2>& ListOrientation::exact(size_t k) {
   if (exact_.empty()) exact_.resize(points_.size());
-  if (!exact_[k]) exact_[k] = std::array<Rational, 2>{to_fraction(points_[k].x), to_fraction(points_[k].y)};
+  if (!exact_[k]) exact_[k] = point2(points_[k]);
   return *exact_[k];
 }
 
 int ListOrientation::operator()(size_t o, size_t a, size_t b) {
   if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
   if (std::optional<int> s = orient_sign_small_integers(points_[o], points_[a], points_[b])) return *s;
-  const std::array<Rational, 2>&O = exact(o), &A = exact(a), &B = exact(b);
-  return sgn((A[0] - O[0]) * (B[1] - O[1]) - (A[1] - O[1]) * (B[0] - O[0]));
+  return sgn(cross_of(exact(o), exact(a), exact(b)));
 }
 
-double cross2(Pt o, Pt a, Pt b) {
-  double p1 = (a.x - o.x) * (b.y - o.y);
-  double p2 = (a.y - o.y) * (b.x - o.x);
-  return p1 - p2;
-}
+double cross2(Pt o, Pt a, Pt b) { return cross_of<double>({o.x, o.y}, {a.x, a.y}, {b.x, b.y}); }
 
 bool small_wholes(std::span<const double> xs, int64_t* out) {
   for (size_t i = 0; i < xs.size(); i++) {
@@ -393,14 +388,9 @@ PyExpected<Rational> to_fraction(const PyValue& x) {
   return unexpected(py_type_error("argument should be a string or a Rational instance"));
 }
 
-Rational _xcross(Pt o, Pt a, Pt b) {
-  Rational ox = to_fraction(o.x), oy = to_fraction(o.y);
-  Rational ax = to_fraction(a.x), ay = to_fraction(a.y);
-  Rational bx = to_fraction(b.x), by = to_fraction(b.y);
-  Rational r = (ax - ox) * (by - oy) - (ay - oy) * (bx - ox);
-  return r;
-}
+Rational _xcross(Pt o, Pt a, Pt b) { return cross_of(point2(o), point2(a), point2(b)); }
 
+std::array<Rational, 2> point2(Pt p) { return {to_fraction(p.x), to_fraction(p.y)}; }
 std::array<Rational, 3> point3(Pt3 p) { return {to_fraction(p.x), to_fraction(p.y), to_fraction(p.z)}; }
 
 // ---- Vectors ----

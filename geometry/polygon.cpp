@@ -20,9 +20,8 @@ namespace {
 mpz_class lattice_int(double x) { return mpz_class(x); }
 
 int lattice_orientation(Pt o, Pt a, Pt b) {
-  mpz_class ox = lattice_int(o.x), oy = lattice_int(o.y);
-  mpz_class r = (lattice_int(a.x) - ox) * (lattice_int(b.y) - oy) - (lattice_int(a.y) - oy) * (lattice_int(b.x) - ox);
-  return sgn(r);
+  auto lattice = [](Pt p) { return std::array<mpz_class, 2>{lattice_int(p.x), lattice_int(p.y)}; };
+  return sgn(cross_of(lattice(o), lattice(a), lattice(b)));
 }
 
 // Whether the coordinate boxes of two segments are disjoint. Reading a double as its shortest
@@ -80,15 +79,25 @@ Decimal decimal_of(double x) {
   return Decimal{x < 0 ? -digits : digits, exp10 - (count - 1)};
 }
 
-// Twice the signed area in the lattice reading.
-int lattice_area_sign(std::span<const Pt> points) {
-  const size_t n = points.size();
+// Twice the signed area of the polygon with integer vertices (X[i], Y[i]), the shoelace sum.
+mpz_class twice_area_of_integers(std::span<const mpz_class> X, std::span<const mpz_class> Y) {
+  const size_t n = X.size();
   mpz_class sum = 0;
   for (size_t i = 0; i < n; i++) {
-    const Pt p = points[i], q = points[(i + 1) % n];
-    sum += lattice_int(p.x) * lattice_int(q.y) - lattice_int(q.x) * lattice_int(p.y);
+    const size_t j = (i + 1) % n;
+    sum += X[i] * Y[j] - X[j] * Y[i];
   }
-  return sgn(sum);
+  return sum;
+}
+
+// The sign of twice the signed area in the lattice reading.
+int lattice_area_sign(std::span<const Pt> points) {
+  std::vector<mpz_class> X, Y;
+  for (const Pt& p : points) {
+    X.push_back(lattice_int(p.x));
+    Y.push_back(lattice_int(p.y));
+  }
+  return sgn(twice_area_of_integers(X, Y));
 }
 
 }  // namespace
@@ -343,11 +352,7 @@ Rational twice_area_exact(std::span<const Pt> points) {
     X[i] = scaled(xs[i]);
     Y[i] = scaled(ys[i]);
   }
-  mpz_class sum = 0;
-  for (size_t i = 0; i < n; i++) {
-    const size_t j = (i + 1) % n;
-    sum += X[i] * Y[j] - X[j] * Y[i];
-  }
+  const mpz_class sum = twice_area_of_integers(X, Y);
   mpz_class scale;
   mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(-2 * low));
   return rational_make(sum, scale);

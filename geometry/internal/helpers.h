@@ -101,7 +101,14 @@ PyExpected<std::vector<Pt3>> parse_points3(const PyValue& values, std::string_vi
 // Exactly three points named "points", not collinear in their written values.
 PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
 
-// The orientation value (a - o) x (b - o) in doubles, evaluated in the written order.
+// The orientation value (a - o) x (b - o) over any number type, in the written order: the
+// doubles of cross2, the fractions of _xcross and the integers of a lattice all evaluate this
+// one expression, so the filter and the exact routes test the same value.
+template <class N>
+N cross_of(const std::array<N, 2>& o, const std::array<N, 2>& a, const std::array<N, 2>& b) {
+  return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+// The orientation value in doubles.
 double cross2(Pt o, Pt a, Pt b);
 // The same value exactly, on the fractions of the coordinates' shortest decimal texts.
 Rational _xcross(Pt o, Pt a, Pt b);
@@ -206,7 +213,8 @@ auto filtered_exact(const std::array<double, K>& written, Route&& route) {
 // Fraction(x) for the other kinds: bool, int and big int exactly, a Fraction itself; a float
 // as above (NaN or an infinity fails as Fraction("nan") would).
 PyExpected<Rational> to_fraction(const PyValue& x);
-// The exact point of a point in space.
+// The exact point of a point in the plane, and of one in space.
+std::array<Rational, 2> point2(Pt p);
 std::array<Rational, 3> point3(Pt3 p);
 
 // ---- Vectors in space and snapping ------------------------------------------------------

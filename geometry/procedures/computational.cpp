@@ -798,10 +798,13 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   OV_TRY_OK(charge_steps(40));
   const double m = py_min2(math_dist2(P, A), math_dist2(P, B));
   if (distance > m * (1 + 1e-10) + 1e-300) return f(1.0);
-  // The reported point comes rounded to 12 digits: it is an endpoint when it equals that
-  // endpoint so rounded.
-  const bool at_a = Q.x == round12_f64(A.x) && Q.y == round12_f64(A.y);
-  const bool at_b = Q.x == round12_f64(B.x) && Q.y == round12_f64(B.y);
+  // The reported point is an endpoint when it equals that endpoint, or that endpoint rounded
+  // to the 12 digits shown: a far endpoint's rounding alone can exceed the tolerance of the
+  // other tests, so the outputs as computed are checked too and must be seen as the endpoint.
+  auto is_endpoint = [&](Pt e) {
+    return (Q.x == e.x && Q.y == e.y) || (Q.x == round12_f64(e.x) && Q.y == round12_f64(e.y));
+  };
+  const bool at_a = is_endpoint(A), at_b = is_endpoint(B);
   if (!at_a && !at_b) {
     const double dot = ((P.x - Q.x) / s) * ((B.x - A.x) / s) + ((P.y - Q.y) / s) * ((B.y - A.y) / s);
     return f(py_max2(r, std::fabs(dot) / ls));
@@ -845,10 +848,6 @@ PyResult segment_intersection(const PyValue& points) {
 
 PyResult check_segment_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(p, input_points(inputs, "points", "points", 4, 4));
-  const Pt A = p[0], B = p[1], C = p[2], D = p[3];
-  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
-  const double den = rx * sy - ry * sx;
-  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
   OV_TRY(status_v, dict_get(outputs, "status"));
   const std::string_view status = status_v.is_str() ? std::string_view(status_v.str()) : std::string_view();
   OV_TRY_OK(charge_steps(24));
@@ -858,6 +857,7 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     // In the segments' own units about A (see Frame), relative to the longer segment alone,
     // less the reported point's own rounding (a crossing far from the origin was withheld for
     // it, and at 1e-200 the cross products underflowed).
+    const Pt A = p[0], B = p[1], C = p[2], D = p[3];
     const Pt with_q[5] = {A, B, C, D, Pt{x, y}};
     const Frame fr = frame_of(with_q, A);
     const Pt q = fr.local(Pt{x, y}), a = fr.local(A), b = fr.local(B), c = fr.local(C), d = fr.local(D);
@@ -869,6 +869,17 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     };
     return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
   }
+  // The tests below are homogeneous in the coordinates: they are taken on the points divided
+  // by a power of two of their size (exact; 1 in the ordinary range), so products of
+  // differences neither overflow into NaN (segments at 1e161 were withheld) nor underflow to 0.
+  double reach = 0;
+  for (const Pt& q : p) reach = py_max2(reach, py_max2(std::fabs(q.x), std::fabs(q.y)));
+  const double k = pow2_scale(reach);
+  const Pt A = Pt{p[0].x / k, p[0].y / k}, B = Pt{p[1].x / k, p[1].y / k};
+  const Pt C = Pt{p[2].x / k, p[2].y / k}, D = Pt{p[3].x / k, p[3].y / k};
+  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
+  const double den = rx * sy - ry * sx;
+  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
   // Parallel: den is 0 in the written decimals whenever the float value lies within what
   // the decimal-to-double rounding of the coordinates and the products can make of a zero.
   const double e = DBL_EPSILON;
@@ -1440,12 +1451,29 @@ std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
   std::vector<std::array<Rational, 2>> ex;
   mpz_class scale = 1;
   for (const Pt& p : pts) {
-    ex.push_back({to_fraction(p.x), to_fraction(p.y)});
+    ex.push_back(point2(p));
     for (const Rational& v : ex.back()) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den().get_mpz_t());
   }
   std::vector<std::array<mpz_class, 2>> out;
   for (const auto& e : ex) out.push_back({e[0].get_num() * (scale / e[0].get_den()), e[1].get_num() * (scale / e[1].get_den())});
   return out;
+}
+
+// The in-circle determinant of a, b, c against d over any number type: the rows (x, y, x^2 + y^2)
+// of a, b and c relative to d, expanded along the first row. The doubles' filter and the exact
+// integers evaluate this one expression.
+template <class N>
+N incircle_det(const std::array<N, 2>& a, const std::array<N, 2>& b, const std::array<N, 2>& c,
+               const std::array<N, 2>& d) {
+  const std::array<N, 2>* rows[3] = {&a, &b, &c};
+  N m[3][3];
+  for (int k = 0; k < 3; k++) {
+    m[k][0] = (*rows[k])[0] - d[0];
+    m[k][1] = (*rows[k])[1] - d[1];
+    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
+  }
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
 // The sign of the in-circle determinant of a, b, c against d, from doubles when their error
@@ -1458,17 +1486,13 @@ std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
 // tell.
 int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
   const Pt rows[3] = {a, b, c};
-  double m[3][3], w[3][3];
+  double w[3][3];
   for (int k = 0; k < 3; k++) {
-    m[k][0] = rows[k].x - d.x;
-    m[k][1] = rows[k].y - d.y;
-    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
     w[k][0] = std::fabs(rows[k].x) + std::fabs(d.x);
     w[k][1] = std::fabs(rows[k].y) + std::fabs(d.y);
     w[k][2] = w[k][0] * w[k][0] + w[k][1] * w[k][1];
   }
-  const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                     m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  const double det = incircle_det<double>({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y});
   const double perm = w[0][0] * (w[1][1] * w[2][2] + w[1][2] * w[2][1]) + w[0][1] * (w[1][0] * w[2][2] + w[1][2] * w[2][0]) +
                       w[0][2] * (w[1][0] * w[2][1] + w[1][1] * w[2][0]);
   const double big = std::max({1.0, w[0][0], w[0][1], w[1][0], w[1][1], w[2][0], w[2][1]});
@@ -1480,16 +1504,7 @@ int incircle_filter(Pt a, Pt b, Pt c, Pt d) {
 // The sign of the in-circle determinant of a, b, c against d on the decimals.
 int incircle_exact(const std::array<mpz_class, 2>& a, const std::array<mpz_class, 2>& b,
                    const std::array<mpz_class, 2>& c, const std::array<mpz_class, 2>& d) {
-  const std::array<mpz_class, 2>* rows[3] = {&a, &b, &c};
-  mpz_class m[3][3];
-  for (int k = 0; k < 3; k++) {
-    m[k][0] = (*rows[k])[0] - d[0];
-    m[k][1] = (*rows[k])[1] - d[1];
-    m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
-  }
-  const mpz_class det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  return sgn(det);
+  return sgn(incircle_det(a, b, c, d));
 }
 
 // Whether any three points are collinear, by every triple in lexicographic index order, up to

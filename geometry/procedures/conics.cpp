@@ -63,45 +63,44 @@ std::string_view check_conic_type(const std::array<N, 6>& c) {
   return "hyperbola";
 }
 
-// The coefficients as 128-bit integers when every one is a float that is a small whole number
-// (the usual case): then the routes above need no fractions. The fast filter of the two.
-std::optional<std::array<Int128, 6>> small_coefficients(std::span<const PyValue> v) {
-  double xs[6];
+// `route` (one of the two above, over the integers or the fractions) on the coefficients, as
+// a filtered predicate: floats go through filtered_exact (128-bit integers when every one is
+// a small whole number, the usual case, else their fractions); any other kind of number, or
+// a float that is not finite, is read as Fraction(x) reads it and fails as that does.
+template <class Route>
+auto on_coefficients(std::span<const PyValue> v, Route&& route)
+    -> PyExpected<decltype(route(std::declval<const Coefficients&>()))> {
+  std::array<double, 6> xs;
+  bool finite_floats = true;
   for (size_t i = 0; i < 6; i++) {
-    if (!v[i].is_float()) return std::nullopt;
-    xs[i] = v[i].float_value();
+    finite_floats = finite_floats && v[i].is_float() && std::isfinite(v[i].float_value());
+    if (finite_floats) xs[i] = v[i].float_value();
   }
-  int64_t w[6];
-  if (!small_wholes(xs, w)) return std::nullopt;
-  std::array<Int128, 6> out;
-  for (size_t i = 0; i < 6; i++) out[i] = w[i];
-  return out;
-}
-
-PyExpected<Coefficients> exact_coefficients(std::span<const PyValue> v) {
+  if (finite_floats) return filtered_exact(xs, [&](const auto& c) { return std::optional(route(c)); });
   Coefficients c;
   for (size_t i = 0; i < 6; i++) {
     OV_TRY(q, to_fraction(v[i]));
     c[i] = std::move(q);
   }
-  return c;
+  return route(c);
 }
+
+// Whether the equation is quadratic (A, B and C not all 0), and its type.
+struct ConicType {
+  bool quadratic;
+  std::string_view type;
+};
 
 PyResult conic_classify(const PyValue& A, const PyValue& B, const PyValue& C, const PyValue& D,
                         const PyValue& E, const PyValue& F) {
   const PyValue v[] = {A, B, C, D, E, F};
   for (size_t i = 0; i < 6; i++) OV_TRY_OK(require_finite(v[i], CONIC_NAMES[i]));
-  if (std::optional<std::array<Int128, 6>> w = small_coefficients(v)) {
-    if ((*w)[0] == 0 && (*w)[1] == 0 && (*w)[2] == 0)
-      return unexpected(py_value_error("A, B and C are all 0: the equation is not quadratic"));
-    OV_TRY_OK(charge_steps(29));
-    return result_dict({{"type", py_str_from(classify_conic(*w))}});
-  }
-  OV_TRY(c, exact_coefficients(v));
-  if (sgn(c[0]) == 0 && sgn(c[1]) == 0 && sgn(c[2]) == 0)
-    return unexpected(py_value_error("A, B and C are all 0: the equation is not quadratic"));
+  OV_TRY(t, on_coefficients(v, [](const auto& c) {
+           return ConicType{sgn(c[0]) != 0 || sgn(c[1]) != 0 || sgn(c[2]) != 0, classify_conic(c)};
+         }));
+  if (!t.quadratic) return unexpected(py_value_error("A, B and C are all 0: the equation is not quadratic"));
   OV_TRY_OK(charge_steps(29));  // the exact products, quotients and sums of the two determinants
-  return result_dict({{"type", py_str_from(classify_conic(c))}});
+  return result_dict({{"type", py_str_from(t.type)}});
 }
 
 // A second route to the type: the centre of a central conic and the value of the equation
@@ -113,13 +112,7 @@ PyResult check_conic_classify(const PyValue& inputs, const PyValue& outputs) {
     OV_TRY(x, dict_get(inputs, CONIC_NAMES[i]));
     v[i] = std::move(x);
   }
-  std::string_view expected;
-  if (std::optional<std::array<Int128, 6>> w = small_coefficients(v)) {
-    expected = check_conic_type(*w);
-  } else {
-    OV_TRY(c, exact_coefficients(v));
-    expected = check_conic_type(c);
-  }
+  OV_TRY(expected, on_coefficients(v, [](const auto& c) { return check_conic_type(c); }));
   OV_TRY_OK(charge_steps(40));
   OV_TRY(type, dict_get(outputs, "type"));
   return py_bool(type.is_str() && type.str() == expected);

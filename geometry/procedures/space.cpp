@@ -14,6 +14,7 @@
 //           solid_angle_triangle · Rows
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -65,6 +66,16 @@ double kahan_heron_area(double a, double b, double c) {
 }
 
 
+// v times the power of two that brings its largest component into [0.5, 1): exact, and the
+// products of such vectors neither overflow nor underflow. `scale` receives the factor.
+Pt3 scaled3(Pt3 v, double& scale) {
+  scale = unit_scale(std::fmax(std::fmax(std::fabs(v.x), std::fabs(v.y)), std::fabs(v.z)));
+  return Pt3{v.x * scale, v.y * scale, v.z * scale};
+}
+
+// v scaled by a factor the caller chose (a power of two).
+Pt3 times3(Pt3 v, double k) { return Pt3{v.x * k, v.y * k, v.z * k}; }
+
 // =========================================================================================
 // plane_through_points
 // =========================================================================================
@@ -79,6 +90,19 @@ PyResult plane_through_points(const PyValue& points) {
   const Rational& lead = sgn(n[0]) != 0 ? n[0] : sgn(n[1]) != 0 ? n[1] : n[2];
   if (sgn(lead) < 0)
     for (Rational& c : n) c = -c;
+  // The normal brought near 1 by one power of two (exact): its squared length and d stay
+  // normal doubles for coordinates at 1e-120 or 1e110, where the plain normal's square left
+  // the doubles and a plane with a representable unit normal was refused. Wherever the plain
+  // square was normal the outputs are the same doubles.
+  long e = LONG_MIN;
+  for (const Rational& c : n)
+    if (sgn(c) != 0)
+      e = std::max(e, static_cast<long>(bigint_bit_length(c.get_num())) -
+                          static_cast<long>(bigint_bit_length(c.get_den())));
+  for (Rational& c : n) {
+    if (e > 0) mpq_div_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+    if (e < 0) mpq_mul_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+  }
   OV_TRY(len2, float_of_exact(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]));
   const double L = std::sqrt(len2);
   const Rational d = -dot3(n, A);
@@ -241,21 +265,29 @@ PyResult line_plane_intersection(const PyValue& x0_, const PyValue& y0_, const P
 }
 
 // The point on the plane, and the point of the line at the reported t, both relative to the
-// size of the coordinates.
+// size of the coordinates. Worked in units of that size, with the normal brought near 1 (powers
+// of two, exact): the products and squares of coordinates at 1e210 neither overflow nor
+// underflow, and a point that sits on the plane in the figure's units sits on it here.
 PyResult check_line_plane_intersection(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(X, output_point(outputs, "x", "y", "z"));
   OV_TRY(t, dict_f64(outputs, "t"));
-  OV_TRY(n, input_point(inputs, "a", "b", "c"));
+  OV_TRY(n_raw, input_point(inputs, "a", "b", "c"));
   OV_TRY(d, dict_f64(inputs, "d"));
   OV_TRY(P0, input_point(inputs, "x0", "y0", "z0"));
   OV_TRY(dir, input_point(inputs, "dx", "dy", "dz"));
   const double scale =
       py_max(py_max(1.0, py_max(py_max(std::fabs(X.x), std::fabs(X.y)), std::fabs(X.z))),
              py_max(py_max(std::fabs(P0.x), std::fabs(P0.y)), std::fabs(P0.z)));
-  OV_TRY(r1, div_f64(std::fabs(dot3(n, X) + d), norm3(n) * scale));
-  const Pt3 Y{P0.x + t * dir.x, P0.y + t * dir.y, P0.z + t * dir.z};
-  OV_TRY(r2, div_f64(norm3(sub3(X, Y)), scale));
+  double sn = 1;
+  const Pt3 n = scaled3(n_raw, sn);
+  const double k = unit_scale(scale);  // at most 1: the scale is at least 1
+  const double unit = scale * k;  // the scale in its own units, in [0.5, 1)
+  const Pt3 x = times3(X, k);
+  OV_TRY(r1, div_f64(std::fabs(dot3(n, x) + (d * k) * sn), norm3(n) * unit));
+  const Pt3 u = times3(dir, k), p = times3(P0, k);
+  const Pt3 y{p.x + t * u.x, p.y + t * u.y, p.z + t * u.z};
+  OV_TRY(r2, div_f64(norm3(sub3(x, y)), unit));
   OV_TRY_OK(charge_steps(40));
   return f(max_or_nan({r1, r2}));
 }
@@ -272,18 +304,25 @@ PyResult angle_between_planes(const PyValue& a1, const PyValue& b1, const PyValu
     OV_TRY(x, require_finite(*v, i < 3 ? "plane 1" : "plane 2"));
     c[i++] = x;
   }
-  const Pt3 n1{c[0], c[1], c[2]}, n2{c[3], c[4], c[5]};
-  if (is_zero3(n1) || is_zero3(n2)) return unexpected(py_value_error("a plane's normal (a, b, c) must not be zero"));
+  const Pt3 raw1{c[0], c[1], c[2]}, raw2{c[3], c[4], c[5]};
+  if (is_zero3(raw1) || is_zero3(raw2)) return unexpected(py_value_error("a plane's normal (a, b, c) must not be zero"));
+  // The angle does not depend on the normals' lengths: each brought near 1 by a power of two,
+  // so normals of 1e-300 or 1e300 meet without their products leaving the doubles.
+  double s1 = 1, s2 = 1;
+  const Pt3 n1 = scaled3(raw1, s1), n2 = scaled3(raw2, s2);
   OV_TRY_OK(charge_steps(9 + 5 + 5));
   return result_dict({{"angle", f(math_degrees(std::atan2(norm3(cross3(n1, n2)), std::fabs(dot3(n1, n2)))))}});
 }
 
-// Cosine and sine of the answer against the dot and cross products of the normals.
+// Cosine and sine of the answer against the dot and cross products of the normals, each
+// normal brought near 1 as the body brings it.
 PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
-  OV_TRY(n1, input_point(inputs, "a1", "b1", "c1"));
-  OV_TRY(n2, input_point(inputs, "a2", "b2", "c2"));
+  OV_TRY(raw1, input_point(inputs, "a1", "b1", "c1"));
+  OV_TRY(raw2, input_point(inputs, "a2", "b2", "c2"));
   OV_TRY(angle, dict_f64(outputs, "angle"));
+  double s1 = 1, s2 = 1;
+  const Pt3 n1 = scaled3(raw1, s1), n2 = scaled3(raw2, s2);
   const double theta = math_radians(angle);
   const double q = norm3(n1) * norm3(n2);
   OV_TRY(cos_want, div_f64(std::fabs(dot3(n1, n2)), q));
@@ -295,13 +334,6 @@ PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& output
 // =========================================================================================
 // skew_lines_distance
 // =========================================================================================
-
-// v times the power of two that brings its largest component into [0.5, 1): exact, and the
-// products of such vectors neither overflow nor underflow. `scale` receives the factor.
-Pt3 scaled3(Pt3 v, double& scale) {
-  scale = unit_scale(std::fmax(std::fmax(std::fabs(v.x), std::fabs(v.y)), std::fabs(v.z)));
-  return Pt3{v.x * scale, v.y * scale, v.z * scale};
-}
 
 PyResult skew_lines_distance(const PyValue& p1_, const PyValue& d1_, const PyValue& p2_, const PyValue& d2_) {
   OV_TRY(p1, parse_vec3(p1_, "p1"));

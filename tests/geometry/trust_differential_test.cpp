@@ -1,5 +1,6 @@
 // Differential tables per topic: random valid requests in three bands (ordinary, offset,
-// scaled by powers of ten) against their exact answers (data/gen_trust_cases.py).
+// scaled by powers of ten) against their exact answers (data/gen_trust_cases.py, whose
+// trust_topics/ module of each topic lists its capabilities).
 #include <gtest/gtest.h>
 
 #include "trust_table.h"
@@ -7,10 +8,14 @@
 namespace ov {
 namespace {
 
+TEST(TrustDifferential, ComputationalGeometry) { testing::expect_trust_table("trust_computational_cases.txt"); }
+TEST(TrustDifferential, ConicSections) { testing::expect_trust_table("trust_conics_cases.txt"); }
+TEST(TrustDifferential, CoordinateGeometry) { testing::expect_trust_table("trust_coordinate_cases.txt"); }
+TEST(TrustDifferential, PlaneFigures) { testing::expect_trust_table("trust_plane_figures_cases.txt"); }
+TEST(TrustDifferential, Polygons) { testing::expect_trust_table("trust_polygons_cases.txt"); }
+TEST(TrustDifferential, SolidCoordinateGeometry) { testing::expect_trust_table("trust_solid_coordinate_cases.txt"); }
 TEST(TrustDifferential, Solids) { testing::expect_trust_table("trust_solids_cases.txt"); }
-TEST(TrustDifferential, PlaneMeasures) { testing::expect_trust_table("trust_plane_measures_cases.txt"); }
-TEST(TrustDifferential, Space) { testing::expect_trust_table("trust_space_cases.txt"); }
-TEST(TrustDifferential, Plane) { testing::expect_trust_table("trust_plane_cases.txt"); }
+TEST(TrustDifferential, Transformations) { testing::expect_trust_table("trust_transformations_cases.txt"); }
 
 }  // namespace
 }  // namespace ov

@@ -25,19 +25,35 @@ const Json* shown_value(const Json& answer, const std::string& name) {
   return nullptr;
 }
 
+// A shown number against its exact value (as text: its double is within half an ulp, far
+// inside the tolerance): right within 1e-9 of max(|exact|, floor).
+void expect_number(const Json& got, const std::string& exact_text, const std::string& floor_text) {
+  ASSERT_TRUE(got.is_number()) << json_write(got);
+  const double exact = std::strtod(exact_text.c_str(), nullptr);
+  const double floor = std::strtod(floor_text.c_str(), nullptr);
+  const double tolerance = 1e-9 * std::fmax(std::fabs(exact), floor);
+  EXPECT_LE(std::fabs(got.as_double() - exact), tolerance) << "shown " << json_write(got) << ", exact " << exact_text;
+}
+
 void expect_output(const Json& answer, const std::string& name, const Json& want) {
   SCOPED_TRACE(name);
   const Json* got = shown_value(answer, name);
   ASSERT_NE(got, nullptr) << "missing";
   const std::string kind = want.items()[0].as_string();
   if (kind == "num") {
-    ASSERT_TRUE(got->is_number()) << json_write(*got);
-    // The exact value as text: its double is within half an ulp, far inside the tolerance.
-    const double exact = std::strtod(want.items()[1].as_string().c_str(), nullptr);
-    const double floor = std::strtod(want.items()[2].as_string().c_str(), nullptr);
-    const double tolerance = 1e-9 * std::fmax(std::fabs(exact), floor);
-    EXPECT_LE(std::fabs(got->as_double() - exact), tolerance) << "shown " << json_write(*got) << ", exact "
-                                                             << want.items()[1].as_string();
+    expect_number(*got, want.items()[1].as_string(), want.items()[2].as_string());
+  } else if (kind == "pts") {
+    // A list of points, each [x, y] against its exact [x, y], with the one floor.
+    ASSERT_TRUE(got->is_array()) << json_write(*got);
+    const auto& shown = got->items();
+    const auto& exact = want.items()[1].items();
+    ASSERT_EQ(shown.size(), exact.size()) << json_write(*got);
+    for (size_t i = 0; i < exact.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(shown[i].is_array() && shown[i].items().size() == exact[i].items().size()) << json_write(*got);
+      for (size_t c = 0; c < exact[i].items().size(); ++c)
+        expect_number(shown[i].items()[c], exact[i].items()[c].as_string(), want.items()[2].as_string());
+    }
   } else if (kind == "int") {
     ASSERT_TRUE(got->is_number()) << json_write(*got);
     EXPECT_EQ(got->as_double(), want.items()[1].as_double());

@@ -223,8 +223,8 @@ def check_point_segment_distance(i, o):
     m = min(math.dist(P, A), math.dist(P, B))
     if o["distance"] > m * (1 + 1e-10) + 1e-300:
         return 1.0
-    at_a = Q == (round12(A[0]), round12(A[1]))
-    at_b = Q == (round12(B[0]), round12(B[1]))
+    at_a = Q == A or Q == (round12(A[0]), round12(A[1]))
+    at_b = Q == B or Q == (round12(B[0]), round12(B[1]))
     if not (at_a or at_b):
         dot = ((P[0] - Q[0]) / s) * ((B[0] - A[0]) / s) + ((P[1] - Q[1]) / s) * ((B[1] - A[1]) / s)
         return max(r, abs(dot) / ls)
@@ -256,9 +256,6 @@ def segment_intersection(points):
 
 def check_segment_intersection(i, o):
     A, B, C, D = parse_points(i["points"], "points", 4, 4)
-    rx, ry, sx, sy = B[0] - A[0], B[1] - A[1], D[0] - C[0], D[1] - C[1]
-    den = rx * sy - ry * sx
-    scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
     if o["status"] == "point":
         fr = Frame([A, B, C, D, (o["x"], o["y"])], A)
         p = fr.local((o["x"], o["y"]))
@@ -269,6 +266,12 @@ def check_segment_intersection(i, o):
             return (past_slack(abs(cross2(q0, q1, p)) / L, slack) / m
                     + past_slack(math.dist(q0, p) + math.dist(p, q1) - L, 2 * slack) / m)
         return max(gap(a, b), gap(c, d))
+    # on the points divided by a power of two of their size (homogeneous tests)
+    k = pow2_scale(max(max(abs(x), abs(y)) for x, y in (A, B, C, D)))
+    A, B, C, D = [(x / k, y / k) for x, y in (A, B, C, D)]
+    rx, ry, sx, sy = B[0] - A[0], B[1] - A[1], D[0] - C[0], D[1] - C[1]
+    den = rx * sy - ry * sx
+    scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
     # Parallel: den is 0 in its written decimals when the float value lies within the
     # rounding of the coordinates and of the products.
     bound = 4 * EPS * (abs(sy) * (abs(A[0]) + abs(B[0])) + abs(rx) * (abs(C[1]) + abs(D[1]))
@@ -590,6 +593,7 @@ CASES = [
     ("point_in_polygon", dict(px=1, py=1, points=circle_pts(401, 10))),
     ("point_in_polygon", dict(px=1, py=1, points=circle_pts(400, 10))),
     # point_segment_distance
+    ("point_segment_distance", dict(px=2317.657470703125, py=1879.7958984375, x1=2321.1986083984375, y1=1878.3580322265625, x2=2322.5106201171875, y2=1874.8477783203125)),
     ("point_segment_distance", dict(px=3, py=4, x1=0, y1=0, x2=6, y2=0)),
     ("point_segment_distance", dict(px=8, py=2, x1=0, y1=0, x2=4, y2=0)),
     ("point_segment_distance", dict(px=8, py=3, x1=0, y1=0, x2=4, y2=0)),
@@ -626,6 +630,9 @@ CASES = [
     ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1, 1, 0, 5))),
     ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1))),
     ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1, 1, 0, 5, 5))),
+    ("segment_intersection", dict(points=P(3.67111e161, -8.74091e161, 4.93291e161, -5.0672e161, 5.40111e161, -5.09429e161, 8.4231e161, -7.59398e161))),
+    ("segment_intersection", dict(points=P(0, 0, 4e-300, 0, 0, 1e-300, 4e-300, 1e-300))),
+    ("segment_intersection", dict(points=P(0, 0, 4e200, 0, 2e200, 0, 6e200, 0))),
     # convex_polygon_intersection
     ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
     ("convex_polygon_intersection", dict(p=P(0, 2, 2, 2, 2, 0, 0, 0), q=P(1, 1, 3, 1, 3, 3, 1, 3))),

@@ -55,6 +55,8 @@ def plane_through_points(points):
     lead = next(c for c in n if c != 0)
     if lead < 0:
         n = (-n[0], -n[1], -n[2])
+    e = max(c.numerator.bit_length() - c.denominator.bit_length() for c in n if c != 0)
+    n = tuple(c / Fraction(2) ** e for c in n)
     L = math.sqrt(float(n[0] ** 2 + n[1] ** 2 + n[2] ** 2))
     d = -(n[0] * A[0] + n[1] * A[1] + n[2] * A[2])
     return {"a": float(n[0]) / L + 0.0, "b": float(n[1]) / L + 0.0, "c": float(n[2]) / L + 0.0,
@@ -120,12 +122,17 @@ def line_plane_intersection(x0, y0, z0, dx, dy, dz, a, b, c, d):
 
 def check_line_plane_intersection(i, o):
     X = (o["x"], o["y"], o["z"])
-    n = (i["a"], i["b"], i["c"])
     scale = max(1.0, max(abs(o["x"]), abs(o["y"]), abs(o["z"])), max(abs(i["x0"]), abs(i["y0"]), abs(i["z0"])))
-    r1 = abs(dot3(n, X) + i["d"]) / (norm3(n) * scale)
+    n, sn = scaled3((i["a"], i["b"], i["c"]))
+    k = unit_scale(scale)
+    unit = scale * k
+    x = tuple(c * k for c in X)
+    r1 = abs(dot3(n, x) + (i["d"] * k) * sn) / (norm3(n) * unit)
     t = o["t"]
-    Y = (i["x0"] + t * i["dx"], i["y0"] + t * i["dy"], i["z0"] + t * i["dz"])
-    r2 = norm3(sub3(X, Y)) / scale
+    u = tuple(i[c] * k for c in ("dx", "dy", "dz"))
+    p = tuple(i[c] * k for c in ("x0", "y0", "z0"))
+    y = tuple(p[m] + t * u[m] for m in range(3))
+    r2 = norm3(sub3(x, y)) / unit
     return nanmax(r1, r2)
 
 def angle_between_planes(a1, b1, c1, a2, b2, c2):
@@ -133,11 +140,11 @@ def angle_between_planes(a1, b1, c1, a2, b2, c2):
     n2 = tuple(require_finite(v, "plane 2") for v in (a2, b2, c2))
     if is_zero3(n1) or is_zero3(n2):
         raise ValueError("a plane's normal (a, b, c) must not be zero")
+    (n1, _), (n2, _) = scaled3(n1), scaled3(n2)
     return {"angle": math.degrees(math.atan2(norm3(cross3(n1, n2)), abs(dot3(n1, n2))))}
 
 def check_angle_between_planes(i, o):
-    n1 = (i["a1"], i["b1"], i["c1"])
-    n2 = (i["a2"], i["b2"], i["c2"])
+    (n1, _), (n2, _) = scaled3((i["a1"], i["b1"], i["c1"])), scaled3((i["a2"], i["b2"], i["c2"]))
     th = math.radians(o["angle"])
     q = norm3(n1) * norm3(n2)
     r1 = abs(math.cos(th) - abs(dot3(n1, n2)) / q)
@@ -408,6 +415,9 @@ CASES = [
     ("line_plane_intersection", lpi(0.5, -1.5, 2.25, 0.1, 0.7, -0.2, 2, -1, 0.5, 3)),
     ("line_plane_intersection", lpi(0, 0, 0, 1, 0, 0, 1e-300, 1, 0, -1e300)),
     ("line_plane_intersection", lpi(1e308, 0, 0, 1, 0, 0, 1, 0, 0, 1e308)),
+    ("line_plane_intersection", lpi(1e210, 0, 0, 1e210, 2e210, 3e210, 1e210, 1e210, 1e210, -7e210)),
+    ("line_plane_intersection", lpi(1e210, 0, 0, 1, 2, 3, 1, 1, 1, -7e210)),
+    ("line_plane_intersection", lpi(2.5e-300, 0, 1e-300, 1e-300, 2e-300, 3e-300, 1e-300, 1e-300, 1e-300, -7e-300)),
     # angle_between_planes
     ("angle_between_planes", abp(0, 0, 1, 1, 0, 1)),
     ("angle_between_planes", abp(1, 1, 1, 1, -1, 0)),
@@ -420,6 +430,8 @@ CASES = [
     ("angle_between_planes", abp(inf, 0, 0, 1, 0, nan)),
     ("angle_between_planes", abp(1e-200, 0, 0, 0, 1e-200, 0)),
     ("angle_between_planes", abp(1e300, 0, 0, 0, 1e300, 0)),
+    ("angle_between_planes", abp(0, 0, 1e-300, 1e-300, 0, 1e-300)),
+    ("angle_between_planes", abp(3e-300, -2e-301, 5e-300, 1e300, 2e300, -1.5e300)),
     # skew_lines_distance
     ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (0, 1, 0))),
     ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 3, 4), (2, 0, 0))),

@@ -1,0 +1,5 @@
+# Polygons: the capabilities of the differential table trust_polygons_cases.txt
+# (see gen_trust_cases.py for the interface and the bands).
+import numeric_trust as nt
+
+CAPS = [nt.PolygonArea(), nt.PolygonCentroid()]
