@@ -975,5 +975,30 @@ TEST(Trust, PolygonAnglesAtEveryScale) {
   expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
 }
 
+// ---- Measures that are themselves beyond the doubles: refused in words, never withheld ----
+
+TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
+  // K of the torus is 2.5e-331, the areas 3.5e-600 and 6e-600: below the normal doubles.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"3e165","minor":"1e165","v":"0"}})", "INVALID_INPUT",
+       "Curvature of a torus at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e-300 0 0, 0 2e-300 0, 0 0 3e-300"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
+       "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too large or too small to "
+       "compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"3e150","minor":"1e150","v":"60"}})",
+       {{"gaussian", 1.4285714285714285714285714285714286e-301}, {"k1", 1e-150},
+        {"k2", 1.4285714285714285714285714285714286e-151}}, 0},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-150 0, 0 3e-150"}})",
+       {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
 }  // namespace
 }  // namespace ov
