@@ -201,6 +201,16 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
        {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
       {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
        {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+      // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
+      {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
+       {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // w^2 / 4 overflowed in the check (withheld).
+      {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
+       {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
+      // r1^2 underflows; the volume is 3.1e-264 (it was shown as 0).
+      {R"({"key":"frustum_measures","inputs":{"r1":"7.3771173e-199","r2":"9.2e-250","height":"5.44402e132"}})",
+       {{"volume", 3.1025708518109138028e-264}, {"slant_height", 5.44402e132},
+        {"lateral_area", 1.2617004958607261685e-65}, {"total_area", 1.2617004958607261685e-65}}, 0},
       // (pi r) r underflows; the volume is 6.7e-265 (it was shown as 0).
       {R"({"key":"cylinder_measures","inputs":{"radius":"6e-166","height":"5.88531e65"}})",
        {{"volume", 6.6561287976354765759e-265}, {"lateral_area", 2.2187095992118255253e-99},
@@ -233,6 +243,11 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+      {"frustum_measures", floats({{"r1", 7.3771173e-199}, {"r2", 9.2e-250}, {"height", 5.44402e132}}),
+       floats({{"volume", 3.1025708518109138e-264}, {"slant_height", 5.44402e132},
+               {"lateral_area", 1.2617004958607262e-65}, {"total_area", 1.2617004958607262e-65}}),
+       floats({{"volume", 0.0}, {"slant_height", 5.44402e132}, {"lateral_area", 1.2617004958607262e-65},
+               {"total_area", 1.2617004958607262e-65}})},
       {"cylinder_measures", floats({{"radius", 6e-166}, {"height", 5.88531e65}}),
        floats({{"volume", 6.6561287976354766e-265}, {"lateral_area", 2.2187095992118255e-99},
                {"total_area", 2.2187095992118255e-99}}),
@@ -865,6 +880,23 @@ TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
        floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // Solid angles do not depend on the triangle's size: at 1e-150 the triple product
+  // underflowed (withheld), at 1e300 it overflowed (refused); a vertex 1e-170 from the
+  // observer was taken for one at the observer. Each is a quarter of the sphere's 4 pi
+  // (tan(omega / 2) = 1 exactly, from the typed values).
+  const RightRow solid[] = {
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e-150 0 0, 0 1e-150 0, 0 0 1e-150"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e300 0 0, 0 1e300 0, 0 0 1e300"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e-170 0 0, 0 1 0, 0 0 1"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+  };
+  for (const RightRow& row : solid) expect_right(row);
+  expect_check_tells({"solid_angle_triangle",
+                      py_dict_from_pairs({{py_str_from("points"),
+                                           py_list_from_floats(std::vector<double>{1e-150, 0, 0, 0, 1e-150, 0, 0, 0, 1e-150})}}),
+                      floats({{"solid_angle", 1.5707963267949}}), floats({{"solid_angle", 1.5707978975912}})});
 }
 
 // ---- Tangents to a small circle far from the origin, and at every scale ----
@@ -931,6 +963,32 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
   // The check's quadrature still sees a length off by a part in a million far out.
   expect_check_tells({"parabola_arc_length", floats({{"a", 1}, {"b", 0}, {"x0", 6500000000.0}, {"x1", 6500000001.0}}),
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
+}
+
+// ---- Polygon angles at every scale ----
+
+TEST(Trust, PolygonAnglesAtEveryScale) {
+  // The angles of the dented pentagon from 60-digit decimals: atan2(8, 12) and 360 less
+  // atan2(12, 5) degrees, shown to 12 digits. Its edges' products underflowed at 1e-300 (the
+  // square read as clockwise, withheld) and overflow at 1e300.
+  const testing::SolveRow rows[] = {
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,90.0,90.0],""],["angle_sum",360.0,""],["reflex_vertices",0,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 2e-300 1e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e300 0, 4e300 4e300, 2e300 1e300, 0 4e300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+  auto square = py_dict_from_pairs(
+      {{py_str_from("points"), py_list_from_floats(std::vector<double>{0, 0, 4e-300, 0, 4e-300, 4e-300, 0, 4e-300})}});
+  auto angles = [](std::vector<double> a) {
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(a)},
+                               {py_str_from("angle_sum"), py_float(360)},
+                               {py_str_from("reflex_vertices"), py_int(0)}});
+  };
+  // An angle off by a part in a million (the sum kept) still fails at 1e-300.
+  expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
 }
 
 }  // namespace

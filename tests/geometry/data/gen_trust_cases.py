@@ -20,6 +20,9 @@
 # list of numbers ["nums", [x, ...], floor], each as a number with that floor.
 # A request that must be refused has the single member "refused": ["text", part of the message].
 #
+# A capability may name `ordinary_ok(inputs)` (inputs that are not numbers, such as a solid's
+# name) and `unmended`, the bands left out of its table while a known fault there is mended.
+#
 # An Expect may carry `refused` (that part of the message): the request is then kept as a
 # refusal row, without the normal-double filter. An Expect with a `compare` rule (ties,
 # orderings) is written only through its capability's `table_outs(ex)`, which returns the
@@ -68,7 +71,7 @@ def make_row(cap, R, band):
             inputs, meta = cap.gen(R, band)
         except nt.Retry:
             continue
-        if band == 'ordinary' and not nt.ordinary_ok(inputs):
+        if band == 'ordinary' and not getattr(cap, 'ordinary_ok', nt.ordinary_ok)(inputs):
             continue
         line = json.dumps({'key': cap.key, 'inputs': inputs}, separators=(',', ':'))
         X = cap.parse(inputs, nt.conv_exact)
@@ -98,6 +101,8 @@ def main():
           % (topic, seed, per_band))
     for cap in caps:
         for band in getattr(cap, 'bands', nt.BANDS):
+            if band in getattr(cap, 'unmended', ()):
+                continue  # a band whose known faults the topic module names, until they are mended
             R = random.Random('%d/%s/%s' % (seed, cap.key, band))
             for _ in range(per_band):
                 line, want = make_row(cap, R, band)

@@ -292,9 +292,14 @@ def check_pick_lattice_points(i, o):
     interior_c = area_c - B_c / 2 + 1
     return max_rel_diff(((o["area"], area_c), (o["boundary_points"], B_c), (o["interior_points"], interior_c)))
 
+def unit_sized(pts):
+    k = unit_scale(max(max(abs(x), abs(y)) for x, y in pts))
+    return [(x * k, y * k) for x, y in pts]
+
 def polygon_interior_angles(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
+    pts = unit_sized(pts)
     n = len(pts)
     s = 1 if 0 < relative_area_signed(pts) else -1
     angles = []
@@ -309,7 +314,7 @@ def polygon_interior_angles(points):
             "reflex_vertices": sum([1 for t in angles if 180 < t])}
 
 def check_polygon_interior_angles(i, o):
-    pts = parse_points(i["points"], "points", 3, None)
+    pts = unit_sized(parse_points(i["points"], "points", 3, None))
     n = len(pts)
     if len(o["angles"]) != n:
         return 1.0
