@@ -781,6 +781,12 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"triangle_cevians","inputs":{"a":"899395817816.875","b":"899395817810.0","c":"7.248260498046875"}})",
        {{"median_a", 449697908901.5625}, {"altitude_a", 2.296008546914936}, {"altitude_b", 2.296008546932487},
         {"bisector_a", 2.3261510369931275}, {"bisector_b", 14.308673675081856}}, 0},
+      // y'' by the Taylor shift at x0: a constant term of 1e8 drowned the finite differences
+      // (withheld), and so did steps of 0.001 on a graph drawn at 1e-27.
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1 0 100000000","x0":"0"}})",
+       {{"curvature", 2}, {"radius_of_curvature", 0.5}, {"slope", 0}}, 1},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-7.8341e57 -4.22e28 -63.601915 -9.3647e-32","x0":"6.5321e-27"}})",
+       {{"curvature", 303994574227739.5}, {"radius_of_curvature", 3.2895323955711246e-15}, {"slope", -1003418.812949943}}, 0},
       // Products of four sides underflowed: refused as too small.
       {R"({"key":"triangle_cevians","inputs":{"a":"3e-160","b":"4e-160","c":"5e-160"}})",
        {{"median_a", 4.2720018726587655e-160}, {"median_c", 2.5e-160}, {"altitude_c", 2.4e-160},
@@ -825,6 +831,16 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"bisector_c", 2.4243661069253058e-160}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // The Taylor shift still sees a curvature off by a part in a million, large or small.
+  auto graph = [](std::vector<double> c, double x0) {
+    return py_dict_from_pairs({{py_str_from("coefficients"), py_list_from_floats(c)}, {py_str_from("x0"), py_float(x0)}});
+  };
+  auto curvature = [](double k, double slope) {
+    return floats({{"curvature", k}, {"radius_of_curvature", 1 / k}, {"slope", slope}});
+  };
+  expect_check_tells({"curvature_of_graph", graph({1, 0, 100000000}, 0), curvature(2, 0), curvature(2.000002, 0)});
+  expect_check_tells({"curvature_of_graph", graph({-7.8341e57, -4.22e28, -63.601915, -9.3647e-32}, 6.5321e-27),
+                      curvature(303994574227739.5, -1003418.812949943), curvature(303994878222313.7, -1003418.812949943)});
   // The thin triangle's old bisector passed Stewart's relation; the split area sees it.
   auto thin = [](double bisector_a) {
     return floats({{"median_a", 449697908901.5625}, {"median_b", 449697908911.875}, {"median_c", 899395817813.4375},

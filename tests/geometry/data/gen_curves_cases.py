@@ -160,13 +160,21 @@ def curvature_of_graph(coefficients, x0):
     k = abs(ypp) / (1 + yp * yp) ** 1.5
     return {"curvature": k, "radius_of_curvature": 1 / k if k else None, "slope": yp}
 
+def second_derivative_by_shift(c, x0):
+    """p''(x0) from the Taylor coefficients at x0, by repeated synthetic division."""
+    if len(c) < 3:
+        return 0.0
+    c, n = list(c), len(c) - 1
+    for k in range(3):
+        for i in range(1, n - k + 1):
+            c[i] += c[i - 1] * x0
+    return 2 * c[n - 2]
+
 def check_curvature_of_graph(i, o):
     c = [float(v) for v in i["coefficients"]]
     x0 = i["x0"]
-    h = 0.001 * max(1.0, abs(x0))
     yp = horner(poly_derivative(c), x0)
-    f = lambda x: horner(c, x)
-    ypp_num = (-f(x0 + 2 * h) + 16 * f(x0 + h) - 30 * f(x0) + 16 * f(x0 - h) - f(x0 - 2 * h)) / (12 * h * h)
+    ypp_num = second_derivative_by_shift(c, x0)
     k_num = abs(ypp_num) / (1 + yp * yp) ** 1.5
     diff = abs(o["curvature"] - k_num)
     tol = 0.0001 * max(1.0, k_num)
