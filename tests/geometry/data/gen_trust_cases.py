@@ -16,7 +16,8 @@
 #   request (JSON) | expected outputs (JSON object) | band
 # An expected number is ["num", exact (25 digits), floor]: right when within 1e-9 of
 # max(|exact|, floor); a whole ["int", n] and a text ["text", s] exactly; ["null"] absent; a
-# list of points ["pts", [[x, y], ...], floor], each coordinate as a number with that floor.
+# list of points ["pts", [[x, y], ...], floor], each coordinate as a number with that floor; a
+# list of numbers ["nums", [x, ...], floor], each as a number with that floor.
 # A request that must be refused has the single member "refused": ["text", part of the message].
 #
 # A capability may name `ordinary_ok(inputs)` (inputs that are not numbers, such as a solid's
@@ -54,6 +55,8 @@ def expected(outs, size):
             out[name] = ['num', text25(val), text25(fl)]
         elif kind == 'pts':
             out[name] = ['pts', [[text25(c) for c in p] for p in val], text25(floor)]
+        elif kind == 'nums':
+            out[name] = ['nums', [text25(v) for v in val], text25(floor)]
         elif kind == 'int':
             out[name] = ['int', int(val)]
         elif kind == 'text':
