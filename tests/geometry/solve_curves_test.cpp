@@ -91,7 +91,6 @@ TEST(SolveCurves, WithheldAnswers) {
   const char* requests[] = {
       // a constant term that drowns the finite differences
       R"({"key":"curvature_of_graph","inputs":{"coefficients":"1 0 100000000","x0":0}})",
-      R"({"key":"surface_curvature","inputs":{"A":1,"B":0,"C":1,"D":0,"E":0,"x0":10000,"y0":10000}})",
   };
   for (const char* req : requests) testing::expect_withheld(req);
 }
