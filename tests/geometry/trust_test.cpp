@@ -892,6 +892,23 @@ TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
        floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // Solid angles do not depend on the triangle's size: at 1e-150 the triple product
+  // underflowed (withheld), at 1e300 it overflowed (refused); a vertex 1e-170 from the
+  // observer was taken for one at the observer. Each is a quarter of the sphere's 4 pi
+  // (tan(omega / 2) = 1 exactly, from the typed values).
+  const RightRow solid[] = {
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e-150 0 0, 0 1e-150 0, 0 0 1e-150"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e300 0 0, 0 1e300 0, 0 0 1e300"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e-170 0 0, 0 1 0, 0 0 1"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+  };
+  for (const RightRow& row : solid) expect_right(row);
+  expect_check_tells({"solid_angle_triangle",
+                      py_dict_from_pairs({{py_str_from("points"),
+                                           py_list_from_floats(std::vector<double>{1e-150, 0, 0, 0, 1e-150, 0, 0, 0, 1e-150})}}),
+                      floats({{"solid_angle", 1.5707963267949}}), floats({{"solid_angle", 1.5707978975912}})});
 }
 
 // ---- Tangents to a small circle far from the origin, and at every scale ----

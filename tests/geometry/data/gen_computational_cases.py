@@ -202,11 +202,15 @@ def point_segment_distance(px, py, x1, y1, x2, y2):
     dx, dy = ddx / sd, ddy / sd
     t = ((pax / sp) * dx + (pay / sp) * dy) / (dx * dx + dy * dy) * (sp / sd)
     t = min(1.0, max(0.0, t))
+    # the distance from the offsets, not from the rounded foot
     if 0 < t < 1:
         Q = (A[0] + t * (B[0] - A[0]), A[1] + t * (B[1] - A[1]))
+        d = math.hypot(pax - t * ddx, pay - t * ddy)
+    elif t == 0:
+        Q, d = A, math.hypot(pax, pay)
     else:
-        Q = A if t == 0 else B
-    return {"distance": math.dist(P, Q), "qx": Q[0] + 0.0, "qy": Q[1] + 0.0}
+        Q, d = B, math.dist(P, B)
+    return {"distance": d, "qx": Q[0] + 0.0, "qy": Q[1] + 0.0}
 
 def check_point_segment_distance(i, o):
     P, A, B = (i["px"], i["py"]), (i["x1"], i["y1"]), (i["x2"], i["y2"])
@@ -217,9 +221,12 @@ def check_point_segment_distance(i, o):
     L = math.dist(A, B)
     scale = max(1.0, L, math.dist(P, A))
     ls = (L / s) * (scale / s)
+    # Q's own rounding (its last place) admitted, and no more
+    slack = point_rounding(Q)
+    ls_slack = slack / s * (L / s)
     cr = ((B[0] - A[0]) / s) * ((Q[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((Q[0] - A[0]) / s)
-    r = abs(cr) / ls + max(0.0, math.dist(A, Q) + math.dist(Q, B) - L) / scale
-    r = max(r, abs(o["distance"] - math.dist(P, Q)) / scale)
+    r = past_slack(abs(cr), ls_slack) / ls + past_slack(math.dist(A, Q) + math.dist(Q, B) - L, 2 * slack) / scale
+    r = max(r, past_slack(abs(o["distance"] - math.dist(P, Q)), slack) / scale)
     m = min(math.dist(P, A), math.dist(P, B))
     if o["distance"] > m * (1 + 1e-10) + 1e-300:
         return 1.0
@@ -227,7 +234,10 @@ def check_point_segment_distance(i, o):
     at_b = Q == B or Q == (round12(B[0]), round12(B[1]))
     if not (at_a or at_b):
         dot = ((P[0] - Q[0]) / s) * ((B[0] - A[0]) / s) + ((P[1] - Q[1]) / s) * ((B[1] - A[1]) / s)
-        return max(r, abs(dot) / ls)
+        off_line = abs(((B[0] - A[0]) / s) * ((P[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((P[0] - A[0]) / s))
+        r = max(r, abs(o["distance"] - off_line / (L / s) * s) / scale)
+        return max(r, past_slack(abs(dot), ls_slack) / ls)
+    r = max(r, abs(o["distance"] - math.dist(P, A if at_a else B)) / scale)
     E = B if at_a else A
     if ((P[0] - Q[0]) / s) * ((E[0] - Q[0]) / s) + ((P[1] - Q[1]) / s) * ((E[1] - Q[1]) / s) > (1e-10 * (L / s)) * (scale / s):
         return 1.0
@@ -419,7 +429,7 @@ def min_enclosing_circle(points):
     random.Random(20261022).shuffle(pts)
     # a set within 1 of the origin in units of its own size (a power of two)
     reach = max(max(abs(x), abs(y)) for x, y in pts)
-    unit = unit_scale(reach) if reach < 1 else 1.0
+    unit = unit_scale(reach) if reach < 1 or reach > 2.0 ** 300 else 1.0
     pts = [(x * unit, y * unit) for x, y in pts]
     c = None
     for i, p in enumerate(pts):
@@ -680,6 +690,8 @@ CASES = [
     ("min_area_rectangle", dict(points=circle_pts(25, 2))),
     ("min_area_rectangle", dict(points=P(0, 0, 10, 0.001, 20, 0))),
     # min_enclosing_circle
+    ("min_enclosing_circle", dict(points=P(-1.466e136, 3.512e136, -2.506e136, 1.67e136, -9.43e135, 1.065e136, -3.229e136, 1.472e136))),
+    ("min_enclosing_circle", dict(points=P(1.92e234, -2.72e235, 4.616e235, -3.706e235, 2.137e235, -3e232, 4.222e235, 2.45e234))),
     ("min_enclosing_circle", dict(points=P(0, 0, 4, 0, 2, 1, 1, 3))),
     ("min_enclosing_circle", dict(points=P(0, 0, 4, 0, 2, 1))),
     ("min_enclosing_circle", dict(points=P(0, 0, 2, 0, 1, 2))),

@@ -311,7 +311,7 @@ class PointInPolygon(nt.Cap):
         poly = [pl.point(p) for p in nt.star_floats(R, (0.0, 0.0), 1.0, R.randint(3, 12))]
         if not nt.polygon_valid(exact_points(poly)):
             raise nt.Retry('polygon')
-        q = R.choice(poly) if R.random() < 0.15 else pl.point((R.uniform(-1.2, 1.2), R.uniform(-1.2, 1.2)))
+        q = R.choice(poly) if R.random() < 0.15 else pl.point((R.uniform(-0.9, 0.9), R.uniform(-0.9, 0.9)))
         return {'px': q[0], 'py': q[1], 'points': points_text(poly)}, {}
 
     def ref(self, X, meta):
