@@ -146,17 +146,26 @@ PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
   return result_dict({{"curvature", f(k)}, {"radius_of_curvature", radius}, {"slope", f(yp)}});
 }
 
-// The curvature against a five-point finite difference of y'' (absolute 1e-4 up to a
-// curvature of 1, relative above), then the exact relations between the outputs.
+// p''(x0) by a second route: the polynomial's Taylor coefficients at x0 by repeated synthetic
+// division (after the k-th pass the coefficient of (x - x0)^k stands at c[n - k]). No step
+// size, so a graph drawn at 1e-27 is checked as one drawn at 1 (a finite difference with
+// steps of 0.001 lost the small graph to rounding).
+double second_derivative_by_shift(std::vector<double> c, double x0) {
+  if (c.size() < 3) return 0.0;
+  const size_t n = c.size() - 1;
+  for (size_t k = 0; k <= 2; k++)
+    for (size_t i = 1; i <= n - k; i++) c[i] += c[i - 1] * x0;
+  return 2 * c[n - 2];
+}
+
+// The curvature against y'' by the Taylor shift (absolute 1e-4 up to a curvature of 1,
+// relative above), then the exact relations between the outputs.
 PyResult check_curvature_of_graph(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(coefficients, dict_get(inputs, "coefficients"));
   OV_TRY(c, float_list(coefficients));
   OV_TRY(x0, dict_f64(inputs, "x0"));
-  const double h = 0.001 * std::max(1.0, std::fabs(x0));
   const double yp = horner(poly_derivative(c), x0);
-  auto p = [&](double x) { return horner(c, x); };
-  const double ypp_num =
-      (-p(x0 + 2 * h) + 16 * p(x0 + h) - 30 * p(x0) + 16 * p(x0 - h) - p(x0 - 2 * h)) / (12 * h * h);
+  const double ypp_num = second_derivative_by_shift(c, x0);
   OV_TRY(w, pow_three_halves(1 + yp * yp));
   const double k_num = std::fabs(ypp_num) / w;
   OV_TRY(k, dict_f64(outputs, "curvature"));

@@ -434,7 +434,9 @@ PyResult triangle_area_3d(const PyValue& points) {
   // no magnitude of the coordinates over- or underflows its squares.
   OV_TRY(twice, sqrt_of_exact(dot3(n, n)));
   OV_TRY_OK(charge_steps(3 + 8 + 3 + 2 + 2));
-  return result_dict({{"area", f(twice / 2)}, {"perimeter", f((a + b) + c)}});
+  // An area below the normal doubles (sides of 1e-300) is refused, never shown as 0.
+  OV_TRY(area, normal_measure(twice / 2));
+  return result_dict({{"area", f(area)}, {"perimeter", f((a + b) + c)}});
 }
 
 // Twice the area squared by Lagrange's identity, |u|^2 |v|^2 - (u.v)^2 for the sides u, v

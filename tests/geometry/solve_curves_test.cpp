@@ -87,14 +87,6 @@ TEST(SolveCurves, WorkedExamplesRefusalsAndMissingInputs) {
   for (const testing::SolveRow& row : ROWS) testing::expect_solve_row(row);
 }
 
-TEST(SolveCurves, WithheldAnswers) {
-  const char* requests[] = {
-      // a constant term that drowns the finite differences
-      R"({"key":"curvature_of_graph","inputs":{"coefficients":"1 0 100000000","x0":0}})",
-  };
-  for (const char* req : requests) testing::expect_withheld(req);
-}
-
 // Images and curvatures beyond the doubles' range are refused in words.
 TEST(SolveCurves, NumbersBeyondDoublesAreRefused) {
   const testing::SolveRow rows[] = {

@@ -35,6 +35,19 @@ void expect_number(const Json& got, const std::string& exact_text, const std::st
   EXPECT_LE(std::fabs(got.as_double() - exact), tolerance) << "shown " << json_write(got) << ", exact " << exact_text;
 }
 
+// A shown number, or a list (of lists) of them, against the exact texts in the same shape.
+void expect_numbers(const Json& got, const Json& exact, const std::string& floor_text) {
+  if (exact.is_string()) {
+    expect_number(got, exact.as_string(), floor_text);
+    return;
+  }
+  ASSERT_TRUE(got.is_array() && got.items().size() == exact.items().size()) << json_write(got);
+  for (size_t i = 0; i < exact.items().size(); ++i) {
+    SCOPED_TRACE(i);
+    expect_numbers(got.items()[i], exact.items()[i], floor_text);
+  }
+}
+
 void expect_output(const Json& answer, const std::string& name, const Json& want) {
   SCOPED_TRACE(name);
   const Json* got = shown_value(answer, name);
@@ -42,18 +55,9 @@ void expect_output(const Json& answer, const std::string& name, const Json& want
   const std::string kind = want.items()[0].as_string();
   if (kind == "num") {
     expect_number(*got, want.items()[1].as_string(), want.items()[2].as_string());
-  } else if (kind == "pts") {
-    // A list of points, each [x, y] against its exact [x, y], with the one floor.
-    ASSERT_TRUE(got->is_array()) << json_write(*got);
-    const auto& shown = got->items();
-    const auto& exact = want.items()[1].items();
-    ASSERT_EQ(shown.size(), exact.size()) << json_write(*got);
-    for (size_t i = 0; i < exact.size(); ++i) {
-      SCOPED_TRACE(i);
-      ASSERT_TRUE(shown[i].is_array() && shown[i].items().size() == exact[i].items().size()) << json_write(*got);
-      for (size_t c = 0; c < exact[i].items().size(); ++c)
-        expect_number(shown[i].items()[c], exact[i].items()[c].as_string(), want.items()[2].as_string());
-    }
+  } else if (kind == "pts" || kind == "nums") {
+    // A list of points [x, y] or of numbers, element by element, with the one floor.
+    expect_numbers(*got, want.items()[1], want.items()[2].as_string());
   } else if (kind == "int") {
     ASSERT_TRUE(got->is_number()) << json_write(*got);
     EXPECT_EQ(got->as_double(), want.items()[1].as_double());

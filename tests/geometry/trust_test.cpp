@@ -809,6 +809,12 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"triangle_cevians","inputs":{"a":"899395817816.875","b":"899395817810.0","c":"7.248260498046875"}})",
        {{"median_a", 449697908901.5625}, {"altitude_a", 2.296008546914936}, {"altitude_b", 2.296008546932487},
         {"bisector_a", 2.3261510369931275}, {"bisector_b", 14.308673675081856}}, 0},
+      // y'' by the Taylor shift at x0: a constant term of 1e8 drowned the finite differences
+      // (withheld), and so did steps of 0.001 on a graph drawn at 1e-27.
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1 0 100000000","x0":"0"}})",
+       {{"curvature", 2}, {"radius_of_curvature", 0.5}, {"slope", 0}}, 1},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-7.8341e57 -4.22e28 -63.601915 -9.3647e-32","x0":"6.5321e-27"}})",
+       {{"curvature", 303994574227739.5}, {"radius_of_curvature", 3.2895323955711246e-15}, {"slope", -1003418.812949943}}, 0},
       // Products of four sides underflowed: refused as too small.
       {R"({"key":"triangle_cevians","inputs":{"a":"3e-160","b":"4e-160","c":"5e-160"}})",
        {{"median_a", 4.2720018726587655e-160}, {"median_c", 2.5e-160}, {"altitude_c", 2.4e-160},
@@ -853,6 +859,16 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"bisector_c", 2.4243661069253058e-160}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // The Taylor shift still sees a curvature off by a part in a million, large or small.
+  auto graph = [](std::vector<double> c, double x0) {
+    return py_dict_from_pairs({{py_str_from("coefficients"), py_list_from_floats(c)}, {py_str_from("x0"), py_float(x0)}});
+  };
+  auto curvature = [](double k, double slope) {
+    return floats({{"curvature", k}, {"radius_of_curvature", 1 / k}, {"slope", slope}});
+  };
+  expect_check_tells({"curvature_of_graph", graph({1, 0, 100000000}, 0), curvature(2, 0), curvature(2.000002, 0)});
+  expect_check_tells({"curvature_of_graph", graph({-7.8341e57, -4.22e28, -63.601915, -9.3647e-32}, 6.5321e-27),
+                      curvature(303994574227739.5, -1003418.812949943), curvature(303994878222313.7, -1003418.812949943)});
   // The thin triangle's old bisector passed Stewart's relation; the split area sees it.
   auto thin = [](double bisector_a) {
     return floats({{"median_a", 449697908901.5625}, {"median_b", 449697908911.875}, {"median_c", 899395817813.4375},
@@ -1001,6 +1017,31 @@ TEST(Trust, PolygonAnglesAtEveryScale) {
   };
   // An angle off by a part in a million (the sum kept) still fails at 1e-300.
   expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
+}
+
+// ---- Measures that are themselves beyond the doubles: refused in words, never withheld ----
+
+TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
+  // K of the torus is 2.5e-331, the areas 3.5e-600 and 6e-600: below the normal doubles.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"3e165","minor":"1e165","v":"0"}})", "INVALID_INPUT",
+       "Curvature of a torus at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e-300 0 0, 0 2e-300 0, 0 0 3e-300"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
+       "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too large or too small to "
+       "compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"3e150","minor":"1e150","v":"60"}})",
+       {{"gaussian", 1.4285714285714285714285714285714286e-301}, {"k1", 1e-150},
+        {"k2", 1.4285714285714285714285714285714286e-151}}, 0},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-150 0, 0 3e-150"}})",
+       {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
 }
 
 }  // namespace

@@ -160,13 +160,21 @@ def curvature_of_graph(coefficients, x0):
     k = abs(ypp) / (1 + yp * yp) ** 1.5
     return {"curvature": k, "radius_of_curvature": 1 / k if k else None, "slope": yp}
 
+def second_derivative_by_shift(c, x0):
+    """p''(x0) from the Taylor coefficients at x0, by repeated synthetic division."""
+    if len(c) < 3:
+        return 0.0
+    c, n = list(c), len(c) - 1
+    for k in range(3):
+        for i in range(1, n - k + 1):
+            c[i] += c[i - 1] * x0
+    return 2 * c[n - 2]
+
 def check_curvature_of_graph(i, o):
     c = [float(v) for v in i["coefficients"]]
     x0 = i["x0"]
-    h = 0.001 * max(1.0, abs(x0))
     yp = horner(poly_derivative(c), x0)
-    f = lambda x: horner(c, x)
-    ypp_num = (-f(x0 + 2 * h) + 16 * f(x0 + h) - 30 * f(x0) + 16 * f(x0 - h) - f(x0 - 2 * h)) / (12 * h * h)
+    ypp_num = second_derivative_by_shift(c, x0)
     k_num = abs(ypp_num) / (1 + yp * yp) ** 1.5
     diff = abs(o["curvature"] - k_num)
     tol = 0.0001 * max(1.0, k_num)
@@ -224,9 +232,10 @@ def torus_curvature(major, minor, v):
     if R <= r:
         raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
     c = math.cos(math.radians(v))
-    k1 = 1 / r
-    k2 = c / (R + r * c)
-    return {"gaussian": k1 * k2 + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
+    k1 = normal_measure(1 / r)
+    k2 = normal_measure(c / (R + r * c))
+    K = normal_measure(k1 * k2)
+    return {"gaussian": K + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
 
 def check_torus_curvature(i, o):
     R, r, c = i["major"], i["minor"], math.cos(math.radians(i["v"]))
@@ -528,6 +537,9 @@ TOPICS = {
         ("torus_curvature", dict(major=-1, minor=5, v=0)),
         ("torus_curvature", dict(major=3, minor=0, v=0)),
         ("torus_curvature", dict(major=3, minor=1, v=nan)),
+        ("torus_curvature", dict(major=3e165, minor=1e165, v=0)),
+        ("torus_curvature", dict(major=3e-165, minor=1e-165, v=0)),
+        ("torus_curvature", dict(major=3e150, minor=1e150, v=60)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, x0=0, y0=0)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=0, x0=1, y0=0)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=0, x0=0, y0=1)),

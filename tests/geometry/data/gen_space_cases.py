@@ -186,7 +186,7 @@ def triangle_area_3d(points):
         raise ValueError("the three points are collinear")
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
     n = cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))
-    return {"area": sqrt_of_exact(dot3(n, n)) / 2, "perimeter": (a + b) + c}
+    return {"area": normal_measure(sqrt_of_exact(dot3(n, n)) / 2), "perimeter": (a + b) + c}
 
 def sqrt_of_exact(q):
     # The root of q >= 0, q first brought near 1 by an even power of two.
@@ -459,6 +459,8 @@ CASES = [
     ("skew_lines_distance", skew((1e300, 0, 0), (1, 0, 0), (0, 1e300, 1e300), (0, 1, 0))),
     # triangle_area_3d
     ("triangle_area_3d", dict(points=P(1, 0, 0, 0, 2, 0, 0, 0, 3))),
+    ("triangle_area_3d", dict(points=P(1e-300, 0, 0, 0, 2e-300, 0, 0, 0, 3e-300))),
+    ("triangle_area_3d", dict(points=P(1e-160, 0, 0, 0, 2e-160, 0, 0, 0, 3e-160))),
     ("triangle_area_3d", dict(points=P(0, 0, 0, 3, 0, 0, 0, 4, 0))),
     ("triangle_area_3d", dict(points=P(0, 0, 0, 1, 1, 1, 2, 2, 2))),
     ("triangle_area_3d", dict(points=P(1, 2, 3, 1, 2, 3, 4, 5, 7))),

@@ -16,7 +16,8 @@
 #   request (JSON) | expected outputs (JSON object) | band
 # An expected number is ["num", exact (25 digits), floor]: right when within 1e-9 of
 # max(|exact|, floor); a whole ["int", n] and a text ["text", s] exactly; ["null"] absent; a
-# list of points ["pts", [[x, y], ...], floor], each coordinate as a number with that floor.
+# list of points ["pts", [[x, y], ...], floor], each coordinate as a number with that floor; a
+# list of numbers ["nums", [x, ...], floor], each as a number with that floor.
 # A request that must be refused has the single member "refused": ["text", part of the message].
 #
 # A capability may name `ordinary_ok(inputs)` (inputs that are not numbers, such as a solid's
@@ -26,7 +27,9 @@
 # refusal row, without the normal-double filter. An Expect with a `compare` rule (ties,
 # orderings) is written only through its capability's `table_outs(ex)`, which returns the
 # outputs a single right answer must show, or None where the convention leaves a choice
-# (such a draw is skipped). A capability may name the bands it is drawn in (`bands`).
+# (such a draw is skipped). A capability may name the bands it is drawn in (`bands`), and with
+# `refuses_beyond` keep some extreme draws whose exact outputs leave the normal doubles as rows
+# that must be refused as too large or too small.
 import importlib.util, json, os, random, sys
 
 spec = importlib.util.spec_from_file_location('numeric_trust', sys.argv[1])
@@ -52,6 +55,8 @@ def expected(outs, size):
             out[name] = ['num', text25(val), text25(fl)]
         elif kind == 'pts':
             out[name] = ['pts', [[text25(c) for c in p] for p in val], text25(floor)]
+        elif kind == 'nums':
+            out[name] = ['nums', [text25(v) for v in val], text25(floor)]
         elif kind == 'int':
             out[name] = ['int', int(val)]
         elif kind == 'text':
@@ -59,6 +64,11 @@ def expected(outs, size):
         else:
             out[name] = ['null']
     return out
+
+
+# A result beyond the doubles (or below their normal range, where 1e-9 of it cannot be shown)
+# is refused with this message.
+BEYOND = 'too large or too small'
 
 
 def make_row(cap, R, band):
@@ -81,6 +91,9 @@ def make_row(cap, R, band):
         if not all(nt.normal_or_zero(v) for v in cap.input_numbers(X)):
             continue
         if not all(nt.normal_or_zero(v) for v in ex.numbers()):
+            # a quarter of them kept, so that most rows still hold values
+            if band == 'extreme' and getattr(cap, 'refuses_beyond', False) and R.random() < 0.25:
+                return line, {'refused': ['text', BEYOND]}
             continue
         outs = ex.outs
         if ex.compare is not None:
