@@ -345,6 +345,24 @@ TEST(Trust, SkewLinesAtEveryScale) {
   // At 1e-80 a distance off by a part in a million fails (a floor of 1 let it pass).
   expect_check_tells({"skew_lines_distance", lines({0, 0, 1e-80}), distance(1e-80), distance(1.00000556646e-80)});
   expect_check_tells({"skew_lines_distance", lines({0, 0, 1e280}), distance(1e280), distance(1.000001e280)});
+  // Nearly parallel, near the origin and at 4e8: the check's normal equations lost every digit
+  // (withheld). Exact values from fractions of the typed inputs (the second is 1 / sqrt(20)).
+  const RightRow near_parallel[] = {
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1 0 0","p2":"0 1 1","d2":"1 1e-9 0"}})", {{"distance", 1}}, 0},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"4e8 4e8 4e8","d1":"1 0 0","p2":"4e8 400000001 400000001","d2":"1 1e-9 0"}})",
+       {{"distance", 1}}, 0},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"400000000.1 0 0","d1":"1 2 3","p2":"400000001 1.3 0","d2":"1 2 3.000001"}})",
+       {{"distance", 0.22360679774997896964091736687312762}}, 0},
+  };
+  for (const RightRow& row : near_parallel) expect_right(row);
+  auto far_lines = py_dict_from_pairs({{py_str_from("p1"), py_list_from_floats(std::vector<double>{4e8, 4e8, 4e8})},
+                                       {py_str_from("d1"), py_list_from_floats(std::vector<double>{1, 0, 0})},
+                                       {py_str_from("p2"), py_list_from_floats(std::vector<double>{4e8, 400000001, 400000001})},
+                                       {py_str_from("d2"), py_list_from_floats(std::vector<double>{1, 1e-9, 0})}});
+  expect_check_tells({"skew_lines_distance", far_lines, distance(1), distance(1.000001)});
+  // Lines that are not parallel reported as parallel fail whatever the distance.
+  expect_check_tells({"skew_lines_distance", far_lines, distance(1),
+                      py_dict_from_pairs({{py_str_from("distance"), py_float(1)}, {py_str_from("parallel"), py_str_from("yes")}})});
 }
 
 // ---- Plane centres, polygons and circles: in the figure's own units at every scale and place ----
