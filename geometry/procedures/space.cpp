@@ -13,6 +13,7 @@
 //           tetrahedron_measures · sphere_four_points · solid_angle_cone ·
 //           solid_angle_triangle · Rows
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <climits>
 #include <cstdint>
@@ -87,10 +88,13 @@ double length3(Pt3 v) {
 // The points times one power of two that brings their largest coordinate near 1 (exact): for
 // measures that do not depend on the figure's size, whose products of coordinates would
 // otherwise underflow (a triangle at 1e-150) or overflow.
-std::vector<Pt3> unit_sized3(std::vector<Pt3> pts) {
+double unit_scale3(const std::vector<Pt3>& pts) {
   double m = 0.0;
   for (const Pt3& p : pts) m = std::fmax(m, std::fmax(std::fmax(std::fabs(p.x), std::fabs(p.y)), std::fabs(p.z)));
-  const double k = unit_scale(m);
+  return unit_scale(m);
+}
+std::vector<Pt3> unit_sized3(std::vector<Pt3> pts) {
+  const double k = unit_scale3(pts);
   for (Pt3& p : pts) p = times3(p, k);
   return pts;
 }
@@ -794,45 +798,51 @@ PyResult solid_angle_triangle(const PyValue& points) {
   if (is_zero3(written[0]) || is_zero3(written[1]) || is_zero3(written[2]))
     return unexpected(py_value_error("a vertex is at the origin (the observer)"));
   OV_TRY_OK(charge_steps(3 * 5 + 14));
-  if (sgn(dot3(point3(written[0]), cross3(point3(written[1]), point3(written[2])))) == 0)
+  const Rational triple = dot3(point3(written[0]), cross3(point3(written[1]), point3(written[2])));
+  if (sgn(triple) == 0)
     return unexpected(py_value_error("the triangle's plane passes through the origin: it subtends no solid angle"));
   const std::vector<Pt3> pts = unit_sized3(written);
   const Pt3 a = pts[0], b = pts[1], c = pts[2];
   const double la = length3(a), lb = length3(b), lc = length3(c);
   // Van Oosterom and Strackee: tan(omega / 2) = |a . (b x c)| / (abc + (a.b)c + (a.c)b + (b.c)a).
-  const double num = std::fabs(dot3(a, cross3(b, c)));
+  // The triple product exactly on the written values, then brought to the unit-sized points
+  // (times k^3): far from the observer it is a small difference of huge products, which the
+  // doubles lose entirely. The denominator is near 4abc there and keeps its digits.
+  double num = 0.0;
+  nearest_scaled_quotient(Rational(abs(triple)), Rational(1), 3 * std::ilogb(unit_scale3(written)), num);
   const double den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la;
   OV_TRY_OK(charge_steps(14 + 5 + 3 * 6 + 1));
   return result_dict({{"solid_angle", f(2 * std::atan2(num, den))}});
 }
 
 
-// The angle between two vectors in radians, from the cross and dot products.
-double vector_angle(Pt3 u, Pt3 v) { return std::atan2(norm3(cross3(u, v)), dot3(u, v)); }
+// The angle between two vectors in radians, from the cross and dot products. The cross product
+// is taken with v - u instead of v, the same vector: between nearly parallel vectors (vertices
+// far from the observer) u x v is a difference of nearly equal products, u x (v - u) is not, and
+// v - u of nearby doubles is exact. Unnormalised (the angle does not depend on the lengths); the
+// length of the cross product scaled, as it may be tiny beside vectors of length 1.
+double vector_angle_near(Pt3 u, Pt3 v) { return std::atan2(length3(cross3(u, sub3(v, u))), dot3(u, v)); }
 
 
-// The spherical excess of the vertices' projections on the unit sphere by L'Huilier's
-// theorem, from the three arcs between them.
+// The spherical excess of the vertices' directions by L'Huilier's theorem, from the three arcs
+// between them.
 PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(written, parse_points3(points, "points", 3));
-  const std::vector<Pt3> pts = unit_sized3(written);
+  const std::vector<Pt3> u = unit_sized3(written);
   OV_TRY(omega, dict_f64(outputs, "solid_angle"));
-  Pt3 u[3];
-  for (int i = 0; i < 3; i++) {
-    const double len = length3(pts[i]);
-    OV_TRY(x, div_f64(pts[i].x, len));
-    OV_TRY(y, div_f64(pts[i].y, len));
-    OV_TRY(z, div_f64(pts[i].z, len));
-    u[i] = Pt3{x, y, z};
-  }
-  const double a = vector_angle(u[1], u[2]), b = vector_angle(u[0], u[2]), c = vector_angle(u[0], u[1]);
+  const double a = vector_angle_near(u[1], u[2]), b = vector_angle_near(u[0], u[2]), c = vector_angle_near(u[0], u[1]);
   const double s = ((a + b) + c) / 2;
   const double t = ((std::tan(s / 2) * std::tan((s - a) / 2)) * std::tan((s - b) / 2)) * std::tan((s - c) / 2);
   const double E = 4 * std::atan(std::sqrt(t > 0.0 ? t : 0.0));
-  OV_TRY_OK(charge_steps(3 * 8 + 3 * 15 + 20));
-  return f(rel_diff(omega, E));
+  // Relative to the angle itself, however small (far from the observer it is tiny and an
+  // absolute tolerance would pass anything). L'Huilier's own error grows where the excess is
+  // small beside the arcs: about eps s^4 / E, admitted as slack.
+  const double m = std::fmax(std::fabs(omega), E);
+  const double slack = 16 * DBL_EPSILON * ((s * s) * (s * s)) / m;
+  OV_TRY_OK(charge_steps(3 * 8 + 3 * 15 + 26));
+  return f(m == 0 ? 0.0 : past_slack(std::fabs(omega - E), slack) / m);
 }
 
 // =========================================================================================

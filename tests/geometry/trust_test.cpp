@@ -943,6 +943,18 @@ TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
                       py_dict_from_pairs({{py_str_from("points"),
                                            py_list_from_floats(std::vector<double>{1e-150, 0, 0, 0, 1e-150, 0, 0, 0, 1e-150})}}),
                       floats({{"solid_angle", 1.5707963267949}}), floats({{"solid_angle", 1.5707978975912}})});
+  // Far from the observer the triple product of the vertices cancelled to noise and an angle
+  // 260 times the true one was shown; the check now sees that one (exact value from the typed
+  // decimals, 60 digits).
+  expect_right({R"({"key":"solid_angle_triangle","inputs":{"points":"12788095462.375 10260256131.640625 -6502069213.78125, 12788095463.375 10260256135.640625 -6502069210.78125, 12788095460.375 10260256131.640625 -6502069218.78125"}})",
+                {{"solid_angle", 2.8982182659285453256169210339546717e-20}}, 0});
+  expect_check_tells({"solid_angle_triangle",
+                      py_dict_from_pairs({{py_str_from("points"),
+                                           py_list_from_floats(std::vector<double>{
+                                               12788095462.375, 10260256131.640625, -6502069213.78125, 12788095463.375,
+                                               10260256135.640625, -6502069210.78125, 12788095460.375,
+                                               10260256131.640625, -6502069218.78125})}}),
+                      floats({{"solid_angle", 2.89821826593e-20}}), floats({{"solid_angle", 7.53943216741e-18}})});
 }
 
 // ---- Tangents to a small circle far from the origin, and at every scale ----

@@ -335,25 +335,31 @@ def solid_angle_triangle(points):
     a, b, c = parse_points3(points, "points", 3)
     if is_zero3(a) or is_zero3(b) or is_zero3(c):
         raise ValueError("a vertex is at the origin (the observer)")
-    if dot3(point3(a), cross3(point3(b), point3(c))) == 0:
+    triple = dot3(point3(a), cross3(point3(b), point3(c)))
+    if triple == 0:
         raise ValueError("the triangle's plane passes through the origin: it subtends no solid angle")
+    k = unit_scale(max(max(abs(x) for x in p) for p in (a, b, c)))
     a, b, c = unit_sized3([a, b, c])
     la, lb, lc = length3(a), length3(b), length3(c)
-    num = abs(dot3(a, cross3(b, c)))
+    num = float(abs(triple) * Fraction(k) ** 3)
     den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la
     return {"solid_angle": 2 * math.atan2(num, den)}
 
-def vector_angle(u, v):
-    return math.atan2(norm3(cross3(u, v)), dot3(u, v))
+def vector_angle_near(u, v):
+    return math.atan2(length3(cross3(u, sub3(v, u))), dot3(u, v))
 
 def check_solid_angle_triangle(i, o):
-    pts = unit_sized3(parse_points3(i["points"], "points", 3))
-    u0, u1, u2 = [tuple(c / length3(p) for c in p) for p in pts]
-    a, b, c = vector_angle(u1, u2), vector_angle(u0, u2), vector_angle(u0, u1)
+    u0, u1, u2 = unit_sized3(parse_points3(i["points"], "points", 3))
+    a, b, c = vector_angle_near(u1, u2), vector_angle_near(u0, u2), vector_angle_near(u0, u1)
     s = ((a + b) + c) / 2
     t = ((math.tan(s / 2) * math.tan((s - a) / 2)) * math.tan((s - b) / 2)) * math.tan((s - c) / 2)
     E = 4 * math.atan(math.sqrt(max(0.0, t)))
-    return rel_diff(o["solid_angle"], E)
+    m = max(abs(o["solid_angle"]), E)
+    if m == 0:
+        return 0.0
+    slack = 16 * sys.float_info.epsilon * ((s * s) * (s * s)) / m
+    gap = abs(o["solid_angle"] - E)
+    return (0.0 if gap <= slack else gap - slack) / m
 
 PARAMS = {
     "plane_through_points": ["points"],

@@ -36,9 +36,6 @@ class SolidAngleCone(Cap):
 
 class SolidAngleTriangle(PointSetCap):
     key = 'solid_angle_triangle'
-    # left out until mended: far from the observer the triple product cancels and a wrong
-    # angle passes the check
-    unmended = ('offset',)
 
     def ref_points(self, P):
         if any(not any(p) for p in P):
