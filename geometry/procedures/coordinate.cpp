@@ -649,22 +649,22 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
 // =========================================================================================
 
 // Where the point lies, on the written values: the sign of gap = |P - C|^2 - r^2, and when
-// it is positive the doubles nearest to |P - C|^2 and to gap (too_large when one is beyond
-// the doubles; filtered_exact: values in the order cx, cy, r, px, py).
+// it is positive the doubles nearest to |P - C|^2 and to gap in the figure's units k^2
+// (2^e2, see unit_scale), where both stay inside the doubles whatever the inputs' magnitude
+// (filtered_exact: values in the order cx, cy, r, px, py).
 struct PointGap {
   int sign;
   double d2 = 0.0, gap = 0.0;
-  bool too_large = false;
 };
 
 template <class N>
-std::optional<PointGap> point_gap(const std::array<N, 5>& v) {
+std::optional<PointGap> point_gap(const std::array<N, 5>& v, int e2) {
   const auto& [cx, cy, r, px, py] = v;
   const N dx = px - cx, dy = py - cy;
   const N d2 = dx * dx + dy * dy, gap = d2 - r * r;
   PointGap out{sgn(gap)};
-  if (out.sign > 0 && !(nearest_quotient(d2, N(1), out.d2, &out.too_large) &&
-                        nearest_quotient(gap, N(1), out.gap, &out.too_large)))
+  if (out.sign > 0 &&
+      !(nearest_scaled_quotient(d2, N(1), e2, out.d2) && nearest_scaled_quotient(gap, N(1), e2, out.gap)))
     return std::nullopt;
   return out;
 }
@@ -677,50 +677,70 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
 
-  const PointGap g = filtered_exact(std::array{cx, cy, r, px, py}, [](const auto& v) { return point_gap(v); });
+  // The squares come in the figure's units k^2, and the lengths in units of k: a circle at
+  // 1e200 or 1e-300 is worked near 1 (scaling by a power of two is exact, so wherever the
+  // plain arithmetic stayed normal these are its very doubles).
+  const double k = unit_scale(std::max({std::fabs(cx), std::fabs(cy), r, std::fabs(px), std::fabs(py)}));
+  const int e2 = 2 * std::ilogb(k);
+  const PointGap g =
+      filtered_exact(std::array{cx, cy, r, px, py}, [e2](const auto& v) { return point_gap(v, e2); });
   OV_TRY_OK(charge_steps(5));
   if (g.sign < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
   if (g.sign == 0)
     return result_dict({{"length", f(0.0)}, {"x1", f(px)}, {"y1", f(py)}, {"x2", f(px)}, {"y2", f(py)}});
 
-  double ux = px - cx, uy = py - cy;
-  const double d2f = g.d2;
-  double length = std::sqrt(g.gap);
-  if (g.too_large) return unexpected(py_overflow());  // float() of a square beyond doubles
-  OV_TRY(k, div_f64(r * r, d2f));
-  OV_TRY(h, div_f64(r * length, d2f));
-  Pt t1{(cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux)};
-  Pt t2{(cx + (k * ux)) + (h * uy), (cy + (k * uy)) - (h * ux)};
+  const double ux = px * k - cx * k, uy = py * k - cy * k, rk = r * k;
+  const double length_k = std::sqrt(g.gap);
+  OV_TRY(kr, div_f64(rk * rk, g.d2));
+  OV_TRY(h, div_f64(rk * length_k, g.d2));
+  Pt t1{(cx + (kr * ux) / k) - (h * uy) / k, (cy + (kr * uy) / k) + (h * ux) / k};
+  Pt t2{(cx + (kr * ux) / k) + (h * uy) / k, (cy + (kr * uy) / k) - (h * ux) / k};
   OV_TRY_OK(charge_steps(2 + 4 + 16));
   OV_TRY(pts, sort_points({t1, t2}));
-  return result_dict({{"length", f(length)},
+  return result_dict({{"length", f(length_k / k)},
                       {"x1", f(pts[0].x)},
                       {"y1", f(pts[0].y)},
                       {"x2", f(pts[1].x)},
                       {"y2", f(pts[1].y)}});
 }
 
+// The length against |P - C|^2 - r^2 of the written values (as the body, so the inputs' own
+// rounding to doubles is not taken for an error); each tangent point on the circle, at the
+// length from P, and square to the radius there, with the rounding admitted that the point's
+// doubles and the doubles of C and P carry: far from the origin a unit in their last place is
+// a visible part of a small circle, and no more than that is admitted.
 PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(cx, in_f64(inputs, "cx"));
-  OV_TRY(cy, in_f64(inputs, "cy"));
-  OV_TRY(r, in_f64(inputs, "r"));
-  OV_TRY(px, in_f64(inputs, "px"));
-  OV_TRY(py, in_f64(inputs, "py"));
-  const Pt C{cx, cy}, P{px, py};
-  OV_TRY(length, dict_f64(outputs, "length"));
+  if (!outputs_finite(outputs)) return f(1.0);
+  OV_TRY(cx_, in_f64(inputs, "cx"));
+  OV_TRY(cy_, in_f64(inputs, "cy"));
+  OV_TRY(r_, in_f64(inputs, "r"));
+  OV_TRY(px_, in_f64(inputs, "px"));
+  OV_TRY(py_, in_f64(inputs, "py"));
+  OV_TRY(length_, dict_f64(outputs, "length"));
+  OV_TRY(x1, dict_f64(outputs, "x1"));
+  OV_TRY(y1, dict_f64(outputs, "y1"));
+  OV_TRY(x2, dict_f64(outputs, "x2"));
+  OV_TRY(y2, dict_f64(outputs, "y2"));
+  // Every relation below is of degree 0 in the figure's size: worked in units of the largest
+  // number (a power of two, exact), where no square over- or underflows.
+  const double k = unit_scale(std::max({std::fabs(cx_), std::fabs(cy_), r_, std::fabs(px_), std::fabs(py_), length_,
+                                        std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}));
+  const Pt C{cx_ * k, cy_ * k}, P{px_ * k, py_ * k};
+  const double r = r_ * k, length = length_ * k;
   OV_TRY(len2, square_f64(length));
-  OV_TRY(dcp2, square_f64(math_dist2(C, P)));
+  const Rational kq(k);
+  const Rational ux = (to_fraction(px_) - to_fraction(cx_)) * kq, uy = (to_fraction(py_) - to_fraction(cy_)) * kq;
+  const double dcp2 = rational_to_f64(ux * ux + uy * uy);
   OV_TRY(worst0, div_f64(std::fabs((len2 + (r * r)) - dcp2), dcp2));
   double worst = worst0;
   double scale = length < r ? r : length;  // max(length, r)
-  for (int i = 1; i <= 2; i++) {
-    OV_TRY(tx, dict_f64(outputs, i == 1 ? "x1" : "x2"));
-    OV_TRY(ty, dict_f64(outputs, i == 1 ? "y1" : "y2"));
-    const Pt T{tx, ty};
+  const double inputs_slack = point_rounding(C) + point_rounding(P);
+  for (const Pt T : {Pt{x1 * k, y1 * k}, Pt{x2 * k, y2 * k}}) {
+    const double slack = 2 * (point_rounding(T) + inputs_slack);
     double dot = ((T.x - C.x) * (T.x - P.x)) + ((T.y - C.y) * (T.y - P.y));
-    OV_TRY(e1, div_f64(std::fabs(math_dist2(T, C) - r), r));
-    OV_TRY(e2, div_f64(std::fabs(dot), r * scale));
-    OV_TRY(e3, div_f64(std::fabs(math_dist2(T, P) - length), scale));
+    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(T, C) - r), slack), r));
+    OV_TRY(e2, div_f64(past_slack(std::fabs(dot), slack * (r + length)), r * scale));
+    OV_TRY(e3, div_f64(past_slack(std::fabs(math_dist2(T, P) - length), slack), scale));
     OV_TRY_OK(charge_steps(7 + 2 + 3 + 3 + 3));
     worst = max_or_nan({worst, e1, e2, e3});
   }

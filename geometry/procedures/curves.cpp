@@ -167,16 +167,24 @@ PyExpected<double> speed_squared(double a, double b, double t) {
   return x + y;
 }
 
-// The point (a cos t, b sin t) and the curvature ab / ((a sin t)^2 + (b cos t)^2)^(3/2).
+// The parameter in radians after whole turns are taken off in degrees: fmod is exact, while
+// the radians of 1e12 degrees keep only about 1e-6 of a turn, and the point moved with them.
+double turn_radians(double degrees) { return math_radians(std::fmod(degrees, 360.0)); }
+
+// The point (a cos t, b sin t) and the curvature ab / ((a sin t)^2 + (b cos t)^2)^(3/2). The
+// curvature is worked with a and b brought near 1 by one power of two m (exact): it scales as
+// 1 / length, so k(a, b) = k(am, bm) m, and the squares neither overflow nor underflow.
 PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& t_) {
   OV_TRY(a, require_positive(a_, "a"));
   OV_TRY(b, require_positive(b_, "b"));
   OV_TRY(t, require_finite(t_, "t"));
-  const double tr = math_radians(t);
-  OV_TRY(s, speed_squared(a, b, tr));
+  const double tr = turn_radians(t);
+  const double m = unit_scale(std::fmax(a, b));
+  OV_TRY(s, speed_squared(a * m, b * m, tr));
   OV_TRY(s32, pow_three_halves(s));
-  OV_TRY(k, div_f64(a * b, s32));
-  OV_TRY(radius, div_f64(1.0, k));
+  OV_TRY(km, div_f64((a * m) * (b * m), s32));
+  OV_TRY(k, normal_measure(km * m));
+  OV_TRY(radius, normal_measure(1.0 / k));
   OV_TRY_OK(charge_steps(12));
   return result_dict({{"curvature", f(k)},
                       {"radius_of_curvature", f(radius)},
@@ -184,14 +192,16 @@ PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& 
                       {"y", f(b * std::sin(tr) + 0.0)}});
 }
 
-// The closed form multiplied back, the radius as the reciprocal, and the point on the ellipse.
+// The closed form multiplied back, the radius as the reciprocal, and the point on the ellipse;
+// a and b scaled near 1 by one power of two m as in the body (the curvature by 1 / m).
 PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(a, dict_f64(inputs, "a"));
   OV_TRY(b, dict_f64(inputs, "b"));
   OV_TRY(t, dict_f64(inputs, "t"));
-  const double tr = math_radians(t);
+  const double tr = turn_radians(t);
+  const double m = unit_scale(std::fmax(std::fabs(a), std::fabs(b)));
   OV_TRY(k, dict_f64(outputs, "curvature"));
-  OV_TRY(s, speed_squared(a, b, tr));
+  OV_TRY(s, speed_squared(a * m, b * m, tr));
   OV_TRY(s32, pow_three_halves(s));
   OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
   OV_TRY(x, dict_f64(outputs, "x"));
@@ -201,7 +211,7 @@ PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(xa2, square_f64(xa));
   OV_TRY(yb2, square_f64(yb));
   OV_TRY_OK(charge_steps(12));
-  return f(max_rel_diff({{k * s32, a * b}, {radius * k, 1.0}, {xa2 + yb2, 1.0}}));
+  return f(max_rel_err({{(k / m) * s32, (a * m) * (b * m)}, {radius * k, 1.0}, {xa2 + yb2, 1.0}}));
 }
 
 // =========================================================================================

@@ -93,14 +93,20 @@ PyResult annulus_area(const PyValue& outer_, const PyValue& inner_) {
   return result_dict({{"area", f((PI * (outer - inner)) * (outer + inner))}});
 }
 
+// outer^2 - inner^2 from the high and low parts of each exact square (fma), with both radii
+// brought near 1 by one power of two m: radii that nearly cancel lose nothing to the rounding
+// of the squares (the body's (R - r)(R + r) is another route), and no square overflows. The
+// area is compared relative to itself, scaled by m^2 as the radii were.
 PyResult check_annulus_area(const PyValue& in, const PyValue& out) {
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(outer, dict_f64(in, "outer"));
   OV_TRY(inner, dict_f64(in, "inner"));
-  OV_TRY(R2, power(outer, 2));
-  OV_TRY(r2, power(inner, 2));
-  OV_TRY_OK(charge_steps(7));
-  return f(rel_diff(area, PI * R2 - PI * r2));
+  const double m = unit_scale(std::fmax(std::fabs(outer), std::fabs(inner)));
+  const double R = outer * m, r = inner * m;
+  const double R2 = R * R, r2 = r * r;
+  const double difference = (R2 - r2) + (std::fma(R, R, -R2) - std::fma(r, r, -r2));
+  OV_TRY_OK(charge_steps(11));
+  return f(rel_err((area * m) * m, PI * difference));
 }
 
 // =========================================================================================
@@ -123,6 +129,24 @@ PyResult check_circle_measures(const PyValue& in, const PyValue& out) {
   return f(max_rel_diff({{area, PI * r2}, {circumference, (2 * PI) * radius}, {diameter, 2 * radius}}));
 }
 
+// chord / r against 2 sin(t/2), t in radians, without the body's sine: through
+// 2 (1 - cos t) = (chord / r)^2 from 0.01 up (on the scale of the diameter's square, as the
+// chord of a full turn is 0), and relative to itself by the series t (1 - t^2/24 + t^4/1920)
+// below, where 1 - cos t has lost its digits (a sector of 1e-100 radians has a chord).
+double chord_residual(double chord, double r, double t) {
+  const double q = chord / r;
+  if (t < 0.01) return rel_err(q, t * (1 - (t * t) / 24 + ((t * t) * (t * t)) / 1920));
+  return rel_diff(q * q, 2 * (1 - std::cos(t)));
+}
+
+// (r r) x / 2 as written, or with the exponents kept apart (scaled_product) where that product
+// leaves the normal doubles although the result may not (a huge radius with a tiny angle).
+double half_product(double r, double x) {
+  const double plain = ((r * r) * x) / 2;
+  if (std::isnormal(plain)) return plain;
+  return scaled_product({r, r, x}) / 2;
+}
+
 // =========================================================================================
 // [SECTION] sector_measures
 // =========================================================================================
@@ -135,8 +159,9 @@ PyResult sector_measures(const PyValue& radius_, const PyValue& angle_) {
     return unexpected(py_value_error("the central angle must be between 0 and 360 degrees"));
   const double t = math_radians(angle);
   OV_TRY_OK(charge_steps(8));
+  OV_TRY(area, normal_measure(half_product(radius, t)));
   return result_dict({{"arc_length", f(radius * t)},
-                      {"sector_area", f(((radius * radius) * t) / 2)},
+                      {"sector_area", f(area)},
                       {"chord", f((2 * radius) * std::sin(t / 2))}});
 }
 
@@ -147,11 +172,9 @@ PyResult check_sector_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(radius, dict_f64(in, "radius"));
   OV_TRY(area, dict_f64(out, "sector_area"));
   OV_TRY(chord, dict_f64(out, "chord"));
-  OV_TRY(chord2, power(chord, 2));
-  OV_TRY(r2, power(radius, 2));
   OV_TRY_OK(charge_steps(6 + 12));
-  return f(max_rel_diff(
-      {{arc, radius * tc}, {area, (arc * radius) / 2}, {chord2, (2 * r2) * (1 - std::cos(tc))}}));
+  return f(max_or_nan(
+      {max_rel_diff({{arc, radius * tc}, {area, (arc * radius) / 2}}), chord_residual(chord, radius, tc)}));
 }
 
 // =========================================================================================
@@ -185,28 +208,44 @@ PyResult circular_segment(const PyValue& radius_, const PyValue& angle_) {
   OV_TRY(x, theta_minus_sine(t));
   OV_TRY(s2, power(std::sin(t / 4), 2));
   OV_TRY_OK(charge_steps(10));
-  return result_dict({{"area", f(((r * r) * x) / 2)},
+  // Below 1e-50 radians x is t^3 / 6 to the last digit, and t^3 alone may underflow.
+  OV_TRY(area, normal_measure(std::isnormal(x) || t >= 1e-50 ? half_product(r, x)
+                                                              : scaled_product({r, r, t, t, t}) / 12));
+  const double sq = std::sin(t / 4);
+  const double height = std::isnormal(s2) ? (2 * r) * s2 : scaled_product({2 * r, sq, sq});
+  return result_dict({{"area", f(area)},
                       {"chord", f((2 * r) * std::sin(t / 2))},
-                      {"height", f((2 * r) * s2)},
+                      {"height", f(height)},
                       {"arc_length", f(r * t)}});
 }
 
-// The segment and the triangle of the two radii make up the sector; chord by the law of
-// cosines, height from the cosine, arc from the angle.
+// The segment and the triangle of the two radii make up the sector (above 0.1 radians; below,
+// the area against r^2 t^3 / 12 times the series of 6 (t - sin t) / t^3, where the triangle
+// would hide the segment); chord as for the sector; height from the cosine (its series
+// t^2/8 - t^4/384 below 0.01, where 1 - cos(t/2) has lost its digits); arc from the angle.
+// Areas and heights relative to the radius (scaled near 1 by one power of two).
 PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
   OV_TRY(r, dict_f64(in, "radius"));
   OV_TRY(angle, dict_f64(in, "angle"));
   const double t = math_radians(angle);
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(chord, dict_f64(out, "chord"));
-  OV_TRY(chord2, power(chord, 2));
   OV_TRY(height, dict_f64(out, "height"));
   OV_TRY(arc, dict_f64(out, "arc_length"));
   OV_TRY_OK(charge_steps(18 + 16));
-  return f(max_rel_diff({{area + ((r * r) * std::sin(t)) / 2, ((r * r) * t) / 2},
-                         {chord2, ((2 * r) * r) * (1 - std::cos(t))},
-                         {height, r - r * std::cos(t / 2)},
-                         {arc, r * t}}));
+  const double m = unit_scale(std::fabs(r));
+  const double rm = r * m, t2 = t * t;
+  double area_residual;
+  if (t >= 0.1) {
+    area_residual = rel_diff((area * m) * m + ((rm * rm) * std::sin(t)) / 2, ((rm * rm) * t) / 2);
+  } else {
+    const double series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480;
+    area_residual = rel_err(area, (scaled_product({r, r, t, t, t}) / 12) * series);
+  }
+  const double h = height / r;
+  const double height_residual =
+      t < 0.01 ? rel_err(h, (t2 / 8) * (1 - t2 / 48)) : rel_err(h, 1 - std::cos(t / 2));
+  return f(max_or_nan({area_residual, chord_residual(chord, r, t), height_residual, rel_diff(arc, r * t)}));
 }
 
 // =========================================================================================
@@ -267,9 +306,13 @@ double bisector_length(double x, double y, double z) { return std::sqrt(bisector
 // doubles: infinite, or below the smallest normal double, where its digits are lost.
 bool lost_to_range(double x) { return !(x >= DBL_MIN) || std::isinf(x); }
 
+// Worked on the sides brought near 1 by one power of two m (exact): every cevian is a length,
+// so each is the scaled one divided by m, and the products of sides neither overflow nor
+// underflow for a triangle of any size.
 PyResult triangle_cevians(const PyValue& a_, const PyValue& b_, const PyValue& c_) {
   OV_TRY(s, triangle_sides(a_, b_, c_));
-  const double a = s.a, b = s.b, c = s.c;
+  const double m = unit_scale(std::fmax(s.a, std::fmax(s.b, s.c)));
+  const double a = s.a * m, b = s.b * m, c = s.c * m;
   double x = a, y = b, z = c;  // descending
   if (x < y) std::swap(x, y);
   if (y < z) std::swap(y, z);
@@ -285,24 +328,38 @@ PyResult triangle_cevians(const PyValue& a_, const PyValue& b_, const PyValue& c
     lost = lost || lost_to_range(median_square(o.a, o.b, o.c)) || lost_to_range(bisector_square(o.a, o.b, o.c));
   if (lost) return unexpected(py_value_error(NUMBERS_OUT_OF_RANGE));
   OV_TRY_OK(charge_steps(11 + 3 * 8 + 6 + 3 * 7));
-  return result_dict({{"median_a", f(median_length(a, b, c))},
-                      {"median_b", f(median_length(b, a, c))},
-                      {"median_c", f(median_length(c, a, b))},
-                      {"altitude_a", f((2 * K) / a)},
-                      {"altitude_b", f((2 * K) / b)},
-                      {"altitude_c", f((2 * K) / c)},
-                      {"bisector_a", f(bisector_length(a, b, c))},
-                      {"bisector_b", f(bisector_length(b, a, c))},
-                      {"bisector_c", f(bisector_length(c, a, b))}});
+  double v[9] = {median_length(a, b, c), median_length(b, a, c), median_length(c, a, b),
+                 (2 * K) / a,             (2 * K) / b,             (2 * K) / c,
+                 bisector_length(a, b, c), bisector_length(b, a, c), bisector_length(c, a, b)};
+  for (double& x : v) {
+    OV_TRY(length, normal_measure(x / m));
+    x = length;
+  }
+  return result_dict({{"median_a", f(v[0])},
+                      {"median_b", f(v[1])},
+                      {"median_c", f(v[2])},
+                      {"altitude_a", f(v[3])},
+                      {"altitude_b", f(v[4])},
+                      {"altitude_c", f(v[5])},
+                      {"bisector_a", f(v[6])},
+                      {"bisector_b", f(v[7])},
+                      {"bisector_c", f(v[8])}});
 }
 
 // Stewart's theorem for each median and each bisector (the bisector's foot placed by the
 // angle-bisector theorem), and each altitude against twice the area from two sides and the
 // cosine of the angle between them.
 PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
-  OV_TRY(a, dict_f64(in, "a"));
-  OV_TRY(b, dict_f64(in, "b"));
-  OV_TRY(c, dict_f64(in, "c"));
+  OV_TRY(a0, dict_f64(in, "a"));
+  OV_TRY(b0, dict_f64(in, "b"));
+  OV_TRY(c0, dict_f64(in, "c"));
+  // In the sides' own units while their cubes stay well inside the doubles; beyond, sides and
+  // cevians alike scaled near 1 by one power of two (as lengths they scale together), where the
+  // comparisons below, relative above 1, are relative to the largest side's cube or square.
+  const double top = std::fmax(std::fabs(a0), std::fmax(std::fabs(b0), std::fabs(c0)));
+  const double m = 1e-90 < top && top < 1e90 ? 1.0 : unit_scale(top);
+  const double a = a0 * m, b = b0 * m, c = c0 * m;
+
   std::vector<std::pair<double, double>> pairs;
   const struct {
     double x, y, z;
@@ -312,11 +369,13 @@ PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
                {c, a, b, "median_c", "bisector_c"}};
   for (const auto& r : rows) {
     const double x = r.x, y = r.y, z = r.z;
-    OV_TRY(m, dict_f64(out, r.median));
-    pairs.emplace_back(((y * y) * x) / 2 + ((z * z) * x) / 2, x * (m * m + (x * x) / 4));
+    OV_TRY(median, dict_f64(out, r.median));
+    const double md = median * m;
+    pairs.emplace_back(((y * y) * x) / 2 + ((z * z) * x) / 2, x * (md * md + (x * x) / 4));
     OV_TRY(p, div_f64(x * z, y + z));
     OV_TRY(q, div_f64(x * y, y + z));
-    OV_TRY(t, dict_f64(out, r.bisector));
+    OV_TRY(bisector, dict_f64(out, r.bisector));
+    const double t = bisector * m;
     pairs.emplace_back((y * y) * p + (z * z) * q, x * (t * t + p * q));
   }
   OV_TRY(cosC, div_f64((a * a + b * b) - c * c, (2 * a) * b));
@@ -327,8 +386,8 @@ PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
   const char* altitudes[3] = {"altitude_a", "altitude_b", "altitude_c"};
   const double sides[3] = {a, b, c};
   for (int k = 0; k < 3; k++) {
-    OV_TRY(alt, dict_f64(out, altitudes[k]));
-    pairs.emplace_back(sides[k] * alt, 2 * K);
+    OV_TRY(altitude, dict_f64(out, altitudes[k]));
+    pairs.emplace_back(sides[k] * (altitude * m), 2 * K);
   }
   OV_TRY_OK(charge_steps(3 * 24 + 18 + 6 + 9 * 4));
   for (const auto& pr : pairs)
@@ -377,18 +436,18 @@ PyResult rhombus_measures(const PyValue& d1_, const PyValue& d2_) {
   return result_dict({{"area", f((d1 * d2) / 2)}, {"side", f(side)}, {"perimeter", f(4 * side)}});
 }
 
-// The side through its square; the perimeter against the reported side.
+// The side through its square (twice the side against the diagonals, all scaled near 1 by
+// one power of two, so that no square overflows or underflows); the perimeter against the
+// reported side. Each measure relative to itself.
 PyResult check_rhombus_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(d1, dict_f64(in, "d1"));
   OV_TRY(d2, dict_f64(in, "d2"));
   OV_TRY(side, dict_f64(out, "side"));
-  OV_TRY(s2, power(side, 2));
-  OV_TRY(d1s, power(d1, 2));
-  OV_TRY(d2s, power(d2, 2));
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
+  const ScaledSquares sq = scaled_squares(d1, d2, 0.0, 2 * side);
   OV_TRY_OK(charge_steps(7 + 12));
-  return f(max_rel_diff({{area, (d1 * d2) / 2}, {4 * s2, ((d1s + d2s) / 4) * 4}, {perimeter, 4 * side}}));
+  return f(max_rel_err({{area, (d1 * d2) / 2}, {sq.also2, sq.x2 + sq.y2}, {perimeter, 4 * side}}));
 }
 
 // =========================================================================================

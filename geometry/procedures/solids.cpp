@@ -255,20 +255,24 @@ PyResult cylinder_measures(const PyValue& radius, const PyValue& height) {
   OV_TRY(r, require_positive(radius, "radius"));
   OV_TRY(h, require_positive(height, "height"));
   OV_TRY_OK(charge_steps(10));
-  return result_dict({{"volume", f(((PI * r) * r) * h)},
-                      {"lateral_area", f(((2 * PI) * r) * h)},
-                      {"total_area", f(((2 * PI) * r) * (r + h))}});
+  // Products with their exponents apart, as for the cone: a radius of 6e-166 and a height of
+  // 6e65 have a volume of 6.7e-265, though (pi r) r alone underflows to 0.
+  OV_TRY(volume, normal_measure(scaled_product({PI, r, r, h})));
+  OV_TRY(lateral, normal_measure(scaled_product({2 * PI, r, h})));
+  OV_TRY(total, normal_measure(scaled_product({2 * PI, r, r + h})));
+  return result_dict({{"volume", f(volume)}, {"lateral_area", f(lateral)}, {"total_area", f(total)}});
 }
 
 PyResult check_cylinder_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(r, in_f64(in, "radius"));
   OV_TRY(h, in_f64(in, "height"));
-  OV_TRY(r2, pow_f64(r, 2));
   OV_TRY(V, in_f64(out, "volume"));
   OV_TRY(L, in_f64(out, "lateral_area"));
   OV_TRY(T, in_f64(out, "total_area"));
   OV_TRY_OK(charge_steps(12));
-  return f(max_rel_diff({{V, (PI * r2) * h}, {L, ((2 * PI) * r) * h}, {T, L + (2 * PI) * r2}}));
+  return f(max_rel_err({{V, scaled_product({r, h, r, PI})},
+                        {L, scaled_product({h, r, 2 * PI})},
+                        {T, L + scaled_product({r, r, 2 * PI})}}));
 }
 
 // =========================================================================================

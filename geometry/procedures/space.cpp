@@ -14,6 +14,7 @@
 //           solid_angle_triangle · Rows
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -89,6 +90,19 @@ PyResult plane_through_points(const PyValue& points) {
   const Rational& lead = sgn(n[0]) != 0 ? n[0] : sgn(n[1]) != 0 ? n[1] : n[2];
   if (sgn(lead) < 0)
     for (Rational& c : n) c = -c;
+  // The normal brought near 1 by one power of two (exact): its squared length and d stay
+  // normal doubles for coordinates at 1e-120 or 1e110, where the plain normal's square left
+  // the doubles and a plane with a representable unit normal was refused. Wherever the plain
+  // square was normal the outputs are the same doubles.
+  long e = LONG_MIN;
+  for (const Rational& c : n)
+    if (sgn(c) != 0)
+      e = std::max(e, static_cast<long>(bigint_bit_length(c.get_num())) -
+                          static_cast<long>(bigint_bit_length(c.get_den())));
+  for (Rational& c : n) {
+    if (e > 0) mpq_div_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+    if (e < 0) mpq_mul_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+  }
   OV_TRY(len2, float_of_exact(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]));
   const double L = std::sqrt(len2);
   const Rational d = -dot3(n, A);

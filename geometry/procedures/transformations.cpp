@@ -81,14 +81,27 @@ PyResult check_dilate_point(const PyValue& inputs, const PyValue& outputs) {
 // reflect_point_line
 // =========================================================================================
 
-// P' = P - 2 (a px + b py + c) / (a^2 + b^2) (a, b). The normal is not rescaled: a line whose
-// a^2 + b^2 underflows to 0 ends in an internal failure rather than a made-up image.
+// The line's coefficients scaled by one power of two that brings the larger of |a|, |b| into
+// [0.5, 1): the same line, and a^2 + b^2 lies in [0.25, 2], so neither it nor a product with a
+// coordinate under- or overflows where the plain coefficients would (a normal of 1e152 against
+// a point at 1e-199 made the step underflow to 0 and showed the point as its own image). The
+// scaling is exact, so wherever the plain coefficients stayed normal nothing changes.
+struct UnitLine {
+  double a, b, c;
+};
+UnitLine unit_line(double a, double b, double c) {
+  const double k = unit_scale(std::max(std::fabs(a), std::fabs(b)));
+  return {a * k, b * k, c * k};
+}
+
+// P' = P - 2 (a px + b py + c) / (a^2 + b^2) (a, b), on the line's scaled coefficients. A line
+// so far from the origin that c overflows there has its image beyond the doubles.
 PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValue& a_, const PyValue& b_,
                             const PyValue& c_) {
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
   OV_TRY(line, require_line(a_, b_, c_, "line"));
-  const double a = line.a, b = line.b, c = line.c;
+  const auto [a, b, c] = unit_line(line.a, line.b, line.c);
   OV_TRY(t, div_f64(a * px + b * py + c, a * a + b * b));
   const double rx = px - 2 * a * t, ry = py - 2 * b * t;
   // The figure is the point and its image: a residue is small against the larger of them.
@@ -100,21 +113,25 @@ PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValu
   return result_dict({{"x", f(x)}, {"y", f(y)}});
 }
 
-// The midpoint of P and its image lies on the line, and the displacement is along the normal.
+// The midpoint of P and its image lies on the line, and the displacement is along the normal,
+// both relative to the larger of the point and its image (no absolute floor: a figure at
+// 1e-200 is judged at its own size) on the line's scaled coefficients. The point and its image
+// are both 0 only on a line through the origin, where the residues must then be 0.
 PyResult check_reflect_point_line(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(px, dict_f64(inputs, "px"));
   OV_TRY(py, dict_f64(inputs, "py"));
-  OV_TRY(a, dict_f64(inputs, "a"));
-  OV_TRY(b, dict_f64(inputs, "b"));
-  OV_TRY(c, dict_f64(inputs, "c"));
+  OV_TRY(a0, dict_f64(inputs, "a"));
+  OV_TRY(b0, dict_f64(inputs, "b"));
+  OV_TRY(c0, dict_f64(inputs, "c"));
   OV_TRY(x, dict_f64(outputs, "x"));
   OV_TRY(y, dict_f64(outputs, "y"));
-  const double mx = (px + x) / 2, my = (py + y) / 2;
+  const auto [a, b, c] = unit_line(a0, b0, c0);
+  const double mx = px / 2 + x / 2, my = py / 2 + y / 2;
   const double dx = x - px, dy = y - py;
   const double n = math_hypot2(a, b);
-  double s = 1.0;
-  for (double v : {std::fabs(px), std::fabs(py), std::fabs(x), std::fabs(y)})
-    if (s < v) s = v;
+  double s = 0.0;
+  for (double v : {std::fabs(px), std::fabs(py), std::fabs(x), std::fabs(y)}) s = std::max(s, v);
+  if (s == 0) s = 1.0;
   OV_TRY(e1, div_f64(std::fabs(a * mx + b * my + c), n * s));
   OV_TRY(e2, div_f64(std::fabs(dx * b - dy * a), n * s));
   OV_TRY_OK(charge_steps(22));

@@ -109,8 +109,9 @@ const testing::SolveRow ROUNDING_AND_RANGE_ROWS[] = {
      "SOLVED", R"([["area",500.0,""],["perimeter",4000000.0,""],["gx",1000000.0,""],["gy",0.000333333333333,""],["angle_A",2.86478897565e-8,""],["angle_B",179.999999943,""],["angle_C",2.86478897565e-8,""]])"},
     {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":500,"r":0.1,"px":0.5,"py":500}})",
      "SOLVED", R"([["length",0.489897948557,""],["x1",0.02,""],["y1",499.90202041,""],["x2",0.02,""],["y2",500.09797959,""]])"},
+    // Squares beyond the doubles, the answer within them: worked in the figure's own units.
     {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":1e200,"px":3e200,"py":0}})",
-     "INVALID_INPUT", R"(Tangents from a point to a circle: the numbers are too large or too small to compute with.)"},
+     "SOLVED", R"([["length",2.82842712475e+200,""],["x1",3.33333333333e+199,""],["y1",-9.42809041582e+199,""],["x2",3.33333333333e+199,""],["y2",9.42809041582e+199,""]])"},
     {R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":1,"x2":5e-324,"y2":0,"r2":1}})",
      "INVALID_INPUT", R"(Intersection of two circles: the numbers are too large or too small to compute with.)"},
 };

@@ -201,6 +201,10 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
        {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
       {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
        {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+      // (pi r) r underflows; the volume is 6.7e-265 (it was shown as 0).
+      {R"({"key":"cylinder_measures","inputs":{"radius":"6e-166","height":"5.88531e65"}})",
+       {{"volume", 6.6561287976354765759e-265}, {"lateral_area", 2.2187095992118255253e-99},
+        {"total_area", 2.2187095992118255253e-99}}, 0},
       // 4 pi a^2 c overflows; its third, the volume, is 1.29e308.
       {R"({"key":"spheroid_measures","inputs":{"a":"6.7067494e103","c":"6.87269e99"}})",
        {{"volume", 1.294909814422582116046167581945744374087e308}}, 0},
@@ -229,6 +233,44 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+      {"cylinder_measures", floats({{"radius", 6e-166}, {"height", 5.88531e65}}),
+       floats({{"volume", 6.6561287976354766e-265}, {"lateral_area", 2.2187095992118255e-99},
+               {"total_area", 2.2187095992118255e-99}}),
+       floats({{"volume", 0.0}, {"lateral_area", 2.2187095992118255e-99}, {"total_area", 2.2187095992118255e-99}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Reflections and planes whose coefficients' squares leave the doubles ----
+
+TEST(Trust, ReflectionsAndPlanesThroughPointsAtEveryScale) {
+  const RightRow rows[] = {
+      // a^2 + b^2 = 3e304 against a step of 1e-46: the step underflowed and the point was
+      // shown as its own image.
+      {R"({"key":"reflect_point_line","inputs":{"px":"5.867e-199","py":"-3.010925e-201","a":"1.76652e152","b":"-6e149","c":"-6.96901e-52"}})",
+       {{"x", -5.8669902651663955436e-199}, {"y", 9.7453463764907123960e-202}}, 5.867e-199},
+      // a^2 underflows: the mirror x = 0 was refused as too large or too small.
+      {R"({"key":"reflect_point_line","inputs":{"px":"1","py":"1","a":"1e-170","b":"0","c":"0"}})",
+       {{"x", -1}, {"y", 1}}, 1},
+      // The normal's square underflows or overflows: refused before, answered now.
+      {R"({"key":"plane_through_points","inputs":{"points":"0 0 0, 1e-170 0 0, 0 1e-170 0"}})",
+       {{"a", 0}, {"b", 0}, {"c", 1}, {"d", 0}}, 1e-170},
+      {R"({"key":"plane_through_points","inputs":{"points":"8.06e111 9.21e107 -7.0771e110, -4e108 -1e108 -7e106, 8.94e108 2e110 -8.1830289e108"}})",
+       {{"a", 8.7356646653335533978e-2}, {"b", 3.4560961183510476380e-2}, {"c", 9.9557739842141663787e-1},
+        {"d", 4.5367796568635177694e+107}}, 1},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The old image (the point itself) and, at 1e-200, an image off by a part in a million: the
+  // check judges the figure at its own size, with no floor of 1.
+  auto reflect = [](double px, double py, double a, double b, double c) {
+    return floats({{"px", px}, {"py", py}, {"a", a}, {"b", b}, {"c", c}});
+  };
+  const CheckRow checks[] = {
+      {"reflect_point_line", reflect(5.867e-199, -3.010925e-201, 1.76652e152, -6e149, -6.96901e-52),
+       floats({{"x", -5.8669902651663955e-199}, {"y", 9.7453463764907124e-202}}),
+       floats({{"x", 5.867e-199}, {"y", -3.010925e-201}})},
+      {"reflect_point_line", reflect(3e-200, 4e-200, 1, 0, 0), floats({{"x", -3e-200}, {"y", 4e-200}}),
+       floats({{"x", -3.000003e-200}, {"y", 4e-200}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
@@ -691,6 +733,77 @@ TEST(Trust, TetrahedronAndHelixInTheirOwnUnits) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Plane figures and curves at every scale ----
+
+TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
+  // Exact values from 85-digit decimals of the typed inputs.
+  const RightRow rows[] = {
+      // The parameter of many turns: its radians kept 1e-6 of a turn, and the point moved.
+      {R"({"key":"ellipse_curvature","inputs":{"a":"100","b":"9.33972","t":"-292074000110.28125"}})",
+       {{"curvature", 0.1313789478445876}, {"radius_of_curvature", 7.6115695581831915},
+        {"x", 98.56482782888038}, {"y", 1.5766562638684667}}, 100},
+      // The squares of a and b underflowed: refused as too small.
+      {R"({"key":"ellipse_curvature","inputs":{"a":"6e-133","b":"8e-130","t":"90"}})",
+       {{"curvature", 2.2222222222222222e135}, {"radius_of_curvature", 4.5e-136}, {"x", 0}, {"y", 8e-130}}, 8e-130},
+      // Radii that nearly cancel: the check's difference of squares lost 3e-9 and withheld it.
+      {R"({"key":"annulus_area","inputs":{"outer":"74358297.38671875","inner":"74358297.01171875"}})",
+       {{"area", 175202610.16088408}}, 0},
+      // Diagonals 1e416 apart: the check's squares overflowed.
+      {R"({"key":"rhombus_measures","inputs":{"d1":"4.3e231","d2":"2e-185"}})",
+       {{"area", 4.3e46}, {"side", 2.15e231}, {"perimeter", 8.6e231}}, 0},
+      // A huge radius and a tiny angle: r^2 overflowed, and 1 - cos t was 0 in the check.
+      {R"({"key":"sector_measures","inputs":{"radius":"8.042e146","angle":"9.4867e-110"}})",
+       {{"arc_length", 1.3315473154978242e36}, {"sector_area", 5.354151755616751e182},
+        {"chord", 1.3315473154978242e36}}, 0},
+      {R"({"key":"circular_segment","inputs":{"radius":"1.1e280","angle":"3.9525472e-154"}})",
+       {{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
+        {"arc_length", 7.58834587285311e124}}, 0},
+      // Products of four sides underflowed: refused as too small.
+      {R"({"key":"triangle_cevians","inputs":{"a":"3e-160","b":"4e-160","c":"5e-160"}})",
+       {{"median_a", 4.2720018726587655e-160}, {"median_c", 2.5e-160}, {"altitude_c", 2.4e-160},
+        {"bisector_a", 4.216370213557839e-160}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The mended checks still see the old wrong point and values off by a part in a million.
+  const CheckRow checks[] = {
+      {"ellipse_curvature", floats({{"a", 100}, {"b", 9.33972}, {"t", -292074000110.28125}}),
+       floats({{"curvature", 0.1313789478445876}, {"radius_of_curvature", 7.6115695581831915},
+               {"x", 98.56482782888038}, {"y", 1.5766562638684667}}),
+       floats({{"curvature", 0.131378107452}, {"radius_of_curvature", 7.61161824746},
+               {"x", 98.5648197604}, {"y", 1.57666066379}})},
+      {"annulus_area", floats({{"outer", 74358297.38671875}, {"inner", 74358297.01171875}}),
+       floats({{"area", 175202610.16088408}}), floats({{"area", 175202610.16088408 * (1 + 1e-7)}})},
+      {"rhombus_measures", floats({{"d1", 4.3e231}, {"d2", 2e-185}}),
+       floats({{"area", 4.3e46}, {"side", 2.15e231}, {"perimeter", 8.6e231}}),
+       floats({{"area", 4.3e46}, {"side", 2.150002e231}, {"perimeter", 8.600008e231}})},
+      {"sector_measures", floats({{"radius", 8.042e146}, {"angle", 9.4867e-110}}),
+       floats({{"arc_length", 1.3315473154978242e36}, {"sector_area", 5.354151755616751e182},
+               {"chord", 1.3315473154978242e36}}),
+       floats({{"arc_length", 1.3315473154978242e36}, {"sector_area", 5.354151755616751e182},
+               {"chord", 1.3315486e36}})},
+      {"circular_segment", floats({{"radius", 1.1e280}, {"angle", 3.9525472e-154}}),
+       floats({{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
+               {"arc_length", 7.58834587285311e124}}),
+       floats({{"area", 3.3103038e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
+               {"arc_length", 7.58834587285311e124}})},
+      {"circular_segment", floats({{"radius", 1.1e280}, {"angle", 3.9525472e-154}}),
+       floats({{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
+               {"arc_length", 7.58834587285311e124}}),
+       floats({{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.5435285e-32},
+               {"arc_length", 7.58834587285311e124}})},
+      {"triangle_cevians", floats({{"a", 3e-160}, {"b", 4e-160}, {"c", 5e-160}}),
+       floats({{"median_a", 4.2720018726587655e-160}, {"median_b", 3.6055512754639896e-160}, {"median_c", 2.5e-160},
+               {"altitude_a", 4e-160}, {"altitude_b", 3e-160}, {"altitude_c", 2.4e-160},
+               {"bisector_a", 4.216370213557839e-160}, {"bisector_b", 3.3541019662496844e-160},
+               {"bisector_c", 2.4243661069253058e-160}}),
+       floats({{"median_a", 4.2720018726587655e-160}, {"median_b", 3.6055512754639896e-160}, {"median_c", 2.5e-160},
+               {"altitude_a", 4e-160}, {"altitude_b", 3e-160}, {"altitude_c", 2.4000024e-160},
+               {"bisector_a", 4.216370213557839e-160}, {"bisector_b", 3.3541019662496844e-160},
+               {"bisector_c", 2.4243661069253058e-160}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Planes and lines in space whose products leave the doubles ----
 
 TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
@@ -716,6 +829,44 @@ TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
        floats({{"x", 2e210}, {"y", 2e210}, {"z", 3.000003e210}, {"t", 1e210}})},
       {"angle_between_planes", floats({{"a1", 0}, {"b1", 0}, {"c1", 1e-300}, {"a2", 1e-300}, {"b2", 0}, {"c2", 1e-300}}),
        floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Tangents to a small circle far from the origin, and at every scale ----
+
+TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
+  // Exact values from 50-digit decimals of the typed inputs; the points to the figure's size.
+  const RightRow rows[] = {
+      {R"({"key":"tangent_from_point","inputs":{"cx":"6e7","cy":"6e7","r":"3","px":"60000005.1","py":"60000000.3"}})",
+       {{"length", 4.1352146256270665303867737658802526}, {"x1", 60000001.616027081874928740331490559797},
+        {"y1", 60000002.527539608126211414364660483447}, {"x2", 60000001.901214297435416087254716336754},
+        {"y2", 59999997.679356943597926516669822275173}}, 6e7},
+      {R"({"key":"tangent_from_point","inputs":{"cx":"6e7","cy":"0","r":"0.5","px":"60000000.6","py":"0"}})",
+       {{"length", 0.33166247903553998491149327366706867}, {"x1", 60000000.416666666666666666666666666667},
+        {"y1", -0.27638539919628332075957772805589056}, {"x2", 60000000.416666666666666666666666666667},
+        {"y2", 0.27638539919628332075957772805589056}}, 6e7},
+      // |P - C|^2 = 2.25e308 is beyond the doubles while r^2 and the gap are not: the overflow
+      // was lost, both points shown at the centre (then withheld by the check).
+      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"1.2e154","px":"1.5e154","py":"0"}})",
+       {{"length", 9e153}, {"x1", 9.6e153}, {"y1", -7.2e153}, {"x2", 9.6e153}, {"y2", 7.2e153}}, 1.5e154},
+      // Squares underflow.
+      {R"({"key":"tangent_from_point","inputs":{"cx":"1e-300","cy":"2e-300","r":"3e-300","px":"6e-300","py":"2e-300"}})",
+       {{"length", 4e-300}, {"x1", 2.8e-300}, {"y1", 4.4e-300}, {"x2", 2.8e-300}, {"y2", -4e-301}}, 6e-300},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The admitted rounding is a few units in the last place of 6e7: a tangent point off by a
+  // part in a million of the radius, or a length off by as much, still fails.
+  const PyValue inputs = floats({{"cx", 6e7}, {"cy", 6e7}, {"r", 3}, {"px", 60000005.1}, {"py", 60000000.3}});
+  auto tangent = [](double length, double y1) {
+    return floats({{"length", length}, {"x1", 60000001.616027081}, {"y1", y1}, {"x2", 60000001.901214297},
+                   {"y2", 59999997.679356944}});
+  };
+  const CheckRow checks[] = {
+      {"tangent_from_point", inputs, tangent(4.1352146256270665, 60000002.527539608),
+       tangent(4.1352146256270665, 60000002.527539608 + 3e-6)},
+      {"tangent_from_point", inputs, tangent(4.1352146256270665, 60000002.527539608),
+       tangent(4.1352187608416921, 60000002.527539608)},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

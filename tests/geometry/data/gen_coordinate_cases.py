@@ -264,24 +264,34 @@ def tangent_from_point(cx, cy, r, px, py):
         raise ValueError("the point is inside the circle: no tangent passes through it")
     if gap == 0:
         return {"length": 0.0, "x1": px, "y1": py, "x2": px, "y2": py}
-    ux, uy = px - cx, py - cy
-    d2f = float(d2)
-    length = math.sqrt(float(gap))
-    k, h = (r * r) / d2f, (r * length) / d2f
-    t1 = ((cx + (k * ux)) - (h * uy), (cy + (k * uy)) + (h * ux))
-    t2 = ((cx + (k * ux)) + (h * uy), (cy + (k * uy)) - (h * ux))
+    k = unit_scale(max(abs(cx), abs(cy), r, abs(px), abs(py)))
+    kk = Fraction(k) ** 2
+    ux, uy, rk = px * k - cx * k, py * k - cy * k, r * k
+    d2f = float(d2 * kk)
+    length_k = math.sqrt(float(gap * kk))
+    kr, h = (rk * rk) / d2f, (rk * length_k) / d2f
+    t1 = ((cx + (kr * ux) / k) - (h * uy) / k, (cy + (kr * uy) / k) + (h * ux) / k)
+    t2 = ((cx + (kr * ux) / k) + (h * uy) / k, (cy + (kr * uy) / k) - (h * ux) / k)
     pts = sort_points([t1, t2])
-    return {"length": length, "x1": pts[0][0], "y1": pts[0][1], "x2": pts[1][0], "y2": pts[1][1]}
+    return {"length": length_k / k, "x1": pts[0][0], "y1": pts[0][1], "x2": pts[1][0], "y2": pts[1][1]}
 
 def check_tangent_from_point(i, o):
-    C, P, r = (i["cx"], i["cy"]), (i["px"], i["py"]), i["r"]
-    worst = abs(((o["length"] ** 2) + (r * r)) - math.dist(C, P) ** 2) / math.dist(C, P) ** 2
-    for k in (1, 2):
-        T = (o["x" + str(k)], o["y" + str(k)])
+    if any(isinstance(v, float) and not math.isfinite(v) for v in o.values()):
+        return 1.0
+    k = unit_scale(max(abs(i["cx"]), abs(i["cy"]), i["r"], abs(i["px"]), abs(i["py"]), o["length"],
+                       abs(o["x1"]), abs(o["y1"]), abs(o["x2"]), abs(o["y2"])))
+    C, P, r, length = (i["cx"] * k, i["cy"] * k), (i["px"] * k, i["py"] * k), i["r"] * k, o["length"] * k
+    E, kq = to_fraction, Fraction(k)
+    dcp2 = float(((E(i["px"]) - E(i["cx"])) * kq) ** 2 + ((E(i["py"]) - E(i["cy"])) * kq) ** 2)
+    worst = abs(((length ** 2) + (r * r)) - dcp2) / dcp2
+    inputs_slack = point_rounding(C) + point_rounding(P)
+    for n in (1, 2):
+        T = (o["x" + str(n)] * k, o["y" + str(n)] * k)
+        slack = 2 * (point_rounding(T) + inputs_slack)
         dot = ((T[0] - C[0]) * (T[0] - P[0])) + ((T[1] - C[1]) * (T[1] - P[1]))
-        e1 = abs(math.dist(T, C) - r) / r
-        e2 = abs(dot) / (r * max(o["length"], r))
-        e3 = abs(math.dist(T, P) - o["length"]) / max(o["length"], r)
+        e1 = past_slack(abs(math.dist(T, C) - r), slack) / r
+        e2 = past_slack(abs(dot), slack * (r + length)) / (r * max(length, r))
+        e3 = past_slack(abs(math.dist(T, P) - length), slack) / max(length, r)
         worst = nanmax(worst, e1, e2, e3)
     return worst
 
@@ -505,9 +515,16 @@ CASES = [
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=1, py=1e-9)),
     ("tangent_from_point", dict(cx=0, cy=0, r=0, px=5, py=0)),
     # a small circle far from the origin: right to 12 digits, though its rounded outputs fail
-    # the check's tight scale; and numbers whose squares overflow
+    # the check's tight scale; and circles whose squares leave the doubles
     ("tangent_from_point", dict(cx=0, cy=500, r=0.1, px=0.5, py=500)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1e200, px=3e200, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1.2e154, px=1.5e154, py=0)),
+    ("tangent_from_point", dict(cx=-1e308, cy=1e308, r=3e307, px=-5e307, py=1e308)),
+    ("tangent_from_point", dict(cx=1e-300, cy=2e-300, r=3e-300, px=6e-300, py=2e-300)),
+    # a circle of radius 3 or 0.5 at 6e7: the inputs' and the points' own rounding admitted
+    ("tangent_from_point", dict(cx=6e7, cy=6e7, r=3, px=60000005, py=6e7)),
+    ("tangent_from_point", dict(cx=6e7, cy=6e7, r=3, px=60000005.1, py=60000000.3)),
+    ("tangent_from_point", dict(cx=6e7, cy=0, r=0.5, px=60000000.6, py=0)),
     ("tangent_from_point", dict(cx=0, cy=math.inf, r=0, px=5, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=-math.inf, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=5, py=math.nan)),

@@ -172,16 +172,18 @@ def check_curvature_of_graph(i, o):
 
 def ellipse_curvature(a, b, t):
     a, b, t = require_positive(a, "a"), require_positive(b, "b"), require_finite(t, "t")
-    tr = math.radians(t)
-    s = (a * math.sin(tr)) ** 2 + (b * math.cos(tr)) ** 2
-    k = a * b / s ** 1.5
-    return {"curvature": k, "radius_of_curvature": 1 / k, "x": a * math.cos(tr) + 0.0, "y": b * math.sin(tr) + 0.0}
+    tr = math.radians(math.fmod(t, 360.0))
+    m = unit_scale(max(a, b))
+    s = (a * m * math.sin(tr)) ** 2 + (b * m * math.cos(tr)) ** 2
+    k = normal_measure(((a * m) * (b * m)) / s ** 1.5 * m)
+    return {"curvature": k, "radius_of_curvature": normal_measure(1 / k), "x": a * math.cos(tr) + 0.0, "y": b * math.sin(tr) + 0.0}
 
 def check_ellipse_curvature(i, o):
-    a, b, t = i["a"], i["b"], math.radians(i["t"])
+    a, b, t = i["a"], i["b"], math.radians(math.fmod(i["t"], 360.0))
+    m = unit_scale(max(abs(a), abs(b)))
     k = o["curvature"]
-    D = (a * math.sin(t)) ** 2 + (b * math.cos(t)) ** 2
-    return max_rel_diff(((k * D ** 1.5, a * b), (o["radius_of_curvature"] * o["curvature"], 1.0),
+    D = (a * m * math.sin(t)) ** 2 + (b * m * math.cos(t)) ** 2
+    return max_rel_err((((k / m) * D ** 1.5, (a * m) * (b * m)), (o["radius_of_curvature"] * o["curvature"], 1.0),
                          ((o["x"] / a) ** 2 + (o["y"] / b) ** 2, 1.0)))
 
 def helix_measures(radius, pitch):
@@ -264,21 +266,26 @@ def check_dilate_point(i, o):
     ey = abs((o["y"] - cy) - i["k"] * (i["py"] - cy))
     return nanmax(ex, ey) / scale
 
+def unit_line(a, b, c):
+    k = unit_scale(max(abs(a), abs(b)))
+    return a * k, b * k, c * k
+
 def reflect_point_line(px, py, a, b, c):
     px, py = require_finite(px, "px"), require_finite(py, "py")
-    a, b, c = require_line(a, b, c, "line")
+    a, b, c = unit_line(*require_line(a, b, c, "line"))
     t = (a * px + b * py + c) / (a * a + b * b)
     rx, ry = px - 2 * a * t, py - 2 * b * t
     scale = max(abs(px), abs(py), abs(rx), abs(ry))
     return {"x": snap_zero(rx, scale), "y": snap_zero(ry, scale)}
 
 def check_reflect_point_line(i, o):
-    px, py, a, b, c = i["px"], i["py"], i["a"], i["b"], i["c"]
+    px, py = i["px"], i["py"]
+    a, b, c = unit_line(i["a"], i["b"], i["c"])
     x, y = o["x"], o["y"]
-    mx, my = (px + x) / 2, (py + y) / 2
+    mx, my = px / 2 + x / 2, py / 2 + y / 2
     dx, dy = x - px, y - py
     n = math.hypot(a, b)
-    s = max(1.0, abs(px), abs(py), abs(x), abs(y))
+    s = max(abs(px), abs(py), abs(x), abs(y)) or 1.0
     e1 = abs(a * mx + b * my + c) / (n * s)
     e2 = abs(dx * b - dy * a) / (n * s)
     return nanmax(e1, e2)

@@ -250,12 +250,14 @@ def check_platonic_solid(i, o):
 
 def cylinder_measures(radius, height):
     r, h = require_positive(radius, "radius"), require_positive(height, "height")
-    return {"volume": ((PI * r) * r) * h, "lateral_area": ((2 * PI) * r) * h, "total_area": ((2 * PI) * r) * (r + h)}
+    return {"volume": normal_measure(scaled_product(PI, r, r, h)),
+            "lateral_area": normal_measure(scaled_product(2 * PI, r, h)),
+            "total_area": normal_measure(scaled_product(2 * PI, r, r + h))}
 
 def check_cylinder_measures(i, o):
-    return max_rel_diff(((o["volume"], (PI * i["radius"] ** 2) * i["height"]),
-                         (o["lateral_area"], ((2 * PI) * i["radius"]) * i["height"]),
-                         (o["total_area"], o["lateral_area"] + (2 * PI) * i["radius"] ** 2)))
+    r, h = i["radius"], i["height"]
+    return max_rel_err(((o["volume"], scaled_product(r, h, r, PI)), (o["lateral_area"], scaled_product(h, r, 2 * PI)),
+                        (o["total_area"], o["lateral_area"] + scaled_product(r, r, 2 * PI))))
 
 def cone_measures(radius, height):
     r, h = require_positive(radius, "radius"), require_positive(height, "height")

@@ -55,6 +55,8 @@ def plane_through_points(points):
     lead = next(c for c in n if c != 0)
     if lead < 0:
         n = (-n[0], -n[1], -n[2])
+    e = max(c.numerator.bit_length() - c.denominator.bit_length() for c in n if c != 0)
+    n = tuple(c / Fraction(2) ** e for c in n)
     L = math.sqrt(float(n[0] ** 2 + n[1] ** 2 + n[2] ** 2))
     d = -(n[0] * A[0] + n[1] * A[1] + n[2] * A[2])
     return {"a": float(n[0]) / L + 0.0, "b": float(n[1]) / L + 0.0, "c": float(n[2]) / L + 0.0,

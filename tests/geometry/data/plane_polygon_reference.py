@@ -4,11 +4,12 @@
 # documented form's variant answers. Every arithmetic step is written in the order the C++
 # procedure takes it (floats are IEEE doubles in both), so outputs and residuals agree to the
 # bit; `run` follows the protocol of gen_common.run_procedure.
-import math
+import math, sys
 
 from gen_common import (OUT_OF_RANGE, Frame, cross2, max_rel_diff, max_rel_err, normal_measure, scaled_squares, monotone_hull, nanmax, parse_points, path_length,
                         polygon_is_convex, rel_diff, relative_area_signed, require_finite, require_positive,
-                        past_slack, point_rounding, round12, run_bound, to_fraction, validate_polygon, xcross)
+                        past_slack, point_rounding, rel_err, round12, run_bound, scaled_product, to_fraction, unit_scale, validate_polygon, xcross)
+from fractions import Fraction
 
 PI = 3.141592653589793
 
@@ -43,8 +44,11 @@ def out_of_range(*xs):
     # normal double (digits lost to underflow), or zero.
     return any(not (x >= 2.2250738585072014e-308) or math.isinf(x) for x in xs)
 
-def triangle_cevians(a, b, c):
-    a, b, c = triangle_sides(a, b, c)
+def triangle_cevians(a0, b0, c0):
+    a0, b0, c0 = triangle_sides(a0, b0, c0)
+    # worked on the sides scaled near 1 by one power of two; each cevian divided back
+    m = unit_scale(max(a0, b0, c0))
+    a, b, c = a0 * m, b0 * m, c0 * m
     x, y, z = sorted((a, b, c), reverse=True)
     p = (x + (y + z)) * (z - (x - y))
     p = p * (z + (x - y))
@@ -70,25 +74,28 @@ def triangle_cevians(a, b, c):
     orders = ((a, b, c), (b, a, c), (c, a, b))
     if out_of_range(p, *[median_sq(*t) for t in orders], *[bisector_sq(*t) for t in orders]):
         raise ValueError(OUT_OF_RANGE)
-    return {"median_a": median_length(a, b, c), "median_b": median_length(b, a, c), "median_c": median_length(c, a, b),
-            "altitude_a": (2 * K) / a, "altitude_b": (2 * K) / b, "altitude_c": (2 * K) / c,
-            "bisector_a": bisector_length(a, b, c), "bisector_b": bisector_length(b, a, c),
-            "bisector_c": bisector_length(c, a, b)}
+    out = {"median_a": median_length(a, b, c), "median_b": median_length(b, a, c), "median_c": median_length(c, a, b),
+           "altitude_a": (2 * K) / a, "altitude_b": (2 * K) / b, "altitude_c": (2 * K) / c,
+           "bisector_a": bisector_length(a, b, c), "bisector_b": bisector_length(b, a, c),
+           "bisector_c": bisector_length(c, a, b)}
+    return {k: normal_measure(v / m) for k, v in out.items()}
 
 def check_triangle_cevians(i, o):
-    a, b, c = i["a"], i["b"], i["c"]
+    top = max(abs(i["a"]), abs(i["b"]), abs(i["c"]))
+    s = 1.0 if 1e-90 < top < 1e90 else unit_scale(top)
+    a, b, c = i["a"] * s, i["b"] * s, i["c"] * s
     pairs = []
     for x, y, z, n in ((a, b, c, "a"), (b, a, c, "b"), (c, a, b, "c")):
-        m = o["median_" + n]
+        m = o["median_" + n] * s
         pairs.append(((y * y) * x / 2 + (z * z) * x / 2, x * (m * m + (x * x) / 4)))
         p, q = (x * z) / (y + z), (x * y) / (y + z)
-        t = o["bisector_" + n]
+        t = o["bisector_" + n] * s
         pairs.append(((y * y) * p + (z * z) * q, x * (t * t + p * q)))
     cosC = ((a * a + b * b) - c * c) / ((2 * a) * b)
     h = (0.5 * a) * b
     w = max(0.0, 1 - cosC * cosC)
     K = h * math.sqrt(w)
-    pairs += [(a * o["altitude_a"], 2 * K), (b * o["altitude_b"], 2 * K), (c * o["altitude_c"], 2 * K)]
+    pairs += [(a * (o["altitude_a"] * s), 2 * K), (b * (o["altitude_b"] * s), 2 * K), (c * (o["altitude_c"] * s), 2 * K)]
     if not all(math.isfinite(g) for g, _ in pairs):
         return 1.0
     return nanmax(*[rel_diff(g, w) for g, w in pairs])
@@ -107,8 +114,15 @@ def annulus_area(outer, inner):
         raise ValueError("the inner radius must be smaller than the outer radius")
     return {"area": (PI * (outer - inner)) * (outer + inner)}
 
+def two_product_error(x):
+    """fma(x, x, -x*x): the rounding error of the square, exactly."""
+    return float(Fraction(x) * Fraction(x) - Fraction(x * x))
+
 def check_annulus_area(i, o):
-    return rel_diff(o["area"], PI * i["outer"] ** 2 - PI * i["inner"] ** 2)
+    m = unit_scale(max(abs(i["outer"]), abs(i["inner"])))
+    R, r = i["outer"] * m, i["inner"] * m
+    difference = (R * R - r * r) + (two_product_error(R) - two_product_error(r))
+    return rel_err((o["area"] * m) * m, PI * difference)
 
 def rectangle_measures(length, width):
     length, width = require_positive(length, "length"), require_positive(width, "width")
@@ -126,9 +140,8 @@ def rhombus_measures(d1, d2):
     return {"area": (d1 * d2) / 2, "side": side, "perimeter": 4 * side}
 
 def check_rhombus_measures(i, o):
-    return max_rel_diff(((o["area"], (i["d1"] * i["d2"]) / 2),
-                         (4 * o["side"] ** 2, ((i["d1"] ** 2 + i["d2"] ** 2) / 4) * 4),
-                         (o["perimeter"], 4 * o["side"])))
+    d1s, d2s, twice2 = scaled_squares(i["d1"], i["d2"], 2 * o["side"])
+    return max_rel_err(((o["area"], (i["d1"] * i["d2"]) / 2), (twice2, d1s + d2s), (o["perimeter"], 4 * o["side"])))
 
 def triangle_area_base_height(base, height):
     base, height = require_positive(base, "base"), require_positive(height, "height")
@@ -144,19 +157,34 @@ def trapezoid_measures(a, b, height):
 def check_trapezoid_measures(i, o):
     return max_rel_diff(((o["area"], ((i["a"] + i["b"]) * i["height"]) / 2), (o["midsegment"], (i["a"] + i["b"]) / 2)))
 
+def chord_residual(chord, r, t):
+    q = chord / r
+    if t < 0.01:
+        return rel_err(q, t * (1 - (t * t) / 24 + ((t * t) * (t * t)) / 1920))
+    return rel_diff(q * q, 2 * (1 - math.cos(t)))
+
+def half_product(r, x):
+    plain = ((r * r) * x) / 2
+    if plain != 0 and math.isfinite(plain) and abs(plain) >= sys.float_info.min:
+        return plain
+    return scaled_product(r, r, x) / 2
+
 def sector_measures(radius, angle):
     radius = require_positive(radius, "radius")
     angle = require_finite(angle, "angle")
     if not (0 < angle and angle <= 360):
         raise ValueError("the central angle must be between 0 and 360 degrees")
     t = math.radians(angle)
-    return {"arc_length": radius * t, "sector_area": ((radius * radius) * t) / 2,
+    return {"arc_length": radius * t, "sector_area": normal_measure(half_product(radius, t)),
             "chord": (2 * radius) * math.sin(t / 2)}
 
 def check_sector_measures(i, o):
     tc = math.radians(i["angle"])
-    return max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], (o["arc_length"] * i["radius"]) / 2),
-                         (o["chord"] ** 2, (2 * i["radius"] ** 2) * (1 - math.cos(tc)))))
+    return nanmax(max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], (o["arc_length"] * i["radius"]) / 2))),
+                  chord_residual(o["chord"], i["radius"], tc))
+
+def isnormal(v):
+    return v != 0 and math.isfinite(v) and abs(v) >= sys.float_info.min
 
 def circular_segment(radius, angle):
     r = require_positive(radius, "radius")
@@ -168,15 +196,24 @@ def circular_segment(radius, angle):
         x = t ** 3 / 6 - t ** 5 / 120 + t ** 7 / 5040 - t ** 9 / 362880 + t ** 11 / 39916800
     else:
         x = t - math.sin(t)
-    return {"area": ((r * r) * x) / 2, "chord": (2 * r) * math.sin(t / 2),
-            "height": (2 * r) * math.sin(t / 4) ** 2, "arc_length": r * t}
+    s2 = math.sin(t / 4) ** 2
+    area = normal_measure(half_product(r, x) if isnormal(x) or t >= 1e-50 else scaled_product(r, r, t, t, t) / 12)
+    sq = math.sin(t / 4)
+    height = (2 * r) * s2 if isnormal(s2) else scaled_product(2 * r, sq, sq)
+    return {"area": area, "chord": (2 * r) * math.sin(t / 2), "height": height, "arc_length": r * t}
 
 def check_circular_segment(i, o):
     r, t = i["radius"], math.radians(i["angle"])
-    return max_rel_diff(((o["area"] + ((r * r) * math.sin(t)) / 2, ((r * r) * t) / 2),
-                         (o["chord"] ** 2, ((2 * r) * r) * (1 - math.cos(t))),
-                         (o["height"], r - r * math.cos(t / 2)),
-                         (o["arc_length"], r * t)))
+    m = unit_scale(abs(r))
+    rm, t2 = r * m, t * t
+    if t >= 0.1:
+        area_residual = rel_diff((o["area"] * m) * m + ((rm * rm) * math.sin(t)) / 2, ((rm * rm) * t) / 2)
+    else:
+        series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480
+        area_residual = rel_err(o["area"], (scaled_product(r, r, t, t, t) / 12) * series)
+    h = o["height"] / r
+    height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48)) if t < 0.01 else rel_err(h, 1 - math.cos(t / 2))
+    return nanmax(area_residual, chord_residual(o["chord"], r, t), height_residual, rel_diff(o["arc_length"], r * t))
 
 # ---- polygons ---------------------------------------------------------------------------
 
