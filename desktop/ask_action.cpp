@@ -132,8 +132,8 @@ const std::string& ask_example_question() {
         const Json* key = form.find("key");
         const Json* outcome = form.find("outcome");
         const Json* q = form.find("q");
-        if (key && key->is_string() && outcome && outcome->is_string() && outcome->as_string() == "SOLVED" && q &&
-            q->is_string())
+        if (key && key->is_string() && outcome && outcome->is_string() &&
+            outcome_of_code(outcome->as_string()) == SOLVED && q && q->is_string())
           return q->as_string();
       }
     } catch (const std::exception&) {

@@ -75,12 +75,15 @@ double real_part_or_nan(const Expected<Cx, std::string>& v) {
   return std::nan("");
 }
 
-bool condition_holds(std::string_view op, double d) {
-  if (op == ">") return d > 0;
-  if (op == "<") return d < 0;
-  if (op == ">=") return d >= 0;
-  if (op == "<=") return d <= 0;
-  if (op == "!=") return std::fabs(d) > 1e-12;
+bool condition_holds(CompareOp op, double d) {
+  switch (op) {
+    case CompareOp::Greater: return d > 0;
+    case CompareOp::Less: return d < 0;
+    case CompareOp::GreaterOrEqual: return d >= 0;
+    case CompareOp::LessOrEqual: return d <= 0;
+    case CompareOp::NotEqual: return std::fabs(d) > 1e-12;
+    case CompareOp::Unknown: return false;
+  }
   return false;
 }
 

@@ -57,6 +57,26 @@ InputType input_type_of(std::string_view word) {
   return InputType::Other;
 }
 
+SignRule sign_rule_of(std::string_view word) {
+  if (word == "nonnegative") return SignRule::Nonnegative;
+  if (word == "positive") return SignRule::Positive;
+  return SignRule::Any;
+}
+
+bool breaks_sign(SignRule rule, double v) {
+  return (rule == SignRule::Nonnegative && v < 0) || (rule == SignRule::Positive && v <= 0);
+}
+
+CompareOp compare_op_of(std::string_view word) {
+  static constexpr std::pair<std::string_view, CompareOp> kWords[] = {
+      {">", CompareOp::Greater},       {"<", CompareOp::Less},         {">=", CompareOp::GreaterOrEqual},
+      {"<=", CompareOp::LessOrEqual}, {"!=", CompareOp::NotEqual},
+  };
+  for (const auto& [w, op] : kWords)
+    if (w == word) return op;
+  return CompareOp::Unknown;
+}
+
 namespace {
 
 using LoadError = std::string;
@@ -212,8 +232,7 @@ Expected<Relation, LoadError> read_relation(const Json& v) {
     sym.default_value = std::move(*d);
     sym.role = text(*s, "role");
     if (sym.role.empty()) sym.role = "plain";
-    sym.sign = text(*s, "sign");
-    if (sym.sign.empty()) sym.sign = "any";
+    sym.sign = sign_rule_of(text(*s, "sign"));
     sym.name = name;
     sym.kind = text(*s, "kind");
     sym.desc = text(*s, "desc");
@@ -296,7 +315,7 @@ Expected<Procedure, LoadError> read_procedure(const Json& v) {
       auto diff = formula(item, "diff");
       if (!diff) return unexpected(std::move(diff).error());
       c.diff = std::move(*diff);
-      c.op = text(item, "op");
+      c.op = compare_op_of(text(item, "op"));
       p.conditions.push_back(std::move(c));
     }
   }

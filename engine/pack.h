@@ -42,6 +42,22 @@ enum class InputType : uint8_t { Number, Text, Edges, Vector, Matrix, Choice, In
 
 InputType input_type_of(std::string_view word);
 
+// The sign a relation's quantity must have, read once from the pack's word: "any" (or none),
+// "nonnegative", "positive". A word the reader does not know constrains nothing, as "any".
+enum class SignRule : uint8_t { Any, Nonnegative, Positive };
+
+SignRule sign_rule_of(std::string_view word);
+
+// Whether v breaks the rule: below 0 for Nonnegative, at most 0 for Positive. A NaN breaks none.
+bool breaks_sign(SignRule rule, double v);
+
+// How a condition compares its difference with 0, read once from the pack's word (">", "<",
+// ">=", "<=", "!="). A word the reader does not know is Unknown, which no value meets: a
+// condition that cannot be judged never lets the inputs through.
+enum class CompareOp : uint8_t { Greater, Less, GreaterOrEqual, LessOrEqual, NotEqual, Unknown };
+
+CompareOp compare_op_of(std::string_view word);
+
 // One declared procedure input.
 struct InputSpec {
   std::string symbol;
@@ -73,7 +89,7 @@ struct OutputSpec {
 struct Condition {
   std::string text;  // as shown to the user
   Formula diff;
-  std::string op;    // ">", "<", ">=", "<=", "!="
+  CompareOp op = CompareOp::Unknown;
 };
 
 // A check equation over inputs and outputs.
@@ -111,7 +127,7 @@ struct RelationSymbol {
   std::string name;
   std::string kind;
   std::string role = "plain";
-  std::string sign = "any";
+  SignRule sign = SignRule::Any;
   std::string desc;
   std::optional<SymbolDefault> default_value;
 };

@@ -45,10 +45,6 @@ double min_ignoring_nan(double a, double b) {
   return std::min(a, b);
 }
 
-bool breaks_sign(std::string_view sign, double v) {
-  return (sign == "nonnegative" && v < 0) || (sign == "positive" && v <= 0);
-}
-
 }  // namespace
 
 // ---- [SECTION] Residuals ----------------------------------------------------------------
@@ -138,7 +134,7 @@ struct Scan {
 class FormScanner {
  public:
   FormScanner(const Relation& relation, const std::string& target, const ValueMap& values,
-              std::string_view target_sign)
+              SignRule target_sign)
       : relation_(relation), target_(target), values_(values), sign_(target_sign) {}
 
   Scan& scan() { return scan_; }
@@ -264,7 +260,7 @@ class FormScanner {
         scan_.unreliable = true;
         return false;
       }
-      if (sign_ == "positive") {
+      if (sign_ == SignRule::Positive) {
         auto m = expr_log10_magnitude(*stable, values_);
         if (m && *m < -307)
           scan_.out_of_range = *m;
@@ -274,7 +270,7 @@ class FormScanner {
       }
     }
     auto m = expr_log10_magnitude(source, values_);
-    if (sign_ == "positive" && m && *m < -307) {
+    if (sign_ == SignRule::Positive && m && *m < -307) {
       scan_.out_of_range = *m;
       return false;
     }
@@ -303,7 +299,7 @@ class FormScanner {
   const Relation& relation_;
   const std::string& target_;
   const ValueMap& values_;
-  std::string_view sign_;
+  SignRule sign_;
   Scan scan_;
 };
 
@@ -312,7 +308,7 @@ class FormScanner {
 Expected<RelationSolution, RelationFailure> solve_relation(const Relation& relation,
                                                            const std::string& target,
                                                            const ValueMap& values) {
-  std::string_view target_sign = "any";
+  SignRule target_sign = SignRule::Any;
   for (const RelationSymbol& s : relation.symbols) {
     auto it = values.find(s.name);
     if (it != values.end() && breaks_sign(s.sign, it->second)) {  // a NaN passes
@@ -344,7 +340,7 @@ Expected<RelationSolution, RelationFailure> solve_relation(const Relation& relat
   if (scan.candidates.size() == 1) {
     double x = scan.candidates[0], e = scan.errors[0];
     if (std::isfinite(e) && e >= std::fabs(x)) {
-      if (target_sign == "positive") {
+      if (target_sign == SignRule::Positive) {
         Failure f = failure(FailureKind::Inadmissible, target);
         f.values = {0.0};
         return unexpected(std::move(f));
@@ -405,9 +401,12 @@ std::string whole_decade(double m) {
   return std::string(buf, written.ptr);
 }
 
-std::string sign_words(std::string_view sign) {
-  if (sign == "nonnegative") return "zero or more";
-  if (sign == "positive") return "greater than zero";
+std::string sign_words(SignRule sign) {
+  switch (sign) {
+    case SignRule::Nonnegative: return "zero or more";
+    case SignRule::Positive: return "greater than zero";
+    case SignRule::Any: break;
+  }
   return "valid";
 }
 

@@ -182,7 +182,7 @@ std::vector<InputInfo> input_infos(const Model& model, std::string_view key) {
       info.meaning = s.desc;
       info.type = InputType::Number;
       info.unit = model.pack.form_unit_of_kind(s.kind);
-      if (s.sign == "nonnegative" || s.sign == "positive") info.lower_bound = 0.0;
+      if (s.sign != SignRule::Any) info.lower_bound = 0.0;
       infos.push_back(std::move(info));
     }
   }

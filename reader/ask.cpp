@@ -23,6 +23,7 @@
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/result_words.h"
 #include "reader/internal/values.h"
+#include "reader/internal/word_scores.h"
 
 namespace ov {
 

@@ -3,33 +3,54 @@
 // against the best-ranked capabilities, and the best reading decided on and solved.
 //
 // Any thread, several at once; the model's cached ask index is shared. Never fails: every
-// failure is an outcome and a message inside the result. `ask_result_json` (reader/ask_result.h)
-// writes a result for the command line.
+// failure is an outcome and a message inside the result. `ask_result_json` writes a result for
+// the command line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "engine/model.h"
-#include "reader/internal/ask_result.h"
-#include "reader/internal/candidate.h"
-#include "reader/search.h"
-#include "reader/internal/words.h"
+#include "engine/records.h"
 
 namespace ov {
 
+// Another capability that reads the question about as well.
+struct AskAlternative {
+  std::string capability;  // its key
+  std::string name;        // its name; empty when the model has no such capability
+};
+
+struct AskResult {
+  Outcome outcome = Outcome::InternalError;  // SOLVED, NEEDS_INPUT, AMBIGUOUS or another
+  std::string message;
+  // The key of the read capability; none when no capability was read (then name, kind,
+  // inputs, target and the request's target stay empty and no answer is held).
+  std::optional<std::string> capability;
+  std::string name;
+  std::string kind;  // "formula", "procedure", or empty for a key the model does not have
+  // The read inputs, one per symbol (a repeated symbol keeps its first place and last value).
+  InputList inputs;
+  std::optional<std::string> target;          // the asked output as read
+  std::optional<std::string> request_target;  // what the engine was asked: a formula's target only
+  std::string reading;                        // "form", "reader", or empty
+  // Present (maybe empty) when the result lists them.
+  std::optional<std::vector<AskAlternative>> alternatives;
+  std::optional<std::vector<std::string>> needs;  // an incomplete reading's missing inputs
+  std::optional<Answer> answer;                   // the engine's answer when it was solved
+};
+
+// The ask result as its JSON object. Without a capability: "outcome", "capability": null,
+// "inputs": {}, "target": null, "message", then "alternatives" and "reading" when present.
+// With one: "capability", "name", "kind", "inputs", "target", "request" {"key", "inputs",
+// "target"}, "reading", "alternatives" when present, "outcome", "needs" when present,
+// "message", "answer" when present.
+Json ask_result_json(const AskResult& result);
+
 // The ask result of `question` against the model.
 AskResult ask_question(const Model& model, std::string_view question);
-
-// One group of one exact expansion per distinct key word of the tokens (at most 60).
-std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end);
-
-// Score descending, then key ascending; stable.
-void insertion_sort_candidates(std::vector<Candidate>& candidates);
-void sort_candidates(std::vector<Candidate>& candidates);
-
-// Keeps only the candidates that read a relation of the pack, in their order.
-void keep_relation_candidates(std::vector<Candidate>& candidates, const std::vector<Relation>& relations);
 
 }  // namespace ov

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "reader/internal/word_scores.h"
 #include "runtime/pystr.h"
 
 namespace ov {

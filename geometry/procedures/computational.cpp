@@ -768,9 +768,17 @@ PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyVa
   t = py_min2(1.0, py_max2(0.0, t));
   OV_TRY_OK(charge_steps(14));
   Pt Q = B;
-  if (0 < t && t < 1) Q = Pt{A.x + t * ddx, A.y + t * ddy};
-  else if (t == 0) Q = A;
-  return result_dict({{"distance", f(math_dist2(P, Q))}, {"qx", f(Q.x + 0.0)}, {"qy", f(Q.y + 0.0)}});
+  // The distance from P's offset to the foot's, not from the foot itself: far from the origin
+  // the foot is rounded to the coordinates' last place, which can exceed the distance's 1e-9.
+  double distance = math_dist2(P, B);
+  if (0 < t && t < 1) {
+    Q = Pt{A.x + t * ddx, A.y + t * ddy};
+    distance = math_hypot2(pax - t * ddx, pay - t * ddy);
+  } else if (t == 0) {
+    Q = A;
+    distance = math_hypot2(pax, pay);
+  }
+  return result_dict({{"distance", f(distance)}, {"qx", f(Q.x + 0.0)}, {"qy", f(Q.y + 0.0)}});
 }
 
 PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outputs) {
@@ -792,20 +800,31 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   const double L = math_dist2(A, B);
   const double scale = py_max2(py_max2(1.0, L), math_dist2(P, A));
   const double ls = (L / s) * (scale / s);
+  // Q is only as exact as its coordinates' last place: far from the origin that rounding can
+  // exceed the tolerance, so each test of Q admits it (and no more); the distance is also held
+  // to P's distance from the line or the endpoint, worked out from the inputs alone.
+  const double slack = point_rounding(Q), ls_slack = slack / s * (L / s);
   const double cr = ((B.x - A.x) / s) * ((Q.y - A.y) / s) - ((B.y - A.y) / s) * ((Q.x - A.x) / s);
-  double r = std::fabs(cr) / ls + py_max2(0.0, (math_dist2(A, Q) + math_dist2(Q, B)) - L) / scale;
-  r = py_max2(r, std::fabs(distance - math_dist2(P, Q)) / scale);
+  double r = past_slack(std::fabs(cr), ls_slack) / ls +
+             past_slack((math_dist2(A, Q) + math_dist2(Q, B)) - L, 2 * slack) / scale;
+  r = py_max2(r, past_slack(std::fabs(distance - math_dist2(P, Q)), slack) / scale);
   OV_TRY_OK(charge_steps(40));
   const double m = py_min2(math_dist2(P, A), math_dist2(P, B));
   if (distance > m * (1 + 1e-10) + 1e-300) return f(1.0);
-  // The reported point comes rounded to 12 digits: it is an endpoint when it equals that
-  // endpoint so rounded.
-  const bool at_a = Q.x == round12_f64(A.x) && Q.y == round12_f64(A.y);
-  const bool at_b = Q.x == round12_f64(B.x) && Q.y == round12_f64(B.y);
+  // The reported point is an endpoint when it equals that endpoint, or that endpoint rounded
+  // to the 12 digits shown: a far endpoint's rounding alone can exceed the tolerance of the
+  // other tests, so the outputs as computed are checked too and must be seen as the endpoint.
+  auto is_endpoint = [&](Pt e) {
+    return (Q.x == e.x && Q.y == e.y) || (Q.x == round12_f64(e.x) && Q.y == round12_f64(e.y));
+  };
+  const bool at_a = is_endpoint(A), at_b = is_endpoint(B);
   if (!at_a && !at_b) {
     const double dot = ((P.x - Q.x) / s) * ((B.x - A.x) / s) + ((P.y - Q.y) / s) * ((B.y - A.y) / s);
-    return f(py_max2(r, std::fabs(dot) / ls));
+    const double off_line = std::fabs(((B.x - A.x) / s) * ((P.y - A.y) / s) - ((B.y - A.y) / s) * ((P.x - A.x) / s));
+    r = py_max2(r, std::fabs(distance - off_line / (L / s) * s) / scale);
+    return f(py_max2(r, past_slack(std::fabs(dot), ls_slack) / ls));
   }
+  r = py_max2(r, std::fabs(distance - math_dist2(P, at_a ? A : B)) / scale);
   const Pt E = at_a ? B : A;
   const double dot = ((P.x - Q.x) / s) * ((E.x - Q.x) / s) + ((P.y - Q.y) / s) * ((E.y - Q.y) / s);
   if (dot > (1e-10 * (L / s)) * (scale / s)) return f(1.0);
@@ -845,10 +864,6 @@ PyResult segment_intersection(const PyValue& points) {
 
 PyResult check_segment_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(p, input_points(inputs, "points", "points", 4, 4));
-  const Pt A = p[0], B = p[1], C = p[2], D = p[3];
-  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
-  const double den = rx * sy - ry * sx;
-  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
   OV_TRY(status_v, dict_get(outputs, "status"));
   const std::string_view status = status_v.is_str() ? std::string_view(status_v.str()) : std::string_view();
   OV_TRY_OK(charge_steps(24));
@@ -858,6 +873,7 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     // In the segments' own units about A (see Frame), relative to the longer segment alone,
     // less the reported point's own rounding (a crossing far from the origin was withheld for
     // it, and at 1e-200 the cross products underflowed).
+    const Pt A = p[0], B = p[1], C = p[2], D = p[3];
     const Pt with_q[5] = {A, B, C, D, Pt{x, y}};
     const Frame fr = frame_of(with_q, A);
     const Pt q = fr.local(Pt{x, y}), a = fr.local(A), b = fr.local(B), c = fr.local(C), d = fr.local(D);
@@ -869,6 +885,17 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     };
     return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
   }
+  // The tests below are homogeneous in the coordinates: they are taken on the points divided
+  // by a power of two of their size (exact; 1 in the ordinary range), so products of
+  // differences neither overflow into NaN (segments at 1e161 were withheld) nor underflow to 0.
+  double reach = 0;
+  for (const Pt& q : p) reach = py_max2(reach, py_max2(std::fabs(q.x), std::fabs(q.y)));
+  const double k = pow2_scale(reach);
+  const Pt A = Pt{p[0].x / k, p[0].y / k}, B = Pt{p[1].x / k, p[1].y / k};
+  const Pt C = Pt{p[2].x / k, p[2].y / k}, D = Pt{p[3].x / k, p[3].y / k};
+  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
+  const double den = rx * sy - ry * sx;
+  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
   // Parallel: den is 0 in the written decimals whenever the float value lies within what
   // the decimal-to-double rounding of the coordinates and the products can make of a zero.
   const double e = DBL_EPSILON;
@@ -1360,10 +1387,13 @@ PyResult min_enclosing_circle(const PyValue& points) {
   for (size_t n = pts.size(); n >= 2; n--) std::swap(pts[n - 1], pts[rng.below(static_cast<uint32_t>(n))]);
   // A set within 1 of the origin is worked in units of its own size (a power of two, so the
   // scaling is exact both ways): the containment test's slack of 1e-12 is then relative to the
-  // figure, where at 1e-200 it held every point and left the first one as the circle.
+  // figure, where at 1e-200 it held every point and left the first one as the circle. A set
+  // beyond 2^300 is worked so too: the circle through three points multiplies three
+  // coordinates, which overflowed from about 1e103 and refused a circle whose every number is
+  // a double.
   double reach = 0.0;
   for (const Pt& p : pts) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
-  const double unit = reach < 1 ? unit_scale(reach) : 1.0;
+  const double unit = reach < 1 || reach > 0x1p300 ? unit_scale(reach) : 1.0;
   for (Pt& p : pts) p = Pt{p.x * unit, p.y * unit};
   std::optional<Circle> c;
   uint64_t steps = 0;

@@ -41,10 +41,27 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
     OV_TRY_OK(charge_steps(4));
     return result_dict({{"length", f(std::sqrt(1 + b * b) * std::fabs(x1 - x0))}});
   }
-  const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b;
+  const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b, w = x1 - x0;
+  OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
+  if (std::fmax(std::fabs(u0), std::fabs(u1)) <= 0x1p-30) {
+    // A nearly flat arc: the mean of sqrt(1 + u^2) over [u0, u1] is 1 + (u0^2 + u0 u1 + u1^2) / 6
+    // within 2^-120, and the width carries the scale (u underflows where a x is below 1e-308).
+    return result_dict({{"length", f(std::fabs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6))}});
+  }
+  if ((u0 > 0 && u1 > 0) || (u0 < 0 && u1 < 0)) {
+    // Both ends on one side of the vertex: F(u1) - F(u0) of two close large values cancels (at
+    // x near 6.5e9 it kept 6 digits). Each part as a difference of squares over a sum whose
+    // terms share a sign, with u1 - u0 = 2a (x1 - x0) taken from the inputs, not from u.
+    const double s0 = std::sqrt(1 + u0 * u0), s1 = std::sqrt(1 + u1 * u1);
+    const double dsum = (2 * a * w) * (u0 + u1);
+    OV_TRY(first, div_f64(dsum * ((1 + u0 * u0) + u1 * u1), u1 * s1 + u0 * s0));
+    OV_TRY(inner, div_f64(dsum, u1 * s0 + u0 * s1));
+    OV_TRY(q, div_f64((first + std::asinh(inner)) / 2, 2 * a));
+    return result_dict({{"length", f(std::fabs(q))}});
+  }
+  // The vertex between the ends: F is odd and increasing, so the difference adds.
   const double d = arc_primitive(u1) - arc_primitive(u0);
   OV_TRY(q, div_f64(d, 2 * a));
-  OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
   return result_dict({{"length", f(std::fabs(q))}});
 }
 
@@ -129,17 +146,26 @@ PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
   return result_dict({{"curvature", f(k)}, {"radius_of_curvature", radius}, {"slope", f(yp)}});
 }
 
-// The curvature against a five-point finite difference of y'' (absolute 1e-4 up to a
-// curvature of 1, relative above), then the exact relations between the outputs.
+// p''(x0) by a second route: the polynomial's Taylor coefficients at x0 by repeated synthetic
+// division (after the k-th pass the coefficient of (x - x0)^k stands at c[n - k]). No step
+// size, so a graph drawn at 1e-27 is checked as one drawn at 1 (a finite difference with
+// steps of 0.001 lost the small graph to rounding).
+double second_derivative_by_shift(std::vector<double> c, double x0) {
+  if (c.size() < 3) return 0.0;
+  const size_t n = c.size() - 1;
+  for (size_t k = 0; k <= 2; k++)
+    for (size_t i = 1; i <= n - k; i++) c[i] += c[i - 1] * x0;
+  return 2 * c[n - 2];
+}
+
+// The curvature against y'' by the Taylor shift (absolute 1e-4 up to a curvature of 1,
+// relative above), then the exact relations between the outputs.
 PyResult check_curvature_of_graph(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(coefficients, dict_get(inputs, "coefficients"));
   OV_TRY(c, float_list(coefficients));
   OV_TRY(x0, dict_f64(inputs, "x0"));
-  const double h = 0.001 * std::max(1.0, std::fabs(x0));
   const double yp = horner(poly_derivative(c), x0);
-  auto p = [&](double x) { return horner(c, x); };
-  const double ypp_num =
-      (-p(x0 + 2 * h) + 16 * p(x0 + h) - 30 * p(x0) + 16 * p(x0 - h) - p(x0 - 2 * h)) / (12 * h * h);
+  const double ypp_num = second_derivative_by_shift(c, x0);
   OV_TRY(w, pow_three_halves(1 + yp * yp));
   const double k_num = std::fabs(ypp_num) / w;
   OV_TRY(k, dict_f64(outputs, "curvature"));

@@ -20,12 +20,14 @@
 // first). Classifying a triangle is exact, on the sides as written. Work steps are counted as
 // the runtime would count the same operations (+, -, *, /, <, <=).
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
+#include "runtime/pymath.h"
 
 namespace ov {
 
@@ -291,17 +293,34 @@ PyResult check_triangle_classify(const PyValue& in, const PyValue& out) {
 // [SECTION] triangle_cevians
 // =========================================================================================
 
+// The sum of the exact squares and products named, correctly rounded: each product as its
+// rounded value and its rounding error (fma), all summed by fsum, so that a sum that cancels
+// (the median to the long side of a thin triangle) keeps its digits.
+double exact_sum_of_products(std::initializer_list<std::array<double, 3>> terms) {
+  std::vector<double> parts;
+  parts.reserve(2 * terms.size());
+  for (const auto& [k, x, y] : terms) {
+    const double p = x * y;
+    parts.push_back(k * p);
+    parts.push_back(k * std::fma(x, y, -p));
+  }
+  return math_fsum_doubles(parts);
+}
+
 // 2y^2 + 2z^2 - x^2: four times the square of the median to side x.
-double median_square(double x, double y, double z) { return ((2 * y) * y + (2 * z) * z) - x * x; }
+double median_square(double x, double y, double z) {
+  return exact_sum_of_products({{2, y, y}, {2, z, z}, {-1, x, x}});
+}
 double median_length(double x, double y, double z) { return 0.5 * std::sqrt(median_square(x, y, z)); }
-// yz(y + z + x)(y + z - x): the square of the bisector to side x, times (y + z)^2.
+// yz(y + z + x)(y + z - x): the square of the bisector to side x, times (y + z)^2. The last
+// factor correctly rounded: it is what is left of a thin triangle's long sides.
 double bisector_square(double x, double y, double z) {
+  const double terms[3] = {y, z, -x};
   double q = y * z;
   q = q * ((y + z) + x);
-  return q * ((y + z) - x);
+  return q * math_fsum_doubles(terms);
 }
 double bisector_length(double x, double y, double z) { return std::sqrt(bisector_square(x, y, z)) / (y + z); }
-
 // Whether a product of sides that is positive in exact arithmetic left the normal range of
 // doubles: infinite, or below the smallest normal double, where its digits are lost.
 bool lost_to_range(double x) { return !(x >= DBL_MIN) || std::isinf(x); }
@@ -348,7 +367,7 @@ PyResult triangle_cevians(const PyValue& a_, const PyValue& b_, const PyValue& c
 
 // Stewart's theorem for each median and each bisector (the bisector's foot placed by the
 // angle-bisector theorem), and each altitude against twice the area from two sides and the
-// cosine of the angle between them.
+// angle between them (its sine's square as a product of sums of exact squares).
 PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
   OV_TRY(a0, dict_f64(in, "a"));
   OV_TRY(b0, dict_f64(in, "b"));
@@ -361,6 +380,7 @@ PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
   const double a = a0 * m, b = b0 * m, c = c0 * m;
 
   std::vector<std::pair<double, double>> pairs;
+  double bisectors[3] = {};
   const struct {
     double x, y, z;
     const char *median, *bisector;
@@ -377,12 +397,30 @@ PyResult check_triangle_cevians(const PyValue& in, const PyValue& out) {
     OV_TRY(bisector, dict_f64(out, r.bisector));
     const double t = bisector * m;
     pairs.emplace_back((y * y) * p + (z * z) * q, x * (t * t + p * q));
+    bisectors[&r - rows] = t;
   }
-  OV_TRY(cosC, div_f64((a * a + b * b) - c * c, (2 * a) * b));
-  const double h = (0.5 * a) * b;
-  double w = 1 - cosC * cosC;
-  if (!(w > 0.0)) w = 0.0;
-  const double K = h * std::sqrt(w);
+  // 16 K^2 = (2ab)^2 - (a^2 + b^2 - c^2)^2 = S T, S = 2ab - a^2 - b^2 + c^2 and
+  // T = 2ab + a^2 + b^2 - c^2, each summed correctly rounded (fsum) from the exact products'
+  // high and low parts (fma): S of a thin triangle is a difference of squares far below them,
+  // where the law of cosines' 1 - cos^2 C kept none of its digits.
+  const double products[4][2] = {{a, b}, {a, a}, {b, b}, {c, c}};
+  double hi[4], lo[4];
+  for (int k = 0; k < 4; k++) {
+    hi[k] = products[k][0] * products[k][1];
+    lo[k] = std::fma(products[k][0], products[k][1], -hi[k]);
+  }
+  OV_TRY(S, math_fsum(std::vector<double>{2 * hi[0], 2 * lo[0], -hi[1], -lo[1], -hi[2], -lo[2], hi[3], lo[3]}));
+  OV_TRY(T, math_fsum(std::vector<double>{2 * hi[0], 2 * lo[0], hi[1], lo[1], hi[2], lo[2], -hi[3], -lo[3]}));
+  const double K = (std::sqrt(std::fmax(S, 0.0)) * std::sqrt(std::fmax(T, 0.0))) / 4;
+  // The bisector splits the triangle in two of heights t sin(A/2) over b and c: 2K = t (b + c)
+  // sin(A/2), sin^2(A/2) = (x - y + z)(x + y - z) / (4yz), its factors correctly rounded.
+  // Stewart's relation above cannot see a thin triangle's bisector beside the long sides.
+  for (const auto& r : rows) {
+    const double u[3] = {r.x, -r.y, r.z}, v[3] = {r.x, r.y, -r.z};
+    const double t = bisectors[&r - rows];
+    const double half_sine2 = (math_fsum_doubles(u) * math_fsum_doubles(v)) / ((4 * r.y) * r.z);
+    pairs.emplace_back((t * (r.y + r.z)) * std::sqrt(std::fmax(half_sine2, 0.0)), 2 * K);
+  }
   const char* altitudes[3] = {"altitude_a", "altitude_b", "altitude_c"};
   const double sides[3] = {a, b, c};
   for (int k = 0; k < 3; k++) {

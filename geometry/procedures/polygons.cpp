@@ -185,8 +185,19 @@ PyResult check_pick_lattice_points(const PyValue& in, const PyValue& out) {
 // [SECTION] polygon_interior_angles
 // =========================================================================================
 
+// The points times the power of two that brings the largest coordinate near 1 (exact): the
+// angles and the orientation do not depend on the polygon's size, and products of its edges
+// neither underflow (a square of side 4e-300 read as clockwise, its angles withheld) nor
+// overflow.
+std::vector<Pt> unit_sized(std::vector<Pt> pts) {
+  const double k = unit_scale(max_magnitude(pts));
+  for (Pt& p : pts) p = Pt{p.x * k, p.y * k};
+  return pts;
+}
+
 PyResult polygon_interior_angles(const PyValue& points_) {
-  OV_TRY(pts, polygon_of(points_));
+  OV_TRY(written, polygon_of(points_));
+  const std::vector<Pt> pts = unit_sized(std::move(written));
   const size_t n = pts.size();
   OV_TRY(area, shoelace_area(pts));
   const double s = 0 < area ? 1.0 : -1.0;
@@ -211,7 +222,8 @@ PyResult polygon_interior_angles(const PyValue& points_) {
 // between the vertex's two edges, measured from |p x q| and p . q with atan2 (the arc cosine of
 // the normalised dot product loses half its digits next to 0 and 180 degrees).
 PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
-  OV_TRY(pts, points_of(in));
+  OV_TRY(written, points_of(in));
+  const std::vector<Pt> pts = unit_sized(std::move(written));
   const size_t n = pts.size();
   OV_TRY(list, dict_get(out, "angles"));
   OV_TRY(items, py_collect(list));

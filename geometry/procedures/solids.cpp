@@ -32,7 +32,11 @@ PyResult sphere_measures(const PyValue& radius) {
   OV_TRY(r, require_positive(radius, "radius"));
   OV_TRY(r3, pow_f64(r, 3));
   OV_TRY_OK(charge_steps(6));
-  const double volume = ((4 * PI) * r3) / 3;
+  double volume = ((4 * PI) * r3) / 3;
+  // 4 pi r^3 overflows from r = 2.6e102 while its third stays a double up to r = 3.5e102: the
+  // product's quarter, a third of it, then times 4 (powers of two: the plain formula's double
+  // wherever that is finite).
+  if (std::isinf(volume)) volume = (scaled_product({4 * PI, r3, 0.25}) / 3) * 4;
   const double surface = ((4 * PI) * r) * r;
   return result_dict({{"volume", f(volume)}, {"surface_area", f(surface)}});
 }
@@ -42,9 +46,11 @@ PyResult check_sphere_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(r, in_f64(in, "radius"));
   OV_TRY(r3, pow_f64(r, 3));
   OV_TRY(S, in_f64(out, "surface_area"));
-  OV_TRY(s_want, div_f64(3 * V, r));
+  OV_TRY(s_want, div_f64(0.75 * V, r));
   OV_TRY_OK(charge_steps(5));
-  return f(max_rel_diff({{V, ((4 * PI) * r3) / 3}, {S, s_want}}));
+  // Three quarters of the volume against pi r^3, and the surface as 3 V / r: no product
+  // here overflows before the volume itself does.
+  return f(max_rel_diff({{0.75 * V, PI * r3}, {S, 4 * s_want}}));
 }
 
 // =========================================================================================
@@ -170,7 +176,18 @@ PyResult pyramid_measures(const PyValue& length, const PyValue& width, const PyV
   OV_TRY(h, require_positive(height, "height"));
   OV_TRY_OK(charge_steps(10));
   const double lateral = l * math_hypot2(h, w / 2) + w * math_hypot2(h, l / 2);
-  return result_dict({{"volume", f(l * w * h / 3)}, {"lateral_area", f(lateral)}, {"total_area", f(lateral + l * w)}});
+  // l w h with its exponents kept apart: l w alone may leave the doubles where the volume does not.
+  OV_TRY(volume, normal_measure(scaled_product({l, w, h}) / 3));
+  return result_dict({{"volume", f(volume)}, {"lateral_area", f(lateral)}, {"total_area", f(lateral + l * w)}});
+}
+
+// sqrt(x^2 + y^2) on the pair scaled by one power of two near 1: no square over- or underflows
+// (a width of 5.7e166 beside a height of 2e-292 made w^2 / 4 infinite and withheld the answer).
+double scaled_root_of_squares(double x, double y) {
+  int e = 0;
+  std::frexp(std::max(x, y), &e);
+  const double xs = std::ldexp(x, -e), ys = std::ldexp(y, -e);
+  return std::ldexp(std::sqrt(xs * xs + ys * ys), e);
 }
 
 PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
@@ -181,9 +198,9 @@ PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(T, in_f64(out, "total_area"));
   OV_TRY(L, in_f64(out, "lateral_area"));
   OV_TRY_OK(charge_steps(24));
-  const double A = 2 * ((0.5 * l) * std::sqrt(h * h + (w * w) / 4));
-  const double B = 2 * ((0.5 * w) * std::sqrt(h * h + (l * l) / 4));
-  return f(max_rel_diff({{3 * V, (l * w) * h}, {T, L + l * w}, {L, A + B}}));
+  const double A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2));
+  const double B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2));
+  return f(max_rel_err({{3 * V, scaled_product({l, w, h})}, {T, L + l * w}, {L, A + B}}));
 }
 
 // =========================================================================================
@@ -314,13 +331,26 @@ PyResult check_cone_measures(const PyValue& in, const PyValue& out) {
 // frustum_measures
 // =========================================================================================
 
+// pi h (R^2 + R r + r^2), three times the volume, with the radii scaled near 1 by a power of
+// two and the exponents kept apart: R^2 underflowed to 0 for radii of 1e-199 under a height of
+// 5e132 (the volume was shown as 0.0), and overflows for radii of 1e160 whose volume under a
+// height of 1e-100 is a double. The plain formula's double wherever its terms stay normal.
+double frustum_volume3(double h, double R, double r) {
+  int e = 0;
+  std::frexp(std::max(R, r), &e);
+  const double Rs = std::ldexp(R, -e), rs = std::ldexp(r, -e);
+  const double p1 = std::ldexp(1.0, e / 2), p2 = std::ldexp(1.0, e - e / 2);
+  return scaled_product({PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2});
+}
+
 PyResult frustum_measures(const PyValue& r1, const PyValue& r2, const PyValue& height) {
   OV_TRY(R, require_positive(r1, "r1"));
   OV_TRY(r, require_positive(r2, "r2"));
   OV_TRY(h, require_positive(height, "height"));
   const double s = math_hypot2(h, R - r);
   OV_TRY_OK(charge_steps(20));
-  return result_dict({{"volume", f(((PI * h) * ((R * R + R * r) + r * r)) / 3)},
+  OV_TRY(volume, normal_measure(frustum_volume3(h, R, r) / 3));
+  return result_dict({{"volume", f(volume)},
                       {"slant_height", f(s)},
                       {"lateral_area", f((PI * (R + r)) * s)},
                       {"total_area", f(PI * (((R + r) * s + R * R) + r * r))}});
@@ -332,15 +362,18 @@ PyResult check_frustum_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(h, in_f64(in, "height"));
   OV_TRY(V, in_f64(out, "volume"));
   OV_TRY(s, in_f64(out, "slant_height"));
-  OV_TRY(s2, pow_f64(s, 2));
-  OV_TRY(d2, pow_f64(R - r, 2));
   OV_TRY(L, in_f64(out, "lateral_area"));
   OV_TRY(T, in_f64(out, "total_area"));
+  // Pythagoras on the lengths scaled near 1: a height of 9e291 beside radii of 1e-94 made
+  // h^2 infinite and withheld the answer.
+  const ScaledSquares sq = scaled_squares(h, R - r, 0.0, s);
   OV_TRY_OK(charge_steps(24));
-  return f(max_rel_diff({{3 * V, (PI * h) * ((R * R + R * r) + r * r)},
-                         {s2, h * h + d2},
-                         {L, (PI * (R + r)) * s},
-                         {T, L + PI * (R * R + r * r)}}));
+  // Each relation relative to its own values (no floor of 1: a volume of 3e-264 shown as 0
+  // must fail).
+  return f(max_rel_err({{3 * V, frustum_volume3(h, R, r)},
+                        {sq.also2, sq.x2 + sq.y2},
+                        {L, (PI * (R + r)) * s},
+                        {T, L + PI * (R * R + r * r)}}));
 }
 
 // =========================================================================================

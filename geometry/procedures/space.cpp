@@ -76,6 +76,25 @@ Pt3 scaled3(Pt3 v, double& scale) {
 // v scaled by a factor the caller chose (a power of two).
 Pt3 times3(Pt3 v, double k) { return Pt3{v.x * k, v.y * k, v.z * k}; }
 
+// |v| from v brought near 1 by a power of two: the very double of norm3 wherever its squares
+// stay normal, and the length of a short vector beside long ones where they would not.
+double length3(Pt3 v) {
+  double k = 1;
+  const Pt3 u = scaled3(v, k);
+  return norm3(u) / k;
+}
+
+// The points times one power of two that brings their largest coordinate near 1 (exact): for
+// measures that do not depend on the figure's size, whose products of coordinates would
+// otherwise underflow (a triangle at 1e-150) or overflow.
+std::vector<Pt3> unit_sized3(std::vector<Pt3> pts) {
+  double m = 0.0;
+  for (const Pt3& p : pts) m = std::fmax(m, std::fmax(std::fmax(std::fabs(p.x), std::fabs(p.y)), std::fabs(p.z)));
+  const double k = unit_scale(m);
+  for (Pt3& p : pts) p = times3(p, k);
+  return pts;
+}
+
 // =========================================================================================
 // plane_through_points
 // =========================================================================================
@@ -753,13 +772,15 @@ PyResult check_solid_angle_cone(const PyValue& inputs, const PyValue& outputs) {
 // =========================================================================================
 
 PyResult solid_angle_triangle(const PyValue& points) {
-  OV_TRY(pts, parse_points3(points, "points", 3));
-  const Pt3 a = pts[0], b = pts[1], c = pts[2];
-  const double la = norm3(a), lb = norm3(b), lc = norm3(c);
-  if (la == 0.0 || lb == 0.0 || lc == 0.0) return unexpected(py_value_error("a vertex is at the origin (the observer)"));
+  OV_TRY(written, parse_points3(points, "points", 3));
+  if (is_zero3(written[0]) || is_zero3(written[1]) || is_zero3(written[2]))
+    return unexpected(py_value_error("a vertex is at the origin (the observer)"));
   OV_TRY_OK(charge_steps(3 * 5 + 14));
-  if (sgn(dot3(point3(a), cross3(point3(b), point3(c)))) == 0)
+  if (sgn(dot3(point3(written[0]), cross3(point3(written[1]), point3(written[2])))) == 0)
     return unexpected(py_value_error("the triangle's plane passes through the origin: it subtends no solid angle"));
+  const std::vector<Pt3> pts = unit_sized3(written);
+  const Pt3 a = pts[0], b = pts[1], c = pts[2];
+  const double la = length3(a), lb = length3(b), lc = length3(c);
   // Van Oosterom and Strackee: tan(omega / 2) = |a . (b x c)| / (abc + (a.b)c + (a.c)b + (b.c)a).
   const double num = std::fabs(dot3(a, cross3(b, c)));
   const double den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la;
@@ -777,11 +798,12 @@ double vector_angle(Pt3 u, Pt3 v) { return std::atan2(norm3(cross3(u, v)), dot3(
 PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(points, dict_get(inputs, "points"));
-  OV_TRY(pts, parse_points3(points, "points", 3));
+  OV_TRY(written, parse_points3(points, "points", 3));
+  const std::vector<Pt3> pts = unit_sized3(written);
   OV_TRY(omega, dict_f64(outputs, "solid_angle"));
   Pt3 u[3];
   for (int i = 0; i < 3; i++) {
-    const double len = norm3(pts[i]);
+    const double len = length3(pts[i]);
     OV_TRY(x, div_f64(pts[i].x, len));
     OV_TRY(y, div_f64(pts[i].y, len));
     OV_TRY(z, div_f64(pts[i].z, len));

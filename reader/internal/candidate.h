@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/pack.h"
 #include "engine/records.h"
 #include "reader/internal/words.h"
 
@@ -49,5 +50,12 @@ inline float distinct_threshold(size_t capability_count) {
   const float ratio = static_cast<float>(capability_count) / 15.0f + 1.0f;
   return static_cast<float>(std::log(static_cast<double>(ratio)));
 }
+
+// Score descending, then key ascending; stable.
+void insertion_sort_candidates(std::vector<Candidate>& candidates);
+void sort_candidates(std::vector<Candidate>& candidates);
+
+// Keeps only the candidates that read a relation of the pack, in their order.
+void keep_relation_candidates(std::vector<Candidate>& candidates, const std::vector<Relation>& relations);
 
 }  // namespace ov

@@ -13,7 +13,7 @@
 #include "reader/internal/ask_index.h"
 #include "reader/internal/ask_result.h"
 #include "reader/internal/candidate.h"
-#include "reader/search.h"
+#include "reader/internal/word_scores.h"
 
 namespace ov {
 

@@ -10,8 +10,8 @@
 #include "engine/model.h"
 #include "reader/internal/ask_index.h"
 #include "reader/internal/candidate.h"
-#include "reader/search.h"
 #include "reader/internal/stated_quantities.h"
+#include "reader/internal/word_scores.h"
 
 namespace ov {
 

@@ -174,6 +174,48 @@ TEST(Pack, InputTypeWords) {
   }
 }
 
+// A relation symbol's sign and a condition's comparison are read once from the pack's words.
+// A word the reader does not know constrains nothing as a sign, and as a comparison is one no
+// value meets (so the condition refuses the inputs rather than pass them unjudged).
+TEST(Pack, SignAndComparisonWords) {
+  const struct {
+    const char* member;  // the symbol's "sign" member, or none
+    SignRule rule;
+  } signs[] = {
+      {"", SignRule::Any},
+      {", \"sign\": \"any\"", SignRule::Any},
+      {", \"sign\": \"nonnegative\"", SignRule::Nonnegative},
+      {", \"sign\": \"positive\"", SignRule::Positive},
+      {", \"sign\": \"Positive\"", SignRule::Any},
+      {", \"sign\": \"negative\"", SignRule::Any},
+      {", \"sign\": 1", SignRule::Any},
+  };
+  for (const auto& c : signs) {
+    Pack p = load_ok(pack_with("\"relations\": [{\"key\": \"r\", \"order\": [\"x\"], \"symbols\": {\"x\": {\"kind\": \"k\"" +
+                               std::string(c.member) +
+                               "}}, \"forms\": {}, \"residual_terms\": [], \"residual_bounded\": []}]"));
+    ASSERT_EQ(p.relations.size(), 1u);
+    ASSERT_EQ(p.relations[0].symbols.size(), 1u);
+    EXPECT_EQ(p.relations[0].symbols[0].sign, c.rule) << c.member;
+  }
+
+  const struct {
+    const char* word;
+    CompareOp op;
+  } ops[] = {
+      {">", CompareOp::Greater},        {"<", CompareOp::Less},         {">=", CompareOp::GreaterOrEqual},
+      {"<=", CompareOp::LessOrEqual},  {"!=", CompareOp::NotEqual},    {"==", CompareOp::Unknown},
+      {"=>", CompareOp::Unknown},       {"> ", CompareOp::Unknown},     {"", CompareOp::Unknown},
+  };
+  for (const auto& c : ops) {
+    Pack p = load_ok(pack_with("\"procedures\": [{\"key\": \"k\", \"conditions\": [{\"text\": \"t\", \"op\": \"" +
+                               std::string(c.word) + "\", \"diff\": {\"n\": 1}}]}]"));
+    ASSERT_EQ(p.procedures.size(), 1u);
+    ASSERT_EQ(p.procedures[0].conditions.size(), 1u);
+    EXPECT_EQ(p.procedures[0].conditions[0].op, c.op) << c.word;
+  }
+}
+
 // Lookup by key, and the two units of a kind: a form starts a plain number at "1", an answer
 // shows it with no unit; a word that names no kind has no unit in either.
 TEST(Pack, LookupAndKindUnits) {
@@ -261,7 +303,7 @@ TEST(Pack, ConditionsAndEquations) {
   const Procedure& proc = p.procedures[0];
   ASSERT_EQ(proc.conditions.size(), 1u);
   EXPECT_EQ(proc.conditions[0].text, "a > b");
-  EXPECT_EQ(proc.conditions[0].op, ">");
+  EXPECT_EQ(proc.conditions[0].op, CompareOp::Greater);
   ASSERT_EQ(proc.equations.size(), 1u);
   EXPECT_EQ(proc.equations[0].rhs.a, 3.141592653589793);
 }
@@ -298,14 +340,14 @@ TEST(Pack, Relations) {
   EXPECT_EQ(v.kind, "voltage");
   EXPECT_EQ(v.desc, "volts");
   EXPECT_EQ(v.role, "plain");
-  EXPECT_EQ(v.sign, "any");
+  EXPECT_EQ(v.sign, SignRule::Any);
   ASSERT_TRUE(v.default_value.has_value());
   EXPECT_EQ(v.default_value->value, 2.5);
   EXPECT_EQ(v.default_value->unit, "V");
   EXPECT_EQ(v.default_value->assumption, std::optional<std::string>("typical"));
   EXPECT_EQ(v.default_value->unless, (std::vector<std::string>{"x"}));
   const RelationSymbol& i = r.symbols[1];
-  EXPECT_EQ(i.sign, "positive");
+  EXPECT_EQ(i.sign, SignRule::Positive);
   ASSERT_TRUE(i.default_value.has_value());
   EXPECT_EQ(i.default_value->value, 0.0);  // not finite as a double
   EXPECT_FALSE(i.default_value->assumption.has_value());

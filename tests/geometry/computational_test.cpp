@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
@@ -24,12 +25,56 @@
 #include "geometry/internal/run.h"
 #include "case_table.h"
 #include "solve_rows.h"
+#include "wrong_answers.h"
 
 namespace ov {
 namespace {
 
 TEST(Computational, TableFromReference) {
   testing::expect_case_table("computational_cases.txt", testing::Residuals::Exact);
+}
+
+// Checks that saw a right answer as wrong far from the origin or at extreme scales still fail a
+// wrong one there: the point-to-segment check with the nearest point an endpoint at 2e3 (its
+// rounding to 12 digits alone exceeded the tolerance), and the segment check at 1e161 (its
+// products overflowed) and at 1e-300 (they underflowed to a parallel, collinear pair).
+TEST(Computational, ScaledChecksPassRightAndFailWrongAnswers) {
+  ProcInputs far;
+  const double psd[6] = {2317.657470703125,  1879.7958984375,    2321.1986083984375,
+                         1878.3580322265625, 2322.5106201171875, 1874.8477783203125};
+  const char* names[6] = {"px", "py", "x1", "y1", "x2", "y2"};
+  for (int k = 0; k < 6; k++) far.set(names[k], ProcInput::of_number(psd[k]));
+  testing::expect_checks_catch_wrong_answers("point_segment_distance", far);
+
+  const std::map<std::string, std::string> other = {{"none", "overlap"}, {"overlap", "none"}, {"point", "none"}};
+  struct Row {
+    std::vector<double> points;
+    const char* status;
+  };
+  const Row rows[] = {
+      {{3.67111e161, -8.74091e161, 4.93291e161, -5.0672e161, 5.40111e161, -5.09429e161, 8.4231e161, -7.59398e161}, "none"},
+      {{0, 0, 4e-300, 0, 0, 1e-300, 4e-300, 1e-300}, "none"},
+      {{0, 0, 4e200, 0, 2e200, 0, 6e200, 0}, "overlap"},
+      {{1e-300, 0, 4e-300, 0, 0, 1e-300, 4e-300, 1e-300}, "none"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.points[2]);
+    ProcInputs in;
+    in.set("points", ProcInput::of_vector(row.points));
+    ProcResult right = run("segment_intersection", in);
+    ASSERT_EQ(right.kind, ProcResult::Kind::Outputs);
+    EXPECT_EQ(json_write(right.outputs[0].second), std::string("\"") + row.status + "\"");
+    EXPECT_LE(right.residual, 1e-9);
+    const std::string wrong = other.at(row.status);
+    auto answer = [](const std::string& status) {
+      std::vector<std::pair<PyValue, PyValue>> out;
+      out.emplace_back(py_str_from("status"), py_str_from(status));
+      out.emplace_back(py_str_from("x"), PyValue());
+      out.emplace_back(py_str_from("y"), PyValue());
+      return py_dict_from_pairs(std::move(out));
+    };
+    EXPECT_GT(testing::residual_for("segment_intersection", in, answer(wrong)), 1e-9) << wrong;
+  }
 }
 
 // ---- The orientation filter ----

@@ -25,19 +25,39 @@ const Json* shown_value(const Json& answer, const std::string& name) {
   return nullptr;
 }
 
+// A shown number against its exact value (as text: its double is within half an ulp, far
+// inside the tolerance): right within 1e-9 of max(|exact|, floor).
+void expect_number(const Json& got, const std::string& exact_text, const std::string& floor_text) {
+  ASSERT_TRUE(got.is_number()) << json_write(got);
+  const double exact = std::strtod(exact_text.c_str(), nullptr);
+  const double floor = std::strtod(floor_text.c_str(), nullptr);
+  const double tolerance = 1e-9 * std::fmax(std::fabs(exact), floor);
+  EXPECT_LE(std::fabs(got.as_double() - exact), tolerance) << "shown " << json_write(got) << ", exact " << exact_text;
+}
+
+// A shown number, or a list (of lists) of them, against the exact texts in the same shape.
+void expect_numbers(const Json& got, const Json& exact, const std::string& floor_text) {
+  if (exact.is_string()) {
+    expect_number(got, exact.as_string(), floor_text);
+    return;
+  }
+  ASSERT_TRUE(got.is_array() && got.items().size() == exact.items().size()) << json_write(got);
+  for (size_t i = 0; i < exact.items().size(); ++i) {
+    SCOPED_TRACE(i);
+    expect_numbers(got.items()[i], exact.items()[i], floor_text);
+  }
+}
+
 void expect_output(const Json& answer, const std::string& name, const Json& want) {
   SCOPED_TRACE(name);
   const Json* got = shown_value(answer, name);
   ASSERT_NE(got, nullptr) << "missing";
   const std::string kind = want.items()[0].as_string();
   if (kind == "num") {
-    ASSERT_TRUE(got->is_number()) << json_write(*got);
-    // The exact value as text: its double is within half an ulp, far inside the tolerance.
-    const double exact = std::strtod(want.items()[1].as_string().c_str(), nullptr);
-    const double floor = std::strtod(want.items()[2].as_string().c_str(), nullptr);
-    const double tolerance = 1e-9 * std::fmax(std::fabs(exact), floor);
-    EXPECT_LE(std::fabs(got->as_double() - exact), tolerance) << "shown " << json_write(*got) << ", exact "
-                                                             << want.items()[1].as_string();
+    expect_number(*got, want.items()[1].as_string(), want.items()[2].as_string());
+  } else if (kind == "pts" || kind == "nums") {
+    // A list of points [x, y] or of numbers, element by element, with the one floor.
+    expect_numbers(*got, want.items()[1], want.items()[2].as_string());
   } else if (kind == "int") {
     ASSERT_TRUE(got->is_number()) << json_write(*got);
     EXPECT_EQ(got->as_double(), want.items()[1].as_double());

@@ -3,7 +3,9 @@
 // made once by data/gen_trust_cases.py. One request per line:
 //   request (JSON) | expected outputs (JSON object) | band
 // An expected number ["num", exact, floor] must be shown within 1e-9 of max(|exact|, floor);
-// ["int", n] and ["text", s] exactly; ["null"] as null. Every true output of a row is a
+// ["int", n] and ["text", s] exactly; ["null"] as null; a list of points ["pts", [[x, y], ...],
+// floor] point by point, each coordinate as a number with that floor; a list of numbers
+// ["nums", [x, ...], floor] number by number with that floor. Every true output of a row is a
 // normal double or 0, so every row must be SOLVED; a row whose expected outputs are the
 // single member "refused" (["text", message]) must instead be refused with that message.
 #pragma once

@@ -201,6 +201,16 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
        {{"volume", 1e50}, {"surface_area", 2e300}, {"space_diagonal", 1e200}}, 0},
       {R"({"key":"rectangle_measures","inputs":{"length":"1e300","width":"1"}})",
        {{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}, 0},
+      // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
+      {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
+       {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // w^2 / 4 overflowed in the check (withheld).
+      {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
+       {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
+      // r1^2 underflows; the volume is 3.1e-264 (it was shown as 0).
+      {R"({"key":"frustum_measures","inputs":{"r1":"7.3771173e-199","r2":"9.2e-250","height":"5.44402e132"}})",
+       {{"volume", 3.1025708518109138028e-264}, {"slant_height", 5.44402e132},
+        {"lateral_area", 1.2617004958607261685e-65}, {"total_area", 1.2617004958607261685e-65}}, 0},
       // (pi r) r underflows; the volume is 6.7e-265 (it was shown as 0).
       {R"({"key":"cylinder_measures","inputs":{"radius":"6e-166","height":"5.88531e65"}})",
        {{"volume", 6.6561287976354765759e-265}, {"lateral_area", 2.2187095992118255253e-99},
@@ -233,6 +243,11 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       {"rectangle_measures", floats({{"length", 1e300}, {"width", 1}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1e300}}),
        floats({{"area", 1e300}, {"perimeter", 2e300}, {"diagonal", 1.000001e300}})},
+      {"frustum_measures", floats({{"r1", 7.3771173e-199}, {"r2", 9.2e-250}, {"height", 5.44402e132}}),
+       floats({{"volume", 3.1025708518109138e-264}, {"slant_height", 5.44402e132},
+               {"lateral_area", 1.2617004958607262e-65}, {"total_area", 1.2617004958607262e-65}}),
+       floats({{"volume", 0.0}, {"slant_height", 5.44402e132}, {"lateral_area", 1.2617004958607262e-65},
+               {"total_area", 1.2617004958607262e-65}})},
       {"cylinder_measures", floats({{"radius", 6e-166}, {"height", 5.88531e65}}),
        floats({{"volume", 6.6561287976354766e-265}, {"lateral_area", 2.2187095992118255e-99},
                {"total_area", 2.2187095992118255e-99}}),
@@ -758,6 +773,20 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"circular_segment","inputs":{"radius":"1.1e280","angle":"3.9525472e-154"}})",
        {{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
         {"arc_length", 7.58834587285311e124}}, 0},
+      // A thin triangle: the check's 1 - cos^2 C kept no digits (withheld), and with it mended
+      // the bisectors to the long sides, their last factor b + c - a cancelled, were shown 4e-5 off.
+      {R"({"key":"triangle_cevians","inputs":{"a":"156.3","b":"156.3","c":"0.00677"}})",
+       {{"median_a", 78.15000014661837}, {"altitude_a", 0.006769999998412338}, {"altitude_c", 156.2999999633454},
+        {"bisector_a", 0.009573914805661422}}, 0},
+      {R"({"key":"triangle_cevians","inputs":{"a":"899395817816.875","b":"899395817810.0","c":"7.248260498046875"}})",
+       {{"median_a", 449697908901.5625}, {"altitude_a", 2.296008546914936}, {"altitude_b", 2.296008546932487},
+        {"bisector_a", 2.3261510369931275}, {"bisector_b", 14.308673675081856}}, 0},
+      // y'' by the Taylor shift at x0: a constant term of 1e8 drowned the finite differences
+      // (withheld), and so did steps of 0.001 on a graph drawn at 1e-27.
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1 0 100000000","x0":"0"}})",
+       {{"curvature", 2}, {"radius_of_curvature", 0.5}, {"slope", 0}}, 1},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-7.8341e57 -4.22e28 -63.601915 -9.3647e-32","x0":"6.5321e-27"}})",
+       {{"curvature", 303994574227739.5}, {"radius_of_curvature", 3.2895323955711246e-15}, {"slope", -1003418.812949943}}, 0},
       // Products of four sides underflowed: refused as too small.
       {R"({"key":"triangle_cevians","inputs":{"a":"3e-160","b":"4e-160","c":"5e-160"}})",
        {{"median_a", 4.2720018726587655e-160}, {"median_c", 2.5e-160}, {"altitude_c", 2.4e-160},
@@ -802,6 +831,26 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"bisector_c", 2.4243661069253058e-160}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // The Taylor shift still sees a curvature off by a part in a million, large or small.
+  auto graph = [](std::vector<double> c, double x0) {
+    return py_dict_from_pairs({{py_str_from("coefficients"), py_list_from_floats(c)}, {py_str_from("x0"), py_float(x0)}});
+  };
+  auto curvature = [](double k, double slope) {
+    return floats({{"curvature", k}, {"radius_of_curvature", 1 / k}, {"slope", slope}});
+  };
+  expect_check_tells({"curvature_of_graph", graph({1, 0, 100000000}, 0), curvature(2, 0), curvature(2.000002, 0)});
+  expect_check_tells({"curvature_of_graph", graph({-7.8341e57, -4.22e28, -63.601915, -9.3647e-32}, 6.5321e-27),
+                      curvature(303994574227739.5, -1003418.812949943), curvature(303994878222313.7, -1003418.812949943)});
+  // The thin triangle's old bisector passed Stewart's relation; the split area sees it.
+  auto thin = [](double bisector_a) {
+    return floats({{"median_a", 449697908901.5625}, {"median_b", 449697908911.875}, {"median_c", 899395817813.4375},
+                   {"altitude_a", 2.296008546914936}, {"altitude_b", 2.296008546932487},
+                   {"altitude_c", 284898767824.85077}, {"bisector_a", bisector_a},
+                   {"bisector_b", 14.308673675081856}, {"bisector_c", 899395817813.4375}});
+  };
+  expect_check_tells({"triangle_cevians",
+                      floats({{"a", 899395817816.875}, {"b", 899395817810.0}, {"c", 7.248260498046875}}),
+                      thin(2.3261510369931275), thin(2.32624612748)});
 }
 
 // ---- Planes and lines in space whose products leave the doubles ----
@@ -831,6 +880,23 @@ TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
        floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // Solid angles do not depend on the triangle's size: at 1e-150 the triple product
+  // underflowed (withheld), at 1e300 it overflowed (refused); a vertex 1e-170 from the
+  // observer was taken for one at the observer. Each is a quarter of the sphere's 4 pi
+  // (tan(omega / 2) = 1 exactly, from the typed values).
+  const RightRow solid[] = {
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e-150 0 0, 0 1e-150 0, 0 0 1e-150"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e300 0 0, 0 1e300 0, 0 0 1e300"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e-170 0 0, 0 1 0, 0 0 1"}})",
+       {{"solid_angle", 1.5707963267948966192313216916397514}}, 0},
+  };
+  for (const RightRow& row : solid) expect_right(row);
+  expect_check_tells({"solid_angle_triangle",
+                      py_dict_from_pairs({{py_str_from("points"),
+                                           py_list_from_floats(std::vector<double>{1e-150, 0, 0, 0, 1e-150, 0, 0, 0, 1e-150})}}),
+                      floats({{"solid_angle", 1.5707963267949}}), floats({{"solid_angle", 1.5707978975912}})});
 }
 
 // ---- Tangents to a small circle far from the origin, and at every scale ----
@@ -869,6 +935,60 @@ TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
        tangent(4.1352187608416921, 60000002.527539608)},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Parabola arcs on one side of the vertex, and nearly flat ones ----
+
+TEST(Trust, ParabolaArcsWithoutCancellation) {
+  // Exact values from 80-digit decimals of the closed form on the typed inputs.
+  const RightRow rows[] = {
+      // F(u1) - F(u0) of two values near 8.45e19 kept 6 digits: withheld.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1","b":"0","x0":"6500000000","x1":"6500000001"}})",
+       {{"length", 13000000001.000000000038461538458579882}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"-0.5","b":"3","x0":"-7e9","x1":"-7000000000.25"}})",
+       {{"length", 1750000000.7812500000178571428491709184}}, 0},
+      // A tiny a: the closed form lost its digits (shown 1.41420208877, withheld).
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e-12","b":"1","x0":"0","x1":"1"}})",
+       {{"length", 1.4142135623738021555828755074363593}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e-6","b":"1","x0":"0","x1":"1"}})",
+       {{"length", 1.4142142694801119374328320516648780}}, 0},
+      // 2 a x underflows to 0: the length was 0, withheld.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e-300","b":"0","x0":"0","x1":"1e-300"}})", {{"length", 1e-300}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"3","b":"1e-10","x0":"1e-11","x1":"2e-11"}})",
+       {{"length", 1.0000000000000000000182e-11}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e300","b":"0","x0":"0","x1":"1e-300"}})",
+       {{"length", 1.4789428575445974338279060194339144e-300}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The check's quadrature still sees a length off by a part in a million far out.
+  expect_check_tells({"parabola_arc_length", floats({{"a", 1}, {"b", 0}, {"x0", 6500000000.0}, {"x1", 6500000001.0}}),
+                      floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
+}
+
+// ---- Polygon angles at every scale ----
+
+TEST(Trust, PolygonAnglesAtEveryScale) {
+  // The angles of the dented pentagon from 60-digit decimals: atan2(8, 12) and 360 less
+  // atan2(12, 5) degrees, shown to 12 digits. Its edges' products underflowed at 1e-300 (the
+  // square read as clockwise, withheld) and overflow at 1e300.
+  const testing::SolveRow rows[] = {
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,90.0,90.0],""],["angle_sum",360.0,""],["reflex_vertices",0,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e-300 0, 4e-300 4e-300, 2e-300 1e-300, 0 4e-300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+      {R"({"key":"polygon_interior_angles","inputs":{"points":"0 0, 4e300 0, 4e300 4e300, 2e300 1e300, 0 4e300"}})", "SOLVED",
+       R"([["angles",[90.0,90.0,33.690067526,292.619864948,33.690067526],""],["angle_sum",540.0,""],["reflex_vertices",1,""]])"},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+  auto square = py_dict_from_pairs(
+      {{py_str_from("points"), py_list_from_floats(std::vector<double>{0, 0, 4e-300, 0, 4e-300, 4e-300, 0, 4e-300})}});
+  auto angles = [](std::vector<double> a) {
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(a)},
+                               {py_str_from("angle_sum"), py_float(360)},
+                               {py_str_from("reflex_vertices"), py_int(0)}});
+  };
+  // An angle off by a part in a million (the sum kept) still fails at 1e-300.
+  expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/reading_decision.h"
+#include "reader/internal/word_scores.h"
 
 namespace ov {
 namespace {

@@ -13,6 +13,7 @@
 #include "reader/internal/ask_index.h"
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/stated_quantities.h"
+#include "reader/internal/word_scores.h"
 
 namespace ov {
 namespace {

@@ -10,6 +10,7 @@
 #include "base/json.h"
 #include "geometry/geometry_model.h"
 #include "reader/internal/ask_index.h"
+#include "reader/internal/word_scores.h"
 #include "reader/search.h"
 #include "tests/reader/fixture.h"
 

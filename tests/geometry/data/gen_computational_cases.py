@@ -202,11 +202,15 @@ def point_segment_distance(px, py, x1, y1, x2, y2):
     dx, dy = ddx / sd, ddy / sd
     t = ((pax / sp) * dx + (pay / sp) * dy) / (dx * dx + dy * dy) * (sp / sd)
     t = min(1.0, max(0.0, t))
+    # the distance from the offsets, not from the rounded foot
     if 0 < t < 1:
         Q = (A[0] + t * (B[0] - A[0]), A[1] + t * (B[1] - A[1]))
+        d = math.hypot(pax - t * ddx, pay - t * ddy)
+    elif t == 0:
+        Q, d = A, math.hypot(pax, pay)
     else:
-        Q = A if t == 0 else B
-    return {"distance": math.dist(P, Q), "qx": Q[0] + 0.0, "qy": Q[1] + 0.0}
+        Q, d = B, math.dist(P, B)
+    return {"distance": d, "qx": Q[0] + 0.0, "qy": Q[1] + 0.0}
 
 def check_point_segment_distance(i, o):
     P, A, B = (i["px"], i["py"]), (i["x1"], i["y1"]), (i["x2"], i["y2"])
@@ -217,17 +221,23 @@ def check_point_segment_distance(i, o):
     L = math.dist(A, B)
     scale = max(1.0, L, math.dist(P, A))
     ls = (L / s) * (scale / s)
+    # Q's own rounding (its last place) admitted, and no more
+    slack = point_rounding(Q)
+    ls_slack = slack / s * (L / s)
     cr = ((B[0] - A[0]) / s) * ((Q[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((Q[0] - A[0]) / s)
-    r = abs(cr) / ls + max(0.0, math.dist(A, Q) + math.dist(Q, B) - L) / scale
-    r = max(r, abs(o["distance"] - math.dist(P, Q)) / scale)
+    r = past_slack(abs(cr), ls_slack) / ls + past_slack(math.dist(A, Q) + math.dist(Q, B) - L, 2 * slack) / scale
+    r = max(r, past_slack(abs(o["distance"] - math.dist(P, Q)), slack) / scale)
     m = min(math.dist(P, A), math.dist(P, B))
     if o["distance"] > m * (1 + 1e-10) + 1e-300:
         return 1.0
-    at_a = Q == (round12(A[0]), round12(A[1]))
-    at_b = Q == (round12(B[0]), round12(B[1]))
+    at_a = Q == A or Q == (round12(A[0]), round12(A[1]))
+    at_b = Q == B or Q == (round12(B[0]), round12(B[1]))
     if not (at_a or at_b):
         dot = ((P[0] - Q[0]) / s) * ((B[0] - A[0]) / s) + ((P[1] - Q[1]) / s) * ((B[1] - A[1]) / s)
-        return max(r, abs(dot) / ls)
+        off_line = abs(((B[0] - A[0]) / s) * ((P[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((P[0] - A[0]) / s))
+        r = max(r, abs(o["distance"] - off_line / (L / s) * s) / scale)
+        return max(r, past_slack(abs(dot), ls_slack) / ls)
+    r = max(r, abs(o["distance"] - math.dist(P, A if at_a else B)) / scale)
     E = B if at_a else A
     if ((P[0] - Q[0]) / s) * ((E[0] - Q[0]) / s) + ((P[1] - Q[1]) / s) * ((E[1] - Q[1]) / s) > (1e-10 * (L / s)) * (scale / s):
         return 1.0
@@ -256,9 +266,6 @@ def segment_intersection(points):
 
 def check_segment_intersection(i, o):
     A, B, C, D = parse_points(i["points"], "points", 4, 4)
-    rx, ry, sx, sy = B[0] - A[0], B[1] - A[1], D[0] - C[0], D[1] - C[1]
-    den = rx * sy - ry * sx
-    scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
     if o["status"] == "point":
         fr = Frame([A, B, C, D, (o["x"], o["y"])], A)
         p = fr.local((o["x"], o["y"]))
@@ -269,6 +276,12 @@ def check_segment_intersection(i, o):
             return (past_slack(abs(cross2(q0, q1, p)) / L, slack) / m
                     + past_slack(math.dist(q0, p) + math.dist(p, q1) - L, 2 * slack) / m)
         return max(gap(a, b), gap(c, d))
+    # on the points divided by a power of two of their size (homogeneous tests)
+    k = pow2_scale(max(max(abs(x), abs(y)) for x, y in (A, B, C, D)))
+    A, B, C, D = [(x / k, y / k) for x, y in (A, B, C, D)]
+    rx, ry, sx, sy = B[0] - A[0], B[1] - A[1], D[0] - C[0], D[1] - C[1]
+    den = rx * sy - ry * sx
+    scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
     # Parallel: den is 0 in its written decimals when the float value lies within the
     # rounding of the coordinates and of the products.
     bound = 4 * EPS * (abs(sy) * (abs(A[0]) + abs(B[0])) + abs(rx) * (abs(C[1]) + abs(D[1]))
@@ -416,7 +429,7 @@ def min_enclosing_circle(points):
     random.Random(20261022).shuffle(pts)
     # a set within 1 of the origin in units of its own size (a power of two)
     reach = max(max(abs(x), abs(y)) for x, y in pts)
-    unit = unit_scale(reach) if reach < 1 else 1.0
+    unit = unit_scale(reach) if reach < 1 or reach > 2.0 ** 300 else 1.0
     pts = [(x * unit, y * unit) for x, y in pts]
     c = None
     for i, p in enumerate(pts):
@@ -590,6 +603,7 @@ CASES = [
     ("point_in_polygon", dict(px=1, py=1, points=circle_pts(401, 10))),
     ("point_in_polygon", dict(px=1, py=1, points=circle_pts(400, 10))),
     # point_segment_distance
+    ("point_segment_distance", dict(px=2317.657470703125, py=1879.7958984375, x1=2321.1986083984375, y1=1878.3580322265625, x2=2322.5106201171875, y2=1874.8477783203125)),
     ("point_segment_distance", dict(px=3, py=4, x1=0, y1=0, x2=6, y2=0)),
     ("point_segment_distance", dict(px=8, py=2, x1=0, y1=0, x2=4, y2=0)),
     ("point_segment_distance", dict(px=8, py=3, x1=0, y1=0, x2=4, y2=0)),
@@ -626,6 +640,9 @@ CASES = [
     ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1, 1, 0, 5))),
     ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1))),
     ("segment_intersection", dict(points=P(0, 0, 1, 1, 0, 1, 1, 0, 5, 5))),
+    ("segment_intersection", dict(points=P(3.67111e161, -8.74091e161, 4.93291e161, -5.0672e161, 5.40111e161, -5.09429e161, 8.4231e161, -7.59398e161))),
+    ("segment_intersection", dict(points=P(0, 0, 4e-300, 0, 0, 1e-300, 4e-300, 1e-300))),
+    ("segment_intersection", dict(points=P(0, 0, 4e200, 0, 2e200, 0, 6e200, 0))),
     # convex_polygon_intersection
     ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
     ("convex_polygon_intersection", dict(p=P(0, 2, 2, 2, 2, 0, 0, 0), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
@@ -673,6 +690,8 @@ CASES = [
     ("min_area_rectangle", dict(points=circle_pts(25, 2))),
     ("min_area_rectangle", dict(points=P(0, 0, 10, 0.001, 20, 0))),
     # min_enclosing_circle
+    ("min_enclosing_circle", dict(points=P(-1.466e136, 3.512e136, -2.506e136, 1.67e136, -9.43e135, 1.065e136, -3.229e136, 1.472e136))),
+    ("min_enclosing_circle", dict(points=P(1.92e234, -2.72e235, 4.616e235, -3.706e235, 2.137e235, -3e232, 4.222e235, 2.45e234))),
     ("min_enclosing_circle", dict(points=P(0, 0, 4, 0, 2, 1, 1, 3))),
     ("min_enclosing_circle", dict(points=P(0, 0, 4, 0, 2, 1))),
     ("min_enclosing_circle", dict(points=P(0, 0, 2, 0, 1, 2))),

@@ -114,7 +114,15 @@ def parabola_arc_length(a, b, x0, x1, c=0.0):
         raise ValueError("the interval is empty (x0 = x1)")
     if a == 0:
         return {"length": math.sqrt(1 + b * b) * abs(x1 - x0)}
-    u0, u1 = 2 * a * x0 + b, 2 * a * x1 + b
+    u0, u1, w = 2 * a * x0 + b, 2 * a * x1 + b, x1 - x0
+    if max(abs(u0), abs(u1)) <= 2.0 ** -30:
+        return {"length": abs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6)}
+    if (u0 > 0 and u1 > 0) or (u0 < 0 and u1 < 0):
+        s0, s1 = math.sqrt(1 + u0 * u0), math.sqrt(1 + u1 * u1)
+        dsum = (2 * a * w) * (u0 + u1)
+        first = dsum * ((1 + u0 * u0) + u1 * u1) / (u1 * s1 + u0 * s0)
+        inner = dsum / (u1 * s0 + u0 * s1)
+        return {"length": abs(((first + math.asinh(inner)) / 2) / (2 * a))}
     d = arc_primitive(u1) - arc_primitive(u0)
     return {"length": abs(d / (2 * a))}
 
@@ -152,13 +160,21 @@ def curvature_of_graph(coefficients, x0):
     k = abs(ypp) / (1 + yp * yp) ** 1.5
     return {"curvature": k, "radius_of_curvature": 1 / k if k else None, "slope": yp}
 
+def second_derivative_by_shift(c, x0):
+    """p''(x0) from the Taylor coefficients at x0, by repeated synthetic division."""
+    if len(c) < 3:
+        return 0.0
+    c, n = list(c), len(c) - 1
+    for k in range(3):
+        for i in range(1, n - k + 1):
+            c[i] += c[i - 1] * x0
+    return 2 * c[n - 2]
+
 def check_curvature_of_graph(i, o):
     c = [float(v) for v in i["coefficients"]]
     x0 = i["x0"]
-    h = 0.001 * max(1.0, abs(x0))
     yp = horner(poly_derivative(c), x0)
-    f = lambda x: horner(c, x)
-    ypp_num = (-f(x0 + 2 * h) + 16 * f(x0 + h) - 30 * f(x0) + 16 * f(x0 - h) - f(x0 - 2 * h)) / (12 * h * h)
+    ypp_num = second_derivative_by_shift(c, x0)
     k_num = abs(ypp_num) / (1 + yp * yp) ** 1.5
     diff = abs(o["curvature"] - k_num)
     tol = 0.0001 * max(1.0, k_num)
@@ -438,6 +454,11 @@ TOPICS = {
         ("parabola_arc_length", dict(a=1, b=0, x0=2, x1=2, c=inf)),
         ("parabola_arc_length", dict(a=1, b=nan, x0=0, x1=1)),
         ("parabola_arc_length", dict(a=1e200, b=0, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1, b=0, x0=6500000000, x1=6500000001)),
+        ("parabola_arc_length", dict(a=-0.5, b=3, x0=-7e9, x1=-7000000000.25)),
+        ("parabola_arc_length", dict(a=1e-300, b=0, x0=0, x1=1e-300)),
+        ("parabola_arc_length", dict(a=1e300, b=0, x0=0, x1=1e-300)),
+        ("parabola_arc_length", dict(a=3, b=1e-10, x0=1e-11, x1=2e-11)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, 0), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, -2, 0), x0=1)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, -3, 0), x0=1)),

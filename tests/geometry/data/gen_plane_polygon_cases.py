@@ -197,6 +197,9 @@ CASES = [
     ("polygon_interior_angles", dict(points=P("0 0, 1 1, 2 2, 2 0"))),
     ("polygon_interior_angles", dict(points=P("0 0, 1 0"))),
     ("polygon_interior_angles", dict(points=regular(401, 1.0))),
+    ("polygon_interior_angles", dict(points=P("0 0, 4e-300 0, 4e-300 4e-300, 0 4e-300"))),
+    ("polygon_interior_angles", dict(points=P("0 0, 4e-300 0, 4e-300 4e-300, 2e-300 1e-300, 0 4e-300"))),
+    ("polygon_interior_angles", dict(points=P("0 0, 1e300 0, 1e300 1e300, 5e299 1e299, 0 1e300"))),
     # polygon_centroid
     ("polygon_centroid", dict(points=P("0 0, 4 0, 4 2, 0 2"))),
     ("polygon_centroid", dict(points=P("0 0, 0 2, 4 2, 4 0"))),

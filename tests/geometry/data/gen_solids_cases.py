@@ -53,11 +53,13 @@ def _unit(lat_r, lon_r):
 def sphere_measures(radius):
     r = require_positive(radius, "radius")
     volume = (4 * PI) * r ** 3 / 3
+    if math.isinf(volume):
+        volume = (scaled_product(4 * PI, r ** 3, 0.25) / 3) * 4
     return {"volume": volume, "surface_area": ((4 * PI) * r) * r}
 
 def check_sphere_measures(i, o):
     V, r = o["volume"], i["radius"]
-    return max_rel_diff(((V, ((4 * PI) * r ** 3) / 3), (o["surface_area"], (3 * o["volume"]) / r)))
+    return max_rel_diff(((0.75 * V, PI * r ** 3), (o["surface_area"], 4 * ((0.75 * V) / r))))
 
 def spherical_cap(radius, height):
     R = require_positive(radius, "radius")
@@ -116,14 +118,19 @@ def pyramid_measures(length, width, height):
     w = require_positive(width, "width")
     h = require_positive(height, "height")
     lateral = l * math.hypot(h, w / 2) + w * math.hypot(h, l / 2)
-    return {"volume": l * w * h / 3, "lateral_area": lateral, "total_area": lateral + l * w}
+    return {"volume": normal_measure(scaled_product(l, w, h) / 3), "lateral_area": lateral, "total_area": lateral + l * w}
+
+def scaled_root_of_squares(x, y):
+    e = math.frexp(max(x, y))[1]
+    xs, ys = math.ldexp(x, -e), math.ldexp(y, -e)
+    return math.ldexp(math.sqrt(xs * xs + ys * ys), e)
 
 def check_pyramid_measures(i, o):
     l, w, h = i["length"], i["width"], i["height"]
-    A = 2 * ((0.5 * l) * math.sqrt(h * h + (w * w) / 4))
-    B = 2 * ((0.5 * w) * math.sqrt(h * h + (l * l) / 4))
-    return max_rel_diff(((3 * o["volume"], (l * w) * h), (o["total_area"], o["lateral_area"] + l * w),
-                         (o["lateral_area"], A + B)))
+    A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2))
+    B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2))
+    return max_rel_err(((3 * o["volume"], scaled_product(l, w, h)), (o["total_area"], o["lateral_area"] + l * w),
+                        (o["lateral_area"], A + B)))
 
 def spheroid_measures(a, c):
     a = require_positive(a, "a")
@@ -273,18 +280,25 @@ def check_cone_measures(i, o):
                         (o["lateral_area"], scaled_product(o["slant_height"], r, PI)),
                         (o["total_area"], o["lateral_area"] + scaled_product(r, r, PI))))
 
+def frustum_volume3(h, R, r):
+    e = math.frexp(max(R, r))[1]
+    Rs, rs = math.ldexp(R, -e), math.ldexp(r, -e)
+    p1, p2 = math.ldexp(1.0, int(e / 2)), math.ldexp(1.0, e - int(e / 2))
+    return scaled_product(PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2)
+
 def frustum_measures(r1, r2, height):
     R, r, h = require_positive(r1, "r1"), require_positive(r2, "r2"), require_positive(height, "height")
     s = math.hypot(h, R - r)
-    return {"volume": ((PI * h) * ((R * R + R * r) + r * r)) / 3, "slant_height": s,
+    return {"volume": normal_measure(frustum_volume3(h, R, r) / 3), "slant_height": s,
             "lateral_area": (PI * (R + r)) * s, "total_area": PI * (((R + r) * s + R * R) + r * r)}
 
 def check_frustum_measures(i, o):
     R, r, h = i["r1"], i["r2"], i["height"]
-    return max_rel_diff(((3 * o["volume"], (PI * h) * ((R * R + R * r) + r * r)),
-                         (o["slant_height"] ** 2, h * h + (R - r) ** 2),
-                         (o["lateral_area"], (PI * (R + r)) * o["slant_height"]),
-                         (o["total_area"], o["lateral_area"] + PI * (R * R + r * r))))
+    h2, d2, _, s2 = scaled_squares(h, R - r, 0.0, o["slant_height"])
+    return max_rel_err(((3 * o["volume"], frustum_volume3(h, R, r)),
+                        (s2, h2 + d2),
+                        (o["lateral_area"], (PI * (R + r)) * o["slant_height"]),
+                        (o["total_area"], o["lateral_area"] + PI * (R * R + r * r))))
 
 def cuboid_measures(length, width, height):
     l = require_positive(length, "length")

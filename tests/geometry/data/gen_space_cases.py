@@ -311,13 +311,22 @@ def check_solid_angle_cone(i, o):
     g = (o["fraction_of_sphere"] * 4) * PI
     return max_rel_diff(((s, w), (g, s)))
 
+def length3(v):
+    u, k = scaled3(v)
+    return norm3(u) / k
+
+def unit_sized3(pts):
+    k = unit_scale(max(max(abs(x) for x in p) for p in pts))
+    return [tuple(x * k for x in p) for p in pts]
+
 def solid_angle_triangle(points):
     a, b, c = parse_points3(points, "points", 3)
-    if 0.0 in (norm3(a), norm3(b), norm3(c)):
+    if is_zero3(a) or is_zero3(b) or is_zero3(c):
         raise ValueError("a vertex is at the origin (the observer)")
     if dot3(point3(a), cross3(point3(b), point3(c))) == 0:
         raise ValueError("the triangle's plane passes through the origin: it subtends no solid angle")
-    la, lb, lc = norm3(a), norm3(b), norm3(c)
+    a, b, c = unit_sized3([a, b, c])
+    la, lb, lc = length3(a), length3(b), length3(c)
     num = abs(dot3(a, cross3(b, c)))
     den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la
     return {"solid_angle": 2 * math.atan2(num, den)}
@@ -326,8 +335,8 @@ def vector_angle(u, v):
     return math.atan2(norm3(cross3(u, v)), dot3(u, v))
 
 def check_solid_angle_triangle(i, o):
-    pts = parse_points3(i["points"], "points", 3)
-    u0, u1, u2 = [tuple(c / norm3(p) for c in p) for p in pts]
+    pts = unit_sized3(parse_points3(i["points"], "points", 3))
+    u0, u1, u2 = [tuple(c / length3(p) for c in p) for p in pts]
     a, b, c = vector_angle(u1, u2), vector_angle(u0, u2), vector_angle(u0, u1)
     s = ((a + b) + c) / 2
     t = ((math.tan(s / 2) * math.tan((s - a) / 2)) * math.tan((s - b) / 2)) * math.tan((s - c) / 2)
@@ -515,6 +524,8 @@ CASES = [
     ("solid_angle_triangle", dict(points=P(1, 0, 0, nan, 1, 0, 0, 0))),
     ("solid_angle_triangle", dict(points=P(10, 0.5, 0.5, 10, -0.5, 0.5, 10, 0, -0.5))),
     ("solid_angle_triangle", dict(points=P(1e300, 0, 0, 0, 1e300, 0, 0, 0, 1e300))),
+    ("solid_angle_triangle", dict(points=P(1e-150, 0, 0, 0, 1e-150, 0, 0, 0, 1e-150))),
+    ("solid_angle_triangle", dict(points=P(1e-170, 0, 0, 0, 2e-170, 0, 0, 0, 3e-170))),
 ]
 
 TOPICS = {"solid_coordinate": set(PARAMS) - {"solid_angle_cone", "solid_angle_triangle"},

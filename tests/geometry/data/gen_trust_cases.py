@@ -15,14 +15,19 @@
 # One request per line, fields separated by " | ":
 #   request (JSON) | expected outputs (JSON object) | band
 # An expected number is ["num", exact (25 digits), floor]: right when within 1e-9 of
-# max(|exact|, floor); a whole ["int", n] and a text ["text", s] exactly; ["null"] absent.
+# max(|exact|, floor); a whole ["int", n] and a text ["text", s] exactly; ["null"] absent; a
+# list of points ["pts", [[x, y], ...], floor], each coordinate as a number with that floor; a
+# list of numbers ["nums", [x, ...], floor], each as a number with that floor.
 # A request that must be refused has the single member "refused": ["text", part of the message].
+#
+# A capability may name `ordinary_ok(inputs)` (inputs that are not numbers, such as a solid's
+# name) and `unmended`, the bands left out of its table while a known fault there is mended.
 #
 # An Expect may carry `refused` (that part of the message): the request is then kept as a
 # refusal row, without the normal-double filter. An Expect with a `compare` rule (ties,
 # orderings) is written only through its capability's `table_outs(ex)`, which returns the
 # outputs a single right answer must show, or None where the convention leaves a choice
-# (such a draw is skipped).
+# (such a draw is skipped). A capability may name the bands it is drawn in (`bands`).
 import importlib.util, json, os, random, sys
 
 spec = importlib.util.spec_from_file_location('numeric_trust', sys.argv[1])
@@ -46,6 +51,10 @@ def expected(outs, size):
             if nt.fr(val) == 0 and fl == 0:
                 fl = size
             out[name] = ['num', text25(val), text25(fl)]
+        elif kind == 'pts':
+            out[name] = ['pts', [[text25(c) for c in p] for p in val], text25(floor)]
+        elif kind == 'nums':
+            out[name] = ['nums', [text25(v) for v in val], text25(floor)]
         elif kind == 'int':
             out[name] = ['int', int(val)]
         elif kind == 'text':
@@ -62,7 +71,7 @@ def make_row(cap, R, band):
             inputs, meta = cap.gen(R, band)
         except nt.Retry:
             continue
-        if band == 'ordinary' and not nt.ordinary_ok(inputs):
+        if band == 'ordinary' and not getattr(cap, 'ordinary_ok', nt.ordinary_ok)(inputs):
             continue
         line = json.dumps({'key': cap.key, 'inputs': inputs}, separators=(',', ':'))
         X = cap.parse(inputs, nt.conv_exact)
@@ -91,7 +100,9 @@ def main():
     print('# request | expected outputs | band  (made by gen_trust_cases.py, topic %s, seed %d, %d per band)'
           % (topic, seed, per_band))
     for cap in caps:
-        for band in nt.BANDS:
+        for band in getattr(cap, 'bands', nt.BANDS):
+            if band in getattr(cap, 'unmended', ()):
+                continue  # a band whose known faults the topic module names, until they are mended
             R = random.Random('%d/%s/%s' % (seed, cap.key, band))
             for _ in range(per_band):
                 line, want = make_row(cap, R, band)

@@ -55,8 +55,15 @@ def triangle_cevians(a0, b0, c0):
     p = p * (x + (y - z))
     K = 0.25 * math.sqrt(p)
 
+    def exact_sum_of_products(*terms):
+        parts = []
+        for k, x, y in terms:
+            p = x * y
+            parts += [k * p, k * float(Fraction(x) * Fraction(y) - Fraction(p))]
+        return math.fsum(parts)
+
     def median_sq(x, y, z):
-        return ((2 * y) * y + (2 * z) * z) - x * x
+        return exact_sum_of_products((2, y, y), (2, z, z), (-1, x, x))
 
     def median_length(x, y, z):
         return 0.5 * math.sqrt(median_sq(x, y, z))
@@ -64,7 +71,7 @@ def triangle_cevians(a0, b0, c0):
     def bisector_sq(x, y, z):
         q = y * z
         q = q * ((y + z) + x)
-        return q * ((y + z) - x)
+        return q * math.fsum([y, z, -x])
 
     def bisector_length(x, y, z):
         return math.sqrt(bisector_sq(x, y, z)) / (y + z)
@@ -85,16 +92,24 @@ def check_triangle_cevians(i, o):
     s = 1.0 if 1e-90 < top < 1e90 else unit_scale(top)
     a, b, c = i["a"] * s, i["b"] * s, i["c"] * s
     pairs = []
+    bisectors = []
     for x, y, z, n in ((a, b, c, "a"), (b, a, c, "b"), (c, a, b, "c")):
         m = o["median_" + n] * s
         pairs.append(((y * y) * x / 2 + (z * z) * x / 2, x * (m * m + (x * x) / 4)))
         p, q = (x * z) / (y + z), (x * y) / (y + z)
         t = o["bisector_" + n] * s
         pairs.append(((y * y) * p + (z * z) * q, x * (t * t + p * q)))
-    cosC = ((a * a + b * b) - c * c) / ((2 * a) * b)
-    h = (0.5 * a) * b
-    w = max(0.0, 1 - cosC * cosC)
-    K = h * math.sqrt(w)
+        bisectors.append(t)
+    def split(x, y):
+        hi = x * y
+        return hi, float(Fraction(x) * Fraction(y) - Fraction(hi))
+    (h0, l0), (h1, l1), (h2, l2), (h3, l3) = split(a, b), split(a, a), split(b, b), split(c, c)
+    S = math.fsum([2 * h0, 2 * l0, -h1, -l1, -h2, -l2, h3, l3])
+    T = math.fsum([2 * h0, 2 * l0, h1, l1, h2, l2, -h3, -l3])
+    K = (math.sqrt(max(S, 0.0)) * math.sqrt(max(T, 0.0))) / 4
+    for (x, y, z), t in zip(((a, b, c), (b, a, c), (c, a, b)), bisectors):
+        half_sine2 = (math.fsum([x, -y, z]) * math.fsum([x, y, -z])) / ((4 * y) * z)
+        pairs.append(((t * (y + z)) * math.sqrt(max(half_sine2, 0.0)), 2 * K))
     pairs += [(a * (o["altitude_a"] * s), 2 * K), (b * (o["altitude_b"] * s), 2 * K), (c * (o["altitude_c"] * s), 2 * K)]
     if not all(math.isfinite(g) for g, _ in pairs):
         return 1.0
@@ -277,9 +292,14 @@ def check_pick_lattice_points(i, o):
     interior_c = area_c - B_c / 2 + 1
     return max_rel_diff(((o["area"], area_c), (o["boundary_points"], B_c), (o["interior_points"], interior_c)))
 
+def unit_sized(pts):
+    k = unit_scale(max(max(abs(x), abs(y)) for x, y in pts))
+    return [(x * k, y * k) for x, y in pts]
+
 def polygon_interior_angles(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
+    pts = unit_sized(pts)
     n = len(pts)
     s = 1 if 0 < relative_area_signed(pts) else -1
     angles = []
@@ -294,7 +314,7 @@ def polygon_interior_angles(points):
             "reflex_vertices": sum([1 for t in angles if 180 < t])}
 
 def check_polygon_interior_angles(i, o):
-    pts = parse_points(i["points"], "points", 3, None)
+    pts = unit_sized(parse_points(i["points"], "points", 3, None))
     n = len(pts)
     if len(o["angles"]) != n:
         return 1.0
