@@ -770,7 +770,9 @@ PyResult triangle_coordinates(const PyValue& points) {
     return math_degrees(std::atan2(t, v));
   };
   OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 6));
-  return result_dict({{"area", f(fr.length(fr.length(K)))},
+  // An area below the normal doubles (a triangle of sides 1e-300) is refused, never shown as 0.
+  OV_TRY(area, normal_measure(fr.length(fr.length(K))));
+  return result_dict({{"area", f(area)},
                       {"perimeter", f(fr.length((a + b) + c))},
                       {"gx", f(((A.x + B.x) + C.x) / 3)},
                       {"gy", f(((A.y + B.y) + C.y) / 3)},

@@ -356,32 +356,44 @@ PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& output
 
 PyResult skew_lines_distance(const PyValue& p1_, const PyValue& d1_, const PyValue& p2_, const PyValue& d2_) {
   OV_TRY(p1, parse_vec3(p1_, "p1"));
-  OV_TRY(d1_raw, parse_vec3(d1_, "d1"));
+  OV_TRY(d1, parse_vec3(d1_, "d1"));
   OV_TRY(p2, parse_vec3(p2_, "p2"));
-  OV_TRY(d2_raw, parse_vec3(d2_, "d2"));
-  if (is_zero3(d1_raw) || is_zero3(d2_raw)) return unexpected(py_value_error("a direction vector is zero"));
-  // The distance does not depend on the directions' lengths, and scales with the offset: each
-  // brought near 1 by a power of two (the same double wherever the plain products stayed
-  // normal), so directions of 1e-265 and 1e145 meet without their products leaving the doubles.
-  double s1 = 1, s2 = 1, sw = 1;
-  const Pt3 d1 = scaled3(d1_raw, s1), d2 = scaled3(d2_raw, s2);
-  const Pt3 w = scaled3(sub3(p2, p1), sw);
+  OV_TRY(d2, parse_vec3(d2_, "d2"));
+  if (is_zero3(d1) || is_zero3(d2)) return unexpected(py_value_error("a direction vector is zero"));
+  // Exactly on the written values, the distance rounded once: in doubles the cross product of
+  // nearly parallel directions, and the offset between points far from the origin, lose the
+  // digits the distance is made of (lines 1e-9 from parallel at 4e8 were withheld), and
+  // products of coordinates at extreme magnitudes leave the doubles.
+  const Vec3Q D1 = point3(d1), D2 = point3(d2), W = sub3(point3(p2), point3(p1));
+  const Vec3Q m = cross3(D1, D2);
   OV_TRY_OK(charge_steps(3 + 9));
-  // Parallel exactly when the written directions are proportional; the distances are doubles.
-  if (is_zero3(cross3(point3(d1_raw), point3(d2_raw)))) {
-    OV_TRY(distance, div_f64(norm3(cross3(w, d1)), norm3(d1)));
-    OV_TRY_OK(charge_steps(9 + 5 + 5 + 1));
-    return result_dict({{"distance", f(distance / sw)}, {"parallel", py_str_from("yes")}});
+  // Parallel exactly when the written directions are proportional.
+  const bool parallel = is_zero3(m);
+  Rational num2, den2;
+  if (parallel) {
+    const Vec3Q c = cross3(W, D1);
+    num2 = dot3(c, c);
+    den2 = dot3(D1, D1);
+  } else {
+    const Rational s = dot3(W, m);
+    num2 = s * s;
+    den2 = dot3(m, m);
   }
-  const Pt3 m = cross3(d1, d2);
-  OV_TRY(distance, div_f64(std::fabs(dot3(w, m)), norm3(m)));
+  OV_TRY(root, sqrt_of_exact(num2 / den2));
   OV_TRY_OK(charge_steps(9 + 5 + 5 + 1));
-  return result_dict({{"distance", f(distance / sw)}, {"parallel", py_str_from("no")}});
+  // A distance that is not 0 but lies below the normal doubles is beyond them.
+  double distance = root;
+  if (sgn(num2) != 0) {
+    OV_TRY(normal, normal_measure(root));
+    distance = normal;
+  }
+  return result_dict({{"distance", f(distance)}, {"parallel", py_str_from(parallel ? "yes" : "no")}});
 }
 
-// The closest points of the two lines by the normal equations (the route the reported
-// "parallel" names), on the directions and the offset scaled near 1 as the body scales them;
-// their distance against the answer relative to the offset between the given points.
+// Gram determinants of the written values, exactly, which need no cross product: for lines
+// that are not parallel D^2 G(d1, d2) = G(P2 - P1, d1, d2), the squared volume over the squared
+// base; for parallel ones D^2 |d1|^2 = G(P2 - P1, d1). D against them relative to itself; the
+// reported "parallel" against the exact proportionality of the directions.
 PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(p1v, dict_get(inputs, "p1"));
@@ -389,32 +401,30 @@ PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs
   OV_TRY(p2v, dict_get(inputs, "p2"));
   OV_TRY(d2v, dict_get(inputs, "d2"));
   OV_TRY(p1, parse_vec3(p1v, "p1"));
-  OV_TRY(d1_raw, parse_vec3(d1v, "d1"));
+  OV_TRY(d1, parse_vec3(d1v, "d1"));
   OV_TRY(p2, parse_vec3(p2v, "p2"));
-  OV_TRY(d2_raw, parse_vec3(d2v, "d2"));
+  OV_TRY(d2, parse_vec3(d2v, "d2"));
   OV_TRY(parallel, dict_get(outputs, "parallel"));
   OV_TRY(distance, dict_f64(outputs, "distance"));
-  double s1 = 1, s2 = 1, sw = 1;
-  const Pt3 d1 = scaled3(d1_raw, s1), d2 = scaled3(d2_raw, s2);
-  const Pt3 w = scaled3(sub3(p1, p2), sw);
-  const double a = dot3(d1, d1), b = dot3(d1, d2), c = dot3(d2, d2);
-  const double d = dot3(d1, w), e = dot3(d2, w);
-  const double den = a * c - b * b;
-  double s = 0.0, t = 0.0;
-  if (parallel.is_str() && parallel.str() == "yes") {
-    OV_TRY(tt, div_f64(e, c));
-    t = tt;
-  } else {
-    OV_TRY(ss, div_f64(b * e - c * d, den));
-    OV_TRY(tt, div_f64(a * e - b * d, den));
-    s = ss;
-    t = tt;
-  }
-  const Pt3 r{(w.x + s * d1.x) - t * d2.x, (w.y + s * d1.y) - t * d2.y, (w.z + s * d1.z) - t * d2.z};
   OV_TRY_OK(charge_steps(60));
-  // The given points coincide: the lines meet there.
-  if (is_zero3(w)) return f(distance == 0 ? 0.0 : 1.0);
-  return f(std::fabs(distance * sw - norm3(r)) / norm3(w));
+  const Vec3Q A = point3(d1), B = point3(d2), W = sub3(point3(p2), point3(p1));
+  const Rational ww = dot3(W, W), wa = dot3(W, A), wb = dot3(W, B);
+  const Rational aa = dot3(A, A), ab = dot3(A, B), bb = dot3(B, B);
+  const Rational base = aa * bb - ab * ab;  // G(d1, d2): 0 exactly when parallel
+  const bool said_parallel = parallel.is_str() && parallel.str() == "yes";
+  if (said_parallel != (sgn(base) == 0)) return f(1.0);
+  Rational volume, area;
+  if (said_parallel) {
+    volume = ww * aa - wa * wa;
+    area = aa;
+  } else {
+    volume = ww * base - wa * (wa * bb - ab * wb) + wb * (wa * ab - aa * wb);
+    area = base;
+  }
+  const Rational D = Rational(distance);
+  if (sgn(volume) == 0) return f(distance == 0 ? 0.0 : 1.0);
+  // D^2 off by a relative e is D off by about e / 2.
+  return f(std::fabs(rational_to_f64((D * D * area - volume) / volume)) / 2);
 }
 
 // =========================================================================================
@@ -434,7 +444,9 @@ PyResult triangle_area_3d(const PyValue& points) {
   // no magnitude of the coordinates over- or underflows its squares.
   OV_TRY(twice, sqrt_of_exact(dot3(n, n)));
   OV_TRY_OK(charge_steps(3 + 8 + 3 + 2 + 2));
-  return result_dict({{"area", f(twice / 2)}, {"perimeter", f((a + b) + c)}});
+  // An area below the normal doubles (sides of 1e-300) is refused, never shown as 0.
+  OV_TRY(area, normal_measure(twice / 2));
+  return result_dict({{"area", f(area)}, {"perimeter", f((a + b) + c)}});
 }
 
 // Twice the area squared by Lagrange's identity, |u|^2 |v|^2 - (u.v)^2 for the sides u, v

@@ -24,10 +24,15 @@ PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyVal
   if (R <= r)
     return unexpected(py_value_error("the tube radius must be smaller than the major radius (a ring torus)"));
   const double c = std::cos(math_radians(v));
-  OV_TRY(k1, div_f64(1.0, r));
-  OV_TRY(k2, div_f64(c, R + r * c));
+  OV_TRY(k1_, div_f64(1.0, r));
+  OV_TRY(k2_, div_f64(c, R + r * c));
   OV_TRY_OK(charge_steps(9));
-  return result_dict({{"gaussian", f(k1 * k2 + 0.0)}, {"mean", f((k1 + k2) / 2)}, {"k1", f(k1)}, {"k2", f(k2 + 0.0)}});
+  // A curvature below the normal doubles (K of a torus at 1e165 is 2.5e-331) would be shown
+  // as 0 or a subnormal: it is beyond the doubles, refused as such.
+  OV_TRY(k1, normal_measure(k1_));
+  OV_TRY(k2, normal_measure(k2_));
+  OV_TRY(K, normal_measure(k1 * k2));
+  return result_dict({{"gaussian", f(K + 0.0)}, {"mean", f((k1 + k2) / 2)}, {"k1", f(k1)}, {"k2", f(k2 + 0.0)}});
 }
 
 // Five relations: K r (R + r c) = c, k1 r = 1, k2 (R + r c) = c, 2H = k1 + k2, K = k1 k2.

@@ -317,6 +317,24 @@ TEST(Trust, SkewLinesAtEveryScale) {
   // At 1e-80 a distance off by a part in a million fails (a floor of 1 let it pass).
   expect_check_tells({"skew_lines_distance", lines({0, 0, 1e-80}), distance(1e-80), distance(1.00000556646e-80)});
   expect_check_tells({"skew_lines_distance", lines({0, 0, 1e280}), distance(1e280), distance(1.000001e280)});
+  // Nearly parallel, near the origin and at 4e8: the check's normal equations lost every digit
+  // (withheld). Exact values from fractions of the typed inputs (the second is 1 / sqrt(20)).
+  const RightRow near_parallel[] = {
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"0 0 0","d1":"1 0 0","p2":"0 1 1","d2":"1 1e-9 0"}})", {{"distance", 1}}, 0},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"4e8 4e8 4e8","d1":"1 0 0","p2":"4e8 400000001 400000001","d2":"1 1e-9 0"}})",
+       {{"distance", 1}}, 0},
+      {R"({"key":"skew_lines_distance","inputs":{"p1":"400000000.1 0 0","d1":"1 2 3","p2":"400000001 1.3 0","d2":"1 2 3.000001"}})",
+       {{"distance", 0.22360679774997896964091736687312762}}, 0},
+  };
+  for (const RightRow& row : near_parallel) expect_right(row);
+  auto far_lines = py_dict_from_pairs({{py_str_from("p1"), py_list_from_floats(std::vector<double>{4e8, 4e8, 4e8})},
+                                       {py_str_from("d1"), py_list_from_floats(std::vector<double>{1, 0, 0})},
+                                       {py_str_from("p2"), py_list_from_floats(std::vector<double>{4e8, 400000001, 400000001})},
+                                       {py_str_from("d2"), py_list_from_floats(std::vector<double>{1, 1e-9, 0})}});
+  expect_check_tells({"skew_lines_distance", far_lines, distance(1), distance(1.000001)});
+  // Lines that are not parallel reported as parallel fail whatever the distance.
+  expect_check_tells({"skew_lines_distance", far_lines, distance(1),
+                      py_dict_from_pairs({{py_str_from("distance"), py_float(1)}, {py_str_from("parallel"), py_str_from("yes")}})});
 }
 
 // ---- Plane centres, polygons and circles: in the figure's own units at every scale and place ----
@@ -989,6 +1007,31 @@ TEST(Trust, PolygonAnglesAtEveryScale) {
   };
   // An angle off by a part in a million (the sum kept) still fails at 1e-300.
   expect_check_tells({"polygon_interior_angles", square, angles({90, 90, 90, 90}), angles({90.00009, 89.99991, 90, 90})});
+}
+
+// ---- Measures that are themselves beyond the doubles: refused in words, never withheld ----
+
+TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
+  // K of the torus is 2.5e-331, the areas 3.5e-600 and 6e-600: below the normal doubles.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"3e165","minor":"1e165","v":"0"}})", "INVALID_INPUT",
+       "Curvature of a torus at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_area_3d","inputs":{"points":"1e-300 0 0, 0 2e-300 0, 0 0 3e-300"}})", "INVALID_INPUT",
+       "Triangle in space: area and perimeter from vertices: the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
+       "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too large or too small to "
+       "compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"3e150","minor":"1e150","v":"60"}})",
+       {{"gaussian", 1.4285714285714285714285714285714286e-301}, {"k1", 1e-150},
+        {"k2", 1.4285714285714285714285714285714286e-151}}, 0},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-150 0, 0 3e-150"}})",
+       {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ def triangle_coordinates(points):
     K = abs(b_[0] * c_[1] - c_[0] * b_[1]) / 2
     def angle_at(opp, s1, s2):
         return math.degrees(math.atan2(4 * K, (s1 * s1) + (s2 * s2) - (opp * opp)))
-    return {"area": fr.length(fr.length(K)), "perimeter": fr.length((a + b) + c),
+    return {"area": normal_measure(fr.length(fr.length(K))), "perimeter": fr.length((a + b) + c),
             "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
             "angle_A": angle_at(a, b, c), "angle_B": angle_at(b, a, c), "angle_C": angle_at(c, a, b)}
 
@@ -472,6 +472,8 @@ CASES = [
     ("triangle_incircle", dict(points=P(0, 0, 1, 0, 0, 1, 1, 1))),
     ("triangle_incircle", dict(points=P(0, 0, 1, 0))),
     ("triangle_coordinates", dict(points=P(0, 0, 1, 0, math.nan, 1))),
+    ("triangle_coordinates", dict(points=P(0, 0, 4e-300, 0, 0, 3e-300))),
+    ("triangle_coordinates", dict(points=P(0, 0, 4e-160, 0, 0, 3e-160))),
     # line_intersection
     ("line_intersection", dict(a1=2, b1=1, c1=-5, a2=1, b2=-1, c2=-1)),
     ("line_intersection", dict(a1=-2, b1=1, c1=-1, a2=1, b2=1, c2=-7)),

@@ -232,9 +232,10 @@ def torus_curvature(major, minor, v):
     if R <= r:
         raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
     c = math.cos(math.radians(v))
-    k1 = 1 / r
-    k2 = c / (R + r * c)
-    return {"gaussian": k1 * k2 + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
+    k1 = normal_measure(1 / r)
+    k2 = normal_measure(c / (R + r * c))
+    K = normal_measure(k1 * k2)
+    return {"gaussian": K + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
 
 def check_torus_curvature(i, o):
     R, r, c = i["major"], i["minor"], math.cos(math.radians(i["v"]))
@@ -533,6 +534,9 @@ TOPICS = {
         ("torus_curvature", dict(major=-1, minor=5, v=0)),
         ("torus_curvature", dict(major=3, minor=0, v=0)),
         ("torus_curvature", dict(major=3, minor=1, v=nan)),
+        ("torus_curvature", dict(major=3e165, minor=1e165, v=0)),
+        ("torus_curvature", dict(major=3e-165, minor=1e-165, v=0)),
+        ("torus_curvature", dict(major=3e150, minor=1e150, v=60)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, x0=0, y0=0)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=0, x0=1, y0=0)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=0, x0=0, y0=1)),

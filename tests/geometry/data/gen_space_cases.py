@@ -160,25 +160,37 @@ def skew_lines_distance(p1, d1, p2, d2):
                       for v, name in ((p1, "p1"), (d1, "d1"), (p2, "p2"), (d2, "d2")))
     if is_zero3(d1) or is_zero3(d2):
         raise ValueError("a direction vector is zero")
-    (e1, _), (e2, _), (w, sw) = scaled3(d1), scaled3(d2), scaled3(sub3(p2, p1))
-    if is_zero3(cross3(point3(d1), point3(d2))):
-        return {"distance": norm3(cross3(w, e1)) / norm3(e1) / sw, "parallel": "yes"}
-    m = cross3(e1, e2)
-    return {"distance": abs(dot3(w, m)) / norm3(m) / sw, "parallel": "no"}
+    D1, D2, W = point3(d1), point3(d2), sub3(point3(p2), point3(p1))
+    m = cross3(D1, D2)
+    parallel = is_zero3(m)
+    if parallel:
+        c = cross3(W, D1)
+        num2, den2 = dot3(c, c), dot3(D1, D1)
+    else:
+        s = dot3(W, m)
+        num2, den2 = s * s, dot3(m, m)
+    root = sqrt_of_exact(num2 / den2)
+    distance = normal_measure(root) if num2 != 0 else root
+    return {"distance": distance, "parallel": "yes" if parallel else "no"}
 
 def check_skew_lines_distance(i, o):
-    (d1, _), (d2, _), (w, sw) = scaled3(tuple(i["d1"])), scaled3(tuple(i["d2"])), scaled3(sub3(tuple(i["p1"]), tuple(i["p2"])))
-    a, b, c = dot3(d1, d1), dot3(d1, d2), dot3(d2, d2)
-    d, e = dot3(d1, w), dot3(d2, w)
-    den = a * c - b * b
-    if o["parallel"] == "yes":
-        s, t = 0.0, e / c
+    A, B = point3(tuple(i["d1"])), point3(tuple(i["d2"]))
+    W = sub3(point3(tuple(i["p2"])), point3(tuple(i["p1"])))
+    ww, wa, wb = dot3(W, W), dot3(W, A), dot3(W, B)
+    aa, ab, bb = dot3(A, A), dot3(A, B), dot3(B, B)
+    base = aa * bb - ab * ab
+    said = o["parallel"] == "yes"
+    if said != (base == 0):
+        return 1.0
+    if said:
+        volume, area = ww * aa - wa * wa, aa
     else:
-        s, t = (b * e - c * d) / den, (a * e - b * d) / den
-    r = tuple((w[k] + s * d1[k]) - t * d2[k] for k in range(3))
-    if is_zero3(w):
+        volume = ww * base - wa * (wa * bb - ab * wb) + wb * (wa * ab - aa * wb)
+        area = base
+    D = Fraction(o["distance"])
+    if volume == 0:
         return 0.0 if o["distance"] == 0 else 1.0
-    return abs(o["distance"] * sw - norm3(r)) / norm3(w)
+    return abs(float((D * D * area - volume) / volume)) / 2
 
 def triangle_area_3d(points):
     A, B, C = parse_points3(points, "points", 3)
@@ -186,7 +198,7 @@ def triangle_area_3d(points):
         raise ValueError("the three points are collinear")
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
     n = cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))
-    return {"area": sqrt_of_exact(dot3(n, n)) / 2, "perimeter": (a + b) + c}
+    return {"area": normal_measure(sqrt_of_exact(dot3(n, n)) / 2), "perimeter": (a + b) + c}
 
 def sqrt_of_exact(q):
     # The root of q >= 0, q first brought near 1 by an even power of two.
@@ -457,8 +469,13 @@ CASES = [
     ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (0, inf, 0))),
     ("skew_lines_distance", skew((2.5, -1, 0.5), (0.3, 0.4, -1.1), (-3, 2, 7), (1.5, -0.2, 0.8))),
     ("skew_lines_distance", skew((1e300, 0, 0), (1, 0, 0), (0, 1e300, 1e300), (0, 1, 0))),
+    ("skew_lines_distance", skew((4e8, 4e8, 4e8), (1, 0, 0), (4e8, 400000001, 400000001), (1, 1e-9, 0))),
+    ("skew_lines_distance", skew((400000000.1, 0, 0), (1, 2, 3), (400000001, 1.3, 0), (1, 2, 3.000001))),
+    ("skew_lines_distance", skew((0, 0, 0), (1, 0, 0), (0, 1, 1), (1, 1e-9, 0))),
     # triangle_area_3d
     ("triangle_area_3d", dict(points=P(1, 0, 0, 0, 2, 0, 0, 0, 3))),
+    ("triangle_area_3d", dict(points=P(1e-300, 0, 0, 0, 2e-300, 0, 0, 0, 3e-300))),
+    ("triangle_area_3d", dict(points=P(1e-160, 0, 0, 0, 2e-160, 0, 0, 0, 3e-160))),
     ("triangle_area_3d", dict(points=P(0, 0, 0, 3, 0, 0, 0, 4, 0))),
     ("triangle_area_3d", dict(points=P(0, 0, 0, 1, 1, 1, 2, 2, 2))),
     ("triangle_area_3d", dict(points=P(1, 2, 3, 1, 2, 3, 4, 5, 7))),

@@ -27,7 +27,9 @@
 # refusal row, without the normal-double filter. An Expect with a `compare` rule (ties,
 # orderings) is written only through its capability's `table_outs(ex)`, which returns the
 # outputs a single right answer must show, or None where the convention leaves a choice
-# (such a draw is skipped). A capability may name the bands it is drawn in (`bands`).
+# (such a draw is skipped). A capability may name the bands it is drawn in (`bands`), and with
+# `refuses_beyond` keep some extreme draws whose exact outputs leave the normal doubles as rows
+# that must be refused as too large or too small.
 import importlib.util, json, os, random, sys
 
 spec = importlib.util.spec_from_file_location('numeric_trust', sys.argv[1])
@@ -64,6 +66,11 @@ def expected(outs, size):
     return out
 
 
+# A result beyond the doubles (or below their normal range, where 1e-9 of it cannot be shown)
+# is refused with this message.
+BEYOND = 'too large or too small'
+
+
 def make_row(cap, R, band):
     """-> (request line, expected object) of one drawn request, as numeric_trust draws it."""
     for _ in range(2000):
@@ -84,6 +91,9 @@ def make_row(cap, R, band):
         if not all(nt.normal_or_zero(v) for v in cap.input_numbers(X)):
             continue
         if not all(nt.normal_or_zero(v) for v in ex.numbers()):
+            # a quarter of them kept, so that most rows still hold values
+            if band == 'extreme' and getattr(cap, 'refuses_beyond', False) and R.random() < 0.25:
+                return line, {'refused': ['text', BEYOND]}
             continue
         outs = ex.outs
         if ex.compare is not None:

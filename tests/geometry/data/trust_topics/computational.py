@@ -62,6 +62,7 @@ class PairDistance(PointSet):
 
 class ConvexHull(PointSet):
     key = 'convex_hull'
+    refuses_beyond = True
     lo, repeat = 3, 0.15
 
     def ref(self, X, meta):
@@ -81,6 +82,7 @@ class ConvexHull(PointSet):
 
 class MinAreaRectangle(PointSet):
     key = 'min_area_rectangle'
+    refuses_beyond = True
     lo = 3
 
     def ref(self, X, meta):
@@ -232,6 +234,7 @@ class SegmentIntersection(nt.Cap):
 
 class ConvexPolygonIntersection(nt.Cap):
     key = 'convex_polygon_intersection'
+    refuses_beyond = True
     schema = [('p', 'pts2'), ('q', 'pts2')]
 
     def polygon(self, R, pl, centre):

@@ -33,9 +33,11 @@ class Triangle(nt.Cap):
             inp['px'], inp['py'] = q
         return inp, {}
 
-    def triangle(self, X):
+    def ref(self, X, meta):
         P = X['points']
-        return P if len(P) == 3 and nt.cross2(*P) != 0 else None
+        if len(P) != 3 or nt.cross2(*P) == 0:
+            return nt.Expect(valid=False)
+        return self.measure(*P, X)
 
 
 class BarycentricCoordinates(Triangle):
@@ -43,11 +45,8 @@ class BarycentricCoordinates(Triangle):
     schema = [('px', 'num'), ('py', 'num'), ('points', 'pts2')]
     query = True
 
-    def ref(self, X, meta):
-        T = self.triangle(X)
-        if T is None:
-            return nt.Expect(valid=False)
-        A, B, C = T
+    def measure(self, A, B, C, X):
+        T = (A, B, C)
         P = (X['px'], X['py'])
         k = nt.cross2(A, B, C)
         # Weights are pure numbers summing to 1: judged against 1 where they are small.
@@ -58,11 +57,8 @@ class BarycentricCoordinates(Triangle):
 class TriangleOrthocenter(Triangle):
     key = 'triangle_orthocenter'
 
-    def ref(self, X, meta):
-        T = self.triangle(X)
-        if T is None:
-            return nt.Expect(valid=False)
-        A, B, C = T
+    def measure(self, A, B, C, X):
+        T = (A, B, C)
         # H - A is perpendicular to BC and H - B to CA: two linear equations in H.
         a1, b1 = C[0] - B[0], C[1] - B[1]
         a2, b2 = A[0] - C[0], A[1] - C[1]
@@ -76,11 +72,8 @@ class TriangleOrthocenter(Triangle):
 class TriangleCoordinates(Triangle):
     key = 'triangle_coordinates'
 
-    def ref(self, X, meta):
-        T = self.triangle(X)
-        if T is None:
-            return nt.Expect(valid=False)
-        A, B, C = T
+    def measure(self, A, B, C, X):
+        T = (A, B, C)
         k = abs(nt.cross2(A, B, C))
 
         def angle(o, p, q):
