@@ -11,8 +11,8 @@
 #include "base/text.h"
 #include "engine/coerce.h"
 #include "engine/engine.h"
+#include "figures/figures.h"
 #include "figures/internal/families.h"
-#include "figures/internal/figures.h"
 #include "figures/internal/labels.h"
 #include "figures/internal/probe.h"
 

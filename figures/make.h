@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/model.h"
-#include "figures/internal/figures.h"
+#include "figures/figures.h"
 #include "figures/render.h"
 
 namespace ov {

@@ -10,7 +10,7 @@
 
 #include "engine/model.h"
 #include "engine/records.h"
-#include "figures/internal/figures.h"
+#include "figures/figures.h"
 #include "figures/internal/readers.h"
 #include "figures/internal/sweep_plan.h"
 

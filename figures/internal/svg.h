@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/internal/figures.h"
+#include "figures/figures.h"
 
 namespace ov::figures {
 
