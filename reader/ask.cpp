@@ -146,7 +146,7 @@ std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& ind
   Candidate reading;
   reading.key = first.form->key;
   reading.inputs = clone_inputs(first.inputs);
-  if (const Procedure* p = find_capability(model.pack.procedures, reading.key))
+  if (const Procedure* p = model.pack.find_procedure(reading.key))
     reading.target = find_asked_output(*p, tokens);
   else
     reading.target = first.form->target;
@@ -171,7 +171,7 @@ std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
 // rotation whose angle is "counterclockwise positive" reads "counterclockwise" (never
 // "clockwise", a word of its own).
 bool reads_meaning_word(const Pack& pack, const std::string& key, std::string_view word) {
-  const Procedure* procedure = find_capability(pack.procedures, key);
+  const Procedure* procedure = pack.find_procedure(key);
   if (procedure == nullptr) return false;
   for (const InputSpec& in : procedure->inputs)
     for (const std::string& w : split_word_tokens(model_text_tokens(in.meaning)))
@@ -251,7 +251,7 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
   const float floor = 0.3f * scored[0].score;
   for (size_t i = 0; i < scored.size() && i < MAX_READ_CAPABILITIES; ++i) {
     if (scored[i].score < floor) break;
-    const Procedure* procedure = find_capability(model.pack.procedures, index.caps[scored[i].cap].key);
+    const Procedure* procedure = model.pack.find_procedure(index.caps[scored[i].cap].key);
     if (procedure == nullptr) continue;
     Candidate c = read_for_capability(index, model.pack, *procedure, tokens);
     c.score = scored[i].score + c.reader_score;
@@ -270,9 +270,9 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
       if (!reads_meaning_word(model.pack, c.key, *word))
         c.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
   const bool relation_complete = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
-    return c.complete() && find_capability(model.pack.relations, c.key) != nullptr;
+    return c.complete() && model.pack.find_relation(c.key) != nullptr;
   });
-  if (relation_complete) keep_relation_candidates(candidates, model.pack.relations);
+  if (relation_complete) keep_relation_candidates(candidates, model.pack);
   trace_candidates(candidates);
   return choose_reading(model, index, candidates, scored, notes);
 }
@@ -301,8 +301,8 @@ void sort_candidates(std::vector<Candidate>& candidates) {
   std::stable_sort(candidates.begin(), candidates.end(), candidate_before);
 }
 
-void keep_relation_candidates(std::vector<Candidate>& candidates, const std::vector<Relation>& relations) {
-  std::erase_if(candidates, [&](const Candidate& c) { return find_capability(relations, c.key) == nullptr; });
+void keep_relation_candidates(std::vector<Candidate>& candidates, const Pack& pack) {
+  std::erase_if(candidates, [&](const Candidate& c) { return pack.find_relation(c.key) == nullptr; });
 }
 
 // [SECTION] Entry

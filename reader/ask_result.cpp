@@ -102,8 +102,8 @@ InputList clone_inputs(const InputList& inputs) {
 }
 
 std::pair<std::string, std::string> capability_title(const Model& model, std::string_view key) {
-  if (const Relation* r = find_capability(model.pack.relations, key)) return {r->name, "formula"};
-  if (const Procedure* p = find_capability(model.pack.procedures, key)) return {p->name, "procedure"};
+  if (const Relation* r = model.pack.find_relation(key)) return {r->name, "formula"};
+  if (const Procedure* p = model.pack.find_procedure(key)) return {p->name, "procedure"};
   return {"", ""};
 }
 

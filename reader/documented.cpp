@@ -82,7 +82,7 @@ double si_value(double number, const std::optional<UnitReading>& unit, const Kin
 
 // The kind of a relation's symbol, or none.
 const Kind* relation_symbol_kind(const Pack& pack, std::string_view key, std::string_view symbol) {
-  const Relation* relation = find_capability(pack.relations, key);
+  const Relation* relation = pack.find_relation(key);
   if (!relation) return nullptr;
   for (const RelationSymbol& s : relation->symbols)
     if (s.name == symbol) return pack.find_kind(s.kind);
@@ -390,7 +390,7 @@ std::optional<DocumentedForm> index_documented_forms(const Json& form, const Pac
 
   const Json* inputs = form.find("inputs");
   if (!inputs || !inputs->is_object()) return std::nullopt;
-  const bool formula = find_capability(pack.relations, key) != nullptr;
+  const bool formula = pack.find_relation(key) != nullptr;
   KeptLinks kept = certain_links(out.tokens, discover_links(out.tokens, *inputs, formula, pack, key));
 
   const Json* checks = form.find("checks");

@@ -26,7 +26,7 @@ bool is_rival(const Model& model, const Candidate& a, const Candidate& r) {
 }  // namespace
 
 std::optional<std::vector<std::string>> target_head_words(const Model& model, const Candidate& candidate) {
-  const Procedure* p = find_capability(model.pack.procedures, candidate.key);
+  const Procedure* p = model.pack.find_procedure(candidate.key);
   if (p == nullptr || !candidate.target || p->outputs.empty()) return std::nullopt;
   for (const OutputSpec& o : p->outputs) {
     if (o.symbol != *candidate.target) continue;

@@ -46,4 +46,29 @@ for row in "${cases[@]}"; do
     failures=1
   fi
 done
+# Trees of two headers each, no includes: two layers may not have headers of one name.
+# tree's headers | expected status | a fragment of the reason (rejections)
+name_cases=(
+  "engine/model.h reader/internal/model.h|1|reader/internal/model.h: has the name of engine/model.h"
+  "engine/model.h reader/model_view.h|0|"
+)
+for row in "${name_cases[@]}"; do
+  IFS='|' read -r headers want reason <<<"$row"
+  rm -rf "$work/tree"
+  for h in $headers; do
+    mkdir -p "$work/tree/$(dirname "$h")"
+    : >"$work/tree/$h"
+  done
+  "$check" "$work/tree" 2>"$work/err"
+  got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL headers $headers: exit $got, expected $want" >&2
+    cat "$work/err" >&2
+    failures=1
+  elif [ -n "$reason" ] && ! grep -qF "$reason" "$work/err"; then
+    echo "FAIL headers $headers: the reason lacks \"$reason\"" >&2
+    cat "$work/err" >&2
+    failures=1
+  fi
+done
 exit "$failures"

@@ -56,6 +56,6 @@ void insertion_sort_candidates(std::vector<Candidate>& candidates);
 void sort_candidates(std::vector<Candidate>& candidates);
 
 // Keeps only the candidates that read a relation of the pack, in their order.
-void keep_relation_candidates(std::vector<Candidate>& candidates, const std::vector<Relation>& relations);
+void keep_relation_candidates(std::vector<Candidate>& candidates, const Pack& pack);
 
 }  // namespace ov

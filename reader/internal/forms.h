@@ -57,14 +57,6 @@ struct DocumentedForm {
 // "the", ...; at least one token stays) and its trailing ".", "?", "!".
 std::pair<size_t, size_t> trim_question_filler(const std::vector<Token>& tokens, size_t count);
 
-// The first record whose key is `key`, byte for byte.
-template <class Record>
-const Record* find_capability(const std::vector<Record>& records, std::string_view key) {
-  for (const Record& r : records)
-    if (r.key == key) return &r;
-  return nullptr;
-}
-
 // The values that the question (its trimmed tokens) gives the form's inputs, in slot
 // order; none when the question is not written like the form.
 std::optional<InputList> score_form(const DocumentedForm& form, const std::vector<Token>& tokens, size_t count);

@@ -377,7 +377,7 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
       {"point_in_polygon", "is (1, 1, 1) inside (0,0), (4,0), (4,4)", "[1,1,1] [0,0] [4,0] [4,4] "},
   };
   for (const Case& c : cases) {
-    const Procedure* procedure = find_capability(pack.procedures, c.key);
+    const Procedure* procedure = pack.find_procedure(c.key);
     ASSERT_NE(procedure, nullptr) << c.key;
     const std::vector<Token> tokens = tokenize_question(c.question);
     ReadingState state;
@@ -392,8 +392,8 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
 
 TEST(CapabilityReader, AskedOutputOfTheBuiltInSolids) {
   const Pack& pack = geometry_model().pack;
-  const Procedure* cone = find_capability(pack.procedures, "cone_measures");
-  const Procedure* cylinder = find_capability(pack.procedures, "cylinder_measures");
+  const Procedure* cone = pack.find_procedure("cone_measures");
+  const Procedure* cylinder = pack.find_procedure("cylinder_measures");
   ASSERT_TRUE(cone && cylinder);
   EXPECT_EQ(find_asked_output(*cone, tokenize_question("What is the slant height of a cone with base radius 5 cm and "
                                                        "height 12 cm?")),

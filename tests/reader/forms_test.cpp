@@ -262,16 +262,5 @@ TEST(InputValueToJson, Variants) {
   EXPECT_EQ(json_write(input_value_to_json(InputValue::of_text("a"))), "\"a\"");
 }
 
-TEST(FindCapability, FirstOfEqualKeys) {
-  struct R {
-    std::string key;
-    int n;
-  };
-  std::vector<R> records{{"a", 1}, {"b", 2}, {"b", 3}};
-  EXPECT_EQ(find_capability(records, "b")->n, 2);
-  EXPECT_EQ(find_capability(records, "c"), nullptr);
-  EXPECT_EQ(find_capability(std::vector<R>{}, "a"), nullptr);
-}
-
 }  // namespace
 }  // namespace ov
