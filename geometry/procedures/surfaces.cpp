@@ -6,6 +6,7 @@
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
+#include "geometry/internal/vec3.h"
 
 namespace ov {
 
@@ -60,6 +61,20 @@ constexpr std::string_view SURFACE_NAMES[] = {"A", "B", "C", "D", "E", "x0", "y0
 // The Monge patch of z = A x^2 + B xy + C y^2 + D x + E y + F with the upward normal:
 // K = (f_xx f_yy - f_xy^2) / W^2, H = ((1 + f_y^2) f_xx - 2 f_x f_y f_xy + (1 + f_x^2) f_yy) / (2 W^1.5),
 // W = 1 + f_x^2 + f_y^2. F is validated but takes part in nothing else.
+// The slopes p = 2 A x0 + B y0 + D and q = B x0 + 2 C y0 + E worked exactly on the written
+// values, each rounded once: in doubles a point far out on a gentle slope cancels terms of
+// 1e12 down to 10 and lost up to 3e-4 of the curvatures, which the check (working the same
+// slopes) let through.
+struct Slopes {
+  double p, q;
+};
+PyExpected<Slopes> exact_slopes(double A, double B, double C, double D, double E, double x0, double y0) {
+  const Rational a = to_fraction(A), b = to_fraction(B), c = to_fraction(C), X = to_fraction(x0), Y = to_fraction(y0);
+  OV_TRY(p, float_of_exact(2 * a * X + b * Y + to_fraction(D)));
+  OV_TRY(q, float_of_exact(b * X + 2 * c * Y + to_fraction(E)));
+  return Slopes{p, q};
+}
+
 PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& C_, const PyValue& D_,
                            const PyValue& E_, const PyValue& x0_, const PyValue& y0_, const PyValue& F_) {
   const PyValue* v[] = {&A_, &B_, &C_, &D_, &E_, &x0_, &y0_, &F_};
@@ -69,8 +84,8 @@ PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& 
     x[i] = d;
   }
   const double A = x[0], B = x[1], C = x[2], D = x[3], E = x[4], x0 = x[5], y0 = x[6];
-  const double p = ((2 * A) * x0 + B * y0) + D;
-  const double q = (B * x0 + (2 * C) * y0) + E;
+  OV_TRY(slopes, exact_slopes(A, B, C, D, E, x0, y0));
+  const double p = slopes.p, q = slopes.q;
   const double r = 2 * A, s = B, t = 2 * C;
   const double W = (1 + p * p) + q * q;
   PyResult w32 = float_pow(W, 1.5);
@@ -90,14 +105,16 @@ PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) 
     x[i] = d;
   }
   const double A = x[0], B = x[1], C = x[2], D = x[3], E = x[4], x0 = x[5], y0 = x[6];
-  const double p = ((2 * A) * x0 + B * y0) + D;
-  const double q = (B * x0 + (2 * C) * y0) + E;
+  OV_TRY(slopes, exact_slopes(A, B, C, D, E, x0, y0));
+  const double p = slopes.p, q = slopes.q;
   const double g11 = 1 + p * p, g12 = p * q, g22 = 1 + q * q;
   const double w = std::sqrt((1 + p * p) + q * q);
   OV_TRY(h11, div_f64(2 * A, w));
   OV_TRY(h12, div_f64(B, w));
   OV_TRY(h22, div_f64(2 * C, w));
-  const double g = g11 * g22 - g12 * g12;
+  // det g = g11 g22 - g12^2 is 1 + p^2 + q^2; written as that difference it cancelled for steep
+  // points (slopes of 4e5 lost 1e-5 of it and withheld right answers).
+  const double g = (1 + p * p) + q * q;
   OV_TRY(K, div_f64(h11 * h22 - h12 * h12, g));
   OV_TRY(H, div_f64((g11 * h22 - (2 * g12) * h12) + g22 * h11, 2 * g));
   double scale = 1.0;

@@ -87,13 +87,6 @@ TEST(SolveCurves, WorkedExamplesRefusalsAndMissingInputs) {
   for (const testing::SolveRow& row : ROWS) testing::expect_solve_row(row);
 }
 
-TEST(SolveCurves, WithheldAnswers) {
-  const char* requests[] = {
-      R"({"key":"surface_curvature","inputs":{"A":1,"B":0,"C":1,"D":0,"E":0,"x0":10000,"y0":10000}})",
-  };
-  for (const char* req : requests) testing::expect_withheld(req);
-}
-
 // Images and curvatures beyond the doubles' range are refused in words.
 TEST(SolveCurves, NumbersBeyondDoublesAreRefused) {
   const testing::SolveRow rows[] = {

@@ -290,6 +290,34 @@ TEST(Trust, ReflectionsAndPlanesThroughPointsAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Curvatures of z = f(x, y) far out on the surface ----
+
+TEST(Trust, SurfaceCurvatureOnExactSlopes) {
+  const RightRow rows[] = {
+      // Slopes of 2e12 terms that cancel to about 1: shown off by 7.5e-5 before.
+      {R"({"key":"surface_curvature","inputs":{"A":"498.5944","B":"-0.00582668","C":"-2.1","D":"4302501833939.375","E":"-485193876.1953125","x0":"-4314631765","y0":"-109536643","F":"-268.26933"}})",
+       {{"gaussian", -8.0000136578578605007e-1}, {"mean", 7.9688172835138300492e+0}}, 0},
+      // z = x^2 + y^2 at (10000, 10000): right, and withheld before because the check's
+      // g11 g22 - g12^2 cancelled.
+      {R"({"key":"surface_curvature","inputs":{"A":1,"B":0,"C":1,"D":0,"E":0,"x0":10000,"y0":10000}})",
+       {{"gaussian", 6.2499999843750000293e-18}, {"mean", 3.5355339081424463070e-5}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The answer shown before, and the paraboloid's mean off by a part in a million.
+  const CheckRow checks[] = {
+      {"surface_curvature",
+       floats({{"A", 498.5944}, {"B", -0.00582668}, {"C", -2.1}, {"D", 4302501833939.375}, {"E", -485193876.1953125},
+               {"x0", -4314631765}, {"y0", -109536643}}),
+       floats({{"gaussian", -0.800001365786}, {"mean", 7.96881728351}}),
+       floats({{"gaussian", -0.799941364114}, {"mean", 7.96835976337}})},
+      {"surface_curvature",
+       floats({{"A", 1}, {"B", 0}, {"C", 1}, {"D", 0}, {"E", 0}, {"x0", 10000}, {"y0", 10000}}),
+       floats({{"gaussian", 6.24999998438e-18}, {"mean", 3.53553390814e-05}}),
+       floats({{"gaussian", 6.24999998438e-18}, {"mean", 3.53553744367e-05}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Lines in space: directions and offset scaled near 1 ----
 
 TEST(Trust, SkewLinesAtEveryScale) {

@@ -242,11 +242,14 @@ def check_torus_curvature(i, o):
     return max_rel_diff((((o["gaussian"] * r) * (R + r * c), c), (o["k1"] * r, 1.0), (o["k2"] * (R + r * c), c),
                          (2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"])))
 
+def exact_slopes(A, B, C, D, E, x0, y0):
+    a, b, c, X, Y = (to_fraction(v) for v in (A, B, C, x0, y0))
+    return float(2 * a * X + b * Y + to_fraction(D)), float(b * X + 2 * c * Y + to_fraction(E))
+
 def surface_curvature(A, B, C, D, E, x0, y0, F=0.0):
     for name, v in (("A", A), ("B", B), ("C", C), ("D", D), ("E", E), ("x0", x0), ("y0", y0), ("F", F)):
         require_finite(v, name)
-    p = ((2 * A) * x0 + B * y0) + D
-    q = (B * x0 + (2 * C) * y0) + E
+    p, q = exact_slopes(A, B, C, D, E, x0, y0)
     r, s, t = 2 * A, B, 2 * C
     W = (1 + p * p) + q * q
     gaussian = (r * t - s * s) / (W * W) + 0.0
@@ -255,13 +258,13 @@ def surface_curvature(A, B, C, D, E, x0, y0, F=0.0):
 
 def check_surface_curvature(i, o):
     A, B, C, D, E, x0, y0 = (i[k] for k in ("A", "B", "C", "D", "E", "x0", "y0"))
-    p = ((2 * A) * x0 + B * y0) + D
-    q = (B * x0 + (2 * C) * y0) + E
+    p, q = exact_slopes(A, B, C, D, E, x0, y0)
     g11, g12, g22 = 1 + p * p, p * q, 1 + q * q
     w = math.sqrt((1 + p * p) + q * q)
     h11, h12, h22 = (2 * A) / w, B / w, (2 * C) / w
-    K = (h11 * h22 - h12 * h12) / (g11 * g22 - g12 * g12)
-    H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * (g11 * g22 - g12 * g12))
+    g = (1 + p * p) + q * q
+    K = (h11 * h22 - h12 * h12) / g
+    H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * g)
     scale = max(1.0, abs(A), abs(B), abs(C))
     eK = abs(o["gaussian"] - K) / max(abs(K), (scale * scale) * 1e-6)
     eH = abs(o["mean"] - H) / max(abs(H), scale * 1e-6)

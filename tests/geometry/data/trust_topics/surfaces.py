@@ -40,9 +40,6 @@ class TorusCurvature(Cap):
 
 class SurfaceCurvature(Cap):
     key = 'surface_curvature'
-    # left out until mended: the slopes p, q cancel in doubles far from the origin (wrong
-    # answers pass the check); steep points and extreme scales are withheld
-    unmended = ('offset', 'extreme')
     names = ('A', 'B', 'C', 'D', 'E', 'x0', 'y0')
     schema = [(n, 'num') for n in names] + [('F', 'num')]
 
