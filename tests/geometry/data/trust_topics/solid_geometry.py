@@ -37,8 +37,8 @@ class SolidAngleCone(Cap):
 class SolidAngleTriangle(PointSetCap):
     key = 'solid_angle_triangle'
     # left out until mended: far from the observer the triple product cancels and a wrong
-    # angle passes the check; at 1e-280 a vertex reads as the origin
-    unmended = ('offset', 'extreme')
+    # angle passes the check
+    unmended = ('offset',)
 
     def ref_points(self, P):
         if any(not any(p) for p in P):
