@@ -27,6 +27,30 @@ const JsonObject kEmptyObject;
 constexpr int kMaxDepth = 512;
 }  // namespace
 
+// A long string as it lies in the text read, copied out on the first reading that needs a
+// std::string. Under the flag: values read by one thread may be shared with others.
+struct JsonBorrowedText {
+  std::string_view view;
+  mutable std::once_flag copy_once;
+  mutable std::string copy;
+};
+
+const std::string& Json::borrowed_copy() const {
+  const auto* b = static_cast<const JsonBorrowedText*>(box_.get());
+  std::call_once(b->copy_once, [b] { b->copy.assign(b->view); });
+  return b->copy;
+}
+
+std::string_view Json::text_view() const {
+  if (is_borrowed()) return static_cast<const JsonBorrowedText*>(box_.get())->view;
+  return text_;
+}
+
+std::string Json::release_text() {
+  if (is_borrowed()) return std::string(text_view());
+  return std::move(text_);
+}
+
 Json::Json(JsonArray items) : kind_(Kind::Array), box_(std::make_shared<JsonArray>(std::move(items))) {}
 Json::Json(JsonObject members) : kind_(Kind::Object), box_(std::make_shared<JsonObject>(std::move(members))) {}
 
@@ -165,8 +189,8 @@ bool operator==(const Json& a, const Json& b) {
   switch (a.kind_) {
     case Json::Kind::Null: return true;
     case Json::Kind::Bool: return a.bool_ == b.bool_;
-    case Json::Kind::Number:
-    case Json::Kind::String: return a.text_ == b.text_;
+    case Json::Kind::Number: return a.text_ == b.text_;
+    case Json::Kind::String: return a.text_view() == b.text_view();
     case Json::Kind::Array: return a.items() == b.items();
     case Json::Kind::Object: return a.members() == b.members();
   }
@@ -500,6 +524,7 @@ struct JsonTreeBuilder {
   std::vector<uint32_t> run_ends;  // from run_begin
   Json root;
   bool too_deep = false;
+  bool borrow = false;  // long strings and runs of numbers refer to `original` (JsonText::Borrowed)
 
   std::string_view run_text(size_t i) const {
     return JsonNumberRun::text_in(std::string_view(run_begin, run_ends.empty() ? 0 : run_ends.back()), run_ends, i);
@@ -566,7 +591,23 @@ struct JsonTreeBuilder {
       frames.back().run = l;  // the array's one item
       return true;
     }
+    if (l && borrow) {
+      auto text = std::make_shared<JsonBorrowedText>();
+      text->view = original.substr(l->original, l->size);
+      Json v;
+      v.kind_ = Json::Kind::String;
+      v.box_ = std::move(text);
+      return add(std::move(v));
+    }
     return add(Json(l ? std::string(original.substr(l->original, l->size)) : std::string(s, n)));
+  }
+  // The numbers' texts kept by a run, copied or where they lie.
+  void keep_texts(JsonNumberRun& run, std::string_view texts) const {
+    if (!borrow) {
+      run.own.assign(texts);
+      texts = run.own;
+    }
+    run.texts = texts;
   }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
     const LeftOut* l = left_out_at(s, n);
@@ -592,14 +633,14 @@ struct JsonTreeBuilder {
     Json v;
     if (f.run) {
       auto run = std::make_shared<JsonNumberRun>();
-      run->texts.assign(original.substr(f.run->first, f.run->ends.back()));
+      keep_texts(*run, original.substr(f.run->first, f.run->ends.back()));
       run->ends = std::move(f.run->ends);
       v.kind_ = Json::Kind::Array;
       v.run_ = true;
       v.box_ = std::move(run);
     } else if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
       auto run = std::make_shared<JsonNumberRun>();
-      run->texts.assign(run_begin, run_ends.back());
+      keep_texts(*run, std::string_view(run_begin, run_ends.back()));
       run->ends = std::move(run_ends);
       run_ends.clear();
       v.kind_ = Json::Kind::Array;
@@ -670,7 +711,7 @@ ReadResult read_into(std::string& text, JsonTreeBuilder& builder) {
 
 }  // namespace
 
-Expected<Json, JsonError> json_parse(std::string_view original) {
+Expected<Json, JsonError> json_parse(std::string_view original, JsonText keep) {
   Lifted lifted = lift_numbers(original);
   // The reader scans white space and strings sixteen bytes at a time with aligned loads, which
   // can reach up to fifteen bytes past the closing NUL: those bytes must belong to the block
@@ -680,6 +721,7 @@ Expected<Json, JsonError> json_parse(std::string_view original) {
   builder.original = original;
   builder.lifted = lifted.text;
   builder.left_out = &lifted.left_out;
+  builder.borrow = keep == JsonText::Borrowed;
   const ReadResult read = read_into(lifted.text, builder);
   // Positions are told in the original: the read changed the strings it unescaped in place
   // (an escaped "\n" is a line break there now), and lifting moved no line break.
@@ -776,7 +818,7 @@ namespace {
 // Whether the numbers of a run stand apart by one comma each, as they are written: the run's
 // text is then its written form.
 bool single_commas_between(const JsonNumberRun& run) {
-  const std::string& t = run.texts;
+  const std::string_view t = run.texts;
   for (size_t i = 0; i + 1 < run.ends.size(); ++i) {
     const size_t at = run.ends[i];
     if (t[at] != ',' || is_blank(t[at + 1])) return false;
@@ -791,7 +833,7 @@ void json_write_to(std::string& out, const Json& v) {
     case Json::Kind::Null: out += "null"; break;
     case Json::Kind::Bool: out += v.as_bool() ? "true" : "false"; break;
     case Json::Kind::Number: out += v.number_text(); break;
-    case Json::Kind::String: json_write_string(out, v.as_string()); break;
+    case Json::Kind::String: json_write_string(out, v.text_view()); break;
     case Json::Kind::Array: {
       out += '[';
       if (const JsonNumberRun* run = v.number_run()) {

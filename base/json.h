@@ -18,6 +18,7 @@ namespace ov {
 
 class Json;
 struct JsonNumberRun;
+struct JsonBorrowedText;
 using JsonMember = std::pair<std::string, Json>;
 using JsonArray = std::vector<Json>;
 using JsonObject = std::vector<JsonMember>;
@@ -54,13 +55,19 @@ class Json {
   bool is_object() const { return kind_ == Kind::Object; }
 
   bool as_bool() const { return bool_; }
-  // For numbers, the decimal text as written; for strings, the text.
-  const std::string& text() const { return text_; }
-  const std::string& as_string() const { return text_; }
+  // For numbers, the decimal text as written; for strings, the text (a borrowed string is
+  // copied out on the first call, once).
+  const std::string& text() const { return box_ && kind_ == Kind::String ? borrowed_copy() : text_; }
+  const std::string& as_string() const { return text(); }
   const std::string& number_text() const { return text_; }
+  // A string's or a number's text where it lies, copying nothing (a borrowed string's view
+  // into the text it was read from).
+  std::string_view text_view() const;
+  // Whether this string still refers to the text it was read from (see JsonText::Borrowed).
+  bool is_borrowed() const { return box_ && kind_ == Kind::String; }
   // The text moved out, for a caller that gives it back (or is done with this value) before
-  // the value is read again: a long string is not copied.
-  std::string release_text() { return std::move(text_); }
+  // the value is read again: a long string is not copied (a borrowed one is, once).
+  std::string release_text();
   // The number read as the nearest double (correctly rounded).
   double as_double() const;
   // The number as a 64-bit integer when its text is an integer literal that fits.
@@ -91,21 +98,26 @@ class Json {
  private:
   friend struct JsonTreeBuilder;
 
+  const std::string& borrowed_copy() const;
+
   Kind kind_ = Kind::Null;
   bool bool_ = false;
   bool run_ = false;  // an Array whose box holds a JsonNumberRun rather than a JsonArray
-  std::string text_;  // string text or number text
-  // A JsonArray, JsonObject or JsonNumberRun by kind_ and run_, shared between copies; the
-  // mutable accessors copy first when shared (copy on write).
+  std::string text_;  // string text or number text (empty for a borrowed string)
+  // A JsonArray, JsonObject or JsonNumberRun by kind_ and run_, or a String's
+  // JsonBorrowedText, shared between copies; the mutable accessors copy first when shared
+  // (copy on write).
   std::shared_ptr<void> box_;
 };
 
 // The numbers of one array as read: the stretch of the text they were read from, where only
 // commas and white space separate them, and where each one ends. A long list of numbers
-// costs its text and four bytes a number, not a node each.
+// costs its text and four bytes a number, not a node each; read with JsonText::Borrowed, it
+// costs four bytes a number, `texts` lying in the text read.
 struct JsonNumberRun {
-  std::string texts;
+  std::string_view texts;  // in `own`, or in the text read
   std::vector<uint32_t> ends;
+  std::string own;
 
   size_t size() const { return ends.size(); }
   std::string_view text(size_t i) const { return text_in(texts, ends, i); }
@@ -131,9 +143,15 @@ struct JsonError {
   std::string description() const;
 };
 
+// What a value read keeps of a long string (a thousand bytes and more of plain ASCII) or a
+// long array of numbers: a copy, or a view into the text read (Borrowed), which the caller
+// then keeps, unchanged, for as long as the value or any copy of it lives. A borrowed string
+// reads as any other; only text_view() and the writer see it where it lies.
+enum class JsonText { Copied, Borrowed };
+
 // Reads exactly one JSON value; white space may surround it, anything else after it is an
 // error. Depth is bounded so hostile input cannot exhaust the stack.
-Expected<Json, JsonError> json_parse(std::string_view text);
+Expected<Json, JsonError> json_parse(std::string_view text, JsonText keep = JsonText::Copied);
 
 // Compact JSON text: no white space, members in order, numbers as their kept text, strings
 // escaped as JSON requires (quotation mark, backslash, control characters), the rest UTF-8.

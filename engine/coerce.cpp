@@ -61,7 +61,7 @@ std::string json_repr(const Json& value) {
 
 std::string input_repr(const InputValue& value) {
   switch (value.kind) {
-    case InputValue::Kind::Text: return py_str_repr(value.text);
+    case InputValue::Kind::Text: return py_str_repr(value.text_view());
     case InputValue::Kind::Integer: return std::to_string(value.integer);
     case InputValue::Kind::Float: return num_repr(value.number);
     case InputValue::Kind::Json: return json_repr(value.json);
@@ -70,7 +70,7 @@ std::string input_repr(const InputValue& value) {
 }
 
 std::string input_text(const InputValue& value) {
-  if (value.kind == InputValue::Kind::Text) return value.text;
+  if (value.kind == InputValue::Kind::Text) return std::string(value.text_view());
   return input_repr(value);
 }
 
@@ -449,7 +449,7 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
     return good(std::move(x));
   };
   if (value.kind == InputValue::Kind::Text) {
-    const std::string_view t = entries_text(value.text);
+    const std::string_view t = entries_text(value.text_view());
     size_t stop = t.size();
     for_each_entry_in(t, [&](std::string_view piece) {
       if (count >= keep) {

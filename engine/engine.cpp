@@ -298,11 +298,17 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
     state.text_inputs.emplace_back(symbol, text);
   };
 
-  for (const auto& [symbol, value] : inputs) {
+  for (const auto& [symbol, given] : inputs) {
     const InputSpec* spec = find_input(proc, symbol);
     if (!spec)
       return error_answer(INVALID_INPUT, "'" + symbol + "' is not an input of " + std::string(key) +
                                              ". It takes: " + symbol_list(proc) + ".");
+    // A long text borrowed from the request is read where it lies by a list's coercion
+    // alone (a list far too long is then refused without a copy of it); any other reading
+    // gets a text of its own.
+    std::optional<InputValue> owned;
+    if (given.borrows_text() && spec->type != InputType::Vector) owned = given.with_own_text();
+    const InputValue& value = owned ? *owned : given;
 
     if (spec->type == InputType::Number) {
       const Kind* kind = spec->kind == "number" ? nullptr : pack.find_kind(spec->kind);
@@ -397,15 +403,22 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
 Answer solve(const Model& model, std::string_view key, const InputList& inputs,
              const std::optional<std::string>& target) {
   if (model.pack.find_procedure(key)) return solve_procedure(model, key, inputs, target);
-  if (const Relation* relation = model.pack.find_relation(key))
-    return solve_formula_model(model, *relation, inputs, target);
+  if (const Relation* relation = model.pack.find_relation(key)) {
+    if (std::none_of(inputs.begin(), inputs.end(), [](const auto& in) { return in.second.borrows_text(); }))
+      return solve_formula_model(model, *relation, inputs, target);
+    InputList owned;
+    owned.reserve(inputs.size());
+    for (const auto& [symbol, value] : inputs) owned.emplace_back(symbol, value.with_own_text());
+    return solve_formula_model(model, *relation, owned, target);
+  }
   return unknown_capability(key);
 }
 
 namespace {
 
 std::string answer_request(const Model& model, std::string_view text) {
-  auto parsed = json_parse(text);
+  // The request's values and answer live within this call, inside the text's lifetime.
+  auto parsed = json_parse(text, JsonText::Borrowed);
   if (!parsed) {
     Json out = Json::object();
     out.set("outcome", Json(outcome_code(UNRECOGNIZED_FORMAT)));
@@ -456,7 +469,9 @@ Request read_request(Json&& request) {
   }
   r.inputs.reserve(in->members().size());
   for (auto& [name, value] : in->members())
-    r.inputs.emplace_back(name, value.is_string() ? InputValue::of_text(value.release_text()) : input_value_from_json(value));
+    r.inputs.emplace_back(name, value.is_borrowed()  ? InputValue::of_borrowed_text(std::move(value))
+                                : value.is_string() ? InputValue::of_text(value.release_text())
+                                                    : input_value_from_json(value));
   return r;
 }
 

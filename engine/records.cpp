@@ -28,6 +28,17 @@ InputValue InputValue::of_text(std::string s) {
   return r;
 }
 
+InputValue InputValue::of_borrowed_text(ov::Json s) {
+  InputValue r;
+  r.kind = Kind::Text;
+  r.json = std::move(s);
+  return r;
+}
+
+InputValue InputValue::with_own_text() const {
+  return borrows_text() ? of_text(std::string(json.text_view())) : *this;
+}
+
 InputValue InputValue::of_integer(int64_t i) {
   InputValue r;
   r.kind = Kind::Integer;
@@ -77,7 +88,7 @@ InputValue input_value_from_number_text(std::string_view text) {
 Json input_value_to_json(const InputValue& v) {
   switch (v.kind) {
     case InputValue::Kind::Json: return v.json;
-    case InputValue::Kind::Text: return Json(v.text);
+    case InputValue::Kind::Text: return Json(v.text_view());
     case InputValue::Kind::Integer: return Json::integer(v.integer);
     case InputValue::Kind::Float: return Json::number(v.number);
   }

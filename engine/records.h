@@ -46,13 +46,20 @@ struct InputValue {
   };
 
   Kind kind = Kind::Json;
-  ov::Json json;      // Kind::Json
-  std::string text;   // Kind::Text
+  ov::Json json;      // Kind::Json; a Text borrowed from the request: its string
+  std::string text;   // Kind::Text, unless borrowed
   int64_t integer = 0;  // Kind::Integer
   double number = 0.0;  // Kind::Float
 
   static InputValue of_json(ov::Json v);
   static InputValue of_text(std::string s);
+  // A Text that stays where the request's reader found it: `s`, a string read with
+  // JsonText::Borrowed. Only a list's coercion reads it there (text_view); every other
+  // reading is given with_own_text() first, as `text` is empty.
+  static InputValue of_borrowed_text(ov::Json s);
+  bool borrows_text() const { return kind == Kind::Text && json.is_borrowed(); }
+  std::string_view text_view() const { return borrows_text() ? json.text_view() : std::string_view(text); }
+  InputValue with_own_text() const;
   static InputValue of_integer(int64_t i);
   static InputValue of_float(double d);
 

@@ -121,6 +121,39 @@ TEST(Json, LongStringsKeepEveryPlace) {
   EXPECT_EQ(read.members()[1].second.number_text(), "7");
 }
 
+// Read with JsonText::Borrowed, long plain strings and long lists of numbers lie in the text
+// read; short or escaped strings, keys and everything else are copied. A borrowed value
+// reads, writes, compares and copies as a copied one does.
+TEST(Json, BorrowedTextsLieInTheTextRead) {
+  const std::string a(1500, 'a'), b(1023, 'b');
+  std::string numbers;
+  for (int i = 0; i < 40; ++i) numbers += (i ? ", " : "") + std::to_string(i) + ".5";
+  const std::string text = "{\"" + a + "\": [\"" + a + "\", \"" + b + "\", \"" + a + "\\n\", [" + numbers + "]]}";
+  const Json copied = *json_parse(text);
+  const Json read = *json_parse(text, JsonText::Borrowed);
+  const auto inside = [&](std::string_view v) { return v.data() >= text.data() && v.data() + v.size() <= text.data() + text.size(); };
+  EXPECT_FALSE(inside(read.members()[0].first));
+  const JsonArray& items = read.members()[0].second.items();
+  ASSERT_EQ(items.size(), 4u);
+  const bool borrowed[] = {true, false, false};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(items[i].is_borrowed(), borrowed[i]) << i;
+    EXPECT_EQ(inside(items[i].text_view()), borrowed[i]) << i;
+    EXPECT_FALSE(copied.members()[0].second.items()[i].is_borrowed()) << i;
+  }
+  EXPECT_TRUE(inside(items[3].number_run()->texts));
+  EXPECT_FALSE(inside(copied.members()[0].second.items()[3].number_run()->texts));
+  EXPECT_EQ(items[0].as_string(), a);
+  EXPECT_EQ(items[0].text_view(), a);
+  EXPECT_FALSE(inside(items[0].as_string()));
+  EXPECT_EQ(items[2].as_string(), a + "\n");
+  EXPECT_EQ(read, copied);
+  EXPECT_EQ(json_write(read), json_write(copied));
+  Json moved_out = items[0];
+  EXPECT_EQ(moved_out.release_text(), a);
+  EXPECT_EQ(items[0].as_string(), a);
+}
+
 TEST(Json, DeepNestingIsRefusedNotACrash) {
   std::string deep(100000, '[');
   EXPECT_FALSE(json_parse(deep));

@@ -199,6 +199,37 @@ TEST_F(EngineTest, ReadingTheInputsOfARequest) {
   }
 }
 
+// A long text is kept where the request's reader found it and read there by a list's
+// coercion alone; every other input, and the formula models, read a text of their own. Each
+// request answers as it does when its values are copied out of the request first.
+TEST_F(EngineTest, LongTextsAnswerAsCopiedOnes) {
+  const std::string blanks(1200, ' ');
+  std::string pairs;
+  for (int i = 0; i < 400; ++i) pairs += (i ? ", " : "") + std::to_string(i) + " " + std::to_string(i % 7);
+  const std::string requests[] = {
+      R"({"key":"demo","inputs":{"a":")" + blanks + "3" + blanks + R"("}})",
+      R"({"key":"demo","inputs":{"a":")" + blanks + "x" + R"("}})",
+      R"({"key":"demo","inputs":{"a":3,"mode":")" + blanks + "LIMIT" + blanks + R"("}})",
+      R"({"key":"demo","inputs":{"a":3,"mode":")" + blanks + "sphere" + R"("}})",
+      R"({"key":"demo","inputs":{"a":3,"n":")" + blanks + "4" + R"("}})",
+      R"({"key":"demo","inputs":{"a":3,"pts":")" + pairs + R"("}})",
+      R"({"key":"demo","inputs":{"a":3,"pts":")" + pairs + R"(, x"}})",
+      R"({"key":"demo","inputs":{"a":3,")" + blanks + R"(":")" + blanks + R"("}})",
+      R"({"key":"rect_area","inputs":{"w":")" + blanks + "2 m" + R"(","h":")" + blanks + "3 cm" + R"("}})",
+      R"({"key":"vector_formula","inputs":{"v":")" + pairs + R"("}})",
+      R"({"key":"ohm","inputs":{"v":")" + blanks + "2" + R"("}})",
+      R"({"key":")" + blanks + R"(","inputs":{"a":")" + blanks + R"("}})",
+  };
+  for (const std::string& request : requests) {
+    SCOPED_TRACE(request.substr(0, 40));
+    auto copied = json_parse(request);
+    ASSERT_TRUE(copied.has_value());
+    const std::string answer = answer_to_json(solve(*model_, read_request(std::move(*copied))));
+    EXPECT_EQ(ask(request), answer);
+    EXPECT_EQ(ask(request), answer) << "a second time";
+  }
+}
+
 TEST_F(EngineTest, NumbersWithoutUnits) {
   struct Case {
     const char* value;     // JSON value of input a
