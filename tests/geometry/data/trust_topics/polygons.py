@@ -31,11 +31,6 @@ class PolygonInteriorAngles(nt.Cap):
 
     def gen(self, R, band):
         pts = nt.polygon_points(R, band)
-        # Scaled by 10^e with |e| <= 150 only: beyond, the check's products of coordinates
-        # leave the doubles and the angles are withheld (an open case of its own).
-        if band == 'extreme' and not all(Fr(10) ** -160 < abs(Fr(nt.mk_text(c))) < Fr(10) ** 160
-                                         for p in pts for c in p if Fr(nt.mk_text(c)) != 0):
-            raise nt.Retry('scale')
         return {'points': nt.pts_text(pts)}, {}
 
     def ref(self, X, meta):
