@@ -6,6 +6,9 @@
 #if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
 #define RAPIDJSON_SSE2
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
@@ -379,6 +382,27 @@ size_t first_control(std::string_view text, size_t from, size_t upto) {
   return std::string_view::npos;
 }
 
+// The place of the first byte from `from` on that ends a plain stretch of a string's text: a
+// quotation mark, a backslash, a control character or a byte from 0x80 on; `n` when there is
+// none. Sixteen bytes at a time where the processor allows (a signed compare below 0x20 takes
+// both the control characters and the bytes from 0x80 on).
+size_t plain_text_end(const char* p, size_t from, size_t n) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+  for (; from + 16 <= n; from += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+    if (const int bits = _mm_movemask_epi8(stop)) return from + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(bits)));
+  }
+#endif
+  for (; from < n; ++from) {
+    const unsigned char c = static_cast<unsigned char>(p[from]);
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return from;
+  }
+  return n;
+}
+
 struct Lifted {
   std::string text;
   std::vector<LeftOut> left_out;  // in order
@@ -424,8 +448,18 @@ Lifted lift_numbers(std::string_view text) {
   while (i < n) {
     const char c = text[i];
     if (c == '"') {
-      // Inside a string only escapes and the closing quote matter: jump between them.
       const size_t begin = ++i;
+      // Most strings are plain text to their closing quote: one pass finds that.
+      if (const size_t end = plain_text_end(base, begin, n); end < n && text[end] == '"') {
+        if (end - begin >= kLeaveOutAt) {
+          copy_to(begin);
+          out.left_out.push_back(LeftOut{out.text.size(), begin, end - begin, 0, false, 0, {}});
+          copied = end;
+        }
+        i = end + 1;
+        continue;
+      }
+      // Inside a string only escapes and the closing quote matter: jump between them.
       while (i < n) {
         const void* quote = std::memchr(base + i, '"', n - i);
         const size_t q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;

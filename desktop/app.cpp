@@ -25,8 +25,6 @@ std::string title_from_key(std::string_view key) {
   return t;
 }
 
-bool has_unit_box(const InputRow& row) { return !row.kind_unit.empty() && row.kind_unit != "1"; }
-
 const AskReadInput* find_input(const AskReading& r, std::string_view name) {
   for (const AskReadInput& in : r.inputs)
     if (in.name == name) return &in;
@@ -178,7 +176,7 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
     if (is_target(row)) continue;
     if (const AskReadInput* in = find_input(r, row.symbol)) {
       row.value = in->value;
-      if (has_unit_box(row)) row.unit = in->unit;
+      if (row.has_unit_box()) row.unit = in->unit;
     } else {
       row.value.clear();
     }

@@ -376,7 +376,7 @@ std::vector<InputFieldRef> tab_order(const InputForm& form) {
   for (const InputRow& row : form.rows) {
     if (form.target && row.symbol == *form.target) continue;
     if (row.type != InputType::Choice && row.type != InputType::Boolean) order.push_back({row.symbol, false});
-    if (!row.kind_unit.empty() && row.kind_unit != "1") order.push_back({row.symbol, true});
+    if (row.has_unit_box()) order.push_back({row.symbol, true});
   }
   return order;
 }
@@ -391,7 +391,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   ui::rich_text({{row.symbol, MONO_TEXT.family, MONO_TEXT.size, col(palette.accent)},
                  {"  " + row.meaning + (row.required ? "" : " (optional)"), FontFamily::Proportional,
                   SMALL_TEXT.size, col(palette.muted)}});
-  const bool unit_box = !row.kind_unit.empty() && row.kind_unit != "1";
+  const bool unit_box = row.has_unit_box();
   const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
   if (row.type == InputType::Choice) {
     draw_combo("##choice", field_w, row, row.choices);

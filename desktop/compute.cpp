@@ -167,7 +167,7 @@ ComputeRequest build_compute_request(const InputForm& form) {
     }
     // A dimensionless kind sends no unit, whatever the unit box holds.
     std::string unit;
-    if (!row.kind_unit.empty() && row.kind_unit != "1") unit = std::string(trim_ascii_space(row.unit));
+    if (row.has_unit_box()) unit = std::string(trim_ascii_space(row.unit));
     std::string sent(value);
     if (!unit.empty()) sent += " " + unit;
     // A symbol given twice keeps its first place and its last value.

@@ -1,11 +1,18 @@
 // Input coercion by declared type, the repr of inputs in messages, and Python's float().
 #include "engine/coerce.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -391,12 +398,87 @@ constexpr std::array<unsigned char, 256> kEntryBytes = [] {
   return c;
 }();
 
+// The bytes of 64 from `p` as masks, bit k for byte k: separators, digits, '.', '-'; `other`
+// has the bit of every byte that is none of these.
+struct EntryClasses {
+  uint64_t separator = 0, digit = 0, dot = 0, minus = 0, other = 0;
+};
+
+EntryClasses entry_classes(const unsigned char* p) {
+  EntryClasses c;
+#if defined(__SSE2__)
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const auto eq = [&v](char b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(b)); };
+    const auto within = [&v](char lo, char hi) {
+      return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                           _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hi + 1))));
+    };
+    const auto bits = [k](__m128i m) { return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(m))} << (16 * k); };
+    c.separator |= bits(_mm_or_si128(_mm_or_si128(eq(' '), eq(',')), _mm_or_si128(eq(';'), within('\t', '\r'))));
+    c.digit |= bits(within('0', '9'));
+    c.dot |= bits(eq('.'));
+    c.minus |= bits(eq('-'));
+  }
+#else
+  for (int k = 0; k < 64; ++k) {
+    const uint64_t bit = uint64_t{1} << k;
+    if (kEntryBytes[p[k]] == kSeparatorByte) c.separator |= bit;
+    else if (kEntryBytes[p[k]] == kDigitByte) c.digit |= bit;
+    else if (p[k] == '.') c.dot |= bit;
+    else if (p[k] == '-') c.minus |= bit;
+  }
+#endif
+  c.other = ~(c.separator | c.digit | c.dot | c.minus);
+  return c;
+}
+
+// How many entries `t` (from a separator or an entry's start on) holds when every one of them
+// is a plain decimal, -?digits[.digits] (see plain_finite_decimal) between ASCII separators;
+// none when some entry may be anything else (then each is looked at on its own). Sixty-four
+// bytes at a time as bit masks, the bits of the block before carried in: a '-' only opens an
+// entry, a '.' stands between digits, a digit follows each of them, and the digits after a
+// '.' run to a separator (adding the first bit of such a run carries past its end, which must
+// not be a '.'). A run of 64 digits, which a run of more than 300 always holds, is left to
+// the entry by entry reading.
+std::optional<uint64_t> plain_decimal_entries(std::string_view t) {
+  uint64_t count = 0;
+  uint64_t separator_before = 1, digit_before = 0, dot_before = 0, minus_before = 0, carry = 0;
+  unsigned char tail[64];
+  for (size_t at = 0; at < t.size(); at += 64) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data()) + at;
+    if (t.size() - at < 64) {
+      std::memset(tail, ' ', sizeof tail);
+      std::memcpy(tail, p, t.size() - at);
+      p = tail;
+    }
+    const EntryClasses c = entry_classes(p);
+    if (c.other || c.digit == ~uint64_t{0}) return std::nullopt;
+    const uint64_t after_separator = c.separator << 1 | separator_before, after_digit = c.digit << 1 | digit_before;
+    const uint64_t after_dot = c.dot << 1 | dot_before, after_minus = c.minus << 1 | minus_before;
+    if ((c.minus & ~after_separator) | (c.dot & ~after_digit) | ((after_dot | after_minus) & ~c.digit))
+      return std::nullopt;
+    const unsigned __int128 sum = static_cast<unsigned __int128>(c.digit) + after_dot + carry;
+    if (static_cast<uint64_t>(sum) & ~c.digit & c.dot) return std::nullopt;
+    carry = static_cast<uint64_t>(sum >> 64);
+    count += static_cast<uint64_t>(std::popcount(~c.separator & after_separator));
+    separator_before = c.separator >> 63, digit_before = c.digit >> 63;
+    dot_before = c.dot >> 63, minus_before = c.minus >> 63;
+  }
+  if (dot_before | minus_before) return std::nullopt;
+  return count;
+}
+
 // Counts the entries of `t` (entries_text from a separator or an entry's start on) in
 // `count`, and checks each of them while `count` is below `most` with `check` (false to
 // stop), reading no value. Plain decimals between ASCII separators are known good by one
 // pass over their bytes; from the first other entry on, each entry goes to `check`.
 template <class Check>
 void check_entries(std::string_view t, uint64_t& count, uint64_t most, Check&& check) {
+  if (const std::optional<uint64_t> plain = plain_decimal_entries(t)) {
+    count += *plain;
+    return;
+  }
   const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data());
   const size_t n = t.size();
   size_t i = 0;

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "base/decimal.h"
@@ -87,7 +86,7 @@ PyStatus charge_steps(uint64_t n) {
 // ---- Rounding ----
 
 double round12_f64(double x) {
-  if (!std::isfinite(x)) return std::strtod(num_format_g(x, 12).c_str(), nullptr) + 0.0;
+  if (!std::isfinite(x)) return number_text_to_double(num_format_g(x, 12)) + 0.0;
   char buf[48];
   // A normal double whose shortest text has at most 12 significant digits is its own
   // rounding: that text lies on the 12-digit grid, far closer to the double than half a step.

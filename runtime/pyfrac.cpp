@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "base/decimal.h"
 #include "base/text.h"
 #include "runtime/pystr.h"
 
@@ -145,7 +145,7 @@ PyResult py_round(const PyValue& v, int64_t ndigits) {
     int len = std::snprintf(nullptr, 0, "%.*f", n, x);
     std::string buf(static_cast<size_t>(len) + 1, '\0');
     std::snprintf(buf.data(), buf.size(), "%.*f", n, x);
-    return py_float(std::strtod(buf.c_str(), nullptr));
+    return py_float(number_text_to_double(buf.c_str()));
   }
   // Past 10^308 the power is not a finite double: everything rounds to a signed zero.
   if (ndigits < -308) return py_float(std::copysign(0.0, x));

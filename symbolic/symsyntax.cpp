@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
+#include "base/decimal.h"
 #include "symbolic/internal/symsyntax.h"
 
 namespace ov {
@@ -70,7 +70,7 @@ std::optional<SyntaxNode> parse_number_literal(std::string_view text) {
     return std::nullopt;
   if (mantissa.find('.') == std::string_view::npos && e == std::string::npos) return std::nullopt;
   SyntaxNode n{SyntaxKind::Float};
-  n.real = std::strtod(d.c_str(), nullptr);  // the nearest double; past the range, infinity
+  n.real = number_text_to_double(d);  // the nearest double; past the range, infinity
   return n;
 }
 

@@ -12,12 +12,12 @@
 //   evalf<TAB>text[<TAB>digits]
 //
 // A failure prints "error: <Kind>: <message>" with the runtime's error kind and message.
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/decimal.h"
 #include "base/text.h"
 #include "runtime/py.h"
 #include "runtime/pymethod.h"
@@ -64,10 +64,7 @@ std::optional<double> decimal_number(const std::string& s) {
   if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos ||
       s.find_first_of("0123456789") == std::string::npos)
     return std::nullopt;
-  char* end = nullptr;
-  double d = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return std::nullopt;
-  return d;
+  return ov::read_decimal_double(s);
 }
 
 // An argument: a whole number as an int, a decimal number as a float, anything else read

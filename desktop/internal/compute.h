@@ -38,6 +38,9 @@ struct InputRow {
   std::string example_value;
   std::string example_unit;
   bool required = true;
+
+  // Whether the row has a unit box: its kind has a unit other than the pure number's "1".
+  bool has_unit_box() const { return !kind_unit.empty() && kind_unit != "1"; }
 };
 
 struct InputForm {

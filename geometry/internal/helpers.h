@@ -198,6 +198,13 @@ inline bool nearest_scaled_quotient(Int128 n, Int128 d, int e, double& out) {
 }
 bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out);
 
+// The determinant of a 3x3 matrix over any number type, expanded along its first row.
+template <class N>
+N det3(const std::array<std::array<N, 3>, 3>& m) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
 template <size_t K, class Route>
 auto filtered_exact(const std::array<double, K>& written, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;

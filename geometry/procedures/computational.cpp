@@ -1479,20 +1479,19 @@ std::vector<std::array<mpz_class, 2>> integer_points(std::span<const Pt> pts) {
 }
 
 // The in-circle determinant of a, b, c against d over any number type: the rows (x, y, x^2 + y^2)
-// of a, b and c relative to d, expanded along the first row. The doubles' filter and the exact
-// integers evaluate this one expression.
+// of a, b and c relative to d. The doubles' filter and the exact integers evaluate this one
+// expression.
 template <class N>
 N incircle_det(const std::array<N, 2>& a, const std::array<N, 2>& b, const std::array<N, 2>& c,
                const std::array<N, 2>& d) {
   const std::array<N, 2>* rows[3] = {&a, &b, &c};
-  N m[3][3];
+  std::array<std::array<N, 3>, 3> m;
   for (int k = 0; k < 3; k++) {
     m[k][0] = (*rows[k])[0] - d[0];
     m[k][1] = (*rows[k])[1] - d[1];
     m[k][2] = m[k][0] * m[k][0] + m[k][1] * m[k][1];
   }
-  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  return det3(m);
 }
 
 // The sign of the in-circle determinant of a, b, c against d, from doubles when their error

@@ -92,7 +92,9 @@ PyResult annulus_area(const PyValue& outer_, const PyValue& inner_) {
   OV_TRY(inner, require_positive(inner_, "inner radius"));
   OV_TRY_OK(charge_steps(5));
   if (outer <= inner) return unexpected(py_value_error("the inner radius must be smaller than the outer radius"));
-  return result_dict({{"area", f((PI * (outer - inner)) * (outer + inner))}});
+  // An area below the normal doubles (radii of 5e-160) is refused, never shown as a subnormal.
+  OV_TRY(area, normal_measure((PI * (outer - inner)) * (outer + inner)));
+  return result_dict({{"area", f(area)}});
 }
 
 // outer^2 - inner^2 from the high and low parts of each exact square (fma), with both radii

@@ -693,12 +693,6 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
 }
 
 template <class N>
-N det3(const std::array<std::array<N, 3>, 3>& m) {
-  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-}
-
-template <class N>
 std::optional<SphereFacts> sphere_through(const std::array<N, 12>& p) {
   std::array<std::array<N, 3>, 3> A;
   std::array<N, 3> b;

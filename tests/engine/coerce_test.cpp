@@ -350,13 +350,18 @@ TEST(Coerce, PastTheProcedureLimitEntriesAreCheckedNotKept) {
     std::string last;  // the last entry, as typed
     size_t after = 0;  // more "1.5" entries after it
   };
-  const Tail tails[] = {{6, "2"},     {7, "2"},       {8, "2"},     {9, "2"},       {40, "2"},
-                        {41, "2"},    {40, "x"},      {41, "inf"},  {40, "1e400"},  {40, "1e3"},
-                        {40, "+2"},   {40, "1_000"},  {40, "\u22122"}, {40, "-0"},  {40, "2."},
-                        {40, ".5"},   {40, "-"},      {40, "1-2"},  {40, "1e-400"}, {41, "007"},
-                        {40, std::string(320, '9')}, {40, "1" + std::string(400, '0') + ".5"},
-                        {30, "1e3", 10},  {30, "2.5E-3", 11}, {30, "1e400", 10}, {30, "x", 10},
-                        {30, "+2", 11},   {30, std::string(320, '9'), 10}};
+  std::vector<Tail> tails = {{6, "2"},     {7, "2"},       {8, "2"},     {9, "2"},       {40, "2"},
+                             {41, "2"},    {40, "x"},      {41, "inf"},  {40, "1e400"},  {40, "1e3"},
+                             {40, "+2"},   {40, "1_000"},  {40, "\u22122"}, {40, "-0"},  {40, "2."},
+                             {40, ".5"},   {40, "-"},      {40, "1-2"},  {40, "1e-400"}, {41, "007"},
+                             {40, std::string(320, '9')}, {40, "1" + std::string(400, '0') + ".5"},
+                             {30, "1e3", 10},  {30, "2.5E-3", 11}, {30, "1e400", 10}, {30, "x", 10},
+                             {30, "+2", 11},   {30, std::string(320, '9'), 10}};
+  // Entries that are almost plain decimals, at every place in a block of 64 bytes (the blanks
+  // before them are separators), with plain ones after them or none.
+  for (const char* almost : {"1.2.3", "5.", "-", "1-2", ".5", "--1", "1.5.", "-1.5-2", "12.3456.7", "0.5;-.5"})
+    for (size_t blanks = 0; blanks < 64; ++blanks)
+      tails.push_back(Tail{30, std::string(blanks, ' ') + almost, blanks % 3 * 7});
   auto as_text = [](const Tail& t, const char* sep) {
     std::string s;
     for (size_t i = 0; i + 1 < t.count; ++i) s += std::string("1.5") + sep;

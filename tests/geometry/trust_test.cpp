@@ -1052,7 +1052,7 @@ TEST(Trust, PolygonAnglesAtEveryScale) {
 // ---- Measures that are themselves beyond the doubles: refused in words, never withheld ----
 
 TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
-  // K of the torus is 2.5e-331, the areas 3.5e-600 and 6e-600: below the normal doubles.
+  // K of the torus is 2.5e-331, the areas 3.5e-600, 6e-600 and 5e-319: below the normal doubles.
   const testing::SolveRow refusals[] = {
       {R"({"key":"torus_curvature","inputs":{"major":"3e165","minor":"1e165","v":"0"}})", "INVALID_INPUT",
        "Curvature of a torus at a point: the numbers are too large or too small to compute with."},
@@ -1061,6 +1061,9 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
       {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
        "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too large or too small to "
        "compute with."},
+      // 16 pi 1e-320 is a subnormal.
+      {R"({"key":"annulus_area","inputs":{"outer":"5e-160","inner":"3e-160"}})", "INVALID_INPUT",
+       "Area of an annulus (ring): the numbers are too large or too small to compute with."},
   };
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
   // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
@@ -1070,6 +1073,8 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
         {"k2", 1.4285714285714285714285714285714286e-151}}, 0},
       {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-150 0, 0 3e-150"}})",
        {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
+      {R"({"key":"annulus_area","inputs":{"outer":"5e-150","inner":"3e-150"}})",
+       {{"area", 5.0265482457436691815402294132472045e-299}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
 }

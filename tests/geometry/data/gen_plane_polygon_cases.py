@@ -35,6 +35,8 @@ CASES = [
     ("triangle_area_base_height", dict(base=1e300, height=1e300)),
     # annulus_area
     ("annulus_area", dict(outer=5, inner=3)),
+    ("annulus_area", dict(outer=5e-160, inner=3e-160)),
+    ("annulus_area", dict(outer=5e-150, inner=3e-150)),
     ("annulus_area", dict(outer=2, inner=1)),
     ("annulus_area", dict(outer=6, inner=3)),
     ("annulus_area", dict(outer=3, inner=5)),

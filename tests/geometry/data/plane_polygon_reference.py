@@ -127,7 +127,7 @@ def annulus_area(outer, inner):
     outer, inner = require_positive(outer, "outer radius"), require_positive(inner, "inner radius")
     if outer <= inner:
         raise ValueError("the inner radius must be smaller than the outer radius")
-    return {"area": (PI * (outer - inner)) * (outer + inner)}
+    return {"area": normal_measure((PI * (outer - inner)) * (outer + inner))}
 
 def two_product_error(x):
     """fma(x, x, -x*x): the rounding error of the square, exactly."""

@@ -5,16 +5,16 @@
 from fractions import Fraction as Fr
 
 import numeric_trust as nt
-from _exact import asinh, pow15, sin_cos_deg, sqrt
+from exact_tools import asinh, cos_sin, pow_three_halves
 
 D, PI = nt.D, nt.PI
 
 
 def arc_primitive(u):
-    """(u sqrt(1 + u^2) + asinh u) / 2 of an exact u."""
+    """(u nt.dsqrt(1 + u^2) + asinh u) / 2 of an exact u."""
     with nt.localcontext(nt.CTX) as c:
         c.prec += 30
-        return (D(u) * sqrt(1 + u * u) + asinh(u)) / 2
+        return (D(u) * nt.dsqrt(1 + u * u) + asinh(u)) / 2
 
 
 class ParabolaArcLength(nt.Cap):
@@ -43,7 +43,7 @@ class ParabolaArcLength(nt.Cap):
         if x0 == x1:
             return nt.Expect(valid=False)
         if a == 0:
-            length = sqrt(1 + b * b) * D(abs(x1 - x0))
+            length = nt.dsqrt(1 + b * b) * D(abs(x1 - x0))
         else:
             with nt.localcontext(nt.CTX) as c:
                 c.prec += 30
@@ -93,7 +93,7 @@ class CurvatureOfGraph(nt.Cap):
         d1 = poly_value(derivative(c), x)
         d2 = poly_value(derivative(derivative(c)), x)
         with nt.localcontext(nt.CTX):
-            k = D(abs(d2)) / pow15(1 + d1 * d1)
+            k = D(abs(d2)) / pow_three_halves(1 + d1 * d1)
             outs = [('curvature', 'num', k, 0), ('slope', 'num', d1, 0)]
             outs.append(('radius_of_curvature', 'num', 1 / k, 0) if k != 0 else ('radius_of_curvature', 'null', None, 0))
         return nt.Expect(outs, Fr(1))
@@ -121,11 +121,11 @@ class EllipseCurvature(nt.Cap):
         a, b, t = X['a'], X['b'], X['t']
         if min(a, b) <= 0:
             return nt.Expect(valid=False)
-        si, co = sin_cos_deg(t)
+        co, si = cos_sin(t)
         with nt.localcontext(nt.CTX):
             ad, bd = D(a), D(b)
             s2 = (ad * D(si)) ** 2 + (bd * D(co)) ** 2
-            k = ad * bd / pow15(s2)
+            k = ad * bd / pow_three_halves(s2)
             x, y = ad * D(co), bd * D(si)
         size = max(a, b)
         return nt.Expect([('curvature', 'num', k, 0), ('radius_of_curvature', 'num', 1 / k, 0),

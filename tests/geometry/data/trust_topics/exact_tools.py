@@ -3,7 +3,7 @@
 # checker's own classes leave out (text inputs, a request's optional inputs).
 # Every reference value is a Fraction or a Decimal at the checker's working precision;
 # no float ever enters one.
-from decimal import localcontext
+from decimal import Decimal as Dec, localcontext
 from fractions import Fraction as Fr
 
 import numeric_trust as nt
@@ -112,3 +112,88 @@ class PointSetCap(nt.Cap):
         if len(P) != self.count:
             return nt.Expect(valid=False)
         return self.ref_points(P)
+
+
+# ---- sines, cosines and hyperbolic functions by their series ----
+
+def sin_cos_rad(x):
+    """(sin x, cos x) of a Decimal/Fraction x in radians, |x| up to a few turns."""
+    x = D(x)
+    with localcontext(CTX) as c:
+        c.prec += 20
+        eps = Dec(10) ** (-(c.prec + 2))
+        x2 = x * x
+        s, term, n = x, x, 1
+        while abs(term) > eps * (abs(s) or 1):
+            n += 2
+            term = -term * x2 / (n * (n - 1))
+            s += term
+        co, term, n = Dec(1), Dec(1), 0
+        while abs(term) > eps:
+            n += 2
+            term = -term * x2 / (n * (n - 1))
+            co += term
+        return +s, +co
+
+
+def x_minus_sin(x):
+    """x - sin x for 0 < x <= 2 pi, by its own series (no cancellation for a small x)."""
+    x = D(x)
+    with localcontext(CTX) as c:
+        c.prec += 20
+        eps = Dec(10) ** (-(c.prec + 2))
+        x2 = x * x
+        term = x * x2 / 6
+        s, n = term, 3
+        while abs(term) > eps * abs(s):
+            n += 2
+            term = -term * x2 / (n * (n - 1))
+            s += term
+        return +s
+
+
+def one_minus_cos(x):
+    """1 - cos x = 2 sin^2(x/2), without cancellation for a small x."""
+    s, _ = sin_cos_rad(D(x) / 2)
+    with localcontext(CTX):
+        return 2 * s * s
+
+
+def radians(deg):
+    with localcontext(CTX) as c:
+        c.prec += 10
+        return D(deg) * PI / 180
+
+
+def asinh(u):
+    """asinh of an exact u: ln(|u| + sqrt(1 + u^2)) with u's sign; its series near 0."""
+    u = nt.fr(u)
+    if u < 0:
+        return -asinh(-u)
+    if u == 0:
+        return Dec(0)
+    with localcontext(CTX) as c:
+        c.prec += 30
+        d = D(u)
+        if u < Fr(1, 10):
+            # asinh u = sum (-1)^k (2k)! / (4^k (k!)^2 (2k+1)) u^(2k+1)
+            eps = Dec(10) ** (-(c.prec + 2))
+            u2 = d * d
+            coef, p, s, k = Dec(1), d, d, 0
+            while True:
+                k += 1
+                coef = -coef * (2 * k - 1) / (2 * k)
+                p *= u2
+                t = coef * p / (2 * k + 1)
+                if abs(t) < eps * s:
+                    return +s
+                s += t
+        return +(d + (1 + d * d).sqrt()).ln()
+
+
+def pow_three_halves(x):
+    """x^(3/2) of an exact x >= 0."""
+    with localcontext(CTX) as c:
+        c.prec += 10
+        d = D(x)
+        return d * d.sqrt()

@@ -6,7 +6,7 @@
 from fractions import Fraction as Fr
 
 import numeric_trust as nt
-from _exact import one_minus_cos, radians, sin_cos_rad, sqrt, x_minus_sin
+from exact_tools import one_minus_cos, radians, sin_cos_rad, x_minus_sin
 
 D, PI = nt.D, nt.PI
 
@@ -197,14 +197,14 @@ class TriangleCevians(nt.Cap):
             return nt.Expect(valid=False)
         # 16 K^2 exactly (Heron), each factor positive
         k16 = (a + b + c) * (-a + b + c) * (a - b + c) * (a + b - c)
-        twoK = sqrt(k16) / 2
+        twoK = nt.dsqrt(k16) / 2
         outs = []
         for name, x, y, z in (('a', a, b, c), ('b', b, a, c), ('c', c, a, b)):
-            outs.append(('median_' + name, 'num', sqrt(2 * y * y + 2 * z * z - x * x) / 2, 0))
+            outs.append(('median_' + name, 'num', nt.dsqrt(2 * y * y + 2 * z * z - x * x) / 2, 0))
         for name, x in (('a', a), ('b', b), ('c', c)):
             outs.append(('altitude_' + name, 'num', twoK / D(x), 0))
         for name, x, y, z in (('a', a, b, c), ('b', b, a, c), ('c', c, a, b)):
-            outs.append(('bisector_' + name, 'num', sqrt(y * z * ((y + z) ** 2 - x * x)) / D(y + z), 0))
+            outs.append(('bisector_' + name, 'num', nt.dsqrt(y * z * ((y + z) ** 2 - x * x)) / D(y + z), 0))
         return nt.Expect(outs, max(a, b, c))
 
 
@@ -219,7 +219,7 @@ class RhombusMeasures(nt.Cap):
         p, q = X['d1'], X['d2']
         if min(p, q) <= 0:
             return nt.Expect(valid=False)
-        side = sqrt(p * p + q * q) / 2
+        side = nt.dsqrt(p * p + q * q) / 2
         return nt.Expect([('area', 'num', p * q / 2, 0), ('side', 'num', side, 0), ('perimeter', 'num', 4 * side, 0)],
                          max(p, q))
 

@@ -7,7 +7,7 @@ from fractions import Fraction as Fr
 from math import gcd
 
 import numeric_trust as nt
-from _exact import atan2_deg, sin_cos_deg
+from exact_tools import cos_sin, datan2, degrees
 
 ANGLE_FLOOR = Fr(180)   # an angle is judged on the scale of a straight angle
 
@@ -20,7 +20,7 @@ def interior_angles(P):
     for i in range(n):
         a, b, c = P[i - 1], P[i], P[(i + 1) % n]
         ux, uy, vx, vy = b[0] - a[0], b[1] - a[1], c[0] - b[0], c[1] - b[1]
-        turn = atan2_deg(s * (ux * vy - uy * vx), ux * vx + uy * vy)
+        turn = degrees(datan2(s * (ux * vy - uy * vx), ux * vx + uy * vy))
         out.append(180 - turn)
     return out
 
@@ -31,11 +31,6 @@ class PolygonInteriorAngles(nt.Cap):
 
     def gen(self, R, band):
         pts = nt.polygon_points(R, band)
-        # Scaled by 10^e with |e| <= 150 only: beyond, the check's products of coordinates
-        # leave the doubles and the angles are withheld (an open case of its own).
-        if band == 'extreme' and not all(Fr(10) ** -160 < abs(Fr(nt.mk_text(c))) < Fr(10) ** 160
-                                         for p in pts for c in p if Fr(nt.mk_text(c)) != 0):
-            raise nt.Retry('scale')
         return {'points': nt.pts_text(pts)}, {}
 
     def ref(self, X, meta):
@@ -182,7 +177,7 @@ class RegularPolygonMeasures(nt.Cap):
         n, s = X['n'], X['side']
         if n.denominator != 1 or not 3 <= n <= 200 or s <= 0:
             return nt.Expect(valid=False)
-        si, co = sin_cos_deg(Fr(180) / n)
+        co, si = cos_sin(Fr(180) / n)
         with nt.localcontext(nt.CTX):
             sd = nt.D(s)
             apothem = sd * co / (2 * si)
