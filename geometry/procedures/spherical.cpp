@@ -5,6 +5,7 @@
 //
 // The bodies work with the haversine central angle; every check confirms the answer through
 // unit vectors from the centre of the sphere, a route that shares no formula with the body.
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -65,8 +66,24 @@ PyExpected<double> in_f64_or(const PyValue& d, std::string_view key, double fall
 // spherical_triangle_area
 // =========================================================================================
 
-// L'Huilier's theorem on the three side arcs: tan(E/4) = sqrt(tan(s/2) tan((s-a)/2)
-// tan((s-b)/2) tan((s-c)/2)); the area is E R^2.
+// The unit vector toward (lat_q, lon_q) less the one toward (lat_p, lon_p), in degrees, without
+// cancellation between nearby points: differences of sines and cosines in their product forms
+// (cos x - cos y = -2 sin((x+y)/2) sin((x-y)/2), ...), each accurate relative to its own size.
+Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q) {
+  const double hf = math_radians(lat_q - lat_p) / 2, mf = math_radians(lat_q + lat_p) / 2;
+  const double hl = math_radians(lon_q - lon_p) / 2, ml = math_radians(lon_q + lon_p) / 2;
+  const double dcos_lat = -2 * std::sin(mf) * std::sin(hf), dsin_lat = 2 * std::cos(mf) * std::sin(hf);
+  const double dcos_lon = -2 * std::sin(ml) * std::sin(hl), dsin_lon = 2 * std::cos(ml) * std::sin(hl);
+  const double cos_lat_p = std::cos(math_radians(lat_p));
+  const double lq = math_radians(lon_q);
+  return Pt3{dcos_lat * std::cos(lq) + cos_lat_p * dcos_lon, dcos_lat * std::sin(lq) + cos_lat_p * dsin_lon,
+             dsin_lat};
+}
+
+// The excess as the solid angle of the three unit vectors A, B, C at the centre:
+// tan(E/2) = |A . (B x C)| / (1 + A.B + B.C + A.C), with B x C taken as (B - A) x (C - A) from
+// the accurate differences (a small triangle's triple product is otherwise lost to rounding)
+// and each A.B as 1 - |B - A|^2 / 2. The area is E R^2.
 PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
   OV_TRY(pts, parse_points(points, "points", 3, 3));
   LatLon V[3];
@@ -75,40 +92,51 @@ PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
     V[k] = p;
   }
   OV_TRY(R, require_positive(radius, "radius"));
-  const Pt3 U[3] = {unit_vector(V[0].lat, V[0].lon), unit_vector(V[1].lat, V[1].lon),
-                    unit_vector(V[2].lat, V[2].lon)};
+  const Pt3 A = unit_vector(V[0].lat, V[0].lon);
+  const Pt3 DB = unit_difference(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+  const Pt3 DC = unit_difference(pts[0].x, pts[0].y, pts[2].x, pts[2].y);
+  const double num = std::fabs(dot3(A, cross3(DB, DC)));
   OV_TRY_OK(charge_steps(12));
   // The three unit vectors are coplanar exactly when the vertices share a great circle
   // (two equal vertices included).
-  if (std::fabs(dot3(U[0], cross3(U[1], U[2]))) < 1e-12)
+  if (num < 1e-12)
     return unexpected(
         py_value_error("the vertices lie on one great circle (or two coincide): no spherical triangle"));
-  const double a = central_angle(V[1], V[2]);
-  const double b = central_angle(V[0], V[2]);
-  const double c = central_angle(V[0], V[1]);
-  const double s = ((a + b) + c) / 2;
-  const double t = ((std::tan(s / 2) * std::tan((s - a) / 2)) * std::tan((s - b) / 2)) * std::tan((s - c) / 2);
-  const double E = 4 * std::atan(std::sqrt(std::max(0.0, t)));
+  const double den = 4 - ((dot3(DB, DB) + dot3(DC, DC)) + dot3(sub3(DC, DB), sub3(DC, DB))) / 2;
+  const double E = 2 * std::atan2(num, den);
   OV_TRY_OK(charge_steps(3 * CENTRAL_ANGLE_STEPS + 18));
   return result_dict({{"excess", f(math_degrees(E))}, {"area", f((E * R) * R)}});
 }
 
-// The excess again as the solid angle of the three unit vectors at the centre:
-// tan(E/2) = |A . (B x C)| / (1 + A.B + B.C + A.C).
+// The excess again in the frame of the first vertex (east, north, up): the other two vertices'
+// coordinates there from half-angle forms (no cancellation near the vertex), the triple product
+// their 2x2 determinant in the tangent plane. Compared relative to the excess itself, however
+// small, admitting only the rounding of the determinant and of the denominator.
 PyResult check_spherical_triangle_area(const PyValue& in, const PyValue& out) {
   OV_TRY(points, dict_get(in, "points"));
   OV_TRY(pts, parse_points(points, "points", 3, 3));
-  Pt3 U[3];
-  for (int k = 0; k < 3; k++) U[k] = unit_vector(math_radians(pts[k].x), math_radians(pts[k].y));
-  const double num = std::fabs(dot3(U[0], cross3(U[1], U[2])));
-  const double den = ((1 + dot3(U[0], U[1])) + dot3(U[1], U[2])) + dot3(U[0], U[2]);
+  const double fa = math_radians(pts[0].x);
+  double e[2], n[2], u[2];
+  for (int k = 0; k < 2; k++) {
+    const double fk = math_radians(pts[k + 1].x), dl = math_radians(pts[k + 1].y - pts[0].y);
+    const double df = math_radians(pts[k + 1].x - pts[0].x), h = std::sin(dl / 2);
+    e[k] = std::cos(fk) * std::sin(dl);
+    n[k] = std::sin(df) + 2 * (std::sin(fa) * std::cos(fk)) * (h * h);
+    u[k] = std::cos(df) - 2 * (std::cos(fa) * std::cos(fk)) * (h * h);
+  }
+  const double num = std::fabs(e[0] * n[1] - n[0] * e[1]);
+  const double den = ((1 + u[0]) + u[1]) + ((e[0] * e[1] + n[0] * n[1]) + u[0] * u[1]);
+  const double hyp = std::sqrt(num * num + den * den);
   const double E = 2 * std::atan2(num, den);
+  const double slack = 32 * DBL_EPSILON * ((std::fabs(e[0] * n[1]) + std::fabs(n[0] * e[1])) + 8 * num / hyp) / hyp;
   OV_TRY(R, in_f64_or(in, "radius", 1.0));
   OV_TRY(excess, in_f64(out, "excess"));
   OV_TRY(area, in_f64(out, "area"));
   OV_TRY(R2, pow_f64(R, 2));
-  OV_TRY_OK(charge_steps(30));
-  return f(max_rel_diff({{math_radians(excess), E}, {area, E * R2}}));
+  OV_TRY_OK(charge_steps(40));
+  const double x = math_radians(excess);
+  const double m = std::fmax(std::fabs(x), E);
+  return f(max_or_nan({m == 0 ? 0.0 : past_slack(std::fabs(x - E), slack) / m, rel_err(area, x * R2)}));
 }
 
 // =========================================================================================

@@ -1079,5 +1079,24 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
   for (const RightRow& row : rows) expect_right(row);
 }
 
+// ---- Small spherical triangles ----
+
+TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
+  // L'Huilier's product on the arcs lost the excess of a small triangle (shown 5.5e-5 too large,
+  // and passed by a check that compared within 1e-9 absolute). Exact value from 85-digit sines
+  // and cosines of the typed degrees.
+  expect_right({R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 1, 1e-6 0.5"}})",
+                {{"excess", 8.7267016414031331945789328697454581e-9}, {"area", 1.5230967648167818598583341385887815e-10}},
+                0});
+  const CheckRow checks[] = {
+      {"spherical_triangle_area",
+       py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(std::vector<double>{0, 0, 0, 1, 1e-6, 0.5})},
+                           {py_str_from("radius"), py_float(1.0)}}),
+       floats({{"excess", 8.7267016414e-09}, {"area", 1.52309676482e-10}}),
+       floats({{"excess", 8.72718617975e-09}, {"area", 1.52318133271e-10}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 }  // namespace
 }  // namespace ov

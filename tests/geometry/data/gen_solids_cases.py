@@ -14,7 +14,7 @@
 # a bearing that rounds to 360 is reported as 0, and a spheroid too flat for its eccentricity
 # to differ from 1 is refused with a clear message.
 import json, math, sys
-from gen_common import (graded_gauss, jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, require_finite, require_positive,
+from gen_common import (graded_gauss, jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, rel_err, require_finite, require_positive,
                         residual_of, round12, run_procedure)
 
 PI = math.pi
@@ -162,27 +162,50 @@ def check_spheroid_measures(i, o):
     return max_rel_err(((o["surface_area"], scaled_product(4 * PI, a, a, integral)),
                         (0.75 * o["volume"], scaled_product(PI, a, a, c))))
 
+def unit_difference(lat_p, lon_p, lat_q, lon_q):
+    hf, mf = math.radians(lat_q - lat_p) / 2, math.radians(lat_q + lat_p) / 2
+    hl, ml = math.radians(lon_q - lon_p) / 2, math.radians(lon_q + lon_p) / 2
+    dcos_lat, dsin_lat = -2 * math.sin(mf) * math.sin(hf), 2 * math.cos(mf) * math.sin(hf)
+    dcos_lon, dsin_lon = -2 * math.sin(ml) * math.sin(hl), 2 * math.cos(ml) * math.sin(hl)
+    cos_lat_p = math.cos(math.radians(lat_p))
+    lq = math.radians(lon_q)
+    return (dcos_lat * math.cos(lq) + cos_lat_p * dcos_lon, dcos_lat * math.sin(lq) + cos_lat_p * dsin_lon, dsin_lat)
+
 def spherical_triangle_area(points, radius=1.0):
     pts = parse_points(points, "points", 3, 3)
     V = [require_latlon(lat, lon, "vertex " + str(k + 1)) for k, (lat, lon) in enumerate(pts)]
     R = require_positive(radius, "radius")
-    U = [_unit(*v) for v in V]
-    if abs(dot3(U[0], cross3(U[1], U[2]))) < 1e-12:
+    A = _unit(*V[0])
+    DB = unit_difference(pts[0][0], pts[0][1], pts[1][0], pts[1][1])
+    DC = unit_difference(pts[0][0], pts[0][1], pts[2][0], pts[2][1])
+    num = abs(dot3(A, cross3(DB, DC)))
+    if num < 1e-12:
         raise ValueError("the vertices lie on one great circle (or two coincide): no spherical triangle")
-    a = central_angle(V[1], V[2]); b = central_angle(V[0], V[2]); c = central_angle(V[0], V[1])
-    s = ((a + b) + c) / 2
-    t = ((math.tan(s / 2) * math.tan((s - a) / 2)) * math.tan((s - b) / 2)) * math.tan((s - c) / 2)
-    E = 4 * math.atan(math.sqrt(max(0.0, t)))
+    d = (DC[0] - DB[0], DC[1] - DB[1], DC[2] - DB[2])
+    den = 4 - ((dot3(DB, DB) + dot3(DC, DC)) + dot3(d, d)) / 2
+    E = 2 * math.atan2(num, den)
     return {"excess": math.degrees(E), "area": (E * R) * R}
 
 def check_spherical_triangle_area(i, o):
     pts = parse_points(i["points"], "points", 3, 3)
-    A, B, C = [_unit(math.radians(lat), math.radians(lon)) for lat, lon in pts]
-    num = abs(dot3(A, cross3(B, C)))
-    den = ((1 + dot3(A, B)) + dot3(B, C)) + dot3(A, C)
+    fa = math.radians(pts[0][0])
+    e, n, u = [0.0, 0.0], [0.0, 0.0], [0.0, 0.0]
+    for k in range(2):
+        fk, dl = math.radians(pts[k + 1][0]), math.radians(pts[k + 1][1] - pts[0][1])
+        df, h = math.radians(pts[k + 1][0] - pts[0][0]), math.sin(dl / 2)
+        e[k] = math.cos(fk) * math.sin(dl)
+        n[k] = math.sin(df) + 2 * (math.sin(fa) * math.cos(fk)) * (h * h)
+        u[k] = math.cos(df) - 2 * (math.cos(fa) * math.cos(fk)) * (h * h)
+    num = abs(e[0] * n[1] - n[0] * e[1])
+    den = ((1 + u[0]) + u[1]) + ((e[0] * e[1] + n[0] * n[1]) + u[0] * u[1])
+    hyp = math.sqrt(num * num + den * den)
     E = 2 * math.atan2(num, den)
+    slack = 32 * sys.float_info.epsilon * ((abs(e[0] * n[1]) + abs(n[0] * e[1])) + 8 * num / hyp) / hyp
     R = i.get("radius", 1.0)
-    return max_rel_diff(((math.radians(o["excess"]), E), (o["area"], E * R ** 2)))
+    x = math.radians(o["excess"])
+    m = max(abs(x), E)
+    gap = abs(x - E)
+    return nanmax(0.0 if m == 0 else (0.0 if gap <= slack else gap - slack) / m, rel_err(o["area"], x * R ** 2))
 
 def great_circle_distance(lat1, lon1, lat2, lon2, radius=6371.0):
     p1 = require_latlon(lat1, lon1, "point 1")

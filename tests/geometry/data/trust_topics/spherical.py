@@ -106,9 +106,6 @@ class InitialBearing(Cap):
 
 class SphericalTriangleArea(Cap):
     key = 'spherical_triangle_area'
-    # left out until mended: small and thin triangles lose digits in L'Huilier's product
-    # (withheld, or shown off by 9e-9)
-    unmended = ('offset', 'extreme')
     schema = [('points', 'pts2'), ('radius', 'num')]
 
     def gen(self, R, band):
