@@ -615,8 +615,32 @@ TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
        {{"cx", 5e-201}, {"cy", 5e-201}, {"cz", 5e-201}, {"radius", 8.660254037844386467637231707529361834714e-201}}, 0},
       {R"({"key":"sphere_four_points","inputs":{"points":"1e165 0 0, 0 1e165 0, 0 0 1e165, 0 0 0"}})",
        {{"cx", 5e164}, {"cy", 5e164}, {"cz", 5e164}, {"radius", 8.660254037844386467637231707529361834714e164}}, 0},
+      // A sphere of radius 2.6 about 1e12 from the origin: the centre's own double is 2e-4 of
+      // a step wide, and the equidistance check withheld it.
+      {R"({"key":"sphere_four_points","inputs":{"points":"987654321012 -123456789012 456789012345, 987654321014.5 -123456789011.875 456789012344.25, 987654321012.375 -123456789008.75 456789012345.5, 987654321011.5 -123456789010.875 456789012347.875"}})",
+       {{"cx", 987654321013.75870985630243996528}, {"cy", -123456789010.75142853698524447873},
+        {"cz", 456789012346.51837809817725913781}, {"radius", 2.6377003442268696104873778739969984}}, 3.5},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // Its right answer passes; a radius a part in a million off (well inside the centre's
+  // rounding) and a centre off by 1e-3 fail.
+  auto far_points = [] {
+    return py_dict_from_pairs({{py_str_from("points"),
+                                py_list_from_floats(std::vector<double>{
+                                    987654321012, -123456789012, 456789012345, 987654321014.5, -123456789011.875,
+                                    456789012344.25, 987654321012.375, -123456789008.75, 456789012345.5, 987654321011.5,
+                                    -123456789010.875, 456789012347.875})}});
+  };
+  auto sphere = [](double cx, double r) {
+    return floats({{"cx", cx}, {"cy", -123456789010.75143}, {"cz", 456789012346.5184}, {"radius", r}});
+  };
+  const CheckRow checks[] = {
+      {"sphere_four_points", far_points(), sphere(987654321013.7587, 2.63770034422687),
+       sphere(987654321013.7587, 2.63770034422687 * (1 + 1e-6))},
+      {"sphere_four_points", far_points(), sphere(987654321013.7587, 2.63770034422687),
+       sphere(987654321013.7597, 2.63770034422687)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
