@@ -1047,6 +1047,62 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
 }
 
+// ---- Steep parabolas and graphs: the slope's square leaves the doubles, the answer does not ----
+
+TEST(Trust, SteepSlopesWhoseSquaresOverflow) {
+  // Exact values from 90-digit decimals of the closed forms on the typed inputs; each was
+  // refused as too large or too small (u^2 or (1 + y'^2)^(3/2) overflowed).
+  const RightRow rows[] = {
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e200","b":"0","x0":"0","x1":"1"}})", {{"length", 1e200}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e200","b":"3","x0":"1","x1":"1.5"}})", {{"length", 1.25e200}}, 0},
+      // The vertex between the ends, u from -4.2e200 to 1.2e201.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"-3e250","b":"1e100","x0":"-2e-50","x1":"7e-51"}})",
+       {{"length", 1.347e151}}, 0},
+      // u itself overflows at x1 (2e308), the length does not.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e308","b":"-1e308","x0":"0.5","x1":"1"}})",
+       {{"length", 2.5e307}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"0","b":"1e200","x0":"0","x1":"1"}})", {{"length", 1e200}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e30 0 0","x0":"5e79"}})",
+       {{"curvature", 2e-300}, {"radius_of_curvature", 5e299}, {"slope", 1e110}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e200 0 0","x0":"-1e-90"}})",
+       {{"curvature", 2.5e-131}, {"radius_of_curvature", 4e130}, {"slope", -2e110}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"3 -2 5 1","x0":"1e60"}})",
+       {{"curvature", 2.4691358024691358024691358024691358e-302}, {"radius_of_curvature", 4.05e301}, {"slope", 9e120}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-7.5 1e-40 0 2","x0":"-3.25e45"}})",
+       {{"curvature", 1.0895524824775668000111588688085776e-230},
+        {"radius_of_curvature", 9.17808013916015625e229},
+        {"slope", -2.3765625e92}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Beyond the doubles themselves: a length of 1e310, a curvature of 2e-423 (which underflowed
+  // to 0 and would have been shown as a straight graph), a slope of 2e310, a curvature 2e-310.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e300","b":"0","x0":"-1e5","x1":"1e4"}})", "INVALID_INPUT",
+       "Arc length of a parabola: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e30 0 0","x0":"5e120"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e300 0 0","x0":"1e10"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e-310 0 0","x0":"0"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The checks, scaled alike, still see values off by a part in a million.
+  auto graph = [](std::vector<double> c, double x0) {
+    return py_dict_from_pairs({{py_str_from("coefficients"), py_list_from_floats(c)}, {py_str_from("x0"), py_float(x0)}});
+  };
+  auto curvature = [](double k, double slope) {
+    return floats({{"curvature", k}, {"radius_of_curvature", 1 / k}, {"slope", slope}});
+  };
+  const CheckRow checks[] = {
+      {"parabola_arc_length", floats({{"a", 1e200}, {"b", 0}, {"x0", 0}, {"x1", 1}}), floats({{"length", 1e200}}),
+       floats({{"length", 1.000001e200}})},
+      {"curvature_of_graph", graph({1e30, 0, 0}, 5e79), curvature(2e-300, 1e110), curvature(2.000002e-300, 1e110)},
+      {"curvature_of_graph", graph({1e200, 0, 0}, -1e-90), curvature(2.5e-131, -2e110), curvature(2.5e-131, -2.000002e110)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Polygon angles at every scale ----
 
 TEST(Trust, PolygonAnglesAtEveryScale) {
