@@ -843,6 +843,10 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"circular_segment","inputs":{"radius":"1.1e280","angle":"3.9525472e-154"}})",
        {{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
         {"arc_length", 7.58834587285311e124}}, 0},
+      // height / radius is a subnormal 7e-317: the check lost its digits (withheld).
+      {R"({"key":"circular_segment","inputs":{"radius":"5e205","angle":"1.35919e-156"}})",
+       {{"area", 2.781194598703163342989794793760e-63}, {"chord", 1.186117033009086408829455627811e48},
+        {"height", 3.517184039985695443907300968385e-111}, {"arc_length", 1.186117033009086408829455627811e48}}, 0},
       // A thin triangle: the check's 1 - cos^2 C kept no digits (withheld), and with it mended
       // the bisectors to the long sides, their last factor b + c - a cancelled, were shown 4e-5 off.
       {R"({"key":"triangle_cevians","inputs":{"a":"156.3","b":"156.3","c":"0.00677"}})",
@@ -890,6 +894,11 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"arc_length", 7.58834587285311e124}}),
        floats({{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.5435285e-32},
                {"arc_length", 7.58834587285311e124}})},
+      {"circular_segment", floats({{"radius", 5e205}, {"angle", 1.35919e-156}}),
+       floats({{"area", 2.781194598703163e-63}, {"chord", 1.1861170330090864e48}, {"height", 3.517184039985695e-111},
+               {"arc_length", 1.1861170330090864e48}}),
+       floats({{"area", 2.781194598703163e-63}, {"chord", 1.1861170330090864e48}, {"height", 3.5171875e-111},
+               {"arc_length", 1.1861170330090864e48}})},
       {"triangle_cevians", floats({{"a", 3e-160}, {"b", 4e-160}, {"c", 5e-160}}),
        floats({{"median_a", 4.2720018726587655e-160}, {"median_b", 3.6055512754639896e-160}, {"median_c", 2.5e-160},
                {"altitude_a", 4e-160}, {"altitude_b", 3e-160}, {"altitude_c", 2.4e-160},
