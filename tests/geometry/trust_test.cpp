@@ -1227,5 +1227,58 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Great circles: nearby, antipodal and tiny ----
+
+TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
+  // Exact values from 85-digit sines and cosines of the typed degrees. The haversine form put
+  // 1e-7 degrees 4e-8 of itself off (and the check, absolute, passed it), lost the antipode's
+  // last digits (withheld) and showed two points 7e-166 degrees apart as 0.
+  const RightRow rows[] = {
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"45.0000001","lon1":"0","lat2":"45","lon2":"0","radius":"1"}})",
+       {{"central_angle", 1e-7}, {"distance", 1.745329251994329576923690768488612713e-9}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"-78.6121826171875","lon1":"-53.887969970703125","lat2":"78.6121826172","lon2":"126.112060546875","radius":"600"}})",
+       {{"central_angle", 179.99999397433765}, {"distance", 1884.9555290532874}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"-8.344e-168","lon1":"-4.36e-229","lat2":"-3.753e-194","lon2":"-6.84018e-166","radius":"5.787919e-99"}})",
+       {{"central_angle", 6.8406889028810546313843405e-166}, {"distance", 6.9103437653787520261268233e-266}}, 0},
+      // Across the date line, 2e-7 degrees of longitude apart: the double of -359.9999998 kept
+      // 7 digits of it.
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10","lon2":"-179.9999999","radius":"1"}})",
+       {{"central_angle", 1.9696155060244161821840665e-07}, {"distance", 3.4376275578460272020825200e-09}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10.0000001","lon2":"-179.9999999"}})",
+       {{"bearing", 63.082488813111343740717470298}}, 0},
+      // Near points: the old answer 35.2643890395 was withheld, and the right one 4e-5 of a
+      // degree away near the pole too, by a check whose q - (p . q) p cancelled.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"45","lon1":"45","lat2":"45.000001","lon2":"45.000001"}})",
+       {{"bearing", 35.264389093498999555735911662}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"85.81646728515625","lon1":"-30.04803466796875","lat2":"85.81646728515625","lon2":"-30.048004150390625"}})",
+       {{"bearing", 89.999984781868205225791001857}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Two points 1e-160 degrees apart on a sphere of 1e-150: the distance is 3e-312.
+  testing::expect_solve_row({R"({"key":"great_circle_distance","inputs":{"lat1":"1e-160","lon1":"0","lat2":"0","lon2":"0","radius":"1e-150"}})",
+                             "INVALID_INPUT",
+                             "Great-circle distance between two points on a sphere: the numbers are too large or too small to compute with."});
+  // The answers shown before, now refused by the check.
+  auto circle = [](double lat1, double lon1, double lat2, double lon2, double r) {
+    return floats({{"lat1", lat1}, {"lon1", lon1}, {"lat2", lat2}, {"lon2", lon2}, {"radius", r}});
+  };
+  const CheckRow checks[] = {
+      {"great_circle_distance", circle(45.0000001, 0, 45, 0, 1), floats({{"central_angle", 1e-7}, {"distance", 1.74532925199e-09}}),
+       floats({{"central_angle", 1.00000004212e-07}, {"distance", 1.74532932551e-09}})},
+      {"great_circle_distance", circle(-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
+       floats({{"central_angle", 6.84068890288e-166}, {"distance", 6.91034376538e-266}}),
+       floats({{"central_angle", 0.0}, {"distance", 0.0}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+  // The bearing between points 3e-5 degrees apart near the pole, and one 1e-6 degrees off it.
+  const CheckRow bearings[] = {
+      {"initial_bearing",
+       floats({{"lat1", 85.81646728515625}, {"lon1", -30.04803466796875}, {"lat2", 85.81646728515625},
+               {"lon2", -30.048004150390625}}),
+       floats({{"bearing", 89.9999847819}}), floats({{"bearing", 89.9999857819}})},
+  };
+  for (const CheckRow& row : bearings) expect_check_tells(row);
+}
+
 }  // namespace
 }  // namespace ov
