@@ -246,9 +246,16 @@ PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
     const double series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480;
     area_residual = rel_err(area, (scaled_product({r, r, t, t, t}) / 12) * series);
   }
+  // height / r leaves the normal doubles for a huge radius and a tiny angle (5e205 and 1e-158
+  // radians: 7e-317, its digits lost, withheld): then the height against r t^2 / 8 itself.
   const double h = height / r;
-  const double height_residual =
-      t < 0.01 ? rel_err(h, (t2 / 8) * (1 - t2 / 48)) : rel_err(h, 1 - std::cos(t / 2));
+  double height_residual;
+  if (t >= 0.01)
+    height_residual = rel_err(h, 1 - std::cos(t / 2));
+  else if (std::isnormal(h))
+    height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48));
+  else
+    height_residual = rel_err(height, (scaled_product({r, t, t}) / 8) * (1 - t2 / 48));
   return f(max_or_nan({area_residual, chord_residual(chord, r, t), height_residual, rel_diff(arc, r * t)}));
 }
 

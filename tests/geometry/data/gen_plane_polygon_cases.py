@@ -85,6 +85,7 @@ CASES = [
     ("circular_segment", dict(radius=-1, angle=400)),
     ("circular_segment", dict(radius=1, angle=nan)),
     ("circular_segment", dict(radius=1000000, angle=0.00001)),
+    ("circular_segment", dict(radius=5e205, angle=1.35919e-156)),
     # triangle_classify
     ("triangle_classify", dict(a=3, b=4, c=5)),
     ("triangle_classify", dict(a=5, b=3, c=4)),

@@ -227,7 +227,12 @@ def check_circular_segment(i, o):
         series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480
         area_residual = rel_err(o["area"], (scaled_product(r, r, t, t, t) / 12) * series)
     h = o["height"] / r
-    height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48)) if t < 0.01 else rel_err(h, 1 - math.cos(t / 2))
+    if t >= 0.01:
+        height_residual = rel_err(h, 1 - math.cos(t / 2))
+    elif h != 0 and abs(h) >= sys.float_info.min:
+        height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48))
+    else:
+        height_residual = rel_err(o["height"], (scaled_product(r, t, t) / 8) * (1 - t2 / 48))
     return nanmax(area_residual, chord_residual(o["chord"], r, t), height_residual, rel_diff(o["arc_length"], r * t))
 
 # ---- polygons ---------------------------------------------------------------------------
