@@ -1153,6 +1153,19 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
       // 16 pi 1e-320 is a subnormal.
       {R"({"key":"annulus_area","inputs":{"outer":"5e-160","inner":"3e-160"}})", "INVALID_INPUT",
        "Area of an annulus (ring): the numbers are too large or too small to compute with."},
+      // Areas near 1e-479 and 1e-599, each shown as 0.0 before.
+      {R"({"key":"circle_measures","inputs":{"radius":"3e-240"}})", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: the numbers are too large or too small to compute with."},
+      {R"({"key":"ellipse_perimeter","inputs":{"a":"2e-240","b":"2e-240"}})", "INVALID_INPUT",
+       "Perimeter of an ellipse (exact, by the complete elliptic integral): the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_area_base_height","inputs":{"base":"1e-299","height":"6e-300"}})", "INVALID_INPUT",
+       "Area of a triangle from base and height: the numbers are too large or too small to compute with."},
+      {R"({"key":"rhombus_measures","inputs":{"d1":"6e-300","d2":"8e-300"}})", "INVALID_INPUT",
+       "Rhombus from its diagonals: area, side, perimeter: the numbers are too large or too small to compute with."},
+      {R"({"key":"trapezoid_measures","inputs":{"a":"6e-300","b":"1e-299","height":"4e-300"}})", "INVALID_INPUT",
+       "Trapezoid: area and midsegment: the numbers are too large or too small to compute with."},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":"6","side":"4e-300"}})", "INVALID_INPUT",
+       "Regular polygon: area, perimeter, apothem, circumradius: the numbers are too large or too small to compute with."},
   };
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
   // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
@@ -1164,8 +1177,35 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
        {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
       {R"({"key":"annulus_area","inputs":{"outer":"5e-150","inner":"3e-150"}})",
        {{"area", 5.0265482457436691815402294132472045e-299}}, 0},
+      {R"({"key":"circle_measures","inputs":{"radius":"1e-150"}})",
+       {{"area", 3.1415926535897932384626433832795029e-300}, {"diameter", 2e-150}}, 0},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":"6","side":"1e-150"}})",
+       {{"area", 2.59807621135331594029116951225881e-300}, {"apothem", 8.66025403784438646763723170752936e-151},
+        {"circumradius", 1e-150}, {"perimeter", 6e-150}}, 0},
+      // Only the plain product base x height (3e308) or the sum a + b (3.2e308) overflows.
+      {R"({"key":"triangle_area_base_height","inputs":{"base":"2e200","height":"1.5e108"}})", {{"area", 1.5e308}}, 0},
+      {R"({"key":"rhombus_measures","inputs":{"d1":"3e200","d2":"1e108"}})", {{"area", 1.5e308}, {"side", 1.5e200}}, 0},
+      {R"({"key":"trapezoid_measures","inputs":{"a":"1.5e308","b":"1.7e308","height":"1e-10"}})",
+       {{"area", 1.6e298}, {"midsegment", 1.6e308}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // Measured relative to themselves, these checks see small areas off by a part in a million
+  // (a floor of 1 let any area below 1e-9 pass).
+  auto hexagon = [](double area) {
+    return floats({{"area", area}, {"perimeter", 6e-150}, {"apothem", 8.660254037844386e-151}, {"circumradius", 1e-150}});
+  };
+  const CheckRow checks[] = {
+      {"triangle_area_base_height", floats({{"base", 3e-20}, {"height", 4e-20}}), floats({{"area", 6e-40}}),
+       floats({{"area", 6.000006e-40}})},
+      {"trapezoid_measures", floats({{"a", 6e-5}, {"b", 1e-4}, {"height", 4e-5}}),
+       floats({{"area", 3.2e-9}, {"midsegment", 8e-5}}), floats({{"area", 3.2000032e-9}, {"midsegment", 8e-5}})},
+      {"circle_measures", floats({{"radius", 1e-150}}),
+       floats({{"area", 3.141592653589793e-300}, {"circumference", 6.283185307179586e-150}, {"diameter", 2e-150}}),
+       floats({{"area", 3.141595795e-300}, {"circumference", 6.283185307179586e-150}, {"diameter", 2e-150}})},
+      {"regular_polygon_measures", floats({{"n", 6}, {"side", 1e-150}}), hexagon(2.598076211353316e-300),
+       hexagon(2.598078809e-300)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 // ---- Small spherical triangles ----

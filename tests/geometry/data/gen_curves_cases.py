@@ -90,7 +90,7 @@ def ellipse_perimeter(a, b):
         if c < 1e-17:
             break
     E = (math.pi / (2 * x)) * (1 - s)
-    return {"perimeter": (4 * A) * E, "area": (math.pi * a) * b}
+    return {"perimeter": (4 * A) * E, "area": normal_measure((math.pi * a) * b)}
 
 def check_ellipse_perimeter(i, o):
     a, b = i["a"], i["b"]
@@ -481,6 +481,7 @@ TOPICS = {
         ("ellipse_perimeter", dict(a=5, b=0)),
         ("ellipse_perimeter", dict(a=nan, b=1)),
         ("ellipse_perimeter", dict(a=1, b=inf)),
+        ("ellipse_perimeter", dict(a=2e-240, b=2e-240)),
     ],
     "curves": [
         ("parabola_arc_length", dict(a=1, b=0, x0=0, x1=1)),
