@@ -539,6 +539,17 @@ double math_dist3(Pt3 p, Pt3 q) {
 double math_degrees(double x) { return x * (180.0 / M_PI); }
 double math_radians(double x) { return x * (M_PI / 180.0); }
 
+std::pair<double, double> cos_sin_degrees(double angle) {
+  double m = std::fmod(angle, 360.0);
+  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
+  if (m == 0.0) return {1.0, 0.0};
+  if (m == 90.0) return {0.0, 1.0};
+  if (m == 180.0) return {-1.0, 0.0};
+  if (m == 270.0) return {0.0, -1.0};
+  const double t = math_radians(angle);
+  return {std::cos(t), std::sin(t)};
+}
+
 PyExpected<double> div_f64(double a, double b) {
   if (b == 0.0) return unexpected(py_zero_division());
   return a / b;
@@ -756,5 +767,6 @@ Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<doub
 }
 
 double point_rounding(Pt p) { return std::max(std::fabs(p.x), std::fabs(p.y)) * 0x1p-52; }
+double point_rounding(Pt3 p) { return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}) * 0x1p-52; }
 
 }  // namespace ov

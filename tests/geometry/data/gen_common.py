@@ -193,7 +193,7 @@ class Frame:
 
 def point_rounding(p):
     # One unit in the last place of the point's larger coordinate.
-    return max(abs(p[0]), abs(p[1])) * 2.0 ** -52
+    return max(abs(c) for c in p) * 2.0 ** -52
 
 def past_slack(gap, slack):
     return 0.0 if gap <= slack else gap - slack
