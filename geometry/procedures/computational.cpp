@@ -1522,12 +1522,13 @@ ExactCircle smallest_circle_of_few(std::vector<Pt>& points) {
   return std::move(*best);
 }
 
-// Half a unit in the 12th significant digit of v and one ulp: how far a shown value may lie
-// from the exact one by its own rounding (to the double, then to 12 digits).
+// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
+// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
+// digits).
 double shown_rounding(double v) {
   const double a = std::fabs(v);
   if (!(a > 0) || !std::isfinite(a)) return 0.0;
-  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
 }
 
 // Whether the double v lies within tol of the exact x (tol >= 0).
