@@ -1467,6 +1467,7 @@ class ExactDisc {
     o_ = Pt{rational_to_f64(circle.centre[0] - A[0]), rational_to_f64(circle.centre[1] - A[1])};
     s_ = unit_scale(rational_sqrt_to_f64(circle.r2));
     rr_ = rational_to_f64(circle.r2 * Rational(s_) * Rational(s_));
+    if (!std::isfinite(rr_)) rr_ = NAN;  // a radius beyond the doubles: every point exactly
   }
 
   bool contains(Pt p) const {
