@@ -1242,6 +1242,47 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
+
+TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
+  // Exact values from fractions of the typed inputs. On a torus's top and bottom circles
+  // (v = +-90, 270) k2 and K are exactly 0: the cosine of 90 degrees in radians, 6e-17, made a
+  // tiny torus's k1 k2 overflow (refused). At coefficients near 1e157 rt - s^2 overflowed
+  // (refused) while K is -3.8e304; a plane at slope 1e200 has both curvatures 0.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"4.2e-252","minor":"1.8e-255","v":"-270"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 5.5555555555555555555555556e+254}, {"mean", 2.7777777777777777777777778e+254}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1.8711359872403494758106089e-187}, {"mean", 9.3556799362017473790530443e-188}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":3,"minor":1,"v":90}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1}, {"mean", 0.5}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":"-9.3e156","B":"9.61e157","C":"2e155","D":"0.00539","E":"443.854","x0":"9.544393e-160","y0":"5.639214e-156","F":"3.4303e-158"}})",
+       {{"gaussian", -3.8063473157711391251549113e+304}, {"mean", -7.2359956313750335963329435e+154}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})",
+       {{"gaussian", 0}, {"mean", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Half a degree off the top circle K is 2.7e-380: beyond the doubles.
+  testing::expect_solve_row({R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90.5"}})",
+                             "INVALID_INPUT",
+                             "Curvature of a torus at a point: the numbers are too large or too small to compute with."});
+  // Wrong by a part in a million where every curvature is far below 1, which floors of 1 (the
+  // torus's mean) and of 1e-6 (the patch's K at coefficients of 1e-100) let through.
+  const CheckRow checks[] = {
+      {"torus_curvature", floats({{"major", 6e190}, {"minor", 5.344347e186}, {"v", 90}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556799362e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556892918e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}})},
+      {"surface_curvature", floats({{"A", 1e-100}, {"B", 0}, {"C", 2e-100}, {"D", 0}, {"E", 0}, {"x0", 0}, {"y0", 0}}),
+       floats({{"gaussian", 8e-200}, {"mean", 3e-100}}), floats({{"gaussian", 8.000008e-200}, {"mean", 3e-100}})},
+      {"surface_curvature",
+       floats({{"A", -9.3e156}, {"B", 9.61e157}, {"C", 2e155}, {"D", 0.00539}, {"E", 443.854}, {"x0", 9.544393e-160},
+               {"y0", 5.639214e-156}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23599563138e+154}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23600286738e+154}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Great circles: nearby, antipodal and tiny ----
 
 TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
