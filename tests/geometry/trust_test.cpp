@@ -1256,6 +1256,11 @@ TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
        {{"gaussian", 0}, {"k2", 0}, {"k1", 1.8711359872403494758106089e-187}, {"mean", 9.3556799362017473790530443e-188}}, 0},
       {R"({"key":"torus_curvature","inputs":{"major":3,"minor":1,"v":90}})",
        {{"gaussian", 0}, {"k2", 0}, {"k1", 1}, {"mean", 0.5}}, 0},
+      // The inner side of a tube nearly as wide as its ring of 3.6e7: R + r cos v cancels to 3.6,
+      // and k2 was shown 1.25e-9 of itself off.
+      {R"({"key":"torus_curvature","inputs":{"major":"35622640.845703125","minor":"35622638.896484375","v":"180.01751708984375"}})",
+       {{"gaussian", -7.7674354397455767879236324e-9}, {"mean", -1.3834825987488802107946325e-1},
+        {"k1", 2.8072035957411643397726363e-8}, {"k2", -2.7669654782181199957056989e-1}}, 0},
       {R"({"key":"surface_curvature","inputs":{"A":"-9.3e156","B":"9.61e157","C":"2e155","D":"0.00539","E":"443.854","x0":"9.544393e-160","y0":"5.639214e-156","F":"3.4303e-158"}})",
        {{"gaussian", -3.8063473157711391251549113e+304}, {"mean", -7.2359956313750335963329435e+154}}, 0},
       {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})",
@@ -1266,9 +1271,13 @@ TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
   testing::expect_solve_row({R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90.5"}})",
                              "INVALID_INPUT",
                              "Curvature of a torus at a point: the numbers are too large or too small to compute with."});
-  // Wrong by a part in a million where every curvature is far below 1, which floors of 1 (the
-  // torus's mean) and of 1e-6 (the patch's K at coefficients of 1e-100) let through.
+  // Below: wrong by a part in a million where every curvature is far below 1, which floors of 1
+  // (the torus's mean) and of 1e-6 (the patch's K at coefficients of 1e-100) let through.
   const CheckRow checks[] = {
+      // The answer shown before for the wide tube.
+      {"torus_curvature", floats({{"major", 35622640.845703125}, {"minor", 35622638.896484375}, {"v", 180.01751708984375}}),
+       floats({{"gaussian", -7.76743543975e-09}, {"mean", -0.138348259875}, {"k1", 2.80720359574e-08}, {"k2", -0.276696547822}}),
+       floats({{"gaussian", -7.76743544949e-09}, {"mean", -0.138348260048}, {"k1", 2.80720359574e-08}, {"k2", -0.276696548169}})},
       {"torus_curvature", floats({{"major", 6e190}, {"minor", 5.344347e186}, {"v", 90}}),
        floats({{"gaussian", 0}, {"mean", 9.3556799362e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}}),
        floats({{"gaussian", 0}, {"mean", 9.3556892918e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}})},
