@@ -116,8 +116,23 @@ TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
        {{"x", -1.0212625578988423e-131}, {"y", 3.7014124001852973e-135}}, 1.0212625578988423e-131},
       {R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
        {{"x", -1e300}, {"y", 1e300}}, 1e300},
+      // One line nearly parallel to an axis by a huge or tiny coefficient: a coordinate far
+      // below the point's size is shown as 0, and the check took the snap for a miss (withheld).
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e-2","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e148","c2":"-1.7245668e-3"}})",
+       {{"x", -2.639971068810204819673209060723}, {"y", 1.071608889603401606557736353574e-151}}, 2.64},
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e98","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e-2","c2":"-1.7245668e-3"}})",
+       {{"x", -2.633083376737423882112707440649e-100}, {"y", 1.916185333333333333333333333333e-2}}, 1.9e-2},
+      {R"({"key":"line_intersection","inputs":{"a1":"900.27648","b1":"-4","c1":"0.07614527","a2":"4.5e202","b2":"63.8953","c2":"-545.3645"}})",
+       {{"x", 1.209218152849871666666666666667e-200}, {"y", 1.903631750000000000000000000000e-2}}, 1.9e-2},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // The snap admitted on the lines is 1e-13 of the point's size: a point off by a part in a
+  // million along the steep line, or across it, still fails.
+  auto lines = floats({{"a1", 9.1251e-2}, {"b1", -3.28e-2}, {"c1", 2.409e-1}, {"a2", 3e-3}, {"b2", 9e148}, {"c2", -1.7245668e-3}});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997370878}, {"y", 0.0}})});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997106881}, {"y", 2.64e-6}})});
 }
 
 // ---- Nearest neighbour: distances ordered at every scale ----
