@@ -243,6 +243,10 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
       {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
        {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // Three times the volume, 5.4e308, overflows; the volume is 1.79e308 (it was refused).
+      {R"({"key":"frustum_measures","inputs":{"r1":"2.204e107","r2":"6.3937e65","height":"3.518146e93"}})",
+       {{"volume", 1.7896399118926963271124528e+308}, {"slant_height", 2.204e107},
+        {"lateral_area", 1.5260650739560237071847952e+215}, {"total_area", 3.0521301479120474143695904e+215}}, 0},
       // w^2 / 4 overflowed in the check (withheld).
       {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
        {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
