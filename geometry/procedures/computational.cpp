@@ -1481,9 +1481,9 @@ std::optional<ExactCircle> circle_on(std::span<const QPt> s) {
 // the squares neither overflow nor underflow at any magnitude.
 class ExactDisc {
  public:
-  // `anchor` must be one of the points the circle rests on.
-  ExactDisc(const ExactCircle& circle, Pt anchor) : circle_(circle), a_(anchor) {
-    const QPt A = point2(anchor);
+  // `on` are the points the circle rests on (one to three; the first is the anchor).
+  ExactDisc(const ExactCircle& circle, std::span<const Pt> on) : circle_(circle), on_(on), a_(on[0]) {
+    const QPt A = point2(a_);
     o_ = Pt{rational_to_f64(circle.centre[0] - A[0]), rational_to_f64(circle.centre[1] - A[1])};
     s_ = unit_scale(rational_sqrt_to_f64(circle.r2));
     rr_ = rational_to_f64(circle.r2 * Rational(s_) * Rational(s_));
@@ -1491,8 +1491,9 @@ class ExactDisc {
   }
 
   bool contains(Pt p) const {
-    // One double is one decimal: the anchor is on the circle.
-    if (p.x == a_.x && p.y == a_.y) return true;
+    // One double is one decimal: the points it rests on are on the circle.
+    for (const Pt& q : on_)
+      if (same_point(p, q)) return true;
     constexpr double u = 0x1p-53;
     const double dx = p.x - a_.x, dy = p.y - a_.y;
     const double vx = dx - o_.x, vy = dy - o_.y;
@@ -1512,6 +1513,7 @@ class ExactDisc {
 
  private:
   ExactCircle circle_;
+  std::span<const Pt> on_;
   Pt a_, o_;
   double s_, rr_;
 };
@@ -1625,7 +1627,7 @@ PyResult min_enclosing_circle(const PyValue& points) {
   ExactCircle circle;
   for (;;) {
     circle = smallest_circle_of_few(support);
-    const ExactDisc disc(circle, support[0]);
+    const ExactDisc disc(circle, support);
     const auto out = std::find_if(pts.begin(), pts.end(), [&](Pt p) { return !disc.contains(p); });
     if (out == pts.end()) break;
     support.push_back(*out);
@@ -1687,7 +1689,7 @@ PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& output
   const Rational t(tol + shown_rounding(r)), shown = to_fraction(r);
   if (r < 0 || circle->r2 > (shown + t) * (shown + t) || (shown > t && (shown - t) * (shown - t) > circle->r2))
     return py_bool(false);
-  const ExactDisc disc(*circle, (*support)[0]);
+  const ExactDisc disc(*circle, *support);
   return py_bool(std::all_of(pts.begin(), pts.end(), [&](Pt p) { return disc.contains(p); }));
 }
 
