@@ -529,6 +529,17 @@ double math_dist3(Pt3 p, Pt3 q) {
 double math_degrees(double x) { return x * (180.0 / M_PI); }
 double math_radians(double x) { return x * (M_PI / 180.0); }
 
+std::pair<double, double> cos_sin_degrees(double angle) {
+  double m = std::fmod(angle, 360.0);
+  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
+  if (m == 0.0) return {1.0, 0.0};
+  if (m == 90.0) return {0.0, 1.0};
+  if (m == 180.0) return {-1.0, 0.0};
+  if (m == 270.0) return {0.0, -1.0};
+  const double t = math_radians(angle);
+  return {std::cos(t), std::sin(t)};
+}
+
 PyExpected<double> div_f64(double a, double b) {
   if (b == 0.0) return unexpected(py_zero_division());
   return a / b;

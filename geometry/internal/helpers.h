@@ -288,6 +288,10 @@ double math_dist3(Pt3 p, Pt3 q);
 // math.degrees / math.radians.
 double math_degrees(double x);
 double math_radians(double x);
+// (cos, sin) of an angle in degrees: exact for a remainder modulo 360 of 0, 90, 180 or 270
+// (the remainder has the sign of 360, so -90 is 270 and -0.0 is 0; a hair below a multiple of
+// 360 leaves 360.0 itself, which is no quarter turn), else the math functions of the angle.
+std::pair<double, double> cos_sin_degrees(double angle);
 // Python's float division: ZeroDivision when the divisor is 0 (or -0.0).
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.

@@ -27,6 +27,7 @@
 // [SECTION] Rows
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -279,6 +280,30 @@ std::vector<Pt> distinct_points(std::span<const Pt> pts) {
   return out;
 }
 
+// How many distinct points there are (by value, 0.0 equal to -0.0), by hashing rather than
+// sorting: the count of distinct_points, in linear time.
+size_t distinct_count(std::span<const Pt> pts) {
+  size_t cap = 16;
+  while (cap < 2 * pts.size()) cap *= 2;
+  std::vector<uint32_t> slot(cap, 0);  // 1 + the index of the point held, 0 for an empty slot
+  size_t count = 0;
+  for (size_t k = 0; k < pts.size(); k++) {
+    const Pt p = pts[k];
+    const uint64_t x = std::bit_cast<uint64_t>(p.x + 0.0), y = std::bit_cast<uint64_t>(p.y + 0.0);
+    uint64_t mix = (x * 0x9e3779b97f4a7c15u) ^ (y + 0x632be59bd9b4e019u + (x >> 29));
+    mix = (mix ^ (mix >> 31)) * 0xbf58476d1ce4e5b9u;
+    for (size_t i = static_cast<size_t>(mix >> 17) & (cap - 1);; i = (i + 1) & (cap - 1)) {
+      if (slot[i] == 0) {
+        slot[i] = static_cast<uint32_t>(k + 1);
+        count++;
+        break;
+      }
+      if (same_point(pts[slot[i] - 1], p)) break;
+    }
+  }
+  return count;
+}
+
 // A list of [x, y] lists, as the hull output holds it.
 PyValue point_list(std::span<const Pt> pts) {
   std::vector<PyValue> items;
@@ -363,41 +388,61 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(hull_v, dict_get(outputs, "hull"));
   std::optional<std::vector<Pt>> H = hull_points(hull_v);
   if (!H) return f(1.0);
-  // The distinct points, sorted; every orientation below is on indices into them, so each
-  // point's exact value is made at most once.
-  std::vector<Pt> S(pts.begin(), pts.end());
-  std::sort(S.begin(), S.end(), [](Pt a, Pt b) { return pt_before(a, b); });
-  S.erase(std::unique(S.begin(), S.end(), same_point), S.end());
   OV_TRY(nv, dict_get(outputs, "n_vertices"));
   if (!py_eq(py_int(static_cast<int64_t>(H->size())), nv) || H->size() < 3) return py_bool(false);
   const size_t n = H->size();
-  std::vector<size_t> h(n);
-  std::vector<char> vertex(S.size(), 0);
-  for (size_t i = 0; i < n; i++) {
-    auto it = std::lower_bound(S.begin(), S.end(), (*H)[i], pt_before);
-    if (it == S.end() || !same_point(*it, (*H)[i])) return py_bool(false);
-    h[i] = static_cast<size_t>(it - S.begin());
-    vertex[h[i]] = 1;
+  // Every orientation below is on indices into the input points, so each point's exact
+  // value is made at most once (a repeated point is tested again, to the same verdict). The
+  // vertices are found by sorting the hull, not the input: a hull is mostly far smaller.
+  struct Entry {
+    Pt p;
+    size_t at;  // its place in the hull
+  };
+  std::vector<Entry> by_value(n);
+  for (size_t i = 0; i < n; i++) by_value[i] = Entry{(*H)[i], i};
+  std::sort(by_value.begin(), by_value.end(), [](const Entry& a, const Entry& b) { return pt_before(a.p, b.p); });
+  constexpr size_t kAbsent = SIZE_MAX;
+  std::vector<size_t> h(n, kAbsent);
+  std::vector<char> vertex(pts.size(), 0);
+  for (size_t q = 0; q < pts.size(); q++) {
+    auto it = std::lower_bound(by_value.begin(), by_value.end(), pts[q],
+                               [](const Entry& e, Pt p) { return pt_before(e.p, p); });
+    // Every hull entry equal to the point: a repeated vertex is found too, and then fails
+    // the turns below as it always did.
+    for (; it != by_value.end() && same_point(it->p, pts[q]); ++it) {
+      if (h[it->at] == kAbsent) h[it->at] = q;
+      vertex[q] = 1;
+    }
   }
+  for (size_t i = 0; i < n; i++)
+    if (h[i] == kAbsent) return py_bool(false);
   if (!same_point((*H)[0], *std::min_element(H->begin(), H->end(), pt_before))) return py_bool(false);
-  ListOrientation orient(S);
+  ListOrientation orient(pts);
   for (size_t i = 0; i < n; i++)
     if (orient(h[i], h[(i + 1) % n], h[(i + 2) % n]) <= 0) return py_bool(false);
-  // Every distinct point in the closed hull: by the fan when the hull winds once (it always
-  // does for a hull the body made; then its own vertices lie on it), else against every edge.
+  // Every point in the closed hull: by the fan when the hull winds once (it always does for
+  // a hull the body made; then its own vertices lie on it), else against every edge.
   const bool fan = winds_once(orient, h);
   // A point proved strictly inside the quadrilateral of the hull's extreme vertices lies in
   // the hull, once the hull is proved convex.
-  const QuadInterior inner(extreme_quadrilateral(*H), max_magnitude(S));
-  for (size_t q = 0; q < S.size(); q++) {
+  const QuadInterior inner(extreme_quadrilateral(*H), max_magnitude(pts));
+  for (size_t q = 0; q < pts.size(); q++) {
     if (fan) {
-      if (!vertex[q] && !inner.contains(S[q]) && !in_convex_polygon(orient, h, q)) return py_bool(false);
+      if (!vertex[q] && !inner.contains(pts[q]) && !in_convex_polygon(orient, h, q)) return py_bool(false);
       continue;
     }
     for (size_t i = 0; i < n; i++)
       if (orient(h[i], h[(i + 1) % n], q) < 0) return py_bool(false);
   }
-  OV_TRY_OK(charge_steps(8 * n * (S.size() + 1)));
+  // The distinct points: the hull's distinct vertices (every one among the points) and the
+  // distinct points that are not vertices, the only ones hashed.
+  size_t distinct = 1;
+  for (size_t k = 1; k < n; k++) distinct += !same_point(by_value[k - 1].p, by_value[k].p);
+  std::vector<Pt> rest;
+  for (size_t q = 0; q < pts.size(); q++)
+    if (!vertex[q]) rest.push_back(pts[q]);
+  distinct += distinct_count(rest);
+  OV_TRY_OK(charge_steps(8 * n * (distinct + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
   OV_TRY(want_area, shoelace_area(*H));

@@ -843,6 +843,10 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"circular_segment","inputs":{"radius":"1.1e280","angle":"3.9525472e-154"}})",
        {{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
         {"arc_length", 7.58834587285311e124}}, 0},
+      // height / radius is a subnormal 7e-317: the check lost its digits (withheld).
+      {R"({"key":"circular_segment","inputs":{"radius":"5e205","angle":"1.35919e-156"}})",
+       {{"area", 2.781194598703163342989794793760e-63}, {"chord", 1.186117033009086408829455627811e48},
+        {"height", 3.517184039985695443907300968385e-111}, {"arc_length", 1.186117033009086408829455627811e48}}, 0},
       // A thin triangle: the check's 1 - cos^2 C kept no digits (withheld), and with it mended
       // the bisectors to the long sides, their last factor b + c - a cancelled, were shown 4e-5 off.
       {R"({"key":"triangle_cevians","inputs":{"a":"156.3","b":"156.3","c":"0.00677"}})",
@@ -890,6 +894,11 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"arc_length", 7.58834587285311e124}}),
        floats({{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.5435285e-32},
                {"arc_length", 7.58834587285311e124}})},
+      {"circular_segment", floats({{"radius", 5e205}, {"angle", 1.35919e-156}}),
+       floats({{"area", 2.781194598703163e-63}, {"chord", 1.1861170330090864e48}, {"height", 3.517184039985695e-111},
+               {"arc_length", 1.1861170330090864e48}}),
+       floats({{"area", 2.781194598703163e-63}, {"chord", 1.1861170330090864e48}, {"height", 3.5171875e-111},
+               {"arc_length", 1.1861170330090864e48}})},
       {"triangle_cevians", floats({{"a", 3e-160}, {"b", 4e-160}, {"c", 5e-160}}),
        floats({{"median_a", 4.2720018726587655e-160}, {"median_b", 3.6055512754639896e-160}, {"median_c", 2.5e-160},
                {"altitude_a", 4e-160}, {"altitude_b", 3e-160}, {"altitude_c", 2.4e-160},
@@ -1047,6 +1056,62 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
 }
 
+// ---- Steep parabolas and graphs: the slope's square leaves the doubles, the answer does not ----
+
+TEST(Trust, SteepSlopesWhoseSquaresOverflow) {
+  // Exact values from 90-digit decimals of the closed forms on the typed inputs; each was
+  // refused as too large or too small (u^2 or (1 + y'^2)^(3/2) overflowed).
+  const RightRow rows[] = {
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e200","b":"0","x0":"0","x1":"1"}})", {{"length", 1e200}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e200","b":"3","x0":"1","x1":"1.5"}})", {{"length", 1.25e200}}, 0},
+      // The vertex between the ends, u from -4.2e200 to 1.2e201.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"-3e250","b":"1e100","x0":"-2e-50","x1":"7e-51"}})",
+       {{"length", 1.347e151}}, 0},
+      // u itself overflows at x1 (2e308), the length does not.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e308","b":"-1e308","x0":"0.5","x1":"1"}})",
+       {{"length", 2.5e307}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"0","b":"1e200","x0":"0","x1":"1"}})", {{"length", 1e200}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e30 0 0","x0":"5e79"}})",
+       {{"curvature", 2e-300}, {"radius_of_curvature", 5e299}, {"slope", 1e110}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e200 0 0","x0":"-1e-90"}})",
+       {{"curvature", 2.5e-131}, {"radius_of_curvature", 4e130}, {"slope", -2e110}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"3 -2 5 1","x0":"1e60"}})",
+       {{"curvature", 2.4691358024691358024691358024691358e-302}, {"radius_of_curvature", 4.05e301}, {"slope", 9e120}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-7.5 1e-40 0 2","x0":"-3.25e45"}})",
+       {{"curvature", 1.0895524824775668000111588688085776e-230},
+        {"radius_of_curvature", 9.17808013916015625e229},
+        {"slope", -2.3765625e92}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Beyond the doubles themselves: a length of 1e310, a curvature of 2e-423 (which underflowed
+  // to 0 and would have been shown as a straight graph), a slope of 2e310, a curvature 2e-310.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e300","b":"0","x0":"-1e5","x1":"1e4"}})", "INVALID_INPUT",
+       "Arc length of a parabola: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e30 0 0","x0":"5e120"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e300 0 0","x0":"1e10"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e-310 0 0","x0":"0"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The checks, scaled alike, still see values off by a part in a million.
+  auto graph = [](std::vector<double> c, double x0) {
+    return py_dict_from_pairs({{py_str_from("coefficients"), py_list_from_floats(c)}, {py_str_from("x0"), py_float(x0)}});
+  };
+  auto curvature = [](double k, double slope) {
+    return floats({{"curvature", k}, {"radius_of_curvature", 1 / k}, {"slope", slope}});
+  };
+  const CheckRow checks[] = {
+      {"parabola_arc_length", floats({{"a", 1e200}, {"b", 0}, {"x0", 0}, {"x1", 1}}), floats({{"length", 1e200}}),
+       floats({{"length", 1.000001e200}})},
+      {"curvature_of_graph", graph({1e30, 0, 0}, 5e79), curvature(2e-300, 1e110), curvature(2.000002e-300, 1e110)},
+      {"curvature_of_graph", graph({1e200, 0, 0}, -1e-90), curvature(2.5e-131, -2e110), curvature(2.5e-131, -2.000002e110)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Polygon angles at every scale ----
 
 TEST(Trust, PolygonAnglesAtEveryScale) {
@@ -1088,6 +1153,19 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
       // 16 pi 1e-320 is a subnormal.
       {R"({"key":"annulus_area","inputs":{"outer":"5e-160","inner":"3e-160"}})", "INVALID_INPUT",
        "Area of an annulus (ring): the numbers are too large or too small to compute with."},
+      // Areas near 1e-479 and 1e-599, each shown as 0.0 before.
+      {R"({"key":"circle_measures","inputs":{"radius":"3e-240"}})", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: the numbers are too large or too small to compute with."},
+      {R"({"key":"ellipse_perimeter","inputs":{"a":"2e-240","b":"2e-240"}})", "INVALID_INPUT",
+       "Perimeter of an ellipse (exact, by the complete elliptic integral): the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_area_base_height","inputs":{"base":"1e-299","height":"6e-300"}})", "INVALID_INPUT",
+       "Area of a triangle from base and height: the numbers are too large or too small to compute with."},
+      {R"({"key":"rhombus_measures","inputs":{"d1":"6e-300","d2":"8e-300"}})", "INVALID_INPUT",
+       "Rhombus from its diagonals: area, side, perimeter: the numbers are too large or too small to compute with."},
+      {R"({"key":"trapezoid_measures","inputs":{"a":"6e-300","b":"1e-299","height":"4e-300"}})", "INVALID_INPUT",
+       "Trapezoid: area and midsegment: the numbers are too large or too small to compute with."},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":"6","side":"4e-300"}})", "INVALID_INPUT",
+       "Regular polygon: area, perimeter, apothem, circumradius: the numbers are too large or too small to compute with."},
   };
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
   // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
@@ -1099,8 +1177,35 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
        {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
       {R"({"key":"annulus_area","inputs":{"outer":"5e-150","inner":"3e-150"}})",
        {{"area", 5.0265482457436691815402294132472045e-299}}, 0},
+      {R"({"key":"circle_measures","inputs":{"radius":"1e-150"}})",
+       {{"area", 3.1415926535897932384626433832795029e-300}, {"diameter", 2e-150}}, 0},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":"6","side":"1e-150"}})",
+       {{"area", 2.59807621135331594029116951225881e-300}, {"apothem", 8.66025403784438646763723170752936e-151},
+        {"circumradius", 1e-150}, {"perimeter", 6e-150}}, 0},
+      // Only the plain product base x height (3e308) or the sum a + b (3.2e308) overflows.
+      {R"({"key":"triangle_area_base_height","inputs":{"base":"2e200","height":"1.5e108"}})", {{"area", 1.5e308}}, 0},
+      {R"({"key":"rhombus_measures","inputs":{"d1":"3e200","d2":"1e108"}})", {{"area", 1.5e308}, {"side", 1.5e200}}, 0},
+      {R"({"key":"trapezoid_measures","inputs":{"a":"1.5e308","b":"1.7e308","height":"1e-10"}})",
+       {{"area", 1.6e298}, {"midsegment", 1.6e308}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // Measured relative to themselves, these checks see small areas off by a part in a million
+  // (a floor of 1 let any area below 1e-9 pass).
+  auto hexagon = [](double area) {
+    return floats({{"area", area}, {"perimeter", 6e-150}, {"apothem", 8.660254037844386e-151}, {"circumradius", 1e-150}});
+  };
+  const CheckRow checks[] = {
+      {"triangle_area_base_height", floats({{"base", 3e-20}, {"height", 4e-20}}), floats({{"area", 6e-40}}),
+       floats({{"area", 6.000006e-40}})},
+      {"trapezoid_measures", floats({{"a", 6e-5}, {"b", 1e-4}, {"height", 4e-5}}),
+       floats({{"area", 3.2e-9}, {"midsegment", 8e-5}}), floats({{"area", 3.2000032e-9}, {"midsegment", 8e-5}})},
+      {"circle_measures", floats({{"radius", 1e-150}}),
+       floats({{"area", 3.141592653589793e-300}, {"circumference", 6.283185307179586e-150}, {"diameter", 2e-150}}),
+       floats({{"area", 3.141595795e-300}, {"circumference", 6.283185307179586e-150}, {"diameter", 2e-150}})},
+      {"regular_polygon_measures", floats({{"n", 6}, {"side", 1e-150}}), hexagon(2.598076211353316e-300),
+       hexagon(2.598078809e-300)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 // ---- Small spherical triangles ----
@@ -1120,6 +1225,100 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
        floats({{"excess", 8.72718617975e-09}, {"area", 1.52318133271e-10}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
+
+TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
+  // Exact values from fractions of the typed inputs. On a torus's top and bottom circles
+  // (v = +-90, 270) k2 and K are exactly 0: the cosine of 90 degrees in radians, 6e-17, made a
+  // tiny torus's k1 k2 overflow (refused). At coefficients near 1e157 rt - s^2 overflowed
+  // (refused) while K is -3.8e304; a plane at slope 1e200 has both curvatures 0.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"4.2e-252","minor":"1.8e-255","v":"-270"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 5.5555555555555555555555556e+254}, {"mean", 2.7777777777777777777777778e+254}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1.8711359872403494758106089e-187}, {"mean", 9.3556799362017473790530443e-188}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":3,"minor":1,"v":90}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1}, {"mean", 0.5}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":"-9.3e156","B":"9.61e157","C":"2e155","D":"0.00539","E":"443.854","x0":"9.544393e-160","y0":"5.639214e-156","F":"3.4303e-158"}})",
+       {{"gaussian", -3.8063473157711391251549113e+304}, {"mean", -7.2359956313750335963329435e+154}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})",
+       {{"gaussian", 0}, {"mean", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Half a degree off the top circle K is 2.7e-380: beyond the doubles.
+  testing::expect_solve_row({R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90.5"}})",
+                             "INVALID_INPUT",
+                             "Curvature of a torus at a point: the numbers are too large or too small to compute with."});
+  // Wrong by a part in a million where every curvature is far below 1, which floors of 1 (the
+  // torus's mean) and of 1e-6 (the patch's K at coefficients of 1e-100) let through.
+  const CheckRow checks[] = {
+      {"torus_curvature", floats({{"major", 6e190}, {"minor", 5.344347e186}, {"v", 90}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556799362e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556892918e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}})},
+      {"surface_curvature", floats({{"A", 1e-100}, {"B", 0}, {"C", 2e-100}, {"D", 0}, {"E", 0}, {"x0", 0}, {"y0", 0}}),
+       floats({{"gaussian", 8e-200}, {"mean", 3e-100}}), floats({{"gaussian", 8.000008e-200}, {"mean", 3e-100}})},
+      {"surface_curvature",
+       floats({{"A", -9.3e156}, {"B", 9.61e157}, {"C", 2e155}, {"D", 0.00539}, {"E", 443.854}, {"x0", 9.544393e-160},
+               {"y0", 5.639214e-156}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23599563138e+154}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23600286738e+154}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Great circles: nearby, antipodal and tiny ----
+
+TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
+  // Exact values from 85-digit sines and cosines of the typed degrees. The haversine form put
+  // 1e-7 degrees 4e-8 of itself off (and the check, absolute, passed it), lost the antipode's
+  // last digits (withheld) and showed two points 7e-166 degrees apart as 0.
+  const RightRow rows[] = {
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"45.0000001","lon1":"0","lat2":"45","lon2":"0","radius":"1"}})",
+       {{"central_angle", 1e-7}, {"distance", 1.745329251994329576923690768488612713e-9}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"-78.6121826171875","lon1":"-53.887969970703125","lat2":"78.6121826172","lon2":"126.112060546875","radius":"600"}})",
+       {{"central_angle", 179.99999397433765}, {"distance", 1884.9555290532874}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"-8.344e-168","lon1":"-4.36e-229","lat2":"-3.753e-194","lon2":"-6.84018e-166","radius":"5.787919e-99"}})",
+       {{"central_angle", 6.8406889028810546313843405e-166}, {"distance", 6.9103437653787520261268233e-266}}, 0},
+      // Across the date line, 2e-7 degrees of longitude apart: the double of -359.9999998 kept
+      // 7 digits of it.
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10","lon2":"-179.9999999","radius":"1"}})",
+       {{"central_angle", 1.9696155060244161821840665e-07}, {"distance", 3.4376275578460272020825200e-09}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10.0000001","lon2":"-179.9999999"}})",
+       {{"bearing", 63.082488813111343740717470298}}, 0},
+      // Near points: the old answer 35.2643890395 was withheld, and the right one 4e-5 of a
+      // degree away near the pole too, by a check whose q - (p . q) p cancelled.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"45","lon1":"45","lat2":"45.000001","lon2":"45.000001"}})",
+       {{"bearing", 35.264389093498999555735911662}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"85.81646728515625","lon1":"-30.04803466796875","lat2":"85.81646728515625","lon2":"-30.048004150390625"}})",
+       {{"bearing", 89.999984781868205225791001857}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Two points 1e-160 degrees apart on a sphere of 1e-150: the distance is 3e-312.
+  testing::expect_solve_row({R"({"key":"great_circle_distance","inputs":{"lat1":"1e-160","lon1":"0","lat2":"0","lon2":"0","radius":"1e-150"}})",
+                             "INVALID_INPUT",
+                             "Great-circle distance between two points on a sphere: the numbers are too large or too small to compute with."});
+  // The answers shown before, now refused by the check.
+  auto circle = [](double lat1, double lon1, double lat2, double lon2, double r) {
+    return floats({{"lat1", lat1}, {"lon1", lon1}, {"lat2", lat2}, {"lon2", lon2}, {"radius", r}});
+  };
+  const CheckRow checks[] = {
+      {"great_circle_distance", circle(45.0000001, 0, 45, 0, 1), floats({{"central_angle", 1e-7}, {"distance", 1.74532925199e-09}}),
+       floats({{"central_angle", 1.00000004212e-07}, {"distance", 1.74532932551e-09}})},
+      {"great_circle_distance", circle(-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
+       floats({{"central_angle", 6.84068890288e-166}, {"distance", 6.91034376538e-266}}),
+       floats({{"central_angle", 0.0}, {"distance", 0.0}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+  // The bearing between points 3e-5 degrees apart near the pole, and one 1e-6 degrees off it.
+  const CheckRow bearings[] = {
+      {"initial_bearing",
+       floats({{"lat1", 85.81646728515625}, {"lon1", -30.04803466796875}, {"lat2", 85.81646728515625},
+               {"lon2", -30.048004150390625}}),
+       floats({{"bearing", 89.9999847819}}), floats({{"bearing", 89.9999857819}})},
+  };
+  for (const CheckRow& row : bearings) expect_check_tells(row);
 }
 
 }  // namespace
