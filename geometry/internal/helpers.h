@@ -223,6 +223,11 @@ PyExpected<Rational> to_fraction(const PyValue& x);
 // The exact point of a point in the plane, and of one in space.
 std::array<Rational, 2> point2(Pt p);
 std::array<Rational, 3> point3(Pt3 p);
+// The centre of the circle through three exact points, nullopt when they are collinear: with
+// u = b - a and v = c - a, a + (v_y |u|^2 - u_y |v|^2, u_x |v|^2 - v_x |u|^2) / (2 u x v).
+std::optional<std::array<Rational, 2>> circumcentre_exact(const std::array<Rational, 2>& a,
+                                                          const std::array<Rational, 2>& b,
+                                                          const std::array<Rational, 2>& c);
 
 // ---- Vectors in space and snapping ------------------------------------------------------
 

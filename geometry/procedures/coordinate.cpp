@@ -435,15 +435,10 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
   }
   OV_TRY_OK(charge_steps(tri.size() - 1));  // max over the vertices
   // The centre against the exact one of the written vertices (see deviation_from_exact).
-  Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
-  Rational ux = to_fraction(tri[1].x) - xa, uy = to_fraction(tri[1].y) - ya;
-  Rational vx = to_fraction(tri[2].x) - xa, vy = to_fraction(tri[2].y) - ya;
-  Rational d = 2 * (ux * vy - uy * vx);
-  if (sgn(d) == 0) return f(worst);
-  Rational uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
-  Rational ex = xa + (vy * uu - uy * vv) / d, ey = ya + (ux * vv - vx * uu) / d;
+  const std::optional<std::array<Rational, 2>> exact = circumcentre_exact(point2(tri[0]), point2(tri[1]), point2(tri[2]));
+  if (!exact) return f(worst);
   OV_TRY(s, max_abs_coord(tri));
-  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, ex, ey, s)}));
+  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, (*exact)[0], (*exact)[1], s)}));
 }
 
 // =========================================================================================

@@ -16,6 +16,16 @@ namespace {
 // torus_curvature
 // =========================================================================================
 
+// R + r cos v, the point's distance from the axis, without cancelling on the inner side (c < 0)
+// of a tube nearly as wide as the ring: there (R - r) + r (1 + cos v), with 1 + cos v =
+// 2 sin^2(e / 2) and e = 180 - |v mod 360| exact in degrees. R + r c lost 2e-9 of a distance
+// of 3.6 at R = 3.6e7 (its product's rounding and the cosine's), and k2 went wrong with it.
+double axis_distance(double R, double r, double v, double c) {
+  if (c >= 0) return R + r * c;
+  const double s = std::sin(math_radians((180 - std::fabs(std::fmod(v, 360.0))) / 2));
+  return (R - r) + r * (2 * (s * s));
+}
+
 // k1 = 1/r around the tube, k2 = cos v / (R + r cos v) along the ring; R + r cos v >= R - r > 0.
 PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyValue& v_) {
   OV_TRY(R, require_positive(major, "major radius"));
@@ -29,7 +39,7 @@ PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyVal
   // that k2 overflowed.
   const double c = cos_sin_degrees(v).first;
   OV_TRY(k1_, div_f64(1.0, r));
-  OV_TRY(k2_, div_f64(c, R + r * c));
+  OV_TRY(k2_, div_f64(c, axis_distance(R, r, v, c)));
   OV_TRY_OK(charge_steps(9));
   // A curvature below the normal doubles (K of a torus at 1e165 is 2.5e-331) would be shown
   // as 0 or a subnormal: it is beyond the doubles, refused as such. On the top and bottom
@@ -45,13 +55,17 @@ PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyVal
   return result_dict({{"gaussian", f(K + 0.0)}, {"mean", f((k1 + k2) / 2)}, {"k1", f(k1)}, {"k2", f(k2 + 0.0)}});
 }
 
-// Five relations: K r (R + r c) = c, k1 r = 1, k2 (R + r c) = c, 2H = k1 + k2, K = k1 k2.
+// Five relations: K r d = c, k1 r = 1, k2 d = c, 2H = k1 + k2, K = k1 k2, d = R + r c.
 PyResult check_torus_curvature(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(R, dict_f64(inputs, "major"));
   OV_TRY(r, dict_f64(inputs, "minor"));
   OV_TRY(v, dict_f64(inputs, "v"));
   if (std::isinf(v)) return unexpected(py_value_error("math domain error"));
   const double c = cos_sin_degrees(v).first;
+  // The distance from the axis by the other half-angle form, (R - r) + 2 r cos^2(v / 2): no
+  // term cancels, whichever side of the tube.
+  const double h = std::cos(math_radians(std::fmod(v, 360.0) / 2));
+  const double d = (R - r) + r * (2 * (h * h));
   OV_TRY(K, dict_f64(outputs, "gaussian"));
   OV_TRY(k1, dict_f64(outputs, "k1"));
   OV_TRY(k2, dict_f64(outputs, "k2"));
@@ -59,7 +73,7 @@ PyResult check_torus_curvature(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY_OK(charge_steps(17));
   // The last two relative to the curvatures themselves: for a torus of 1e10 every curvature is
   // below 1e-9, and a floor of 1 would let any mean or product through.
-  return f(max_or_nan({max_rel_diff({{(K * r) * (R + r * c), c}, {k1 * r, 1.0}, {k2 * (R + r * c), c}}),
+  return f(max_or_nan({max_rel_diff({{(K * r) * d, c}, {k1 * r, 1.0}, {k2 * d, c}}),
                        max_rel_err({{2 * H, k1 + k2}, {K, k1 * k2}})}));
 }
 

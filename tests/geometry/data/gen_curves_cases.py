@@ -267,6 +267,12 @@ def check_helix_measures(i, o):
 
 # ---- Surfaces ----
 
+def axis_distance(R, r, v, c):
+    if c >= 0:
+        return R + r * c
+    s = math.sin(math.radians((180 - abs(math.fmod(v, 360.0))) / 2))
+    return (R - r) + r * (2 * (s * s))
+
 def torus_curvature(major, minor, v):
     R = require_positive(major, "major radius")
     r = require_positive(minor, "minor radius")
@@ -277,13 +283,15 @@ def torus_curvature(major, minor, v):
     k1 = normal_measure(1 / r)
     k2 = K = 0.0
     if c != 0:
-        k2 = normal_measure(c / (R + r * c))
+        k2 = normal_measure(c / axis_distance(R, r, v, c))
         K = normal_measure(k1 * k2)
     return {"gaussian": K + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
 
 def check_torus_curvature(i, o):
     R, r, c = i["major"], i["minor"], cos_sin_degrees(i["v"])[0]
-    return nanmax(max_rel_diff((((o["gaussian"] * r) * (R + r * c), c), (o["k1"] * r, 1.0), (o["k2"] * (R + r * c), c))),
+    h = math.cos(math.radians(math.fmod(i["v"], 360.0) / 2))
+    d = (R - r) + r * (2 * (h * h))
+    return nanmax(max_rel_diff((((o["gaussian"] * r) * d, c), (o["k1"] * r, 1.0), (o["k2"] * d, c))),
                   max_rel_err(((2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"]))))
 
 def exact_slopes(A, B, C, D, E, x0, y0):
@@ -605,6 +613,7 @@ TOPICS = {
         ("torus_curvature", dict(major=3, minor=1, v=181)),
         ("torus_curvature", dict(major=3, minor=1, v=90)),
         ("torus_curvature", dict(major=4.2e-252, minor=1.8e-255, v=-270)),
+        ("torus_curvature", dict(major=35622640.845703125, minor=35622638.896484375, v=180.01751708984375)),
         ("torus_curvature", dict(major=6e190, minor=5.344347e186, v=90)),
         ("torus_curvature", dict(major=6e190, minor=5.344347e186, v=90.5)),
         ("torus_curvature", dict(major=3, minor=1, v=-90)),
