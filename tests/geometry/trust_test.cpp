@@ -116,8 +116,47 @@ TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
        {{"x", -1.0212625578988423e-131}, {"y", 3.7014124001852973e-135}}, 1.0212625578988423e-131},
       {R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
        {{"x", -1e300}, {"y", 1e300}}, 1e300},
+      // One line nearly parallel to an axis by a huge or tiny coefficient: a coordinate far
+      // below the point's size is shown as 0, and the check took the snap for a miss (withheld).
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e-2","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e148","c2":"-1.7245668e-3"}})",
+       {{"x", -2.639971068810204819673209060723}, {"y", 1.071608889603401606557736353574e-151}}, 2.64},
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e98","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e-2","c2":"-1.7245668e-3"}})",
+       {{"x", -2.633083376737423882112707440649e-100}, {"y", 1.916185333333333333333333333333e-2}}, 1.9e-2},
+      {R"({"key":"line_intersection","inputs":{"a1":"900.27648","b1":"-4","c1":"0.07614527","a2":"4.5e202","b2":"63.8953","c2":"-545.3645"}})",
+       {{"x", 1.209218152849871666666666666667e-200}, {"y", 1.903631750000000000000000000000e-2}}, 1.9e-2},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // The snap admitted on the lines is 1e-13 of the point's size: a point off by a part in a
+  // million along the steep line, or across it, still fails.
+  auto lines = floats({{"a1", 9.1251e-2}, {"b1", -3.28e-2}, {"c1", 2.409e-1}, {"a2", 3e-3}, {"b2", 9e148}, {"c2", -1.7245668e-3}});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997370878}, {"y", 0.0}})});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997106881}, {"y", 2.64e-6}})});
+}
+
+// ---- Barycentric weights of a small triangle seen from afar ----
+
+TEST(Trust, BarycentricWeightsOfASmallTriangleFarAway) {
+  // Exact weights of the typed values (fractions): (B - P) x (C - P) in doubles lost B and C
+  // against P, l1 came out 0 and the answer was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"barycentric_coordinates","inputs":{"points":"-2.6e-100 1.82e-99, 1.17e-99 1.58e-99, 2.03e-99 3.62e-99","px":"-8","py":"-1.2"}})",
+       {{"l1", 4.894352669996158278908951210142e99}, {"l2", -3.730311179408374951978486361890e99},
+        {"l3", -1.164041490587783326930464848252e99}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Weights 1e99 beyond the point's own are still refused by the check when off by a part in
+  // a million.
+  auto weights = [](double l1) {
+    return floats({{"l1", l1}, {"l2", -3.73031117941e99}, {"l3", -1.16404149059e99}});
+  };
+  auto inputs = py_dict_from_pairs(
+      {{py_str_from("points"),
+        py_list_from_floats(std::vector<double>{-2.6e-100, 1.82e-99, 1.17e-99, 1.58e-99, 2.03e-99, 3.62e-99})},
+       {py_str_from("px"), py_float(-8)},
+       {py_str_from("py"), py_float(-1.2)}});
+  expect_check_tells({"barycentric_coordinates", inputs, weights(4.89435267e99), weights(4.8943575643e99)});
 }
 
 // ---- Nearest neighbour: distances ordered at every scale ----
@@ -204,6 +243,10 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
       {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
        {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // Three times the volume, 5.4e308, overflows; the volume is 1.79e308 (it was refused).
+      {R"({"key":"frustum_measures","inputs":{"r1":"2.204e107","r2":"6.3937e65","height":"3.518146e93"}})",
+       {{"volume", 1.7896399118926963271124528e+308}, {"slant_height", 2.204e107},
+        {"lateral_area", 1.5260650739560237071847952e+215}, {"total_area", 3.0521301479120474143695904e+215}}, 0},
       // w^2 / 4 overflowed in the check (withheld).
       {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
        {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
