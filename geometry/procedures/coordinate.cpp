@@ -435,15 +435,10 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
   }
   OV_TRY_OK(charge_steps(tri.size() - 1));  // max over the vertices
   // The centre against the exact one of the written vertices (see deviation_from_exact).
-  Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
-  Rational ux = to_fraction(tri[1].x) - xa, uy = to_fraction(tri[1].y) - ya;
-  Rational vx = to_fraction(tri[2].x) - xa, vy = to_fraction(tri[2].y) - ya;
-  Rational d = 2 * (ux * vy - uy * vx);
-  if (sgn(d) == 0) return f(worst);
-  Rational uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
-  Rational ex = xa + (vy * uu - uy * vv) / d, ey = ya + (ux * vv - vx * uu) / d;
+  const std::optional<std::array<Rational, 2>> exact = circumcentre_exact(point2(tri[0]), point2(tri[1]), point2(tri[2]));
+  if (!exact) return f(worst);
   OV_TRY(s, max_abs_coord(tri));
-  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, ex, ey, s)}));
+  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, (*exact)[0], (*exact)[1], s)}));
 }
 
 // =========================================================================================
@@ -548,13 +543,17 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 // abs(a x + b y + c) relative to the size of its terms (the floor keeps 0 / 0 defined). The
 // ratio is the same for the line times any factor and for the point times any factor with c
 // times it too: in those units (powers of two, exact) the coefficients and the point are at
-// most 1, so no term overflows, whatever the magnitudes of the line and the point.
+// most 1, so no term overflows, whatever the magnitudes of the line and the point. The terms
+// include (|a| + |b|) times the body's snap, 1e-13 of the point's size: a coordinate snapped
+// to 0 may have carried the term that cancels the others (the line 0.003 x + 9e148 y = 0.0017
+// meets another at y = 1e-151, shown as 0, and was withheld).
 double line_residual(double a, double b, double c, double x, double y) {
   const double l = unit_scale(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
   const double k = unit_scale(std::max(std::fabs(x), std::fabs(y)));
   a *= l, b *= l, c = c * l * k, x *= k, y *= k;  // c * (l * k) could underflow
+  const double snap = 1e-13 * std::max(std::fabs(x), std::fabs(y));
   double num = std::fabs(((a * x) + (b * y)) + c);
-  double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c));
+  double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c)) + (std::fabs(a) + std::fabs(b)) * snap;
   double m = den < 1e-300 ? 1e-300 : den;
   return num / m;
 }

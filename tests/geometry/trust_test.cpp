@@ -116,8 +116,23 @@ TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
        {{"x", -1.0212625578988423e-131}, {"y", 3.7014124001852973e-135}}, 1.0212625578988423e-131},
       {R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
        {{"x", -1e300}, {"y", 1e300}}, 1e300},
+      // One line nearly parallel to an axis by a huge or tiny coefficient: a coordinate far
+      // below the point's size is shown as 0, and the check took the snap for a miss (withheld).
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e-2","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e148","c2":"-1.7245668e-3"}})",
+       {{"x", -2.639971068810204819673209060723}, {"y", 1.071608889603401606557736353574e-151}}, 2.64},
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e98","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e-2","c2":"-1.7245668e-3"}})",
+       {{"x", -2.633083376737423882112707440649e-100}, {"y", 1.916185333333333333333333333333e-2}}, 1.9e-2},
+      {R"({"key":"line_intersection","inputs":{"a1":"900.27648","b1":"-4","c1":"0.07614527","a2":"4.5e202","b2":"63.8953","c2":"-545.3645"}})",
+       {{"x", 1.209218152849871666666666666667e-200}, {"y", 1.903631750000000000000000000000e-2}}, 1.9e-2},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // The snap admitted on the lines is 1e-13 of the point's size: a point off by a part in a
+  // million along the steep line, or across it, still fails.
+  auto lines = floats({{"a1", 9.1251e-2}, {"b1", -3.28e-2}, {"c1", 2.409e-1}, {"a2", 3e-3}, {"b2", 9e148}, {"c2", -1.7245668e-3}});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997370878}, {"y", 0.0}})});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997106881}, {"y", 2.64e-6}})});
 }
 
 // ---- Nearest neighbour: distances ordered at every scale ----
@@ -204,6 +219,10 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
       {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
        {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // Three times the volume, 5.4e308, overflows; the volume is 1.79e308 (it was refused).
+      {R"({"key":"frustum_measures","inputs":{"r1":"2.204e107","r2":"6.3937e65","height":"3.518146e93"}})",
+       {{"volume", 1.7896399118926963271124528e+308}, {"slant_height", 2.204e107},
+        {"lateral_area", 1.5260650739560237071847952e+215}, {"total_area", 3.0521301479120474143695904e+215}}, 0},
       // w^2 / 4 overflowed in the check (withheld).
       {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
        {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
@@ -599,12 +618,85 @@ TEST(Trust, EnclosingCirclesOfSmallSets) {
       {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 1e-13 0"}})", {{"cx", 5e-14}, {"cy", 0}, {"radius", 5e-14}}, 5e-14},
   };
   for (const RightRow& row : rows) expect_right(row);
-  // Still withheld, not answered on the doubles: 1000000.001 lies 6e-11 from its double, a
-  // radius of 0.0005 computed from that double is wrong by 6e-8 of itself.
-  testing::expect_solve_row({R"({"key":"min_enclosing_circle","inputs":{"points":"1000000 1000000, 1000000.001 1000000"}})",
-                             "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."});
 }
 
+// ---- Smallest enclosing circles far from the origin ----
+
+// The circle comes from its support points exactly, on the typed decimals: far from the
+// origin the doubles' centre was withheld for its 12-digit rounding, and at
+// "1000000 1000000, 1000000.001 1000000" the radius from the doubles was wrong by 6e-8 of
+// itself (1000000.001 lies 6e-11 from its double). Each shown value is the exact one rounded
+// to 12 digits (exact values from fractions, CPython 3.12).
+TEST(Trust, EnclosingCirclesFarFromTheOrigin) {
+  struct Row {
+    const char* points;
+    double cx, cy, radius;
+  };
+  const Row rows[] = {
+      {"1000000 1000000, 1000000.001 1000000", 1000000.0005, 1000000, 0.0005},
+      {"123456789.125 987654321.5, 123456793.25 987654322.75, 123456790.5 987654325.125", 123456790.959, 987654322.877,
+       2.29405288134},  // exact 2.2940528813419326649...
+      // Four concyclic points: the support is any three, or two opposite ones.
+      {"100000000.1 200000000.2, 100000003.1 200000000.2, 100000000.1 200000004.2, 100000003.1 200000004.2", 100000001.6,
+       200000002.2, 2.5},
+      // Exact centre (-3999999999999.05, 1000000000000.5), radius 1.6918924315688630...
+      {"-4000000000000.7 1000000000000.3, -3999999999998.1 1000000000001.9, -3999999999999.4 1000000000000.35, "
+       "-4000000000000 999999999999.1",
+       -4000000000000.0, 1000000000000.0, 1.69189243157},
+      {"1.23e299 -4.5e298, 1.29e299 -3.9e298, 1.25e299 -4.0e298, 1.24e299 -4.4e298", 1.26e299, -4.2e298, 4.24264068712e297},
+      {"3.1e-300 2.7e-300, 3.6e-300 2.2e-300, 3.3e-300 2.9e-300", 3.45e-300, 2.55e-300, 3.80788655293e-301},
+  };
+  for (const Row& row : rows) {
+    const std::string request = std::string(R"({"key":"min_enclosing_circle","inputs":{"points":")") + row.points + R"("}})";
+    SCOPED_TRACE(request);
+    auto answer = json_parse(solve_request(geometry_model(), request));
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_EQ(answer->find("outcome")->as_string(), "SOLVED") << json_write(*answer);
+    const std::pair<const char*, double> want[] = {{"cx", row.cx}, {"cy", row.cy}, {"radius", row.radius}};
+    for (size_t k = 0; k < std::size(want); k++) {
+      const Json& shown = answer->find("values")->items()[k];
+      EXPECT_EQ(shown.items()[0].as_string(), want[k].first);
+      EXPECT_EQ(shown.items()[1].as_double(), want[k].second) << want[k].first;
+    }
+  }
+}
+
+// The check verifies the circle the support points give, exactly: a radius off by 6e-8 of
+// itself, a centre one unit off in its 12th digit, a support that leaves a point outside or
+// whose circle is not the smallest around it, fail; the right answers pass.
+TEST(Trust, EnclosingCircleCheckTellsWrongCircles) {
+  auto points = [](std::vector<double> xy) {
+    return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(std::move(xy))}});
+  };
+  auto circle = [](double cx, double cy, double r, std::vector<std::array<double, 2>> support) {
+    std::vector<PyValue> on;
+    for (const auto& p : support) on.push_back(py_list_from_floats(std::vector<double>{p[0], p[1]}));
+    return py_dict_from_pairs({{py_str_from("cx"), py_float(cx)},
+                               {py_str_from("cy"), py_float(cy)},
+                               {py_str_from("radius"), py_float(r)},
+                               {py_str_from("_support"), py_list_from_vec(std::move(on))}});
+  };
+  const PyValue trap = points({1000000, 1000000, 1000000.001, 1000000});
+  const PyValue far = points({123456789.125, 987654321.5, 123456793.25, 987654322.75, 123456790.5, 987654325.125});
+  const std::vector<std::array<double, 2>> far_support = {
+      {123456789.125, 987654321.5}, {123456793.25, 987654322.75}, {123456790.5, 987654325.125}};
+  const PyValue obtuse = points({0, 0, 4, 0, 2, 1});
+  const CheckRow checks[] = {
+      {"min_enclosing_circle", trap, circle(1000000.0005, 1000000, 0.0005, {{1000000, 1000000}, {1000000.001, 1000000}}),
+       circle(1000000.0005, 1000000, 0.000500000023749, {{1000000, 1000000}, {1000000.001, 1000000}})},
+      {"min_enclosing_circle", far, circle(123456790.959, 987654322.877, 2.29405288134, far_support),
+       circle(123456790.96, 987654322.877, 2.29405288134, far_support)},
+      // The diameter of the first two leaves the third outside.
+      {"min_enclosing_circle", far, circle(123456790.959, 987654322.877, 2.29405288134, far_support),
+       circle(123456791.1875, 987654322.125, 2.1551174562, {{123456789.125, 987654321.5}, {123456793.25, 987654322.75}})},
+      // The circle through all three holds them, but its centre (2, -1.5) is outside the
+      // obtuse triangle: the diameter's circle is smaller.
+      {"min_enclosing_circle", obtuse, circle(2, 0, 2, {{0, 0}, {4, 0}}), circle(2, -1.5, 2.5, {{0, 0}, {4, 0}, {2, 1}})},
+      // A support point that is not an input point.
+      {"min_enclosing_circle", obtuse, circle(2, 0, 2, {{0, 0}, {4, 0}}), circle(2, 0, 2, {{0, 0}, {4, 0.0000001}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
 // ---- Spheres through four points at every scale ----
 
 TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
@@ -1223,6 +1315,56 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
                            {py_str_from("radius"), py_float(1.0)}}),
        floats({{"excess", 8.7267016414e-09}, {"area", 1.52309676482e-10}}),
        floats({{"excess", 8.72718617975e-09}, {"area", 1.52318133271e-10}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
+
+TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
+  // Exact values from fractions of the typed inputs. On a torus's top and bottom circles
+  // (v = +-90, 270) k2 and K are exactly 0: the cosine of 90 degrees in radians, 6e-17, made a
+  // tiny torus's k1 k2 overflow (refused). At coefficients near 1e157 rt - s^2 overflowed
+  // (refused) while K is -3.8e304; a plane at slope 1e200 has both curvatures 0.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"4.2e-252","minor":"1.8e-255","v":"-270"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 5.5555555555555555555555556e+254}, {"mean", 2.7777777777777777777777778e+254}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1.8711359872403494758106089e-187}, {"mean", 9.3556799362017473790530443e-188}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":3,"minor":1,"v":90}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1}, {"mean", 0.5}}, 0},
+      // The inner side of a tube nearly as wide as its ring of 3.6e7: R + r cos v cancels to 3.6,
+      // and k2 was shown 1.25e-9 of itself off.
+      {R"({"key":"torus_curvature","inputs":{"major":"35622640.845703125","minor":"35622638.896484375","v":"180.01751708984375"}})",
+       {{"gaussian", -7.7674354397455767879236324e-9}, {"mean", -1.3834825987488802107946325e-1},
+        {"k1", 2.8072035957411643397726363e-8}, {"k2", -2.7669654782181199957056989e-1}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":"-9.3e156","B":"9.61e157","C":"2e155","D":"0.00539","E":"443.854","x0":"9.544393e-160","y0":"5.639214e-156","F":"3.4303e-158"}})",
+       {{"gaussian", -3.8063473157711391251549113e+304}, {"mean", -7.2359956313750335963329435e+154}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})",
+       {{"gaussian", 0}, {"mean", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Half a degree off the top circle K is 2.7e-380: beyond the doubles.
+  testing::expect_solve_row({R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90.5"}})",
+                             "INVALID_INPUT",
+                             "Curvature of a torus at a point: the numbers are too large or too small to compute with."});
+  // Below: wrong by a part in a million where every curvature is far below 1, which floors of 1
+  // (the torus's mean) and of 1e-6 (the patch's K at coefficients of 1e-100) let through.
+  const CheckRow checks[] = {
+      // The answer shown before for the wide tube.
+      {"torus_curvature", floats({{"major", 35622640.845703125}, {"minor", 35622638.896484375}, {"v", 180.01751708984375}}),
+       floats({{"gaussian", -7.76743543975e-09}, {"mean", -0.138348259875}, {"k1", 2.80720359574e-08}, {"k2", -0.276696547822}}),
+       floats({{"gaussian", -7.76743544949e-09}, {"mean", -0.138348260048}, {"k1", 2.80720359574e-08}, {"k2", -0.276696548169}})},
+      {"torus_curvature", floats({{"major", 6e190}, {"minor", 5.344347e186}, {"v", 90}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556799362e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556892918e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}})},
+      {"surface_curvature", floats({{"A", 1e-100}, {"B", 0}, {"C", 2e-100}, {"D", 0}, {"E", 0}, {"x0", 0}, {"y0", 0}}),
+       floats({{"gaussian", 8e-200}, {"mean", 3e-100}}), floats({{"gaussian", 8.000008e-200}, {"mean", 3e-100}})},
+      {"surface_curvature",
+       floats({{"A", -9.3e156}, {"B", 9.61e157}, {"C", 2e155}, {"D", 0.00539}, {"E", 443.854}, {"x0", 9.544393e-160},
+               {"y0", 5.639214e-156}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23599563138e+154}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23600286738e+154}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

@@ -223,7 +223,8 @@ def line_intersection(a1, b1, c1, a2, b2, c2):
 def line_residual(a, b, c, x, y):
     l, k = unit_scale(max(abs(a), abs(b), abs(c))), unit_scale(max(abs(x), abs(y)))
     a, b, c, x, y = a * l, b * l, c * l * k, x * k, y * k
-    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)), 1e-300)
+    snap = 1e-13 * max(abs(x), abs(y))
+    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)) + (abs(a) + abs(b)) * snap, 1e-300)
 
 def check_line_intersection(i, o):
     on_lines = nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
@@ -493,6 +494,9 @@ CASES = [
     # 2e-16, so the point lies on both lines 10% away from the intersection.
     ("line_intersection", dict(a1=1, b1=1, c1=-1, a2=1, b2=1.0000000000000002, c2=-1.1)),
     ("line_intersection", dict(a1=1, b1=1, c1=-1, a2=1, b2=1.0001, c2=-1.1)),
+    ("line_intersection", dict(a1=9.1251e-2, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e148, c2=-1.7245668e-3)),
+    ("line_intersection", dict(a1=9.1251e98, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e-2, c2=-1.7245668e-3)),
+    ("line_intersection", dict(a1=900.27648, b1=-4, c1=0.07614527, a2=4.5e202, b2=63.8953, c2=-545.3645)),
     # angle_between_lines
     ("angle_between_lines", dict(a1=1, b1=-1, c1=1, a2=1, b2=1, c2=-3)),
     ("angle_between_lines", dict(a1=-1, b1=1, c1=-1, a2=1, b2=1, c2=-3)),

@@ -267,50 +267,83 @@ def check_helix_measures(i, o):
 
 # ---- Surfaces ----
 
+def axis_distance(R, r, v, c):
+    if c >= 0:
+        return R + r * c
+    s = math.sin(math.radians((180 - abs(math.fmod(v, 360.0))) / 2))
+    return (R - r) + r * (2 * (s * s))
+
 def torus_curvature(major, minor, v):
     R = require_positive(major, "major radius")
     r = require_positive(minor, "minor radius")
     v = require_finite(v, "v")
     if R <= r:
         raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
-    c = math.cos(math.radians(v))
+    c = cos_sin_degrees(v)[0]
     k1 = normal_measure(1 / r)
-    k2 = normal_measure(c / (R + r * c))
-    K = normal_measure(k1 * k2)
+    k2 = K = 0.0
+    if c != 0:
+        k2 = normal_measure(c / axis_distance(R, r, v, c))
+        K = normal_measure(k1 * k2)
     return {"gaussian": K + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
 
 def check_torus_curvature(i, o):
-    R, r, c = i["major"], i["minor"], math.cos(math.radians(i["v"]))
-    return max_rel_diff((((o["gaussian"] * r) * (R + r * c), c), (o["k1"] * r, 1.0), (o["k2"] * (R + r * c), c),
-                         (2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"])))
+    R, r, c = i["major"], i["minor"], cos_sin_degrees(i["v"])[0]
+    h = math.cos(math.radians(math.fmod(i["v"], 360.0) / 2))
+    d = (R - r) + r * (2 * (h * h))
+    return nanmax(max_rel_diff((((o["gaussian"] * r) * d, c), (o["k1"] * r, 1.0), (o["k2"] * d, c))),
+                  max_rel_err(((2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"]))))
 
 def exact_slopes(A, B, C, D, E, x0, y0):
     a, b, c, X, Y = (to_fraction(v) for v in (A, B, C, x0, y0))
     return float(2 * a * X + b * Y + to_fraction(D)), float(b * X + 2 * c * Y + to_fraction(E))
 
+def ilogb(x):
+    return math.frexp(x)[1] - 1
+
+def surface_units(A, B, C, p, q):
+    # The coefficients and the slopes (with 1) each brought near 1 by a power of two.
+    m = unit_scale(max(abs(A), abs(B), abs(C)))
+    k = unit_scale(max(1.0, abs(p), abs(q)))
+    return m, k, ilogb(m), ilogb(k)
+
+def scaled_back(x, e):
+    return 0.0 if x == 0 else normal_measure(math.ldexp(x, e))
+
 def surface_curvature(A, B, C, D, E, x0, y0, F=0.0):
     for name, v in (("A", A), ("B", B), ("C", C), ("D", D), ("E", E), ("x0", x0), ("y0", y0), ("F", F)):
         require_finite(v, name)
     p, q = exact_slopes(A, B, C, D, E, x0, y0)
-    r, s, t = 2 * A, B, 2 * C
-    W = (1 + p * p) + q * q
-    gaussian = (r * t - s * s) / (W * W) + 0.0
-    mean = (((1 + q * q) * r - ((2 * p) * q) * s) + (1 + p * p) * t) / (2 * W ** 1.5) + 0.0
+    m, k, e_m, e_k = surface_units(A, B, C, p, q)
+    p, q, k2 = p * k, q * k, k * k
+    r, s, t = 2 * (A * m), B * m, 2 * (C * m)
+    W = (k2 + p * p) + q * q
+    w32 = W ** 1.5
+    gaussian = scaled_back((r * t - s * s) / (W * W), 4 * e_k - 2 * e_m)
+    mean = scaled_back((((k2 + q * q) * r - ((2 * p) * q) * s) + (k2 + p * p) * t) / (2 * w32), e_k - e_m)
     return {"gaussian": gaussian, "mean": mean}
+
+def curvature_error(got, want, floor):
+    den = max(abs(want), floor)
+    if den == 0:
+        return 0.0 if got == 0 else 1.0
+    return abs(got - want) / den
 
 def check_surface_curvature(i, o):
     A, B, C, D, E, x0, y0 = (i[k] for k in ("A", "B", "C", "D", "E", "x0", "y0"))
     p, q = exact_slopes(A, B, C, D, E, x0, y0)
-    g11, g12, g22 = 1 + p * p, p * q, 1 + q * q
-    w = math.sqrt((1 + p * p) + q * q)
-    h11, h12, h22 = (2 * A) / w, B / w, (2 * C) / w
-    g = (1 + p * p) + q * q
+    m, k, e_m, e_k = surface_units(A, B, C, p, q)
+    p, q, k2 = p * k, q * k, k * k
+    g11, g12, g22 = k2 + p * p, p * q, k2 + q * q
+    g = (k2 + p * p) + q * q
+    w = math.sqrt(g)
+    h11, h12, h22 = (2 * (A * m)) / w, (B * m) / w, (2 * (C * m)) / w
     K = (h11 * h22 - h12 * h12) / g
     H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * g)
-    scale = max(1.0, abs(A), abs(B), abs(C))
-    eK = abs(o["gaussian"] - K) / max(abs(K), (scale * scale) * 1e-6)
-    eH = abs(o["mean"] - H) / max(abs(H), scale * 1e-6)
-    return nanmax(eK, eH)
+    fK = max(abs(h11 * h22), h12 * h12) / g
+    fH = max(abs(g11 * h22), abs((2 * g12) * h12), abs(g22 * h11)) / (2 * g)
+    return nanmax(curvature_error(math.ldexp(o["gaussian"], 2 * e_m - 4 * e_k), K, fK),
+                  curvature_error(math.ldexp(o["mean"], e_m - e_k), H, fH))
 
 # ---- Transformations ----
 
@@ -579,6 +612,10 @@ TOPICS = {
         ("torus_curvature", dict(major=3, minor=2, v=180)),
         ("torus_curvature", dict(major=3, minor=1, v=181)),
         ("torus_curvature", dict(major=3, minor=1, v=90)),
+        ("torus_curvature", dict(major=4.2e-252, minor=1.8e-255, v=-270)),
+        ("torus_curvature", dict(major=35622640.845703125, minor=35622638.896484375, v=180.01751708984375)),
+        ("torus_curvature", dict(major=6e190, minor=5.344347e186, v=90)),
+        ("torus_curvature", dict(major=6e190, minor=5.344347e186, v=90.5)),
         ("torus_curvature", dict(major=3, minor=1, v=-90)),
         ("torus_curvature", dict(major=3, minor=1, v=270)),
         ("torus_curvature", dict(major=3, minor=1, v=360)),
@@ -607,6 +644,11 @@ TOPICS = {
         ("surface_curvature", dict(A=0, B=0, C=0, D=1e8, E=1e8, x0=0, y0=0)),
         # a slope whose square overflows: the mean is not a number, and the answer fails
         ("surface_curvature", dict(A=0, B=0, C=0, D=1e200, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=-9.3e156, B=9.61e157, C=2e155, D=0.00539, E=443.854, x0=9.544393e-160,
+                                   y0=5.639214e-156, F=3.4303e-158)),
+        ("surface_curvature", dict(A=1e-160, B=0, C=3e-160, D=0, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=1e-200, B=0, C=1, D=0, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=1e300, B=0, C=1e300, D=0, E=0, x0=1e-300, y0=-2e-300)),
         ("surface_curvature", dict(A=nan, B=0, C=1, D=0, E=0, x0=0, y0=nan)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=nan, x0=0, y0=0)),
     ],

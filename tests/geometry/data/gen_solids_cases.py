@@ -326,22 +326,29 @@ def check_cone_measures(i, o):
                         (o["lateral_area"], scaled_product(o["slant_height"], r, PI)),
                         (o["total_area"], o["lateral_area"] + scaled_product(r, r, PI))))
 
-def frustum_volume3(h, R, r):
+def frustum_volume3(h, R, r, q=1.0):
     e = math.frexp(max(R, r))[1]
     Rs, rs = math.ldexp(R, -e), math.ldexp(r, -e)
     p1, p2 = math.ldexp(1.0, int(e / 2)), math.ldexp(1.0, e - int(e / 2))
-    return scaled_product(PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2)
+    try:
+        return scaled_product(PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2, q)
+    except OverflowError:
+        return math.inf  # ldexp's inf in the program
 
 def frustum_measures(r1, r2, height):
     R, r, h = require_positive(r1, "r1"), require_positive(r2, "r2"), require_positive(height, "height")
     s = math.hypot(h, R - r)
-    return {"volume": normal_measure(frustum_volume3(h, R, r) / 3), "slant_height": s,
+    v = frustum_volume3(h, R, r) / 3
+    if math.isinf(v):
+        v = (frustum_volume3(h, R, r, 0.25) / 3) * 4
+    return {"volume": normal_measure(v), "slant_height": s,
             "lateral_area": (PI * (R + r)) * s, "total_area": PI * (((R + r) * s + R * R) + r * r)}
 
 def check_frustum_measures(i, o):
     R, r, h = i["r1"], i["r2"], i["height"]
     h2, d2, _, s2 = scaled_squares(h, R - r, 0.0, o["slant_height"])
-    return max_rel_err(((3 * o["volume"], frustum_volume3(h, R, r)),
+    q = 0.25 if math.isinf(3 * o["volume"]) or math.isinf(frustum_volume3(h, R, r)) else 1.0
+    return max_rel_err(((3 * (o["volume"] * q), frustum_volume3(h, R, r, q)),
                         (s2, h2 + d2),
                         (o["lateral_area"], (PI * (R + r)) * o["slant_height"]),
                         (o["total_area"], o["lateral_area"] + PI * (R * R + r * r))))
@@ -456,7 +463,8 @@ for r, h in ((3, 4), (4, 4), (5, 12), (6, 12), (5, 13), (3e-170, 4e-170), (7e153
     case("cone_measures", radius=r, height=h)
 # frustum_measures
 for R, r, h in ((6, 3, 4), (3, 6, 4), (4, 6, 4), (6, 4, 4), (3, 7, 4), (7, 3, 4), (5, 5, 2), (6, 0, 4),
-                (-1, 0, 4), (6, 3, 0), (NAN, 1, 1), (1, 1, INF), (1e200, 1e200, 1)):
+                (-1, 0, 4), (6, 3, 0), (NAN, 1, 1), (1, 1, INF), (1e200, 1e200, 1), (2.204e107, 6.3937e65, 3.518146e93),
+                (2.3e107, 6.3937e65, 3.518146e93)):
     case("frustum_measures", r1=R, r2=r, height=h)
 # cuboid_measures
 for l, w, h in ((3, 4, 12), (5, 5, 5), (4, 4, 12), (3, 5, 12), (6, 4, 3), (7, 4, 3), (6, 5, 3), (3, 4, 13),
