@@ -296,29 +296,45 @@ std::optional<std::vector<Pt>> listed_points(const PyValue& list) {
   return out;
 }
 
-// How many distinct points there are (by value, 0.0 equal to -0.0), by hashing rather than
-// sorting: the count of distinct_points, in linear time.
-size_t distinct_count(std::span<const Pt> pts) {
-  size_t cap = 16;
-  while (cap < 2 * pts.size()) cap *= 2;
-  std::vector<uint32_t> slot(cap, 0);  // 1 + the index of the point held, 0 for an empty slot
-  size_t count = 0;
-  for (size_t k = 0; k < pts.size(); k++) {
-    const Pt p = pts[k];
+// The points of a list by value (0.0 equal to -0.0), hashed: each point's first equal in the
+// list, in constant time rather than by sorting.
+class PointTable {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  explicit PointTable(std::span<const Pt> pts) : pts_(pts) {
+    size_t cap = 16;
+    while (cap < 2 * pts.size()) cap *= 2;
+    slot_.assign(cap, kNone);
+  }
+
+  // The first point entered that equals pts[k], entering k when there is none (then k).
+  uint32_t enter(uint32_t k) {
+    size_t i = home(pts_[k]);
+    for (; slot_[i] != kNone; i = (i + 1) & (slot_.size() - 1))
+      if (same_point(pts_[slot_[i]], pts_[k])) return slot_[i];
+    slot_[i] = k;
+    return k;
+  }
+
+  // The point entered that equals p; kNone when there is none.
+  uint32_t find(Pt p) const {
+    for (size_t i = home(p); slot_[i] != kNone; i = (i + 1) & (slot_.size() - 1))
+      if (same_point(pts_[slot_[i]], p)) return slot_[i];
+    return kNone;
+  }
+
+ private:
+  size_t home(Pt p) const {
     const uint64_t x = std::bit_cast<uint64_t>(p.x + 0.0), y = std::bit_cast<uint64_t>(p.y + 0.0);
     uint64_t mix = (x * 0x9e3779b97f4a7c15u) ^ (y + 0x632be59bd9b4e019u + (x >> 29));
     mix = (mix ^ (mix >> 31)) * 0xbf58476d1ce4e5b9u;
-    for (size_t i = static_cast<size_t>(mix >> 17) & (cap - 1);; i = (i + 1) & (cap - 1)) {
-      if (slot[i] == 0) {
-        slot[i] = static_cast<uint32_t>(k + 1);
-        count++;
-        break;
-      }
-      if (same_point(pts[slot[i] - 1], p)) break;
-    }
+    return static_cast<size_t>(mix >> 17) & (slot_.size() - 1);
   }
-  return count;
-}
+
+  std::span<const Pt> pts_;
+  std::vector<uint32_t> slot_;  // indices into pts_, kNone for an empty slot
+};
 
 // A list of [x, y] lists, as the hull output holds it.
 PyValue point_list(std::span<const Pt> pts) {
@@ -395,24 +411,29 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   const size_t n = H->size();
   // Every orientation below is on indices into the input points, so each point's exact
   // value is made at most once (a repeated point is tested again, to the same verdict). The
-  // vertices are found by sorting the hull, not the input: a hull is mostly far smaller.
-  struct Entry {
-    Pt p;
-    size_t at;  // its place in the hull
-  };
-  std::vector<Entry> by_value(n);
-  for (size_t i = 0; i < n; i++) by_value[i] = Entry{(*H)[i], i};
-  std::sort(by_value.begin(), by_value.end(), [](const Entry& a, const Entry& b) { return pt_before(a.p, b.p); });
+  // points are looked up among the hull's entries in a hash table, each entry's first equal
+  // entry holding the later equal ones in a chain; nothing is sorted.
+  PointTable table(*H);
+  std::vector<uint32_t> next_equal(n, PointTable::kNone), last_equal(n);
+  size_t distinct = 0;
+  for (uint32_t i = 0; i < n; i++) {
+    const uint32_t first = table.enter(i);
+    last_equal[i] = i;
+    if (first == i) {
+      distinct++;
+      continue;
+    }
+    next_equal[last_equal[first]] = i;
+    last_equal[first] = i;
+  }
   constexpr size_t kAbsent = SIZE_MAX;
   std::vector<size_t> h(n, kAbsent);
   std::vector<char> vertex(pts.size(), 0);
   for (size_t q = 0; q < pts.size(); q++) {
-    auto it = std::lower_bound(by_value.begin(), by_value.end(), pts[q],
-                               [](const Entry& e, Pt p) { return pt_before(e.p, p); });
     // Every hull entry equal to the point: a repeated vertex is found too, and then fails
     // the turns below as it always did.
-    for (; it != by_value.end() && same_point(it->p, pts[q]); ++it) {
-      if (h[it->at] == kAbsent) h[it->at] = q;
+    for (uint32_t i = table.find(pts[q]); i != PointTable::kNone; i = next_equal[i]) {
+      if (h[i] == kAbsent) h[i] = q;
       vertex[q] = 1;
     }
   }
@@ -437,13 +458,12 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
       if (orient(h[i], h[(i + 1) % n], q) < 0) return py_bool(false);
   }
   // The distinct points: the hull's distinct vertices (every one among the points) and the
-  // distinct points that are not vertices, the only ones hashed.
-  size_t distinct = 1;
-  for (size_t k = 1; k < n; k++) distinct += !same_point(by_value[k - 1].p, by_value[k].p);
+  // distinct points that are not vertices.
   std::vector<Pt> rest;
   for (size_t q = 0; q < pts.size(); q++)
     if (!vertex[q]) rest.push_back(pts[q]);
-  distinct += distinct_count(rest);
+  PointTable rest_table(rest);
+  for (uint32_t k = 0; k < rest.size(); k++) distinct += rest_table.enter(k) == k;
   OV_TRY_OK(charge_steps(8 * n * (distinct + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));

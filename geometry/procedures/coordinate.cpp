@@ -357,15 +357,21 @@ PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const P
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
-  // In the figure's own units (see Frame): the cross products neither underflow nor overflow.
-  const Pt with_p[4] = {tri[0], tri[1], tri[2], Pt{px, py}};
-  const Frame fr = frame_of(with_p, tri[0]);
-  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), P = fr.local(Pt{px, py});
-  double area = cross2(A, B, C);
-  OV_TRY(l1, div_f64(cross2(P, B, C), area));
-  OV_TRY(l2, div_f64(cross2(A, P, C), area));
-  OV_TRY(l3, div_f64(cross2(A, B, P), area));
+  // Each weight exactly on the points' doubles, rounded once: in doubles (B - P) x (C - P) of
+  // a small triangle seen from afar loses B and C against P (a triangle at 1e-99 with P at 8
+  // gave l1 = 0, withheld), and no product over- or underflows at any magnitude.
+  const Rational ax = to_fraction(tri[0].x), ay = to_fraction(tri[0].y);
+  const Rational bx = to_fraction(tri[1].x) - ax, by = to_fraction(tri[1].y) - ay;
+  const Rational cx = to_fraction(tri[2].x) - ax, cy = to_fraction(tri[2].y) - ay;
+  const Rational qx = to_fraction(px) - ax, qy = to_fraction(py) - ay;
+  const Rational area = bx * cy - by * cx;
   OV_TRY_OK(charge_steps(4 * 7 + 3 * 2));
+  if (sgn(area) == 0) return unexpected(py_zero_division());
+  const Rational w2 = (qx * cy - qy * cx) / area, w3 = (bx * qy - by * qx) / area;
+  bool over1 = false, over2 = false, over3 = false;
+  const double l1 = rational_to_f64(Rational(1) - w2 - w3, &over1);
+  const double l2 = rational_to_f64(w2, &over2), l3 = rational_to_f64(w3, &over3);
+  if (over1 || over2 || over3) return unexpected(py_overflow());
   return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
 }
 

@@ -135,6 +135,30 @@ TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
                       floats({{"x", -2.63997106881}, {"y", 2.64e-6}})});
 }
 
+// ---- Barycentric weights of a small triangle seen from afar ----
+
+TEST(Trust, BarycentricWeightsOfASmallTriangleFarAway) {
+  // Exact weights of the typed values (fractions): (B - P) x (C - P) in doubles lost B and C
+  // against P, l1 came out 0 and the answer was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"barycentric_coordinates","inputs":{"points":"-2.6e-100 1.82e-99, 1.17e-99 1.58e-99, 2.03e-99 3.62e-99","px":"-8","py":"-1.2"}})",
+       {{"l1", 4.894352669996158278908951210142e99}, {"l2", -3.730311179408374951978486361890e99},
+        {"l3", -1.164041490587783326930464848252e99}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Weights 1e99 beyond the point's own are still refused by the check when off by a part in
+  // a million.
+  auto weights = [](double l1) {
+    return floats({{"l1", l1}, {"l2", -3.73031117941e99}, {"l3", -1.16404149059e99}});
+  };
+  auto inputs = py_dict_from_pairs(
+      {{py_str_from("points"),
+        py_list_from_floats(std::vector<double>{-2.6e-100, 1.82e-99, 1.17e-99, 1.58e-99, 2.03e-99, 3.62e-99})},
+       {py_str_from("px"), py_float(-8)},
+       {py_str_from("py"), py_float(-1.2)}});
+  expect_check_tells({"barycentric_coordinates", inputs, weights(4.89435267e99), weights(4.8943575643e99)});
+}
+
 // ---- Nearest neighbour: distances ordered at every scale ----
 
 TEST(Trust, NearestNeighbourAtEveryScale) {

@@ -127,10 +127,13 @@ def check_circle_circle_intersection(i, o):
 def barycentric_coordinates(px, py, points):
     A, B, C = parse_triangle(points)
     px, py = require_finite(px, "px"), require_finite(py, "py")
-    fr = Frame([A, B, C, (px, py)], A)
-    A, B, C, P = fr.local(A), fr.local(B), fr.local(C), fr.local((px, py))
-    area = cross2(A, B, C)
-    return {"l1": cross2(P, B, C) / area + 0.0, "l2": cross2(A, P, C) / area + 0.0, "l3": cross2(A, B, P) / area + 0.0}
+    ax, ay = to_fraction(A[0]), to_fraction(A[1])
+    bx, by = to_fraction(B[0]) - ax, to_fraction(B[1]) - ay
+    cx, cy = to_fraction(C[0]) - ax, to_fraction(C[1]) - ay
+    qx, qy = to_fraction(px) - ax, to_fraction(py) - ay
+    area = bx * cy - by * cx
+    w2, w3 = (qx * cy - qy * cx) / area, (bx * qy - by * qx) / area
+    return {"l1": float(1 - w2 - w3) + 0.0, "l2": float(w2) + 0.0, "l3": float(w3) + 0.0}
 
 def check_barycentric_coordinates(i, o):
     A, B, C = parse_points(i["points"], "points", 3, 3)
@@ -433,6 +436,9 @@ CASES = [
     ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 1e-200, 0, 0, 1e-200))),
     ("barycentric_coordinates", dict(px=math.nan, py=0, points=P(0, 0, 1, 0, 0, 1))),
     ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 1, 0, 0))),
+    ("barycentric_coordinates", dict(px=-8, py=-1.2, points=P(-2.6e-100, 1.82e-99, 1.17e-99, 1.58e-99, 2.03e-99, 3.62e-99))),
+    ("barycentric_coordinates", dict(px=7.421351, py=-2.312302, points=P(7.421351e-150, -2.312302e-150, 1.0194923e-149, -9.557329e-150, 7.726057e-150, -2.910648e-150))),
+    ("barycentric_coordinates", dict(px=1e300, py=1e300, points=P(0, 0, 1e-300, 0, 0, 1e-300))),
     # triangle_circumcircle
     ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_circumcircle", dict(points=P(1, 0, 0, 1, -1, 0))),
