@@ -783,10 +783,14 @@ PyResult solid_angle_cone(const PyValue& half_angle) {
   OV_TRY_OK(charge_steps(2));
   if (!(0 < a && a <= 180)) return unexpected(py_value_error("the half-angle must be between 0 and 180 degrees"));
   // 4 pi sin^2(a/2): no cancellation for small half-angles, unlike 2 pi (1 - cos a).
+  // The square with its exponent kept apart: for a half-angle of 1e-152 degrees s^2 is a
+  // subnormal short of digits while the solid angle is a normal double; one below the normal
+  // doubles (a half-angle of 1e-160 degrees) was shown as 0, and is refused as too small.
   const double s = std::sin(math_radians(a) / 2);
-  const double omega = (4 * PI) * (s * s);
+  OV_TRY(omega, normal_measure(scaled_product({s, s, 4 * PI})));
+  OV_TRY(fraction, normal_measure(omega / (4 * PI)));
   OV_TRY_OK(charge_steps(5));
-  return result_dict({{"solid_angle", f(omega)}, {"fraction_of_sphere", f(omega / (4 * PI))}});
+  return result_dict({{"solid_angle", f(omega)}, {"fraction_of_sphere", f(fraction)}});
 }
 
 // The other form of the same solid angle, 2 pi (1 - cos a), and the fraction times 4 pi.

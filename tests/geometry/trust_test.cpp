@@ -247,6 +247,10 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       {R"({"key":"frustum_measures","inputs":{"r1":"2.204e107","r2":"6.3937e65","height":"3.518146e93"}})",
        {{"volume", 1.7896399118926963271124528e+308}, {"slant_height", 2.204e107},
         {"lateral_area", 1.5260650739560237071847952e+215}, {"total_area", 3.0521301479120474143695904e+215}}, 0},
+      // sin^2 of the half-angle is a subnormal; the solid angle is 1.5e-306.
+      {R"({"key":"solid_angle_cone","inputs":{"half_angle":"4e-152"}})",
+       {{"solid_angle", 1.531174157051842971628460003313649145789E-306},
+        {"fraction_of_sphere", 1.218469679146834397386974197515574214236E-307}}, 0},
       // w^2 / 4 overflowed in the check (withheld).
       {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
        {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
@@ -1266,6 +1270,9 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
       {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
        "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too large or too small to "
        "compute with."},
+      // The solid angle of a cone of half-angle 1e-160 degrees is 9.6e-324 (it was shown as 0).
+      {R"({"key":"solid_angle_cone","inputs":{"half_angle":"1e-160"}})", "INVALID_INPUT",
+       "Solid angle of a cone: the numbers are too large or too small to compute with."},
       // 16 pi 1e-320 is a subnormal.
       {R"({"key":"annulus_area","inputs":{"outer":"5e-160","inner":"3e-160"}})", "INVALID_INPUT",
        "Area of an annulus (ring): the numbers are too large or too small to compute with."},

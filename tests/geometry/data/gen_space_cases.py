@@ -17,7 +17,7 @@
 import math, sys
 from fractions import Fraction
 
-from gen_common import (max_rel_diff, past_slack, point_rounding, rel_err, normal_measure, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
+from gen_common import (max_rel_diff, scaled_product, past_slack, point_rounding, rel_err, normal_measure, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
                         run_procedure, to_fraction)
 
 PI = 3.141592653589793
@@ -324,8 +324,9 @@ def solid_angle_cone(half_angle):
     a = require_finite(half_angle, "half_angle")
     if not (0 < a <= 180):
         raise ValueError("the half-angle must be between 0 and 180 degrees")
-    om = (4 * PI) * math.sin(math.radians(a) / 2) ** 2
-    return {"solid_angle": om, "fraction_of_sphere": om / (4 * PI)}
+    s = math.sin(math.radians(a) / 2)
+    om = normal_measure(scaled_product(s, s, 4 * PI))
+    return {"solid_angle": om, "fraction_of_sphere": normal_measure(om / (4 * PI))}
 
 def check_solid_angle_cone(i, o):
     s = o["solid_angle"]
@@ -535,6 +536,8 @@ CASES = [
     ("solid_angle_cone", dict(half_angle=0.5)),
     ("solid_angle_cone", dict(half_angle=1e-6)),
     ("solid_angle_cone", dict(half_angle=5e-324)),
+    ("solid_angle_cone", dict(half_angle=1e-160)),
+    ("solid_angle_cone", dict(half_angle=4e-152)),
     ("solid_angle_cone", dict(half_angle=0)),
     ("solid_angle_cone", dict(half_angle=-0.0)),
     ("solid_angle_cone", dict(half_angle=-30)),
