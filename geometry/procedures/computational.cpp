@@ -1487,6 +1487,7 @@ class ExactDisc {
     o_ = Pt{rational_to_f64(circle.centre[0] - A[0]), rational_to_f64(circle.centre[1] - A[1])};
     s_ = unit_scale(rational_sqrt_to_f64(circle.r2));
     rr_ = rational_to_f64(circle.r2 * Rational(s_) * Rational(s_));
+    if (!std::isfinite(rr_)) rr_ = NAN;  // a radius beyond the doubles: every point exactly
   }
 
   bool contains(Pt p) const {
@@ -1542,12 +1543,13 @@ ExactCircle smallest_circle_of_few(std::vector<Pt>& points) {
   return std::move(*best);
 }
 
-// Half a unit in the 12th significant digit of v and one ulp: how far a shown value may lie
-// from the exact one by its own rounding (to the double, then to 12 digits).
+// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
+// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
+// digits).
 double shown_rounding(double v) {
   const double a = std::fabs(v);
   if (!(a > 0) || !std::isfinite(a)) return 0.0;
-  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
 }
 
 // Whether the double v lies within tol of the exact x (tol >= 0).

@@ -521,7 +521,7 @@ def shown_rounding(v):
     a = abs(v)
     if not a > 0 or not math.isfinite(a):
         return 0.0
-    return 0.5 * 10.0 ** (math.floor(math.log10(a)) - 11) + a * 2.0 ** -52
+    return 0.5 * 10.0 ** (math.floor(math.log10(a)) - 11) + a * 2.0 ** -52 + 2.0 ** -1074
 
 def check_min_enclosing_circle(i, o):
     pts = parse_points(i["points"], "points", 1, 2000)
@@ -799,6 +799,10 @@ CASES = [
     ("min_enclosing_circle", dict(points=rand_pts(317, 13))),
     ("min_enclosing_circle", dict(points=circle_pts(9, 4))),
     ("min_enclosing_circle", dict(points=P(0, 0, 1, 0, 2, 0, 0.5, 0, 1.5, 0, 2, 0))),
+    ("min_enclosing_circle", dict(points=P(1e-320, 2e-320, 3e-320, -1e-320))),
+    ("min_enclosing_circle", dict(points=P(1e300, 1e-300, 1e300, -1e-300))),
+    ("min_enclosing_circle", dict(points=P(123456789.125, 987654321.5, 123456793.25, 987654322.75, 123456790.5, 987654325.125,
+                                           123456790.0, 987654323.0))),
     # delaunay_voronoi_counts
     ("delaunay_voronoi_counts", dict(points=P(0, 0, 4, 0, 0, 3, 5, 4, 2, 1))),
     ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 0, 1, 1, 0, 1))),
