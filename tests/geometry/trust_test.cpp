@@ -159,6 +159,36 @@ TEST(Trust, BarycentricWeightsOfASmallTriangleFarAway) {
   expect_check_tells({"barycentric_coordinates", inputs, weights(4.89435267e99), weights(4.8943575643e99)});
 }
 
+// ---- Convex polygons far apart in size: one inside the other, or apart ----
+
+TEST(Trust, ConvexOverlapsOfPolygonsFarApartInSize) {
+  // In the pair's frame the small polygon lost its shape: 5e-7 was shown as 0.0, 3e-300 (the
+  // exact area of the written triangle) was withheld, and so was the 0 of two polygons apart.
+  const RightRow rows[] = {
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"-1e10 -1e10, 1e10 -1e10, 1e10 1e10, -1e10 1e10","q":"0 0, 1e-3 0, 0 1e-3"}})",
+       {{"area", 5e-7}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"-25 -25, 25 -25, 25 25, -25 25","q":"1e-150 1e-150, 3e-150 1e-150, 1e-150 4e-150"}})",
+       {{"area", 3e-300}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"-23.83 -9.04, -11.57 -10.7, 12.35 17.37, -6.86 24.68, -25.75 19.39","q":"-8.67e-150 3.493e-149, 8.5e-150 9.18e-150, 3.21e-150 3.667e-149"}})",
+       {{"area", 0}}, 1},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto pair = [](std::vector<double> p, std::vector<double> q) {
+    return py_dict_from_pairs({{py_str_from("p"), py_list_from_floats(p)}, {py_str_from("q"), py_list_from_floats(q)}});
+  };
+  const CheckRow checks[] = {
+      {"convex_polygon_intersection", pair({-1e10, -1e10, 1e10, -1e10, 1e10, 1e10, -1e10, 1e10}, {0, 0, 1e-3, 0, 0, 1e-3}),
+       floats({{"area", 5e-7}}), floats({{"area", 5.000005e-7}})},
+      {"convex_polygon_intersection", pair({-1e10, -1e10, 1e10, -1e10, 1e10, 1e10, -1e10, 1e10}, {0, 0, 1e-3, 0, 0, 1e-3}),
+       floats({{"area", 5e-7}}), floats({{"area", 0}})},
+      {"convex_polygon_intersection",
+       pair({-23.83, -9.04, -11.57, -10.7, 12.35, 17.37, -6.86, 24.68, -25.75, 19.39},
+            {-8.67e-150, 3.493e-149, 8.5e-150, 9.18e-150, 3.21e-150, 3.667e-149}),
+       floats({{"area", 0}}), floats({{"area", 1e-300}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Nearest neighbour: distances ordered at every scale ----
 
 TEST(Trust, NearestNeighbourAtEveryScale) {
@@ -1417,6 +1447,9 @@ TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
       // 7 digits of it.
       {R"({"key":"great_circle_distance","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10","lon2":"-179.9999999","radius":"1"}})",
        {{"central_angle", 1.9696155060244161821840665e-07}, {"distance", 3.4376275578460272020825200e-09}}, 0},
+      // Two longitudes of the north pole are one point (shown 7e-15 degrees apart before).
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"90","lon1":"10","lat2":"90","lon2":"-170"}})",
+       {{"central_angle", 0}, {"distance", 0}}, 0},
       {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10.0000001","lon2":"-179.9999999"}})",
        {{"bearing", 63.082488813111343740717470298}}, 0},
       // Near points: the old answer 35.2643890395 was withheld, and the right one 4e-5 of a
@@ -1441,6 +1474,8 @@ TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
       {"great_circle_distance", circle(-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
        floats({{"central_angle", 6.84068890288e-166}, {"distance", 6.91034376538e-266}}),
        floats({{"central_angle", 0.0}, {"distance", 0.0}})},
+      {"great_circle_distance", circle(90, 10, 90, -170, 6371), floats({{"central_angle", 0.0}, {"distance", 0.0}}),
+       floats({{"central_angle", 7.01670929853e-15}, {"distance", 7.80222475737e-13}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
   // The bearing between points 3e-5 degrees apart near the pole, and one 1e-6 degrees off it.
