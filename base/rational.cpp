@@ -105,4 +105,34 @@ double rational_to_f64(const Rational& x, bool* overflow) {
   return round_scaled(qq, k, neg, overflow);
 }
 
+double rational_sqrt_to_f64(const Rational& q, bool* overflow) {
+  if (overflow) *overflow = false;
+  if (sgn(q) <= 0) return 0.0;
+  const mpz_class& n = q.get_num();
+  const mpz_class& d = q.get_den();
+  const int64_t e = static_cast<int64_t>(bigint_bit_length(n)) - static_cast<int64_t>(bigint_bit_length(d));
+  if (e > 2200) {  // 2^(e-1) < q: the root is beyond 2^1099
+    if (overflow) *overflow = true;
+    return HUGE_VAL;
+  }
+  // 2^(e-1) < q < 2^(e+1), so with k = floor((e - 1) / 2) - 55 the root times 2^-k lies in
+  // [2^55, 2^57): its floor m carries two bits below any rounding position, and the root's
+  // inexactness folds into bit 0. In the subnormal range k stops at -1076 and m is shorter,
+  // its rounding position higher by as much.
+  const int64_t half = (e - 1 >= 0 ? (e - 1) / 2 : -((-(e - 1) + 1) / 2));  // floor((e - 1) / 2)
+  const int64_t k = std::max<int64_t>(half - 55, -1076);
+  mpz_class num = n, den = d;
+  if (k < 0)
+    num <<= static_cast<mp_bitcnt_t>(-2 * k);
+  else
+    den <<= static_cast<mp_bitcnt_t>(2 * k);
+  mpz_class whole, m;
+  mpz_fdiv_q(whole.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  mpz_sqrt(m.get_mpz_t(), whole.get_mpz_t());
+  uint64_t qq = mpz_get_ui(m.get_mpz_t());
+  if (m * m * den != num) qq |= 1;
+  if (qq == 0) return 0.0;
+  return round_scaled(qq, k, false, overflow);
+}
+
 }  // namespace ov

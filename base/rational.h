@@ -33,6 +33,11 @@ mpz_class rational_floor(const Rational& q);
 // result then is the infinity of q's sign).
 double rational_to_f64(const Rational& q, bool* overflow = nullptr);
 
+// The double nearest to the square root of q (ties to even), 0 for q <= 0; overflow is set
+// when that is infinite. One rounding of the exact root, where a root of the nearest double
+// to q rounds twice (and q itself may lie beyond the doubles while its root does not).
+double rational_sqrt_to_f64(const Rational& q, bool* overflow = nullptr);
+
 // The double nearest to v (ties to even); overflow is set when it rounds to infinity.
 double bigint_to_f64(const mpz_class& v, bool* overflow = nullptr);
 

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 #include "assets/assets.h"
 #include "base/decimal.h"
@@ -14,6 +16,36 @@
 #include "base/text.h"
 
 namespace ov {
+
+struct PackForms::State {
+  std::string_view text;  // of the JSON array, until read
+  std::once_flag read_once;
+  std::vector<Json> items;
+};
+
+PackForms::PackForms(std::vector<Json> forms) : state_(std::make_shared<State>()) {
+  std::call_once(state_->read_once, [&] { state_->items = std::move(forms); });
+}
+
+PackForms PackForms::deferred(std::string_view array_text) {
+  PackForms forms;
+  forms.state_ = std::make_shared<State>();
+  forms.state_->text = array_text;
+  return forms;
+}
+
+const std::vector<Json>& PackForms::list() const {
+  static const std::vector<Json> kNone;
+  if (!state_) return kNone;
+  State& s = *state_;
+  std::call_once(s.read_once, [&s] {
+    auto parsed = json_parse(s.text);
+    if (!parsed) throw std::runtime_error("the bundled model data is valid: \"" + parsed.error().description() + "\"");
+    // As load_pack_text reads them: anything but an array is no forms.
+    if (parsed->is_array()) s.items = parsed->items();
+  });
+  return s.items;
+}
 
 const Kind* Pack::find_kind(std::string_view name) const {
   auto it = kinds.find(std::string(name));
@@ -343,9 +375,7 @@ Expected<Procedure, LoadError> read_procedure(const Json& v) {
   return p;
 }
 
-}  // namespace
-
-Expected<Pack, std::string> load_pack_text(std::string_view source) {
+Expected<Pack, std::string> read_pack(std::string_view source) {
   auto parsed = json_parse(source);
   if (!parsed) return unexpected(parsed.error().description());
   const Json& root = *parsed;
@@ -392,14 +422,99 @@ Expected<Pack, std::string> load_pack_text(std::string_view source) {
   pack.version = text(root, "version");
   pack.terms = member(root, "terms");
   const Json& forms = member(root, "forms");
-  if (forms.is_array()) pack.forms = forms.items();
+  if (forms.is_array()) pack.forms = PackForms(forms.items());
+  return pack;
+}
+
+size_t skip_blank(std::string_view t, size_t i) {
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+  return i;
+}
+
+// The end of the string whose opening quotation mark is at `i` (past its closing one), or npos.
+size_t string_end(std::string_view t, size_t i) {
+  for (++i; i < t.size(); ++i) {
+    if (t[i] == '\\') ++i;
+    else if (t[i] == '"') return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The end of the value that starts at `i`, found by its brackets and strings alone (its
+// reading proper is left to the JSON reader), or npos.
+size_t value_end(std::string_view t, size_t i) {
+  size_t depth = 0;
+  while (i < t.size()) {
+    const char c = t[i];
+    if (c == '"') {
+      i = string_end(t, i);
+      if (i == std::string_view::npos) return i;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+      ++i;
+    } else if (c == ']' || c == '}' || c == ',') {
+      if (depth == 0) return i;
+      if (c != ',') --depth;
+      ++i;
+      if (depth == 0) return i;
+    } else {
+      ++i;
+    }
+  }
+  return depth == 0 ? i : std::string_view::npos;
+}
+
+// Where the value of the top-level member `key` of the object `text` lies, when the walk over
+// its members finds it once and only once; nullopt otherwise (the text then is read whole).
+std::optional<std::pair<size_t, size_t>> top_level_member(std::string_view t, std::string_view key) {
+  std::optional<std::pair<size_t, size_t>> found;
+  size_t i = skip_blank(t, 0);
+  if (i >= t.size() || t[i] != '{') return std::nullopt;
+  i = skip_blank(t, i + 1);
+  while (i < t.size() && t[i] == '"') {
+    const size_t key_end = string_end(t, i);
+    if (key_end == std::string_view::npos) return std::nullopt;
+    const bool is_key = t.substr(i + 1, key_end - i - 2) == key;
+    i = skip_blank(t, key_end);
+    if (i >= t.size() || t[i] != ':') return std::nullopt;
+    const size_t begin = skip_blank(t, i + 1);
+    const size_t end = value_end(t, begin);
+    if (end == std::string_view::npos) return std::nullopt;
+    if (is_key) {
+      if (found) return std::nullopt;
+      found = std::make_pair(begin, end);
+    }
+    i = skip_blank(t, end);
+    if (i < t.size() && t[i] == '}') return found;
+    if (i >= t.size() || t[i] != ',') return std::nullopt;
+    i = skip_blank(t, i + 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Expected<Pack, std::string> load_pack_text(std::string_view text, PackText keep) {
+  if (keep == PackText::Copied) return read_pack(text);
+  // Everything but the documented questions is read now, from the text with "[]" in their
+  // place; their own text is read on first use. A pack whose questions are not one array
+  // found by the walk is read whole.
+  const auto forms = top_level_member(text, "forms");
+  if (!forms || text[forms->first] != '[') return read_pack(text);
+  std::string rest;
+  rest.reserve(text.size() - (forms->second - forms->first) + 2);
+  rest.append(text.substr(0, forms->first)).append("[]").append(text.substr(forms->second));
+  auto pack = read_pack(rest);
+  // A failure is read again from the whole text, so that its place is the text's own.
+  if (!pack) return read_pack(text);
+  pack->forms = PackForms::deferred(text.substr(forms->first, forms->second - forms->first));
   return pack;
 }
 
 Expected<Pack, std::string> load_pack() {
   auto bytes = asset_bytes("question_pack.json");
   if (!bytes) return unexpected(std::string("the question pack is not built in"));
-  return load_pack_text(*bytes);
+  return load_pack_text(*bytes, PackText::Lasting);
 }
 
 Expected<Pack, std::string> load_pack_file(const std::string& path) {

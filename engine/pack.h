@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,13 +166,39 @@ struct Label {
   std::string role;
 };
 
+// The documented questions, kept as JSON for the question reader. They are more than half of
+// the built-in pack's text, and answering a request never reads them: the built-in pack keeps
+// their text (which lives as long as the program) and reads it on first use, once, whichever
+// thread asks first. Copies share the one list.
+class PackForms {
+ public:
+  PackForms() = default;
+  explicit PackForms(std::vector<Json> forms);
+  // The forms still as the text of a JSON array, read on first use. The text must outlive
+  // every copy, and be valid JSON: should its reading fail, that first use throws
+  // std::runtime_error "the bundled model data is valid: "<error>"", as building the model
+  // does.
+  static PackForms deferred(std::string_view array_text);
+
+  const std::vector<Json>& list() const;
+  auto begin() const { return list().begin(); }
+  auto end() const { return list().end(); }
+  size_t size() const { return list().size(); }
+  bool empty() const { return list().empty(); }
+  const Json& operator[](size_t i) const { return list()[i]; }
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
 struct Pack {
   std::string model;
   std::string distribution;
   std::string version;
   std::vector<Relation> relations;
   std::vector<Procedure> procedures;
-  std::vector<Json> forms;  // documented questions, kept as JSON for the question reader
+  PackForms forms;
   Json terms;               // null when absent
   std::unordered_map<std::string, Kind> kinds;
   std::unordered_map<std::string, Label> labels;
@@ -193,11 +220,17 @@ struct Pack {
 // "no kinds", "bad dimension of " + kind, "no relations", "no symbols", key + ": bad default",
 // "cannot parse float from empty string", "invalid float literal", "no forms", "bad forms",
 // "expected a list", or a formula reader's error). Parses on every call: the model's
-// one-time initialiser is its one caller.
+// one-time initialiser is its one caller. Its documented questions are read on first use.
 Expected<Pack, std::string> load_pack();
 
-// The same reading over any pack text (the built-in one, or another model's).
-Expected<Pack, std::string> load_pack_text(std::string_view text);
+// Whether the text read outlives the pack and every copy of it (Lasting: the built-in pack's,
+// part of the program). The documented questions of a lasting text are read on first use.
+enum class PackText { Copied, Lasting };
+
+// The same reading over any pack text (the built-in one, or another model's). Its documented
+// questions read the same either way; with Lasting, a text that is not JSON in their part
+// gives no error here, but fails their first use (see PackForms::deferred).
+Expected<Pack, std::string> load_pack_text(std::string_view text, PackText keep = PackText::Copied);
 
 // A pack from a file (another model's, in place of the built-in one): "cannot read " + path,
 // or the reading's first error.

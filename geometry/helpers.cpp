@@ -392,6 +392,16 @@ Rational _xcross(Pt o, Pt a, Pt b) { return cross_of(point2(o), point2(a), point
 std::array<Rational, 2> point2(Pt p) { return {to_fraction(p.x), to_fraction(p.y)}; }
 std::array<Rational, 3> point3(Pt3 p) { return {to_fraction(p.x), to_fraction(p.y), to_fraction(p.z)}; }
 
+std::optional<std::array<Rational, 2>> circumcentre_exact(const std::array<Rational, 2>& a,
+                                                          const std::array<Rational, 2>& b,
+                                                          const std::array<Rational, 2>& c) {
+  const Rational ux = b[0] - a[0], uy = b[1] - a[1], vx = c[0] - a[0], vy = c[1] - a[1];
+  const Rational d = 2 * (ux * vy - uy * vx);
+  if (sgn(d) == 0) return std::nullopt;
+  const Rational uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
+  return std::array<Rational, 2>{a[0] + (vy * uu - uy * vv) / d, a[1] + (ux * vv - vx * uu) / d};
+}
+
 // ---- Vectors ----
 
 double dot3(Pt3 u, Pt3 v) {
@@ -528,6 +538,17 @@ double math_dist3(Pt3 p, Pt3 q) {
 
 double math_degrees(double x) { return x * (180.0 / M_PI); }
 double math_radians(double x) { return x * (M_PI / 180.0); }
+
+std::pair<double, double> cos_sin_degrees(double angle) {
+  double m = std::fmod(angle, 360.0);
+  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
+  if (m == 0.0) return {1.0, 0.0};
+  if (m == 90.0) return {0.0, 1.0};
+  if (m == 180.0) return {-1.0, 0.0};
+  if (m == 270.0) return {0.0, -1.0};
+  const double t = math_radians(angle);
+  return {std::cos(t), std::sin(t)};
+}
 
 PyExpected<double> div_f64(double a, double b) {
   if (b == 0.0) return unexpected(py_zero_division());
@@ -746,5 +767,6 @@ Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<doub
 }
 
 double point_rounding(Pt p) { return std::max(std::fabs(p.x), std::fabs(p.y)) * 0x1p-52; }
+double point_rounding(Pt3 p) { return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}) * 0x1p-52; }
 
 }  // namespace ov

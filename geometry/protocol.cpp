@@ -12,6 +12,8 @@ namespace ov {
 
 // ---- Binder ----
 
+bool is_certificate_key(const PyValue& key) { return key.is_str() && key.str().starts_with('_'); }
+
 Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span<const ParamSpec> params,
                                                 ComputeBody body) {
   std::vector<PyValue> bound;
@@ -32,6 +34,10 @@ Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span
   std::vector<std::pair<PyValue, PyValue>> rounded;
   rounded.reserve(r->dict_items().size());
   for (const auto& [k, v] : r->dict_items()) {
+    if (is_certificate_key(k)) {
+      rounded.emplace_back(k, v);
+      continue;
+    }
     PyResult rv = round12(v);
     if (!rv) return unexpected(rv.error());
     rounded.emplace_back(k, std::move(*rv));
@@ -180,13 +186,14 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
   // An infinite or NaN output is arithmetic that overflowed on the inputs' magnitudes, never
   // an answer (None, the absence of a value, is not such an output).
   for (const auto& [k, v] : result.dict_items())
-    if (!finite_output(v)) {
+    if (!is_certificate_key(k) && !finite_output(v)) {
       set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
       return;
     }
   std::vector<std::pair<std::string, Json>> outputs;
   outputs.reserve(result.dict_items().size());
-  for (const auto& [k, v] : result.dict_items()) outputs.emplace_back(py_str(k), py_to_json(v));
+  for (const auto& [k, v] : result.dict_items())
+    if (!is_certificate_key(k)) outputs.emplace_back(py_str(k), py_to_json(v));
 
   double residual = residual_of(check(in, result));
   // The outputs shown are rounded to 12 significant digits; a check whose tolerance is tighter

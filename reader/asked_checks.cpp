@@ -414,14 +414,18 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
 
   const WordSet q = question_word_set(tokens);
   const WordSet own = content_word_set(procedure.name);
-  // "the lines" says "two lines" as well: the plural of the noun the name counts.
+  // "the lines" says "two lines" as well: the plural of the noun the name counts; so does the
+  // noun written twice ("the circle centred at ... and the circle centred at ...").
   bool says_two = false;
   {
     const std::vector<std::string> name = split_word_tokens(model_text_tokens(lower_case(procedure.name)));
     const std::vector<std::string> written = split_word_tokens(tokens);
-    for (size_t i = 0; i + 1 < name.size(); ++i)
-      if (name[i] == "two" && name[i + 1].ends_with("s"))
-        says_two = says_two || std::find(written.begin(), written.end(), name[i + 1]) != written.end();
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+      if (name[i] != "two" || !name[i + 1].ends_with("s")) continue;
+      const std::string one = name[i + 1].substr(0, name[i + 1].size() - 1);
+      says_two = says_two || std::find(written.begin(), written.end(), name[i + 1]) != written.end() ||
+                 std::count(written.begin(), written.end(), one) >= 2;
+    }
   }
   size_t examined = 0;
   for (const std::string& key : siblings) {

@@ -211,6 +211,31 @@ std::optional<std::string> first_of_points(const Procedure& procedure, const std
   return std::nullopt;
 }
 
+// "How many points ...?": the output that counts what the asked noun names, the one whose
+// meaning is "number of ... points" ("number of intersection points (0, 1 or 2)"); none when
+// the clause says no "how many" before the noun, or not one output counts it.
+std::optional<std::string> count_of_noun(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const std::vector<std::string> head = read_asked_words(tokens);
+  if (head.empty()) return std::nullopt;
+  const std::string noun = normalize_word(head.back());
+  const auto [start, end] = find_asked_clause(tokens);
+  bool how_many = false;
+  for (size_t i = start; i + 1 < end && i + 1 < tokens.size() && !how_many; ++i)
+    how_many = tokens[i].lower == "how" && tokens[i + 1].lower == "many";
+  if (!how_many) return std::nullopt;
+  constexpr std::string_view COUNT = "number of ";
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!o.meaning.starts_with(COUNT)) continue;
+    const std::string_view rest = std::string_view(o.meaning).substr(COUNT.size());
+    const std::vector<std::string> words = split_word_tokens(model_text_tokens(rest.substr(0, rest.find(" ("))));
+    if (words.empty() || normalize_word(words.back()) != noun) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 // "the x-coordinate of its centroid", "the y coordinate of the foot": the output that gives
 // that axis of the point the qualifier names ("x of the centroid").
 std::optional<std::string> coordinate_of_point(const Procedure& procedure, const std::vector<Token>& tokens) {
@@ -356,6 +381,7 @@ bool asks_for_equation(const Procedure& procedure, std::string_view word) {
 }
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
   const AskedPhrase asked = read_asked_phrase(tokens);

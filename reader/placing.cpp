@@ -744,15 +744,37 @@ std::vector<CoordinatePoint> coordinate_points(const Procedure& procedure, const
   return points;
 }
 
-// The word before a tuple as written, a one-letter label passed over ("the point P (3, 2)").
-std::optional<std::string> word_before(const std::vector<Token>& tokens, size_t p) {
+// The position of the word before a tuple, a one-letter label passed over ("the point P (3, 2)").
+std::optional<size_t> word_position_before(const std::vector<Token>& tokens, size_t p) {
   while (p > 0) {
     const Token& t = tokens[--p];
     if (t.kind != TokenKind::Word) return std::nullopt;
     if (code_point_count(t.text) == 1 && t.text != t.lower) continue;
-    return without_apostrophes(t.lower);  // as written: "points" names a list, not a point
+    return p;
   }
   return std::nullopt;
+}
+
+// The word before a tuple as written, a one-letter label passed over ("the point P (3, 2)").
+std::optional<std::string> word_before(const std::vector<Token>& tokens, size_t p) {
+  const std::optional<size_t> at = word_position_before(tokens, p);
+  if (!at) return std::nullopt;
+  return without_apostrophes(tokens[*at].lower);  // as written: "points" names a list, not a point
+}
+
+// The word that names the point a tuple is: the word before it, where "centred at (0, 0)" and
+// "center (0, 0)" say "centre". A plural ("centres", "centers") stays as written: it names
+// several points, not one.
+std::optional<std::string> point_word(const std::vector<Token>& tokens, size_t p) {
+  const std::optional<size_t> at = word_position_before(tokens, p);
+  if (!at) return std::nullopt;
+  std::string w = without_apostrophes(tokens[*at].lower);
+  if (w == "center") return std::string("centre");
+  if (w == "at" && *at > 0 && tokens[*at - 1].kind == TokenKind::Word) {
+    const std::string before = normalize_word(tokens[*at - 1].lower);
+    if (before == "centred" || before == "centre") return std::string("centre");
+  }
+  return w;
 }
 
 // Between two tuples of one run: ",", "and", "-", "to", a one-letter label ("A(0,0) B(5,0)").
@@ -838,9 +860,59 @@ std::vector<size_t> numbered_family(const std::vector<CoordinatePoint>& points, 
   return family.size() >= 2 ? family : std::vector<size_t>{};
 }
 
+// Where the words since the tuple before put a tuple among several: its ordinal ("the first
+// circle", "the second centre"), -1 for the start of a way ("from"), +1 for its end ("to",
+// "towards"); 0 for each the words do not say.
+struct TupleMarks {
+  size_t ordinal = 0;
+  int way = 0;
+};
+
+TupleMarks tuple_marks(const std::vector<Token>& tokens, size_t from, size_t to) {
+  TupleMarks marks;
+  for (size_t i = from; i < to; ++i) {
+    const std::string& w = tokens[i].lower;
+    if (tokens[i].kind != TokenKind::Word) continue;
+    if (w == "first") marks.ordinal = 1;
+    if (w == "second") marks.ordinal = 2;
+    if (w == "third") marks.ordinal = 3;
+    if (w == "from") marks.way = -1;
+    if (w == "to" || w == "towards") marks.way = 1;
+  }
+  return marks;
+}
+
+// Whether one word names each open tuple alike, a word that every point of the family says
+// ("the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2":
+// "centre" of x1, y1 and x2, y2), and the words give no order but the question's: none that
+// puts the second first ("the second circle ... the first"), no way from or to another tuple
+// than the first and last ("to the point ... from the point").
+bool named_alike_in_order(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
+                          const std::vector<size_t>& family, const std::vector<std::pair<size_t, Json>>& tuples,
+                          const std::vector<size_t>& open) {
+  std::optional<std::string> word;
+  for (size_t t : open) {
+    const std::optional<std::string> w = point_word(tokens, tuples[t].first);
+    if (!w || (word && *w != *word)) return false;
+    word = w;
+  }
+  for (size_t i : family)
+    if (!points[i].words.contains(*word)) return false;
+  for (size_t k = 0; k < open.size(); ++k) {
+    // The words since the tuple before it, of any size: they describe this one.
+    const size_t from = open[k] == 0 ? 0 : tuples[open[k] - 1].first + 1;
+    const TupleMarks marks = tuple_marks(tokens, from, tuples[open[k]].first);
+    if (marks.ordinal != 0 && marks.ordinal != k + 1) return false;
+    if ((marks.way == -1 && k != 0) || (marks.way == 1 && k + 1 != open.size())) return false;
+  }
+  return true;
+}
+
 // The open tuples of one size read into a numbered family of points: by the way the words
-// run ("from (0, 0) to (8, 0)", "starting at ... heading to ..."), else in the order of one
-// run ("(0,0)-(6,0)", "(0, 0) and (8, 0)"). Tuples named apart, out of one run, stay unread.
+// run ("from (0, 0) to (8, 0)", "starting at ... heading to ..."), else in question order when
+// they stand in one run ("(0,0)-(6,0)", "(0, 0) and (8, 0)") or one word names each alike
+// ("centred at (0,0) ... and centred at (4,0)"), as the like numbers of the same figures are
+// read. Tuples named apart, out of one run, stay unread.
 void read_numbered_points(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
                           std::vector<unsigned char>& taken, const std::vector<std::pair<size_t, Json>>& tuples,
                           size_t size, ReadingState& state) {
@@ -859,8 +931,10 @@ void read_numbered_points(const std::vector<Token>& tokens, const std::vector<Co
       return;
     }
   }
-  for (size_t k = 0; k + 1 < open.size(); ++k)
-    if (!joins_tuples(tokens, tuples[open[k]].first + 1, tuples[open[k + 1]].first)) return;
+  bool one_run = true;
+  for (size_t k = 0; k + 1 < open.size() && one_run; ++k)
+    one_run = joins_tuples(tokens, tuples[open[k]].first + 1, tuples[open[k + 1]].first);
+  if (!one_run && !named_alike_in_order(tokens, points, family, tuples, open)) return;
   for (size_t k = 0; k < open.size(); ++k) store_point(state, points[family[k]], tuples[open[k]].second, tuples[open[k]].first);
   for (size_t i : family) taken[i] = 1;
 }
@@ -879,7 +953,7 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
   read_parametric_lines(tokens, points, taken, state);
   // By the word before the tuple: the one point of that size whose meaning says it.
   for (auto& [p, value] : tuples) {
-    const std::optional<std::string> w = word_before(tokens, p);
+    const std::optional<std::string> w = point_word(tokens, p);
     if (!w) continue;
     size_t match = points.size(), count = 0;
     for (size_t i = 0; i < points.size(); ++i)

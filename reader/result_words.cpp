@@ -21,7 +21,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 16> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 21> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -38,6 +38,12 @@ constexpr std::array<ResultPhrase, 16> RESULT_PHRASES = {{
     {{"cross", "each", "other"}, {"intersect"}},
     {{"cross"}, {"intersect"}, Place::ClauseEnd},
     {{"crosses"}, {"intersects"}, Place::ClauseEnd},
+    // What two figures "have in common" is where they meet.
+    {{"have", "in", "common"}, {"intersect"}, Place::ClauseEnd},
+    {{"have", "in", "common", "with"}, {"intersect"}},
+    {{"has", "in", "common", "with"}, {"intersects"}},
+    {{"points", "in", "common"}, {"intersection", "points"}},
+    {{"common", "points"}, {"intersection", "points"}},
 }};
 
 size_t phrase_length(const std::array<std::string_view, 4>& words) {

@@ -223,6 +223,11 @@ PyExpected<Rational> to_fraction(const PyValue& x);
 // The exact point of a point in the plane, and of one in space.
 std::array<Rational, 2> point2(Pt p);
 std::array<Rational, 3> point3(Pt3 p);
+// The centre of the circle through three exact points, nullopt when they are collinear: with
+// u = b - a and v = c - a, a + (v_y |u|^2 - u_y |v|^2, u_x |v|^2 - v_x |u|^2) / (2 u x v).
+std::optional<std::array<Rational, 2>> circumcentre_exact(const std::array<Rational, 2>& a,
+                                                          const std::array<Rational, 2>& b,
+                                                          const std::array<Rational, 2>& c);
 
 // ---- Vectors in space and snapping ------------------------------------------------------
 
@@ -263,6 +268,7 @@ Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<doub
 // admits this much and no more (a centre of a small figure far from the origin is worth no more
 // digits than its double holds).
 double point_rounding(Pt p);
+double point_rounding(Pt3 p);
 // gap less the slack admitted, 0 within it; NaN stays NaN (a check that met one fails).
 inline double past_slack(double gap, double slack) { return gap <= slack ? 0.0 : gap - slack; }
 
@@ -287,6 +293,10 @@ double math_dist3(Pt3 p, Pt3 q);
 // math.degrees / math.radians.
 double math_degrees(double x);
 double math_radians(double x);
+// (cos, sin) of an angle in degrees: exact for a remainder modulo 360 of 0, 90, 180 or 270
+// (the remainder has the sign of 360, so -90 is 270 and -0.0 is 0; a hair below a multiple of
+// 360 leaves 360.0 itself, which is no quarter turn), else the math functions of the angle.
+std::pair<double, double> cos_sin_degrees(double angle);
 // Python's float division: ZeroDivision when the divisor is 0 (or -0.0).
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.

@@ -2,7 +2,8 @@
 // implementation for every procedure row (geometry/internal/procedure_rows.h):
 //   binder   bind_and_compute         binds the inputs to the row's parameters in row order (a
 //                                     default where one is absent), calls the compute body and
-//                                     rounds every result value with round12;
+//                                     rounds every result value with round12 (a certificate
+//                                     for the check, see is_certificate_key, stays as it is);
 //   finisher finish_with_check        turns a Value error into Refused (and numbers beyond
 //                                     doubles into a refusal saying so), any other error or a
 //                                     non-dict into InternalFailure, and a result dict into
@@ -51,6 +52,11 @@ using CheckBody = PyResult (*)(const PyValue& inputs, const PyValue& outputs);
 
 // The refusal of a sound request whose numbers overflow or underflow the arithmetic.
 inline constexpr std::string_view NUMBERS_OUT_OF_RANGE = "the numbers are too large or too small to compute with";
+
+// An entry of a body's dict whose key begins with '_' is a certificate for its check (the
+// points a circle rests on, say): the check reads it beside the outputs, the binder does not
+// round it and the finisher never shows it.
+bool is_certificate_key(const PyValue& key);
 
 // The binder's result: the body's dict as computed, and the same dict with round12 applied.
 struct BoundResult {

@@ -5,7 +5,8 @@
 //
 // Decisions of orientation, collinearity, concyclicity and location are exact on the written
 // decimals (a double filter in front, the rational test behind it); lengths, areas and
-// distances are doubles as the runtime computes them. Where a result is a value (a largest or
+// distances are doubles as the runtime computes them, except the smallest enclosing circle,
+// which the doubles only find and which is made exactly from the points it rests on. Where a result is a value (a largest or
 // smallest distance, an extent), a faster route that is certain to reach the same value
 // replaces the exhaustive one: squared distances narrow the candidates, and only those are
 // measured with the runtime's own distance. The work steps are charged as the exhaustive
@@ -27,6 +28,7 @@
 // [SECTION] Rows
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -279,6 +281,61 @@ std::vector<Pt> distinct_points(std::span<const Pt> pts) {
   return out;
 }
 
+// Points listed in an output (the hull, the points a circle rests on) read back: a list of
+// two-number lists, else nothing.
+std::optional<std::vector<Pt>> listed_points(const PyValue& list) {
+  if (!list.is_list()) return std::nullopt;
+  std::vector<Pt> out;
+  for (const PyValue& item : list.items()) {
+    if (!(item.is_list() || item.is_tuple()) || item.items().size() != 2) return std::nullopt;
+    auto x = py_as_f64(item.items()[0]);
+    auto y = py_as_f64(item.items()[1]);
+    if (!x || !y || item.items()[0].is_str() || item.items()[1].is_str()) return std::nullopt;
+    out.push_back(Pt{*x, *y});
+  }
+  return out;
+}
+
+// The points of a list by value (0.0 equal to -0.0), hashed: each point's first equal in the
+// list, in constant time rather than by sorting.
+class PointTable {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  explicit PointTable(std::span<const Pt> pts) : pts_(pts) {
+    size_t cap = 16;
+    while (cap < 2 * pts.size()) cap *= 2;
+    slot_.assign(cap, kNone);
+  }
+
+  // The first point entered that equals pts[k], entering k when there is none (then k).
+  uint32_t enter(uint32_t k) {
+    size_t i = home(pts_[k]);
+    for (; slot_[i] != kNone; i = (i + 1) & (slot_.size() - 1))
+      if (same_point(pts_[slot_[i]], pts_[k])) return slot_[i];
+    slot_[i] = k;
+    return k;
+  }
+
+  // The point entered that equals p; kNone when there is none.
+  uint32_t find(Pt p) const {
+    for (size_t i = home(p); slot_[i] != kNone; i = (i + 1) & (slot_.size() - 1))
+      if (same_point(pts_[slot_[i]], p)) return slot_[i];
+    return kNone;
+  }
+
+ private:
+  size_t home(Pt p) const {
+    const uint64_t x = std::bit_cast<uint64_t>(p.x + 0.0), y = std::bit_cast<uint64_t>(p.y + 0.0);
+    uint64_t mix = (x * 0x9e3779b97f4a7c15u) ^ (y + 0x632be59bd9b4e019u + (x >> 29));
+    mix = (mix ^ (mix >> 31)) * 0xbf58476d1ce4e5b9u;
+    return static_cast<size_t>(mix >> 17) & (slot_.size() - 1);
+  }
+
+  std::span<const Pt> pts_;
+  std::vector<uint32_t> slot_;  // indices into pts_, kNone for an empty slot
+};
+
 // A list of [x, y] lists, as the hull output holds it.
 PyValue point_list(std::span<const Pt> pts) {
   std::vector<PyValue> items;
@@ -326,20 +383,6 @@ bool winds_once(ListOrientation& orient, std::span<const size_t> H) {
   return true;
 }
 
-// The hull output read back as points: a list of two-number lists, else nothing.
-std::optional<std::vector<Pt>> hull_points(const PyValue& hull) {
-  if (!hull.is_list()) return std::nullopt;
-  std::vector<Pt> out;
-  for (const PyValue& item : hull.items()) {
-    if (!(item.is_list() || item.is_tuple()) || item.items().size() != 2) return std::nullopt;
-    auto x = py_as_f64(item.items()[0]);
-    auto y = py_as_f64(item.items()[1]);
-    if (!x || !y || item.items()[0].is_str() || item.items()[1].is_str()) return std::nullopt;
-    out.push_back(Pt{*x, *y});
-  }
-  return out;
-}
-
 }  // namespace
 
 PyResult convex_hull(const PyValue& points) {
@@ -361,43 +404,67 @@ PyResult convex_hull(const PyValue& points) {
 PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(pts, input_points(inputs, "points", "points", 3, HULL_MOST));
   OV_TRY(hull_v, dict_get(outputs, "hull"));
-  std::optional<std::vector<Pt>> H = hull_points(hull_v);
+  std::optional<std::vector<Pt>> H = listed_points(hull_v);
   if (!H) return f(1.0);
-  // The distinct points, sorted; every orientation below is on indices into them, so each
-  // point's exact value is made at most once.
-  std::vector<Pt> S(pts.begin(), pts.end());
-  std::sort(S.begin(), S.end(), [](Pt a, Pt b) { return pt_before(a, b); });
-  S.erase(std::unique(S.begin(), S.end(), same_point), S.end());
   OV_TRY(nv, dict_get(outputs, "n_vertices"));
   if (!py_eq(py_int(static_cast<int64_t>(H->size())), nv) || H->size() < 3) return py_bool(false);
   const size_t n = H->size();
-  std::vector<size_t> h(n);
-  std::vector<char> vertex(S.size(), 0);
-  for (size_t i = 0; i < n; i++) {
-    auto it = std::lower_bound(S.begin(), S.end(), (*H)[i], pt_before);
-    if (it == S.end() || !same_point(*it, (*H)[i])) return py_bool(false);
-    h[i] = static_cast<size_t>(it - S.begin());
-    vertex[h[i]] = 1;
+  // Every orientation below is on indices into the input points, so each point's exact
+  // value is made at most once (a repeated point is tested again, to the same verdict). The
+  // points are looked up among the hull's entries in a hash table, each entry's first equal
+  // entry holding the later equal ones in a chain; nothing is sorted.
+  PointTable table(*H);
+  std::vector<uint32_t> next_equal(n, PointTable::kNone), last_equal(n);
+  size_t distinct = 0;
+  for (uint32_t i = 0; i < n; i++) {
+    const uint32_t first = table.enter(i);
+    last_equal[i] = i;
+    if (first == i) {
+      distinct++;
+      continue;
+    }
+    next_equal[last_equal[first]] = i;
+    last_equal[first] = i;
   }
+  constexpr size_t kAbsent = SIZE_MAX;
+  std::vector<size_t> h(n, kAbsent);
+  std::vector<char> vertex(pts.size(), 0);
+  for (size_t q = 0; q < pts.size(); q++) {
+    // Every hull entry equal to the point: a repeated vertex is found too, and then fails
+    // the turns below as it always did.
+    for (uint32_t i = table.find(pts[q]); i != PointTable::kNone; i = next_equal[i]) {
+      if (h[i] == kAbsent) h[i] = q;
+      vertex[q] = 1;
+    }
+  }
+  for (size_t i = 0; i < n; i++)
+    if (h[i] == kAbsent) return py_bool(false);
   if (!same_point((*H)[0], *std::min_element(H->begin(), H->end(), pt_before))) return py_bool(false);
-  ListOrientation orient(S);
+  ListOrientation orient(pts);
   for (size_t i = 0; i < n; i++)
     if (orient(h[i], h[(i + 1) % n], h[(i + 2) % n]) <= 0) return py_bool(false);
-  // Every distinct point in the closed hull: by the fan when the hull winds once (it always
-  // does for a hull the body made; then its own vertices lie on it), else against every edge.
+  // Every point in the closed hull: by the fan when the hull winds once (it always does for
+  // a hull the body made; then its own vertices lie on it), else against every edge.
   const bool fan = winds_once(orient, h);
   // A point proved strictly inside the quadrilateral of the hull's extreme vertices lies in
   // the hull, once the hull is proved convex.
-  const QuadInterior inner(extreme_quadrilateral(*H), max_magnitude(S));
-  for (size_t q = 0; q < S.size(); q++) {
+  const QuadInterior inner(extreme_quadrilateral(*H), max_magnitude(pts));
+  for (size_t q = 0; q < pts.size(); q++) {
     if (fan) {
-      if (!vertex[q] && !inner.contains(S[q]) && !in_convex_polygon(orient, h, q)) return py_bool(false);
+      if (!vertex[q] && !inner.contains(pts[q]) && !in_convex_polygon(orient, h, q)) return py_bool(false);
       continue;
     }
     for (size_t i = 0; i < n; i++)
       if (orient(h[i], h[(i + 1) % n], q) < 0) return py_bool(false);
   }
-  OV_TRY_OK(charge_steps(8 * n * (S.size() + 1)));
+  // The distinct points: the hull's distinct vertices (every one among the points) and the
+  // distinct points that are not vertices.
+  std::vector<Pt> rest;
+  for (size_t q = 0; q < pts.size(); q++)
+    if (!vertex[q]) rest.push_back(pts[q]);
+  PointTable rest_table(rest);
+  for (uint32_t k = 0; k < rest.size(); k++) distinct += rest_table.enter(k) == k;
+  OV_TRY_OK(charge_steps(8 * n * (distinct + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
   OV_TRY(want_area, shoelace_area(*H));
@@ -1375,6 +1442,122 @@ std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
   return Circle{a.x + ox, a.y + oy, math_hypot2(ox, oy)};
 }
 
+// ---- The circle on its support points, on the typed decimals ----
+
+using QPt = std::array<Rational, 2>;
+
+Rational dist2_exact(const QPt& p, const QPt& q) {
+  const Rational dx = p[0] - q[0], dy = p[1] - q[1];
+  return dx * dx + dy * dy;
+}
+
+// A circle exactly: its centre and its squared radius.
+struct ExactCircle {
+  QPt centre;
+  Rational r2;
+};
+
+// The circle on one point (radius 0), on two as a diameter, or through three; nullopt for
+// three collinear points.
+std::optional<ExactCircle> circle_on(std::span<const QPt> s) {
+  if (s.size() == 1) return ExactCircle{s[0], Rational(0)};
+  if (s.size() == 2) return ExactCircle{{(s[0][0] + s[1][0]) / 2, (s[0][1] + s[1][1]) / 2}, dist2_exact(s[0], s[1]) / 4};
+  std::optional<QPt> o = circumcentre_exact(s[0], s[1], s[2]);
+  if (!o) return std::nullopt;
+  return ExactCircle{*o, dist2_exact(*o, s[0])};
+}
+
+// Whether points lie in a circle given exactly, for their decimals: decided on doubles where
+// a bound on their error settles it, on the decimals otherwise (a point within about 1e-15 of
+// the circle relative to its size, or more where the figure lies so far from the origin that
+// its doubles hold fewer digits than that).
+//
+// A point is measured from an anchor a on the circle: v = (p - a) - o, o the double nearest to
+// the exact centre less a's decimal, so that far from the origin no large coordinate enters a
+// square. Each coordinate of v lies within u (|p| + |a| + |p - a| + |o| + |v|) + 2^-1072 of
+// the exact offset of p's decimal from the centre (u = 2^-53: each decimal within half an ulp
+// of its double, o's rounding and the two subtractions'; the last term for half ulps of
+// subnormals). Everything is scaled by the power of two that brings the radius near 1, so that
+// the squares neither overflow nor underflow at any magnitude.
+class ExactDisc {
+ public:
+  // `anchor` must be one of the points the circle rests on.
+  ExactDisc(const ExactCircle& circle, Pt anchor) : circle_(circle), a_(anchor) {
+    const QPt A = point2(anchor);
+    o_ = Pt{rational_to_f64(circle.centre[0] - A[0]), rational_to_f64(circle.centre[1] - A[1])};
+    s_ = unit_scale(rational_sqrt_to_f64(circle.r2));
+    rr_ = rational_to_f64(circle.r2 * Rational(s_) * Rational(s_));
+    if (!std::isfinite(rr_)) rr_ = NAN;  // a radius beyond the doubles: every point exactly
+  }
+
+  bool contains(Pt p) const {
+    // One double is one decimal: the anchor is on the circle.
+    if (p.x == a_.x && p.y == a_.y) return true;
+    constexpr double u = 0x1p-53;
+    const double dx = p.x - a_.x, dy = p.y - a_.y;
+    const double vx = dx - o_.x, vy = dy - o_.y;
+    const double ex = (u * (std::fabs(p.x) + std::fabs(a_.x) + std::fabs(dx) + std::fabs(o_.x) + std::fabs(vx)) + 0x1p-1072) * s_;
+    const double ey = (u * (std::fabs(p.y) + std::fabs(a_.y) + std::fabs(dy) + std::fabs(o_.y) + std::fabs(vy)) + 0x1p-1072) * s_;
+    const double sx = vx * s_, sy = vy * s_;
+    // (|v| + e)^2 and (|v| - e)^2 bounded with |v| <= |v_x| + |v_y| and e = e_x + e_y; the
+    // factors of u cover the roundings of the squares, the sums and the squared radius, and
+    // 2^-1000 what underflows.
+    const double q = sx * sx + sy * sy, e = ex + ey, m = std::fabs(sx) + std::fabs(sy);
+    const double hi = (q * (1 + 4 * u) + 2 * e * m + e * e + 0x1p-1000) * (1 + 8 * u);
+    const double lo = (q * (1 - 4 * u) - 2 * e * m - 0x1p-1000) * (1 - 8 * u);
+    if (hi < rr_ * (1 - 4 * u)) return true;  // false for NaN: then exactly
+    if (std::isfinite(hi) && lo > rr_ * (1 + 4 * u)) return false;
+    return dist2_exact(point2(p), circle_.centre) <= circle_.r2;
+  }
+
+ private:
+  ExactCircle circle_;
+  Pt a_, o_;
+  double s_, rr_;
+};
+
+// The smallest enclosing circle of at most four distinct points, exactly: of the circles on
+// one (for one point), on two as a diameter and through three, the least that holds them all;
+// the first on the fewest points among equals. `points` becomes its support points.
+ExactCircle smallest_circle_of_few(std::vector<Pt>& points) {
+  const size_t n = points.size();
+  std::vector<QPt> ex;
+  for (const Pt& p : points) ex.push_back(point2(p));
+  std::optional<ExactCircle> best;
+  unsigned best_mask = 0;
+  for (size_t size = n == 1 ? 1 : 2; size <= std::min<size_t>(n, 3); size++)
+    for (unsigned mask = 1; mask < (1u << n); mask++) {
+      if (static_cast<size_t>(__builtin_popcount(mask)) != size) continue;
+      std::vector<QPt> on;
+      for (size_t k = 0; k < n; k++)
+        if (mask >> k & 1u) on.push_back(ex[k]);
+      std::optional<ExactCircle> c = circle_on(on);
+      if (!c || (best && !(c->r2 < best->r2))) continue;
+      if (std::all_of(ex.begin(), ex.end(), [&](const QPt& q) { return dist2_exact(q, c->centre) <= c->r2; }))
+        best = std::move(c), best_mask = mask;
+    }
+  std::vector<Pt> support;
+  for (size_t k = 0; k < n; k++)
+    if (best_mask >> k & 1u) support.push_back(points[k]);
+  points = std::move(support);
+  return std::move(*best);
+}
+
+// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
+// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
+// digits).
+double shown_rounding(double v) {
+  const double a = std::fabs(v);
+  if (!(a > 0) || !std::isfinite(a)) return 0.0;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
+}
+
+// Whether the double v lies within tol of the exact x (tol >= 0).
+bool within(double v, const Rational& x, double tol) {
+  const Rational gap = to_fraction(v) - x;
+  return abs(gap) <= Rational(tol);
+}
+
 }  // namespace
 
 PyResult min_enclosing_circle(const PyValue& points) {
@@ -1389,72 +1572,123 @@ PyResult min_enclosing_circle(const PyValue& points) {
   // scaling is exact both ways): the containment test's slack of 1e-12 is then relative to the
   // figure, where at 1e-200 it held every point and left the first one as the circle. A set
   // beyond 2^300 is worked so too: the circle through three points multiplies three
-  // coordinates, which overflowed from about 1e103 and refused a circle whose every number is
-  // a double.
+  // coordinates, which overflowed from about 1e103.
   double reach = 0.0;
   for (const Pt& p : pts) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
   const double unit = reach < 1 || reach > 0x1p300 ? unit_scale(reach) : 1.0;
-  for (Pt& p : pts) p = Pt{p.x * unit, p.y * unit};
+  std::vector<Pt> work(pts);
+  for (Pt& p : work) p = Pt{p.x * unit, p.y * unit};
+  // The doubles find the support points (by index); the circle itself is made from them exactly.
   std::optional<Circle> c;
+  std::array<size_t, 3> on{};
+  size_t n_on = 0;
   uint64_t steps = 0;
-  for (size_t i = 0; i < pts.size(); i++) {
-    const Pt p = pts[i];
+  for (size_t i = 0; i < work.size(); i++) {
+    const Pt p = work[i];
     steps += 6;
     if (c && in_circle(*c, p)) continue;
-    c = Circle{p.x, p.y, 0.0};
+    c = Circle{p.x, p.y, 0.0}, on = {i}, n_on = 1;
     for (size_t j = 0; j < i; j++) {
-      const Pt q = pts[j];
+      const Pt q = work[j];
       steps += 6;
       if (in_circle(*c, q)) continue;
-      c = diameter_circle(p, q);
+      c = diameter_circle(p, q), on = {i, j}, n_on = 2;
       for (size_t k = 0; k < j; k++) {
-        const Pt s = pts[k];
+        const Pt s = work[k];
         steps += 6;
         if (in_circle(*c, s)) continue;
         std::optional<Circle> next = circle_through(p, q, s);
         steps += 30;
+        on = {i, j, k}, n_on = 3;
         if (!next) {
           // The farthest-apart of (p, q), (p, s), (q, s); the first of equal lengths wins.
-          std::pair<Pt, Pt> pair{p, q};
+          std::pair<size_t, size_t> pair{i, j};
           double len = math_dist2(p, q);
-          for (const auto& cand : {std::pair<Pt, Pt>{p, s}, std::pair<Pt, Pt>{q, s}}) {
-            const double l = math_dist2(cand.first, cand.second);
+          for (const auto& cand : {std::pair<size_t, size_t>{i, k}, std::pair<size_t, size_t>{j, k}}) {
+            const double l = math_dist2(work[cand.first], work[cand.second]);
             if (len < l) pair = cand, len = l;
           }
-          next = diameter_circle(pair.first, pair.second);
+          next = diameter_circle(work[pair.first], work[pair.second]);
+          on = {pair.first, pair.second}, n_on = 2;
         }
         c = next;
       }
     }
   }
   OV_TRY_OK(charge_steps(steps));
-  return result_dict({{"cx", f(c->cx / unit + 0.0)}, {"cy", f(c->cy / unit + 0.0)}, {"radius", f(c->r / unit)}});
+  // The doubles' slack may have passed over a point just outside, or rested the circle on an
+  // obtuse triangle: the exact circle of the support is tested against every point, and while
+  // one lies outside, the circle becomes the smallest around the support and that point. Each
+  // such circle is larger than the last, so this ends; the doubles decide nearly every point.
+  std::vector<Pt> support;
+  for (size_t k = 0; k < n_on; k++) support.push_back(pts[on[k]]);
+  ExactCircle circle;
+  for (;;) {
+    circle = smallest_circle_of_few(support);
+    const ExactDisc disc(circle, support[0]);
+    const auto out = std::find_if(pts.begin(), pts.end(), [&](Pt p) { return !disc.contains(p); });
+    if (out == pts.end()) break;
+    support.push_back(*out);
+  }
+  bool too_large = false;
+  const double radius = rational_sqrt_to_f64(circle.r2, &too_large);
+  if (too_large) return unexpected(py_overflow());
+  return result_dict({{"cx", f(rational_to_f64(circle.centre[0]) + 0.0)},
+                      {"cy", f(rational_to_f64(circle.centre[1]) + 0.0)},
+                      {"radius", f(radius)},
+                      {"_support", point_list(support)}});
 }
 
+// The check verifies the body's certificate, the points the circle rests on, without its
+// route: they are one to three distinct input points; the circle on them (the point, the
+// diameter, the circumcircle) has every one of them on it exactly and its centre among them
+// (on the segment, in the closed triangle), which makes it the smallest around them; every
+// input point lies in it, exactly; and the shown centre and radius lie within 1e-9 of its
+// radius of its exact ones, beyond their own rounding. A circle that holds every point and is
+// the smallest around some of them is the smallest enclosing circle.
 PyResult check_min_enclosing_circle(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(pts, input_points(inputs, "points", "points", 1, ENCLOSING_MOST));
   OV_TRY(cx, dict_f64(outputs, "cx"));
   OV_TRY(cy, dict_f64(outputs, "cy"));
   OV_TRY(r, dict_f64(outputs, "radius"));
-  const Pt c{cx, cy};
+  OV_TRY(listed, dict_get(outputs, "_support"));
   OV_TRY_OK(charge_steps(pts.size() * 10));
-  if (r == 0) return py_bool(distinct_points(pts).size() == 1);
-  const double out = r * (1 + 1e-9), near = r * (1 - 2e-9);
-  for (const Pt& p : pts)
-    if (!hypot_at_most(p.x - c.x, p.y - c.y, out)) return py_bool(false);
-  std::vector<double> angles;
-  for (const Pt& p : pts) {
-    // Only a point whose distance is within 1e-9 r of r is on the circle; one well inside
-    // (below r (1 - 2e-9)) is passed over without the norm.
-    if (hypot_at_most(p.x - c.x, p.y - c.y, near) && std::fabs(near) < r) continue;
-    if (std::fabs(math_dist2(c, p) - r) <= 1e-9 * r) angles.push_back(std::atan2(p.y - c.y, p.x - c.x));
+  const std::optional<std::vector<Pt>> support = listed_points(listed);
+  if (!support || support->empty() || support->size() > 3) return py_bool(false);
+  std::vector<QPt> on;
+  for (size_t k = 0; k < support->size(); k++) {
+    const Pt s = (*support)[k];
+    if (std::none_of(pts.begin(), pts.end(), [&](Pt p) { return same_point(p, s); })) return py_bool(false);
+    for (size_t j = 0; j < k; j++)
+      if (same_point((*support)[j], s)) return py_bool(false);
+    on.push_back(point2(s));
   }
-  if (angles.size() < 2) return py_bool(false);
-  std::sort(angles.begin(), angles.end());
-  double widest = -INFINITY;
-  for (size_t k = 0; k + 1 < angles.size(); k++) widest = py_max2(widest, angles[k + 1] - angles[k]);
-  widest = py_max2(widest, (2 * M_PI - angles.back()) + angles.front());
-  return py_bool(widest <= M_PI * (1 + 1e-9));
+  const std::optional<ExactCircle> circle = circle_on(on);
+  if (!circle) return py_bool(false);
+  const QPt& o = circle->centre;
+  for (const QPt& q : on)
+    if (dist2_exact(q, o) != circle->r2) return py_bool(false);
+  if (on.size() >= 2) {
+    bool left = false, right = false;
+    for (size_t k = 0; k < on.size(); k++) {
+      const int side = sgn(cross_of(on[k], on[(k + 1) % on.size()], o));
+      left |= side > 0, right |= side < 0;
+    }
+    // Two points: the centre on their line (equidistant, so their midpoint). Three: never
+    // strictly right of one edge and strictly left of another.
+    if (on.size() == 2 ? (left || right) : (left && right)) return py_bool(false);
+  }
+  bool too_large = false;
+  const double size = rational_sqrt_to_f64(circle->r2, &too_large);
+  if (too_large) return py_bool(false);
+  const double tol = 1e-9 * size;
+  if (!within(cx, o[0], tol + shown_rounding(cx)) || !within(cy, o[1], tol + shown_rounding(cy))) return py_bool(false);
+  // |r - R| <= t, as (r - t)^2 <= R^2 <= (r + t)^2 on exact values.
+  const Rational t(tol + shown_rounding(r)), shown = to_fraction(r);
+  if (r < 0 || circle->r2 > (shown + t) * (shown + t) || (shown > t && (shown - t) * (shown - t) > circle->r2))
+    return py_bool(false);
+  const ExactDisc disc(*circle, (*support)[0]);
+  return py_bool(std::all_of(pts.begin(), pts.end(), [&](Pt p) { return disc.contains(p); }));
 }
 
 // =========================================================================================

@@ -147,7 +147,9 @@ PyResult ellipse_perimeter(const PyValue& a_, const PyValue& b_) {
   }
   const double E = (M_PI / (2 * x)) * (1 - s);
   OV_TRY_OK(charge_steps(4 + 9 * static_cast<uint64_t>(rounds) + 9));
-  return result_dict({{"perimeter", f((4 * A) * E)}, {"area", f((M_PI * a) * b)}});
+  // An area beyond the normal doubles is refused, never shown as 0 (axes of 1e-240).
+  OV_TRY(area, normal_measure((M_PI * a) * b));
+  return result_dict({{"perimeter", f((4 * A) * E)}, {"area", f(area)}});
 }
 
 // The perimeter again as the integral of the speed of (A sin t, B cos t) over a quarter

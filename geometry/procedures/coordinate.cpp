@@ -357,15 +357,21 @@ PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const P
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
-  // In the figure's own units (see Frame): the cross products neither underflow nor overflow.
-  const Pt with_p[4] = {tri[0], tri[1], tri[2], Pt{px, py}};
-  const Frame fr = frame_of(with_p, tri[0]);
-  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), P = fr.local(Pt{px, py});
-  double area = cross2(A, B, C);
-  OV_TRY(l1, div_f64(cross2(P, B, C), area));
-  OV_TRY(l2, div_f64(cross2(A, P, C), area));
-  OV_TRY(l3, div_f64(cross2(A, B, P), area));
+  // Each weight exactly on the points' doubles, rounded once: in doubles (B - P) x (C - P) of
+  // a small triangle seen from afar loses B and C against P (a triangle at 1e-99 with P at 8
+  // gave l1 = 0, withheld), and no product over- or underflows at any magnitude.
+  const Rational ax = to_fraction(tri[0].x), ay = to_fraction(tri[0].y);
+  const Rational bx = to_fraction(tri[1].x) - ax, by = to_fraction(tri[1].y) - ay;
+  const Rational cx = to_fraction(tri[2].x) - ax, cy = to_fraction(tri[2].y) - ay;
+  const Rational qx = to_fraction(px) - ax, qy = to_fraction(py) - ay;
+  const Rational area = bx * cy - by * cx;
   OV_TRY_OK(charge_steps(4 * 7 + 3 * 2));
+  if (sgn(area) == 0) return unexpected(py_zero_division());
+  const Rational w2 = (qx * cy - qy * cx) / area, w3 = (bx * qy - by * qx) / area;
+  bool over1 = false, over2 = false, over3 = false;
+  const double l1 = rational_to_f64(Rational(1) - w2 - w3, &over1);
+  const double l2 = rational_to_f64(w2, &over2), l3 = rational_to_f64(w3, &over3);
+  if (over1 || over2 || over3) return unexpected(py_overflow());
   return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
 }
 
@@ -435,15 +441,10 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
   }
   OV_TRY_OK(charge_steps(tri.size() - 1));  // max over the vertices
   // The centre against the exact one of the written vertices (see deviation_from_exact).
-  Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
-  Rational ux = to_fraction(tri[1].x) - xa, uy = to_fraction(tri[1].y) - ya;
-  Rational vx = to_fraction(tri[2].x) - xa, vy = to_fraction(tri[2].y) - ya;
-  Rational d = 2 * (ux * vy - uy * vx);
-  if (sgn(d) == 0) return f(worst);
-  Rational uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
-  Rational ex = xa + (vy * uu - uy * vv) / d, ey = ya + (ux * vv - vx * uu) / d;
+  const std::optional<std::array<Rational, 2>> exact = circumcentre_exact(point2(tri[0]), point2(tri[1]), point2(tri[2]));
+  if (!exact) return f(worst);
   OV_TRY(s, max_abs_coord(tri));
-  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, ex, ey, s)}));
+  return f(max_or_nan({worst, deviation_from_exact(Pt{cx, cy}, (*exact)[0], (*exact)[1], s)}));
 }
 
 // =========================================================================================
@@ -548,13 +549,17 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 // abs(a x + b y + c) relative to the size of its terms (the floor keeps 0 / 0 defined). The
 // ratio is the same for the line times any factor and for the point times any factor with c
 // times it too: in those units (powers of two, exact) the coefficients and the point are at
-// most 1, so no term overflows, whatever the magnitudes of the line and the point.
+// most 1, so no term overflows, whatever the magnitudes of the line and the point. The terms
+// include (|a| + |b|) times the body's snap, 1e-13 of the point's size: a coordinate snapped
+// to 0 may have carried the term that cancels the others (the line 0.003 x + 9e148 y = 0.0017
+// meets another at y = 1e-151, shown as 0, and was withheld).
 double line_residual(double a, double b, double c, double x, double y) {
   const double l = unit_scale(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
   const double k = unit_scale(std::max(std::fabs(x), std::fabs(y)));
   a *= l, b *= l, c = c * l * k, x *= k, y *= k;  // c * (l * k) could underflow
+  const double snap = 1e-13 * std::max(std::fabs(x), std::fabs(y));
   double num = std::fabs(((a * x) + (b * y)) + c);
-  double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c));
+  double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c)) + (std::fabs(a) + std::fabs(b)) * snap;
   double m = den < 1e-300 ? 1e-300 : den;
   return num / m;
 }

@@ -3,6 +3,7 @@
 // <id> and its check check_<id>; the rows at the end declare the procedures to `run`.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "geometry/internal/helpers.h"
@@ -24,10 +25,37 @@ PyExpected<double> pow_three_halves(double x) {
 // parabola_arc_length
 // =========================================================================================
 
-// F(u) = (u sqrt(1 + u^2) + asinh u) / 2, an increasing antiderivative of sqrt(1 + u^2).
-double arc_primitive(double u) { return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 2; }
+// The exponent s >= 0 of a power of two that brings u = 2ax + b within 1 at both ends (and, u
+// being linear, over the whole interval): 2^-s times 2|a x| and |b|, each below 1/2. Never
+// negative: a gentle slope keeps its plain u (and 2^-2s stays finite).
+int slope_exponent(double a, double b, double x0, double x1) {
+  int e = std::numeric_limits<int>::min(), k = 0;
+  for (double x : {x0, x1}) {
+    if (a == 0 || x == 0) continue;
+    std::frexp(a, &k);
+    int j = 0;
+    std::frexp(x, &j);
+    e = std::max(e, k + j + 1);
+  }
+  if (b != 0) e = std::max(e, (std::frexp(b, &k), k));
+  return e == std::numeric_limits<int>::min() ? 0 : std::max(e + 1, 0);
+}
+
+// 2 a x + b times 2^-s with the exponents kept apart: the very double of the plain u times
+// 2^-s wherever u and its product stay normal (the mantissas round alike), and u's own
+// rounding where 2 a x or u itself would leave the doubles.
+double scaled_slope(double a, double b, double x, int s) {
+  int ea = 0, ex = 0;
+  const double fa = std::frexp(a, &ea), fx = std::frexp(x, &ex);
+  return std::ldexp(2 * fa * fx, ea + ex - s) + std::ldexp(b, -s);
+}
 
 // The closed form over u = 2ax + b; a zero a is the straight line, so 2a never divides by 0.
+// Steep arcs are worked in t = u m, m = 2^-s (slope_exponent): with c = m the length is
+// (G(t1) - G(t0)) / (4 a m^2), G(t) = t sqrt(c^2 + t^2) + c^2 asinh(t / c), exactly the plain
+// closed form times m^2 wherever that stays normal, and free of u^2 beyond the doubles (a of
+// 1e200 over 0..1 overflowed u^2; the length, about a, was refused). c^2 underflows only
+// where u exceeds 2^511, and then its terms are below the last bit of t^2.
 // c is validated but has no part in the length.
 PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue& x0_, const PyValue& x1_,
                              const PyValue& c_) {
@@ -39,7 +67,8 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
   if (x0 == x1) return unexpected(py_value_error("the interval is empty (x0 = x1)"));
   if (a == 0) {
     OV_TRY_OK(charge_steps(4));
-    return result_dict({{"length", f(std::sqrt(1 + b * b) * std::fabs(x1 - x0))}});
+    OV_TRY(line, normal_measure(math_hypot2(1.0, b) * std::fabs(x1 - x0)));
+    return result_dict({{"length", f(line)}});
   }
   const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b, w = x1 - x0;
   OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
@@ -48,21 +77,29 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
     // within 2^-120, and the width carries the scale (u underflows where a x is below 1e-308).
     return result_dict({{"length", f(std::fabs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6))}});
   }
-  if ((u0 > 0 && u1 > 0) || (u0 < 0 && u1 < 0)) {
-    // Both ends on one side of the vertex: F(u1) - F(u0) of two close large values cancels (at
+  const int s = slope_exponent(a, b, x0, x1);
+  const double c2 = std::ldexp(1.0, -2 * s);
+  const double t0 = scaled_slope(a, b, x0, s), t1 = scaled_slope(a, b, x1, s);
+  const double s0 = std::sqrt(c2 + t0 * t0), s1 = std::sqrt(c2 + t1 * t1);
+  double g = 0.0;
+  if ((t0 > 0 && t1 > 0) || (t0 < 0 && t1 < 0)) {
+    // Both ends on one side of the vertex: G(t1) - G(t0) of two close large values cancels (at
     // x near 6.5e9 it kept 6 digits). Each part as a difference of squares over a sum whose
-    // terms share a sign, with u1 - u0 = 2a (x1 - x0) taken from the inputs, not from u.
-    const double s0 = std::sqrt(1 + u0 * u0), s1 = std::sqrt(1 + u1 * u1);
-    const double dsum = (2 * a * w) * (u0 + u1);
-    OV_TRY(first, div_f64(dsum * ((1 + u0 * u0) + u1 * u1), u1 * s1 + u0 * s0));
-    OV_TRY(inner, div_f64(dsum, u1 * s0 + u0 * s1));
-    OV_TRY(q, div_f64((first + std::asinh(inner)) / 2, 2 * a));
-    return result_dict({{"length", f(std::fabs(q))}});
+    // terms share a sign, with t1 - t0 = 2a (x1 - x0) m taken from the inputs, not from t.
+    const double dsum = scaled_slope(a, 0.0, w, s) * (t0 + t1);
+    OV_TRY(first, div_f64(dsum * ((c2 + t0 * t0) + t1 * t1), t1 * s1 + t0 * s0));
+    OV_TRY(inner, div_f64(dsum, t1 * s0 + t0 * s1));
+    g = first + c2 * std::asinh(inner);
+  } else {
+    // The vertex between the ends: G is odd and increasing, so the difference adds. asinh(t / c)
+    // is asinh u, read back from t (exact); its term is 0 where c^2 underflowed.
+    auto G = [c2, s](double t, double ts) { return t * ts + (c2 == 0 ? 0.0 : c2 * std::asinh(std::ldexp(t, s))); };
+    g = G(t1, s1) - G(t0, s0);
   }
-  // The vertex between the ends: F is odd and increasing, so the difference adds.
-  const double d = arc_primitive(u1) - arc_primitive(u0);
-  OV_TRY(q, div_f64(d, 2 * a));
-  return result_dict({{"length", f(std::fabs(q))}});
+  int ea = 0;
+  const double fa = std::frexp(a, &ea);
+  OV_TRY(length, normal_measure(std::ldexp(std::fabs(g / (4 * fa)), 2 * s - ea)));
+  return result_dict({{"length", f(length)}});
 }
 
 // The length again by quadrature of sqrt(1 + (2ax + b)^2): the integrand bends within
@@ -82,11 +119,15 @@ PyResult check_parabola_arc_length(const PyValue& inputs, const PyValue& outputs
     kink = std::clamp(vertex, lo, hi);
     width = math_hypot2(vertex - kink, bend);
   }
-  auto speed = [a, b](double x) {
-    const double s = 2 * a * x + b;
-    return std::sqrt(1 + s * s);
+  // The speed times 2^-s, sqrt(2^-2s + (u 2^-s)^2): a steep parabola's u^2 overflowed.
+  const int s = slope_exponent(a, b, lo, hi);
+  const double c2 = std::ldexp(1.0, -2 * s);
+  auto speed = [a, b, s, c2](double x) {
+    const double t = scaled_slope(a, b, x, s);
+    return std::sqrt(c2 + t * t);
   };
-  OV_TRY(total, graded_gauss(speed, lo, hi, kink, width, 9));
+  OV_TRY(scaled_total, graded_gauss(speed, lo, hi, kink, width, 9));
+  const double total = std::ldexp(scaled_total, s);
   OV_TRY_OK(charge_steps(3));
   // Relative to the length itself: a floor of 1 would pass any short arc.
   OV_TRY(length, dict_f64(outputs, "length"));
@@ -125,6 +166,37 @@ PyExpected<std::vector<double>> float_list(const PyValue& values) {
   return out;
 }
 
+// (1 + y'^2)^(3/2) as p 2^(3e): p itself where y'^2 stays well inside the doubles, else with y'
+// brought near 1 by the power of two 2^-e first (the 1 is then below the last bit of y'^2, and
+// a slope above about 1e102 overflowed the plain power). Overflow for a slope beyond the doubles.
+struct SlopePower {
+  double p;
+  int e;
+};
+PyExpected<SlopePower> slope_power(double yp) {
+  if (!std::isfinite(yp)) return unexpected(py_overflow());
+  if (std::fabs(yp) <= 0x1p27) {
+    OV_TRY(p, pow_three_halves(1 + yp * yp));
+    return SlopePower{p, 0};
+  }
+  int e = 0;
+  std::frexp(yp, &e);
+  const double v = std::ldexp(yp, -e);
+  OV_TRY(p, pow_three_halves(std::ldexp(1.0, -2 * e) + v * v));
+  return SlopePower{p, e};
+}
+
+// |y''| / (1 + y'^2)^(3/2) with the exponents kept apart: 0 for a straight graph, Overflow
+// where the curvature itself leaves the normal doubles (a zero or subnormal would be wrong).
+PyExpected<double> graph_curvature(double yp, double ypp) {
+  OV_TRY(w, slope_power(yp));
+  if (!std::isfinite(ypp)) return unexpected(py_overflow());
+  if (ypp == 0) return 0.0;
+  int ey = 0;
+  const double fy = std::frexp(std::fabs(ypp), &ey);
+  return normal_measure(std::ldexp(fy / w.p, ey - 3 * w.e));
+}
+
 // k = |y''| / (1 + y'^2)^(3/2) with exact derivatives; no radius where the curvature is 0.
 PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
   OV_TRY(raw, float_list(coefficients));
@@ -138,11 +210,13 @@ PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
   if (c.size() > 11) return unexpected(py_value_error("polynomials up to degree 10"));
   const std::vector<double> d1 = poly_derivative(c), d2 = poly_derivative(poly_derivative(c));
   const double yp = horner(d1, x0), ypp = horner(d2, x0);
-  OV_TRY(w, pow_three_halves(1 + yp * yp));
-  const double k = std::fabs(ypp) / w;
+  OV_TRY(k, graph_curvature(yp, ypp));
   OV_TRY_OK(charge_steps(3 * c.size() + 2 * (d1.size() + d2.size()) + 4));
   PyValue radius;
-  if (k != 0.0) radius = f(1 / k);
+  if (k != 0.0) {
+    OV_TRY(r, normal_measure(1 / k));
+    radius = f(r);
+  }
   return result_dict({{"curvature", f(k)}, {"radius_of_curvature", radius}, {"slope", f(yp)}});
 }
 
@@ -159,22 +233,25 @@ double second_derivative_by_shift(std::vector<double> c, double x0) {
 }
 
 // The curvature against y'' by the Taylor shift (absolute 1e-4 up to a curvature of 1,
-// relative above), then the exact relations between the outputs.
+// relative above), then the exact relations between the outputs; k (1 + y'^2)^(3/2) = |y''| is
+// multiplied out as k 2^(3e) p, so that a steep slope neither overflows nor underflows.
 PyResult check_curvature_of_graph(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(coefficients, dict_get(inputs, "coefficients"));
   OV_TRY(c, float_list(coefficients));
   OV_TRY(x0, dict_f64(inputs, "x0"));
   const double yp = horner(poly_derivative(c), x0);
   const double ypp_num = second_derivative_by_shift(c, x0);
-  OV_TRY(w, pow_three_halves(1 + yp * yp));
-  const double k_num = std::fabs(ypp_num) / w;
+  OV_TRY(w, slope_power(yp));
+  int ey = 0;
+  const double fy = std::frexp(std::fabs(ypp_num), &ey);
+  const double k_num = std::ldexp(fy / w.p, ey - 3 * w.e);
   OV_TRY(k, dict_f64(outputs, "curvature"));
   OV_TRY_OK(charge_steps(8 * c.size() + 30));
   const double diff = std::fabs(k - k_num), tol = 0.0001 * std::max(1.0, k_num);
   if (tol < diff) return f(1.0);
   const double ypp = horner(poly_derivative(poly_derivative(c)), x0);
   OV_TRY(slope, dict_f64(outputs, "slope"));
-  double r = max_rel_diff({{slope, yp}, {k * w, std::fabs(ypp)}});
+  double r = max_rel_diff({{slope, yp}, {std::ldexp(k, 3 * w.e) * w.p, std::fabs(ypp)}});
   if (k != 0.0) {
     OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
     r = max_or_nan({r, rel_diff(radius * k, 1.0)});

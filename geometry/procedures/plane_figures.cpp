@@ -72,7 +72,10 @@ PyResult triangle_area_base_height(const PyValue& base_, const PyValue& height_)
   OV_TRY(base, require_positive(base_, "base"));
   OV_TRY(height, require_positive(height_, "height"));
   OV_TRY_OK(charge_steps(2));
-  return result_dict({{"area", f((base * height) / 2)}});
+  // An area beyond the normal doubles is refused, never shown as 0 or a subnormal (a base and
+  // height of 1e-240 showed 0.0); one whose plain product alone overflows is still answered.
+  OV_TRY(area, normal_measure(scaled_product({base, height, 0.5})));
+  return result_dict({{"area", f(area)}});
 }
 
 PyResult check_triangle_area_base_height(const PyValue& in, const PyValue& out) {
@@ -80,7 +83,8 @@ PyResult check_triangle_area_base_height(const PyValue& in, const PyValue& out) 
   OV_TRY(base, dict_f64(in, "base"));
   OV_TRY(height, dict_f64(in, "height"));
   OV_TRY_OK(charge_steps(6));
-  return f(rel_diff(area, (base * height) / 2));
+  // Relative to the area itself: a floor of 1 would pass any area below 1e-9.
+  return f(rel_err(area, scaled_product({base, height, 0.5})));
 }
 
 // =========================================================================================
@@ -120,17 +124,21 @@ PyResult check_annulus_area(const PyValue& in, const PyValue& out) {
 PyResult circle_measures(const PyValue& radius_) {
   OV_TRY(r, require_positive(radius_, "radius"));
   OV_TRY_OK(charge_steps(5));
-  return result_dict({{"area", f((PI * r) * r)}, {"circumference", f((2 * PI) * r)}, {"diameter", f(2 * r)}});
+  OV_TRY(area, normal_measure((PI * r) * r));
+  return result_dict({{"area", f(area)}, {"circumference", f((2 * PI) * r)}, {"diameter", f(2 * r)}});
 }
 
 PyResult check_circle_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(radius, dict_f64(in, "radius"));
-  OV_TRY(r2, power(radius, 2));
   OV_TRY(circumference, dict_f64(out, "circumference"));
   OV_TRY(diameter, dict_f64(out, "diameter"));
   OV_TRY_OK(charge_steps(4 + 12));
-  return f(max_rel_diff({{area, PI * r2}, {circumference, (2 * PI) * radius}, {diameter, 2 * radius}}));
+  // Each measure relative to itself, the area with the exponents kept apart (r^2 of a tiny
+  // radius is a subnormal).
+  return f(max_rel_err({{area, scaled_product({PI, radius, radius})},
+                        {circumference, (2 * PI) * radius},
+                        {diameter, 2 * radius}}));
 }
 
 // chord / r against 2 sin(t/2), t in radians, without the body's sine: through
@@ -246,9 +254,16 @@ PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
     const double series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480;
     area_residual = rel_err(area, (scaled_product({r, r, t, t, t}) / 12) * series);
   }
+  // height / r leaves the normal doubles for a huge radius and a tiny angle (5e205 and 1e-158
+  // radians: 7e-317, its digits lost, withheld): then the height against r t^2 / 8 itself.
   const double h = height / r;
-  const double height_residual =
-      t < 0.01 ? rel_err(h, (t2 / 8) * (1 - t2 / 48)) : rel_err(h, 1 - std::cos(t / 2));
+  double height_residual;
+  if (t >= 0.01)
+    height_residual = rel_err(h, 1 - std::cos(t / 2));
+  else if (std::isnormal(h))
+    height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48));
+  else
+    height_residual = rel_err(height, (scaled_product({r, t, t}) / 8) * (1 - t2 / 48));
   return f(max_or_nan({area_residual, chord_residual(chord, r, t), height_residual, rel_diff(arc, r * t)}));
 }
 
@@ -473,7 +488,8 @@ PyResult rhombus_measures(const PyValue& d1_, const PyValue& d2_) {
   OV_TRY(d2, require_positive(d2_, "d2"));
   const double side = math_hypot2(d1, d2) / 2;
   OV_TRY_OK(charge_steps(4));
-  return result_dict({{"area", f((d1 * d2) / 2)}, {"side", f(side)}, {"perimeter", f(4 * side)}});
+  OV_TRY(area, normal_measure(scaled_product({d1, d2, 0.5})));
+  return result_dict({{"area", f(area)}, {"side", f(side)}, {"perimeter", f(4 * side)}});
 }
 
 // The side through its square (twice the side against the diagonals, all scaled near 1 by
@@ -487,19 +503,24 @@ PyResult check_rhombus_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
   const ScaledSquares sq = scaled_squares(d1, d2, 0.0, 2 * side);
   OV_TRY_OK(charge_steps(7 + 12));
-  return f(max_rel_err({{area, (d1 * d2) / 2}, {sq.also2, sq.x2 + sq.y2}, {perimeter, 4 * side}}));
+  return f(max_rel_err({{area, scaled_product({d1, d2, 0.5})}, {sq.also2, sq.x2 + sq.y2}, {perimeter, 4 * side}}));
 }
 
 // =========================================================================================
 // [SECTION] trapezoid_measures
 // =========================================================================================
 
+// (a + b) / 2, halved first where the sum alone overflows.
+double half_sum(double a, double b) { return std::isfinite(a + b) ? (a + b) / 2 : a / 2 + b / 2; }
+
 PyResult trapezoid_measures(const PyValue& a_, const PyValue& b_, const PyValue& height_) {
   OV_TRY(a, require_positive(a_, "a"));
   OV_TRY(b, require_positive(b_, "b"));
   OV_TRY(height, require_positive(height_, "height"));
   OV_TRY_OK(charge_steps(5));
-  return result_dict({{"area", f(((a + b) * height) / 2)}, {"midsegment", f((a + b) / 2)}});
+  const double mid = half_sum(a, b);
+  OV_TRY(area, normal_measure(scaled_product({mid, height})));
+  return result_dict({{"area", f(area)}, {"midsegment", f(mid)}});
 }
 
 PyResult check_trapezoid_measures(const PyValue& in, const PyValue& out) {
@@ -509,7 +530,8 @@ PyResult check_trapezoid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(height, dict_f64(in, "height"));
   OV_TRY(mid, dict_f64(out, "midsegment"));
   OV_TRY_OK(charge_steps(5 + 8));
-  return f(max_rel_diff({{area, ((a + b) * height) / 2}, {mid, (a + b) / 2}}));
+  // Each relative to itself: a floor of 1 would pass any area below 1e-9.
+  return f(max_rel_err({{area, scaled_product({half_sum(a, b), height})}, {mid, half_sum(a, b)}}));
 }
 
 // =========================================================================================

@@ -350,14 +350,17 @@ PyResult regular_polygon_measures(const PyValue& n_, const PyValue& side_) {
   OV_TRY(apothem, div_f64(s, 2 * std::tan(PI / nf)));
   OV_TRY(circumradius, div_f64(s, 2 * std::sin(PI / nf)));
   OV_TRY_OK(charge_steps(10));
-  return result_dict({{"area", f(((nf * s) * apothem) / 2)},
+  OV_TRY(area, normal_measure(((nf * s) * apothem) / 2));
+  return result_dict({{"area", f(area)},
                       {"perimeter", f(nf * s)},
                       {"apothem", f(apothem)},
                       {"circumradius", f(circumradius)}});
 }
 
 // The right triangle of apothem, half side and circumradius; the area as half the perimeter
-// times the apothem; the perimeter as n sides; the side from the circumradius.
+// times the apothem; the perimeter as n sides; the side from the circumradius. Each relative
+// to itself (a floor of 1 passed any polygon with sides below 1e-9), the lengths brought near
+// 1 by one power of two m before squaring and the area by m^2.
 PyResult check_regular_polygon_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(n, dict_f64(in, "n"));
   OV_TRY(side, dict_f64(in, "side"));
@@ -365,15 +368,14 @@ PyResult check_regular_polygon_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(circumradius, dict_f64(out, "circumradius"));
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
-  OV_TRY(a2, square_f64(apothem));
-  OV_TRY(h2, square_f64(side / 2));
-  OV_TRY(r2, square_f64(circumradius));
+  const double m = unit_scale(std::fmax(std::fabs(side), std::fabs(circumradius)));
+  const double am = apothem * m, hm = (side / 2) * m, rm = circumradius * m;
   OV_TRY(pin, div_f64(PI, n));
   OV_TRY_OK(charge_steps(10 + 16));
-  return f(max_rel_diff({{a2 + h2, r2},
-                         {area, (perimeter * apothem) / 2},
-                         {perimeter, n * side},
-                         {(circumradius * std::sin(pin)) * 2, side}}));
+  return f(max_rel_err({{am * am + hm * hm, rm * rm},
+                        {(area * m) * m, ((perimeter * m) * am) / 2},
+                        {perimeter, n * side},
+                        {(circumradius * std::sin(pin)) * 2, side}}));
 }
 
 // =========================================================================================

@@ -335,12 +335,14 @@ PyResult check_cone_measures(const PyValue& in, const PyValue& out) {
 // two and the exponents kept apart: R^2 underflowed to 0 for radii of 1e-199 under a height of
 // 5e132 (the volume was shown as 0.0), and overflows for radii of 1e160 whose volume under a
 // height of 1e-100 is a double. The plain formula's double wherever its terms stay normal.
-double frustum_volume3(double h, double R, double r) {
+// Times `q`, a power of two: a quarter where three times a volume near the top of the doubles
+// (1.79e308) overflows while the volume does not.
+double frustum_volume3(double h, double R, double r, double q = 1.0) {
   int e = 0;
   std::frexp(std::max(R, r), &e);
   const double Rs = std::ldexp(R, -e), rs = std::ldexp(r, -e);
   const double p1 = std::ldexp(1.0, e / 2), p2 = std::ldexp(1.0, e - e / 2);
-  return scaled_product({PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2});
+  return scaled_product({PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2, q});
 }
 
 PyResult frustum_measures(const PyValue& r1, const PyValue& r2, const PyValue& height) {
@@ -349,7 +351,9 @@ PyResult frustum_measures(const PyValue& r1, const PyValue& r2, const PyValue& h
   OV_TRY(h, require_positive(height, "height"));
   const double s = math_hypot2(h, R - r);
   OV_TRY_OK(charge_steps(20));
-  OV_TRY(volume, normal_measure(frustum_volume3(h, R, r) / 3));
+  double v = frustum_volume3(h, R, r) / 3;
+  if (std::isinf(v)) v = (frustum_volume3(h, R, r, 0.25) / 3) * 4;
+  OV_TRY(volume, normal_measure(v));
   return result_dict({{"volume", f(volume)},
                       {"slant_height", f(s)},
                       {"lateral_area", f((PI * (R + r)) * s)},
@@ -370,7 +374,8 @@ PyResult check_frustum_measures(const PyValue& in, const PyValue& out) {
   OV_TRY_OK(charge_steps(24));
   // Each relation relative to its own values (no floor of 1: a volume of 3e-264 shown as 0
   // must fail).
-  return f(max_rel_err({{3 * V, frustum_volume3(h, R, r)},
+  const double q = std::isinf(3 * V) || std::isinf(frustum_volume3(h, R, r)) ? 0.25 : 1.0;
+  return f(max_rel_err({{3 * (V * q), frustum_volume3(h, R, r, q)},
                         {sq.also2, sq.x2 + sq.y2},
                         {L, (PI * (R + r)) * s},
                         {T, L + PI * (R * R + r * r)}}));

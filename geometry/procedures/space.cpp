@@ -741,19 +741,37 @@ PyResult sphere_four_points(const PyValue& points) {
                       {"radius", f(S.radius)}});
 }
 
-// Every point at the radius from the centre, relative to the radius.
+// Two relations, neither sharing the body's Cramer solution of the plain coordinates:
+// - every point at the radius from the reported centre, measured in the first point's frame
+//   (differences of nearby doubles are exact, so a small sphere far from the origin keeps its
+//   digits). A centre is worth no more digits than its double holds, so its rounding is
+//   admitted and no more;
+// - the radius against the circumradius of the four points on their written values, exactly,
+//   |a1|^2 (a2 x a3) + |a2|^2 (a3 x a1) + |a3|^2 (a1 x a2) over 2 a1 . (a2 x a3) with
+//   a_i = P_i - P_0. Far out the centre's rounding dwarfs 1e-9 of a small radius, and the
+//   distances alone would let a radius that far off through.
 PyResult check_sphere_four_points(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(pts, input_points(inputs, 4));
   OV_TRY(centre, output_point(outputs, "cx", "cy", "cz"));
   OV_TRY(radius, dict_f64(outputs, "radius"));
+  const Pt3 c = sub3(centre, pts[0]);
+  const double slack = point_rounding(centre);
   double worst = 0.0;
   for (size_t i = 0; i < pts.size(); i++) {
-    OV_TRY(e, div_f64(std::fabs(math_dist3(centre, pts[i]) - radius), radius));
+    OV_TRY(e, div_f64(past_slack(std::fabs(math_dist3(c, sub3(pts[i], pts[0])) - radius), slack), radius));
     worst = i == 0 ? e : max_or_nan({worst, e});
   }
-  OV_TRY_OK(charge_steps(4 * 3 + 3));
-  return f(worst);
+  const Vec3Q o = point3(pts[0]);
+  const Vec3Q a[3] = {sub3(point3(pts[1]), o), sub3(point3(pts[2]), o), sub3(point3(pts[3]), o)};
+  const Vec3Q m[3] = {cross3(a[1], a[2]), cross3(a[2], a[0]), cross3(a[0], a[1])};
+  const Rational det = dot3(a[0], m[0]);
+  if (sgn(det) == 0) return f(1.0);
+  Vec3Q v;
+  for (int k = 0; k < 3; k++) v[k] = dot3(a[0], a[0]) * m[0][k] + dot3(a[1], a[1]) * m[1][k] + dot3(a[2], a[2]) * m[2][k];
+  OV_TRY(circumradius, sqrt_of_exact(Rational(dot3(v, v) / (4 * det * det))));
+  OV_TRY_OK(charge_steps(4 * 6 + 3 + 3 * 9 + 40));
+  return f(max_or_nan({worst, rel_err(radius, circumradius)}));
 }
 
 // =========================================================================================
@@ -765,10 +783,14 @@ PyResult solid_angle_cone(const PyValue& half_angle) {
   OV_TRY_OK(charge_steps(2));
   if (!(0 < a && a <= 180)) return unexpected(py_value_error("the half-angle must be between 0 and 180 degrees"));
   // 4 pi sin^2(a/2): no cancellation for small half-angles, unlike 2 pi (1 - cos a).
+  // The square with its exponent kept apart: for a half-angle of 1e-152 degrees s^2 is a
+  // subnormal short of digits while the solid angle is a normal double; one below the normal
+  // doubles (a half-angle of 1e-160 degrees) was shown as 0, and is refused as too small.
   const double s = std::sin(math_radians(a) / 2);
-  const double omega = (4 * PI) * (s * s);
+  OV_TRY(omega, normal_measure(scaled_product({s, s, 4 * PI})));
+  OV_TRY(fraction, normal_measure(omega / (4 * PI)));
   OV_TRY_OK(charge_steps(5));
-  return result_dict({{"solid_angle", f(omega)}, {"fraction_of_sphere", f(omega / (4 * PI))}});
+  return result_dict({{"solid_angle", f(omega)}, {"fraction_of_sphere", f(fraction)}});
 }
 
 // The other form of the same solid angle, 2 pi (1 - cos a), and the fraction times 4 pi.

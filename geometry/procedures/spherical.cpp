@@ -13,17 +13,18 @@
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
+#include "geometry/internal/vec3.h"
 
 namespace ov {
 
 namespace {
 
-// A point in radians, the longitude in the range in which it was given.
+// A point in degrees, as given.
 struct LatLon {
   double lat, lon;
 };
 
-// Validates one point given in degrees and returns it in radians. Both values are made
+// Validates one point given in degrees and returns it. Both values are made
 // finite floats before either range is tested; both ends of each range are accepted.
 PyExpected<LatLon> require_latlon(const PyValue& lat_v, const PyValue& lon_v, const std::string& name) {
   OV_TRY(lat, require_finite(lat_v, name + " latitude"));
@@ -34,17 +35,48 @@ PyExpected<LatLon> require_latlon(const PyValue& lat_v, const PyValue& lon_v, co
   OV_TRY_OK(charge_steps(lon < -360 ? 1 : 2));
   if (!(-360 <= lon && lon <= 360))
     return unexpected(py_value_error(name + ": longitude must be between -360 and 360 degrees"));
-  return LatLon{math_radians(lat), math_radians(lon)};
+  return LatLon{lat, lon};
 }
 
-// The angle at the centre between two points, in radians in [0, pi]: the haversine formula
-// in its atan2 form, h clamped to [0, 1] against rounding. The longitude difference is not
-// reduced modulo a full turn.
-double central_angle(LatLon p, LatLon q) {
-  double h = fp_pow(std::sin((q.lat - p.lat) / 2), 2.0) +
-             (std::cos(p.lat) * std::cos(q.lat)) * fp_pow(std::sin((q.lon - p.lon) / 2), 2);
-  h = std::min(1.0, std::max(0.0, h));
-  return 2 * std::atan2(std::sqrt(h), std::sqrt(1 - h));
+// b - a on their written decimals, rounded once: 45.0000001 and 45 differ by 1e-7, their
+// doubles by 1.0000000117e-7, which is wrong in the eighth digit.
+double written_difference(double b, double a) { return *float_of_exact(to_fraction(b) - to_fraction(a)); }
+
+// The same for longitudes (within 720 of each other), brought into [-180, 180] by whole turns
+// before the one rounding: -360 and 360 are one meridian, while the sine of 720 degrees in
+// radians is 5e-16, not 0; and -179.9999999 lies 2e-7 east of 179.9999999, which the double of
+// -359.9999998 would give to 7 digits only.
+double longitude_difference(double b, double a) {
+  Rational d = to_fraction(b) - to_fraction(a);
+  while (d > Rational(180)) d = d - Rational(360);
+  while (d < Rational(-180)) d = d + Rational(360);
+  return *float_of_exact(d);
+}
+
+// The direction from the first point to the second, in degrees, as (east, north, up) parts
+// of the second's unit vector in the first's frame (Vincenty's): east = cos f2 sin dl, north =
+// sin(f2 - f1) + 2 sin f1 cos f2 sin^2(dl / 2) (cos f1 sin f2 - sin f1 cos f2 cos dl without its
+// cancellation between nearby points), up = sin f1 sin f2 + cos f1 cos f2 cos dl. The
+// differences are taken in degrees on the written values before radians (their radians, and
+// even their doubles, carry roundings the size of a tiny difference).
+struct Heading {
+  double east, north, up;
+};
+Heading heading(double lat1, double lon1, double lat2, double lon2) {
+  const double f1 = math_radians(lat1), f2 = math_radians(lat2);
+  const double df = math_radians(written_difference(lat2, lat1)), dl = math_radians(longitude_difference(lon2, lon1));
+  const double h = std::sin(dl / 2);
+  return {std::cos(f2) * std::sin(dl), std::sin(df) + 2 * (std::sin(f1) * std::cos(f2)) * (h * h),
+          std::sin(f1) * std::sin(f2) + (std::cos(f1) * std::cos(f2)) * std::cos(dl)};
+}
+
+// The angle at the centre between two points given in degrees, in radians in [0, pi]:
+// atan2(|u1 x u2|, u1 . u2) from the heading's parts. Right relative to the angle however
+// small, and to the half turn beside antipodal points; the haversine form lost both (its
+// squares underflowed at 1e-160, its 1 - h cancelled near the antipode).
+double central_angle(double lat1, double lon1, double lat2, double lon2) {
+  const Heading g = heading(lat1, lon1, lat2, lon2);
+  return std::atan2(math_hypot2(g.east, g.north), g.up);
 }
 constexpr uint64_t CENTRAL_ANGLE_STEPS = 12;
 
@@ -69,9 +101,11 @@ PyExpected<double> in_f64_or(const PyValue& d, std::string_view key, double fall
 // The unit vector toward (lat_q, lon_q) less the one toward (lat_p, lon_p), in degrees, without
 // cancellation between nearby points: differences of sines and cosines in their product forms
 // (cos x - cos y = -2 sin((x+y)/2) sin((x-y)/2), ...), each accurate relative to its own size.
-Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q) {
-  const double hf = math_radians(lat_q - lat_p) / 2, mf = math_radians(lat_q + lat_p) / 2;
-  const double hl = math_radians(lon_q - lon_p) / 2, ml = math_radians(lon_q + lon_p) / 2;
+// The differences lat_q - lat_p and lon_q - lon_p are given: the doubles' own, or the written
+// values' (written_difference).
+Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, double dlat, double dlon) {
+  const double hf = math_radians(dlat) / 2, mf = math_radians(lat_q + lat_p) / 2;
+  const double hl = math_radians(dlon) / 2, ml = math_radians(lon_q + lon_p) / 2;
   const double dcos_lat = -2 * std::sin(mf) * std::sin(hf), dsin_lat = 2 * std::cos(mf) * std::sin(hf);
   const double dcos_lon = -2 * std::sin(ml) * std::sin(hl), dsin_lon = 2 * std::cos(ml) * std::sin(hl);
   const double cos_lat_p = std::cos(math_radians(lat_p));
@@ -80,21 +114,25 @@ Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q) {
              dsin_lat};
 }
 
+// The unit vector toward the second point less the one toward the first, on the written
+// differences; the second longitude moved by the whole turns its difference lost, so that the
+// half-angle forms pair the half sum with that half difference.
+Pt3 written_unit_difference(double lat1, double lon1, double lat2, double lon2) {
+  const double dl = longitude_difference(lon2, lon1);
+  return unit_difference(lat1, lon1, lat2, lon1 + dl, written_difference(lat2, lat1), dl);
+}
+
 // The excess as the solid angle of the three unit vectors A, B, C at the centre:
 // tan(E/2) = |A . (B x C)| / (1 + A.B + B.C + A.C), with B x C taken as (B - A) x (C - A) from
 // the accurate differences (a small triangle's triple product is otherwise lost to rounding)
 // and each A.B as 1 - |B - A|^2 / 2. The area is E R^2.
 PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
   OV_TRY(pts, parse_points(points, "points", 3, 3));
-  LatLon V[3];
-  for (int k = 0; k < 3; k++) {
-    OV_TRY(p, require_latlon(f(pts[k].x), f(pts[k].y), "vertex " + std::to_string(k + 1)));
-    V[k] = p;
-  }
+  for (int k = 0; k < 3; k++) OV_TRY_OK(require_latlon(f(pts[k].x), f(pts[k].y), "vertex " + std::to_string(k + 1)));
   OV_TRY(R, require_positive(radius, "radius"));
-  const Pt3 A = unit_vector(V[0].lat, V[0].lon);
-  const Pt3 DB = unit_difference(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
-  const Pt3 DC = unit_difference(pts[0].x, pts[0].y, pts[2].x, pts[2].y);
+  const Pt3 A = unit_vector(math_radians(pts[0].x), math_radians(pts[0].y));
+  const Pt3 DB = unit_difference(pts[0].x, pts[0].y, pts[1].x, pts[1].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y);
+  const Pt3 DC = unit_difference(pts[0].x, pts[0].y, pts[2].x, pts[2].y, pts[2].x - pts[0].x, pts[2].y - pts[0].y);
   const double num = std::fabs(dot3(A, cross3(DB, DC)));
   OV_TRY_OK(charge_steps(12));
   // The three unit vectors are coplanar exactly when the vertices share a great circle
@@ -147,29 +185,36 @@ PyResult great_circle_distance(const PyValue& lat1_v, const PyValue& lon1_v, con
   OV_TRY(p1, require_latlon(lat1_v, lon1_v, "point 1"));
   OV_TRY(p2, require_latlon(lat2_v, lon2_v, "point 2"));
   OV_TRY(r, require_positive(radius, "radius"));
-  const double c = central_angle(p1, p2);
+  const double c = central_angle(p1.lat, p1.lon, p2.lat, p2.lon);
   OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 1));
-  return result_dict({{"central_angle", f(math_degrees(c))}, {"distance", f(r * c)}});
+  if (c == 0) return result_dict({{"central_angle", f(0.0)}, {"distance", f(0.0)}});
+  // Two points 1e-160 degrees apart on a sphere of 1e-150 are 3e-312 apart: beyond the normal
+  // doubles, refused rather than shown as a subnormal or 0.
+  OV_TRY(degrees, normal_measure(math_degrees(c)));
+  OV_TRY(distance, normal_measure(r * c));
+  return result_dict({{"central_angle", f(degrees)}, {"distance", f(distance)}});
 }
 
-// cos and sin of the reported angle against the dot and cross products of the two unit
-// vectors, and the distance against R times the angle.
+// The angle again as 2 atan2(|u2 - u1|, |u2 + u1|), from the chord between the two unit vectors
+// (its half-angle form on the written differences, accurate however near the points) and the sum 2 u1 + (u2 - u1) (exact
+// enough beside the antipode): compared relative to the angle itself, however small. The
+// distance against R times the angle, relative to it.
 PyResult check_great_circle_distance(const PyValue& in, const PyValue& out) {
   OV_TRY(lat1, in_f64(in, "lat1"));
   OV_TRY(lon1, in_f64(in, "lon1"));
-  const Pt3 u1 = unit_vector(math_radians(lat1), math_radians(lon1));
   OV_TRY(lat2, in_f64(in, "lat2"));
   OV_TRY(lon2, in_f64(in, "lon2"));
-  const Pt3 u2 = unit_vector(math_radians(lat2), math_radians(lon2));
+  const Pt3 u1 = unit_vector(math_radians(lat1), math_radians(lon1));
+  const Pt3 d = written_unit_difference(lat1, lon1, lat2, lon2);
+  const Pt3 s{2 * u1.x + d.x, 2 * u1.y + d.y, 2 * u1.z + d.z};
+  const double E = 2 * std::atan2(math_dist3(d, Pt3{}), math_dist3(s, Pt3{}));
   OV_TRY(angle, in_f64(out, "central_angle"));
   const double th = math_radians(angle);
-  const double e1 = std::fabs(std::cos(th) - dot3(u1, u2));
-  const double e2 = std::fabs(std::sin(th) - norm3(cross3(u1, u2)));
   OV_TRY(R, in_f64_or(in, "radius", 6371.0));
   OV_TRY(distance, in_f64(out, "distance"));
-  OV_TRY_OK(charge_steps(25));
+  OV_TRY_OK(charge_steps(40));
   // A NaN (an infinite distance against an infinite want) never passes.
-  return f(max_or_nan({e1, e2, rel_diff(distance, R * th)}));
+  return f(max_or_nan({rel_err(th, E), rel_err(distance, R * th)}));
 }
 
 // =========================================================================================
@@ -184,14 +229,12 @@ PyResult initial_bearing(const PyValue& lat1_v, const PyValue& lon1_v, const PyV
   if (std::fabs(lat1) == 90)
     return unexpected(py_value_error(
         "the start is at a pole: every direction is south (or north); the bearing is undefined"));
-  const double c = central_angle(p1, p2);
+  const double c = central_angle(p1.lat, p1.lon, p2.lat, p2.lon);
   OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 3));
   if (c < 1e-12 || PI - 1e-9 < c)
     return unexpected(py_value_error("the points coincide or are antipodal: the initial bearing is not unique"));
-  const double dl = p2.lon - p1.lon;
-  const double y = std::sin(dl) * std::cos(p2.lat);
-  const double x = std::cos(p1.lat) * std::sin(p2.lat) - (std::sin(p1.lat) * std::cos(p2.lat)) * std::cos(dl);
-  double bearing = float_divmod(math_degrees(std::atan2(y, x)) + 360.0, 360.0)->second;
+  const Heading g = heading(p1.lat, p1.lon, p2.lat, p2.lon);
+  double bearing = float_divmod(math_degrees(std::atan2(g.east, g.north)) + 360.0, 360.0)->second;
   // A bearing a hair below 360 would read 360 after the 12-digit rounding: it is north.
   if (round12_f64(bearing) == 360.0) bearing = 0.0;
   OV_TRY_OK(charge_steps(10));
@@ -207,7 +250,6 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
   OV_TRY(lat2, in_f64(in, "lat2"));
   OV_TRY(lon2, in_f64(in, "lon2"));
   const double f1 = math_radians(lat1), l1 = math_radians(lon1);
-  const double f2 = math_radians(lat2), l2 = math_radians(lon2);
   OV_TRY(bearing, in_f64(out, "bearing"));
   const double b = math_radians(bearing);
   const Pt3 p = unit_vector(f1, l1);
@@ -215,8 +257,12 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
   const double north[3] = {-std::sin(f1) * std::cos(l1), -std::sin(f1) * std::sin(l1), std::cos(f1)};
   const Pt3 d{std::sin(b) * east[0] + std::cos(b) * north[0], std::sin(b) * east[1] + std::cos(b) * north[1],
               std::sin(b) * east[2] + std::cos(b) * north[2]};
-  const Pt3 q = unit_vector(f2, l2);
-  const Pt3 t{q.x - dot3(p, q) * p.x, q.y - dot3(p, q) * p.y, q.z - dot3(p, q) * p.z};
+  // t = q - (p . q) p as D + (|D|^2 / 2) p with D = q - p from half-angle forms (p . D is
+  // -|D|^2 / 2 on the unit sphere): between nearby points the plain form cancelled to a few
+  // digits and withheld right bearings.
+  const Pt3 D = written_unit_difference(lat1, lon1, lat2, lon2);
+  const double k = dot3(D, D) / 2;
+  const Pt3 t{D.x + k * p.x, D.y + k * p.y, D.z + k * p.z};
   const double n = norm3(t);
   OV_TRY(along, div_f64(dot3(d, t), n));
   OV_TRY(across, div_f64(norm3(cross3(d, t)), n));

@@ -16,6 +16,16 @@ namespace {
 // torus_curvature
 // =========================================================================================
 
+// R + r cos v, the point's distance from the axis, without cancelling on the inner side (c < 0)
+// of a tube nearly as wide as the ring: there (R - r) + r (1 + cos v), with 1 + cos v =
+// 2 sin^2(e / 2) and e = 180 - |v mod 360| exact in degrees. R + r c lost 2e-9 of a distance
+// of 3.6 at R = 3.6e7 (its product's rounding and the cosine's), and k2 went wrong with it.
+double axis_distance(double R, double r, double v, double c) {
+  if (c >= 0) return R + r * c;
+  const double s = std::sin(math_radians((180 - std::fabs(std::fmod(v, 360.0))) / 2));
+  return (R - r) + r * (2 * (s * s));
+}
+
 // k1 = 1/r around the tube, k2 = cos v / (R + r cos v) along the ring; R + r cos v >= R - r > 0.
 PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyValue& v_) {
   OV_TRY(R, require_positive(major, "major radius"));
@@ -24,32 +34,47 @@ PyResult torus_curvature(const PyValue& major, const PyValue& minor, const PyVal
   OV_TRY_OK(charge_steps(1));
   if (R <= r)
     return unexpected(py_value_error("the tube radius must be smaller than the major radius (a ring torus)"));
-  const double c = std::cos(math_radians(v));
+  // The cosine exact at quarter turns: cos 90 degrees in radians is 6e-17, which made k2 and K
+  // nonzero where the ring's curvature vanishes, and refused a tiny torus there, whose k1 times
+  // that k2 overflowed.
+  const double c = cos_sin_degrees(v).first;
   OV_TRY(k1_, div_f64(1.0, r));
-  OV_TRY(k2_, div_f64(c, R + r * c));
+  OV_TRY(k2_, div_f64(c, axis_distance(R, r, v, c)));
   OV_TRY_OK(charge_steps(9));
   // A curvature below the normal doubles (K of a torus at 1e165 is 2.5e-331) would be shown
-  // as 0 or a subnormal: it is beyond the doubles, refused as such.
+  // as 0 or a subnormal: it is beyond the doubles, refused as such. On the top and bottom
+  // circles (c = 0) k2 and K are exactly 0.
   OV_TRY(k1, normal_measure(k1_));
-  OV_TRY(k2, normal_measure(k2_));
-  OV_TRY(K, normal_measure(k1 * k2));
+  double k2 = 0.0, K = 0.0;
+  if (c != 0) {
+    OV_TRY(k2n, normal_measure(k2_));
+    OV_TRY(Kn, normal_measure(k1 * k2n));
+    k2 = k2n;
+    K = Kn;
+  }
   return result_dict({{"gaussian", f(K + 0.0)}, {"mean", f((k1 + k2) / 2)}, {"k1", f(k1)}, {"k2", f(k2 + 0.0)}});
 }
 
-// Five relations: K r (R + r c) = c, k1 r = 1, k2 (R + r c) = c, 2H = k1 + k2, K = k1 k2.
+// Five relations: K r d = c, k1 r = 1, k2 d = c, 2H = k1 + k2, K = k1 k2, d = R + r c.
 PyResult check_torus_curvature(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(R, dict_f64(inputs, "major"));
   OV_TRY(r, dict_f64(inputs, "minor"));
   OV_TRY(v, dict_f64(inputs, "v"));
   if (std::isinf(v)) return unexpected(py_value_error("math domain error"));
-  const double c = std::cos(math_radians(v));
+  const double c = cos_sin_degrees(v).first;
+  // The distance from the axis by the other half-angle form, (R - r) + 2 r cos^2(v / 2): no
+  // term cancels, whichever side of the tube.
+  const double h = std::cos(math_radians(std::fmod(v, 360.0) / 2));
+  const double d = (R - r) + r * (2 * (h * h));
   OV_TRY(K, dict_f64(outputs, "gaussian"));
   OV_TRY(k1, dict_f64(outputs, "k1"));
   OV_TRY(k2, dict_f64(outputs, "k2"));
   OV_TRY(H, dict_f64(outputs, "mean"));
   OV_TRY_OK(charge_steps(17));
-  return f(max_rel_diff(
-      {{(K * r) * (R + r * c), c}, {k1 * r, 1.0}, {k2 * (R + r * c), c}, {2 * H, k1 + k2}, {K, k1 * k2}}));
+  // The last two relative to the curvatures themselves: for a torus of 1e10 every curvature is
+  // below 1e-9, and a floor of 1 would let any mean or product through.
+  return f(max_or_nan({max_rel_diff({{(K * r) * d, c}, {k1 * r, 1.0}, {k2 * d, c}}),
+                       max_rel_err({{2 * H, k1 + k2}, {K, k1 * k2}})}));
 }
 
 // =========================================================================================
@@ -75,6 +100,28 @@ PyExpected<Slopes> exact_slopes(double A, double B, double C, double D, double E
   return Slopes{p, q};
 }
 
+// The coefficients A, B, C and the slopes (with 1) each brought near 1 by one power of two,
+// m and k (exact): in those units the curvatures are K m^2 / k^4 and H m / k, so neither rt - s^2
+// nor W^2 overflows or underflows at coefficients of 1e157 or 1e-160, and only the curvatures
+// themselves are judged against the doubles. Wherever the plain products stayed normal the
+// scaled ones are the same doubles times powers of two.
+struct SurfaceUnits {
+  double m, k;
+  int e_m, e_k;  // the exponents of m and k
+};
+SurfaceUnits surface_units(double A, double B, double C, double p, double q) {
+  const double m = unit_scale(std::fmax(std::fmax(std::fabs(A), std::fabs(B)), std::fabs(C)));
+  const double k = unit_scale(std::fmax(std::fmax(1.0, std::fabs(p)), std::fabs(q)));
+  return {m, k, std::ilogb(m), std::ilogb(k)};
+}
+
+// A curvature worked in those units brought back by 2^e: 0 where it is 0 there, else a normal
+// double or beyond the doubles (Overflow: a curvature below them would show as 0 or a subnormal).
+PyExpected<double> scaled_back(double x, int e) {
+  if (x == 0) return 0.0;
+  return normal_measure(std::ldexp(x, e));
+}
+
 PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& C_, const PyValue& D_,
                            const PyValue& E_, const PyValue& x0_, const PyValue& y0_, const PyValue& F_) {
   const PyValue* v[] = {&A_, &B_, &C_, &D_, &E_, &x0_, &y0_, &F_};
@@ -85,19 +132,29 @@ PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& 
   }
   const double A = x[0], B = x[1], C = x[2], D = x[3], E = x[4], x0 = x[5], y0 = x[6];
   OV_TRY(slopes, exact_slopes(A, B, C, D, E, x0, y0));
-  const double p = slopes.p, q = slopes.q;
-  const double r = 2 * A, s = B, t = 2 * C;
-  const double W = (1 + p * p) + q * q;
+  const SurfaceUnits u = surface_units(A, B, C, slopes.p, slopes.q);
+  const double p = slopes.p * u.k, q = slopes.q * u.k, k2 = u.k * u.k;
+  const double r = 2 * (A * u.m), s = B * u.m, t = 2 * (C * u.m);
+  const double W = (k2 + p * p) + q * q;
   PyResult w32 = float_pow(W, 1.5);
   if (!w32) return w32;
   OV_TRY_OK(charge_steps(30));
-  const double gaussian = (r * t - s * s) / (W * W) + 0.0;
-  const double mean = (((1 + q * q) * r - ((2 * p) * q) * s) + (1 + p * p) * t) / (2 * w32->float_value()) + 0.0;
+  OV_TRY(gaussian, scaled_back((r * t - s * s) / (W * W), 4 * u.e_k - 2 * u.e_m));
+  OV_TRY(mean, scaled_back((((k2 + q * q) * r - ((2 * p) * q) * s) + (k2 + p * p) * t) / (2 * w32->float_value()),
+                           u.e_k - u.e_m));
   return result_dict({{"gaussian", f(gaussian)}, {"mean", f(mean)}});
 }
 
-// Both curvatures again from the first and second fundamental forms, compared relatively,
-// with floors of 1e-6 scale^2 (K) and 1e-6 scale (H) where a reference curvature is near 0.
+// |got - want| over max(|want|, floor); where both are 0 (a plane: every curvature 0) only 0 passes.
+double curvature_error(double got, double want, double floor) {
+  const double den = std::fmax(std::fabs(want), floor);
+  if (den == 0) return got == 0 ? 0.0 : 1.0;
+  return std::fabs(got - want) / den;
+}
+
+// Both curvatures again from the first and second fundamental forms, in the units of the body
+// (surface_units), compared relatively, with floors of the size of the terms that cancel in
+// each (as the curvature's own rounding is of that size, however small or steep the patch).
 PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) {
   double x[7];
   for (size_t i = 0; i < 7; i++) {
@@ -106,27 +163,25 @@ PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) 
   }
   const double A = x[0], B = x[1], C = x[2], D = x[3], E = x[4], x0 = x[5], y0 = x[6];
   OV_TRY(slopes, exact_slopes(A, B, C, D, E, x0, y0));
-  const double p = slopes.p, q = slopes.q;
-  const double g11 = 1 + p * p, g12 = p * q, g22 = 1 + q * q;
-  const double w = std::sqrt((1 + p * p) + q * q);
-  OV_TRY(h11, div_f64(2 * A, w));
-  OV_TRY(h12, div_f64(B, w));
-  OV_TRY(h22, div_f64(2 * C, w));
+  const SurfaceUnits u = surface_units(A, B, C, slopes.p, slopes.q);
+  const double p = slopes.p * u.k, q = slopes.q * u.k, k2 = u.k * u.k;
+  const double g11 = k2 + p * p, g12 = p * q, g22 = k2 + q * q;
   // det g = g11 g22 - g12^2 is 1 + p^2 + q^2; written as that difference it cancelled for steep
   // points (slopes of 4e5 lost 1e-5 of it and withheld right answers).
-  const double g = (1 + p * p) + q * q;
-  OV_TRY(K, div_f64(h11 * h22 - h12 * h12, g));
-  OV_TRY(H, div_f64((g11 * h22 - (2 * g12) * h12) + g22 * h11, 2 * g));
-  double scale = 1.0;
-  for (double c : {std::fabs(A), std::fabs(B), std::fabs(C)})
-    if (scale < c) scale = c;
+  const double g = (k2 + p * p) + q * q;
+  const double w = std::sqrt(g);
+  OV_TRY(h11, div_f64(2 * (A * u.m), w));
+  OV_TRY(h12, div_f64(B * u.m, w));
+  OV_TRY(h22, div_f64(2 * (C * u.m), w));
+  const double K = (h11 * h22 - h12 * h12) / g;
+  const double H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * g);
+  const double fK = std::fmax(std::fabs(h11 * h22), h12 * h12) / g;
+  const double fH = std::fmax(std::fmax(std::fabs(g11 * h22), std::fabs((2 * g12) * h12)), std::fabs(g22 * h11)) / (2 * g);
   OV_TRY(gaussian, dict_f64(outputs, "gaussian"));
   OV_TRY(mean, dict_f64(outputs, "mean"));
-  OV_TRY_OK(charge_steps(50));
-  const double fK = (scale * scale) * 1e-6, fH = scale * 1e-6;
-  OV_TRY(eK, div_f64(std::fabs(gaussian - K), std::fabs(K) < fK ? fK : std::fabs(K)));
-  OV_TRY(eH, div_f64(std::fabs(mean - H), std::fabs(H) < fH ? fH : std::fabs(H)));
-  return f(max_or_nan({eK, eH}));
+  OV_TRY_OK(charge_steps(60));
+  return f(max_or_nan({curvature_error(std::ldexp(gaussian, 2 * u.e_m - 4 * u.e_k), K, fK),
+                       curvature_error(std::ldexp(mean, u.e_m - u.e_k), H, fH)}));
 }
 
 // ---- Rows -------------------------------------------------------------------------------

@@ -24,20 +24,6 @@ PyExpected<double> centre_coordinate(const PyValue& inputs, std::string_view key
   return dict_f64(inputs, key);
 }
 
-// (cos, sin) of an angle in degrees: exact for a remainder modulo 360 of 0, 90, 180 or 270
-// (the remainder has the sign of 360, so -90 is 270 and -0.0 is 0; a hair below a multiple of
-// 360 leaves 360.0 itself, which is no quarter turn), else the math functions of the angle.
-std::pair<double, double> cos_sin_degrees(double angle) {
-  double m = std::fmod(angle, 360.0);
-  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
-  if (m == 0.0) return {1.0, 0.0};
-  if (m == 90.0) return {0.0, 1.0};
-  if (m == 180.0) return {-1.0, 0.0};
-  if (m == 270.0) return {0.0, -1.0};
-  const double t = math_radians(angle);
-  return {std::cos(t), std::sin(t)};
-}
-
 // math.hypot over three coordinates: no overflow or underflow before the root.
 double hypot3(Pt3 v) { return math_dist3(v, Pt3{}); }
 

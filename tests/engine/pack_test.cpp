@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "assets/assets.h"
 
 namespace ov {
 namespace {
@@ -44,6 +47,53 @@ TEST(Pack, BuiltInPackLoads) {
   EXPECT_EQ(p->terms.size(), 7u);
   // Every procedure the pack declares is computed by the compiled model.
   for (const Procedure& proc : p->procedures) EXPECT_TRUE(proc.native) << proc.key;
+}
+
+// What the reader can see of a pack, as one text.
+std::string seen(const Pack& p) {
+  std::string out = p.model + "|" + p.version + "|" + json_write(p.terms) + "|";
+  for (const Procedure& proc : p.procedures) out += proc.key + ",";
+  for (const Relation& r : p.relations) out += r.key + ",";
+  return out + "|" + json_write(Json(JsonArray(p.forms.begin(), p.forms.end())));
+}
+
+// A text that outlives its pack has its documented questions read on first use: a pack reads
+// the same either way, whatever the questions' text holds (brackets and quotation marks
+// inside strings, a "forms" member deeper down, the member twice, not an array), and a
+// failure elsewhere is told at the same place.
+TEST(Pack, LastingTextReadsAsCopied) {
+  static const std::string kTexts[] = {
+      pack_with("\"forms\": [{\"q\": \"a [b] {c}\", \"checks\": [{\"q\": \"\\\"]}\\\\\"}]}, 3], \"model\": \"m\""),
+      "{\"forms\": [[], {}, \"]\"], \"kinds\": {}, \"relations\": [], \"procedures\": [{\"key\": \"k\", \"forms\": 1}]}",
+      pack_with("\"forms\": [1], \"terms\": {\"forms\": [2]}, \"forms\": [{\"q\": \"later\"}]"),
+      pack_with("\"forms\": {\"q\": \"not a list\"}"),
+      pack_with("\"forms\" : \n [ 1 ,\"x\" ] \n, \"version\": \"1\""),
+      pack_with("\"version\": \"2\""),
+      "{\"kinds\": {}, \"forms\": [{\"q\": \"a\"}],\n \"relations\": [}",
+      "{\"forms\": [{\"q\": \"a\"}], \"kinds\": {\"x\": {\"dim\": [\"?\"]}}, \"relations\": []}",
+  };
+  for (const std::string& text : kTexts) {
+    auto copied = load_pack_text(text);
+    auto lasting = load_pack_text(text, PackText::Lasting);
+    ASSERT_EQ(copied.has_value(), lasting.has_value()) << text;
+    if (copied) EXPECT_EQ(seen(*lasting), seen(*copied)) << text;
+    else EXPECT_EQ(lasting.error(), copied.error()) << text;
+  }
+  // The built-in pack's questions read on first use as they read at once.
+  auto bytes = asset_bytes("question_pack.json");
+  ASSERT_TRUE(bytes.has_value());
+  auto built_in = load_pack();
+  auto at_once = load_pack_text(*bytes);
+  ASSERT_TRUE(built_in && at_once);
+  EXPECT_FALSE(built_in->forms.empty());
+  EXPECT_EQ(seen(*built_in), seen(*at_once));
+  // A lasting text that is not JSON in its questions loads; their first use fails, and so
+  // does every later one, as loading it at once fails.
+  static const std::string kBroken = pack_with("\"forms\": [{\"q\": 1,}]");
+  EXPECT_EQ(load_error(kBroken), "missing a name for object member at line 1 column 50");
+  auto broken = load_pack_text(kBroken, PackText::Lasting);
+  ASSERT_TRUE(broken.has_value());
+  for (int i = 0; i < 2; ++i) EXPECT_THROW(broken->forms.size(), std::runtime_error);
 }
 
 TEST(Pack, TopLevelSections) {

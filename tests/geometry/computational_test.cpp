@@ -413,6 +413,46 @@ TEST(Computational, RectangleCalipersMatchEveryVertex) {
   }
 }
 
+// The hull's check on right and wrong hulls of one point set (a repeated point, a -0.0, a
+// point on an edge), each residual from the reference rendering of the check: a vertex
+// missing, one not among the points, repeated, on an edge; the turn reversed; the wrong
+// first vertex or count; the hull wound twice; the area off.
+TEST(Computational, HullCheckVerdicts) {
+  ProcInputs in;
+  in.set("points", ProcInput::of_vector({0, 0, 4, 0, 4, 4, 0, 4, 2, 2, 4, 0, 1, 3, -0.0, 4, 2, 0}));
+  using Vertices = std::vector<std::array<double, 2>>;
+  const Vertices square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  struct Row {
+    const char* what;
+    Vertices hull;
+    int64_t count;
+    double area, perimeter, residual;
+  };
+  const Row rows[] = {
+      {"right", square, 4, 16, 16, 0.0},
+      {"-0.0 for 0.0", {{-0.0, 0}, {4, 0}, {4, 4}, {0, 4}}, 4, 16, 16, 0.0},
+      {"a vertex missing", {{0, 0}, {4, 0}, {4, 4}}, 3, 8, 8 + 4 * std::sqrt(2.0), 1.0},
+      {"a vertex not a point", {{0, 0}, {5, 0}, {4, 4}, {0, 4}}, 4, 18, 13 + std::hypot(1.0, 4.0), 1.0},
+      {"a vertex repeated", {{0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 4}}, 5, 16, 16, 1.0},
+      {"a point on an edge", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, 5, 16, 16, 1.0},
+      {"clockwise", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, 4, 16, 16, 1.0},
+      {"not from the least vertex", {{4, 0}, {4, 4}, {0, 4}, {0, 0}}, 4, 16, 16, 1.0},
+      {"the wrong count", square, 5, 16, 16, 1.0},
+      {"wound twice", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}}, 8, 16, 32, 0.5},
+      {"the area off", square, 4, 16.5, 16, 0.030303030303030304},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<PyValue> vertices;
+    for (const auto& v : row.hull) vertices.push_back(py_list_from_floats(std::vector<double>{v[0], v[1]}));
+    const PyValue out = py_dict_from_pairs({{py_str_from("hull"), py_list_from_vec(std::move(vertices))},
+                                            {py_str_from("n_vertices"), py_int(row.count)},
+                                            {py_str_from("area"), py_float(row.area)},
+                                            {py_str_from("perimeter"), py_float(row.perimeter)}});
+    EXPECT_EQ(testing::residual_for("convex_hull", in, out), row.residual);
+  }
+}
+
 // ---- End to end ----
 
 const testing::SolveRow ROWS[] = {

@@ -92,7 +92,9 @@ TEST(SolveCurves, NumbersBeyondDoublesAreRefused) {
   const testing::SolveRow rows[] = {
       {R"({"key":"dilate_point","inputs":{"px":1,"py":1e308,"k":2,"cx":0,"cy":-1e308}})", "INVALID_INPUT",
        "Dilation (enlargement) of a point: the numbers are too large or too small to compute with."},
-      {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})", "INVALID_INPUT",
+      // K = 4 A C = 4e600 at the vertex.
+      {R"({"key":"surface_curvature","inputs":{"A":1e300,"B":0,"C":1e300,"D":0,"E":0,"x0":1e-300,"y0":-2e-300}})",
+       "INVALID_INPUT",
        "Gaussian and mean curvature of a quadratic surface z = f(x, y): the numbers are too large or too small to "
        "compute with."},
   };

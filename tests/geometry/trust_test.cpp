@@ -116,8 +116,47 @@ TEST(Trust, LineIntersectionOfTheWrittenCoefficients) {
        {{"x", -1.0212625578988423e-131}, {"y", 3.7014124001852973e-135}}, 1.0212625578988423e-131},
       {R"({"key":"line_intersection","inputs":{"a1":"1e-300","b1":"1","c1":"-1e300","a2":"1","b2":"-1e-300","c2":"1e300"}})",
        {{"x", -1e300}, {"y", 1e300}}, 1e300},
+      // One line nearly parallel to an axis by a huge or tiny coefficient: a coordinate far
+      // below the point's size is shown as 0, and the check took the snap for a miss (withheld).
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e-2","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e148","c2":"-1.7245668e-3"}})",
+       {{"x", -2.639971068810204819673209060723}, {"y", 1.071608889603401606557736353574e-151}}, 2.64},
+      {R"({"key":"line_intersection","inputs":{"a1":"9.1251e98","b1":"-3.28e-2","c1":"2.409e-1","a2":"3e-3","b2":"9e-2","c2":"-1.7245668e-3"}})",
+       {{"x", -2.633083376737423882112707440649e-100}, {"y", 1.916185333333333333333333333333e-2}}, 1.9e-2},
+      {R"({"key":"line_intersection","inputs":{"a1":"900.27648","b1":"-4","c1":"0.07614527","a2":"4.5e202","b2":"63.8953","c2":"-545.3645"}})",
+       {{"x", 1.209218152849871666666666666667e-200}, {"y", 1.903631750000000000000000000000e-2}}, 1.9e-2},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // The snap admitted on the lines is 1e-13 of the point's size: a point off by a part in a
+  // million along the steep line, or across it, still fails.
+  auto lines = floats({{"a1", 9.1251e-2}, {"b1", -3.28e-2}, {"c1", 2.409e-1}, {"a2", 3e-3}, {"b2", 9e148}, {"c2", -1.7245668e-3}});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997370878}, {"y", 0.0}})});
+  expect_check_tells({"line_intersection", lines, floats({{"x", -2.63997106881}, {"y", 0.0}}),
+                      floats({{"x", -2.63997106881}, {"y", 2.64e-6}})});
+}
+
+// ---- Barycentric weights of a small triangle seen from afar ----
+
+TEST(Trust, BarycentricWeightsOfASmallTriangleFarAway) {
+  // Exact weights of the typed values (fractions): (B - P) x (C - P) in doubles lost B and C
+  // against P, l1 came out 0 and the answer was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"barycentric_coordinates","inputs":{"points":"-2.6e-100 1.82e-99, 1.17e-99 1.58e-99, 2.03e-99 3.62e-99","px":"-8","py":"-1.2"}})",
+       {{"l1", 4.894352669996158278908951210142e99}, {"l2", -3.730311179408374951978486361890e99},
+        {"l3", -1.164041490587783326930464848252e99}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Weights 1e99 beyond the point's own are still refused by the check when off by a part in
+  // a million.
+  auto weights = [](double l1) {
+    return floats({{"l1", l1}, {"l2", -3.73031117941e99}, {"l3", -1.16404149059e99}});
+  };
+  auto inputs = py_dict_from_pairs(
+      {{py_str_from("points"),
+        py_list_from_floats(std::vector<double>{-2.6e-100, 1.82e-99, 1.17e-99, 1.58e-99, 2.03e-99, 3.62e-99})},
+       {py_str_from("px"), py_float(-8)},
+       {py_str_from("py"), py_float(-1.2)}});
+  expect_check_tells({"barycentric_coordinates", inputs, weights(4.89435267e99), weights(4.8943575643e99)});
 }
 
 // ---- Nearest neighbour: distances ordered at every scale ----
@@ -204,6 +243,14 @@ TEST(Trust, MeasuresWhoseTrueValuesAreNormalDoubles) {
       // 4 pi r^3 overflows; the volume, its third, is 9.2e307 (it was refused).
       {R"({"key":"sphere_measures","inputs":{"radius":"2.801e102"}})",
        {{"volume", 9.2050878111113941221e+307}, {"surface_area", 9.8590729858386941686e+205}}, 0},
+      // Three times the volume, 5.4e308, overflows; the volume is 1.79e308 (it was refused).
+      {R"({"key":"frustum_measures","inputs":{"r1":"2.204e107","r2":"6.3937e65","height":"3.518146e93"}})",
+       {{"volume", 1.7896399118926963271124528e+308}, {"slant_height", 2.204e107},
+        {"lateral_area", 1.5260650739560237071847952e+215}, {"total_area", 3.0521301479120474143695904e+215}}, 0},
+      // sin^2 of the half-angle is a subnormal; the solid angle is 1.5e-306.
+      {R"({"key":"solid_angle_cone","inputs":{"half_angle":"4e-152"}})",
+       {{"solid_angle", 1.531174157051842971628460003313649145789E-306},
+        {"fraction_of_sphere", 1.218469679146834397386974197515574214236E-307}}, 0},
       // w^2 / 4 overflowed in the check (withheld).
       {R"({"key":"pyramid_measures","inputs":{"length":"5.89e-99","width":"5.72e166","height":"2.438e-292"}})",
        {{"volume", 2.7379390133333333333e-224}, {"lateral_area", 3.36908e68}, {"total_area", 6.73816e68}}, 0},
@@ -599,12 +646,85 @@ TEST(Trust, EnclosingCirclesOfSmallSets) {
       {R"({"key":"min_enclosing_circle","inputs":{"points":"0 0, 1e-13 0"}})", {{"cx", 5e-14}, {"cy", 0}, {"radius", 5e-14}}, 5e-14},
   };
   for (const RightRow& row : rows) expect_right(row);
-  // Still withheld, not answered on the doubles: 1000000.001 lies 6e-11 from its double, a
-  // radius of 0.0005 computed from that double is wrong by 6e-8 of itself.
-  testing::expect_solve_row({R"({"key":"min_enclosing_circle","inputs":{"points":"1000000 1000000, 1000000.001 1000000"}})",
-                             "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."});
 }
 
+// ---- Smallest enclosing circles far from the origin ----
+
+// The circle comes from its support points exactly, on the typed decimals: far from the
+// origin the doubles' centre was withheld for its 12-digit rounding, and at
+// "1000000 1000000, 1000000.001 1000000" the radius from the doubles was wrong by 6e-8 of
+// itself (1000000.001 lies 6e-11 from its double). Each shown value is the exact one rounded
+// to 12 digits (exact values from fractions, CPython 3.12).
+TEST(Trust, EnclosingCirclesFarFromTheOrigin) {
+  struct Row {
+    const char* points;
+    double cx, cy, radius;
+  };
+  const Row rows[] = {
+      {"1000000 1000000, 1000000.001 1000000", 1000000.0005, 1000000, 0.0005},
+      {"123456789.125 987654321.5, 123456793.25 987654322.75, 123456790.5 987654325.125", 123456790.959, 987654322.877,
+       2.29405288134},  // exact 2.2940528813419326649...
+      // Four concyclic points: the support is any three, or two opposite ones.
+      {"100000000.1 200000000.2, 100000003.1 200000000.2, 100000000.1 200000004.2, 100000003.1 200000004.2", 100000001.6,
+       200000002.2, 2.5},
+      // Exact centre (-3999999999999.05, 1000000000000.5), radius 1.6918924315688630...
+      {"-4000000000000.7 1000000000000.3, -3999999999998.1 1000000000001.9, -3999999999999.4 1000000000000.35, "
+       "-4000000000000 999999999999.1",
+       -4000000000000.0, 1000000000000.0, 1.69189243157},
+      {"1.23e299 -4.5e298, 1.29e299 -3.9e298, 1.25e299 -4.0e298, 1.24e299 -4.4e298", 1.26e299, -4.2e298, 4.24264068712e297},
+      {"3.1e-300 2.7e-300, 3.6e-300 2.2e-300, 3.3e-300 2.9e-300", 3.45e-300, 2.55e-300, 3.80788655293e-301},
+  };
+  for (const Row& row : rows) {
+    const std::string request = std::string(R"({"key":"min_enclosing_circle","inputs":{"points":")") + row.points + R"("}})";
+    SCOPED_TRACE(request);
+    auto answer = json_parse(solve_request(geometry_model(), request));
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_EQ(answer->find("outcome")->as_string(), "SOLVED") << json_write(*answer);
+    const std::pair<const char*, double> want[] = {{"cx", row.cx}, {"cy", row.cy}, {"radius", row.radius}};
+    for (size_t k = 0; k < std::size(want); k++) {
+      const Json& shown = answer->find("values")->items()[k];
+      EXPECT_EQ(shown.items()[0].as_string(), want[k].first);
+      EXPECT_EQ(shown.items()[1].as_double(), want[k].second) << want[k].first;
+    }
+  }
+}
+
+// The check verifies the circle the support points give, exactly: a radius off by 6e-8 of
+// itself, a centre one unit off in its 12th digit, a support that leaves a point outside or
+// whose circle is not the smallest around it, fail; the right answers pass.
+TEST(Trust, EnclosingCircleCheckTellsWrongCircles) {
+  auto points = [](std::vector<double> xy) {
+    return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(std::move(xy))}});
+  };
+  auto circle = [](double cx, double cy, double r, std::vector<std::array<double, 2>> support) {
+    std::vector<PyValue> on;
+    for (const auto& p : support) on.push_back(py_list_from_floats(std::vector<double>{p[0], p[1]}));
+    return py_dict_from_pairs({{py_str_from("cx"), py_float(cx)},
+                               {py_str_from("cy"), py_float(cy)},
+                               {py_str_from("radius"), py_float(r)},
+                               {py_str_from("_support"), py_list_from_vec(std::move(on))}});
+  };
+  const PyValue trap = points({1000000, 1000000, 1000000.001, 1000000});
+  const PyValue far = points({123456789.125, 987654321.5, 123456793.25, 987654322.75, 123456790.5, 987654325.125});
+  const std::vector<std::array<double, 2>> far_support = {
+      {123456789.125, 987654321.5}, {123456793.25, 987654322.75}, {123456790.5, 987654325.125}};
+  const PyValue obtuse = points({0, 0, 4, 0, 2, 1});
+  const CheckRow checks[] = {
+      {"min_enclosing_circle", trap, circle(1000000.0005, 1000000, 0.0005, {{1000000, 1000000}, {1000000.001, 1000000}}),
+       circle(1000000.0005, 1000000, 0.000500000023749, {{1000000, 1000000}, {1000000.001, 1000000}})},
+      {"min_enclosing_circle", far, circle(123456790.959, 987654322.877, 2.29405288134, far_support),
+       circle(123456790.96, 987654322.877, 2.29405288134, far_support)},
+      // The diameter of the first two leaves the third outside.
+      {"min_enclosing_circle", far, circle(123456790.959, 987654322.877, 2.29405288134, far_support),
+       circle(123456791.1875, 987654322.125, 2.1551174562, {{123456789.125, 987654321.5}, {123456793.25, 987654322.75}})},
+      // The circle through all three holds them, but its centre (2, -1.5) is outside the
+      // obtuse triangle: the diameter's circle is smaller.
+      {"min_enclosing_circle", obtuse, circle(2, 0, 2, {{0, 0}, {4, 0}}), circle(2, -1.5, 2.5, {{0, 0}, {4, 0}, {2, 1}})},
+      // A support point that is not an input point.
+      {"min_enclosing_circle", obtuse, circle(2, 0, 2, {{0, 0}, {4, 0}}), circle(2, 0, 2, {{0, 0}, {4, 0.0000001}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
 // ---- Spheres through four points at every scale ----
 
 TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
@@ -615,8 +735,32 @@ TEST(Trust, SpheresThroughFourPointsAtEveryScale) {
        {{"cx", 5e-201}, {"cy", 5e-201}, {"cz", 5e-201}, {"radius", 8.660254037844386467637231707529361834714e-201}}, 0},
       {R"({"key":"sphere_four_points","inputs":{"points":"1e165 0 0, 0 1e165 0, 0 0 1e165, 0 0 0"}})",
        {{"cx", 5e164}, {"cy", 5e164}, {"cz", 5e164}, {"radius", 8.660254037844386467637231707529361834714e164}}, 0},
+      // A sphere of radius 2.6 about 1e12 from the origin: the centre's own double is 2e-4 of
+      // a step wide, and the equidistance check withheld it.
+      {R"({"key":"sphere_four_points","inputs":{"points":"987654321012 -123456789012 456789012345, 987654321014.5 -123456789011.875 456789012344.25, 987654321012.375 -123456789008.75 456789012345.5, 987654321011.5 -123456789010.875 456789012347.875"}})",
+       {{"cx", 987654321013.75870985630243996528}, {"cy", -123456789010.75142853698524447873},
+        {"cz", 456789012346.51837809817725913781}, {"radius", 2.6377003442268696104873778739969984}}, 3.5},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // Its right answer passes; a radius a part in a million off (well inside the centre's
+  // rounding) and a centre off by 1e-3 fail.
+  auto far_points = [] {
+    return py_dict_from_pairs({{py_str_from("points"),
+                                py_list_from_floats(std::vector<double>{
+                                    987654321012, -123456789012, 456789012345, 987654321014.5, -123456789011.875,
+                                    456789012344.25, 987654321012.375, -123456789008.75, 456789012345.5, 987654321011.5,
+                                    -123456789010.875, 456789012347.875})}});
+  };
+  auto sphere = [](double cx, double r) {
+    return floats({{"cx", cx}, {"cy", -123456789010.75143}, {"cz", 456789012346.5184}, {"radius", r}});
+  };
+  const CheckRow checks[] = {
+      {"sphere_four_points", far_points(), sphere(987654321013.7587, 2.63770034422687),
+       sphere(987654321013.7587, 2.63770034422687 * (1 + 1e-6))},
+      {"sphere_four_points", far_points(), sphere(987654321013.7587, 2.63770034422687),
+       sphere(987654321013.7597, 2.63770034422687)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 // ---- Flat spheroids: the check's quadrature graded toward the bend of its integrand ----
@@ -819,6 +963,10 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
       {R"({"key":"circular_segment","inputs":{"radius":"1.1e280","angle":"3.9525472e-154"}})",
        {{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.54352194159623e-32},
         {"arc_length", 7.58834587285311e124}}, 0},
+      // height / radius is a subnormal 7e-317: the check lost its digits (withheld).
+      {R"({"key":"circular_segment","inputs":{"radius":"5e205","angle":"1.35919e-156"}})",
+       {{"area", 2.781194598703163342989794793760e-63}, {"chord", 1.186117033009086408829455627811e48},
+        {"height", 3.517184039985695443907300968385e-111}, {"arc_length", 1.186117033009086408829455627811e48}}, 0},
       // A thin triangle: the check's 1 - cos^2 C kept no digits (withheld), and with it mended
       // the bisectors to the long sides, their last factor b + c - a cancelled, were shown 4e-5 off.
       {R"({"key":"triangle_cevians","inputs":{"a":"156.3","b":"156.3","c":"0.00677"}})",
@@ -866,6 +1014,11 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                {"arc_length", 7.58834587285311e124}}),
        floats({{"area", 3.310300514629035e93}, {"chord", 7.58834587285311e124}, {"height", 6.5435285e-32},
                {"arc_length", 7.58834587285311e124}})},
+      {"circular_segment", floats({{"radius", 5e205}, {"angle", 1.35919e-156}}),
+       floats({{"area", 2.781194598703163e-63}, {"chord", 1.1861170330090864e48}, {"height", 3.517184039985695e-111},
+               {"arc_length", 1.1861170330090864e48}}),
+       floats({{"area", 2.781194598703163e-63}, {"chord", 1.1861170330090864e48}, {"height", 3.5171875e-111},
+               {"arc_length", 1.1861170330090864e48}})},
       {"triangle_cevians", floats({{"a", 3e-160}, {"b", 4e-160}, {"c", 5e-160}}),
        floats({{"median_a", 4.2720018726587655e-160}, {"median_b", 3.6055512754639896e-160}, {"median_c", 2.5e-160},
                {"altitude_a", 4e-160}, {"altitude_b", 3e-160}, {"altitude_c", 2.4e-160},
@@ -1023,6 +1176,62 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
 }
 
+// ---- Steep parabolas and graphs: the slope's square leaves the doubles, the answer does not ----
+
+TEST(Trust, SteepSlopesWhoseSquaresOverflow) {
+  // Exact values from 90-digit decimals of the closed forms on the typed inputs; each was
+  // refused as too large or too small (u^2 or (1 + y'^2)^(3/2) overflowed).
+  const RightRow rows[] = {
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e200","b":"0","x0":"0","x1":"1"}})", {{"length", 1e200}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e200","b":"3","x0":"1","x1":"1.5"}})", {{"length", 1.25e200}}, 0},
+      // The vertex between the ends, u from -4.2e200 to 1.2e201.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"-3e250","b":"1e100","x0":"-2e-50","x1":"7e-51"}})",
+       {{"length", 1.347e151}}, 0},
+      // u itself overflows at x1 (2e308), the length does not.
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e308","b":"-1e308","x0":"0.5","x1":"1"}})",
+       {{"length", 2.5e307}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":"0","b":"1e200","x0":"0","x1":"1"}})", {{"length", 1e200}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e30 0 0","x0":"5e79"}})",
+       {{"curvature", 2e-300}, {"radius_of_curvature", 5e299}, {"slope", 1e110}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e200 0 0","x0":"-1e-90"}})",
+       {{"curvature", 2.5e-131}, {"radius_of_curvature", 4e130}, {"slope", -2e110}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"3 -2 5 1","x0":"1e60"}})",
+       {{"curvature", 2.4691358024691358024691358024691358e-302}, {"radius_of_curvature", 4.05e301}, {"slope", 9e120}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-7.5 1e-40 0 2","x0":"-3.25e45"}})",
+       {{"curvature", 1.0895524824775668000111588688085776e-230},
+        {"radius_of_curvature", 9.17808013916015625e229},
+        {"slope", -2.3765625e92}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Beyond the doubles themselves: a length of 1e310, a curvature of 2e-423 (which underflowed
+  // to 0 and would have been shown as a straight graph), a slope of 2e310, a curvature 2e-310.
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"parabola_arc_length","inputs":{"a":"1e300","b":"0","x0":"-1e5","x1":"1e4"}})", "INVALID_INPUT",
+       "Arc length of a parabola: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e30 0 0","x0":"5e120"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e300 0 0","x0":"1e10"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"1e-310 0 0","x0":"0"}})", "INVALID_INPUT",
+       "Curvature of a polynomial graph at a point: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The checks, scaled alike, still see values off by a part in a million.
+  auto graph = [](std::vector<double> c, double x0) {
+    return py_dict_from_pairs({{py_str_from("coefficients"), py_list_from_floats(c)}, {py_str_from("x0"), py_float(x0)}});
+  };
+  auto curvature = [](double k, double slope) {
+    return floats({{"curvature", k}, {"radius_of_curvature", 1 / k}, {"slope", slope}});
+  };
+  const CheckRow checks[] = {
+      {"parabola_arc_length", floats({{"a", 1e200}, {"b", 0}, {"x0", 0}, {"x1", 1}}), floats({{"length", 1e200}}),
+       floats({{"length", 1.000001e200}})},
+      {"curvature_of_graph", graph({1e30, 0, 0}, 5e79), curvature(2e-300, 1e110), curvature(2.000002e-300, 1e110)},
+      {"curvature_of_graph", graph({1e200, 0, 0}, -1e-90), curvature(2.5e-131, -2e110), curvature(2.5e-131, -2.000002e110)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Polygon angles at every scale ----
 
 TEST(Trust, PolygonAnglesAtEveryScale) {
@@ -1061,9 +1270,25 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
       {R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 4e-300 0, 0 3e-300"}})", "INVALID_INPUT",
        "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too large or too small to "
        "compute with."},
+      // The solid angle of a cone of half-angle 1e-160 degrees is 9.6e-324 (it was shown as 0).
+      {R"({"key":"solid_angle_cone","inputs":{"half_angle":"1e-160"}})", "INVALID_INPUT",
+       "Solid angle of a cone: the numbers are too large or too small to compute with."},
       // 16 pi 1e-320 is a subnormal.
       {R"({"key":"annulus_area","inputs":{"outer":"5e-160","inner":"3e-160"}})", "INVALID_INPUT",
        "Area of an annulus (ring): the numbers are too large or too small to compute with."},
+      // Areas near 1e-479 and 1e-599, each shown as 0.0 before.
+      {R"({"key":"circle_measures","inputs":{"radius":"3e-240"}})", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: the numbers are too large or too small to compute with."},
+      {R"({"key":"ellipse_perimeter","inputs":{"a":"2e-240","b":"2e-240"}})", "INVALID_INPUT",
+       "Perimeter of an ellipse (exact, by the complete elliptic integral): the numbers are too large or too small to compute with."},
+      {R"({"key":"triangle_area_base_height","inputs":{"base":"1e-299","height":"6e-300"}})", "INVALID_INPUT",
+       "Area of a triangle from base and height: the numbers are too large or too small to compute with."},
+      {R"({"key":"rhombus_measures","inputs":{"d1":"6e-300","d2":"8e-300"}})", "INVALID_INPUT",
+       "Rhombus from its diagonals: area, side, perimeter: the numbers are too large or too small to compute with."},
+      {R"({"key":"trapezoid_measures","inputs":{"a":"6e-300","b":"1e-299","height":"4e-300"}})", "INVALID_INPUT",
+       "Trapezoid: area and midsegment: the numbers are too large or too small to compute with."},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":"6","side":"4e-300"}})", "INVALID_INPUT",
+       "Regular polygon: area, perimeter, apothem, circumradius: the numbers are too large or too small to compute with."},
   };
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
   // Just inside the doubles they are answered: K = 1 / (r (R + r / 2)) / 2 at v = 60.
@@ -1075,8 +1300,35 @@ TEST(Trust, MeasuresBeyondTheDoublesAreRefused) {
        {{"area", 6e-300}, {"perimeter", 1.2e-149}, {"angle_A", 90}}, 0},
       {R"({"key":"annulus_area","inputs":{"outer":"5e-150","inner":"3e-150"}})",
        {{"area", 5.0265482457436691815402294132472045e-299}}, 0},
+      {R"({"key":"circle_measures","inputs":{"radius":"1e-150"}})",
+       {{"area", 3.1415926535897932384626433832795029e-300}, {"diameter", 2e-150}}, 0},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":"6","side":"1e-150"}})",
+       {{"area", 2.59807621135331594029116951225881e-300}, {"apothem", 8.66025403784438646763723170752936e-151},
+        {"circumradius", 1e-150}, {"perimeter", 6e-150}}, 0},
+      // Only the plain product base x height (3e308) or the sum a + b (3.2e308) overflows.
+      {R"({"key":"triangle_area_base_height","inputs":{"base":"2e200","height":"1.5e108"}})", {{"area", 1.5e308}}, 0},
+      {R"({"key":"rhombus_measures","inputs":{"d1":"3e200","d2":"1e108"}})", {{"area", 1.5e308}, {"side", 1.5e200}}, 0},
+      {R"({"key":"trapezoid_measures","inputs":{"a":"1.5e308","b":"1.7e308","height":"1e-10"}})",
+       {{"area", 1.6e298}, {"midsegment", 1.6e308}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
+  // Measured relative to themselves, these checks see small areas off by a part in a million
+  // (a floor of 1 let any area below 1e-9 pass).
+  auto hexagon = [](double area) {
+    return floats({{"area", area}, {"perimeter", 6e-150}, {"apothem", 8.660254037844386e-151}, {"circumradius", 1e-150}});
+  };
+  const CheckRow checks[] = {
+      {"triangle_area_base_height", floats({{"base", 3e-20}, {"height", 4e-20}}), floats({{"area", 6e-40}}),
+       floats({{"area", 6.000006e-40}})},
+      {"trapezoid_measures", floats({{"a", 6e-5}, {"b", 1e-4}, {"height", 4e-5}}),
+       floats({{"area", 3.2e-9}, {"midsegment", 8e-5}}), floats({{"area", 3.2000032e-9}, {"midsegment", 8e-5}})},
+      {"circle_measures", floats({{"radius", 1e-150}}),
+       floats({{"area", 3.141592653589793e-300}, {"circumference", 6.283185307179586e-150}, {"diameter", 2e-150}}),
+       floats({{"area", 3.141595795e-300}, {"circumference", 6.283185307179586e-150}, {"diameter", 2e-150}})},
+      {"regular_polygon_measures", floats({{"n", 6}, {"side", 1e-150}}), hexagon(2.598076211353316e-300),
+       hexagon(2.598078809e-300)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 // ---- Small spherical triangles ----
@@ -1096,6 +1348,109 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
        floats({{"excess", 8.72718617975e-09}, {"area", 1.52318133271e-10}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
+
+TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
+  // Exact values from fractions of the typed inputs. On a torus's top and bottom circles
+  // (v = +-90, 270) k2 and K are exactly 0: the cosine of 90 degrees in radians, 6e-17, made a
+  // tiny torus's k1 k2 overflow (refused). At coefficients near 1e157 rt - s^2 overflowed
+  // (refused) while K is -3.8e304; a plane at slope 1e200 has both curvatures 0.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":"4.2e-252","minor":"1.8e-255","v":"-270"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 5.5555555555555555555555556e+254}, {"mean", 2.7777777777777777777777778e+254}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90"}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1.8711359872403494758106089e-187}, {"mean", 9.3556799362017473790530443e-188}}, 0},
+      {R"({"key":"torus_curvature","inputs":{"major":3,"minor":1,"v":90}})",
+       {{"gaussian", 0}, {"k2", 0}, {"k1", 1}, {"mean", 0.5}}, 0},
+      // The inner side of a tube nearly as wide as its ring of 3.6e7: R + r cos v cancels to 3.6,
+      // and k2 was shown 1.25e-9 of itself off.
+      {R"({"key":"torus_curvature","inputs":{"major":"35622640.845703125","minor":"35622638.896484375","v":"180.01751708984375"}})",
+       {{"gaussian", -7.7674354397455767879236324e-9}, {"mean", -1.3834825987488802107946325e-1},
+        {"k1", 2.8072035957411643397726363e-8}, {"k2", -2.7669654782181199957056989e-1}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":"-9.3e156","B":"9.61e157","C":"2e155","D":"0.00539","E":"443.854","x0":"9.544393e-160","y0":"5.639214e-156","F":"3.4303e-158"}})",
+       {{"gaussian", -3.8063473157711391251549113e+304}, {"mean", -7.2359956313750335963329435e+154}}, 0},
+      {R"({"key":"surface_curvature","inputs":{"A":0,"B":0,"C":0,"D":1e200,"E":0,"x0":0,"y0":0}})",
+       {{"gaussian", 0}, {"mean", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Half a degree off the top circle K is 2.7e-380: beyond the doubles.
+  testing::expect_solve_row({R"({"key":"torus_curvature","inputs":{"major":"6e190","minor":"5.344347e186","v":"90.5"}})",
+                             "INVALID_INPUT",
+                             "Curvature of a torus at a point: the numbers are too large or too small to compute with."});
+  // Below: wrong by a part in a million where every curvature is far below 1, which floors of 1
+  // (the torus's mean) and of 1e-6 (the patch's K at coefficients of 1e-100) let through.
+  const CheckRow checks[] = {
+      // The answer shown before for the wide tube.
+      {"torus_curvature", floats({{"major", 35622640.845703125}, {"minor", 35622638.896484375}, {"v", 180.01751708984375}}),
+       floats({{"gaussian", -7.76743543975e-09}, {"mean", -0.138348259875}, {"k1", 2.80720359574e-08}, {"k2", -0.276696547822}}),
+       floats({{"gaussian", -7.76743544949e-09}, {"mean", -0.138348260048}, {"k1", 2.80720359574e-08}, {"k2", -0.276696548169}})},
+      {"torus_curvature", floats({{"major", 6e190}, {"minor", 5.344347e186}, {"v", 90}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556799362e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}}),
+       floats({{"gaussian", 0}, {"mean", 9.3556892918e-188}, {"k1", 1.87113598724e-187}, {"k2", 0}})},
+      {"surface_curvature", floats({{"A", 1e-100}, {"B", 0}, {"C", 2e-100}, {"D", 0}, {"E", 0}, {"x0", 0}, {"y0", 0}}),
+       floats({{"gaussian", 8e-200}, {"mean", 3e-100}}), floats({{"gaussian", 8.000008e-200}, {"mean", 3e-100}})},
+      {"surface_curvature",
+       floats({{"A", -9.3e156}, {"B", 9.61e157}, {"C", 2e155}, {"D", 0.00539}, {"E", 443.854}, {"x0", 9.544393e-160},
+               {"y0", 5.639214e-156}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23599563138e+154}}),
+       floats({{"gaussian", -3.80634731577e+304}, {"mean", -7.23600286738e+154}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Great circles: nearby, antipodal and tiny ----
+
+TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
+  // Exact values from 85-digit sines and cosines of the typed degrees. The haversine form put
+  // 1e-7 degrees 4e-8 of itself off (and the check, absolute, passed it), lost the antipode's
+  // last digits (withheld) and showed two points 7e-166 degrees apart as 0.
+  const RightRow rows[] = {
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"45.0000001","lon1":"0","lat2":"45","lon2":"0","radius":"1"}})",
+       {{"central_angle", 1e-7}, {"distance", 1.745329251994329576923690768488612713e-9}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"-78.6121826171875","lon1":"-53.887969970703125","lat2":"78.6121826172","lon2":"126.112060546875","radius":"600"}})",
+       {{"central_angle", 179.99999397433765}, {"distance", 1884.9555290532874}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"-8.344e-168","lon1":"-4.36e-229","lat2":"-3.753e-194","lon2":"-6.84018e-166","radius":"5.787919e-99"}})",
+       {{"central_angle", 6.8406889028810546313843405e-166}, {"distance", 6.9103437653787520261268233e-266}}, 0},
+      // Across the date line, 2e-7 degrees of longitude apart: the double of -359.9999998 kept
+      // 7 digits of it.
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10","lon2":"-179.9999999","radius":"1"}})",
+       {{"central_angle", 1.9696155060244161821840665e-07}, {"distance", 3.4376275578460272020825200e-09}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10.0000001","lon2":"-179.9999999"}})",
+       {{"bearing", 63.082488813111343740717470298}}, 0},
+      // Near points: the old answer 35.2643890395 was withheld, and the right one 4e-5 of a
+      // degree away near the pole too, by a check whose q - (p . q) p cancelled.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"45","lon1":"45","lat2":"45.000001","lon2":"45.000001"}})",
+       {{"bearing", 35.264389093498999555735911662}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"85.81646728515625","lon1":"-30.04803466796875","lat2":"85.81646728515625","lon2":"-30.048004150390625"}})",
+       {{"bearing", 89.999984781868205225791001857}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Two points 1e-160 degrees apart on a sphere of 1e-150: the distance is 3e-312.
+  testing::expect_solve_row({R"({"key":"great_circle_distance","inputs":{"lat1":"1e-160","lon1":"0","lat2":"0","lon2":"0","radius":"1e-150"}})",
+                             "INVALID_INPUT",
+                             "Great-circle distance between two points on a sphere: the numbers are too large or too small to compute with."});
+  // The answers shown before, now refused by the check.
+  auto circle = [](double lat1, double lon1, double lat2, double lon2, double r) {
+    return floats({{"lat1", lat1}, {"lon1", lon1}, {"lat2", lat2}, {"lon2", lon2}, {"radius", r}});
+  };
+  const CheckRow checks[] = {
+      {"great_circle_distance", circle(45.0000001, 0, 45, 0, 1), floats({{"central_angle", 1e-7}, {"distance", 1.74532925199e-09}}),
+       floats({{"central_angle", 1.00000004212e-07}, {"distance", 1.74532932551e-09}})},
+      {"great_circle_distance", circle(-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
+       floats({{"central_angle", 6.84068890288e-166}, {"distance", 6.91034376538e-266}}),
+       floats({{"central_angle", 0.0}, {"distance", 0.0}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+  // The bearing between points 3e-5 degrees apart near the pole, and one 1e-6 degrees off it.
+  const CheckRow bearings[] = {
+      {"initial_bearing",
+       floats({{"lat1", 85.81646728515625}, {"lon1", -30.04803466796875}, {"lat2", 85.81646728515625},
+               {"lon2", -30.048004150390625}}),
+       floats({{"bearing", 89.9999847819}}), floats({{"bearing", 89.9999857819}})},
+  };
+  for (const CheckRow& row : bearings) expect_check_tells(row);
 }
 
 }  // namespace

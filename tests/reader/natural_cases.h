@@ -142,7 +142,7 @@ inline const NaturalCase CASES[] = {
     {"Find the intersection points of the circle with centre (2, 3) and radius 5 and the line y = 3.",
      "circle_line_intersection", "x1", -3.0, nullptr, true},
     {"How many points do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 have in common?",
-     "circle_circle_intersection", "count", 2.0, nullptr, false},
+     "circle_circle_intersection", "count", 2.0, nullptr, true},
     {"How long is a tangent drawn from (8, 6) to a circle with centre (0, 0) and radius 6?",
      "tangent_from_point", "length", 8.0, nullptr, true},
     {"conic with A = 1, B = 0, C = 1, D = -2, E = 4, F = -4: which type is it?",

@@ -27,34 +27,73 @@ const Json* asked_value(const Json& answer, const std::string& target) {
   return nullptr;
 }
 
-TEST(NaturalQuestions, AnsweredRightOrNotAtAll) {
-  for (const NaturalCase& c : CASES) {
-    const Json r = ask_result_json(ask_question(geometry_model(), c.question));
-    const Json* outcome = r.find("outcome");
-    ASSERT_TRUE(outcome != nullptr && outcome->is_string()) << c.question;
-    const bool solved = outcome->as_string() == "SOLVED";
-    if (c.answered) {
-      EXPECT_TRUE(solved) << c.question << "\n" << json_write(r);
-    }
-    if (!solved) continue;
-    EXPECT_EQ(r.find("capability")->as_string(), c.capability) << c.question;
-    const Json& answer = *r.find("answer");
-    // An answered question shows the asked output; any answer holds it with its right value.
-    const Json* solved_for = answer.find("solved_for");
-    ASSERT_TRUE(solved_for != nullptr && solved_for->is_string()) << c.question;
-    if (c.answered) {
-      EXPECT_EQ(solved_for->as_string(), c.target) << c.question;
-    }
-    const Json* value = asked_value(answer, c.target);
-    ASSERT_NE(value, nullptr) << c.question;
-    if (c.text != nullptr) {
-      ASSERT_TRUE(value->is_string()) << c.question;
-      EXPECT_EQ(value->as_string(), c.text) << c.question;
-    } else {
-      ASSERT_TRUE(value->is_number()) << c.question;
-      EXPECT_NEAR(value->as_double(), c.number, 1e-9 * std::fmax(1.0, std::fabs(c.number))) << c.question;
-    }
+// A SOLVED reading is of the right capability and holds the asked output with its right
+// value; an answered question is SOLVED and shows the asked output.
+void expect_right_or_unanswered(const NaturalCase& c) {
+  const Json r = ask_result_json(ask_question(geometry_model(), c.question));
+  const Json* outcome = r.find("outcome");
+  ASSERT_TRUE(outcome != nullptr && outcome->is_string()) << c.question;
+  const bool solved = outcome->as_string() == "SOLVED";
+  if (c.answered) {
+    EXPECT_TRUE(solved) << c.question << "\n" << json_write(r);
   }
+  if (!solved) return;
+  EXPECT_EQ(r.find("capability")->as_string(), c.capability) << c.question;
+  const Json& answer = *r.find("answer");
+  const Json* solved_for = answer.find("solved_for");
+  ASSERT_TRUE(solved_for != nullptr && solved_for->is_string()) << c.question;
+  if (c.answered) {
+    EXPECT_EQ(solved_for->as_string(), c.target) << c.question;
+  }
+  const Json* value = asked_value(answer, c.target);
+  ASSERT_NE(value, nullptr) << c.question;
+  if (c.text != nullptr) {
+    ASSERT_TRUE(value->is_string()) << c.question;
+    EXPECT_EQ(value->as_string(), c.text) << c.question;
+  } else {
+    ASSERT_TRUE(value->is_number()) << c.question;
+    EXPECT_NEAR(value->as_double(), c.number, 1e-9 * std::fmax(1.0, std::fabs(c.number))) << c.question;
+  }
+}
+
+TEST(NaturalQuestions, AnsweredRightOrNotAtAll) {
+  for (const NaturalCase& c : CASES) expect_right_or_unanswered(c);
+}
+
+// Points written as tuples that the words around them place among the coordinates of like
+// points ("the circle centred at (0,0) ... and the circle centred at (4,0) ..."), each radius
+// with its own circle; values computed apart from this program.
+const NaturalCase PLACED_POINTS[] = {
+    {"How many points do the circle with centre (1, 1) and radius 2 and the circle with centre (5, 1) and radius 2 "
+     "have in common?",
+     "circle_circle_intersection", "count", 1.0, nullptr, true},
+    {"How many points do the circle with center (0, 0) and radius 5 and the circle with center (3, 0) and radius 1 "
+     "have in common?",
+     "circle_circle_intersection", "count", 0.0, nullptr, true},
+    {"How many points do a circle of radius 5 centred at (0, 0) and a circle of radius 3 centred at (8, 0) have in "
+     "common?",
+     "circle_circle_intersection", "count", 1.0, nullptr, true},
+    {"Find the intersection points of the circle centered at (2, 3) with radius 4 and the circle centered at (2, -3) "
+     "with radius 4.",
+     "circle_circle_intersection", "x1", -0.64575131106459059050, nullptr, true},
+    {"The first circle has centre (0, 0) and radius 3; the second circle has centre (4, 0) and radius 2. How many "
+     "points do they have in common?",
+     "circle_circle_intersection", "count", 2.0, nullptr, true},
+    {"How many common points do the circle centred at (0,0) with radius 2 and the circle centred at (10,0) with "
+     "radius 3 have?",
+     "circle_circle_intersection", "count", 0.0, nullptr, true},
+    {"How many points does the line y = x + 1 have in common with the circle centred at (0, 0) with radius 5?",
+     "circle_line_intersection", "count", 2.0, nullptr, true},
+    {"Find the tangents from P (6, 2) to the circle with center (2, 2) and radius 2.", "tangent_from_point", "length",
+     3.4641016151377545870, nullptr, true},
+    {"What is the great-circle distance from the point (0, 0) to the point (0, 90)?", "great_circle_distance",
+     "distance", 10007.543398010286361, nullptr, true},
+    {"What is the great circle distance between the point (51.5, 0) and the point (40.7, -74)?",
+     "great_circle_distance", "distance", 5579.374359663538, nullptr, true},
+};
+
+TEST(NaturalQuestions, PointsPlacedByTheirWords) {
+  for (const NaturalCase& c : PLACED_POINTS) expect_right_or_unanswered(c);
 }
 
 // Each mended rule with a question it now reads (the inputs are the question's own numbers)
@@ -149,8 +188,20 @@ const RuleCase RULES[] = {
      R"({"px":3.0,"py":-2.0,"x1":0.0,"y1":0.0,"x2":6.0,"y2":0.0})", "distance"},
     {"Find the initial bearing to (40.7, -74) from (51.5, 0).", "initial_bearing",
      R"({"lat1":51.5,"lon1":0.0,"lat2":40.7,"lon2":-74.0})", "bearing"},
-    {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?", "",
-     "", "points written as pairs are read only by a documented form"},
+    // Tuples that one word names alike ("centred at", "with center") into points numbered 1, 2
+    // whose meanings all say it, in question order; words that give another order stay a doubt.
+    {"How many points do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 "
+     "have in common?",
+     "circle_circle_intersection", R"({"x1":0.0,"y1":0.0,"r1":3.0,"x2":4.0,"y2":0.0,"r2":2.0})", "count"},
+    {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?", "", "",
+     "does not name a result"},
+    {"The second circle has centre (4, 0) and radius 2; the first circle has centre (0, 0) and radius 3. How many "
+     "points do they have in common?",
+     "circle_circle_intersection", "", "points written as pairs are read only by a documented form"},
+    {"What is the great circle distance to the point (40.7, -74) from the point (51.5, 0)?", "great_circle_distance", "",
+     "points written as pairs are read only by a documented form"},
+    {"How many points do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) have in common?",
+     "circle_circle_intersection", "", "it needs: r1, r2"},
     // Lists of like inputs (the lines' points, their directions): each list's family by its
     // words, the undecided ones into the one family left open, in question order within it.
     {"Are the lines through (0,0,0) with direction (1,2,3) and through (1,1,1) with direction (2,4,6) parallel?",

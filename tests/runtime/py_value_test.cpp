@@ -113,6 +113,39 @@ TEST(PyValue, RationalAndBigIntToDoubleRoundCorrectly) {
   mpfr_set_emax(mpfr_get_emax_max());
 }
 
+// The square root of an exact value with one rounding: where the root of the nearest double
+// rounds twice, and where the value itself lies beyond the doubles. Expected values from
+// CPython 3.12 (math.isqrt on the scaled fraction, then one correctly rounded division).
+TEST(PyValue, RationalSquareRootRoundsOnce) {
+  auto ten_to = [](unsigned long e) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, e);
+    return p;
+  };
+  struct Row {
+    Rational q;
+    double root;  // inf: beyond the doubles
+  };
+  const Row rows[] = {
+      {Rational(2), 1.4142135623730951},
+      {rational_make(25, 4), 2.5},
+      {rational_make(1, 3), 0.5773502691896257},
+      // The roots of the nearest doubles end in ...308, ...476 and ...129.
+      {rational_make(mpz_class("57017582713640265514631"), ten_to(17)), 755.0998789143081},
+      {rational_make(mpz_class("186230185841927926706"), ten_to(17)), 43.15439558630475},
+      {rational_make(mpz_class("65612626181210982870571"), ten_to(17)), 810.0162108329127},
+      {rational_make(1, ten_to(646)), 1e-323},  // a subnormal root of a value far below the doubles
+      {Rational(32 * ten_to(615)), 1.7888543819998317e308},
+      {Rational(33 * ten_to(615)), INFINITY},
+      {Rational(0), 0.0},
+  };
+  for (const Row& row : rows) {
+    bool overflow = false;
+    EXPECT_EQ(rational_sqrt_to_f64(row.q, &overflow), row.root) << row.q.get_str();
+    EXPECT_EQ(overflow, std::isinf(row.root)) << row.q.get_str();
+  }
+}
+
 TEST(PyValue, RationalFromDoubleIsExact) {
   EXPECT_EQ(rational_from_f64(0.1)->get_str(), "3602879701896397/36028797018963968");
   EXPECT_EQ(rational_from_f64(-2.5)->get_str(), "-5/2");

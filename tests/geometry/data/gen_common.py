@@ -116,15 +116,17 @@ def run_procedure(body, check, args, inputs, residual_of):
         return ("REFUSED", OUT_OF_RANGE, None)
     except Exception:
         return ("FAILED", "", None)
-    if not all(finite_value(v) for v in raw.values()):
+    # An entry whose key begins with "_" is the body's certificate for its check: read by the
+    # check, never rounded, never shown.
+    if not all(finite_value(v) for k, v in raw.items() if not k.startswith("_")):
         return ("REFUSED", OUT_OF_RANGE, None)
-    out = {k: round12(v) for k, v in raw.items()}
+    out = {k: v if k.startswith("_") else round12(v) for k, v in raw.items()}
     residual = residual_of(check, inputs, out)
     if not residual <= 1e-9 and out != raw:
         again = residual_of(check, inputs, raw)
         if again <= 1e-9:
             residual = again
-    return ("OUTPUTS", out, residual)
+    return ("OUTPUTS", {k: v for k, v in out.items() if not k.startswith("_")}, residual)
 
 # ---- The procedures' own helpers, as the reference renderings use them ----
 
@@ -191,7 +193,7 @@ class Frame:
 
 def point_rounding(p):
     # One unit in the last place of the point's larger coordinate.
-    return max(abs(p[0]), abs(p[1])) * 2.0 ** -52
+    return max(abs(c) for c in p) * 2.0 ** -52
 
 def past_slack(gap, slack):
     return 0.0 if gap <= slack else gap - slack

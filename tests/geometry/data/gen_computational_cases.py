@@ -424,47 +424,134 @@ def circle_through(a, b, c):
 def diameter_circle(p, q):
     return ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2, math.dist(p, q) / 2)
 
+def sqrt_nearest(q):
+    """The double nearest to the square root of a Fraction q >= 0 (one rounding of the exact
+    root): the integer root of q scaled by 4**k carries enough bits, an inexact root one more."""
+    if q <= 0:
+        return 0.0
+    k = max(70 - (q.numerator.bit_length() - q.denominator.bit_length()) // 2, 0)
+    n = q.numerator << (2 * k)
+    m = math.isqrt(n // q.denominator)
+    sticky = 0 if m * m * q.denominator == n else 1
+    return float(Fraction(2 * m + sticky, 2 ** (k + 1)))
+
+def dist2(p, q):
+    return (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
+
+def circle_on(S):
+    """The exact circle (centre, squared radius) on one point, two as a diameter or through
+    three; None for three collinear points."""
+    if len(S) == 1:
+        return (S[0], Fraction(0))
+    if len(S) == 2:
+        return (((S[0][0] + S[1][0]) / 2, (S[0][1] + S[1][1]) / 2), dist2(S[0], S[1]) / 4)
+    a, b, c = S
+    ux, uy, vx, vy = b[0] - a[0], b[1] - a[1], c[0] - a[0], c[1] - a[1]
+    d = 2 * (ux * vy - uy * vx)
+    if d == 0:
+        return None
+    uu, vv = ux * ux + uy * uy, vx * vx + vy * vy
+    o = (a[0] + (vy * uu - uy * vv) / d, a[1] + (ux * vv - vx * uu) / d)
+    return (o, dist2(o, a))
+
+def exact_point(p):
+    return (to_fraction(p[0]), to_fraction(p[1]))
+
+def smallest_circle_of_few(points):
+    """The exact smallest enclosing circle of at most four distinct points and its support
+    points: the least circle on one (for one point), two or three of them that holds them all,
+    the first on the fewest points among equals."""
+    ex = [exact_point(p) for p in points]
+    best = None
+    for size in range(1 if len(points) == 1 else 2, min(len(points), 3) + 1):
+        for mask in range(1, 1 << len(points)):
+            if bin(mask).count("1") != size:
+                continue
+            idx = [k for k in range(len(points)) if mask >> k & 1]
+            c = circle_on([ex[k] for k in idx])
+            if c is None or (best is not None and not c[1] < best[0][1]):
+                continue
+            if all(dist2(q, c[0]) <= c[1] for q in ex):
+                best = (c, [points[k] for k in idx])
+    return best
+
+def in_exact_circle(circle, p):
+    # The program decides most points on doubles with a bound on their error; the answer is
+    # the exact one either way.
+    return dist2(exact_point(p), circle[0]) <= circle[1]
+
 def min_enclosing_circle(points):
     pts = list(dict.fromkeys(parse_points(points, "points", 1, 2000)))
     random.Random(20261022).shuffle(pts)
     # a set within 1 of the origin in units of its own size (a power of two)
     reach = max(max(abs(x), abs(y)) for x, y in pts)
     unit = unit_scale(reach) if reach < 1 or reach > 2.0 ** 300 else 1.0
-    pts = [(x * unit, y * unit) for x, y in pts]
-    c = None
-    for i, p in enumerate(pts):
+    work = [(x * unit, y * unit) for x, y in pts]
+    c, on = None, []
+    for i, p in enumerate(work):
         if c is not None and in_circle(c, p):
             continue
-        c = (p[0], p[1], 0.0)
+        c, on = (p[0], p[1], 0.0), [i]
         for j in range(i):
-            q = pts[j]
+            q = work[j]
             if in_circle(c, q):
                 continue
-            c = diameter_circle(p, q)
+            c, on = diameter_circle(p, q), [i, j]
             for k in range(j):
-                s = pts[k]
+                s = work[k]
                 if in_circle(c, s):
                     continue
-                n = circle_through(p, q, s)
+                n, on = circle_through(p, q, s), [i, j, k]
                 if n is None:
-                    pair = max([(p, q), (p, s), (q, s)], key=lambda pr: math.dist(pr[0], pr[1]))
-                    n = diameter_circle(*pair)
+                    pair = max([(i, j), (i, k), (j, k)], key=lambda pr: math.dist(work[pr[0]], work[pr[1]]))
+                    n, on = diameter_circle(work[pair[0]], work[pair[1]]), list(pair)
                 c = n
-    return {"cx": c[0] / unit + 0.0, "cy": c[1] / unit + 0.0, "radius": c[2] / unit}
+    # the circle on the support, exactly; grown while a point lies outside it
+    support = [pts[k] for k in on]
+    while True:
+        circle, support = smallest_circle_of_few(support)
+        out = next((p for p in pts if not in_exact_circle(circle, p)), None)
+        if out is None:
+            break
+        support = support + [out]
+    return {"cx": float(circle[0][0]) + 0.0, "cy": float(circle[0][1]) + 0.0, "radius": sqrt_nearest(circle[1]),
+            "_support": [[x, y] for x, y in support]}
+
+def shown_rounding(v):
+    a = abs(v)
+    if not a > 0 or not math.isfinite(a):
+        return 0.0
+    return 0.5 * 10.0 ** (math.floor(math.log10(a)) - 11) + a * 2.0 ** -52 + 2.0 ** -1074
 
 def check_min_enclosing_circle(i, o):
     pts = parse_points(i["points"], "points", 1, 2000)
-    c, r = (o["cx"], o["cy"]), o["radius"]
-    if r == 0:
-        return len(set(pts)) == 1
-    if any(r * (1 + 1e-9) < math.dist(c, p) for p in pts):
+    cx, cy, r = o["cx"], o["cy"], o["radius"]
+    support = [tuple(p) for p in o["_support"]]
+    if not 1 <= len(support) <= 3 or any(s not in pts for s in support) or len(set(support)) < len(support):
         return False
-    angles = [math.atan2(p[1] - c[1], p[0] - c[0]) for p in pts if abs(math.dist(c, p) - r) <= 1e-9 * r]
-    if len(angles) < 2:
+    on = [exact_point(s) for s in support]
+    circle = circle_on(on)
+    if circle is None:
         return False
-    angles.sort()
-    gaps = [angles[k + 1] - angles[k] for k in range(len(angles) - 1)] + [(2 * math.pi - angles[-1]) + angles[0]]
-    return max(gaps) <= math.pi * (1 + 1e-9)
+    c, r2 = circle
+    if any(dist2(q, c) != r2 for q in on):
+        return False
+    if len(on) >= 2:
+        sides = [xcross(on[k], on[(k + 1) % len(on)], c) for k in range(len(on))]
+        left, right = any(x > 0 for x in sides), any(x < 0 for x in sides)
+        if (left or right) if len(on) == 2 else (left and right):
+            return False
+    size = sqrt_nearest(r2)
+    if math.isinf(size):
+        return False
+    tol = 1e-9 * size
+    if (abs(to_fraction(cx) - c[0]) > Fraction(tol + shown_rounding(cx))
+            or abs(to_fraction(cy) - c[1]) > Fraction(tol + shown_rounding(cy))):
+        return False
+    t, shown = Fraction(tol + shown_rounding(r)), to_fraction(r)
+    if r < 0 or r2 > (shown + t) ** 2 or (shown > t and (shown - t) ** 2 > r2):
+        return False
+    return all(in_exact_circle(circle, p) for p in pts)
 
 def delaunay_voronoi_counts(points):
     pts = parse_points(points, "points", 3, 25)
@@ -712,6 +799,10 @@ CASES = [
     ("min_enclosing_circle", dict(points=rand_pts(317, 13))),
     ("min_enclosing_circle", dict(points=circle_pts(9, 4))),
     ("min_enclosing_circle", dict(points=P(0, 0, 1, 0, 2, 0, 0.5, 0, 1.5, 0, 2, 0))),
+    ("min_enclosing_circle", dict(points=P(1e-320, 2e-320, 3e-320, -1e-320))),
+    ("min_enclosing_circle", dict(points=P(1e300, 1e-300, 1e300, -1e-300))),
+    ("min_enclosing_circle", dict(points=P(123456789.125, 987654321.5, 123456793.25, 987654322.75, 123456790.5, 987654325.125,
+                                           123456790.0, 987654323.0))),
     # delaunay_voronoi_counts
     ("delaunay_voronoi_counts", dict(points=P(0, 0, 4, 0, 0, 3, 5, 4, 2, 1))),
     ("delaunay_voronoi_counts", dict(points=P(0, 0, 1, 0, 1, 1, 0, 1))),

@@ -127,10 +127,13 @@ def check_circle_circle_intersection(i, o):
 def barycentric_coordinates(px, py, points):
     A, B, C = parse_triangle(points)
     px, py = require_finite(px, "px"), require_finite(py, "py")
-    fr = Frame([A, B, C, (px, py)], A)
-    A, B, C, P = fr.local(A), fr.local(B), fr.local(C), fr.local((px, py))
-    area = cross2(A, B, C)
-    return {"l1": cross2(P, B, C) / area + 0.0, "l2": cross2(A, P, C) / area + 0.0, "l3": cross2(A, B, P) / area + 0.0}
+    ax, ay = to_fraction(A[0]), to_fraction(A[1])
+    bx, by = to_fraction(B[0]) - ax, to_fraction(B[1]) - ay
+    cx, cy = to_fraction(C[0]) - ax, to_fraction(C[1]) - ay
+    qx, qy = to_fraction(px) - ax, to_fraction(py) - ay
+    area = bx * cy - by * cx
+    w2, w3 = (qx * cy - qy * cx) / area, (bx * qy - by * qx) / area
+    return {"l1": float(1 - w2 - w3) + 0.0, "l2": float(w2) + 0.0, "l3": float(w3) + 0.0}
 
 def check_barycentric_coordinates(i, o):
     A, B, C = parse_points(i["points"], "points", 3, 3)
@@ -223,7 +226,8 @@ def line_intersection(a1, b1, c1, a2, b2, c2):
 def line_residual(a, b, c, x, y):
     l, k = unit_scale(max(abs(a), abs(b), abs(c))), unit_scale(max(abs(x), abs(y)))
     a, b, c, x, y = a * l, b * l, c * l * k, x * k, y * k
-    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)), 1e-300)
+    snap = 1e-13 * max(abs(x), abs(y))
+    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)) + (abs(a) + abs(b)) * snap, 1e-300)
 
 def check_line_intersection(i, o):
     on_lines = nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
@@ -432,6 +436,9 @@ CASES = [
     ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 1e-200, 0, 0, 1e-200))),
     ("barycentric_coordinates", dict(px=math.nan, py=0, points=P(0, 0, 1, 0, 0, 1))),
     ("barycentric_coordinates", dict(px=0, py=0, points=P(0, 0, 1, 0, 0))),
+    ("barycentric_coordinates", dict(px=-8, py=-1.2, points=P(-2.6e-100, 1.82e-99, 1.17e-99, 1.58e-99, 2.03e-99, 3.62e-99))),
+    ("barycentric_coordinates", dict(px=7.421351, py=-2.312302, points=P(7.421351e-150, -2.312302e-150, 1.0194923e-149, -9.557329e-150, 7.726057e-150, -2.910648e-150))),
+    ("barycentric_coordinates", dict(px=1e300, py=1e300, points=P(0, 0, 1e-300, 0, 0, 1e-300))),
     # triangle_circumcircle
     ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_circumcircle", dict(points=P(1, 0, 0, 1, -1, 0))),
@@ -493,6 +500,9 @@ CASES = [
     # 2e-16, so the point lies on both lines 10% away from the intersection.
     ("line_intersection", dict(a1=1, b1=1, c1=-1, a2=1, b2=1.0000000000000002, c2=-1.1)),
     ("line_intersection", dict(a1=1, b1=1, c1=-1, a2=1, b2=1.0001, c2=-1.1)),
+    ("line_intersection", dict(a1=9.1251e-2, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e148, c2=-1.7245668e-3)),
+    ("line_intersection", dict(a1=9.1251e98, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e-2, c2=-1.7245668e-3)),
+    ("line_intersection", dict(a1=900.27648, b1=-4, c1=0.07614527, a2=4.5e202, b2=63.8953, c2=-545.3645)),
     # angle_between_lines
     ("angle_between_lines", dict(a1=1, b1=-1, c1=1, a2=1, b2=1, c2=-3)),
     ("angle_between_lines", dict(a1=-1, b1=1, c1=-1, a2=1, b2=1, c2=-3)),

@@ -90,7 +90,7 @@ def ellipse_perimeter(a, b):
         if c < 1e-17:
             break
     E = (math.pi / (2 * x)) * (1 - s)
-    return {"perimeter": (4 * A) * E, "area": (math.pi * a) * b}
+    return {"perimeter": (4 * A) * E, "area": normal_measure((math.pi * a) * b)}
 
 def check_ellipse_perimeter(i, o):
     a, b = i["a"], i["b"]
@@ -105,26 +105,48 @@ def check_ellipse_perimeter(i, o):
 
 # ---- Curves ----
 
-def arc_primitive(u):
-    return (u * math.sqrt(1 + u * u) + math.asinh(u)) / 2
+def slope_exponent(a, b, x0, x1):
+    """s >= 0 with 2**-s * (2 a x + b) within 1 at both ends."""
+    e = None
+    for x in (x0, x1):
+        if a != 0 and x != 0:
+            k = math.frexp(a)[1] + math.frexp(x)[1] + 1
+            e = k if e is None else max(e, k)
+    if b != 0:
+        k = math.frexp(b)[1]
+        e = k if e is None else max(e, k)
+    return 0 if e is None else max(e + 1, 0)
+
+def scaled_slope(a, b, x, s):
+    """(2 a x + b) * 2**-s with the exponents kept apart."""
+    fa, ea = math.frexp(a)
+    fx, ex = math.frexp(x)
+    return math.ldexp(2 * fa * fx, ea + ex - s) + math.ldexp(b, -s)
 
 def parabola_arc_length(a, b, x0, x1, c=0.0):
     a, b, x0, x1, c = (require_finite(v, n) for v, n in ((a, "a"), (b, "b"), (x0, "x0"), (x1, "x1"), (c, "c")))
     if x0 == x1:
         raise ValueError("the interval is empty (x0 = x1)")
     if a == 0:
-        return {"length": math.sqrt(1 + b * b) * abs(x1 - x0)}
+        return {"length": normal_measure(math.hypot(1.0, b) * abs(x1 - x0))}
     u0, u1, w = 2 * a * x0 + b, 2 * a * x1 + b, x1 - x0
     if max(abs(u0), abs(u1)) <= 2.0 ** -30:
         return {"length": abs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6)}
-    if (u0 > 0 and u1 > 0) or (u0 < 0 and u1 < 0):
-        s0, s1 = math.sqrt(1 + u0 * u0), math.sqrt(1 + u1 * u1)
-        dsum = (2 * a * w) * (u0 + u1)
-        first = dsum * ((1 + u0 * u0) + u1 * u1) / (u1 * s1 + u0 * s0)
-        inner = dsum / (u1 * s0 + u0 * s1)
-        return {"length": abs(((first + math.asinh(inner)) / 2) / (2 * a))}
-    d = arc_primitive(u1) - arc_primitive(u0)
-    return {"length": abs(d / (2 * a))}
+    s = slope_exponent(a, b, x0, x1)
+    c2 = math.ldexp(1.0, -2 * s)
+    t0, t1 = scaled_slope(a, b, x0, s), scaled_slope(a, b, x1, s)
+    s0, s1 = math.sqrt(c2 + t0 * t0), math.sqrt(c2 + t1 * t1)
+    if (t0 > 0 and t1 > 0) or (t0 < 0 and t1 < 0):
+        dsum = scaled_slope(a, 0.0, w, s) * (t0 + t1)
+        first = dsum * ((c2 + t0 * t0) + t1 * t1) / (t1 * s1 + t0 * s0)
+        inner = dsum / (t1 * s0 + t0 * s1)
+        g = first + c2 * math.asinh(inner)
+    else:
+        def G(t, ts):
+            return t * ts + (0.0 if c2 == 0 else c2 * math.asinh(math.ldexp(t, s)))
+        g = G(t1, s1) - G(t0, s0)
+    fa, ea = math.frexp(a)
+    return {"length": normal_measure(math.ldexp(abs(g / (4 * fa)), 2 * s - ea))}
 
 def check_parabola_arc_length(i, o):
     a, b, x0, x1 = i["a"], i["b"], i["x0"], i["x1"]
@@ -134,10 +156,12 @@ def check_parabola_arc_length(i, o):
         vertex, bend = -b / (2 * a), 1 / (2 * abs(a))
         kink = min(max(vertex, lo), hi)
         width = math.hypot(vertex - kink, bend)
+    s = slope_exponent(a, b, lo, hi)
+    c2 = math.ldexp(1.0, -2 * s)
     def speed(x):
-        s = 2 * a * x + b
-        return math.sqrt(1 + s * s)
-    return rel_err(o["length"], graded_gauss(speed, lo, hi, kink, width))
+        t = scaled_slope(a, b, x, s)
+        return math.sqrt(c2 + t * t)
+    return rel_err(o["length"], math.ldexp(graded_gauss(speed, lo, hi, kink, width), s))
 
 def poly_derivative(c):
     n = len(c) - 1
@@ -150,6 +174,20 @@ def horner(c, x):
         acc = acc * x + a
     return acc
 
+def slope_power(yp):
+    """(1 + yp^2)^(3/2) as (p, e) with the power p * 2^(3e); yp near 1 first when steep."""
+    if not math.isfinite(yp):
+        raise OverflowError("slope")
+    if abs(yp) <= 2.0 ** 27:
+        return (1 + yp * yp) ** 1.5, 0
+    e = math.frexp(yp)[1]
+    v = math.ldexp(yp, -e)
+    return (math.ldexp(1.0, -2 * e) + v * v) ** 1.5, e
+
+def scaled_curvature(ypp, w):
+    fy, ey = math.frexp(abs(ypp))
+    return math.ldexp(fy / w[0], ey - 3 * w[1])
+
 def curvature_of_graph(coefficients, x0):
     c = [require_finite(float(v), "coefficients") for v in coefficients]
     x0 = require_finite(x0, "x0")
@@ -157,8 +195,11 @@ def curvature_of_graph(coefficients, x0):
         raise ValueError("polynomials up to degree 10")
     d1, d2 = poly_derivative(c), poly_derivative(poly_derivative(c))
     yp, ypp = horner(d1, x0), horner(d2, x0)
-    k = abs(ypp) / (1 + yp * yp) ** 1.5
-    return {"curvature": k, "radius_of_curvature": 1 / k if k else None, "slope": yp}
+    w = slope_power(yp)
+    if not math.isfinite(ypp):
+        raise OverflowError("y''")
+    k = normal_measure(scaled_curvature(ypp, w)) if ypp else 0.0
+    return {"curvature": k, "radius_of_curvature": normal_measure(1 / k) if k else None, "slope": yp}
 
 def second_derivative_by_shift(c, x0):
     """p''(x0) from the Taylor coefficients at x0, by repeated synthetic division."""
@@ -175,13 +216,14 @@ def check_curvature_of_graph(i, o):
     x0 = i["x0"]
     yp = horner(poly_derivative(c), x0)
     ypp_num = second_derivative_by_shift(c, x0)
-    k_num = abs(ypp_num) / (1 + yp * yp) ** 1.5
+    w = slope_power(yp)
+    k_num = scaled_curvature(ypp_num, w)
     diff = abs(o["curvature"] - k_num)
     tol = 0.0001 * max(1.0, k_num)
     if tol < diff:
         return 1.0
     ypp = horner(poly_derivative(poly_derivative(c)), x0)
-    r = max_rel_diff(((o["slope"], yp), (o["curvature"] * (1 + yp * yp) ** 1.5, abs(ypp))))
+    r = max_rel_diff(((o["slope"], yp), (math.ldexp(o["curvature"], 3 * w[1]) * w[0], abs(ypp))))
     if o["curvature"]:
         r = nanmax(r, rel_diff(o["radius_of_curvature"] * o["curvature"], 1.0))
     return r
@@ -225,50 +267,83 @@ def check_helix_measures(i, o):
 
 # ---- Surfaces ----
 
+def axis_distance(R, r, v, c):
+    if c >= 0:
+        return R + r * c
+    s = math.sin(math.radians((180 - abs(math.fmod(v, 360.0))) / 2))
+    return (R - r) + r * (2 * (s * s))
+
 def torus_curvature(major, minor, v):
     R = require_positive(major, "major radius")
     r = require_positive(minor, "minor radius")
     v = require_finite(v, "v")
     if R <= r:
         raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
-    c = math.cos(math.radians(v))
+    c = cos_sin_degrees(v)[0]
     k1 = normal_measure(1 / r)
-    k2 = normal_measure(c / (R + r * c))
-    K = normal_measure(k1 * k2)
+    k2 = K = 0.0
+    if c != 0:
+        k2 = normal_measure(c / axis_distance(R, r, v, c))
+        K = normal_measure(k1 * k2)
     return {"gaussian": K + 0.0, "mean": (k1 + k2) / 2, "k1": k1, "k2": k2 + 0.0}
 
 def check_torus_curvature(i, o):
-    R, r, c = i["major"], i["minor"], math.cos(math.radians(i["v"]))
-    return max_rel_diff((((o["gaussian"] * r) * (R + r * c), c), (o["k1"] * r, 1.0), (o["k2"] * (R + r * c), c),
-                         (2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"])))
+    R, r, c = i["major"], i["minor"], cos_sin_degrees(i["v"])[0]
+    h = math.cos(math.radians(math.fmod(i["v"], 360.0) / 2))
+    d = (R - r) + r * (2 * (h * h))
+    return nanmax(max_rel_diff((((o["gaussian"] * r) * d, c), (o["k1"] * r, 1.0), (o["k2"] * d, c))),
+                  max_rel_err(((2 * o["mean"], o["k1"] + o["k2"]), (o["gaussian"], o["k1"] * o["k2"]))))
 
 def exact_slopes(A, B, C, D, E, x0, y0):
     a, b, c, X, Y = (to_fraction(v) for v in (A, B, C, x0, y0))
     return float(2 * a * X + b * Y + to_fraction(D)), float(b * X + 2 * c * Y + to_fraction(E))
 
+def ilogb(x):
+    return math.frexp(x)[1] - 1
+
+def surface_units(A, B, C, p, q):
+    # The coefficients and the slopes (with 1) each brought near 1 by a power of two.
+    m = unit_scale(max(abs(A), abs(B), abs(C)))
+    k = unit_scale(max(1.0, abs(p), abs(q)))
+    return m, k, ilogb(m), ilogb(k)
+
+def scaled_back(x, e):
+    return 0.0 if x == 0 else normal_measure(math.ldexp(x, e))
+
 def surface_curvature(A, B, C, D, E, x0, y0, F=0.0):
     for name, v in (("A", A), ("B", B), ("C", C), ("D", D), ("E", E), ("x0", x0), ("y0", y0), ("F", F)):
         require_finite(v, name)
     p, q = exact_slopes(A, B, C, D, E, x0, y0)
-    r, s, t = 2 * A, B, 2 * C
-    W = (1 + p * p) + q * q
-    gaussian = (r * t - s * s) / (W * W) + 0.0
-    mean = (((1 + q * q) * r - ((2 * p) * q) * s) + (1 + p * p) * t) / (2 * W ** 1.5) + 0.0
+    m, k, e_m, e_k = surface_units(A, B, C, p, q)
+    p, q, k2 = p * k, q * k, k * k
+    r, s, t = 2 * (A * m), B * m, 2 * (C * m)
+    W = (k2 + p * p) + q * q
+    w32 = W ** 1.5
+    gaussian = scaled_back((r * t - s * s) / (W * W), 4 * e_k - 2 * e_m)
+    mean = scaled_back((((k2 + q * q) * r - ((2 * p) * q) * s) + (k2 + p * p) * t) / (2 * w32), e_k - e_m)
     return {"gaussian": gaussian, "mean": mean}
+
+def curvature_error(got, want, floor):
+    den = max(abs(want), floor)
+    if den == 0:
+        return 0.0 if got == 0 else 1.0
+    return abs(got - want) / den
 
 def check_surface_curvature(i, o):
     A, B, C, D, E, x0, y0 = (i[k] for k in ("A", "B", "C", "D", "E", "x0", "y0"))
     p, q = exact_slopes(A, B, C, D, E, x0, y0)
-    g11, g12, g22 = 1 + p * p, p * q, 1 + q * q
-    w = math.sqrt((1 + p * p) + q * q)
-    h11, h12, h22 = (2 * A) / w, B / w, (2 * C) / w
-    g = (1 + p * p) + q * q
+    m, k, e_m, e_k = surface_units(A, B, C, p, q)
+    p, q, k2 = p * k, q * k, k * k
+    g11, g12, g22 = k2 + p * p, p * q, k2 + q * q
+    g = (k2 + p * p) + q * q
+    w = math.sqrt(g)
+    h11, h12, h22 = (2 * (A * m)) / w, (B * m) / w, (2 * (C * m)) / w
     K = (h11 * h22 - h12 * h12) / g
     H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * g)
-    scale = max(1.0, abs(A), abs(B), abs(C))
-    eK = abs(o["gaussian"] - K) / max(abs(K), (scale * scale) * 1e-6)
-    eH = abs(o["mean"] - H) / max(abs(H), scale * 1e-6)
-    return nanmax(eK, eH)
+    fK = max(abs(h11 * h22), h12 * h12) / g
+    fH = max(abs(g11 * h22), abs((2 * g12) * h12), abs(g22 * h11)) / (2 * g)
+    return nanmax(curvature_error(math.ldexp(o["gaussian"], 2 * e_m - 4 * e_k), K, fK),
+                  curvature_error(math.ldexp(o["mean"], e_m - e_k), H, fH))
 
 # ---- Transformations ----
 
@@ -439,6 +514,7 @@ TOPICS = {
         ("ellipse_perimeter", dict(a=5, b=0)),
         ("ellipse_perimeter", dict(a=nan, b=1)),
         ("ellipse_perimeter", dict(a=1, b=inf)),
+        ("ellipse_perimeter", dict(a=2e-240, b=2e-240)),
     ],
     "curves": [
         ("parabola_arc_length", dict(a=1, b=0, x0=0, x1=1)),
@@ -458,6 +534,10 @@ TOPICS = {
         ("parabola_arc_length", dict(a=1, b=0, x0=2, x1=2, c=inf)),
         ("parabola_arc_length", dict(a=1, b=nan, x0=0, x1=1)),
         ("parabola_arc_length", dict(a=1e200, b=0, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1e200, b=3, x0=1, x1=1.0000001)),
+        ("parabola_arc_length", dict(a=1e308, b=-1e308, x0=0.5, x1=1)),
+        ("parabola_arc_length", dict(a=0, b=1e200, x0=0, x1=1)),
+        ("parabola_arc_length", dict(a=1e300, b=0, x0=-1e5, x1=1e4)),
         ("parabola_arc_length", dict(a=1, b=0, x0=6500000000, x1=6500000001)),
         ("parabola_arc_length", dict(a=-0.5, b=3, x0=-7e9, x1=-7000000000.25)),
         ("parabola_arc_length", dict(a=1e-300, b=0, x0=0, x1=1e-300)),
@@ -479,6 +559,11 @@ TOPICS = {
         # the finite-difference estimate fails on a large constant term: withheld
         ("curvature_of_graph", dict(coefficients=P(1, 0, 100000000), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, 100000), x0=0)),
+        ("curvature_of_graph", dict(coefficients=P(1e30, 0, 0), x0=5e79)),
+        ("curvature_of_graph", dict(coefficients=P(1e200, 0, 0), x0=-1e-90)),
+        ("curvature_of_graph", dict(coefficients=P(1e30, 0, 0), x0=5e120)),
+        ("curvature_of_graph", dict(coefficients=P(1e300, 0, 0), x0=1e10)),
+        ("curvature_of_graph", dict(coefficients=P(1e-310, 0, 0), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, nan, 0), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, 0), x0=inf)),
@@ -527,6 +612,10 @@ TOPICS = {
         ("torus_curvature", dict(major=3, minor=2, v=180)),
         ("torus_curvature", dict(major=3, minor=1, v=181)),
         ("torus_curvature", dict(major=3, minor=1, v=90)),
+        ("torus_curvature", dict(major=4.2e-252, minor=1.8e-255, v=-270)),
+        ("torus_curvature", dict(major=35622640.845703125, minor=35622638.896484375, v=180.01751708984375)),
+        ("torus_curvature", dict(major=6e190, minor=5.344347e186, v=90)),
+        ("torus_curvature", dict(major=6e190, minor=5.344347e186, v=90.5)),
         ("torus_curvature", dict(major=3, minor=1, v=-90)),
         ("torus_curvature", dict(major=3, minor=1, v=270)),
         ("torus_curvature", dict(major=3, minor=1, v=360)),
@@ -555,6 +644,11 @@ TOPICS = {
         ("surface_curvature", dict(A=0, B=0, C=0, D=1e8, E=1e8, x0=0, y0=0)),
         # a slope whose square overflows: the mean is not a number, and the answer fails
         ("surface_curvature", dict(A=0, B=0, C=0, D=1e200, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=-9.3e156, B=9.61e157, C=2e155, D=0.00539, E=443.854, x0=9.544393e-160,
+                                   y0=5.639214e-156, F=3.4303e-158)),
+        ("surface_curvature", dict(A=1e-160, B=0, C=3e-160, D=0, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=1e-200, B=0, C=1, D=0, E=0, x0=0, y0=0)),
+        ("surface_curvature", dict(A=1e300, B=0, C=1e300, D=0, E=0, x0=1e-300, y0=-2e-300)),
         ("surface_curvature", dict(A=nan, B=0, C=1, D=0, E=0, x0=0, y0=nan)),
         ("surface_curvature", dict(A=1, B=0, C=1, D=0, E=0, F=nan, x0=0, y0=0)),
     ],

@@ -85,6 +85,7 @@ CASES = [
     ("circular_segment", dict(radius=-1, angle=400)),
     ("circular_segment", dict(radius=1, angle=nan)),
     ("circular_segment", dict(radius=1000000, angle=0.00001)),
+    ("circular_segment", dict(radius=5e205, angle=1.35919e-156)),
     # triangle_classify
     ("triangle_classify", dict(a=3, b=4, c=5)),
     ("triangle_classify", dict(a=5, b=3, c=4)),
@@ -143,6 +144,16 @@ CASES = [
     ("trapezoid_measures", dict(a=5, b=5, height=2)),
     ("trapezoid_measures", dict(a=0, b=10, height=-2)),
     ("trapezoid_measures", dict(a=6, b=nan, height=4)),
+    ("trapezoid_measures", dict(a=1.5e308, b=1.7e308, height=1e-10)),
+    ("trapezoid_measures", dict(a=6e-300, b=1e-299, height=4e-300)),
+    # areas beyond the doubles, and areas whose plain product alone leaves them
+    ("circle_measures", dict(radius=3e-240)),
+    ("circle_measures", dict(radius=1e-150)),
+    ("triangle_area_base_height", dict(base=1e-299, height=6e-300)),
+    ("triangle_area_base_height", dict(base=2e200, height=1.5e108)),
+    ("triangle_area_base_height", dict(base=3e-20, height=4e-20)),
+    ("rhombus_measures", dict(d1=6e-300, d2=8e-300)),
+    ("rhombus_measures", dict(d1=3e200, d2=1e108)),
     # polygon_area
     ("polygon_area", dict(points=P("0 0, 4 0, 4 3, 0 3"))),
     ("polygon_area", dict(points=P("0 0, 0 3, 4 3, 4 0"))),
@@ -229,6 +240,9 @@ CASES = [
     ("regular_polygon_measures", dict(n=nan, side=4)),
     ("regular_polygon_measures", dict(n=7, side=1e-9)),
     ("regular_polygon_measures", dict(n=199, side=1e15)),
+    ("regular_polygon_measures", dict(n=6, side=4e-300)),
+    ("regular_polygon_measures", dict(n=6, side=1e-150)),
+    ("regular_polygon_measures", dict(n=3, side=5e153)),
     # regular_polygon_angles
     ("regular_polygon_angles", dict(n=6)),
     ("regular_polygon_angles", dict(n=3)),

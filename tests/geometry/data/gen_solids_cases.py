@@ -15,7 +15,7 @@
 # to differ from 1 is refused with a clear message.
 import json, math, sys
 from gen_common import (graded_gauss, jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, rel_err, require_finite, require_positive,
-                        residual_of, round12, run_procedure)
+                        residual_of, round12, run_procedure, to_fraction)
 
 PI = math.pi
 
@@ -39,11 +39,29 @@ def require_latlon(lat, lon, name):
         raise ValueError(str(name) + ": longitude must be between -360 and 360 degrees")
     return (math.radians(lat), math.radians(lon))
 
-def central_angle(p, q):
-    (lat1, lon1), (lat2, lon2) = p, q
-    h = math.sin((lat2 - lat1) / 2) ** 2 + (math.cos(lat1) * math.cos(lat2)) * (math.sin((lon2 - lon1) / 2) ** 2)
-    h = min(1.0, max(0.0, h))
-    return 2 * math.atan2(math.sqrt(h), math.sqrt(1 - h))
+def written_difference(b, a):
+    return float(to_fraction(b) - to_fraction(a))
+
+def longitude_difference(b, a):
+    d = to_fraction(b) - to_fraction(a)
+    while d > 180:
+        d -= 360
+    while d < -180:
+        d += 360
+    return float(d)
+
+def heading(lat1, lon1, lat2, lon2):
+    # In degrees: (east, north, up) of the second point in the first's frame, Vincenty's forms
+    # on the written differences.
+    f1, f2 = math.radians(lat1), math.radians(lat2)
+    df, dl = math.radians(written_difference(lat2, lat1)), math.radians(longitude_difference(lon2, lon1))
+    h = math.sin(dl / 2)
+    return (math.cos(f2) * math.sin(dl), math.sin(df) + 2 * (math.sin(f1) * math.cos(f2)) * (h * h),
+            math.sin(f1) * math.sin(f2) + (math.cos(f1) * math.cos(f2)) * math.cos(dl))
+
+def central_angle(lat1, lon1, lat2, lon2):
+    east, north, up = heading(lat1, lon1, lat2, lon2)
+    return math.atan2(math.hypot(east, north), up)
 
 def _unit(lat_r, lon_r):
     return (math.cos(lat_r) * math.cos(lon_r), math.cos(lat_r) * math.sin(lon_r), math.sin(lat_r))
@@ -162,22 +180,26 @@ def check_spheroid_measures(i, o):
     return max_rel_err(((o["surface_area"], scaled_product(4 * PI, a, a, integral)),
                         (0.75 * o["volume"], scaled_product(PI, a, a, c))))
 
-def unit_difference(lat_p, lon_p, lat_q, lon_q):
-    hf, mf = math.radians(lat_q - lat_p) / 2, math.radians(lat_q + lat_p) / 2
-    hl, ml = math.radians(lon_q - lon_p) / 2, math.radians(lon_q + lon_p) / 2
+def unit_difference(lat_p, lon_p, lat_q, lon_q, dlat, dlon):
+    hf, mf = math.radians(dlat) / 2, math.radians(lat_q + lat_p) / 2
+    hl, ml = math.radians(dlon) / 2, math.radians(lon_q + lon_p) / 2
     dcos_lat, dsin_lat = -2 * math.sin(mf) * math.sin(hf), 2 * math.cos(mf) * math.sin(hf)
     dcos_lon, dsin_lon = -2 * math.sin(ml) * math.sin(hl), 2 * math.cos(ml) * math.sin(hl)
     cos_lat_p = math.cos(math.radians(lat_p))
     lq = math.radians(lon_q)
     return (dcos_lat * math.cos(lq) + cos_lat_p * dcos_lon, dcos_lat * math.sin(lq) + cos_lat_p * dsin_lon, dsin_lat)
 
+def written_unit_difference(lat1, lon1, lat2, lon2):
+    dl = longitude_difference(lon2, lon1)
+    return unit_difference(lat1, lon1, lat2, lon1 + dl, written_difference(lat2, lat1), dl)
+
 def spherical_triangle_area(points, radius=1.0):
     pts = parse_points(points, "points", 3, 3)
     V = [require_latlon(lat, lon, "vertex " + str(k + 1)) for k, (lat, lon) in enumerate(pts)]
     R = require_positive(radius, "radius")
     A = _unit(*V[0])
-    DB = unit_difference(pts[0][0], pts[0][1], pts[1][0], pts[1][1])
-    DC = unit_difference(pts[0][0], pts[0][1], pts[2][0], pts[2][1])
+    DB = unit_difference(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[1][0] - pts[0][0], pts[1][1] - pts[0][1])
+    DC = unit_difference(pts[0][0], pts[0][1], pts[2][0], pts[2][1], pts[2][0] - pts[0][0], pts[2][1] - pts[0][1])
     num = abs(dot3(A, cross3(DB, DC)))
     if num < 1e-12:
         raise ValueError("the vertices lie on one great circle (or two coincide): no spherical triangle")
@@ -208,34 +230,34 @@ def check_spherical_triangle_area(i, o):
     return nanmax(0.0 if m == 0 else (0.0 if gap <= slack else gap - slack) / m, rel_err(o["area"], x * R ** 2))
 
 def great_circle_distance(lat1, lon1, lat2, lon2, radius=6371.0):
-    p1 = require_latlon(lat1, lon1, "point 1")
-    p2 = require_latlon(lat2, lon2, "point 2")
+    require_latlon(lat1, lon1, "point 1")
+    require_latlon(lat2, lon2, "point 2")
     r = require_positive(radius, "radius")
-    c = central_angle(p1, p2)
-    return {"central_angle": math.degrees(c), "distance": r * c}
+    c = central_angle(float(lat1), float(lon1), float(lat2), float(lon2))
+    if c == 0:
+        return {"central_angle": 0.0, "distance": 0.0}
+    return {"central_angle": normal_measure(math.degrees(c)), "distance": normal_measure(r * c)}
 
 def check_great_circle_distance(i, o):
-    u1 = _unit(math.radians(i["lat1"]), math.radians(i["lon1"]))
-    u2 = _unit(math.radians(i["lat2"]), math.radians(i["lon2"]))
+    lat1, lon1, lat2, lon2 = i["lat1"], i["lon1"], i["lat2"], i["lon2"]
+    u1 = _unit(math.radians(lat1), math.radians(lon1))
+    d = written_unit_difference(lat1, lon1, lat2, lon2)
+    s = (2 * u1[0] + d[0], 2 * u1[1] + d[1], 2 * u1[2] + d[2])
+    E = 2 * math.atan2(math.dist(d, (0.0, 0.0, 0.0)), math.dist(s, (0.0, 0.0, 0.0)))
     th = math.radians(o["central_angle"])
-    e1 = abs(math.cos(th) - dot3(u1, u2))
-    e2 = abs(math.sin(th) - norm3(cross3(u1, u2)))
     R = i.get("radius", 6371.0)
-    e3 = rel_diff(o["distance"], R * th)
-    return nanmax(e1, e2, e3)
+    return nanmax(rel_err(th, E), rel_err(o["distance"], R * th))
 
 def initial_bearing(lat1, lon1, lat2, lon2):
     f1, l1 = require_latlon(lat1, lon1, "point 1")
     f2, l2 = require_latlon(lat2, lon2, "point 2")
     if abs(lat1) == 90:
         raise ValueError("the start is at a pole: every direction is south (or north); the bearing is undefined")
-    c = central_angle((f1, l1), (f2, l2))
+    c = central_angle(float(lat1), float(lon1), float(lat2), float(lon2))
     if c < 1e-12 or math.pi - 1e-9 < c:
         raise ValueError("the points coincide or are antipodal: the initial bearing is not unique")
-    dl = l2 - l1
-    y = math.sin(dl) * math.cos(f2)
-    x = math.cos(f1) * math.sin(f2) - (math.sin(f1) * math.cos(f2)) * math.cos(dl)
-    theta = math.atan2(y, x)
+    east, north, _ = heading(float(lat1), float(lon1), float(lat2), float(lon2))
+    theta = math.atan2(east, north)
     bearing = (math.degrees(theta) + 360.0) % 360.0
     if round12(bearing) == 360.0:
         bearing = 0.0  # the direction of north, kept inside [0, 360)
@@ -248,8 +270,9 @@ def check_initial_bearing(i, o):
     east = (-math.sin(l1), math.cos(l1), 0.0)
     north = (-math.sin(f1) * math.cos(l1), -math.sin(f1) * math.sin(l1), math.cos(f1))
     d = tuple(math.sin(b) * east[k] + math.cos(b) * north[k] for k in range(3))
-    q = _unit(f2, l2)
-    t = tuple(q[k] - dot3(p, q) * p[k] for k in range(3))
+    D = written_unit_difference(i["lat1"], i["lon1"], i["lat2"], i["lon2"])
+    k = dot3(D, D) / 2
+    t = (D[0] + k * p[0], D[1] + k * p[1], D[2] + k * p[2])
     n = norm3(t)
     return abs(dot3(d, t) / n - 1) + norm3(cross3(d, t)) / n
 
@@ -303,22 +326,29 @@ def check_cone_measures(i, o):
                         (o["lateral_area"], scaled_product(o["slant_height"], r, PI)),
                         (o["total_area"], o["lateral_area"] + scaled_product(r, r, PI))))
 
-def frustum_volume3(h, R, r):
+def frustum_volume3(h, R, r, q=1.0):
     e = math.frexp(max(R, r))[1]
     Rs, rs = math.ldexp(R, -e), math.ldexp(r, -e)
     p1, p2 = math.ldexp(1.0, int(e / 2)), math.ldexp(1.0, e - int(e / 2))
-    return scaled_product(PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2)
+    try:
+        return scaled_product(PI, h, (Rs * Rs + Rs * rs) + rs * rs, p1, p1, p2, p2, q)
+    except OverflowError:
+        return math.inf  # ldexp's inf in the program
 
 def frustum_measures(r1, r2, height):
     R, r, h = require_positive(r1, "r1"), require_positive(r2, "r2"), require_positive(height, "height")
     s = math.hypot(h, R - r)
-    return {"volume": normal_measure(frustum_volume3(h, R, r) / 3), "slant_height": s,
+    v = frustum_volume3(h, R, r) / 3
+    if math.isinf(v):
+        v = (frustum_volume3(h, R, r, 0.25) / 3) * 4
+    return {"volume": normal_measure(v), "slant_height": s,
             "lateral_area": (PI * (R + r)) * s, "total_area": PI * (((R + r) * s + R * R) + r * r)}
 
 def check_frustum_measures(i, o):
     R, r, h = i["r1"], i["r2"], i["height"]
     h2, d2, _, s2 = scaled_squares(h, R - r, 0.0, o["slant_height"])
-    return max_rel_err(((3 * o["volume"], frustum_volume3(h, R, r)),
+    q = 0.25 if math.isinf(3 * o["volume"]) or math.isinf(frustum_volume3(h, R, r)) else 1.0
+    return max_rel_err(((3 * (o["volume"] * q), frustum_volume3(h, R, r, q)),
                         (s2, h2 + d2),
                         (o["lateral_area"], (PI * (R + r)) * o["slant_height"]),
                         (o["total_area"], o["lateral_area"] + PI * (R * R + r * r))))
@@ -404,12 +434,15 @@ for v in ((0, 0, 0, 90, 1), (51.5074, -0.1278, 40.7128, -74.006, None), (70.6651
           (90, 0, 1, 45, None), (90, 0, 0, 46, None), (95, 0, 0, 45, None), (0, 0, 0, 180, None),
           (10, 20, 10, 20, None), (0, 0, 0, 0, 0), (0, 0, 95, 0, 0), (0, -360, 0, 360, 1), (0, 0, 0, 400, 1),
           (-90, -360, 90, 360, None), (95, NAN, 0, 0, None), (0, 0, 0, 180, 1e308), (0, 0, 0, 90, 1e308),
-          (0, 0, 0, 90, INF)):
+          (0, 0, 0, 90, INF), (45.0000001, 0, 45, 0, 1), (-78.6121826171875, -53.887969970703125, 78.6121826172,
+          126.112060546875, 600), (-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
+          (1e-160, 0, 0, 0, 1e-150), (0.0043386, 200, -70, -337.1, 200), (10, 179.9999999, 10, -179.9999999, 1)):
     ins = dict(zip(("lat1", "lon1", "lat2", "lon2"), v[:4]))
     if v[4] is not None: ins["radius"] = v[4]
     case("great_circle_distance", **ins)
 # initial_bearing
-for v in ((0, 0, 0, 90), (1, 0, 0, 90), (0, 1, 0, 90), (0, 0, 1, 90), (0, 0, 0, 91), (10, 20, 10, 20),
+for v in ((0, 0, 0, 90), (85.81646728515625, -30.04803466796875, 85.81646728515625, -30.048004150390625),
+          (10, 179.9999999, 10.0000001, -179.9999999), (1, 0, 0, 90), (0, 1, 0, 90), (0, 0, 1, 90), (0, 0, 0, 91), (10, 20, 10, 20),
           (0, 0, 0, 180), (0, 0, 0, 360), (0, 0, 0, 1e-11), (0, 0, 1e-10, 0), (90, 0, 0, 0), (-90, 10, -90, 10),
           (90, 0, 100, 0), (89.9999999, 0, 0, 0), (0, 0, 90, 0), (0, 0, -90, 0), (0, 0, 0, -90),
           (51.5, 0, 40.7, -74), (0, 0, 1, -1e-12), (0, 0, 1, -1e-13), (95, 0, 0, 0), (0, 0, 0, NAN),
@@ -430,7 +463,8 @@ for r, h in ((3, 4), (4, 4), (5, 12), (6, 12), (5, 13), (3e-170, 4e-170), (7e153
     case("cone_measures", radius=r, height=h)
 # frustum_measures
 for R, r, h in ((6, 3, 4), (3, 6, 4), (4, 6, 4), (6, 4, 4), (3, 7, 4), (7, 3, 4), (5, 5, 2), (6, 0, 4),
-                (-1, 0, 4), (6, 3, 0), (NAN, 1, 1), (1, 1, INF), (1e200, 1e200, 1)):
+                (-1, 0, 4), (6, 3, 0), (NAN, 1, 1), (1, 1, INF), (1e200, 1e200, 1), (2.204e107, 6.3937e65, 3.518146e93),
+                (2.3e107, 6.3937e65, 3.518146e93)):
     case("frustum_measures", r1=R, r2=r, height=h)
 # cuboid_measures
 for l, w, h in ((3, 4, 12), (5, 5, 5), (4, 4, 12), (3, 5, 12), (6, 4, 3), (7, 4, 3), (6, 5, 3), (3, 4, 13),

@@ -17,7 +17,7 @@
 import math, sys
 from fractions import Fraction
 
-from gen_common import (max_rel_diff, normal_measure, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
+from gen_common import (max_rel_diff, scaled_product, past_slack, point_rounding, rel_err, normal_measure, unit_scale, nanmax, print_case_table, rel_diff, require_finite, residual_of,
                         run_procedure, to_fraction)
 
 PI = 3.141592653589793
@@ -307,15 +307,26 @@ def sphere_four_points(points):
 
 def check_sphere_four_points(i, o):
     pts = parse_points3(i["points"], "points", 4)
-    c = (o["cx"], o["cy"], o["cz"])
-    return nanmax(*[abs(math.dist(c, p) - o["radius"]) / o["radius"] for p in pts])
+    C, r = (o["cx"], o["cy"], o["cz"]), o["radius"]
+    c = sub3(C, pts[0])
+    slack = point_rounding(C)
+    worst = nanmax(*[past_slack(abs(math.dist(c, sub3(p, pts[0])) - r), slack) / r for p in pts])
+    P = [point3(p) for p in pts]
+    a = [sub3(p, P[0]) for p in P[1:]]
+    m = [cross3(a[1], a[2]), cross3(a[2], a[0]), cross3(a[0], a[1])]
+    det = dot3(a[0], m[0])
+    if det == 0:
+        return 1.0
+    v = [sum(dot3(a[j], a[j]) * m[j][k] for j in range(3)) for k in range(3)]
+    return nanmax(worst, rel_err(r, sqrt_of_exact(dot3(v, v) / (4 * det * det))))
 
 def solid_angle_cone(half_angle):
     a = require_finite(half_angle, "half_angle")
     if not (0 < a <= 180):
         raise ValueError("the half-angle must be between 0 and 180 degrees")
-    om = (4 * PI) * math.sin(math.radians(a) / 2) ** 2
-    return {"solid_angle": om, "fraction_of_sphere": om / (4 * PI)}
+    s = math.sin(math.radians(a) / 2)
+    om = normal_measure(scaled_product(s, s, 4 * PI))
+    return {"solid_angle": om, "fraction_of_sphere": normal_measure(om / (4 * PI))}
 
 def check_solid_angle_cone(i, o):
     s = o["solid_angle"]
@@ -525,6 +536,8 @@ CASES = [
     ("solid_angle_cone", dict(half_angle=0.5)),
     ("solid_angle_cone", dict(half_angle=1e-6)),
     ("solid_angle_cone", dict(half_angle=5e-324)),
+    ("solid_angle_cone", dict(half_angle=1e-160)),
+    ("solid_angle_cone", dict(half_angle=4e-152)),
     ("solid_angle_cone", dict(half_angle=0)),
     ("solid_angle_cone", dict(half_angle=-0.0)),
     ("solid_angle_cone", dict(half_angle=-30)),

@@ -117,11 +117,12 @@ def check_triangle_cevians(i, o):
 
 def circle_measures(radius):
     r = require_positive(radius, "radius")
-    return {"area": (PI * r) * r, "circumference": (2 * PI) * r, "diameter": 2 * r}
+    return {"area": normal_measure((PI * r) * r), "circumference": (2 * PI) * r, "diameter": 2 * r}
 
 def check_circle_measures(i, o):
-    return max_rel_diff(((o["area"], PI * i["radius"] ** 2), (o["circumference"], (2 * PI) * i["radius"]),
-                         (o["diameter"], 2 * i["radius"])))
+    r = i["radius"]
+    return max_rel_err(((o["area"], scaled_product(PI, r, r)), (o["circumference"], (2 * PI) * r),
+                        (o["diameter"], 2 * r)))
 
 def annulus_area(outer, inner):
     outer, inner = require_positive(outer, "outer radius"), require_positive(inner, "inner radius")
@@ -152,25 +153,30 @@ def check_rectangle_measures(i, o):
 def rhombus_measures(d1, d2):
     d1, d2 = require_positive(d1, "d1"), require_positive(d2, "d2")
     side = math.hypot(d1, d2) / 2
-    return {"area": (d1 * d2) / 2, "side": side, "perimeter": 4 * side}
+    return {"area": normal_measure(scaled_product(d1, d2, 0.5)), "side": side, "perimeter": 4 * side}
 
 def check_rhombus_measures(i, o):
     d1s, d2s, twice2 = scaled_squares(i["d1"], i["d2"], 2 * o["side"])
-    return max_rel_err(((o["area"], (i["d1"] * i["d2"]) / 2), (twice2, d1s + d2s), (o["perimeter"], 4 * o["side"])))
+    return max_rel_err(((o["area"], scaled_product(i["d1"], i["d2"], 0.5)), (twice2, d1s + d2s), (o["perimeter"], 4 * o["side"])))
 
 def triangle_area_base_height(base, height):
     base, height = require_positive(base, "base"), require_positive(height, "height")
-    return {"area": (base * height) / 2}
+    return {"area": normal_measure(scaled_product(base, height, 0.5))}
 
 def check_triangle_area_base_height(i, o):
-    return rel_diff(o["area"], (i["base"] * i["height"]) / 2)
+    return rel_err(o["area"], scaled_product(i["base"], i["height"], 0.5))
+
+def half_sum(a, b):
+    return (a + b) / 2 if math.isfinite(a + b) else a / 2 + b / 2
 
 def trapezoid_measures(a, b, height):
     a = require_positive(a, "a"); b = require_positive(b, "b"); height = require_positive(height, "height")
-    return {"area": ((a + b) * height) / 2, "midsegment": (a + b) / 2}
+    mid = half_sum(a, b)
+    return {"area": normal_measure(scaled_product(mid, height)), "midsegment": mid}
 
 def check_trapezoid_measures(i, o):
-    return max_rel_diff(((o["area"], ((i["a"] + i["b"]) * i["height"]) / 2), (o["midsegment"], (i["a"] + i["b"]) / 2)))
+    mid = half_sum(i["a"], i["b"])
+    return max_rel_err(((o["area"], scaled_product(mid, i["height"])), (o["midsegment"], mid)))
 
 def chord_residual(chord, r, t):
     q = chord / r
@@ -227,7 +233,12 @@ def check_circular_segment(i, o):
         series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480
         area_residual = rel_err(o["area"], (scaled_product(r, r, t, t, t) / 12) * series)
     h = o["height"] / r
-    height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48)) if t < 0.01 else rel_err(h, 1 - math.cos(t / 2))
+    if t >= 0.01:
+        height_residual = rel_err(h, 1 - math.cos(t / 2))
+    elif h != 0 and abs(h) >= sys.float_info.min:
+        height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48))
+    else:
+        height_residual = rel_err(o["height"], (scaled_product(r, t, t) / 8) * (1 - t2 / 48))
     return nanmax(area_residual, chord_residual(o["chord"], r, t), height_residual, rel_diff(o["arc_length"], r * t))
 
 # ---- polygons ---------------------------------------------------------------------------
@@ -378,14 +389,16 @@ def regular_polygon_measures(n, side):
         raise ValueError("a regular polygon has between 3 and 200 sides here")
     s = require_positive(side, "side")
     a, R = s / (2 * math.tan(PI / n)), s / (2 * math.sin(PI / n))
-    return {"area": ((n * s) * a) / 2, "perimeter": n * s, "apothem": a, "circumradius": R}
+    return {"area": normal_measure(((n * s) * a) / 2), "perimeter": n * s, "apothem": a, "circumradius": R}
 
 def check_regular_polygon_measures(i, o):
     n, side = i["n"], i["side"]
-    return max_rel_diff(((o["apothem"] ** 2 + (side / 2) ** 2, o["circumradius"] ** 2),
-                         (o["area"], (o["perimeter"] * o["apothem"]) / 2),
-                         (o["perimeter"], n * side),
-                         ((o["circumradius"] * math.sin(PI / n)) * 2, side)))
+    m = unit_scale(max(abs(side), abs(o["circumradius"])))
+    am, hm, rm = o["apothem"] * m, (side / 2) * m, o["circumradius"] * m
+    return max_rel_err(((am * am + hm * hm, rm * rm),
+                        ((o["area"] * m) * m, ((o["perimeter"] * m) * am) / 2),
+                        (o["perimeter"], n * side),
+                        ((o["circumradius"] * math.sin(PI / n)) * 2, side)))
 
 def regular_polygon_angles(n):
     n = whole_n(n)

@@ -123,8 +123,7 @@ def circumcentre(a, b, c):
 class MinEnclosingCircle(PointSet):
     key = 'min_enclosing_circle'
     lo, hi, repeat = 1, 10, 0.1
-    # Far from the origin the decimals' rounding still withholds answers: not drawn there yet.
-    bands = ('ordinary', 'extreme')
+    bands = ('ordinary', 'offset', 'extreme')
 
     def ref(self, X, meta):
         P = X['points']

@@ -114,8 +114,6 @@ class PlaneThroughPoints(PointSetCap):
 class SphereFourPoints(PointSetCap):
     key = 'sphere_four_points'
     count = 4
-    # left out until mended: a centre 1e10 from the origin is withheld
-    unmended = ('offset',)
 
     def ref_points(self, P):
         O = P[0]
