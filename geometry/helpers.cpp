@@ -508,7 +508,17 @@ bool QuadInterior::contains(Pt q) const {
 
 std::vector<Pt> monotone_hull(std::span<const Pt> points) {
   std::vector<Pt> pts = outside_extreme_quadrilateral(points);
-  std::stable_sort(pts.begin(), pts.end(), [](const Pt& p, const Pt& q) { return pt_less(p, q); });
+  if (pts.size() <= 32) {
+    // A few points: sorted in place by insertion, stable as stable_sort is, with no buffer.
+    for (size_t k = 1; k < pts.size(); k++) {
+      const Pt p = pts[k];
+      size_t j = k;
+      for (; j > 0 && pt_less(p, pts[j - 1]); j--) pts[j] = pts[j - 1];
+      pts[j] = p;
+    }
+  } else {
+    std::stable_sort(pts.begin(), pts.end(), [](const Pt& p, const Pt& q) { return pt_less(p, q); });
+  }
   // sorted(set(points)): of equal points the first in input order stays.
   std::vector<Pt> distinct;
   for (const Pt& p : pts)

@@ -826,19 +826,31 @@ void read_parametric_lines(const std::vector<Token>& tokens, const std::vector<C
   }
 }
 
-// Where the words before a tuple put it on a way from one point to another: -1 for its start
-// ("from (0, 0)", "starting at (51.5, 0)"), +1 for its end ("to (8, 0)", "heading towards"),
-// 0 when they say neither.
-int way_mark(const std::vector<Token>& tokens, size_t p) {
-  const std::optional<std::string> w = word_before(tokens, p);
-  if (!w) return 0;
-  if (*w == "from") return -1;
-  if (*w == "to" || *w == "towards") return 1;
-  if (*w == "at" && p >= 2 && tokens[p - 2].kind == TokenKind::Word) {
-    const std::string& before = tokens[p - 2].lower;
+// The way a word at `at` marks: -1 for a start ("from", "starting at"), +1 for an end ("to",
+// "towards"), 0 for any other word.
+int way_word(const std::vector<Token>& tokens, size_t at) {
+  const std::string& w = tokens[at].lower;
+  if (w == "from") return -1;
+  if (w == "to" || w == "towards") return 1;
+  if (w == "at" && at >= 1 && tokens[at - 1].kind == TokenKind::Word) {
+    const std::string& before = tokens[at - 1].lower;
     if (before == "start" || before == "starting" || before == "starts") return -1;
   }
   return 0;
+}
+
+// Where the words before a tuple put it on a way from one point to another: -1 for its start
+// ("from (0, 0)", "starting at (51.5, 0)", "from the point (51.5, 0)"), +1 for its end ("to
+// (8, 0)", "heading towards", "to the point B (8, 0)"), 0 when they say neither.
+int way_mark(const std::vector<Token>& tokens, size_t p) {
+  const std::optional<size_t> at = word_position_before(tokens, p);
+  if (!at) return 0;
+  if (const int mark = way_word(tokens, *at)) return mark;
+  // The noun that names the tuple, after its article: the way word stands before them.
+  if (*at < 2 || tokens[*at - 2].kind != TokenKind::Word) return 0;
+  const std::string& article = tokens[*at - 1].lower;
+  if (article != "the" && article != "a" && article != "an") return 0;
+  return way_word(tokens, *at - 2);
 }
 
 // The points of one family numbered from 1 ("x1, y1" and "x2, y2"; "lat1, lon1" and "lat2,

@@ -1961,7 +1961,9 @@ bool concyclic_quadruple_in_order(std::span<const Pt> pts, double E, uint64_t& s
 
 PyResult delaunay_voronoi_counts(const PyValue& points) {
   OV_TRY(pts, parse_points(points, "points", 3, DELAUNAY_MOST));
-  if (distinct_points(pts).size() < pts.size()) return unexpected(value_error("a point is repeated"));
+  PointTable seen(pts);
+  for (uint32_t k = 0; k < pts.size(); k++)
+    if (seen.enter(k) != k) return unexpected(value_error("a point is repeated"));
   const uint64_t n = pts.size();
   // Triples and quadruples are ruled out by doubles with error bounds where these settle them
   // (O(n^3)), the rest tested exactly in the same order. The steps are those of the

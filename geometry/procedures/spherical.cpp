@@ -63,11 +63,12 @@ struct Heading {
   double east, north, up;
 };
 Heading heading(double lat1, double lon1, double lat2, double lon2) {
-  const double f1 = math_radians(lat1), f2 = math_radians(lat2);
+  // The latitudes' cosines exact at the poles: two longitudes of the north pole are one point.
+  const auto [cos1, sin1] = cos_sin_degrees(lat1);
+  const auto [cos2, sin2] = cos_sin_degrees(lat2);
   const double df = math_radians(written_difference(lat2, lat1)), dl = math_radians(longitude_difference(lon2, lon1));
   const double h = std::sin(dl / 2);
-  return {std::cos(f2) * std::sin(dl), std::sin(df) + 2 * (std::sin(f1) * std::cos(f2)) * (h * h),
-          std::sin(f1) * std::sin(f2) + (std::cos(f1) * std::cos(f2)) * std::cos(dl)};
+  return {cos2 * std::sin(dl), std::sin(df) + 2 * (sin1 * cos2) * (h * h), sin1 * sin2 + (cos1 * cos2) * std::cos(dl)};
 }
 
 // The angle at the centre between two points given in degrees, in radians in [0, pi]:
@@ -108,7 +109,7 @@ Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, doub
   const double hl = math_radians(dlon) / 2, ml = math_radians(lon_q + lon_p) / 2;
   const double dcos_lat = -2 * std::sin(mf) * std::sin(hf), dsin_lat = 2 * std::cos(mf) * std::sin(hf);
   const double dcos_lon = -2 * std::sin(ml) * std::sin(hl), dsin_lon = 2 * std::cos(ml) * std::sin(hl);
-  const double cos_lat_p = std::cos(math_radians(lat_p));
+  const double cos_lat_p = cos_sin_degrees(lat_p).first;  // exactly 0 at a pole
   const double lq = math_radians(lon_q);
   return Pt3{dcos_lat * std::cos(lq) + cos_lat_p * dcos_lon, dcos_lat * std::sin(lq) + cos_lat_p * dsin_lon,
              dsin_lat};

@@ -1417,6 +1417,9 @@ TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
       // 7 digits of it.
       {R"({"key":"great_circle_distance","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10","lon2":"-179.9999999","radius":"1"}})",
        {{"central_angle", 1.9696155060244161821840665e-07}, {"distance", 3.4376275578460272020825200e-09}}, 0},
+      // Two longitudes of the north pole are one point (shown 7e-15 degrees apart before).
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"90","lon1":"10","lat2":"90","lon2":"-170"}})",
+       {{"central_angle", 0}, {"distance", 0}}, 0},
       {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"179.9999999","lat2":"10.0000001","lon2":"-179.9999999"}})",
        {{"bearing", 63.082488813111343740717470298}}, 0},
       // Near points: the old answer 35.2643890395 was withheld, and the right one 4e-5 of a
@@ -1441,6 +1444,8 @@ TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
       {"great_circle_distance", circle(-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
        floats({{"central_angle", 6.84068890288e-166}, {"distance", 6.91034376538e-266}}),
        floats({{"central_angle", 0.0}, {"distance", 0.0}})},
+      {"great_circle_distance", circle(90, 10, 90, -170, 6371), floats({{"central_angle", 0.0}, {"distance", 0.0}}),
+       floats({{"central_angle", 7.01670929853e-15}, {"distance", 7.80222475737e-13}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
   // The bearing between points 3e-5 degrees apart near the pole, and one 1e-6 degrees off it.

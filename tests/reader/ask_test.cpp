@@ -366,7 +366,8 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
       {"initial_bearing", "between (51.5, 0) and (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
       {"initial_bearing", "from (51.5, 0) from (40.7, -74)", "[51.5,0] [40.7,-74] "},
       // One word naming each tuple alike ("centred at", "centre", "center") and every point of
-      // one numbered family: in question order, unless the words give another order or way.
+      // one numbered family: in question order, unless the words give another order or way; a
+      // way word before the tuple's noun ("from the point") marks the way.
       {"circle_circle_intersection", "centred at (0,0) with radius 3 and centred at (4,0) with radius 2",
        "x1=0.0 y1=0.0 x2=4.0 y2=0.0 "},
       {"circle_circle_intersection", "the circle with center (1, 1) and the circle with center (5, 1)",
@@ -379,7 +380,11 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
       {"circle_circle_intersection", "centred at (0,0), centred at (4,0) and centred at (8,0)", "[0,0] [4,0] [8,0] "},
       {"circle_circle_intersection", "centres (0,0) and (4,0)", "x1=0.0 y1=0.0 x2=4.0 y2=0.0 "},
       {"great_circle_distance", "from the point (51.5, 0) to the point (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
-      {"great_circle_distance", "to the point (40.7, -74) from the point (51.5, 0)", "[40.7,-74] [51.5,0] "},
+      {"great_circle_distance", "to the point (40.7, -74) from the point (51.5, 0)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
+      {"great_circle_distance", "to the point (40.7, -74) and the point (51.5, 0)", "[40.7,-74] [51.5,0] "},
+      {"great_circle_distance", "from the point (51.5, 0) from the point (40.7, -74)", "[51.5,0] [40.7,-74] "},
+      {"initial_bearing", "to the point B (40.7, -74) from the point A (51.5, 0)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
+      {"initial_bearing", "to the point (40.7, -74) from London (51.5, 0)", "[40.7,-74] [51.5,0] "},
       // "centred at" names the centre alone; the one tuple left is the one point left.
       {"tangent_from_point", "from (4, 6) to a circle centred at (2, 2)", "cx=2.0 cy=2.0 px=4.0 py=6.0 "},
       {"tangent_from_point", "from (4, 6) to a circle with its middle at (2, 2)", "[4,6] [2,2] "},

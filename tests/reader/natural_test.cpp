@@ -90,6 +90,8 @@ const NaturalCase PLACED_POINTS[] = {
      "distance", 10007.543398010286361, nullptr, true},
     {"What is the great circle distance between the point (51.5, 0) and the point (40.7, -74)?",
      "great_circle_distance", "distance", 5579.374359663538, nullptr, true},
+    {"Find the initial bearing to the point (40.7, -74) from the point (51.5, 0).", "initial_bearing", "bearing",
+     288.39795050163787, nullptr, true},
 };
 
 TEST(NaturalQuestions, PointsPlacedByTheirWords) {
@@ -198,8 +200,8 @@ const RuleCase RULES[] = {
     {"The second circle has centre (4, 0) and radius 2; the first circle has centre (0, 0) and radius 3. How many "
      "points do they have in common?",
      "circle_circle_intersection", "", "points written as pairs are read only by a documented form"},
-    {"What is the great circle distance to the point (40.7, -74) from the point (51.5, 0)?", "great_circle_distance", "",
-     "points written as pairs are read only by a documented form"},
+    {"What is the great circle distance to the point (40.7, -74) and the point (51.5, 0)?",
+     "great_circle_distance", "", "points written as pairs are read only by a documented form"},
     {"How many points do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) have in common?",
      "circle_circle_intersection", "", "it needs: r1, r2"},
     // Lists of like inputs (the lines' points, their directions): each list's family by its

@@ -191,6 +191,13 @@ class Frame:
     def local_length(self, l):
         return l * self.k0 * self.k1
 
+QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (0.0, -1.0)}
+
+def cos_sin_degrees(angle):
+    """Exact cosine and sine for a remainder of 0, 90, 180 or 270 degrees, else the math ones."""
+    t = math.radians(angle)
+    return QUARTER_TURNS.get(angle % 360.0, (math.cos(t), math.sin(t)))
+
 def point_rounding(p):
     # One unit in the last place of the point's larger coordinate.
     return max(abs(c) for c in p) * 2.0 ** -52

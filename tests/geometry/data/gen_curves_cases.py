@@ -24,12 +24,6 @@ def cross3(a, b):
 def sub3(a, b):
     return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
 
-QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (0.0, -1.0)}
-
-def cos_sin_degrees(angle):
-    """Exact cosine and sine for a remainder of 0, 90, 180 or 270 degrees, else the math ones."""
-    t = math.radians(angle)
-    return QUARTER_TURNS.get(angle % 360.0, (math.cos(t), math.sin(t)))
 
 # ---- Conic sections ----
 

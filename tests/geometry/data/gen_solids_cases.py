@@ -15,7 +15,7 @@
 # to differ from 1 is refused with a clear message.
 import json, math, sys
 from gen_common import (graded_gauss, jnum, max_rel_diff, max_rel_err, normal_measure, scaled_product, scaled_squares, unit_scale, nanmax, parse_points, rel_diff, rel_err, require_finite, require_positive,
-                        residual_of, round12, run_procedure, to_fraction)
+                        residual_of, round12, run_procedure, to_fraction, cos_sin_degrees)
 
 PI = math.pi
 
@@ -53,11 +53,10 @@ def longitude_difference(b, a):
 def heading(lat1, lon1, lat2, lon2):
     # In degrees: (east, north, up) of the second point in the first's frame, Vincenty's forms
     # on the written differences.
-    f1, f2 = math.radians(lat1), math.radians(lat2)
+    (cos1, sin1), (cos2, sin2) = cos_sin_degrees(lat1), cos_sin_degrees(lat2)
     df, dl = math.radians(written_difference(lat2, lat1)), math.radians(longitude_difference(lon2, lon1))
     h = math.sin(dl / 2)
-    return (math.cos(f2) * math.sin(dl), math.sin(df) + 2 * (math.sin(f1) * math.cos(f2)) * (h * h),
-            math.sin(f1) * math.sin(f2) + (math.cos(f1) * math.cos(f2)) * math.cos(dl))
+    return (cos2 * math.sin(dl), math.sin(df) + 2 * (sin1 * cos2) * (h * h), sin1 * sin2 + (cos1 * cos2) * math.cos(dl))
 
 def central_angle(lat1, lon1, lat2, lon2):
     east, north, up = heading(lat1, lon1, lat2, lon2)
@@ -185,7 +184,7 @@ def unit_difference(lat_p, lon_p, lat_q, lon_q, dlat, dlon):
     hl, ml = math.radians(dlon) / 2, math.radians(lon_q + lon_p) / 2
     dcos_lat, dsin_lat = -2 * math.sin(mf) * math.sin(hf), 2 * math.cos(mf) * math.sin(hf)
     dcos_lon, dsin_lon = -2 * math.sin(ml) * math.sin(hl), 2 * math.cos(ml) * math.sin(hl)
-    cos_lat_p = math.cos(math.radians(lat_p))
+    cos_lat_p = cos_sin_degrees(lat_p)[0]
     lq = math.radians(lon_q)
     return (dcos_lat * math.cos(lq) + cos_lat_p * dcos_lon, dcos_lat * math.sin(lq) + cos_lat_p * dsin_lon, dsin_lat)
 
@@ -436,7 +435,8 @@ for v in ((0, 0, 0, 90, 1), (51.5074, -0.1278, 40.7128, -74.006, None), (70.6651
           (-90, -360, 90, 360, None), (95, NAN, 0, 0, None), (0, 0, 0, 180, 1e308), (0, 0, 0, 90, 1e308),
           (0, 0, 0, 90, INF), (45.0000001, 0, 45, 0, 1), (-78.6121826171875, -53.887969970703125, 78.6121826172,
           126.112060546875, 600), (-8.344e-168, -4.36e-229, -3.753e-194, -6.84018e-166, 5.787919e-99),
-          (1e-160, 0, 0, 0, 1e-150), (0.0043386, 200, -70, -337.1, 200), (10, 179.9999999, 10, -179.9999999, 1)):
+          (1e-160, 0, 0, 0, 1e-150), (0.0043386, 200, -70, -337.1, 200), (10, 179.9999999, 10, -179.9999999, 1),
+          (90, 10, 90, -170, None), (-90, 0, -90, 123.5, 1), (90, 0, -90, 77, 1)):
     ins = dict(zip(("lat1", "lon1", "lat2", "lon2"), v[:4]))
     if v[4] is not None: ins["radius"] = v[4]
     case("great_circle_distance", **ins)
