@@ -1069,11 +1069,53 @@ PolygonPair in_one_frame(std::span<const Pt> P, std::span<const Pt> Q) {
   return out;
 }
 
+// How two convex polygons (counterclockwise) lie, by the exact orientation of the written
+// vertices: one inside or on the other (`inner`, the intersection itself), or apart (the line
+// of an edge has the whole other polygon on or beyond it: no common area). In the pair's frame
+// a polygon far smaller than the other and away from its first vertex loses its shape (a
+// triangle of 1e-3 inside a square of 2e10 was shown as area 0; one of 1e-150 inside a polygon
+// of 25 was withheld, and so was one apart from it), so these cases are settled first.
+struct Overlap {
+  const std::vector<Pt>* inner = nullptr;
+  bool apart = false;
+};
+PyExpected<Overlap> overlap_of(const std::vector<Pt>& P, const std::vector<Pt>& Q) {
+  // The least and the greatest side of `of`'s vertices against each edge of `edges`.
+  auto sides = [](const std::vector<Pt>& edges, const std::vector<Pt>& of, bool& inside, bool& apart) {
+    const size_t n = edges.size();
+    inside = true;
+    for (size_t i = 0; i < n; i++) {
+      int lo = 1, hi = -1;
+      for (const Pt& v : of) {
+        const int s = orient_sign(edges[i], edges[(i + 1) % n], v);
+        lo = std::min(lo, s), hi = std::max(hi, s);
+      }
+      if (lo < 0) inside = false;
+      if (hi <= 0) apart = true;
+    }
+  };
+  OV_TRY_OK(charge_steps(2 * 14 * P.size() * Q.size()));
+  Overlap out;
+  bool q_inside = false, p_inside = false;
+  sides(P, Q, q_inside, out.apart);
+  sides(Q, P, p_inside, out.apart);
+  if (q_inside) out.inner = &Q;
+  else if (p_inside) out.inner = &P;
+  return out;
+}
+
 }  // namespace
 
 PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   OV_TRY(P, convex_input(p, "p"));
   OV_TRY(Q, convex_input(q, "q"));
+  OV_TRY(overlap, overlap_of(P, Q));
+  if (overlap.apart) return result_dict({{"area", f(0.0)}});
+  if (overlap.inner != nullptr) {
+    OV_TRY(own, shoelace_area(*overlap.inner));
+    OV_TRY(area, normal_measure(std::fabs(own)));
+    return result_dict({{"area", f(area)}});
+  }
   const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
   std::vector<Pt> C = clip_convex(L.Q, L.P, steps);
@@ -1090,6 +1132,16 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(q, dict_get(inputs, "q"));
   OV_TRY(P, convex_input(p, "p"));
   OV_TRY(Q, convex_input(q, "q"));
+  OV_TRY(got_area, dict_f64(outputs, "area"));
+  OV_TRY(overlap, overlap_of(P, Q));
+  if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
+  if (overlap.inner != nullptr) {
+    // The contained polygon's own area again, about its last vertex (another rounding).
+    std::vector<Pt> turned(overlap.inner->begin(), overlap.inner->end());
+    std::rotate(turned.begin(), turned.end() - 1, turned.end());
+    OV_TRY(own, shoelace_area(turned));
+    return f(rel_err(got_area, std::fabs(own)));
+  }
   // Clipped the other way round, and compared in the polygons' own units.
   const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
@@ -1099,7 +1151,6 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(ap, polygon_area_signed(L.P));
   OV_TRY(aq, polygon_area_signed(L.Q));
   const double m = py_max2(std::fabs(ap), std::fabs(aq));
-  OV_TRY(got_area, dict_f64(outputs, "area"));
   const double got = L.fr.local_length(L.fr.local_length(got_area));
   if (a == 0 && got == 0) return f(0.0);
   return f(std::fabs(got - a) / py_max2(py_max2(a, 1e-12 * m), 1e-300));

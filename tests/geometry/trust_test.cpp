@@ -159,6 +159,36 @@ TEST(Trust, BarycentricWeightsOfASmallTriangleFarAway) {
   expect_check_tells({"barycentric_coordinates", inputs, weights(4.89435267e99), weights(4.8943575643e99)});
 }
 
+// ---- Convex polygons far apart in size: one inside the other, or apart ----
+
+TEST(Trust, ConvexOverlapsOfPolygonsFarApartInSize) {
+  // In the pair's frame the small polygon lost its shape: 5e-7 was shown as 0.0, 3e-300 (the
+  // exact area of the written triangle) was withheld, and so was the 0 of two polygons apart.
+  const RightRow rows[] = {
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"-1e10 -1e10, 1e10 -1e10, 1e10 1e10, -1e10 1e10","q":"0 0, 1e-3 0, 0 1e-3"}})",
+       {{"area", 5e-7}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"-25 -25, 25 -25, 25 25, -25 25","q":"1e-150 1e-150, 3e-150 1e-150, 1e-150 4e-150"}})",
+       {{"area", 3e-300}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"-23.83 -9.04, -11.57 -10.7, 12.35 17.37, -6.86 24.68, -25.75 19.39","q":"-8.67e-150 3.493e-149, 8.5e-150 9.18e-150, 3.21e-150 3.667e-149"}})",
+       {{"area", 0}}, 1},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto pair = [](std::vector<double> p, std::vector<double> q) {
+    return py_dict_from_pairs({{py_str_from("p"), py_list_from_floats(p)}, {py_str_from("q"), py_list_from_floats(q)}});
+  };
+  const CheckRow checks[] = {
+      {"convex_polygon_intersection", pair({-1e10, -1e10, 1e10, -1e10, 1e10, 1e10, -1e10, 1e10}, {0, 0, 1e-3, 0, 0, 1e-3}),
+       floats({{"area", 5e-7}}), floats({{"area", 5.000005e-7}})},
+      {"convex_polygon_intersection", pair({-1e10, -1e10, 1e10, -1e10, 1e10, 1e10, -1e10, 1e10}, {0, 0, 1e-3, 0, 0, 1e-3}),
+       floats({{"area", 5e-7}}), floats({{"area", 0}})},
+      {"convex_polygon_intersection",
+       pair({-23.83, -9.04, -11.57, -10.7, 12.35, 17.37, -6.86, 24.68, -25.75, 19.39},
+            {-8.67e-150, 3.493e-149, 8.5e-150, 9.18e-150, 3.21e-150, 3.667e-149}),
+       floats({{"area", 0}}), floats({{"area", 1e-300}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Nearest neighbour: distances ordered at every scale ----
 
 TEST(Trust, NearestNeighbourAtEveryScale) {

@@ -25,7 +25,7 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (Frame, normal_measure, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
+from gen_common import (Frame, normal_measure, rel_err, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
                         polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
                         residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
                         xcross)
@@ -337,9 +337,26 @@ def in_one_frame(P, Q):
     fr = Frame(P + Q, P[0])
     return fr, [fr.local(p) for p in P], [fr.local(q) for q in Q]
 
+def overlap_of(P, Q):
+    """(inner, apart): the polygon inside or on the other, or None; and whether an edge's line
+    has the whole other polygon on or beyond it (exact orientation of the written values)."""
+    def sides(edges, of):
+        n = len(edges)
+        signs = [[(xcross(edges[i], edges[(i + 1) % n], v) > 0) - (xcross(edges[i], edges[(i + 1) % n], v) < 0)
+                  for v in of] for i in range(n)]
+        return all(min(s) >= 0 for s in signs), any(max(s) <= 0 for s in signs)
+    q_inside, apart_p = sides(P, Q)
+    p_inside, apart_q = sides(Q, P)
+    return (Q if q_inside else P if p_inside else None), (apart_p or apart_q)
+
 def convex_polygon_intersection(p, q):
     P = require_convex(parse_points(p, "p", 3, None), "p")
     Q = require_convex(parse_points(q, "q", 3, None), "q")
+    inner, apart = overlap_of(P, Q)
+    if apart:
+        return {"area": 0.0}
+    if inner is not None:
+        return {"area": normal_measure(abs(relative_area_signed(inner)))}
     fr, P, Q = in_one_frame(P, Q)
     C = clip_convex(Q, P)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
@@ -348,6 +365,11 @@ def convex_polygon_intersection(p, q):
 def check_convex_polygon_intersection(i, o):
     P = require_convex(parse_points(i["p"], "p", 3, None), "p")
     Q = require_convex(parse_points(i["q"], "q", 3, None), "q")
+    inner, apart = overlap_of(P, Q)
+    if apart:
+        return 0.0 if o["area"] == 0 else 1.0
+    if inner is not None:
+        return rel_err(o["area"], abs(relative_area_signed(inner[-1:] + inner[:-1])))
     fr, P, Q = in_one_frame(P, Q)
     C = clip_convex(P, Q)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
@@ -749,6 +771,10 @@ CASES = [
     ("convex_polygon_intersection", dict(p=circle_pts(401, 10), q=P(0, 0, 1, 0, 1, 1))),
     ("convex_polygon_intersection", dict(p=circle_pts(40, 10), q=circle_pts(33, 9.5))),
     ("convex_polygon_intersection", dict(p=P(0.1, 0.1, 0.7, 0.2, 0.4, 0.9), q=P(0.3, -0.2, 1.1, 0.5, 0.2, 0.6))),
+    ("convex_polygon_intersection", dict(p=P(-1e10, -1e10, 1e10, -1e10, 1e10, 1e10, -1e10, 1e10), q=P(0, 0, 1e-3, 0, 0, 1e-3))),
+    ("convex_polygon_intersection", dict(p=P(-23.83, -9.04, -11.57, -10.7, 12.35, 17.37, -6.86, 24.68, -25.75, 19.39), q=P(-8.67e-150, 3.493e-149, 8.5e-150, 9.18e-150, 3.21e-150, 3.667e-149))),
+    ("convex_polygon_intersection", dict(p=P(-8.67, 34.93, 8.5, 9.18, 3.21, 36.67), q=P(-2.383e101, -9.04e100, -1.157e101, -1.07e101, 1.235e101, 1.737e101, -6.86e100, 2.468e101, -2.575e101, 1.939e101))),
+    ("convex_polygon_intersection", dict(p=P(0, 0, 1e10, 0, 1e10, 1e10, 0, 1e10), q=P(1e10, 5e9, 1.000000001e10, 5e9, 1e10, 5.000000001e9))),
     # hausdorff_distance
     ("hausdorff_distance", dict(a=P(0, 0, 1, 0), b=P(0, 0, 3, 4))),
     ("hausdorff_distance", dict(a=P(1, 2), b=P(4, 6))),
