@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "base/decimal.h"
 
@@ -97,11 +98,31 @@ namespace {
 JsonArray nodes_of(const JsonNumberRun& run) {
   JsonArray nodes;
   nodes.reserve(run.size());
-  for (size_t i = 0; i < run.size(); ++i) nodes.push_back(Json::number_text(std::string(run.text(i))));
+  size_t at = 0;
+  for (size_t i = 0; i < run.size(); ++i) nodes.push_back(Json::number_text(std::string(run.next_text(at))));
   return nodes;
 }
 
 }  // namespace
+
+size_t JsonNumberRun::end_of(size_t i) const {
+  // Under the flag: values read by one thread may be shared with others.
+  std::call_once(ends_once_, [this] {
+    if (!ends_.empty()) return;
+    ends_.reserve(count);
+    size_t at = 0;
+    for (size_t k = 0; k < count; ++k) {
+      next_text(at);
+      ends_.push_back(static_cast<uint32_t>(at));
+    }
+  });
+  return ends_[i];
+}
+
+std::string_view JsonNumberRun::text(size_t i) const {
+  size_t at = i ? end_of(i - 1) : 0;
+  return next_text(at);
+}
 
 const JsonNumberRun* Json::number_run() const {
   return run_ ? static_cast<const JsonNumberRun*>(box_.get()) : nullptr;
@@ -241,8 +262,9 @@ size_t number_token_size(std::string_view text, size_t at) {
 }
 
 struct NumberToken {
-  size_t size;  // of the whole run of number characters
-  bool valid;   // the run is one number as JSON's grammar writes it
+  size_t size;    // of the whole run of number characters
+  bool valid;     // the run is one number as JSON's grammar writes it
+  bool exponent;  // it has one
 };
 
 // The end of the run of digits from `i`. Eight bytes are looked at together where they lie
@@ -281,14 +303,15 @@ NumberToken scan_number(std::string_view t, size_t at) {
     ++i;
     valid = digits();
   }
-  if (valid && i < n && (t[i] == 'e' || t[i] == 'E')) {
+  const bool exponent = valid && i < n && (t[i] == 'e' || t[i] == 'E');
+  if (exponent) {
     ++i;
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     valid = digits();
   }
   // More number characters make the run something other than one number.
   const size_t rest = number_token_size(t, i);
-  return NumberToken{i - at + rest, valid && rest == 0};
+  return NumberToken{i - at + rest, valid && rest == 0, exponent};
 }
 
 // The code unit of the escape "\uXXXX" starting at `at`, or -1 when there is none.
@@ -317,29 +340,143 @@ struct LeftOut {
   size_t original;          // where the part left out begins in the original
   size_t size;              // its length there
   size_t lifted_size = 0;   // what stands for it in the lifted text: "" for a run
-  bool run = false;         // an array's numbers: from `first`, each ending at ends[i] from there
+  bool run = false;         // an array's numbers: `count` of them, from `first` to first + end
   size_t first = 0;
-  std::vector<uint32_t> ends;
+  size_t count = 0, end = 0;
+  bool plain = true;        // every number -?digits[.digits], at most 300 characters
+  bool short_numbers = true;  // every one without an exponent has at most 300 characters
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// The numbers of an array written as json.dumps and most writers write them: each
+// -?(0|[1-9]digits)[.digits][(e|E)[+|-]digits], ", " or "," between two of them, the ']'
+// right after the last. From `from` (the first number's first byte) their count, the place of
+// the ']' in `close` and whether any number has an exponent, or none when the text is written
+// any other way (it is then read number by number). Sixty-four bytes at a time as bit masks,
+// each rule a test of a byte against the one before it (the bits of the block before carried
+// in): a ',' follows a digit, a ' ' a ','; after a separator comes a number's '-' or first
+// digit (or the ' ' after a ','); a '-' opens a number or its exponent, a '+' only its
+// exponent, and a digit follows either; a '.' and an 'e' follow a digit, a digit follows the
+// '.', a sign or a digit follows the 'e'; a number's first digit 0 is not followed by a digit;
+// and the digits after a '.' run to a byte that is not a '.', those of an exponent to one that
+// is neither a '.' nor an 'e' (adding the first bit of such a run carries past its end). A
+// block of 64 digits, which a run of more than 126 digits always fills, is left to the reading
+// number by number: every number here then has at most 300 characters but for its exponent.
+struct PlainRun {
+  size_t count = 0;
+  bool exponents = false;
+};
+
+std::optional<PlainRun> plain_number_run(std::string_view t, size_t from, size_t& close) {
+  PlainRun run;
+  // What the byte before the block was, as its bit 0 shifted in; a separator before the first.
+  uint64_t digit_before = 0, zero_start_before = 0, minus_before = 0, exp_minus_before = 0, plus_before = 0,
+           dot_before = 0, e_before = 0, comma_before = 0, space_before = 1, fraction_carry = 0, exponent_carry = 0;
+  unsigned char tail[64];
+  for (size_t at = from; at < t.size(); at += 64) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data()) + at;
+    if (t.size() - at < 64) {
+      std::memset(tail, 0, sizeof tail);  // NUL: the end, never the ']' the run needs
+      std::memcpy(tail, p, t.size() - at);
+      p = tail;
+    }
+    uint64_t digit = 0, zero = 0, minus = 0, plus = 0, dot = 0, e = 0, comma = 0, space = 0;
+#if defined(__SSE2__)
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      const auto bits = [k](__m128i m) { return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(m))} << (16 * k); };
+      const auto eq = [&v, &bits](char b) { return bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(b))); };
+      digit |= bits(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1))));
+      zero |= eq('0'), minus |= eq('-'), plus |= eq('+'), dot |= eq('.'), e |= eq('e') | eq('E');
+      comma |= eq(','), space |= eq(' ');
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+      const uint64_t bit = uint64_t{1} << k;
+      const unsigned char b = p[k];
+      if (b >= '0' && b <= '9') digit |= bit;
+      if (b == '0') zero |= bit;
+      if (b == '-') minus |= bit;
+      if (b == '+') plus |= bit;
+      if (b == '.') dot |= bit;
+      if (b == 'e' || b == 'E') e |= bit;
+      if (b == ',') comma |= bit;
+      if (b == ' ') space |= bit;
+    }
+#endif
+    if (digit == ~uint64_t{0}) return std::nullopt;
+    const uint64_t other = ~(digit | minus | plus | dot | e | comma | space);
+    // The bytes up to the first other one, which must be the ']' right after a digit.
+    const int end = other ? std::countr_zero(other) : 64;
+    const uint64_t within = end == 64 ? ~uint64_t{0} : (uint64_t{1} << end) - 1;
+    const uint64_t after_digit = digit << 1 | digit_before, after_minus = minus << 1 | minus_before;
+    const uint64_t after_plus = plus << 1 | plus_before, after_dot = dot << 1 | dot_before;
+    const uint64_t after_e = e << 1 | e_before, after_comma = comma << 1 | comma_before;
+    const uint64_t after_space = space << 1 | space_before;
+    const uint64_t exp_minus = minus & after_e, after_exp_minus = exp_minus << 1 | exp_minus_before;
+    const uint64_t after_separator = after_comma | after_space;
+    // The first digit of a number (after a separator or its '-') and of an exponent.
+    const uint64_t exponent_starts = digit & (after_e | after_plus | after_exp_minus);
+    const uint64_t zero_starts = zero & ~(after_digit | after_dot) & ~exponent_starts;
+    const uint64_t after_zero_start = zero_starts << 1 | zero_start_before;
+    const uint64_t broken = (comma & ~after_digit) | (space & ~after_comma) | (after_comma & ~(space | digit | minus)) |
+                            (after_space & ~(digit | minus)) | (minus & ~(after_separator | after_e)) |
+                            (plus & ~after_e) | ((after_minus | after_plus | after_dot) & ~digit) |
+                            ((dot | e) & ~after_digit) | (after_e & ~(digit | minus | plus)) |
+                            (after_zero_start & digit);
+    if (broken & within) return std::nullopt;
+    const unsigned __int128 fraction = static_cast<unsigned __int128>(digit) + (after_dot & digit) + fraction_carry;
+    const unsigned __int128 exponent = static_cast<unsigned __int128>(digit) + exponent_starts + exponent_carry;
+    if (((static_cast<uint64_t>(fraction) & dot) | (static_cast<uint64_t>(exponent) & (dot | e))) & ~digit & within)
+      return std::nullopt;
+    run.count += static_cast<size_t>(std::popcount((digit | minus) & after_separator & within));
+    run.exponents = run.exponents || (e & within) != 0;
+    if (end < 64) {
+      if (p[end] != ']' || !(after_digit >> end & 1)) return std::nullopt;
+      close = at + static_cast<size_t>(end);
+      return run;
+    }
+    fraction_carry = static_cast<uint64_t>(fraction >> 64), exponent_carry = static_cast<uint64_t>(exponent >> 64);
+    digit_before = digit >> 63, zero_start_before = zero_starts >> 63, minus_before = minus >> 63;
+    exp_minus_before = exp_minus >> 63, plus_before = plus >> 63, dot_before = dot >> 63, e_before = e >> 63;
+    comma_before = comma >> 63, space_before = space >> 63;
+  }
+  return std::nullopt;
+}
+
 // The numbers of the array whose '[' is at `open`, when it holds numbers alone: how many
-// (0 when it holds anything else or nothing), the place of the ']', and in `ends` where each
-// number ends, counted from the first one (partly filled when it is not such an array).
-size_t scan_number_run(std::string_view t, size_t open, size_t& close, std::vector<uint32_t>& ends) {
+// (0 when it holds anything else or nothing), with `run` told where they lie (first, end),
+// whether any has an exponent and the longest, and `close` the place of the ']'. Only the
+// count is kept: where each number ends is found again only if they are read out of order.
+size_t scan_number_run(std::string_view t, size_t open, size_t& close, LeftOut& run) {
   size_t j = open + 1, first = 0, count = 0;
   while (j < t.size() && is_blank(t[j])) ++j;
+  if (j < t.size() && (t[j] == '-' || is_digit(t[j]))) {
+    if (const std::optional<PlainRun> plain = plain_number_run(t, j, close); plain && close - j <= UINT32_MAX) {
+      run.first = j;
+      run.end = close - j;
+      run.count = plain->count;
+      run.plain = !plain->exponents;
+      run.short_numbers = true;
+      return run.count;
+    }
+  }
   while (j < t.size() && (t[j] == '-' || is_digit(t[j]))) {
     const NumberToken token = scan_number(t, j);
     if (!token.valid) return 0;
     if (count++ == 0) first = j;
-    j += token.size;
+    const size_t after = j + token.size;
+    run.plain = run.plain && !token.exponent && token.size <= 300;
+    run.short_numbers = run.short_numbers && (token.exponent || token.size <= 300);
+    j = after;
     if (j - first > UINT32_MAX) return 0;
-    ends.push_back(static_cast<uint32_t>(j - first));
     while (j < t.size() && is_blank(t[j])) ++j;
     if (j < t.size() && t[j] == ']') {
       close = j;
+      run.first = first;
+      run.end = after - first;
+      run.count = count;
       return count;
     }
     if (j >= t.size() || t[j] != ',') return 0;
@@ -443,7 +580,6 @@ Lifted lift_numbers(std::string_view text) {
   };
   const char* const base = text.data();
   const size_t n = text.size();
-  std::vector<uint32_t> ends;  // of the numbers of the array being looked at
   size_t i = 0;
   while (i < n) {
     const char c = text[i];
@@ -453,7 +589,7 @@ Lifted lift_numbers(std::string_view text) {
       if (const size_t end = plain_text_end(base, begin, n); end < n && text[end] == '"') {
         if (end - begin >= kLeaveOutAt) {
           copy_to(begin);
-          out.left_out.push_back(LeftOut{out.text.size(), begin, end - begin, 0, false, 0, {}});
+          out.left_out.push_back(LeftOut{out.text.size(), begin, end - begin, 0, false});
           copied = end;
         }
         i = end + 1;
@@ -471,7 +607,7 @@ Lifted lift_numbers(std::string_view text) {
         if (!slash) {
           if (i == begin && quote && q - begin >= kLeaveOutAt && plain_ascii(base + begin, q - begin)) {
             copy_to(begin);
-            out.left_out.push_back(LeftOut{out.text.size(), begin, q - begin, 0, false, 0, {}});
+            out.left_out.push_back(LeftOut{out.text.size(), begin, q - begin, 0, false});
             copied = q;
           }
           i = q + 1;
@@ -493,11 +629,9 @@ Lifted lift_numbers(std::string_view text) {
     }
     if (c == '[') {
       size_t close = 0;
-      ends.clear();
-      if (scan_number_run(text, i, close, ends) >= kLeaveOutRunAt) {
-        LeftOut run{0, i + 1, close - (i + 1), 2, true, i + 1, std::move(ends)};
-        ends = {};
-        while (is_blank(text[run.first])) ++run.first;
+      LeftOut run{0, i + 1, 0, 2, true};
+      if (scan_number_run(text, i, close, run) >= kLeaveOutRunAt) {
+        run.size = close - (i + 1);
         copy_to(i + 1);
         out.text += '"';
         run.at = out.text.size();
@@ -561,7 +695,9 @@ struct JsonTreeBuilder {
   bool borrow = false;  // long strings and runs of numbers refer to `original` (JsonText::Borrowed)
 
   std::string_view run_text(size_t i) const {
-    return JsonNumberRun::text_in(std::string_view(run_begin, run_ends.empty() ? 0 : run_ends.back()), run_ends, i);
+    size_t at = i ? run_ends[i - 1] : 0;
+    while (run_begin[at] == ',' || is_blank(run_begin[at])) ++at;
+    return std::string_view(run_begin + at, run_ends[i] - at);
   }
   // The pending numbers become nodes: the array holds something else as well.
   void flush_run(Frame& f) {
@@ -667,15 +803,18 @@ struct JsonTreeBuilder {
     Json v;
     if (f.run) {
       auto run = std::make_shared<JsonNumberRun>();
-      keep_texts(*run, original.substr(f.run->first, f.run->ends.back()));
-      run->ends = std::move(f.run->ends);
+      keep_texts(*run, original.substr(f.run->first, f.run->end));
+      run->count = f.run->count;
+      run->plain = f.run->plain;
+      run->short_numbers = f.run->short_numbers;
       v.kind_ = Json::Kind::Array;
       v.run_ = true;
       v.box_ = std::move(run);
     } else if (f.array && f.numbers_only && run_ends.size() >= kMinRun) {
       auto run = std::make_shared<JsonNumberRun>();
       keep_texts(*run, std::string_view(run_begin, run_ends.back()));
-      run->ends = std::move(run_ends);
+      run->count = run_ends.size();
+      run->ends_ = std::move(run_ends);
       run_ends.clear();
       v.kind_ = Json::Kind::Array;
       v.run_ = true;
@@ -850,14 +989,10 @@ void json_write_string(std::string& out, std::string_view s) {
 namespace {
 
 // Whether the numbers of a run stand apart by one comma each, as they are written: the run's
-// text is then its written form.
+// text is then its written form. Its text holds no white space then (one comma stands between
+// two numbers, and white space only ever beside one).
 bool single_commas_between(const JsonNumberRun& run) {
-  const std::string_view t = run.texts;
-  for (size_t i = 0; i + 1 < run.ends.size(); ++i) {
-    const size_t at = run.ends[i];
-    if (t[at] != ',' || is_blank(t[at + 1])) return false;
-  }
-  return true;
+  return std::none_of(run.texts.begin(), run.texts.end(), is_blank);
 }
 
 }  // namespace
@@ -876,9 +1011,10 @@ void json_write_to(std::string& out, const Json& v) {
           out += ']';
           break;
         }
+        size_t at = 0;
         for (size_t i = 0; i < run->size(); ++i) {
           if (i) out += ',';
-          out += run->text(i);
+          out += run->next_text(at);
         }
         out += ']';
         break;

@@ -111,26 +111,40 @@ class Json {
 };
 
 // The numbers of one array as read: the stretch of the text they were read from, where only
-// commas and white space separate them, and where each one ends. A long list of numbers
-// costs its text and four bytes a number, not a node each; read with JsonText::Borrowed, it
-// costs four bytes a number, `texts` lying in the text read.
+// commas and white space separate them, and how many there are. A long list of numbers costs
+// its text and nothing a number, not a node each; read with JsonText::Borrowed, its text lies
+// in the text read. The numbers are read in order with next_text; where each one ends (four
+// bytes a number) is worked out only for reading them out of order, on the first call to text().
 struct JsonNumberRun {
-  std::string_view texts;  // in `own`, or in the text read
-  std::vector<uint32_t> ends;
+  std::string_view texts;  // in `own`, or in the text read; from the first number to the last
+  size_t count = 0;
+  // Whether the reader saw every number written -?digits[.digits] in at most 300 characters
+  // (each then reads as a finite double), and every one without an exponent so. False when
+  // it did not look.
+  bool plain = false;
+  bool short_numbers = false;
   std::string own;
 
-  size_t size() const { return ends.size(); }
-  std::string_view text(size_t i) const { return text_in(texts, ends, i); }
-  static std::string_view text_in(std::string_view texts, const std::vector<uint32_t>& ends, size_t i) {
-    size_t begin = i ? ends[i - 1] : 0;
-    while (texts[begin] == ',' || texts[begin] == ' ' || texts[begin] == '\n' || texts[begin] == '\t' ||
-           texts[begin] == '\r')
-      ++begin;
-    return texts.substr(begin, ends[i] - begin);
+  size_t size() const { return count; }
+  // The bytes that stand between two numbers: a comma and JSON's white space.
+  static bool separates(char c) { return c == ',' || c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+  // The text of the number at or after `at` (a place in `texts` where a number begins or the
+  // separators before it do); `at` moves past it.
+  std::string_view next_text(size_t& at) const {
+    while (separates(texts[at])) ++at;
+    const size_t begin = at;
+    while (at < texts.size() && !separates(texts[at])) ++at;
+    return texts.substr(begin, at - begin);
   }
+  // The i-th number's text, and where in `texts` it ends; i < size().
+  std::string_view text(size_t i) const;
+  size_t end_of(size_t i) const;
 
  private:
   friend class Json;
+  friend struct JsonTreeBuilder;
+  mutable std::once_flag ends_once_;
+  mutable std::vector<uint32_t> ends_;  // where each number ends; filled by the builder or by text()
   mutable std::once_flag nodes_once_;
   mutable JsonArray nodes_;  // built on the first call to Json::items()
 };

@@ -546,30 +546,37 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
       });
   } else if (const JsonNumberRun* run = value.kind == InputValue::Kind::Json ? value.json.number_run() : nullptr) {
     // A long list of numbers, read from their texts without a node each; its count is known.
-    auto read = [&](size_t i, auto&& with) {
-      const std::string_view text = run->text(i);
+    auto read = [&](std::string_view text, auto&& with) {
       if (auto x = finite_json_number(text)) return with(*x);
       return with(read_number(input_value_from_number_text(text), spec.symbol));
     };
     const size_t n = static_cast<size_t>(std::min<uint64_t>(run->size(), most));
     const size_t kept = static_cast<size_t>(std::min<uint64_t>(n, keep));
     numbers.reserve(kept);
-    size_t i = 0;
-    while (i < kept && read(i, take)) ++i;
+    size_t i = 0, at = 0;
+    while (i < kept && read(run->next_text(at), take)) ++i;
     // JSON's grammar leaves a number without an exponent plain, good when short enough: only
-    // the others are read, found by looking for their exponents.
-    if (i == kept && kept < n) {
+    // the others are read, none when the reader saw that every number is such, and else
+    // those with an exponent, found by looking for it, when it saw that no other is too long.
+    if (i == kept && kept < n && !run->plain) {
       const std::string_view texts = run->texts;
-      const size_t last = run->ends[n - 1];
-      auto next_at = [&](char c, size_t from) {
-        const size_t at = from < last ? texts.substr(0, last).find(c, from) : std::string_view::npos;
-        return at == std::string_view::npos ? last : at;
-      };
-      size_t e = next_at('e', run->ends[kept - 1]), E = next_at('E', run->ends[kept - 1]);
-      for (size_t k = kept; k < n; ++k) {
-        const bool exponent = std::min(e, E) < run->ends[k];
-        if ((exponent || run->ends[k] - run->ends[k - 1] > 300) && !read(k, good)) break;
-        if (exponent) e = next_at('e', std::max<size_t>(e, run->ends[k])), E = next_at('E', std::max<size_t>(E, run->ends[k]));
+      if (run->short_numbers) {
+        const size_t last = n == run->size() ? texts.size() : run->end_of(n - 1);
+        auto next_exponent = [&](size_t from) {
+          const size_t e = texts.substr(0, last).find('e', from), E = texts.substr(0, last).find('E', from);
+          return std::min(e, E);
+        };
+        for (size_t e = next_exponent(at); e != std::string_view::npos; e = next_exponent(at)) {
+          at = e;
+          while (at > 0 && !JsonNumberRun::separates(texts[at - 1])) --at;
+          if (!read(run->next_text(at), good)) break;
+        }
+      } else {
+        for (size_t k = kept; k < n; ++k) {
+          const std::string_view text = run->next_text(at);
+          const bool exponent = text.find_first_of("eE") != std::string_view::npos;
+          if ((exponent || text.size() > 300) && !read(text, good)) break;
+        }
       }
     }
     count = run->size();

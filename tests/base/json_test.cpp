@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,65 @@ TEST(Json, LongNumberListsKeepEveryText) {
     EXPECT_EQ(copy.items().back().as_string(), "end");
     EXPECT_EQ(copy.size(), c.n + 1);
   }
+}
+
+// A long list of numbers written with ", " or "," between them is checked sixty-four bytes at
+// a time; anything else is read number by number. An entry of every kind (valid or not in
+// JSON's grammar, or written with other white space) at every place in a block, and last
+// before the ']', must read as the same list written out of a run would: valid or not, with
+// the same count and texts.
+TEST(Json, NumberListsCheckedInBlocksReadAsWritten) {
+  struct Entry {
+    const char* text;
+    size_t numbers;  // how many numbers it stands for; 0: the list is not valid JSON
+  };
+  const Entry entries[] = {
+      {"0", 1},      {"-0", 1},        {"0.5", 1},     {"-0.05", 1},     {"10", 1},       {"1.25e-3", 1},
+      {"2E+10", 1},  {"3e05", 1},      {"-4.5E-0", 1}, {"0e0", 1},       {"1 , 2", 2},    {"1,  2", 2},
+      {"1 ,2", 2},   {"7,\t8", 2},    {"01", 0},      {"-01", 0},       {"00", 0},       {"1.", 0},
+      {".5", 0},     {"-.5", 0},       {"1.2.3", 0},   {"--1", 0},       {"1-2", 0},      {"-", 0},
+      {"+1", 0},     {"1..2", 0},      {"1e", 0},      {"1e+", 0},       {"1e5e3", 0},    {"1e5.3", 0},
+      {"1.5e3.2", 0}, {"1e+-5", 0},    {"1ee5", 0},    {"1.e5", 0},      {"e5", 0},       {"1,,2", 0},
+      {"1, ,2", 0},  {"1E-5-", 0},     {"0x1", 0},     {"1.5.", 0},      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", 1},
+  };
+  for (const Entry& entry : entries)
+    for (size_t place = 0; place < 70; ++place)
+      for (bool last : {false, true}) {
+        // `place` one-byte numbers (with ",") put the entry at every place in a block.
+        std::vector<std::string> texts;
+        std::string list = "[";
+        for (size_t i = 0; i < place + 40; ++i) {
+          const bool here = i == (last ? place + 39 : place);
+          std::string item = here ? entry.text : std::to_string(i % 10);
+          list += (i ? (i % 3 ? "," : ", ") : "") + item;
+        }
+        list += "]";
+        SCOPED_TRACE(std::string(entry.text) + " at " + std::to_string(place) + (last ? " last" : ""));
+        auto v = json_parse(list);
+        ASSERT_EQ(bool(v), entry.numbers != 0);
+        if (!v) continue;
+        // The same numbers one by one, each in its own array: the texts the list must hold.
+        std::vector<std::string> expected;
+        const std::string inner = list.substr(1, list.size() - 2);
+        size_t at = 0;
+        while (at < inner.size()) {
+          while (at < inner.size() && JsonNumberRun::separates(inner[at])) ++at;
+          const size_t begin = at;
+          while (at < inner.size() && !JsonNumberRun::separates(inner[at])) ++at;
+          expected.push_back(inner.substr(begin, at - begin));
+        }
+        const Json& read = *v;
+        ASSERT_NE(read.number_run(), nullptr);
+        ASSERT_EQ(read.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+          EXPECT_EQ(read.number_run()->text(i), expected[i]);
+          EXPECT_EQ(read.items()[i].number_text(), expected[i]);
+        }
+        const bool plain = std::none_of(expected.begin(), expected.end(), [](const std::string& t) {
+          return t.find_first_of("eE") != std::string::npos || t.size() > 300;
+        });
+        EXPECT_EQ(read.number_run()->plain, plain);
+      }
 }
 
 // Errors after a long list of numbers, or within one, keep their places.
