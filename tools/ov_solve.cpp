@@ -115,7 +115,11 @@ class LineReader {
     if (at < 0 || st.st_size <= at) return;
     const off_t base = at - at % static_cast<off_t>(sysconf(_SC_PAGESIZE));
     const size_t size = static_cast<size_t>(st.st_size - base);
-    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, base);
+    // Mapping the pages at once costs far less than faulting them in one by one as the scan
+    // reaches them; a very large file is left to fault in as read, so that its first lines
+    // are answered before the whole file has been read.
+    const int populate = size <= (size_t{256} << 20) ? MAP_POPULATE : 0;
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | populate, fd_, base);
     if (mapped == MAP_FAILED) return;
     if (lseek(fd_, st.st_size, SEEK_SET) < 0) {
       munmap(mapped, size);
