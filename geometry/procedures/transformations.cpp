@@ -31,6 +31,15 @@ double hypot3(Pt3 v) { return math_dist3(v, Pt3{}); }
 // dilate_point
 // =========================================================================================
 
+// One coordinate of the image, c + k (p - c). Where p - c or its multiple overflows while the
+// image may not (p = 1e308, c = -1e308, k = 0.5 gives 0), the same sum is taken in halves:
+// halving a normal double is exact, so nothing changes wherever the plain sum is finite.
+double dilated(double p, double c, double k) {
+  const double v = (c + k * (p - c)) + 0.0;
+  if (std::isfinite(v)) return v;
+  return 2.0 * (c * 0.5 + k * (p * 0.5 - c * 0.5)) + 0.0;
+}
+
 // P' = C + k (P - C); a negative k maps the point through the centre.
 PyResult dilate_point(const PyValue& px_, const PyValue& py_, const PyValue& k_, const PyValue& cx_,
                       const PyValue& cy_) {
@@ -41,11 +50,12 @@ PyResult dilate_point(const PyValue& px_, const PyValue& py_, const PyValue& k_,
   OV_TRY(cy, require_finite(cy_, "cy"));
   if (k == 0) return unexpected(py_value_error("the scale factor must not be 0"));
   OV_TRY_OK(charge_steps(8));
-  return result_dict({{"x", f((cx + k * (px - cx)) + 0.0)}, {"y", f((cy + k * (py - cy)) + 0.0)}});
+  return result_dict({{"x", f(dilated(px, cx, k))}, {"y", f(dilated(py, cy, k))}});
 }
 
 // O - C = k (P - C) for each coordinate, relative to the size of the configuration. An image
-// beyond the doubles' range makes a relation NaN, which fails the check.
+// beyond the doubles' range makes a relation NaN, which fails the check. Where the differences
+// overflow, every coordinate is halved (exactly) and the same relation measured.
 PyResult check_dilate_point(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(cx, centre_coordinate(inputs, "cx"));
   OV_TRY(cy, centre_coordinate(inputs, "cy"));
@@ -54,13 +64,18 @@ PyResult check_dilate_point(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(k, dict_f64(inputs, "k"));
   OV_TRY(x, dict_f64(outputs, "x"));
   OV_TRY(y, dict_f64(outputs, "y"));
-  double size = 1.0;
-  for (double d : {std::fabs(px - cx), std::fabs(py - cy)})
-    if (size < d) size = d;
-  const double scale = size * (1.0 < std::fabs(k) ? std::fabs(k) : 1.0) + std::fabs(cx) + std::fabs(cy);
-  const double ex = std::fabs((x - cx) - k * (px - cx)), ey = std::fabs((y - cy) - k * (py - cy));
+  const auto relative_error = [&](double s) {
+    double size = 1.0;
+    for (double d : {std::fabs(px * s - cx * s), std::fabs(py * s - cy * s)})
+      if (size < d) size = d;
+    const double scale = size * (1.0 < std::fabs(k) ? std::fabs(k) : 1.0) + std::fabs(cx * s) + std::fabs(cy * s);
+    const double ex = std::fabs((x * s - cx * s) - k * (px * s - cx * s));
+    const double ey = std::fabs((y * s - cy * s) - k * (py * s - cy * s));
+    return max_or_nan({ex, ey}) / scale;
+  };
   OV_TRY_OK(charge_steps(18));
-  return f(max_or_nan({ex, ey}) / scale);
+  const double e = relative_error(1.0);
+  return f(std::isfinite(e) || !std::isfinite(x) || !std::isfinite(y) ? e : relative_error(0.5));
 }
 
 // =========================================================================================

@@ -1488,5 +1488,29 @@ TEST(Trust, GreatCirclesNearbyAntipodalAndTiny) {
   for (const CheckRow& row : bearings) expect_check_tells(row);
 }
 
+// The image of a dilation is a normal double though P - C, or k (P - C), overflows; an image
+// beyond the doubles is still refused.
+TEST(Trust, DilationsWhoseDifferencesOverflow) {
+  // Exact on the typed decimals: -1e308 + 0.5 (2e308) = 0, -1e308 + 0.9 (2e308) = 8e307 and
+  // 1.5e308 + 0.25 (-3e308) = 7.5e307.
+  const RightRow rows[] = {
+      {R"({"key":"dilate_point","inputs":{"px":"1e308","py":"4","k":"0.5","cx":"-1e308","cy":"0"}})",
+       {{"x", 0.0}, {"y", 2.0}}, 1e308},
+      {R"({"key":"dilate_point","inputs":{"px":"1e308","py":"1","k":"0.9","cx":"-1e308","cy":"1"}})",
+       {{"x", 8e307}, {"y", 1.0}}, 1e308},
+      {R"({"key":"dilate_point","inputs":{"px":"-1.5e308","py":"1e308","k":"0.25","cx":"1.5e308","cy":"-1e308"}})",
+       {{"x", 7.5e307}, {"y", -5e307}}, 1e308},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  testing::expect_solve_row({R"({"key":"dilate_point","inputs":{"px":"1e308","py":"0","k":"1.5","cx":"-1e308","cy":"0"}})",
+                             "INVALID_INPUT",
+                             "Dilation (enlargement) of a point: the numbers are too large or too small to compute with."});
+  // Off by 1e-8 of the figure where the differences overflow: the check still sees it.
+  const CheckRow check = {"dilate_point",
+                          floats({{"px", 1e308}, {"py", 4}, {"k", 0.5}, {"cx", -1e308}, {"cy", 0}}),
+                          floats({{"x", 0.0}, {"y", 2.0}}), floats({{"x", 1e300}, {"y", 2.0}})};
+  expect_check_tells(check);
+}
+
 }  // namespace
 }  // namespace ov

@@ -346,14 +346,24 @@ def dilate_point(px, py, k, cx=0.0, cy=0.0):
     cx, cy = require_finite(cx, "cx"), require_finite(cy, "cy")
     if k == 0:
         raise ValueError("the scale factor must not be 0")
-    return {"x": (cx + k * (px - cx)) + 0.0, "y": (cy + k * (py - cy)) + 0.0}
+    return {"x": dilated(px, cx, k), "y": dilated(py, cy, k)}
+
+def dilated(p, c, k):
+    v = (c + k * (p - c)) + 0.0
+    if math.isfinite(v):
+        return v
+    return 2.0 * (c * 0.5 + k * (p * 0.5 - c * 0.5)) + 0.0
 
 def check_dilate_point(i, o):
-    cx, cy = i.get("cx", 0.0), i.get("cy", 0.0)
-    scale = max(1.0, abs(i["px"] - cx), abs(i["py"] - cy)) * max(1.0, abs(i["k"])) + abs(cx) + abs(cy)
-    ex = abs((o["x"] - cx) - i["k"] * (i["px"] - cx))
-    ey = abs((o["y"] - cy) - i["k"] * (i["py"] - cy))
-    return nanmax(ex, ey) / scale
+    def relative_error(s):
+        cx, cy = i.get("cx", 0.0) * s, i.get("cy", 0.0) * s
+        px, py, x, y, k = i["px"] * s, i["py"] * s, o["x"] * s, o["y"] * s, i["k"]
+        scale = max(1.0, abs(px - cx), abs(py - cy)) * max(1.0, abs(k)) + abs(cx) + abs(cy)
+        return nanmax(abs((x - cx) - k * (px - cx)), abs((y - cy) - k * (py - cy))) / scale
+    e = relative_error(1.0)
+    if math.isfinite(e) or not math.isfinite(o["x"]) or not math.isfinite(o["y"]):
+        return e
+    return relative_error(0.5)
 
 def unit_line(a, b, c):
     k = unit_scale(max(abs(a), abs(b)))
