@@ -130,6 +130,17 @@ void BM_OverlongHull1M(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlongHull1M)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same refusal for points written with exponents ("5e-3", "7E2"), each of which is read
+// past the count: the search for the next exponent must stay one pass over the text (it once
+// searched the whole rest of the text for every number, 6.5 s for 400,000 numbers).
+void BM_OverlongHullExponents(benchmark::State& state) {
+  std::string request = R"({"key":"convex_hull","inputs":{"points":[)";
+  for (int i = 0; i < 800000; i++) request += (i ? ", " : "") + std::to_string(i % 997 + 1) + (i % 3 ? "e-3" : "E2");
+  request += "]}}";
+  run_request(state, request, "points: allows at most 5000 points.");
+}
+BENCHMARK(BM_OverlongHullExponents)->Unit(benchmark::kMillisecond);
+
 const char* const SMALL_REQUESTS[] = {
     R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":8,"y2":0,"r2":5}})",
     R"({"key":"triangle_incircle","inputs":{"points":"0 0, 4 0, 0 3"}})",

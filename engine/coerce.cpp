@@ -562,14 +562,16 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
       const std::string_view texts = run->texts;
       if (run->short_numbers) {
         const size_t last = n == run->size() ? texts.size() : run->end_of(n - 1);
-        auto next_exponent = [&](size_t from) {
-          const size_t e = texts.substr(0, last).find('e', from), E = texts.substr(0, last).find('E', from);
-          return std::min(e, E);
-        };
-        for (size_t e = next_exponent(at); e != std::string_view::npos; e = next_exponent(at)) {
-          at = e;
+        // The next 'e' and the next 'E' are each looked for again only once the reading has
+        // passed them, so the text is searched once for each, however many numbers have one.
+        const std::string_view head = texts.substr(0, last);
+        size_t e = head.find('e', at), E = head.find('E', at);
+        for (size_t x = std::min(e, E); x != std::string_view::npos; x = std::min(e, E)) {
+          at = x;
           while (at > 0 && !JsonNumberRun::separates(texts[at - 1])) --at;
           if (!read(run->next_text(at), good)) break;
+          if (e < at) e = head.find('e', at);
+          if (E < at) E = head.find('E', at);
         }
       } else {
         for (size_t k = kept; k < n; ++k) {
