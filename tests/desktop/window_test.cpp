@@ -153,6 +153,28 @@ class HeadlessWindowTest : public ::testing::Test {
     ctx.keys().push(key, GLFW_PRESS, mods);
     ctx.keys().push(key, GLFW_RELEASE, mods);
   }
+  void press(int key) { tap(key); }
+  void type(std::string_view text) {
+    for (char c : text) ctx.keys().push_char(static_cast<unsigned char>(c));
+  }
+  // A key with a modifier held, as a keyboard sends it: modifier down, key, modifier up.
+  void with_modifier(int modifier_key, int mod, int key) {
+    ctx.keys().push(modifier_key, GLFW_PRESS, mod);
+    tap(key, mod);
+    ctx.keys().push(modifier_key, GLFW_RELEASE, 0);
+  }
+  void ctrl(int key) { with_modifier(GLFW_KEY_LEFT_CONTROL, GLFW_MOD_CONTROL, key); }
+  void shifted(int key) { with_modifier(GLFW_KEY_LEFT_SHIFT, GLFW_MOD_SHIFT, key); }
+  // Tab (Shift+Tab with GLFW_MOD_SHIFT), and the frames the focus takes to move.
+  void tab(int mods) {
+    if (mods & GLFW_MOD_SHIFT)
+      shifted(GLFW_KEY_TAB);
+    else
+      tap(GLFW_KEY_TAB);
+    frames(4);
+  }
+  // The place holding the keyboard focus: a text field, or a button; empty for none.
+  std::string focused() const { return app->focus.field.value_or(app->focus.button.value_or("")); }
 
   // Ctrl+V into the focused field with `text` on the clipboard (the test's clipboard
   // function must be installed).
@@ -303,41 +325,253 @@ TEST_F(HeadlessWindowTest, EnterInAnInputFieldComputes) {
   EXPECT_EQ(app->compute_serial, serial + 1);
 }
 
-TEST_F(HeadlessWindowTest, TabWalksTheInputFields) {
-  open_capability(*app, ctx, "geometry", "line_intersection", false);
-  app->focus_input = "a1";
-  frames(4);
-  ASSERT_EQ(app->active_field, (InputFieldRef{"a1", false}));
-  const std::vector<InputFieldRef> order = tab_order(capability_page(*app)->form);
-  ASSERT_EQ(order.size(), 6u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless)
+// Tab and Shift+Tab walk the window in reading order: the search box, the ask box, the page's
+// fields, Compute, Reset and each answer's Copy, round from the last to the first.
+TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/line_intersection");
+  frames(3);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->result && page->result->solved);
+  std::vector<std::string> order = {"search", "ask"};
+  for (const InputFieldRef& f : tab_order(page->form)) order.push_back((f.unit ? "unit:" : "value:") + f.symbol);
+  order.insert(order.end(), {"compute", "reset"});
+  for (const ResultRow& row : page->result->rows) order.push_back("copy:" + row.name);
+  ASSERT_EQ(order.size(), 12u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless), x and y
 
-  struct Step {
-    int mods;
-    const char* expected;
-  };
-  const Step steps[] = {
-      {0, "b1"}, {0, "c1"}, {GLFW_MOD_SHIFT, "b1"}, {GLFW_MOD_SHIFT, "a1"},
-      {GLFW_MOD_SHIFT, "c2"},  // round from the first to the last
-      {0, "a1"},               // and on from the last to the first
-  };
-  for (const Step& step : steps) {
-    if (step.mods & GLFW_MOD_SHIFT) ctx.keys().push(GLFW_KEY_LEFT_SHIFT, GLFW_PRESS, step.mods);
-    tap(GLFW_KEY_TAB, step.mods);
-    if (step.mods & GLFW_MOD_SHIFT) ctx.keys().push(GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE, 0);
-    frames(3);
-    EXPECT_EQ(app->active_field, (InputFieldRef{step.expected, false})) << step.expected;
+  for (size_t i = 0; i <= order.size(); ++i) {
+    tab(0);
+    EXPECT_EQ(focused(), order[i % order.size()]) << "Tab " << i + 1;
   }
+  // Round once and back on the search box: Shift+Tab goes round backwards.
+  for (const char* expected : {"copy:y", "copy:x", "reset", "compute", "value:c2"}) {
+    tab(GLFW_MOD_SHIFT);
+    EXPECT_EQ(focused(), expected);
+  }
+  tab(GLFW_MOD_SHIFT);
+  EXPECT_EQ(focused(), "value:b2");
+  tab(0);
+  tab(0);
+  EXPECT_EQ(focused(), "compute");
+  EXPECT_FALSE(ImGui::GetIO().WantTextInput) << "a focused button holds no text field";
+}
 
-  // From the search box, Tab goes to the page's first field and leaves the search as it was.
-  app->search_text = "tri";
+// Tab in the search box leaves it: what is typed next goes to the ask box.
+TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
+  frames(2);
   app->focus_search = true;
   frames(3);
-  ASSERT_TRUE(app->search_active);
-  tap(GLFW_KEY_TAB);
+  type("sphere");
+  frames(2);
+  ASSERT_EQ(app->search_text, "sphere");
+  tab(0);
+  type("7");
+  frames(2);
+  EXPECT_EQ(app->search_text, "sphere");
+  EXPECT_EQ(app->ask_text, "7");
+}
+
+// Enter or Space press the focused button, once, and the frame's Enter computes nothing more.
+TEST_F(HeadlessWindowTest, EnterOrSpacePressTheFocusedButton) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/line_intersection");
   frames(3);
-  EXPECT_FALSE(app->search_active);
-  EXPECT_EQ(app->active_field, (InputFieldRef{"a1", false}));
-  EXPECT_EQ(app->search_text, "tri");
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  auto focus_on = [&](const char* name) {
+    app->focus.request = name;
+    frames(2);
+    ASSERT_EQ(focused(), name);
+  };
+  struct Case {
+    const char* button;
+    int key;
+  };
+  for (const Case& c : {Case{"compute", GLFW_KEY_ENTER}, Case{"compute", GLFW_KEY_SPACE},
+                        Case{"reset", GLFW_KEY_ENTER}, Case{"reset", GLFW_KEY_SPACE}}) {
+    page = capability_page(*app);
+    page->form.rows[0].value = "7";
+    focus_on(c.button);
+    const uint64_t serial = app->compute_serial;
+    tap(c.key);
+    frames(3);
+    EXPECT_EQ(app->compute_serial, serial + 1) << c.button << " " << c.key;
+    EXPECT_EQ(capability_page(*app)->form.rows[0].value, std::string(c.button) == "reset" ? "2" : "7") << c.button;
+  }
+  focus_on("copy:x");
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  EXPECT_EQ(g_clipboard, "2.0");
+  // A click elsewhere takes the focus off the button: Enter then computes as on a bare page.
+  ImGui::GetIO().MousePos = ImVec2(1300, 850);
+  ImGui::GetIO().MouseDown[0] = true;
+  frame();
+  ImGui::GetIO().MouseDown[0] = false;
+  frames(2);
+  EXPECT_EQ(focused(), "");
+}
+
+// Ctrl+A, Shift+Home and Shift+End select in every text field, and quick presses each count:
+// keys and typed characters reach the field in the order they were typed, however many
+// arrive between two frames.
+TEST_F(HeadlessWindowTest, EditingKeysActInTheOrderTheyWereTyped) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  frames(2);
+  struct Field {
+    const char* name;
+    std::function<std::string()> text;
+  };
+  const Field fields[] = {
+      {"search", [&] { return app->search_text; }},
+      {"ask", [&] { return app->ask_text; }},
+      {"value:c1", [&] { return capability_page(*app)->form.rows[2].value; }},
+  };
+  struct Edit {
+    std::function<void()> keys;
+    std::string expected;
+  };
+  const Edit edits[] = {
+      {[&] { type("cone"); ctrl(GLFW_KEY_A); type("circle"); }, "circle"},
+      {[&] { type("abc"); press(GLFW_KEY_HOME); shifted(GLFW_KEY_END); type("x"); }, "x"},
+      {[&] { type("abc"); shifted(GLFW_KEY_HOME); type("y"); }, "y"},
+      {[&] {
+         type("abcdefghijklmnopqrstuvwxyz0123456789ABCD");
+         for (int i = 0; i < 30; ++i) press(GLFW_KEY_BACKSPACE);
+       },
+       "abcdefghij"},
+  };
+  for (const Field& f : fields) {
+    for (const Edit& e : edits) {
+      app->focus.request = f.name;
+      frames(3);
+      ASSERT_EQ(focused(), f.name);
+      ctrl(GLFW_KEY_A);
+      press(GLFW_KEY_DELETE);
+      frames(6);
+      ASSERT_EQ(f.text(), "") << f.name;
+      e.keys();  // all before one frame
+      frames(80);
+      EXPECT_EQ(f.text(), e.expected) << f.name;
+    }
+  }
+}
+// Another reading picked under a question fills what the question states for it and nothing
+// else: no row keeps the worked example, nothing is computed, and the card says what is missing.
+TEST_F(HeadlessWindowTest, AnotherReadingFillsOnlyTheStatedValues) {
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  frames(2);
+  app->ask_text = "Find the volume of a cone with radius 5.";
+  submit_ask(*app, ctx);
+  auto texts = frames(3);
+  ASSERT_TRUE(app->reading.has_value());
+  ASSERT_NE(app->reading->capability.key, "cone_measures") << "the reader's own reading is not the one picked";
+  const SearchItem* cone = nullptr;
+  for (const SearchItem& a : app->reading->alternatives)
+    if (a.key == "cone_measures") cone = &a;
+  ASSERT_NE(cone, nullptr);
+  // The reading card's link: the last text of that title (the side panel's tree lists it too).
+  const CapturedText* link = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text == cone->title) link = &t;
+  ASSERT_NE(link, nullptr);
+  const uint64_t serial = app->compute_serial;
+  click(*link);
+  texts = frames(3);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->key, "cone_measures");
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+  // The read value as the reader writes a number, as in a reading of its own.
+  const std::vector<std::pair<std::string, std::string>> expected = {{"radius", "5.0"}, {"height", ""}};
+  EXPECT_EQ(values, expected);
+  EXPECT_TRUE(held_bodies().empty()) << "nothing is computed";
+  EXPECT_EQ(app->compute_serial, serial + 1) << "only the page's own serial";
+  EXPECT_FALSE(page->result.has_value());
+  EXPECT_TRUE(has_text(texts, "The question does not give height. Fill it in, then press Compute."));
+  EXPECT_TRUE(has_text_containing(texts, "(your choice)"));
+  EXPECT_EQ(app->active_field, (InputFieldRef{"height", false})) << "the focus waits in the missing field";
+
+  // Filled in, the note goes.
+  capability_page(*app)->form.rows[1].value = "4";
+  texts = frames(1);
+  EXPECT_FALSE(has_text_containing(texts, "The question does not give"));
+}
+
+// An answer whose inputs differ from the form's is dimmed under a note until the next compute.
+TEST_F(HeadlessWindowTest, AnEditedFormMarksItsAnswerOutOfDate) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/cone_measures");
+  auto texts = frames(3);
+  ASSERT_TRUE(has_text(texts, "Answer"));
+  const std::string note = "Inputs changed: press Compute";
+  EXPECT_FALSE(has_text(texts, note));
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_EQ(page->form.rows[0].symbol, "radius");
+  struct Step {
+    const char* radius;
+    bool marked;
+  };
+  // Edited, edited back to what was computed, edited again.
+  for (const Step& step : {Step{"10", true}, Step{"3", false}, Step{"3.5", true}}) {
+    page->form.rows[0].value = step.radius;
+    texts = frames(1);
+    EXPECT_EQ(has_text(texts, note), step.marked) << step.radius;
+    EXPECT_TRUE(has_text(texts, "Answer")) << "the old answer stays readable";
+    EXPECT_EQ(result_out_of_date(*page), step.marked);
+  }
+  page->form.rows[0].value = "10";
+  texts = frames(1);
+  click(*find_text(texts, "Reset"));  // the worked example again, computed
+  texts = frames(2);
+  EXPECT_FALSE(has_text(texts, note));
+  page = capability_page(*app);
+  page->form.rows[0].value = "10";
+  start_compute(*app, ctx);
+  texts = frames(2);
+  EXPECT_FALSE(has_text(texts, note)) << "computed: the answer is the form's again";
+  EXPECT_TRUE(has_text_containing(texts, "volume = 418.879"));  // pi * 10**2 * 4 / 3 = 418.8790204786391 (CPython 3.12)
+}
+
+// A question that is not read takes the page's answer away; a successful compute then takes
+// the card that said so away, and the complaint of a reading the user completed.
+TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  apply_open_option(*app, ctx, "geometry/sphere_measures");
+  auto texts = frames(3);
+  ASSERT_TRUE(has_text(texts, "Answer"));
+  app->ask_text = "area of a circle with radius -2";
+  submit_ask(*app, ctx);
+  texts = frames(2);
+  ASSERT_TRUE(app->not_read.has_value());
+  EXPECT_TRUE(has_text(texts, "Not read"));
+  EXPECT_FALSE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text_containing(texts, "volume = "));
+  ASSERT_NE(capability_page(*app), nullptr) << "the page and its form stay";
+
+  start_compute(*app, ctx);
+  texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text(texts, "Not read"));
+  EXPECT_FALSE(app->not_read.has_value());
+
+  // A reading that could not place every value: its complaint stays until an answer comes.
+  app->ask_text = "Find the volume of a cone with radius 5.";
+  submit_ask(*app, ctx);
+  texts = frames(2);
+  ASSERT_TRUE(app->reading.has_value());
+  const std::string complaint = app->reading->message;
+  ASSERT_FALSE(complaint.empty());
+  EXPECT_TRUE(has_text(texts, complaint));
+  CapabilityPage* page = capability_page(*app);
+  for (InputRow& row : page->form.rows) row.value = row.example_value;
+  start_compute(*app, ctx);
+  texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text(texts, complaint));
 }
 
 TEST(TabOrder, ValueAndUnitBoxesWithoutMenusOrTheTarget) {
@@ -690,6 +924,50 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Version 1.2.0"));
   EXPECT_TRUE(has_text_containing(texts, "76 capabilities in 13 topics (model version 1.0.3)."));
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
+}
+
+// About closes with its close button, with Esc and with a click outside it, not with a click
+// inside; its keyboard line names Tab.
+TEST_F(HeadlessWindowTest, AboutClosesWithEscOrAClickOutside) {
+  auto texts = frames(2);
+  const CapturedText about = *find_text(texts, "About");
+  auto open_about = [&] {
+    click(about);
+    auto shown = frames(3);
+    EXPECT_TRUE(app->about_open);
+    return shown;
+  };
+  texts = open_about();
+  const CapturedText* keyboard = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text.rfind("Keyboard: ", 0) == 0) keyboard = &t;
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_NE(keyboard->text.find("Tab"), std::string::npos) << keyboard->text;
+
+  click(*keyboard);  // inside
+  EXPECT_TRUE(app->about_open);
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+
+  open_about();
+  app->search_text = "cone";  // Esc closes About and leaves the search alone
+  app->focus_search = true;
+  frames(3);
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+  EXPECT_EQ(app->search_text, "cone");
+
+  app->search_text.clear();
+  texts = frames(2);
+  open_about();
+  ImGui::GetIO().MousePos = ImVec2(1300, 850);  // the page's empty corner
+  ImGui::GetIO().MouseDown[0] = true;
+  frame();
+  ImGui::GetIO().MouseDown[0] = false;
+  frames(2);
+  EXPECT_FALSE(app->about_open);
 }
 
 // Without a window manager the window can be made narrower than its minimum: the side panel
