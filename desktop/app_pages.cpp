@@ -179,7 +179,7 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
   KeyInput& keys = ctx.keys();
   // A window's first frame drops focus requests: the request waits for the next frame.
   if (app.focus_search && !ImGui::IsWindowAppearing()) {
-    ImGui::SetKeyboardFocusHere();
+    focus::request_keyboard();
     app.focus_search = false;
   }
   focus::before_field("search", FocusArea::Search);
@@ -422,7 +422,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
       hint = "e.g. [[1, 2], [3, 4]]";
     else if (!row.required)
       hint = "leave empty for the default";
-    if (focus && *focus == InputFieldRef{row.symbol, false}) ImGui::SetKeyboardFocusHere();
+    if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard();
     focus::before_field("value:" + row.symbol, FocusArea::Page);
     text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row));
     focus::after_field();
@@ -432,7 +432,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   }
   if (unit_box) {
     ImGui::SameLine();
-    if (focus && *focus == InputFieldRef{row.symbol, true}) ImGui::SetKeyboardFocusHere();
+    if (focus && *focus == InputFieldRef{row.symbol, true}) focus::request_keyboard();
     focus::before_field("unit:" + row.symbol, FocusArea::Page);
     text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
     focus::after_field();
@@ -619,8 +619,10 @@ void draw_figure_card(const ShownFigure& shown, const Palette& palette) {
 void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   CapabilityPage& page = *capability_page(app);
   std::optional<InputFieldRef> focus;
-  // A window's first frame drops focus requests: the request waits for the next frame.
-  if (!ImGui::IsWindowAppearing() && app.focus_input) {
+  // A window's first frame drops focus requests: the request waits for the next frame. So
+  // does a request made by a click (another reading picked): the toolkit takes the keyboard
+  // focus back when that mouse button goes up.
+  if (!ImGui::IsWindowAppearing() && app.focus_input && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
     focus = InputFieldRef{std::move(*app.focus_input), app.focus_input_unit};
     app.focus_input.reset();
     app.focus_input_unit = false;

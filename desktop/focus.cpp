@@ -12,6 +12,9 @@ namespace {
 
 // The state of the frame being drawn; null outside a frame.
 FocusState* g_state = nullptr;
+KeyInput* g_keys = nullptr;
+// A request lands within two frames; a few more cover a window that appears meanwhile.
+constexpr int SETTLING_FRAMES = 4;
 ImU32 g_ring = 0;
 FocusArea g_field_area = FocusArea::Page;
 
@@ -29,6 +32,7 @@ void bring_into_view() { ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindo
 
 void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
   g_state = &state;
+  g_keys = &keys;
   g_ring = ring;
   state.drawn.clear();
   state.drawn_field.reset();
@@ -50,6 +54,7 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
       }
       state.request = order[next];
       state.button.reset();
+      state.settling = SETTLING_FRAMES;
       // The text field that has the keyboard gives it up now; a field Tab goes to asks for it
       // when it is drawn.
       if (state.field) ImGui::ClearActiveID();
@@ -73,6 +78,13 @@ void end_frame() {
   state.order.clear();
   for (FocusState::Drawn& d : state.drawn) state.order.push_back(std::move(d.name));
   state.drawn.clear();
+  // Typed characters wait while a focus request is on its way; a field that has just taken
+  // the keyboard ends the wait.
+  if (state.drawn_field && state.drawn_field != state.field)
+    state.settling = 0;
+  else if (state.settling > 0)
+    --state.settling;
+  if (g_keys) g_keys->hold_chars(state.settling > 0);
   state.field = state.drawn_field;
   auto drawn = [&](const std::optional<std::string>& name) {
     return name && std::find(state.order.begin(), state.order.end(), *name) != state.order.end();
@@ -82,6 +94,12 @@ void end_frame() {
   if (state.field || !drawn(state.button)) state.button.reset();
   if (!drawn(state.request)) state.request.reset();
   g_state = nullptr;
+  g_keys = nullptr;
+}
+
+void request_keyboard() {
+  ImGui::SetKeyboardFocusHere();
+  if (g_state) g_state->settling = SETTLING_FRAMES;
 }
 
 void before_field(std::string_view name, FocusArea area) {
@@ -89,7 +107,7 @@ void before_field(std::string_view name, FocusArea area) {
   g_state->next_field = std::string(name);
   g_field_area = area;
   if (g_state->request && *g_state->request == name) {
-    ImGui::SetKeyboardFocusHere();
+    request_keyboard();
     g_state->request.reset();
   }
 }

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace ov {
 namespace {
@@ -65,19 +66,22 @@ void KeyInput::begin_frame(ImGuiIO& io) {
   frame_.clear();
   std::vector<int> pressed, released;
   bool edit_pressed = false;
+  std::optional<int> edit_mods;
   auto seen = [](const std::vector<int>& keys, int key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
   size_t i = 0;
   for (; i < pending_.size(); ++i) {
     const KeyEvent& ev = pending_[i];
     if (ev.ch != 0) {
-      if (edit_pressed) break;
+      if (edit_pressed || hold_chars_) break;
       io.AddInputCharacter(ev.ch);
     } else if (ev.key == GLFW_KEY_TAB) {
       // Never in the toolkit's key state; the press is the frame's, the release ends nothing.
       if (ev.press) {
-        if (seen(pressed, ev.key)) break;
+        if (edit_pressed) break;
         pressed.push_back(ev.key);
         frame_.push_back(ev);
+        edit_pressed = true;
+        edit_mods = ev.mods;
       }
     } else if (ev.press) {
       if (io.KeysDown[ev.key]) {  // an auto-repeat of a key held down
@@ -90,7 +94,10 @@ void KeyInput::begin_frame(ImGuiIO& io) {
       io.KeysDown[ev.key] = true;
       frame_.push_back(ev);
       pressed.push_back(ev.key);
-      edit_pressed = edit_pressed || edits_text(ev);
+      if (edits_text(ev)) {
+        edit_pressed = true;
+        edit_mods = ev.mods;
+      }
     } else {
       // The press must be seen for a whole frame before the key goes up again; keep the
       // rest in order behind it.
@@ -101,6 +108,16 @@ void KeyInput::begin_frame(ImGuiIO& io) {
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
   update_modifiers(io);
+  // An editing key (and Tab) acts with the modifiers its own event carries: the window system's state
+  // when the key went down. A modifier's own press can reach us out of step with it (the
+  // window system drops a press it takes for a duplicate), and a Ctrl+A read without Ctrl
+  // would type nothing and select nothing.
+  if (edit_mods) {
+    io.KeyCtrl = (*edit_mods & GLFW_MOD_CONTROL) != 0;
+    io.KeyShift = (*edit_mods & GLFW_MOD_SHIFT) != 0;
+    io.KeyAlt = (*edit_mods & GLFW_MOD_ALT) != 0;
+    io.KeySuper = (*edit_mods & GLFW_MOD_SUPER) != 0;
+  }
 }
 
 bool KeyInput::has_press(int key) const {

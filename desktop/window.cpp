@@ -175,9 +175,12 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
     }
     --settle_frames;
 
-    context->keys().begin_frame(io);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
+    // After the backend's frame start, which sets the modifiers from the keys held now: the
+    // queue's modifiers are those of the keys it hands to this frame (a Ctrl+A typed between
+    // two frames is up again by now).
+    context->keys().begin_frame(io);
     ImGui::NewFrame();
     app->update(*context);
     ImGui::Render();

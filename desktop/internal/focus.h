@@ -33,6 +33,8 @@ struct FocusState {
   std::optional<std::string> button;   // the button holding the focus
   std::optional<std::string> request;  // where Tab sends the focus; taken when it is drawn
   bool press = false;                  // this frame's Enter or Space presses the focused button
+  // Frames left for a focus request to land in its field; typed characters wait meanwhile.
+  int settling = 0;
 
   struct Drawn {
     FocusArea area;
@@ -50,6 +52,10 @@ namespace focus {
 void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring);
 // After the areas: this frame's places become the order the next Tab walks.
 void end_frame();
+
+// Asks the toolkit to give the next item the keyboard focus, as ImGui::SetKeyboardFocusHere,
+// and holds what is typed until it has landed.
+void request_keyboard();
 
 // Around a text field: `before_field` asks the toolkit for the keyboard focus when Tab sent it
 // here; `after_field` notes the field (the last item) and rings it while it has the keyboard.

@@ -20,7 +20,8 @@
 //
 // Tab is the window's own: it moves the focus between the window's areas (desktop/focus),
 // which the toolkit's Tab, bound to the text fields of one window, cannot. Its presses are
-// kept for the frame and never reach the toolkit's key state.
+// kept for the frame and never reach the toolkit's key state; what is typed after it waits
+// (`hold_chars`) until the field it moved to has the keyboard.
 #pragma once
 
 #include <vector>
@@ -61,9 +62,14 @@ class KeyInput {
   // Events still waiting for a later frame.
   bool has_pending() const { return !pending_.empty(); }
 
+  // While set, typed characters (and every event behind them) wait: the keyboard focus is on
+  // its way to another field, and what is typed belongs there.
+  void hold_chars(bool hold) { hold_chars_ = hold; }
+
  private:
   std::vector<KeyEvent> pending_;
   std::vector<KeyEvent> frame_;
+  bool hold_chars_ = false;
 };
 
 // Points the toolkit's key map at GLFW's key codes, as the GLFW backend does; for contexts

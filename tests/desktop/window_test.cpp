@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1490,16 +1491,50 @@ TEST(RealWindowTest, TheAskBoxsExampleAskedAtStartIsAnswered) {
   open_screenshot_and_close(ask_example_question(), "hint-test.png", "--ask");
 }
 
-// The window layer in a child of this process, so that what the GL driver keeps to the end
-// stays out of this process; 0 when the answer was on screen.
-int run_window_child(const std::string& display) {
+// The program's window options, in a child that draws on `display` with software GL.
+WindowOptions child_window_options(const std::string& display) {
   setenv("DISPLAY", display.c_str(), 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  LaunchOptions launch;
-  launch.open = "geometry/line_intersection";
   WindowOptions options;
   options.title = "ORVANE Geometry";
   options.app_id = "orvane-geometry";
+  return options;
+}
+
+// Runs `body` in a child whose standard error goes to `*err_fd` (read it with read_all).
+pid_t fork_child(const std::function<int()>& body, int* err_fd) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], 2);
+    const int code = body();
+    std::fflush(nullptr);
+    _exit(code);
+  }
+  close(fds[1]);
+  *err_fd = fds[0];
+  return pid;
+}
+
+// Everything left to read from `fd`, which is then closed.
+std::string read_all(int fd) {
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+  close(fd);
+  return text;
+}
+
+// The window layer in a child of this process, so that what the GL driver keeps to the end
+// stays out of this process; 0 when the answer was on screen.
+int run_window_child(const std::string& display) {
+  WindowOptions options = child_window_options(display);
+  LaunchOptions launch;
+  launch.open = "geometry/line_intersection";
   bool texture_made = false;
   bool answer_shown = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -1528,28 +1563,167 @@ int run_window_child(const std::string& display) {
 TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
-  int err_fds[2];
-  ASSERT_EQ(pipe(err_fds), 0);
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(err_fds[0]);
-    dup2(err_fds[1], 2);
-    const int code = run_window_child(xvfb.name());
-    std::fflush(nullptr);
-    _exit(code);
-  }
+  int err_fd = -1;
+  const pid_t pid = fork_child([&] { return run_window_child(xvfb.name()); }, &err_fd);
   ASSERT_GT(pid, 0);
-  close(err_fds[1]);
-  std::string err;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(err_fds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
-  close(err_fds[0]);
+  const std::string err = read_all(err_fd);
   const int code = wait_exit(pid, 60);
   if (code != 0 && stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
   EXPECT_EQ(code, 0) << "2: no window, 3: no texture, 4: no answer on screen\n" << err;
 }
 
+
+// The window layer in a child, with keys typed by xdotool through the window system: what the
+// fields hold and where the focus is are written to `state_path` after every frame that
+// changed them, for the test to read. Ends when the window is asked to close, or after 240 s.
+int run_keyboard_child(const std::string& display, const std::string& state_path) {
+  WindowOptions options = child_window_options(display);
+  LaunchOptions launch;
+  launch.open = "geometry/cone_measures";
+  AppWindow* window = nullptr;
+  std::string written;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  options.after_frame = [&] {
+    const App& app = window->app();
+    std::string state = "search=" + app.search_text + "\nask=" + app.ask_text +
+                        "\nfocus=" + app.focus.field.value_or(app.focus.button.value_or("")) + "\n";
+    if (const CapabilityPage* page = capability_page(app)) {
+      for (const InputRow& row : page->form.rows) state += row.symbol + "=" + row.value + "\n";
+      state += std::string("out_of_date=") + (result_out_of_date(*page) ? "yes" : "no") + "\n";
+      state += std::string("answer=") + (page->result && page->result->solved ? page->result->rows[0].text : "") + "\n";
+    }
+    if (state != written) {
+      const std::string tmp = state_path + ".tmp";
+      if (FILE* f = std::fopen(tmp.c_str(), "w")) {
+        std::fwrite(state.data(), 1, state.size(), f);
+        std::fclose(f);
+        std::rename(tmp.c_str(), state_path.c_str());
+        written = state;
+      }
+    }
+    return std::chrono::steady_clock::now() > deadline;
+  };
+  auto result = run_window(options, [&](UiContext& ctx, float scale) -> std::unique_ptr<WindowApp> {
+    auto app = std::make_unique<AppWindow>(create_app(ctx, launch, scale));
+    window = app.get();
+    return app;
+  });
+  if (!result) {
+    std::fprintf(stderr, "window: %s\n", result.error().c_str());
+    return 2;
+  }
+  return 0;
+}
+
+std::string read_text_file(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, f)) text.append(buf, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+// Keys typed at the real window as a user types them, quickly: Ctrl+A and Shift+Home/End
+// select, 30 Backspaces 30 ms apart remove 30 characters, Tab leaves the search box and walks
+// the page in reading order, Space presses the focused Compute, and an edited form marks its
+// answer out of date until then (look at the screenshot, build/keyboard-test.png).
+TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
+  Xvfb xvfb;
+  if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
+  const std::string display = xvfb.name();
+  if (command_output(display, "command -v xdotool").empty())
+    GTEST_SKIP() << "xdotool is needed to type at the window (scripts/setup installs it)";
+  const std::string state_path = std::string(OV_BIN_DIR) + "/../keyboard-test.state";
+  std::remove(state_path.c_str());
+  int err_fd = -1;
+  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path); }, &err_fd);
+  ASSERT_GT(pid, 0);
+
+  std::string id;
+  for (int i = 0; i < 300 && id.empty(); ++i) {
+    id = command_output(display, "xdotool search --classname orvane-geometry");
+    if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  auto child_err = [&] { return read_all(err_fd); };
+  if (id.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    const std::string err = child_err();
+    if (stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+    FAIL() << "no window appeared\n" << err;
+  }
+  id = id.substr(0, id.find('\n'));
+  command_output(display, "xdotool windowfocus --sync " + id);
+
+  // Waits until the window's state holds every line of `want`; the state last read.
+  auto wait_for = [&](const std::vector<std::string>& want) {
+    std::string state;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      state = "\n" + read_text_file(state_path);
+      bool all = true;
+      for (const std::string& w : want) all = all && state.find("\n" + w + "\n") != std::string::npos;
+      if (all) return state;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < until);
+    return state;
+  };
+  ASSERT_NE(wait_for({"answer=37.6991"}).find("answer=37.6991"), std::string::npos)
+      << "the worked example's answer (pi * 3**2 * 4 / 3 = 37.69911184307752)";
+
+  // Each step is one xdotool command: its keys follow each other 12 ms apart (30 ms for the
+  // Backspaces), faster than the window draws its frames.
+  auto keys_of = [](std::string_view text) {
+    std::string keys;
+    for (char c : text) keys += std::string(" ") + c;
+    return keys;
+  };
+  std::string thirty_backspaces = "key --delay 30";
+  for (int i = 0; i < 30; ++i) thirty_backspaces += " BackSpace";
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
+  struct Step {
+    std::string xdotool;
+    std::vector<std::string> want;
+  };
+  const Step steps[] = {
+      {"key ctrl+k" + keys_of("cone"), {"search=cone", "focus=search"}},
+      {"key ctrl+a" + keys_of("circle"), {"search=circle"}},
+      {"key Home shift+End x", {"search=x"}},
+      {"key a b c shift+Home y", {"search=y"}},
+      {"key ctrl+a" + keys_of(forty), {"search=" + forty}},
+      {thirty_backspaces, {"search=abcdefghij"}},
+      {"key ctrl+a" + keys_of("sphere") + " Tab 7", {"search=sphere", "ask=7", "focus=ask"}},
+      {"key Tab", {"focus=value:radius"}},
+      {"key ctrl+a 1 0", {"radius=10", "out_of_date=yes"}},
+      {"key Tab", {"focus=value:height"}},
+      {"key Tab", {"focus=compute"}},
+      {"key Tab Tab", {"focus=copy:volume"}},
+      {"key shift+Tab", {"focus=reset"}},
+      {"key shift+Tab", {"focus=compute"}},
+      {"key space", {"out_of_date=no", "answer=418.879"}},  // pi * 10**2 * 4 / 3 = 418.8790204786391
+  };
+  for (const Step& step : steps) {
+    command_output(display, "xdotool " + step.xdotool);
+    const std::string state = wait_for(step.want);
+    for (const std::string& w : step.want)
+      EXPECT_NE(state.find("\n" + w + "\n"), std::string::npos) << "after xdotool " << step.xdotool << "\n" << state;
+  }
+
+  Xlib x;
+  if (x.ok()) {
+    uint32_t corner = 0;
+    const std::string shot = std::string(OV_BIN_DIR) + "/../keyboard-test.png";
+    EXPECT_GT(screenshot(x, display, std::stoul(id), shot, &corner), 20u);
+    std::printf("screenshot: %s\n", shot.c_str());
+    ask_to_close(x, display, std::stoul(id));
+  } else {
+    kill(pid, SIGTERM);
+  }
+  const int code = wait_exit(pid, 30);
+  const std::string err = child_err();
+  EXPECT_EQ(code, 0) << err;
+}
 }  // namespace
 }  // namespace ov
