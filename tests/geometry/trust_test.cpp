@@ -604,6 +604,47 @@ TEST(Trust, HullsAndOverlapsFarFromTheOriginAndAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Distances from a point to a segment that cancel ----
+
+TEST(Trust, PointSegmentDistancesThatCancel) {
+  // Exact values of the decimals from fractions and a 40-digit square root (CPython 3.12). The
+  // doubles' projection showed the first 0.11 off (a point 2e-17 from the line), the second
+  // 0.19 off (1620000.5 from the origin), the third 2.9e-5 off (at 1e135), the fifth 0.13 off (a
+  // point 2e-14 from the segment's end); the fourth, 6e-5 from an end at 2.3e11, was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"point_segment_distance","inputs":{"px":-0.002918241860292589,"py":0.05802546722697499,"x1":0.060000303108055084,"y1":0.06809273872426462,"x2":-0.06583678682864026,"y2":0.0479581957296854}})",
+       {{"distance", 1.9590802579723655443e-17}, {"qx", -0.002918241860292592}, {"qy", 0.05802546722697501}}, 0.13},
+      {R"({"key":"point_segment_distance","inputs":{"px":1620000.500012679,"py":-3070000.26864179,"x1":1620000.6856217661,"y1":-3070000.9129963727,"x2":1620000.314403592,"y2":-3069999.62428721}})",
+       {{"distance", 3.2563271813129998973e-10}, {"qx", 1620000.5000126788}, {"qy", -3070000.26864179}}, 3e6},
+      {R"({"key":"point_segment_distance","inputs":{"px":4.876794870981402e+135,"py":3.789589154251878e+134,"x1":6.162602861e+134,"y1":-4.00441107114754e+135,"x2":9.137329455893061e+135,"y2":4.762328902e+135}})",
+       {{"distance", 1.0121986563302063771e+124}, {"qx", 4.87679487098866e+135}, {"qy", 3.789589154181329e+134}}, 9e135},
+      {R"({"key":"point_segment_distance","inputs":{"px":234000000000.01834,"py":-468000000000.0173,"x1":234000000000.0184,"y1":-468000000000.0173,"x2":234000000000.00906,"y2":-467999999999.9807}})",
+       {{"distance", 5.8136844401712334e-05}, {"qx", 234000000000.0184}, {"qy", -468000000000.0173}}, 4.7e11},
+      {R"({"key":"point_segment_distance","inputs":{"px":-7.771946164117978,"py":60.4008174282513,"x1":-56.01,"y1":18.3542698167,"x2":-7.771946164117978,"y2":60.40081742825133}})",
+       {{"distance", 2.2614839946067907124e-14}, {"qx", -7.771946164117993}, {"qy", 60.400817428251315}}, 60},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The check holds the distance to its own 1e-9: the old values are refused, beside the right.
+  auto segment = [](double px, double py, double x1, double y1, double x2, double y2) {
+    return floats({{"px", px}, {"py", py}, {"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}});
+  };
+  auto answer = [](double d, double qx, double qy) { return floats({{"distance", d}, {"qx", qx}, {"qy", qy}}); };
+  const CheckRow checks[] = {
+      {"point_segment_distance",
+       segment(-0.002918241860292589, 0.05802546722697499, 0.060000303108055084, 0.06809273872426462, -0.06583678682864026, 0.0479581957296854),
+       answer(1.95908025797e-17, -0.00291824186029, 0.058025467227), answer(1.73472347598e-17, -0.00291824186029, 0.058025467227)},
+      {"point_segment_distance",
+       segment(1620000.500012679, -3070000.26864179, 1620000.6856217661, -3070000.9129963727, 1620000.314403592, -3069999.62428721),
+       answer(3.25632718131e-10, 1620000.50001, -3070000.26864), answer(3.86684202297e-10, 1620000.50001, -3070000.26864)},
+      {"point_segment_distance",
+       segment(1620000.500012679, -3070000.26864179, 1620000.6856217661, -3070000.9129963727, 1620000.314403592, -3069999.62428721),
+       answer(3.25632718131e-10, 1620000.50001, -3070000.26864), answer(3.25633e-10, 1620000.50001, -3070000.26864)},
+      // The right distance with the foot shown at an end from which the segment runs towards P.
+      {"point_segment_distance", segment(3, 4, 0, 0, 6, 0), answer(4, 3, 0), answer(4, 0, 0)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Caps and rectangles whose true measures are normal doubles ----
 
 TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {
