@@ -1660,5 +1660,98 @@ TEST(Trust, DilationsWhoseDifferencesOverflow) {
   expect_check_tells(check);
 }
 
+// ---- Nearly degenerate plane figures: values that cancel, computed where they do not ----
+
+// A point list as a check's inputs.
+PyValue points_input(std::vector<double> xy) {
+  return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xy)}});
+}
+
+// Exact values from data/gen_near_degenerate_values.py (fractions, 60-digit decimals), for the
+// typed decimals, or for the vertices' doubles where the answer describes the triangle its
+// doubles give (areas and radii of nearly collinear triangles: all outputs one triangle).
+TEST(Trust, NearlyDegenerateFiguresKeepTheirDigits) {
+  const RightRow rows[] = {
+      // Exactly parallel on the typed decimals, though not in doubles (2.1e-15 was shown).
+      {R"({"key":"angle_between_lines","inputs":{"a1":0.007040352596,"b1":-0.02105,"c1":-0.00637,"a2":0.021121057788,"b2":-0.06315,"c2":-0.01274}})",
+       {{"angle", 0.0}}, 0},
+      // Nearly parallel: 2.44240292165e-12 was shown.
+      {R"({"key":"angle_between_lines","inputs":{"a1":1.036389998,"b1":-1.844,"c1":-0.008989441317183763,"a2":1.0363899980001035,"b2":-1.844,"c2":0.9910105586828163}})",
+       {{"angle", 2.443909885055882267085386e-12}}, 0},
+      // 4.0382974742e-13 was shown.
+      {R"({"key":"triangle_coordinates","inputs":{"points":"21.370188953253994 0.8683725972, 21.64640400409911 1.0064801226110485, 21.5745880908794 0.970572166001261"}})",
+       {{"area", 4.038293080886971143374120e-13}}, 0},
+      // 2.94424340117e-10 was shown; "0 0, 4 0, 0 1e-20" was withheld.
+      {R"({"key":"triangle_incircle","inputs":{"points":"-42.70916358 9.866253181076033, -42.6282228 9.906723570842894, -42.649267401469224 9.896201269510547"}})",
+       {{"radius", 2.944243388222013853355663e-10}}, 0},
+      {R"({"key":"triangle_incircle","inputs":{"points":"0 0, 4 0, 0 1e-20"}})",
+       {{"ix", 0.0}, {"iy", 0.0}, {"radius", 4.999999999999999725760107e-21}}, 4},
+      // A hair short of the full turn (for the angle's double): 5.31696362772e-07 and
+      // 3.54909232573e-09 were shown.
+      {R"({"key":"circular_segment","inputs":{"radius":30.463957796452,"angle":359.999999}})",
+       {{"chord", 5.316963653942796529846647e-7}}, 0},
+      {R"({"key":"sector_measures","inputs":{"radius":2.033479872,"angle":359.9999999}})",
+       {{"chord", 3.549092701952760072870449e-9}}, 0},
+      // r r x overflows where the area does not (was refused as too large).
+      {R"({"key":"circular_segment","inputs":{"radius":3.076e154,"angle":72.2}})",
+       {{"area", 1.457105590159990689914962e+308}}, 0},
+      // The centre of a nearly collinear triangle is far but finite (both were withheld).
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"-18.5598186831 17.8299952345, -18.5213 17.82999523456229, -18.540560412167075 17.829995234552356"}})",
+       {{"cx", -18.52642084657608058312283}, {"cy", -8742897.684715710783167937}, {"radius", 8742915.514710945346957612}},
+       8742915.5},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"1009999979.29 -2259999998.539913, 1010000044.7189963 -2260000045.306965, 1009999996.03672 -2260000006.4527526"}})",
+       {{"hx", 1010000193.825451889189368}, {"hy", -2259999729.738321103238923}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+
+  // The checks judge these values relative to themselves: the old wrong ones fail.
+  auto lines = [](double a2) {
+    return floats({{"a1", 1.036389998}, {"b1", -1.844}, {"c1", -0.008989441317183763}, {"a2", a2}, {"b2", -1.844},
+                   {"c2", 0.9910105586828163}});
+  };
+  auto parallel = floats({{"a1", 0.007040352596}, {"b1", -0.02105}, {"c1", -0.00637}, {"a2", 0.021121057788},
+                          {"b2", -0.06315}, {"c2", -0.01274}});
+  auto flat = points_input({21.370188953253994, 0.8683725972, 21.64640400409911, 1.0064801226110485, 21.5745880908794,
+                            0.970572166001261});
+  auto flat_outputs = [](double area, double angle_a) {
+    return floats({{"area", area}, {"perimeter", 0.617635630088}, {"gx", 21.5303936827}, {"gy", 0.948474961937},
+                   {"angle_A", angle_a}, {"angle_B", 1.86626118307e-09}, {"angle_C", 179.999999997}});
+  };
+  auto thin = points_input({-42.70916358, 9.866253181076033, -42.6282228, 9.906723570842894, -42.649267401469224,
+                            9.896201269510547});
+  // The centre unrounded: its twelve digits alone move it by a part of the radius.
+  auto incircle = [](double r) { return floats({{"ix", -42.649267401600895}, {"iy", 9.896201269773888}, {"radius", r}}); };
+  auto segment = floats({{"radius", 30.463957796452}, {"angle", 359.999999}});
+  auto segment_outputs = [](double chord) {
+    return floats({{"area", 2915.56362182}, {"chord", chord}, {"height", 60.9279155929}, {"arc_length", 191.410691494}});
+  };
+  auto sector = floats({{"radius", 2.033479872}, {"angle", 359.9999999}});
+  auto sector_outputs = [](double chord) {
+    return floats({{"arc_length", 12.7767308506}, {"sector_area", 12.9906125074}, {"chord", chord}});
+  };
+  auto far = points_input({1009999979.29, -2259999998.539913, 1010000044.7189963, -2260000045.306965, 1009999996.03672,
+                           -2260000006.4527526});
+  const CheckRow checks[] = {
+      {"angle_between_lines", lines(1.0363899980001035), floats({{"angle", 2.44390988506e-12}}),
+       floats({{"angle", 2.44240292165e-12}})},
+      {"angle_between_lines", parallel, floats({{"angle", 0.0}}), floats({{"angle", 2.10148532677e-15}})},
+      {"triangle_coordinates", flat, flat_outputs(4.03829308089e-13, 6.55713388659e-10),
+       flat_outputs(4.0382974742e-13, 6.55713388659e-10)},
+      {"triangle_coordinates", flat, flat_outputs(4.03829308089e-13, 6.55713388659e-10),
+       flat_outputs(4.03829308089e-13, 6.55714102018e-10)},
+      {"triangle_incircle", thin, incircle(2.944243388222014e-10), incircle(2.94424340117e-10)},
+      {"circular_segment", segment, segment_outputs(5.31696365394e-07), segment_outputs(5.31696362772e-07)},
+      {"sector_measures", sector, sector_outputs(3.54909270195e-09), sector_outputs(3.54909232573e-09)},
+      // A full turn has no chord: 2.4e-16 of the radius (the sine of a rounded 2 pi) is wrong.
+      {"sector_measures", floats({{"radius", 1.0}, {"angle", 360.0}}),
+       floats({{"arc_length", 6.28318530718}, {"sector_area", 3.14159265359}, {"chord", 0.0}}),
+       floats({{"arc_length", 6.28318530718}, {"sector_area", 3.14159265359}, {"chord", 2.44929359829e-16}})},
+      // The orthocentre 1e9 from the origin, moved by a part in a million of the figure.
+      {"triangle_orthocenter", far, floats({{"hx", 1010000193.8254519}, {"hy", -2259999729.7383213}}),
+       floats({{"hx", 1010000193.8257819}, {"hy", -2259999729.7383213}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 }  // namespace
 }  // namespace ov
