@@ -18,20 +18,13 @@ Json answer_json(const Answer& answer) {
   return parsed ? std::move(*parsed) : Json::object();
 }
 
-// A procedure answers every output at once and shows its primary one; a reading that names
-// another of its outputs shows that one instead, with its own unit. An asked output the
-// answer does not hold leaves the answer as it is.
-void show_asked_output(Answer& answer, const std::string& asked) {
-  if (answer.outcome != SOLVED || (answer.solved_for && *answer.solved_for == asked)) return;
-  for (const OutputValue& out : answer.values) {
-    if (out.symbol != asked) continue;
-    answer.solved_for = asked;
-    answer.target = asked;
-    answer.unit = out.unit;
-    answer.value.reset();
-    if (out.value.is_number() && std::isfinite(out.value.as_double())) answer.value = out.value.as_double();
-    return;
-  }
+// The request's target: a formula's asked target, or the output a procedure's answer shows,
+// so that solving the printed request again gives the value shown. The engine is still asked
+// a procedure without a target (it answers every output); only the printed request names it.
+std::optional<std::string> replay_target(const AskResult& result) {
+  if (result.request_target || result.kind != "procedure") return result.request_target;
+  if (result.answer && result.answer->outcome == SOLVED && result.answer->solved_for) return result.answer->solved_for;
+  return result.target;
 }
 
 }  // namespace
@@ -71,7 +64,7 @@ Json ask_result_json(const AskResult& result) {
   Json request = Json::object();
   request.set("key", Json(*result.capability));
   request.set("inputs", inputs);
-  request.set("target", optional_text(result.request_target));
+  request.set("target", optional_text(replay_target(result)));
 
   r.set("capability", Json(*result.capability));
   r.set("name", Json(result.name));
@@ -131,7 +124,9 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
 
   if (candidate.complete()) {
     Answer answer = solve(model, candidate.key, candidate.inputs, result.request_target);
-    if (!formula && candidate.target) show_asked_output(answer, *candidate.target);
+    // A procedure answers every output at once; a reading that names another of its outputs
+    // shows that one instead, with its own unit.
+    if (!formula && candidate.target) show_output(answer, *candidate.target);
     result.outcome = answer.outcome;
     result.message = answer.outcome == SOLVED ? name + "." : answer.message;
     result.answer = std::move(answer);

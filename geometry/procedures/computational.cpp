@@ -63,6 +63,18 @@ namespace {
 
 PyError value_error(std::string_view text) { return py_value_error(text); }
 
+// A point exactly, on its decimals.
+using QPt = std::array<Rational, 2>;
+
+// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
+// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
+// digits).
+double shown_rounding(double v) {
+  const double a = std::fabs(v);
+  if (!(a > 0) || !std::isfinite(a)) return 0.0;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
+}
+
 // Python's max(a, b) and min(a, b): the first argument unless the second is strictly
 // beyond it (so a NaN second argument never wins).
 double py_max2(double a, double b) { return b > a ? b : a; }
@@ -390,11 +402,12 @@ PyResult convex_hull(const PyValue& points) {
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3)
     return unexpected(value_error("all points are collinear (or fewer than 3 distinct): the hull has no area"));
-  // Relative to a vertex: a small hull far from the origin keeps its area (absolute shoelace
-  // products at 6e8 cancelled a hull of area 9 to 0); an area beyond the doubles is refused.
-  OV_TRY(signed_area, shoelace_area(hull));
+  // The area and the perimeter of the decimals, as the hull is: a nearly flat hull cancels its
+  // area, and far from the origin the doubles hold fewer digits than a small hull needs (a hull
+  // of area 1e-3 at 1.7e11 was shown a third off). An area beyond the doubles is refused.
+  OV_TRY(signed_area, area_of_decimals(hull));
   OV_TRY(area, normal_measure(std::fabs(signed_area)));
-  OV_TRY(perimeter, path_length(hull, true));
+  OV_TRY(perimeter, perimeter_of_decimals(hull));
   return result_dict({{"hull", point_list(hull)},
                       {"n_vertices", py_int(static_cast<int64_t>(hull.size()))},
                       {"area", f(area)},
@@ -467,9 +480,16 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY_OK(charge_steps(8 * n * (distinct + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
-  OV_TRY(want_area, shoelace_area(*H));
-  OV_TRY(want_perimeter, path_length(*H, true));
-  return f(max_rel_diff({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
+  // Both measured again from the hull's second vertex (other roundings), each relative to
+  // itself: an area that cancels is held to its own 1e-9, on the decimals where the doubles'
+  // bound does not reach that.
+  std::vector<Pt> turned(H->begin() + 1, H->end());
+  turned.push_back((*H)[0]);
+  const BoundedArea est = shoelace_area_bounded(turned);
+  double want_area = est.area;
+  if (!(est.relative_error <= 1e-12)) want_area = rational_to_f64(twice_area_exact(turned) / 2);
+  OV_TRY(want_perimeter, perimeter_of_decimals(turned));
+  return f(max_rel_err({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
 }
 
 // =========================================================================================
@@ -812,6 +832,28 @@ PyResult check_point_in_polygon(const PyValue& inputs, const PyValue& outputs) {
 // [SECTION] point_segment_distance
 // =========================================================================================
 
+namespace {
+
+// The squared distance from p to the closed segment ab, exactly on the decimals: from the
+// nearer end where the foot of the perpendicular falls outside the open segment, else from the
+// line, (d x w)^2 / |d|^2. Written as the least of the candidates, not by the clamped parameter.
+Rational segment_dist2_exact(const QPt& p, const QPt& a, const QPt& b) {
+  const Rational dx = b[0] - a[0], dy = b[1] - a[1], wx = p[0] - a[0], wy = p[1] - a[1];
+  const Rational along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
+  const Rational to_a = wx * wx + wy * wy;
+  const Rational bx = p[0] - b[0], by = p[1] - b[1];
+  const Rational to_b = bx * bx + by * by;
+  Rational least = to_a < to_b ? to_a : to_b;
+  if (sgn(along) > 0 && along < dd) {
+    const Rational cr = dx * wy - dy * wx;
+    const Rational to_line = cr * cr / dd;
+    if (to_line < least) least = to_line;
+  }
+  return least;
+}
+
+}  // namespace
+
 PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyValue& x1, const PyValue& y1,
                                 const PyValue& x2, const PyValue& y2) {
   OV_TRY(Px, require_finite(px, "px"));
@@ -822,28 +864,37 @@ PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyVa
   OV_TRY(By, require_finite(y2, "y2"));
   const Pt P{Px, Py}, A{Ax, Ay}, B{Bx, By};
   if (same_point(A, B)) return unexpected(value_error("the segment's endpoints coincide"));
-  // The projection parameter with each difference vector divided by a power of two of its
-  // own size: in the ordinary range both scales are 1 and this is t = (AP·AB) / |AB|²; far
-  // out of it the products no longer overflow into a NaN parameter (which the clamp would
-  // turn into the endpoint A, a wrong answer) nor underflow into a zero divisor.
-  const double ddx = B.x - A.x, ddy = B.y - A.y, pax = P.x - A.x, pay = P.y - A.y;
-  const double sd = pow2_scale(std::max(std::fabs(ddx), std::fabs(ddy)));
-  const double sp = pow2_scale(std::max(std::fabs(pax), std::fabs(pay)));
-  const double dx = ddx / sd, dy = ddy / sd;
-  OV_TRY(t0, div_f64((pax / sp) * dx + (pay / sp) * dy, dx * dx + dy * dy));
-  double t = t0 * (sp / sd);
-  t = py_min2(1.0, py_max2(0.0, t));
   OV_TRY_OK(charge_steps(14));
+  // The parameter, the foot and the distance exactly on the decimals, each rounded once: the
+  // distance cancels where P lies near the segment's line or an end (in doubles a point 3.6e-13
+  // from an end was 1e-4 off, and one 1e-10 from a line at 1e6 a fifth off), and the foot and
+  // the distance come from the same reading. Distinct doubles have distinct decimals, so
+  // |AB|^2 > 0.
+  const QPt p = point2(P), a = point2(A), b = point2(B);
+  const Rational dx = b[0] - a[0], dy = b[1] - a[1], wx = p[0] - a[0], wy = p[1] - a[1];
+  const Rational along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
   Pt Q = B;
-  // The distance from P's offset to the foot's, not from the foot itself: far from the origin
-  // the foot is rounded to the coordinates' last place, which can exceed the distance's 1e-9.
-  double distance = math_dist2(P, B);
-  if (0 < t && t < 1) {
-    Q = Pt{A.x + t * ddx, A.y + t * ddy};
-    distance = math_hypot2(pax - t * ddx, pay - t * ddy);
-  } else if (t == 0) {
+  Rational d2;
+  if (sgn(along) <= 0) {
     Q = A;
-    distance = math_hypot2(pax, pay);
+    d2 = wx * wx + wy * wy;
+  } else if (along >= dd) {
+    const Rational bx = p[0] - b[0], by = p[1] - b[1];
+    d2 = bx * bx + by * by;
+  } else {
+    const Rational t = along / dd;
+    Q = Pt{rational_to_f64(a[0] + t * dx), rational_to_f64(a[1] + t * dy)};
+    const Rational cr = dx * wy - dy * wx;
+    d2 = cr * cr / dd;
+  }
+  bool too_large = false;
+  double distance = rational_sqrt_to_f64(d2, &too_large);
+  if (too_large) return unexpected(py_overflow());
+  // A distance below the normal doubles would be shown as a subnormal or 0 for a point off the
+  // segment: refused as beyond the doubles.
+  if (sgn(d2) != 0) {
+    OV_TRY(normal, normal_measure(distance));
+    distance = normal;
   }
   return result_dict({{"distance", f(distance)}, {"qx", f(Q.x + 0.0)}, {"qy", f(Q.y + 0.0)}});
 }
@@ -860,6 +911,14 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   OV_TRY(qy, dict_f64(outputs, "qy"));
   OV_TRY(distance, dict_f64(outputs, "distance"));
   const Pt Q{qx, qy};
+  OV_TRY_OK(charge_steps(40));
+  // The distance against the exact one of the decimals, relative to itself: a distance that
+  // cancels is held to its own 1e-9, not to the figure's size.
+  bool too_large = false;
+  const QPt p = point2(P), a = point2(A), b = point2(B);
+  const double exact = rational_sqrt_to_f64(segment_dist2_exact(p, a, b), &too_large);
+  if (too_large) return f(1.0);
+  double r = rel_err(distance, exact);
   // Products of coordinate differences are taken on a power-of-two scale of the data (1 in
   // the ordinary range), so they cannot overflow into a NaN that max() would drop.
   const Pt four[4] = {P, A, B, Q};
@@ -867,17 +926,15 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   const double L = math_dist2(A, B);
   const double scale = py_max2(py_max2(1.0, L), math_dist2(P, A));
   const double ls = (L / s) * (scale / s);
-  // Q is only as exact as its coordinates' last place: far from the origin that rounding can
-  // exceed the tolerance, so each test of Q admits it (and no more); the distance is also held
-  // to P's distance from the line or the endpoint, worked out from the inputs alone.
-  const double slack = point_rounding(Q), ls_slack = slack / s * (L / s);
+  // Q is only as exact as the 12 digits shown, and the inputs' doubles only as exact as their
+  // last place to their decimals: far from the origin either can exceed the tolerance (a foot
+  // at 2.3e11 is shown 0.02 from its place), so each test of Q admits them (and no more).
+  const double slack = std::max(shown_rounding(Q.x), shown_rounding(Q.y)) +
+                       std::max({point_rounding(P), point_rounding(A), point_rounding(B)});
+  const double ls_slack = slack / s * (L / s);
   const double cr = ((B.x - A.x) / s) * ((Q.y - A.y) / s) - ((B.y - A.y) / s) * ((Q.x - A.x) / s);
-  double r = past_slack(std::fabs(cr), ls_slack) / ls +
-             past_slack((math_dist2(A, Q) + math_dist2(Q, B)) - L, 2 * slack) / scale;
-  r = py_max2(r, past_slack(std::fabs(distance - math_dist2(P, Q)), slack) / scale);
-  OV_TRY_OK(charge_steps(40));
-  const double m = py_min2(math_dist2(P, A), math_dist2(P, B));
-  if (distance > m * (1 + 1e-10) + 1e-300) return f(1.0);
+  r = py_max2(r, past_slack(std::fabs(cr), ls_slack) / ls +
+                     past_slack((math_dist2(A, Q) + math_dist2(Q, B)) - L, 2 * slack) / scale);
   // The reported point is an endpoint when it equals that endpoint, or that endpoint rounded
   // to the 12 digits shown: a far endpoint's rounding alone can exceed the tolerance of the
   // other tests, so the outputs as computed are checked too and must be seen as the endpoint.
@@ -887,14 +944,17 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   const bool at_a = is_endpoint(A), at_b = is_endpoint(B);
   if (!at_a && !at_b) {
     const double dot = ((P.x - Q.x) / s) * ((B.x - A.x) / s) + ((P.y - Q.y) / s) * ((B.y - A.y) / s);
-    const double off_line = std::fabs(((B.x - A.x) / s) * ((P.y - A.y) / s) - ((B.y - A.y) / s) * ((P.x - A.x) / s));
-    r = py_max2(r, std::fabs(distance - off_line / (L / s) * s) / scale);
     return f(py_max2(r, past_slack(std::fabs(dot), ls_slack) / ls));
   }
-  r = py_max2(r, std::fabs(distance - math_dist2(P, at_a ? A : B)) / scale);
-  const Pt E = at_a ? B : A;
-  const double dot = ((P.x - Q.x) / s) * ((E.x - Q.x) / s) + ((P.y - Q.y) / s) * ((E.y - Q.y) / s);
-  if (dot > (1e-10 * (L / s)) * (scale / s)) return f(1.0);
+  // At an end, the segment must not run from that end towards P, exactly on the decimals: the
+  // foot lies at or before the end, or (where rounding to 12 digits makes a foot next to the
+  // end look like it) no farther past it than the slack.
+  const QPt& e0 = at_a ? a : b;
+  const QPt& e1 = at_a ? b : a;
+  const Rational ex = e1[0] - e0[0], ey = e1[1] - e0[1];
+  const Rational along = (p[0] - e0[0]) * ex + (p[1] - e0[1]) * ey;
+  const Rational room(slack);
+  if (sgn(along) > 0 && along * along > room * room * (ex * ex + ey * ey)) return f(1.0);
   return f(r);
 }
 
@@ -952,36 +1012,23 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     };
     return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
   }
-  // The tests below are homogeneous in the coordinates: they are taken on the points divided
-  // by a power of two of their size (exact; 1 in the ordinary range), so products of
-  // differences neither overflow into NaN (segments at 1e161 were withheld) nor underflow to 0.
-  double reach = 0;
-  for (const Pt& q : p) reach = py_max2(reach, py_max2(std::fabs(q.x), std::fabs(q.y)));
-  const double k = pow2_scale(reach);
-  const Pt A = Pt{p[0].x / k, p[0].y / k}, B = Pt{p[1].x / k, p[1].y / k};
-  const Pt C = Pt{p[2].x / k, p[2].y / k}, D = Pt{p[3].x / k, p[3].y / k};
-  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
-  const double den = rx * sy - ry * sx;
-  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
-  // Parallel: den is 0 in the written decimals whenever the float value lies within what
-  // the decimal-to-double rounding of the coordinates and the products can make of a zero.
-  const double e = DBL_EPSILON;
-  const double bound = 4 * e *
-                       (std::fabs(sy) * (std::fabs(A.x) + std::fabs(B.x)) + std::fabs(rx) * (std::fabs(C.y) + std::fabs(D.y)) +
-                        std::fabs(sx) * (std::fabs(A.y) + std::fabs(B.y)) + std::fabs(ry) * (std::fabs(C.x) + std::fabs(D.x)));
-  const bool parallel = std::fabs(den) <= bound;
-  const bool collinear = parallel && std::fabs(cross2(A, B, C)) <= 1e-12 * scale * scale;
-  if (status == "overlap") return py_bool(collinear);
-  if (den == 0) {
-    if (!collinear) return py_bool(true);
-    const double rr = rx * rx + ry * ry;
-    const double t0 = ((C.x - A.x) * rx + (C.y - A.y) * ry) / rr;
-    const double t1 = ((D.x - A.x) * rx + (D.y - A.y) * ry) / rr;
-    return py_bool(py_max2(t0, t1) < 0 || 1 < py_min2(t0, t1));
-  }
-  const double t = ((C.x - A.x) * sy - (C.y - A.y) * sx) / den;
-  const double u = ((C.x - A.x) * ry - (C.y - A.y) * rx) / den;
-  return py_bool(t < -1e-9 || 1 + 1e-9 < t || u < -1e-9 || 1 + 1e-9 < u);
+  // "overlap" and "none" are decided exactly on the decimals, by the crossing's parameters on
+  // both segments rather than by orientations: in doubles with a tolerance, segments that miss
+  // by less than 1e-9 of their length were taken as meeting and right answers withheld.
+  const QPt a = point2(p[0]), b = point2(p[1]), c = point2(p[2]), d = point2(p[3]);
+  const Rational rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+  const Rational cx = c[0] - a[0], cy = c[1] - a[1];
+  const Rational den = rx * sy - ry * sx;
+  const bool collinear = sgn(den) == 0 && sgn(cx * ry - cy * rx) == 0;
+  // The span of CD along AB, in units of |AB|^2: C at t0, D at t1, A at 0 and B at rr.
+  const Rational rr = rx * rx + ry * ry, t0 = cx * rx + cy * ry, t1 = (d[0] - a[0]) * rx + (d[1] - a[1]) * ry;
+  const Rational lo = std::max(Rational(0), std::min(t0, t1)), hi = std::min(rr, std::max(t0, t1));
+  if (status == "overlap") return py_bool(collinear && lo < hi);
+  if (sgn(den) == 0) return py_bool(!collinear || hi < lo);
+  // Crossing lines: at t/den along AB and u/den along CD, each within [0, 1] where they meet.
+  const Rational t = cx * sy - cy * sx, u = cx * ry - cy * rx;
+  auto within = [&](const Rational& n) { return sgn(den) > 0 ? sgn(n) >= 0 && n <= den : sgn(n) <= 0 && n >= den; };
+  return py_bool(!(within(t) && within(u)));
 }
 
 // =========================================================================================
@@ -1112,7 +1159,7 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return result_dict({{"area", f(0.0)}});
   if (overlap.inner != nullptr) {
-    OV_TRY(own, shoelace_area(*overlap.inner));
+    OV_TRY(own, area_of_decimals(*overlap.inner));
     OV_TRY(area, normal_measure(std::fabs(own)));
     return result_dict({{"area", f(area)}});
   }
@@ -1136,10 +1183,13 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
   if (overlap.inner != nullptr) {
-    // The contained polygon's own area again, about its last vertex (another rounding).
+    // The contained polygon's own area again, about its last vertex (another rounding), on the
+    // decimals where the doubles' bound does not reach 1e-12 of it.
     std::vector<Pt> turned(overlap.inner->begin(), overlap.inner->end());
     std::rotate(turned.begin(), turned.end() - 1, turned.end());
-    OV_TRY(own, shoelace_area(turned));
+    const BoundedArea est = shoelace_area_bounded(turned);
+    double own = est.area;
+    if (!(est.relative_error <= 1e-12)) own = rational_to_f64(twice_area_exact(turned) / 2);
     return f(rel_err(got_area, std::fabs(own)));
   }
   // Clipped the other way round, and compared in the polygons' own units.
@@ -1495,8 +1545,6 @@ std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
 
 // ---- The circle on its support points, on the typed decimals ----
 
-using QPt = std::array<Rational, 2>;
-
 Rational dist2_exact(const QPt& p, const QPt& q) {
   const Rational dx = p[0] - q[0], dy = p[1] - q[1];
   return dx * dx + dy * dy;
@@ -1594,15 +1642,6 @@ ExactCircle smallest_circle_of_few(std::vector<Pt>& points) {
     if (best_mask >> k & 1u) support.push_back(points[k]);
   points = std::move(support);
   return std::move(*best);
-}
-
-// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
-// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
-// digits).
-double shown_rounding(double v) {
-  const double a = std::fabs(v);
-  if (!(a > 0) || !std::isfinite(a)) return 0.0;
-  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
 }
 
 // Whether the double v lies within tol of the exact x (tol >= 0).
