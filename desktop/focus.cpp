@@ -43,7 +43,7 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
     keys.take_press(io, GLFW_KEY_TAB, false);
     const std::vector<std::string>& order = state.order;
     if (!order.empty()) {
-      const std::optional<std::string> at = state.field ? state.field : state.button;
+      const std::optional<std::string> at = state.moving_to ? state.moving_to : state.field ? state.field : state.button;
       const auto found = at ? std::find(order.begin(), order.end(), *at) : order.end();
       size_t next;
       if (found == order.end()) {
@@ -53,6 +53,7 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
         next = io.KeyShift ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
       }
       state.request = order[next];
+      state.moving_to = order[next];
       state.button.reset();
       state.settling = SETTLING_FRAMES;
       // The text field that has the keyboard gives it up now; a field Tab goes to asks for it
@@ -84,6 +85,7 @@ void end_frame() {
     state.settling = 0;
   else if (state.settling > 0)
     --state.settling;
+  if (state.settling == 0) state.moving_to.reset();
   if (g_keys) g_keys->hold_chars(state.settling > 0);
   state.field = state.drawn_field;
   auto drawn = [&](const std::optional<std::string>& name) {

@@ -33,8 +33,10 @@ struct FocusState {
   std::optional<std::string> button;   // the button holding the focus
   std::optional<std::string> request;  // where Tab sends the focus; taken when it is drawn
   bool press = false;                  // this frame's Enter or Space presses the focused button
-  // Frames left for a focus request to land in its field; typed characters wait meanwhile.
+  // Frames left for a focus request to land in its field; typed characters wait meanwhile,
+  // and a second Tab counts from where the first one is going.
   int settling = 0;
+  std::optional<std::string> moving_to;
 
   struct Drawn {
     FocusArea area;

@@ -356,6 +356,11 @@ TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
   tab(0);
   EXPECT_EQ(focused(), "compute");
   EXPECT_FALSE(ImGui::GetIO().WantTextInput) << "a focused button holds no text field";
+
+  // Tabs typed faster than the focus lands each count, from where the one before was going.
+  for (int i = 0; i < 3; ++i) tap(GLFW_KEY_TAB);
+  frames(8);
+  EXPECT_EQ(focused(), "copy:y");
 }
 
 // Tab in the search box leaves it: what is typed next goes to the ask box.
