@@ -81,7 +81,8 @@ void end_frame() {
   state.drawn.clear();
   // Typed characters wait while a focus request is on its way; a field that has just taken
   // the keyboard ends the wait.
-  if (state.drawn_field && state.drawn_field != state.field)
+  // A field on the way (a first Tab's, passed by a second) does not end the wait.
+  if (state.drawn_field && state.drawn_field != state.field && (!state.moving_to || state.moving_to == state.drawn_field))
     state.settling = 0;
   else if (state.settling > 0)
     --state.settling;
@@ -99,9 +100,11 @@ void end_frame() {
   g_keys = nullptr;
 }
 
-void request_keyboard() {
+void request_keyboard(std::optional<std::string> target) {
   ImGui::SetKeyboardFocusHere();
-  if (g_state) g_state->settling = SETTLING_FRAMES;
+  if (!g_state) return;
+  g_state->settling = SETTLING_FRAMES;
+  g_state->moving_to = std::move(target);
 }
 
 void before_field(std::string_view name, FocusArea area) {
@@ -109,7 +112,7 @@ void before_field(std::string_view name, FocusArea area) {
   g_state->next_field = std::string(name);
   g_field_area = area;
   if (g_state->request && *g_state->request == name) {
-    request_keyboard();
+    request_keyboard(std::string(name));
     g_state->request.reset();
   }
 }

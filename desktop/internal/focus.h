@@ -56,8 +56,8 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring);
 void end_frame();
 
 // Asks the toolkit to give the next item the keyboard focus, as ImGui::SetKeyboardFocusHere,
-// and holds what is typed until it has landed.
-void request_keyboard();
+// and holds what is typed until it has landed there (in the field named `target` when given).
+void request_keyboard(std::optional<std::string> target = std::nullopt);
 
 // Around a text field: `before_field` asks the toolkit for the keyboard focus when Tab sent it
 // here; `after_field` notes the field (the last item) and rings it while it has the keyboard.

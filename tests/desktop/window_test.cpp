@@ -366,6 +366,15 @@ TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
 // Tab in the search box leaves it: what is typed next goes to the ask box.
 TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
   frames(2);
+  // Tab, Tab and a question typed before the first frame: the question waits for the ask box.
+  tap(GLFW_KEY_TAB);
+  tap(GLFW_KEY_TAB);
+  type("area");
+  frames(12);
+  EXPECT_EQ(app->search_text, "");
+  EXPECT_EQ(app->ask_text, "area");
+  EXPECT_EQ(focused(), "ask");
+
   app->focus_search = true;
   frames(3);
   type("sphere");
