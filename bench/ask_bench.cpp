@@ -1,7 +1,8 @@
 // The question reader's ask, solve included: ask_question over every documented question of
 // the built-in pack and every check variant of it (the documented path), and over the same
 // questions reworded so that no documented form matches and with a number changed (the free
-// reading of up to 12 capabilities), and over the natural questions of the reader's tests,
+// reading of up to 12 capabilities), and over the two development sets of natural questions
+// (../shared/ask/natural-dev*.jsonl beside the project, one JSON object with a "q" a line),
 // written as people type them. Each reports the per-question p50 and p99 in
 // microseconds as counters (target: p99 under 1 ms with the solve included): wall-clock
 // time, and beside it the thread's CPU time, which a loaded machine's waits leave out.
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,6 @@
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
-#include "tests/reader/natural_cases.h"
 
 namespace {
 
@@ -82,11 +83,27 @@ void BM_AskFreeReading(benchmark::State& state) {
 }
 BENCHMARK(BM_AskFreeReading)->Unit(benchmark::kMillisecond);
 
-void BM_AskNatural(benchmark::State& state) {
-  std::vector<std::string> questions;
-  for (const ov::natural::NaturalCase& c : ov::natural::CASES) questions.emplace_back(c.question);
+// The "q" of every line of a question set; empty when the file cannot be read.
+std::vector<std::string> question_set(const std::string& name) {
+  std::vector<std::string> out;
+  std::ifstream in(std::string(OV_SOURCE_DIR) + "/../shared/ask/" + name);
+  for (std::string line; std::getline(in, line);) {
+    auto row = ov::json_parse(line);
+    if (!row) continue;
+    if (const ov::Json* q = row->find("q"); q && q->is_string()) out.push_back(q->as_string());
+  }
+  return out;
+}
+
+void BM_AskNatural(benchmark::State& state, const char* name) {
+  const std::vector<std::string> questions = question_set(name);
+  if (questions.empty()) {
+    state.SkipWithError("the question set is not beside the project");
+    return;
+  }
   time_asks(state, questions);
 }
-BENCHMARK(BM_AskNatural)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AskNatural, dev, "natural-dev.jsonl")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AskNatural, dev2, "natural-dev2.jsonl")->Unit(benchmark::kMillisecond);
 
 }  // namespace

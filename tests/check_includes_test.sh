@@ -23,6 +23,10 @@ cases=(
   "engine/x.cpp|tests/engine/support.h|1|only tests include from tests/"
   "bench/x_bench.cpp|reader/internal/ask_index.h|0|"
   "fuzz/x_fuzz.cpp|symbolic/internal/sym.h|0|"
+  "bench/x_bench.cpp|tests/reader/natural_cases.h|1|only tests include from tests/"
+  "fuzz/x_fuzz.cpp|tests/engine/support.h|1|only tests include from tests/"
+  "engine/pack.h|engine/internal/formula.h|1|an internal header, from a surface header of engine"
+  "engine/internal/relation_solver.h|engine/internal/formula.h|0|"
 )
 
 failures=0
