@@ -493,7 +493,10 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   const PhraseWords& phrase = asked_phrase.words;
   // A yes/no or choice question ("Is the triangle ... isosceles or scalene?") names no
   // quantity: its clause alone must name the result.
-  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target))
+  // "Where does (5, 5) go ...?" asks the point the capability gives, named by no noun.
+  const bool where_point = asked_phrase.where && candidate.target && find_output(procedure, *candidate.target) != nullptr &&
+                           output_axis(*find_output(procedure, *candidate.target));
+  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point)
     candidate.doubts.emplace_back("the question does not say which quantity it asks for");
 
   WordSet asked;
@@ -551,10 +554,12 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
       return has_word_run(words, head);
     });
   }
-  for (const std::string& h : phrase.head) {
+  for (size_t i = 0; i < phrase.head.size(); ++i) {
+    const std::string& h = phrase.head[i];
     if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
+    if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
     // "angle B": the label of a point, where the question writes the target's symbol so.
@@ -567,6 +572,8 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
       break;
     }
     if (c.contains(w)) continue;
+    // "How far" of a path asks its length, "how long" of a gap its distance.
+    if ((w == "distance" && c.contains("length")) || (w == "length" && c.contains("distance"))) continue;
     if (h.find('-') != std::string::npos) {
       const std::vector<std::string> parts = dash_parts(h);
       const bool covered = std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {

@@ -100,5 +100,69 @@ TEST(ReadingRules, WordsForTheCapabilitysOwn) {
   for (const ReadCase& c : EQUIVALENT_WORDS) expect_reading(c);
 }
 
+// Labels: "h" before "=" or a number labels the height, never hours; a label may stand right
+// before its value ("r 5 h 10"), an article "a" only beside another label and never before a
+// unit; a pure number that its input counts in degrees takes the degree sign. A unit of
+// another kind still leaves it unread.
+const ReadCase LABELS[] = {
+    {"trapezoid area a=3 b=7 h=4", "trapezoid_measures", R"({"a":3.0,"b":7.0,"height":4.0})", "area"},
+    {"total surface area cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "total_area"},
+    {"torus volume R 10 r 2", "torus_measures", R"({"major":10.0,"minor":2.0})", "volume"},
+    {"spheroid a 2 c 1 surface area", "spheroid_measures", R"({"a":2.0,"c":1.0})", "surface_area"},
+    {"Ellipse with a = 6, b = 2: radius of curvature at t = 0\u00b0?", "ellipse_curvature",
+     R"({"a":6.0,"b":2.0,"t":0.0})", "radius_of_curvature"},
+    {"torus R = 10, r = 3, v = 45\u00b0: principal curvature around the tube?", "torus_curvature",
+     R"({"major":10.0,"minor":3.0,"v":45.0})", "k1"},
+    {"What is the area of a triangle with a 14 cm base and a height of 9 cm?", "triangle_area_base_height",
+     R"({"base":14.0,"height":9.0})", "area"},
+    {"trapezoid area a=3 b=7 h", "trapezoid_measures", "", "b is a pure number, but a unit is written after it"},
+    {"Ellipse with a = 6, b = 2: radius of curvature at t = 0 cm?", "ellipse_curvature", "",
+     "t is a pure number, but a unit is written after it"},
+};
+
+TEST(ReadingRules, LabelsAndTheirValues) {
+  for (const ReadCase& c : LABELS) expect_reading(c);
+}
+
+// A question without an asking word asks after its last colon, past the values stated there
+// ("cone: r = 6, h = 8, total surface area?"), or after a colon that only words follow; the
+// result named before the object it is of is the one asked.
+const ReadCase CLOSING_PHRASE[] = {
+    {"cone: r = 6, h = 8, total surface area?", "cone_measures", R"({"radius":6.0,"height":8.0})", "total_area"},
+    {"frustum r1 = 5, r2 = 2, h = 4: slant height", "frustum_measures", R"({"r1":5.0,"r2":2.0,"height":4.0})",
+     "slant_height"},
+    {"cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "volume"},
+    {"cone: r = 6, h = 8, r = 3?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, TheClosingPhraseAsks) {
+  for (const ReadCase& c : CLOSING_PHRASE) expect_reading(c);
+}
+
+// Points written as tuples: a capital before a tuple places it in the point whose symbols
+// that letter begins ("P" for px, py; "C" for cx, cy) or whose meaning names it ("x of A");
+// "around" and "about" name a centre; arrows join the points of a path. The guards stay: a
+// query point is never merged into the list, two polygons never into one, and a letter that
+// labels no point places nothing.
+const ReadCase POINT_TUPLES[] = {
+    {"P(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "dilate_point",
+     R"({"px":1.0,"py":5.0,"k":-2.0,"cx":3.0,"cy":1.0})", "y"},
+    {"P(-2, 3), segment A(0, 0) to B(0, 8): distance from P to AB", "point_segment_distance",
+     R"({"px":-2.0,"py":3.0,"x1":0.0,"y1":0.0,"x2":0.0,"y2":8.0})", "distance"},
+    {"Where does (5, 5) go after a 180\u00b0 rotation around (2, 3)?", "rotate_point",
+     R"({"px":5.0,"py":5.0,"angle":180.0,"cx":2.0,"cy":3.0})", "x"},
+    {"How far does a robot travel along the path (0,0) -> (5,0) -> (5,12) -> (10,12)?", "polyline_length",
+     R"({"points":[0,0,5,0,5,12,10,12]})", "length"},
+    {"Which of the points (0,0), (4,1), (6,6) is nearest to (5,5)?", "nearest_neighbor",
+     R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
+    {"What is the area of the intersection of the polygons (0,0), (4,0), (4,4), (0,4), (2,2), (6,2), (6,6), (2,6)?",
+     "convex_polygon_intersection", "", "points written as pairs are read only by a documented form"},
+    {"Q(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "", "", "choose one"},
+};
+
+TEST(ReadingRules, PointsWrittenAsTuples) {
+  for (const ReadCase& c : POINT_TUPLES) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
