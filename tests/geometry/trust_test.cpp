@@ -1422,6 +1422,113 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Solids: every output from one reading, and measures beyond the normal doubles ----
+// Exact values from Python's fractions and 60-digit decimals of the typed inputs (sines and
+// arctangents by the differential checker's 85-digit series), computed once with CPython 3.12.
+
+TEST(Trust, SpaceMeasuresFromTheWrittenValues) {
+  const RightRow rows[] = {
+      // Far from the origin: the area came from the written values, the perimeter from the
+      // doubles' differences (shown 9.50845814425, another triangle).
+      {R"({"key":"triangle_area_3d","inputs":{"points":"-112000000000.09361 97600000001.866 135000000000.83588, -112000000001.80913 97600000002.09955 134999999999.48346, -112000000000.03241 97599999998.7 134999999999.405"}})",
+       {{"area", 3.77789799599615510485053144044459923e0}, {"perimeter", 9.50846386515228768160443903427223270}}, 0},
+      // Nearly flat tetrahedra: the triple product in doubles lost 3.8e-9 and 7e-8 of the volume.
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"-0.0795550676288 0.0883881836231954 -0.077041463, -0.11606579 0.078706 -0.16267326451047034, 0.047936852 0.163852901541 0.159097245819538, -0.24355770718237799 0.0032413030876703997 -0.39881197104433874"}})",
+       {{"volume", 6.91400571671719024195608818222694437e-12}, {"surface_area", 0.0100042475206966984152939900146106599}}, 0},
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"-0.0202242943189673 0.0137145507276 -0.0083311016, 0.0222589045222 -0.0235343016410966 -0.00171540167303, 0.0114296184222 -0.01297666222406986 0.001397669863235869, -0.00939500821898 0.003156911310524823 -0.011444172909754902"}})",
+       {{"volume", 1.70630085763969458874915101512085325e-15}, {"surface_area", 0.000559053055259680419401598859626088456}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto points = [](std::vector<double> xs) { return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xs)}}); };
+  const CheckRow checks[] = {
+      {"triangle_area_3d",
+       points({-112000000000.09361, 97600000001.866, 135000000000.83588, -112000000001.80913, 97600000002.09955,
+               134999999999.48346, -112000000000.03241, 97599999998.7, 134999999999.405}),
+       floats({{"area", 3.77789799599616}, {"perimeter", 9.50846386515229}}),
+       floats({{"area", 3.77789799599616}, {"perimeter", 9.50845814425}})},
+      {"tetrahedron_measures",
+       points({-0.0795550676288, 0.0883881836231954, -0.077041463, -0.11606579, 0.078706, -0.16267326451047034,
+               0.047936852, 0.163852901541, 0.159097245819538, -0.24355770718237799, 0.0032413030876703997,
+               -0.39881197104433874}),
+       floats({{"volume", 6.91400571672e-12}, {"surface_area", 0.0100042475207}}),
+       floats({{"volume", 6.91400569067e-12}, {"surface_area", 0.0100042475207}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
+  // Each was shown as volume 0.0 (true volumes 1e-341 to 1e-641).
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"sphere_measures","inputs":{"radius":"2.5495663127349666e-115"}})", "INVALID_INPUT",
+       "Sphere: volume and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"torus_measures","inputs":{"major":"2.787e-145","minor":"1.355e-145"}})", "INVALID_INPUT",
+       "Torus: volume and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"regular_prism","inputs":{"n":200,"side":"6.15e-216","height":"2.9571542178610834e-214"}})", "INVALID_INPUT",
+       "Right prism on a regular polygon base: volume and surface area: the numbers are too large or too small to "
+       "compute with."},
+      {R"({"key":"spheroid_measures","inputs":{"a":"1.7963109542211837e-128","c":"1.46235195462e-130"}})", "INVALID_INPUT",
+       "Spheroid (ellipsoid of revolution): surface area and volume: the numbers are too large or too small to compute "
+       "with."},
+      {R"({"key":"platonic_solid","inputs":{"solid":"cube","edge":"9.83534635022506e-143"}})", "INVALID_INPUT",
+       "Platonic solids: counts, Euler characteristic, volume, surface, radii: the numbers are too large or too small "
+       "to compute with."},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"-37.6527035916309 143.54318183655846, -33.3699402903032 115.524963066554, -42.3373 -140.7","radius":"3.692889e-164"}})",
+       "INVALID_INPUT", "Area and spherical excess of a spherical triangle: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // Just inside: r^3 and a^3 are subnormal while the volumes are normal doubles; a volume near
+  // the largest double, whose check compared 3 V (beyond it) and withheld it.
+  const RightRow rows[] = {
+      {R"({"key":"sphere_measures","inputs":{"radius":"1.9e-103"}})",
+       {{"volume", 2.87309120146298557634870279545521470e-308}, {"surface_area", 4.53645979178366143634005704545560216e-205}}, 0},
+      {R"({"key":"platonic_solid","inputs":{"solid":"dodecahedron","edge":"1.5e-103"}})",
+       {{"volume", 2.58630264921081328944166819809441003e-308}}, 0},
+      {R"({"key":"platonic_solid","inputs":{"solid":"dodecahedron","edge":"2.27406633e102"}})",
+       {{"volume", 9.01187069347675218226546630768832093e307}, {"surface_area", 1.06766861000630466246785845847052887e206}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The Platonic check measures each value relative to itself: a small volume off by a part in
+  // a million failed to fail against a floor of 1.
+  auto cube = [](double volume) {
+    return floats({{"vertices", 8}, {"edges", 12}, {"faces", 6}, {"euler_characteristic", 2}, {"volume", volume},
+                   {"surface_area", 6e-10}, {"circumradius", 8.660254037844386e-06}, {"inradius", 5e-06}});
+  };
+  const CheckRow checks[] = {
+      {"platonic_solid",
+       py_dict_from_pairs({{py_str_from("solid"), py_str_from("cube")}, {py_str_from("edge"), py_float(1e-5)}}),
+       cube(1e-15), cube(1.000001e-15)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, LongSpheroidsAndSmallSphericalTriangles) {
+  const RightRow rows[] = {
+      // asin(e) beside e = 1 - 2e-16 lost the area's ninth digit (shown 493480219.717); from
+      // c / a = 2e7 the check's panels lost their grading and withheld right areas.
+      {R"({"key":"spheroid_measures","inputs":{"a":1,"c":5e7}})",
+       {{"surface_area", 493480220.054468029637766885371341439}, {"volume", 209439510.239319549230842892218633526}}, 0},
+      {R"({"key":"spheroid_measures","inputs":{"a":1,"c":1e8}})",
+       {{"surface_area", 986960440.108935911231470686555391430}, {"volume", 418879020.478639098461685784437267051}}, 0},
+      // Sides of 1e-4 degrees (11 m on the Earth) were refused as "on one great circle".
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"80.7229 115.2908418, 80.723 115.2908418, 80.7229 115.2909418","radius":29.6450817287}})",
+       {{"excess", 1.40681724456826766407206850326597228e-11}, {"area", 2.15784554197267135802718205879132818e-10}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 1, 1e-9 0.5"}})",
+       {{"excess", 8.72670164140313297305792720528672702e-12}, {"area", 1.52309676481678182119562502685064126e-13}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Three points of one meridian stay refused.
+  testing::expect_solve_row({R"({"key":"spherical_triangle_area","inputs":{"points":"10 20, 10.0001 20, 10.0002 20"}})",
+                             "INVALID_INPUT",
+                             "Area and spherical excess of a spherical triangle: the vertices lie on one great circle (or two "
+                             "coincide): no spherical triangle."});
+  const CheckRow checks[] = {
+      {"spheroid_measures", floats({{"a", 1}, {"c", 1e8}}),
+       floats({{"surface_area", 986960440.109}, {"volume", 418879020.479}}),
+       floats({{"surface_area", 986961427.069}, {"volume", 418879020.479}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
 
 TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
