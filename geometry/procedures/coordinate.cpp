@@ -604,8 +604,9 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 // ratio is the same for the line times any factor and for the point times any factor with c
 // times it too: in those units (powers of two, exact) the coefficients and the point are at
 // most 1, so no term overflows, whatever the magnitudes of the line and the point. The terms
-// include (|a| + |b|) times the body's snap, 1e-13 of the point's size: a coordinate snapped
-// to 0 may have carried the term that cancels the others (the line 0.003 x + 9e148 y = 0.0017
+// include (|a| + |b|) times the body's snap, 1e-13 of the point's size, and a coordinate shown as
+// 0 has its term admitted up to that snap: a coordinate snapped to 0 may have carried the term
+// that cancels the others (the line 0.003 x + 9e148 y = 0.0017
 // meets another at y = 1e-151, shown as 0, and was withheld).
 double line_residual(double a, double b, double c, double x, double y) {
   const double l = unit_scale(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
@@ -615,7 +616,10 @@ double line_residual(double a, double b, double c, double x, double y) {
   double num = std::fabs(((a * x) + (b * y)) + c);
   double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c)) + (std::fabs(a) + std::fabs(b)) * snap;
   double m = den < 1e-300 ? 1e-300 : den;
-  return num / m;
+  // A coordinate shown as 0 may have been snapped: its term is admitted up to the snap (the
+  // line x = -1e-20 met another at x = 0 as shown, and its residue withheld the answer).
+  const double snapped = ((x == 0 ? std::fabs(a) : 0.0) + (y == 0 ? std::fabs(b) : 0.0)) * snap;
+  return past_slack(num, snapped) / m;
 }
 
 PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,

@@ -1845,5 +1845,16 @@ TEST(Trust, PolygonVerticesNearlyStraightOrSpiked) {
   expect_check_tells({"polygon_interior_angles", points_input(star), star_out(1.53933938655e-09), star_out(1.53934820446e-09)});
 }
 
+// One extreme coefficient in an ordinary request: the line x = -1e-20 meets 2x + y = 5 at a
+// point shown as (0, 5), its x snapped against the point's size (was withheld); a line
+// x = -1e-11 is beyond the snap, and 0 there is still refused.
+TEST(Trust, LineIntersectionWithAnExtremeCoefficient) {
+  expect_right({R"({"key":"line_intersection","inputs":{"a1":2,"b1":1,"c1":-5,"a2":1,"b2":0,"c2":1e-20}})",
+                {{"x", 0.0}, {"y", 5.0}}, 5});
+  expect_check_tells({"line_intersection",
+                      floats({{"a1", 2}, {"b1", 1}, {"c1", -5}, {"a2", 1}, {"b2", 0}, {"c2", 1e-11}}),
+                      floats({{"x", -1e-11}, {"y", 5.00000000002}}), floats({{"x", 0.0}, {"y", 5.00000000002}})});
+}
+
 }  // namespace
 }  // namespace ov

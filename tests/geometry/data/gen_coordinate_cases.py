@@ -273,7 +273,8 @@ def line_residual(a, b, c, x, y):
     l, k = unit_scale(max(abs(a), abs(b), abs(c))), unit_scale(max(abs(x), abs(y)))
     a, b, c, x, y = a * l, b * l, c * l * k, x * k, y * k
     snap = 1e-13 * max(abs(x), abs(y))
-    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)) + (abs(a) + abs(b)) * snap, 1e-300)
+    snapped = ((abs(a) if x == 0 else 0.0) + (abs(b) if y == 0 else 0.0)) * snap
+    return past_slack(abs(((a * x) + (b * y)) + c), snapped) / max(((abs(a * x) + abs(b * y)) + abs(c)) + (abs(a) + abs(b)) * snap, 1e-300)
 
 def check_line_intersection(i, o):
     on_lines = nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
@@ -576,6 +577,8 @@ CASES = [
     ("line_intersection", dict(a1=9.1251e-2, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e148, c2=-1.7245668e-3)),
     ("line_intersection", dict(a1=9.1251e98, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e-2, c2=-1.7245668e-3)),
     ("line_intersection", dict(a1=900.27648, b1=-4, c1=0.07614527, a2=4.5e202, b2=63.8953, c2=-545.3645)),
+    # The line x = -1e-20: its point is shown as x = 0, snapped against y = 5.
+    ("line_intersection", dict(a1=2, b1=1, c1=-5, a2=1, b2=0, c2=1e-20)),
     # angle_between_lines
     # Exactly parallel on the written decimals (not in doubles), and nearly parallel.
     ("angle_between_lines", dict(a1=0.007040352596, b1=-0.02105, c1=-0.00637, a2=0.021121057788, b2=-0.06315, c2=-0.01274)),
