@@ -1,9 +1,9 @@
 // The question reader's ask, solve included: ask_question over every documented question of
 // the built-in pack and every check variant of it (the documented path), and over the same
 // questions reworded so that no documented form matches and with a number changed (the free
-// reading of up to 12 capabilities), and over the two development sets of natural questions
-// (../shared/ask/natural-dev*.jsonl beside the project, one JSON object with a "q" a line),
-// written as people type them. Each reports the per-question p50 and p99 in
+// reading of up to 12 capabilities), and over the development sets of natural questions,
+// written as people type them, that the reader's table test reads
+// (tests/reader/data/natural_dev.jsonl). Each reports the per-question p50 and p99 in
 // microseconds as counters (target: p99 under 1 ms with the solve included): wall-clock
 // time, and beside it the thread's CPU time, which a loaded machine's waits leave out.
 #include <benchmark/benchmark.h>
@@ -83,27 +83,18 @@ void BM_AskFreeReading(benchmark::State& state) {
 }
 BENCHMARK(BM_AskFreeReading)->Unit(benchmark::kMillisecond);
 
-// The "q" of every line of a question set; empty when the file cannot be read.
-std::vector<std::string> question_set(const std::string& name) {
-  std::vector<std::string> out;
-  std::ifstream in(std::string(OV_SOURCE_DIR) + "/../shared/ask/" + name);
-  for (std::string line; std::getline(in, line);) {
-    auto row = ov::json_parse(line);
-    if (!row) continue;
-    if (const ov::Json* q = row->find("q"); q && q->is_string()) out.push_back(q->as_string());
-  }
-  return out;
-}
-
-void BM_AskNatural(benchmark::State& state, const char* name) {
-  const std::vector<std::string> questions = question_set(name);
+void BM_AskDevelopmentSets(benchmark::State& state) {
+  std::vector<std::string> questions;
+  std::ifstream in(std::string(OV_SOURCE_DIR) + "/tests/reader/data/natural_dev.jsonl");
+  for (std::string line; std::getline(in, line);)
+    if (auto row = ov::json_parse(line); row && row->find("q") && row->find("q")->is_string())
+      questions.push_back(row->find("q")->as_string());
   if (questions.empty()) {
-    state.SkipWithError("the question set is not beside the project");
+    state.SkipWithError("tests/reader/data/natural_dev.jsonl has no questions");
     return;
   }
   time_asks(state, questions);
 }
-BENCHMARK_CAPTURE(BM_AskNatural, dev, "natural-dev.jsonl")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AskNatural, dev2, "natural-dev2.jsonl")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AskDevelopmentSets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
