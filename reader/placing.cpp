@@ -24,6 +24,7 @@
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -1610,6 +1611,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
         break;
       }
     }
+    if (std::optional<std::string> other = misnamed_number(tokens, number.position, input, asked.begin, asked.end)) doubt(state, *other);
     if (std::optional<std::string> compound = half_a_compound(input, number.context, question)) {
       doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
     }
