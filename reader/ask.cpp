@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "reader/internal/ask_index.h"
@@ -307,7 +308,9 @@ void keep_relation_candidates(std::vector<Candidate>& candidates, const Pack& pa
 
 // [SECTION] Entry
 
-AskResult ask_question(const Model& model, std::string_view question) {
+namespace {
+
+AskResult read_and_answer(const Model& model, std::string_view question) {
   // Characters are counted as the tokenizer reads them: a byte that is not UTF-8 is one
   // U+FFFD, so a question pasted with stray bytes meets the same limit as its text.
   if (code_point_count(question) > MAX_QUESTION_CHARS)
@@ -330,6 +333,18 @@ AskResult ask_question(const Model& model, std::string_view question) {
   return read_freely(model, *index, read, read_begin, read_end);
 }
 
+}  // namespace
+
+AskResult ask_question(const Model& model, std::string_view question) {
+  try {
+    return read_and_answer(model, question);
+  } catch (const std::runtime_error& e) {
+    // The pack's documented questions are read on their first use; a text of them that does
+    // not read is the pack's load error, answered here rather than thrown at the caller.
+    return error_result(INTERNAL_ERROR, e.what());
+  }
+}
+
 std::optional<CapabilityReading> read_question_as(const Model& model, std::string_view question,
                                                   std::string_view key) {
   if (code_point_count(question) > MAX_QUESTION_CHARS) return std::nullopt;
@@ -339,8 +354,12 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
   read_number_words(tokens);
   read_result_words(tokens);
-  Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);
-  return CapabilityReading{std::move(c.inputs), std::move(c.needs)};
+  try {
+    Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);
+    return CapabilityReading{std::move(c.inputs), std::move(c.needs)};
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // the pack's load error, which ask_question reports
+  }
 }
 
 }  // namespace ov

@@ -13,6 +13,10 @@
 // App and is touched on the UI thread only.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <imgui.h>
 
 #include <optional>

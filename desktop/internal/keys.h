@@ -24,6 +24,10 @@
 // (`hold_chars`) until the field it moved to has the keyboard.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 struct ImGuiIO;
