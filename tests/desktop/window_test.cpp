@@ -1259,6 +1259,20 @@ size_t screenshot(const Xlib& x, const std::string& display, unsigned long windo
   return colours;
 }
 
+// A display server just started may not take clients yet on a loaded machine: a program
+// starts once the display answers, within 15 s.
+void wait_for_display(const Xlib& x, const std::string& display) {
+  if (!x.ok()) return;
+  const auto ready_by = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < ready_by) {
+    if (Display* d = x.open(display.c_str())) {
+      x.close(d);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
 void ask_to_close(const Xlib& x, const std::string& display, unsigned long window) {
   Display* d = x.open(display.c_str());
   if (!d) return;
@@ -1378,19 +1392,8 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   // The real-window tests run side by side, each on its own display: each keeps its own
   // record of what the program wrote on standard error.
   const std::string err_path = std::string(OV_BIN_DIR) + "/../" + shot_name + ".err";
-  // A display server just started may not take clients yet on a loaded machine: the program
-  // starts once the display answers, within 15 s.
   Xlib x;
-  if (x.ok()) {
-    const auto ready_by = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < ready_by) {
-      if (Display* d = x.open(display.c_str())) {
-        x.close(d);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
+  wait_for_display(x, display);
   pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
@@ -1651,6 +1654,8 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
     GTEST_SKIP() << "xdotool is needed to type at the window (scripts/setup installs it)";
   const std::string state_path = std::string(OV_BIN_DIR) + "/../keyboard-test.state";
   std::remove(state_path.c_str());
+  Xlib x;
+  wait_for_display(x, display);
   int err_fd = -1;
   const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path); }, &err_fd);
   ASSERT_GT(pid, 0);
@@ -1725,7 +1730,6 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
       EXPECT_NE(state.find("\n" + w + "\n"), std::string::npos) << "after xdotool " << step.xdotool << "\n" << state;
   }
 
-  Xlib x;
   if (x.ok()) {
     uint32_t corner = 0;
     const std::string shot = std::string(OV_BIN_DIR) + "/../keyboard-test.png";
