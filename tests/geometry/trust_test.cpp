@@ -645,6 +645,92 @@ TEST(Trust, PointSegmentDistancesThatCancel) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Hulls and segment meetings on the decimals ----
+
+TEST(Trust, FlatAndFarHullsAndNearMissesOfSegments) {
+  // Exact values of the decimals' hull from fractions and 40-digit square roots (CPython 3.12).
+  // The shoelace on doubles showed the first area a third off (a hull of 1e-3 at 1.7e11), the
+  // second 1.5e-8 off (nearly collinear), the third 1.8e-6 off (flat, at 1.5e6).
+  const RightRow rows[] = {
+      {R"({"key":"convex_hull","inputs":{"points":"-169000000000.02252 380999999999.9888, -169000000002.97955 380999999998.5102, -169000000005.7653 380999999997.1174, -169000000001.45947 380999999999.27026, -168999999991.0125 381000000004.4938, -169000000008.669 380999999995.66547, -169000000004.41406 380999999997.79297, -169000000009.1822 380999999995.40894"}})",
+       {{"area", 9.6947025000000003076e-04}, {"perimeter", 40.628693278656407988}}, 0},
+      {R"({"key":"convex_hull","inputs":{"points":"-0.009264572078155758 -0.004632286025274535, 0.0146011998787 0.0073006, 0.0235212844827 0.011760642"}})",
+       {{"area", 3.8126696329524618373e-12}, {"perimeter", 0.07331140374241486113}}, 0},
+      {R"({"key":"convex_hull","inputs":{"points":"827000.0063 -1509999.99685051, 827000.060483637 -1509999.9697581818, 826999.9918384543 -1510000.0040807729, 826999.9393 -1510000.03037, 827000.0019370455 -1509999.9990314771, 826999.9292303185 -1510000.0353848408, 827000.06761645 -1509999.966191775, 827000.0691085192 -1509999.9654457404, 826999.944 -1510000.028, 826999.9873311118 -1510000.006334444"}})",
+       {{"area", 1.39879127263893998322e-06}, {"perimeter", 0.31277718070569406799}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Segments that miss by far less than 1e-9 of their length, or by 1e-10 with an end at 1e10,
+  // were withheld: the check took them as meeting.
+  const char* none = R"([["status","none",""],["x",null,""],["y",null,""]])";
+  const testing::SolveRow meetings[] = {
+      {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 4 1e10"}})", "SOLVED", none},
+      {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 1.999999999999 2.000000000001"}})", "SOLVED", none},
+      {R"({"key":"segment_intersection","inputs":{"points":"6.864 -1.7300363994, -3.384554134 -0.987738660072818, -3.384554134 -0.98773866, 2.021846506447197 7.425"}})",
+       "SOLVED", none},
+      {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 2.000000000001 1.999999999999"}})", "SOLVED",
+       R"([["status","point",""],["x",2.0,""],["y",2.0,""]])"},
+  };
+  for (const testing::SolveRow& row : meetings) testing::expect_solve_row(row);
+  // The checks: the old hull area, and one off by a part in a million; "none" for segments that
+  // cross 1e-12 past an end, and "overlap" for parallel segments 1e-12 apart.
+  auto vertex = [](double x, double y) { return py_list_from_floats(std::vector<double>{x, y}); };
+  auto flat_hull = [&](double area) {
+    return py_dict_from_pairs({{py_str_from("hull"), py_list_from_vec({vertex(-0.009264572078155758, -0.004632286025274535),
+                                                                       vertex(0.0235212844827, 0.011760642), vertex(0.0146011998787, 0.0073006)})},
+                               {py_str_from("n_vertices"), py_int(3)},
+                               {py_str_from("area"), py_float(area)},
+                               {py_str_from("perimeter"), py_float(0.0733114037424)}});
+  };
+  auto points = [](std::vector<double> xy) { return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xy)}}); };
+  auto status = [](const char* s) {
+    return py_dict_from_pairs({{py_str_from("status"), py_str_from(s)}, {py_str_from("x"), PyValue()}, {py_str_from("y"), PyValue()}});
+  };
+  const PyValue flat = points({-0.009264572078155758, -0.004632286025274535, 0.0146011998787, 0.0073006, 0.0235212844827, 0.011760642});
+  const CheckRow checks[] = {
+      {"convex_hull", flat, flat_hull(3.81266963295e-12), flat_hull(3.81266968951e-12)},
+      {"convex_hull", flat, flat_hull(3.81266963295e-12), flat_hull(3.81267344562e-12)},
+      {"segment_intersection", points({0, 0, 4, 4, 0, 4, 1.999999999999, 2.000000000001}), status("none"), status("point")},
+      {"segment_intersection", points({0, 0, 4, 4, 0, 4, 2.000000000001, 1.999999999999}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(2)}, {py_str_from("y"), py_float(2)}}),
+       status("none")},
+      {"segment_intersection", points({0, 0, 4, 4, 1, 1.000000000001, 5, 5.000000000001}), status("none"), status("overlap")},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Rectangles of flat hulls, and point sets of far-apart sizes ----
+
+TEST(Trust, FlatRectanglesAndDistancesBesideHugeOnes) {
+  // Exact values of the decimals from fractions and 40-digit square roots (CPython 3.12). The
+  // first rectangle (width 6e-8 at 4.8e7) was shown 2.6% off; the second (at 1e157, area near
+  // the largest double) was withheld; the Hausdorff distance of 1 beside 1e200 was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"min_area_rectangle","inputs":{"points":"48399997.9364448 -22800001.031777613, 48400001.2785038 -22799999.360748097, 48399999.505233504 -22800000.247383248, 48400000.713 -22799999.6435, 48399999.53672609 -22800000.231636956, 48399999.351266 -22800000.32436706, 48399998.79567204 -22800000.60216398, 48399999.35166299 -22800000.3241685, 48399998.035407476 -22800000.982296266, 48400001.68599031 -22799999.157004844"}})",
+       {{"area", 2.43710279892993176120e-07}, {"width", 5.81353393779544419978e-08}, {"length", 4.19211932880554893899}}, 0},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"2.4874158053518058e+157 -3.662e+149, 3.39119e+157 -4.6949291e+149, -3.500672482e+157 4.33876805981342e+149, 2.72037406949e+157 9.468168631483841e+148, -3.23e+157 2.13146e+149, -4.795428787e+157 -5.27871166333e+149, 3.977605731115915e+157 8.814546286914638e+148, 1.1095104413330158e+157 3.7609211718964934e+149, 3.348365599749e+157 -4.54679130229e+149, -2.596126186e+157 2.057e+149, -1.7984258940474235e+157 -1.247e+148, 4.04e+157 -4.143e+149, 1.673514194434341e+157 3.54e+149, -1.826948094788281e+157 -3.52e+149, 3.262903996220353e+157 2.6136800259319617e+149, 1.9563295367324727e+157 2.577165485e+149, -2.4957084896307623e+157 -3.6818692869918603e+149, -2.4e+157 -1.1334258416536519e+149, 3.4855334176794147e+157 3.4e+149, -4.045e+157 -5.146277526521099e+149, 4.854e+157 -6.79251392643001e+148, -3.16e+157 4.91858e+149, -9.895640603894522e+156 -1.60690575973e+149, 1.604973058e+157 -4.0189779e+149, -2.3778806045465172e+157 -3.476789849813469e+149, 2.07165041849105e+157 -2.32503e+149, -1.11519e+157 -2.3762640043e+149, -3.385e+157 -2.3645470999915394e+149, -3.10401581753519e+157 3.940645296950192e+149, -2.911564178308591e+157 -7.07698e+148, 1.591222263e+157 -1.304723e+149, -1.901e+156 2.5162564e+149, 4.066e+157 -1.79e+149, -5.06107577738608e+157 1.073560837e+149, -3.4671901e+157 -1.892e+149, 1.61142e+157 -1.023e+149, -3.854448485e+157 -3.50796e+149"}})",
+       {{"area", 9.99506097110051399916e+307}, {"width", 1.00806702797943933998e+150}, {"length", 9.91507577738608008620e+157}}, 0},
+      {R"({"key":"hausdorff_distance","inputs":{"a":"0 0, 1 0","b":"0 0, 1e200 0"}})", {{"distance", 1e200}, {"from_a", 1}, {"from_b", 1e200}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The checks refuse the old rectangle and one off by a part in a million, and a directed
+  // distance of 1 shown as 0 or off by a part in a million.
+  const PyValue flat = py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(std::vector<double>{48399997.9364448, -22800001.031777613, 48400001.2785038, -22799999.360748097, 48399999.505233504, -22800000.247383248, 48400000.713, -22799999.6435, 48399999.53672609, -22800000.231636956, 48399999.351266, -22800000.32436706, 48399998.79567204, -22800000.60216398, 48399999.35166299, -22800000.3241685, 48399998.035407476, -22800000.982296266, 48400001.68599031, -22799999.157004844})}});
+  auto rectangle = [](double area, double width, double length) { return floats({{"area", area}, {"width", width}, {"length", length}}); };
+  const PyValue sets = py_dict_from_pairs({{py_str_from("a"), py_list_from_floats(std::vector<double>{0, 0, 1, 0})},
+                                           {py_str_from("b"), py_list_from_floats(std::vector<double>{0, 0, 1e200, 0})}});
+  auto hausdorff = [](double from_a) { return floats({{"distance", 1e200}, {"from_a", from_a}, {"from_b", 1e200}}); };
+  const CheckRow checks[] = {
+      {"min_area_rectangle", flat, rectangle(2.43710279893e-07, 5.8135339378e-08, 4.19211932881),
+       rectangle(2.37450048286e-07, 5.6642139957e-08, 4.19211932881)},
+      {"min_area_rectangle", flat, rectangle(2.43710279893e-07, 5.8135339378e-08, 4.19211932881),
+       rectangle(2.43710523603e-07, 5.8135397513e-08, 4.19211932881)},
+      {"hausdorff_distance", sets, hausdorff(1), hausdorff(0)},
+      {"hausdorff_distance", sets, hausdorff(1), hausdorff(1.000001)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Caps and rectangles whose true measures are normal doubles ----
 
 TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {
