@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/num.h"
 #include "engine/engine.h"
 #include "geometry/geometry_model.h"
 #include "geometry/internal/procedure_rows.h"
@@ -1561,8 +1562,8 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
        "INVALID_INPUT", "Area and spherical excess of a spherical triangle: the numbers are too large or too small to compute with."},
   };
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
-  // Just inside: r^3 and a^3 are subnormal while the volumes are normal doubles; a volume near
-  // the largest double, whose check compared 3 V (beyond it) and withheld it.
+  // Just inside: r^3 and a^3 are subnormal while the volumes are normal doubles; volumes near
+  // the largest double, whose bodies or checks took 3 V (beyond it) and refused or withheld them.
   const RightRow rows[] = {
       {R"({"key":"sphere_measures","inputs":{"radius":"1.9e-103"}})",
        {{"volume", 2.87309120146298557634870279545521470e-308}, {"surface_area", 4.53645979178366143634005704545560216e-205}}, 0},
@@ -1570,6 +1571,10 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
        {{"volume", 2.58630264921081328944166819809441003e-308}}, 0},
       {R"({"key":"platonic_solid","inputs":{"solid":"dodecahedron","edge":"2.27406633e102"}})",
        {{"volume", 9.01187069347675218226546630768832093e307}, {"surface_area", 1.06766861000630466246785845847052887e206}}, 0},
+      // (2 R - h, which cancels, is taken on the doubles of the inputs: the values for them.)
+      {R"({"key":"spherical_cap","inputs":{"radius":"2.480759982947366e+102","height":"4.96151996589473e+102"}})",
+       {{"volume", 6.39503392034492044083944882859525507e307}, {"cap_area", 7.73355822123554555593179903092716417e205},
+        {"base_radius", 9.93474542592922469891006258949478255e94}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The Platonic check measures each value relative to itself: a small volume off by a part in
@@ -1610,6 +1615,80 @@ TEST(Trust, LongSpheroidsAndSmallSphericalTriangles) {
       {"spheroid_measures", floats({{"a", 1}, {"c", 1e8}}),
        floats({{"surface_area", 986960440.109}, {"volume", 418879020.479}}),
        floats({{"surface_area", 986961427.069}, {"volume", 418879020.479}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, CancellingAnglesAndCurvaturesExactly) {
+  const RightRow rows[] = {
+      // B^2 close to 4 A C: K was shown 0.0.
+      {R"({"key":"surface_curvature","inputs":{"A":3.39899726675461,"B":5.956296932719866,"C":2.609407302098411,"D":0.933502675828893,"E":-1.4955400913608594,"x0":-2.25,"y0":0.2839230002,"F":1}})",
+       {{"gaussian", -3.71597574074321575492311179236742423e-20}, {"mean", 0.00383428323399747851975497474222794826}}, 0},
+      // Nearly parallel normals: the cross product in doubles lost 1.6e-6 and 7e-6 of the angle.
+      {R"({"key":"angle_between_planes","inputs":{"a1":-1.2609020935,"b1":1.7726910409671173,"c1":1.580261509,"a2":-1.260902093496893,"b2":1.772691041,"c2":1.5802615091718806}})",
+       {{"angle", 2.68990800539356036566902847109288984e-9}}, 0},
+      {R"({"key":"angle_between_planes","inputs":{"a1":0.0002597213274692003,"b1":0.009773444781869348,"c1":0.0012374221991533537,"a2":0.0002597213274692003,"b2":0.009773444782,"c2":0.0012374221991558285}})",
+       {{"angle", 8.35444232545406002007128574333441579e-11}}, 0},
+      // Proportional normals are parallel planes exactly.
+      {R"({"key":"angle_between_planes","inputs":{"a1":0.1,"b1":0.2,"c1":0.3,"a2":0.3,"b2":0.6,"c2":0.9}})", {{"angle", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto planes = [](double a1, double b1, double c1, double a2, double b2, double c2) {
+    return floats({{"a1", a1}, {"b1", b1}, {"c1", c1}, {"a2", a2}, {"b2", b2}, {"c2", c2}});
+  };
+  auto patch = floats({{"A", 3.39899726675461}, {"B", 5.956296932719866}, {"C", 2.609407302098411}, {"D", 0.933502675828893},
+                       {"E", -1.4955400913608594}, {"x0", -2.25}, {"y0", 0.2839230002}});
+  // The old wrong values, which the old checks (absolute in the sine, floored at the size of
+  // the cancelling terms) let through.
+  const CheckRow checks[] = {
+      {"surface_curvature", patch, floats({{"gaussian", -3.71597574074e-20}, {"mean", 0.00383428323400}}),
+       floats({{"gaussian", 0.0}, {"mean", 0.00383428323400}})},
+      {"surface_curvature", patch, floats({{"gaussian", -3.71597574074e-20}, {"mean", 0.00383428323400}}),
+       floats({{"gaussian", 3.71597574074e-20}, {"mean", 0.00383428323400}})},
+      {"angle_between_planes",
+       planes(-1.2609020935, 1.7726910409671173, 1.580261509, -1.260902093496893, 1.772691041, 1.5802615091718806),
+       floats({{"angle", 2.68990800539e-9}}), floats({{"angle", 2.68990378579e-09}})},
+      {"angle_between_planes", planes(1, 0, 0, 1, 1, 0), floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
+      {"angle_between_planes", planes(0.1, 0.2, 0.3, 0.3, 0.6, 0.9), floats({{"angle", 0}}), floats({{"angle", 2.1e-15}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, GreatCirclesAndBearingsBesideThePoles) {
+  // cos 89.9999999 degrees through the radians is 6e-8 off itself: the distances were wrong in
+  // the eighth digit, or withheld by a check that shared the fault.
+  const RightRow rows[] = {
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"89.9999999","lon1":"90","lat2":"89.9999999","lon2":"180"}})",
+       {{"central_angle", 1.41421356237309504844269365221181333e-7}, {"distance", 1.57253373327816396403071445901640898e-5}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"89.9999999","lon1":"0","lat2":"90","lon2":"90"}})",
+       {{"central_angle", 1e-7}, {"distance", 1.11194926644558737345808338860409516e-5}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"89.9999999","lon1":"0","lat2":"89.9999999","lon2":"179.9999999"}})",
+       {{"central_angle", 1.99999999999999999923845645053322850e-7}, {"distance", 2.22389853289117474606936898601224487e-5}}, 0},
+      // Points 1e-7 degrees apart were refused as coinciding; the far pole was withheld.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"89.9999999","lon1":"179.9999999","lat2":"89.9999999","lon2":"180"}})",
+       {{"bearing", 89.9999999500000000000000000761543549}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":89.9999999,"lon1":90.0,"lat2":-90.0,"lon2":180.0}})", {{"bearing", 180}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"0","lon1":"0","lat2":"0","lon2":"1e-11"}})", {{"bearing", 90}}, 0},
+      // Next to the antipode.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"20","lat2":"-9.9999999","lon2":"-159.9999999"}})",
+       {{"bearing", 360 - 44.5614514263477600813572449454945265}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Coinciding and antipodal points on their written values stay refused.
+  const char* const refusal =
+      "Initial bearing (forward azimuth) along a great circle: the points coincide or are antipodal: the initial "
+      "bearing is not unique.";
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"20","lat2":"10","lon2":"-340"}})", "INVALID_INPUT", refusal},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"20","lat2":"-10","lon2":"-160"}})", "INVALID_INPUT", refusal},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  const CheckRow checks[] = {
+      {"great_circle_distance", floats({{"lat1", 89.9999999}, {"lon1", 90}, {"lat2", 89.9999999}, {"lon2", 180}}),
+       floats({{"central_angle", 1.41421356237e-07}, {"distance", 1.57253373328e-05}}),
+       floats({{"central_angle", 1.4142135816e-07}, {"distance", 1.572533754e-05}})},
+      {"initial_bearing", floats({{"lat1", 10}, {"lon1", 20}, {"lat2", -9.9999999}, {"lon2", -159.9999999}}),
+       floats({{"bearing", 315.438548574}}), floats({{"bearing", 315.438863}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
@@ -1837,6 +1916,108 @@ TEST(Trust, NearlyDegenerateFiguresKeepTheirDigits) {
        floats({{"hx", 1010000193.8257819}, {"hy", -2259999729.7383213}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
+// origin meets where its typed values meet (both were withheld); and so for a line.
+TEST(Trust, NearlyTangentCirclesAnsweredExactly) {
+  const RightRow rows[] = {
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":49.0,"y1":44.0,"r1":35.0,"x2":67.07692307692308,"y2":87.38461538461539,"r2":12.0}})",
+       {{"count", 0}}, 0},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":3430000035.27,"y1":4799999995.754289,"r1":0.860670386488,"x2":3430000035.2824,"y2":4799999995.783799,"r2":0.829328873289543}})",
+       {{"count", 2}, {"x1", 3430000035.438436315951335}, {"y1", 4799999996.598316678246481},
+        {"x2", 3430000035.754986911462643}, {"y2", 4799999996.465303212155657}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Apart by 6e-13 in the squared distance: one touching point is wrong however close.
+  auto apart = floats({{"x1", 49.0}, {"y1", 44.0}, {"r1", 35.0}, {"x2", 67.07692307692308}, {"y2", 87.38461538461539}, {"r2", 12.0}});
+  auto answer = [](int64_t count, PyValue x1, PyValue y1) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(count)}, {py_str_from("x1"), x1}, {py_str_from("y1"), y1},
+                               {py_str_from("x2"), py_none()}, {py_str_from("y2"), py_none()}});
+  };
+  expect_check_tells({"circle_circle_intersection", apart, answer(0, py_none(), py_none()),
+                      answer(1, py_float(62.4615384615), py_float(76.3076923077))});
+  // Far from the origin, where a unit in the last place is 1e-6 of the radius, a point ten
+  // units off across the circles still fails.
+  auto far = floats({{"x1", 3430000035.27}, {"y1", 4799999995.754289}, {"r1", 0.860670386488}, {"x2", 3430000035.2824},
+                     {"y2", 4799999995.783799}, {"r2", 0.829328873289543}});
+  auto points = [](double y1) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(3430000035.4384365)},
+                               {py_str_from("y1"), py_float(y1)}, {py_str_from("x2"), py_float(3430000035.754987)},
+                               {py_str_from("y2"), py_float(4799999996.465303)}});
+  };
+  expect_check_tells({"circle_circle_intersection", far, points(4799999996.598316), points(4799999996.598326)});
+  // A line that misses a small circle far from the origin by a hair (was withheld): touching it
+  // is wrong.
+  auto line = floats({{"cx", -333000000007.0805}, {"cy", -320000000021.1069}, {"r", 73.8415652364}, {"a", -0.0201741},
+                      {"b", 0.00765670418}, {"c", -4267829963.974603}});
+  expect_check_tells({"circle_line_intersection", line, answer(0, py_none(), py_none()),
+                      answer(1, py_float(-333000000076.1), py_float(-320000000047.3))});
+}
+
+// A polygon's vertex nearly straight, or a spike: the side exactly, the angle from the exact
+// cross product (values from data/gen_near_degenerate_values.py, on the vertices' doubles).
+TEST(Trust, PolygonVerticesNearlyStraightOrSpiked) {
+  // (b - a) x (c - b) = -3.6e-19 at the second vertex: 4.5e-10 degrees past straight, reflex
+  // though its angle rounds to 180 (counted 0 before).
+  const char* hexagon =
+      "0.0386277662513073 0.00644, 0.038627766251307274 0.025751844, 0.038627766251307274 0.0386, -0.006437961042 "
+      "0.0643796104188, -0.0644 -0.00643796104188455, 0.006438 -0.0193139";
+  expect_right({(std::string(R"({"key":"polygon_interior_angles","inputs":{"points":")") + hexagon + R"("}})").c_str(),
+                {{"reflex_vertices", 1}}, 0});
+  const std::vector<double> star = {
+      0.0769765, -0.019244119, 0.02886617825, -0.0288661782474, 0.07697647532632479, -0.08659853474,
+      0.0288661782473718, -0.0288661782474, 0.009622059415790599, -0.0962205941579, 0, -0.0384882,
+      -0.03848823766, -0.0769764753263, -0.0192, -0.028866178, -0.05773235649474359, -0.0289,
+      -0.07697647532632479, -0.009622059415790599, -0.09622059415790599, 0, -0.0385, 0,
+      -0.038488238, 0.009622, -0.038488238, 0.02886617825, -0.07697647532632479, 0.0866,
+      -0.038488237663162395, 0.05773235649474359, -0.009622, 0.06735441591053419, 0, 0.0288661782474,
+      0.009622059415790599, 0.02886617825, 0.0288661782474, 0.0481, 0.019244118831581197, 0.0192441188316};
+  std::string text;
+  for (size_t i = 0; i < star.size(); i += 2)
+    text += (i ? ", " : "") + num_repr(star[i]) + " " + num_repr(star[i + 1]);
+  auto answer = json_parse(solve_request(geometry_model(), R"({"key":"polygon_interior_angles","inputs":{"points":")" + text + R"("}})"));
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_EQ(answer->find("outcome")->as_string(), "SOLVED") << json_write(*answer);
+  for (const Json& v : answer->find("values")->items())
+    if (v.items()[0].as_string() == "angles") {
+      // The spike at the third vertex: 1.53934820446e-09 was shown.
+      const double exact = 1.539339386550276298669748e-9;
+      EXPECT_LE(std::fabs(v.items()[1].items()[2].as_double() - exact), 1e-9 * exact);
+    }
+  // The check counts reflex vertices on the exact sides and judges a spike relative to itself.
+  const PyValue hexagon_in = points_input({0.0386277662513073, 0.00644, 0.038627766251307274, 0.025751844,
+                                           0.038627766251307274, 0.0386, -0.006437961042, 0.0643796104188, -0.0644,
+                                           -0.00643796104188455, 0.006438, -0.0193139});
+  auto hexagon_out = [](int64_t reflex) {
+    return py_dict_from_pairs(
+        {{py_str_from("angles"),
+          py_list_from_floats(std::vector<double>{128.662073261, 180.0, 119.771486155, 99.5278008372, 61.0026645823, 131.035975165})},
+         {py_str_from("angle_sum"), py_float(720.0)},
+         {py_str_from("reflex_vertices"), py_int(reflex)}});
+  };
+  expect_check_tells({"polygon_interior_angles", hexagon_in, hexagon_out(1), hexagon_out(0)});
+  auto star_out = [](double spike) {
+    std::vector<double> angles = {44.9999829709, 298.495644461, spike, 304.249033006, 25.4077120476, 305.537711889,
+                                  23.1532818748, 291.89698178, 134.899403543, 198.485253589, 26.5650511771,
+                                  269.929961274, 180.070038726, 213.689396149, 19.4393102206, 235.306207074,
+                                  85.601246778, 255.963839794, 224.984667061, 26.5742506041, 254.751025979};
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(angles)},
+                               {py_str_from("angle_sum"), py_float(3420.0)},
+                               {py_str_from("reflex_vertices"), py_int(12)}});
+  };
+  expect_check_tells({"polygon_interior_angles", points_input(star), star_out(1.53933938655e-09), star_out(1.53934820446e-09)});
+}
+
+// One extreme coefficient in an ordinary request: the line x = -1e-20 meets 2x + y = 5 at a
+// point shown as (0, 5), its x snapped against the point's size (was withheld); a line
+// x = -1e-11 is beyond the snap, and 0 there is still refused.
+TEST(Trust, LineIntersectionWithAnExtremeCoefficient) {
+  expect_right({R"({"key":"line_intersection","inputs":{"a1":2,"b1":1,"c1":-5,"a2":1,"b2":0,"c2":1e-20}})",
+                {{"x", 0.0}, {"y", 5.0}}, 5});
+  expect_check_tells({"line_intersection",
+                      floats({{"a1", 2}, {"b1", 1}, {"c1", -5}, {"a2", 1}, {"b2", 0}, {"c2", 1e-11}}),
+                      floats({{"x", -1e-11}, {"y", 5.00000000002}}), floats({{"x", 0.0}, {"y", 5.00000000002}})});
 }
 
 }  // namespace
