@@ -120,6 +120,31 @@ constexpr std::array<std::string_view, 30> OPERATOR_WORDS = {
     "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent", "percentage", "fraction", "proportion", "total",      "combined"};
 
+// Ordinary words of place, amount and form that any capability's question may use ("inside
+// the triangle", "centred at the origin", "one turn", "a unit sphere"): they name no object
+// or result of their own, so they tell no capability from another.
+constexpr std::array<std::string_view, 12> ORDINARY_WORDS = {"inside", "origin",   "one",   "shape", "around", "unit",
+                                                             "whole",  "full",     "above", "along", "enclosed", "enclose"};
+
+bool is_ordinary_word(std::string_view w) {
+  return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end();
+}
+
+// "total surface area", "total face area", "curved surface area": "total" and "surface"
+// before the area of a capability that gives an area name that area whole, not a sum of the
+// question's values ("the total volume of three spheres") nor the surface of another
+// capability.
+bool names_whole_area(const Procedure& procedure, const std::vector<Token>& tokens, size_t p, std::string_view w) {
+  if (w != "total" && w != "surface") return false;
+  size_t next = p + 1;
+  if (w == "total" && next < tokens.size() && (tokens[next].norm == "surface" || tokens[next].norm == "face")) ++next;
+  if (next >= tokens.size() || tokens[next].norm != "area") return false;
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [](const OutputSpec& o) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    return std::find(parts.begin(), parts.end(), "area") != parts.end();
+  });
+}
+
 bool is_capital_letter(char32_t c) {
   if (c >= 'A' && c <= 'Z') return true;
   return c >= 0xC0 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
@@ -204,7 +229,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     const Token& t = tokens[p];
     if (t.kind != TokenKind::Word || fills_value(tokens, p) || in_equation[p]) continue;
     const std::string& w = t.norm;
-    if (index.name_heads.contains(w) && index.word_weight(w) >= distinct_threshold &&
+    if (index.name_heads.contains(w) && !is_ordinary_word(w) && index.word_weight(w) >= distinct_threshold &&
         index.descriptive_words.contains(w) && !mentions(w)) {
       candidate.doubts.push_back(mention_doubt(w));
       return;
@@ -221,7 +246,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     const bool capitals = is_all_capitals(t);
     for (std::string_view part : split_at_dashes(t.lower)) {
       const std::string w = normalize_word(without_apostrophes(part));
-      if (is_stopword(w) || code_point_count(w) < 2) continue;
+      if (is_stopword(w) || code_point_count(w) < 2 || is_ordinary_word(w) || names_whole_area(procedure, tokens, p, w))
+        continue;
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
                            (index.word_weight(w) >= distinct_threshold && index.descriptive_words.contains(w));
       // "lat 40.7": a measure word names the capability's noun ("latitude").
@@ -509,6 +535,8 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     for (std::string& part : symbol_parts(target->symbol))
       if (!part.empty()) insert_word(c, std::move(part));
     insert_word(c, normalize_word(lower_case(target->symbol)));
+    // A coordinate of the point it gives is asked by its axis: "y-coordinate", "the new x".
+    if (output_axis(*target)) insert_word(c, "coordinate");
   }
   const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
   // An asked noun of several words that the capability's documented questions write as one
@@ -533,6 +561,7 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
     if (target != nullptr && code_point_count(w) == 1 && writes_labelled_symbol(tokens, target->symbol) &&
         lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
       continue;
+    if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;

@@ -159,8 +159,14 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
     return by_whole_symbol(best, keys, clause);
   }
 
-  // No output holds the key: the capability's own name may be what the question asks for.
-  if (procedure.outputs.empty() || last_head_word(procedure.name) != k) return std::nullopt;
+  // No output holds the key: the capability's own name may be what the question asks for,
+  // or the other name it gives in brackets ("Initial bearing (forward azimuth)", "Farthest
+  // pair of points (diameter of a point set)").
+  if (procedure.outputs.empty()) return std::nullopt;
+  const size_t open = procedure.name.find('('), close = procedure.name.find(')', open);
+  const bool bracketed = open != std::string::npos && close != std::string::npos &&
+                         last_head_word(std::string_view(procedure.name).substr(open + 1, close - open - 1)) == k;
+  if (last_head_word(procedure.name) != k && !bracketed) return std::nullopt;
   for (const OutputSpec& o : procedure.outputs)
     if (o.symbol == procedure.primary) return o.symbol;
   if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
@@ -264,6 +270,56 @@ std::optional<std::string> coordinate_of_point(const Procedure& procedure, const
     found = &o;
   }
   return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
+// The axis a word of the asked phrase names: "x", "y-coordinate", "z coordinate"; none for
+// any other word. `before` is the word in front of it ("x" of "x coordinate").
+std::optional<char> axis_word(std::string_view word, std::string_view before) {
+  std::string_view w = word;
+  if (normalize_word(w) == "coordinate") w = before;
+  else if (const size_t cut = w.find("coordinate"); cut != std::string_view::npos && cut > 0)
+    w = w.substr(0, w[cut - 1] == '-' ? cut - 1 : cut);
+  if (w.size() != 1 || (w[0] != 'x' && w[0] != 'y' && w[0] != 'z')) return std::nullopt;
+  return w[0];
+}
+
+// The point an axis output gives a coordinate of ("x of the incentre" names "incentre",
+// "x of the first tangency point" names "point"); empty for an output that names none ("y").
+std::string named_point(const OutputSpec& o) {
+  const std::string_view rest = std::string_view(o.meaning).substr(std::min<size_t>(o.meaning.size(), 5));
+  const std::vector<std::string> words = split_word_tokens(model_text_tokens(rest.substr(0, rest.find(" ("))));
+  return words.empty() ? std::string() : normalize_word(words.back());
+}
+
+// "What is the new x?", "Give its y.", "y-coordinate?", "orthocentre x of 0 0, 6 0, 4 2": the
+// asked phrase ends in an axis and names no point after it, so it asks for that coordinate of
+// the point the capability gives. Of several points, the one the question names ("incentre"
+// beside "centroid"); of a first and second point alike, the first, from which the answer
+// shows both. A point named after the axis ("x of the centre") is `coordinate_of_point`'s.
+std::optional<std::string> axis_of_result(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const PhraseWords phrase = read_asked_phrase(tokens).words;
+  if (phrase.head.empty()) return std::nullopt;
+  for (const std::string& w : phrase.qualifier)
+    if (!is_stopword(w)) return std::nullopt;
+  const std::string before = phrase.head.size() >= 2 ? phrase.head[phrase.head.size() - 2] : std::string();
+  const std::optional<char> axis = axis_word(phrase.head.back(), before);
+  if (!axis) return std::nullopt;
+  std::vector<const OutputSpec*> found;
+  for (const OutputSpec& o : procedure.outputs)
+    if (output_axis(o) == axis) found.push_back(&o);
+  if (found.size() <= 1) return found.empty() ? std::nullopt : std::optional<std::string>(found[0]->symbol);
+  const WordSet q = question_word_set(tokens);
+  std::vector<const OutputSpec*> named;
+  for (const OutputSpec* o : found)
+    if (q.contains(named_point(*o))) named.push_back(o);
+  if (named.size() == 1) return named[0]->symbol;
+  // "x of the first point" and "x of the second point": the first.
+  const std::string first = std::string(1, *axis) + " of the first ";
+  const std::string second = std::string(1, *axis) + " of the second ";
+  if (found.size() == 2 && found[0]->meaning.starts_with(first) && found[1]->meaning.starts_with(second) &&
+      named_point(*found[0]) == named_point(*found[1]))
+    return found[0]->symbol;
+  return std::nullopt;
 }
 
 WordSet clause_words(const std::vector<Token>& tokens) {
@@ -375,6 +431,15 @@ std::optional<std::string> verdict_of_action(const Procedure& procedure, const s
 
 }  // namespace
 
+std::optional<char> output_axis(const OutputSpec& output) {
+  const std::string& m = output.meaning;
+  if (m.size() == 1 || (m.size() > 5 && m.compare(1, 4, " of ") == 0)) {
+    if (m[0] == 'x' || m[0] == 'y' || m[0] == 'z') return m[0];
+  }
+  if (m.size() == 5 && m.starts_with("its ") && (m[4] == 'x' || m[4] == 'y' || m[4] == 'z')) return m[4];
+  return std::nullopt;
+}
+
 bool asks_for_equation(const Procedure& procedure, std::string_view word) {
   return word == "equation" && std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
                                            [](const OutputSpec& o) { return o.meaning.starts_with("constant"); });
@@ -384,6 +449,7 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
+  if (std::optional<std::string> axis = axis_of_result(procedure, tokens)) return axis;
   const AskedPhrase asked = read_asked_phrase(tokens);
   std::optional<std::string> named = read_asked_keys(procedure, tokens, asked);
   // A position is a point's coordinates: "where is the triangle" names no position.

@@ -1,6 +1,10 @@
 // The capability reader: its stages in order, and the collection of the values read.
 #include "reader/internal/capability_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "reader/internal/asked_checks.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/word_context.h"
@@ -35,10 +39,72 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
   }
 }
 
+// Words people write for one of a capability's own words: an ellipse's "circumference" is
+// its perimeter, a graph's "gradient" its slope, a course's "heading" its bearing. A word is
+// read as the capability's word only when the capability does not use it itself and does use
+// the other: a circle keeps its circumference, a triangle its median.
+struct Equivalent {
+  std::string_view written;
+  std::string_view own;
+};
+constexpr std::array<Equivalent, 14> EQUIVALENTS = {{{"circumference", "perimeter"},
+                                                     {"perimeter", "circumference"},
+                                                     {"gradient", "slope"},
+                                                     {"heading", "bearing"},
+                                                     {"azimuth", "bearing"},
+                                                     {"forward", "initial"},
+                                                     {"capacity", "volume"},
+                                                     {"midline", "midsegment"},
+                                                     {"median", "midsegment"},
+                                                     {"curved", "lateral"},
+                                                     {"sloping", "slant"},
+                                                     {"steepness", "slope"},
+                                                     {"corner", "vertice"},
+                                                     {"corner", "vertex"}}};
+
+// The content words of a capability: its name and its inputs' and outputs' meanings and symbols.
+WordSet own_words(const Procedure& procedure) {
+  WordSet set;
+  const auto add = [&](std::string_view text) {
+    for (std::string& w : key_words(text)) insert_word(set, std::move(w));
+  };
+  add(procedure.name);
+  for (const InputSpec& in : procedure.inputs) add(in.meaning);
+  for (const OutputSpec& o : procedure.outputs) {
+    add(o.meaning);
+    for (std::string& part : symbol_parts(o.symbol)) insert_word(set, std::move(part));
+  }
+  return set;
+}
+
+// The question as this capability reads it: each word written for one of its own words
+// replaced by that word. Most questions have none, and are read as they are.
+const std::vector<Token>& in_own_words(const Procedure& procedure, const std::vector<Token>& tokens,
+                                       std::vector<Token>& rewritten) {
+  const auto written = [&](const Token& t) {
+    return t.kind == TokenKind::Word &&
+           std::any_of(EQUIVALENTS.begin(), EQUIVALENTS.end(), [&](const Equivalent& e) { return e.written == t.norm; });
+  };
+  if (std::none_of(tokens.begin(), tokens.end(), written)) return tokens;
+  const WordSet own = own_words(procedure);
+  rewritten = tokens;
+  for (Token& t : rewritten) {
+    if (!written(t) || own.contains(t.norm)) continue;
+    for (const Equivalent& e : EQUIVALENTS) {
+      if (e.written != t.norm || !own.contains(e.own)) continue;
+      t.lower = t.norm = std::string(e.own);
+      break;
+    }
+  }
+  return rewritten;
+}
+
 }  // namespace
 
 Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Procedure& procedure,
-                              const std::vector<Token>& tokens) {
+                              const std::vector<Token>& question) {
+  std::vector<Token> rewritten;
+  const std::vector<Token>& tokens = in_own_words(procedure, question, rewritten);
   ReadingState state;
   state.consumed.assign(tokens.size(), 0);
   state.candidate.key = procedure.key;

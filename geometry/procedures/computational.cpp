@@ -63,6 +63,18 @@ namespace {
 
 PyError value_error(std::string_view text) { return py_value_error(text); }
 
+// A point exactly, on its decimals.
+using QPt = std::array<Rational, 2>;
+
+// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
+// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
+// digits).
+double shown_rounding(double v) {
+  const double a = std::fabs(v);
+  if (!(a > 0) || !std::isfinite(a)) return 0.0;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
+}
+
 // Python's max(a, b) and min(a, b): the first argument unless the second is strictly
 // beyond it (so a NaN second argument never wins).
 double py_max2(double a, double b) { return b > a ? b : a; }
@@ -812,6 +824,28 @@ PyResult check_point_in_polygon(const PyValue& inputs, const PyValue& outputs) {
 // [SECTION] point_segment_distance
 // =========================================================================================
 
+namespace {
+
+// The squared distance from p to the closed segment ab, exactly on the decimals: from the
+// nearer end where the foot of the perpendicular falls outside the open segment, else from the
+// line, (d x w)^2 / |d|^2. Written as the least of the candidates, not by the clamped parameter.
+Rational segment_dist2_exact(const QPt& p, const QPt& a, const QPt& b) {
+  const Rational dx = b[0] - a[0], dy = b[1] - a[1], wx = p[0] - a[0], wy = p[1] - a[1];
+  const Rational along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
+  const Rational to_a = wx * wx + wy * wy;
+  const Rational bx = p[0] - b[0], by = p[1] - b[1];
+  const Rational to_b = bx * bx + by * by;
+  Rational least = to_a < to_b ? to_a : to_b;
+  if (sgn(along) > 0 && along < dd) {
+    const Rational cr = dx * wy - dy * wx;
+    const Rational to_line = cr * cr / dd;
+    if (to_line < least) least = to_line;
+  }
+  return least;
+}
+
+}  // namespace
+
 PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyValue& x1, const PyValue& y1,
                                 const PyValue& x2, const PyValue& y2) {
   OV_TRY(Px, require_finite(px, "px"));
@@ -822,28 +856,37 @@ PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyVa
   OV_TRY(By, require_finite(y2, "y2"));
   const Pt P{Px, Py}, A{Ax, Ay}, B{Bx, By};
   if (same_point(A, B)) return unexpected(value_error("the segment's endpoints coincide"));
-  // The projection parameter with each difference vector divided by a power of two of its
-  // own size: in the ordinary range both scales are 1 and this is t = (AP·AB) / |AB|²; far
-  // out of it the products no longer overflow into a NaN parameter (which the clamp would
-  // turn into the endpoint A, a wrong answer) nor underflow into a zero divisor.
-  const double ddx = B.x - A.x, ddy = B.y - A.y, pax = P.x - A.x, pay = P.y - A.y;
-  const double sd = pow2_scale(std::max(std::fabs(ddx), std::fabs(ddy)));
-  const double sp = pow2_scale(std::max(std::fabs(pax), std::fabs(pay)));
-  const double dx = ddx / sd, dy = ddy / sd;
-  OV_TRY(t0, div_f64((pax / sp) * dx + (pay / sp) * dy, dx * dx + dy * dy));
-  double t = t0 * (sp / sd);
-  t = py_min2(1.0, py_max2(0.0, t));
   OV_TRY_OK(charge_steps(14));
+  // The parameter, the foot and the distance exactly on the decimals, each rounded once: the
+  // distance cancels where P lies near the segment's line or an end (in doubles a point 3.6e-13
+  // from an end was 1e-4 off, and one 1e-10 from a line at 1e6 a fifth off), and the foot and
+  // the distance come from the same reading. Distinct doubles have distinct decimals, so
+  // |AB|^2 > 0.
+  const QPt p = point2(P), a = point2(A), b = point2(B);
+  const Rational dx = b[0] - a[0], dy = b[1] - a[1], wx = p[0] - a[0], wy = p[1] - a[1];
+  const Rational along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
   Pt Q = B;
-  // The distance from P's offset to the foot's, not from the foot itself: far from the origin
-  // the foot is rounded to the coordinates' last place, which can exceed the distance's 1e-9.
-  double distance = math_dist2(P, B);
-  if (0 < t && t < 1) {
-    Q = Pt{A.x + t * ddx, A.y + t * ddy};
-    distance = math_hypot2(pax - t * ddx, pay - t * ddy);
-  } else if (t == 0) {
+  Rational d2;
+  if (sgn(along) <= 0) {
     Q = A;
-    distance = math_hypot2(pax, pay);
+    d2 = wx * wx + wy * wy;
+  } else if (along >= dd) {
+    const Rational bx = p[0] - b[0], by = p[1] - b[1];
+    d2 = bx * bx + by * by;
+  } else {
+    const Rational t = along / dd;
+    Q = Pt{rational_to_f64(a[0] + t * dx), rational_to_f64(a[1] + t * dy)};
+    const Rational cr = dx * wy - dy * wx;
+    d2 = cr * cr / dd;
+  }
+  bool too_large = false;
+  double distance = rational_sqrt_to_f64(d2, &too_large);
+  if (too_large) return unexpected(py_overflow());
+  // A distance below the normal doubles would be shown as a subnormal or 0 for a point off the
+  // segment: refused as beyond the doubles.
+  if (sgn(d2) != 0) {
+    OV_TRY(normal, normal_measure(distance));
+    distance = normal;
   }
   return result_dict({{"distance", f(distance)}, {"qx", f(Q.x + 0.0)}, {"qy", f(Q.y + 0.0)}});
 }
@@ -860,6 +903,14 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   OV_TRY(qy, dict_f64(outputs, "qy"));
   OV_TRY(distance, dict_f64(outputs, "distance"));
   const Pt Q{qx, qy};
+  OV_TRY_OK(charge_steps(40));
+  // The distance against the exact one of the decimals, relative to itself: a distance that
+  // cancels is held to its own 1e-9, not to the figure's size.
+  bool too_large = false;
+  const QPt p = point2(P), a = point2(A), b = point2(B);
+  const double exact = rational_sqrt_to_f64(segment_dist2_exact(p, a, b), &too_large);
+  if (too_large) return f(1.0);
+  double r = rel_err(distance, exact);
   // Products of coordinate differences are taken on a power-of-two scale of the data (1 in
   // the ordinary range), so they cannot overflow into a NaN that max() would drop.
   const Pt four[4] = {P, A, B, Q};
@@ -867,17 +918,15 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   const double L = math_dist2(A, B);
   const double scale = py_max2(py_max2(1.0, L), math_dist2(P, A));
   const double ls = (L / s) * (scale / s);
-  // Q is only as exact as its coordinates' last place: far from the origin that rounding can
-  // exceed the tolerance, so each test of Q admits it (and no more); the distance is also held
-  // to P's distance from the line or the endpoint, worked out from the inputs alone.
-  const double slack = point_rounding(Q), ls_slack = slack / s * (L / s);
+  // Q is only as exact as the 12 digits shown, and the inputs' doubles only as exact as their
+  // last place to their decimals: far from the origin either can exceed the tolerance (a foot
+  // at 2.3e11 is shown 0.02 from its place), so each test of Q admits them (and no more).
+  const double slack = std::max(shown_rounding(Q.x), shown_rounding(Q.y)) +
+                       std::max({point_rounding(P), point_rounding(A), point_rounding(B)});
+  const double ls_slack = slack / s * (L / s);
   const double cr = ((B.x - A.x) / s) * ((Q.y - A.y) / s) - ((B.y - A.y) / s) * ((Q.x - A.x) / s);
-  double r = past_slack(std::fabs(cr), ls_slack) / ls +
-             past_slack((math_dist2(A, Q) + math_dist2(Q, B)) - L, 2 * slack) / scale;
-  r = py_max2(r, past_slack(std::fabs(distance - math_dist2(P, Q)), slack) / scale);
-  OV_TRY_OK(charge_steps(40));
-  const double m = py_min2(math_dist2(P, A), math_dist2(P, B));
-  if (distance > m * (1 + 1e-10) + 1e-300) return f(1.0);
+  r = py_max2(r, past_slack(std::fabs(cr), ls_slack) / ls +
+                     past_slack((math_dist2(A, Q) + math_dist2(Q, B)) - L, 2 * slack) / scale);
   // The reported point is an endpoint when it equals that endpoint, or that endpoint rounded
   // to the 12 digits shown: a far endpoint's rounding alone can exceed the tolerance of the
   // other tests, so the outputs as computed are checked too and must be seen as the endpoint.
@@ -887,14 +936,17 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
   const bool at_a = is_endpoint(A), at_b = is_endpoint(B);
   if (!at_a && !at_b) {
     const double dot = ((P.x - Q.x) / s) * ((B.x - A.x) / s) + ((P.y - Q.y) / s) * ((B.y - A.y) / s);
-    const double off_line = std::fabs(((B.x - A.x) / s) * ((P.y - A.y) / s) - ((B.y - A.y) / s) * ((P.x - A.x) / s));
-    r = py_max2(r, std::fabs(distance - off_line / (L / s) * s) / scale);
     return f(py_max2(r, past_slack(std::fabs(dot), ls_slack) / ls));
   }
-  r = py_max2(r, std::fabs(distance - math_dist2(P, at_a ? A : B)) / scale);
-  const Pt E = at_a ? B : A;
-  const double dot = ((P.x - Q.x) / s) * ((E.x - Q.x) / s) + ((P.y - Q.y) / s) * ((E.y - Q.y) / s);
-  if (dot > (1e-10 * (L / s)) * (scale / s)) return f(1.0);
+  // At an end, the segment must not run from that end towards P, exactly on the decimals: the
+  // foot lies at or before the end, or (where rounding to 12 digits makes a foot next to the
+  // end look like it) no farther past it than the slack.
+  const QPt& e0 = at_a ? a : b;
+  const QPt& e1 = at_a ? b : a;
+  const Rational ex = e1[0] - e0[0], ey = e1[1] - e0[1];
+  const Rational along = (p[0] - e0[0]) * ex + (p[1] - e0[1]) * ey;
+  const Rational room(slack);
+  if (sgn(along) > 0 && along * along > room * room * (ex * ex + ey * ey)) return f(1.0);
   return f(r);
 }
 
@@ -1495,8 +1547,6 @@ std::optional<Circle> circle_through(Pt a, Pt b, Pt c) {
 
 // ---- The circle on its support points, on the typed decimals ----
 
-using QPt = std::array<Rational, 2>;
-
 Rational dist2_exact(const QPt& p, const QPt& q) {
   const Rational dx = p[0] - q[0], dy = p[1] - q[1];
   return dx * dx + dy * dy;
@@ -1594,15 +1644,6 @@ ExactCircle smallest_circle_of_few(std::vector<Pt>& points) {
     if (best_mask >> k & 1u) support.push_back(points[k]);
   points = std::move(support);
   return std::move(*best);
-}
-
-// Half a unit in the 12th significant digit of v and one ulp (2^-1074 for a subnormal): how
-// far a shown value may lie from the exact one by its own rounding (to the double, then to 12
-// digits).
-double shown_rounding(double v) {
-  const double a = std::fabs(v);
-  if (!(a > 0) || !std::isfinite(a)) return 0.0;
-  return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 11) + a * 0x1p-52 + 0x1p-1074;
 }
 
 // Whether the double v lies within tol of the exact x (tol >= 0).

@@ -403,24 +403,35 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
 // triangle_circumcircle
 // =========================================================================================
 
+// The circumcentre of the written vertices exactly, as the meeting point of the perpendicular
+// bisectors of AB and AC (each through its side's midpoint), by Cramer's rule: a nearly
+// collinear triangle has a far centre that doubles get wrong in every digit, while its
+// exact value is an ordinary number. Collinear vertices are refused before.
+std::array<Rational, 2> bisectors_meet(std::span<const Pt> tri) {
+  const std::array<Rational, 2> A = point2(tri[0]), B = point2(tri[1]), C = point2(tri[2]);
+  const Rational a1 = B[0] - A[0], b1 = B[1] - A[1], c1 = (a1 * (A[0] + B[0]) + b1 * (A[1] + B[1])) / 2;
+  const Rational a2 = C[0] - A[0], b2 = C[1] - A[1], c2 = (a2 * (A[0] + C[0]) + b2 * (A[1] + C[1])) / 2;
+  const Rational det = a1 * b2 - a2 * b1;
+  return {(c1 * b2 - c2 * b1) / det, (a1 * c2 - a2 * c1) / det};
+}
+
 PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0];
-  // In the triangle's own units about A: no square leaves the doubles at any magnitude, and
-  // far from the origin the sides keep their digits.
-  const Frame fr = frame_of(tri, A);
-  const Pt u = fr.local(tri[1]), v = fr.local(tri[2]);
-  double D = 2 * (u.x * v.y - u.y * v.x);
-  const double uu = u.x * u.x + u.y * u.y, vv = v.x * v.x + v.y * v.y;
-  OV_TRY(ox, div_f64(v.y * uu - u.y * vv, D));
-  OV_TRY(oy, div_f64(u.x * vv - v.x * uu, D));
+  // The centre and the squared radius exactly, each output rounded once (the radius as the
+  // root of the exact square): all three describe the one triangle as written.
+  const std::array<Rational, 2> O = bisectors_meet(tri);
+  const Rational dx = O[0] - to_fraction(tri[0].x), dy = O[1] - to_fraction(tri[0].y);
+  bool over_x = false, over_y = false, over_r = false;
+  const double ox = rational_to_f64(O[0], &over_x), oy = rational_to_f64(O[1], &over_y);
+  const double radius = rational_sqrt_to_f64(dx * dx + dy * dy, &over_r);
   OV_TRY_OK(charge_steps(4 + 4 + 2 * 10));
+  if (over_x || over_y || over_r) return unexpected(py_overflow());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(2));
-  const Pt c = fr.global(Pt{ox, oy});
-  OV_TRY(cx, snap_zero(c.x, s));
-  OV_TRY(cy, snap_zero(c.y, s));
-  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(fr.length(math_hypot2(ox, oy)))}});
+  OV_TRY(cx, snap_zero(ox, s));
+  OV_TRY(cy, snap_zero(oy, s));
+  OV_TRY(r, normal_measure(radius));
+  return result_dict({{"cx", f(cx)}, {"cy", f(cy)}, {"radius", f(r)}});
 }
 
 PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outputs) {
@@ -490,6 +501,36 @@ PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
 }
 
 // =========================================================================================
+// Areas of triangles on the written vertices
+// =========================================================================================
+
+// A point's doubles as exact values: the reading of the vertices that a triangle's sides in
+// doubles describe. Far from the origin the typed decimals and their doubles are two visibly
+// different small triangles, and every output of one answer must describe the same one.
+std::array<Rational, 2> binary_point(Pt p) { return {Rational(p.x), Rational(p.y)}; }
+
+// Twice a triangle's area in a frame's units (times (k0 k1)^2): |e| of the exact value e,
+// rounded once. A nearly degenerate triangle's area cancels in doubles and lost its leading
+// digits.
+double twice_area_in(const Frame& fr, const Rational& twice_exact) {
+  double out = 0.0;
+  nearest_scaled_quotient(abs(twice_exact), Rational(1), 2 * (std::ilogb(fr.k0) + std::ilogb(fr.k1)), out);
+  return out;
+}
+
+// The shoelace sum of the vertices' doubles exactly (see binary_point), as the checks take it
+// (a route apart from the bodies' cross product): twice the signed area, negative
+// counterclockwise.
+Rational trapezoid_sum_exact(std::span<const Pt> tri) {
+  Rational sum;
+  for (size_t i = 0; i < 3; i++) {
+    const std::array<Rational, 2> p = binary_point(tri[i]), q = binary_point(tri[(i + 1) % 3]);
+    sum += (q[0] - p[0]) * (p[1] + q[1]);
+  }
+  return sum;
+}
+
+// =========================================================================================
 // triangle_incircle
 // =========================================================================================
 
@@ -501,7 +542,9 @@ PyResult triangle_incircle(const PyValue& points) {
   const Pt A{}, B = fr.local(tri[1]), C = fr.local(tri[2]);
   double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
   double p = (a + b) + c;
-  const double K = std::fabs(B.x * C.y - C.x * B.y) / 2;
+  // The area exactly on the vertices' doubles (see binary_point), rounded once: the radius of a
+  // nearly collinear triangle is a residue of its vertices' products.
+  const double K = twice_area_in(fr, cross_of(binary_point(tri[0]), binary_point(tri[1]), binary_point(tri[2]))) / 2;
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY(ix, div_f64((b * B.x) + (c * C.x), p));
   OV_TRY(iy, div_f64((b * B.y) + (c * C.y), p));
@@ -515,9 +558,12 @@ PyResult triangle_incircle(const PyValue& points) {
   return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(fr.length(radius))}});
 }
 
-// The reported centre's distance to each side equals the radius. Measured in the triangle's
-// own units (see Frame), the centre's own rounding admitted (point_rounding); the side's
-// orientation exactly, so a tiny triangle's area that underflows cannot flip it.
+// The radius times the perimeter is twice the area, taken exactly by the trapezoid rule (a
+// nearly collinear triangle's radius is a residue that no distance in doubles resolves); the
+// reported centre's distance to each side equals the radius. Measured in the triangle's own
+// units (see Frame), the centre's own rounding admitted (point_rounding), and a coordinate
+// snapped to 0 within 1e-13 of the vertices' size; the side's orientation exactly, so a tiny
+// triangle's area that underflows cannot flip it.
 PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
@@ -529,9 +575,12 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
   const Frame fr = frame_of(with_centre, tri[0], {radius});
   const Pt I = fr.local(Pt{ix, iy});
-  const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}));
+  OV_TRY(size, max_abs_coord(tri));
+  const double snapped = (ix == 0 || iy == 0) ? 1e-13 * size : 0.0;
+  const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}) + snapped);
   const Pt T[3] = {fr.local(tri[0]), fr.local(tri[1]), fr.local(tri[2])};
-  double worst = 0.0;
+  const double perimeter = (math_dist2(T[0], T[1]) + math_dist2(T[1], T[2])) + math_dist2(T[2], T[0]);
+  double worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)));
   const Pt sides[3][2] = {{T[0], T[1]}, {T[1], T[2]}, {T[2], T[0]}};
   for (const auto& side : sides) {
     OV_TRY(d, div_f64(s * cross2(side[0], side[1], I), math_dist2(side[0], side[1])));
@@ -612,41 +661,66 @@ PyResult check_line_intersection(const PyValue& inputs, const PyValue& outputs) 
 // angle_between_lines
 // =========================================================================================
 
+// The facts of two lines' normals on the written coefficients: the signs of their cross and
+// dot products, and min(|cross|, |dot|) / max(|cross|, |dot|) rounded once (filtered_exact:
+// values in the order a1, b1, a2, b2). Nearly parallel lines cancel in the cross product,
+// where doubles lose the angle's leading digits and give exactly parallel ones a residue.
+struct NormalsFacts {
+  int cross_sign = 0, dot_sign = 0;
+  bool cross_larger = false;  // |cross| > |dot|: the angle is above 45 degrees
+  double ratio = 0.0;
+};
+
+template <class N>
+std::optional<NormalsFacts> normals_facts(const std::array<N, 4>& v) {
+  const auto& [a1, b1, a2, b2] = v;
+  N cross = a1 * b2 - a2 * b1, dot = a1 * a2 + b1 * b2;
+  NormalsFacts out{sgn(cross), sgn(dot)};
+  if (out.cross_sign < 0) cross = -cross;
+  if (out.dot_sign < 0) dot = -dot;
+  if (out.cross_sign == 0 || out.dot_sign == 0) return out;
+  out.cross_larger = cross > dot;
+  if (!(out.cross_larger ? nearest_quotient(dot, cross, out.ratio) : nearest_quotient(cross, dot, out.ratio)))
+    return std::nullopt;
+  return out;
+}
+
 PyResult angle_between_lines(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
                              const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
   OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
-  // Cross and dot of the directions (b1, -a1) and (b2, -a2), each line's normal first scaled
-  // by a power of two to within 1 (the angle is the same): the products stay in the doubles.
-  const double k1 = unit_scale(std::max(std::fabs(l1.a), std::fabs(l1.b)));
-  const double k2 = unit_scale(std::max(std::fabs(l2.a), std::fabs(l2.b)));
-  const double a1 = l1.a * k1, b1 = l1.b * k1, a2 = l2.a * k2, b2 = l2.b * k2;
-  double cross = (a1 * b2) - (a2 * b1);
-  double dot = (a1 * a2) + (b1 * b2);
+  const NormalsFacts n = filtered_exact(std::array{l1.a, l1.b, l2.a, l2.b}, [](const auto& v) { return normals_facts(v); });
   OV_TRY_OK(charge_steps(6));
-  return result_dict({{"angle", f(math_degrees(std::atan2(std::fabs(cross), std::fabs(dot))))}});
+  if (n.cross_sign == 0) return result_dict({{"angle", f(0.0)}});
+  if (n.dot_sign == 0) return result_dict({{"angle", f(90.0)}});
+  // The tangent (or cotangent) rounded once, at most 1: the angle's relative error is no
+  // larger than the ratio's. An angle below the normal doubles is refused, never shown as 0.
+  const double t = n.cross_larger ? std::atan2(1.0, n.ratio) : std::atan2(n.ratio, 1.0);
+  OV_TRY(angle, normal_measure(math_degrees(t)));
+  return result_dict({{"angle", f(angle)}});
 }
 
+// The shown angle t against the exact cross C and dot D of the written normals: C cos t -
+// D sin t is |C, D| sin(angle - t), so over (|C| + |D|) t it bounds the angle's relative error
+// (within a factor of the square root of 2). Worked in fractions on the doubles of cos t and
+// sin t, so a nearly parallel pair keeps every digit; exactly parallel lines must show 0 and
+// perpendicular ones 90.
 PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(a1_, in_f64(inputs, "a1"));
-  OV_TRY(b1_, in_f64(inputs, "b1"));
-  OV_TRY(a2_, in_f64(inputs, "a2"));
-  OV_TRY(b2_, in_f64(inputs, "b2"));
-  // The normals as unit vectors, each by hypot and then a division, so no product leaves the
-  // doubles at any magnitude of the coefficients.
-  const double n1 = math_hypot2(a1_, b1_), n2 = math_hypot2(a2_, b2_);
-  OV_TRY(a1, div_f64(a1_, n1));
-  OV_TRY(b1, div_f64(b1_, n1));
-  OV_TRY(a2, div_f64(a2_, n2));
-  OV_TRY(b2, div_f64(b2_, n2));
-  double norm1 = math_hypot2(a1, b1), norm2 = math_hypot2(a2, b2);
-  OV_TRY(s, div_f64(std::fabs((a1 * b2) - (a2 * b1)), norm1 * norm2));
-  OV_TRY(c, div_f64(std::fabs((a1 * a2) + (b1 * b2)), norm1 * norm2));
+  OV_TRY(a1, in_f64(inputs, "a1"));
+  OV_TRY(b1, in_f64(inputs, "b1"));
+  OV_TRY(a2, in_f64(inputs, "a2"));
+  OV_TRY(b2, in_f64(inputs, "b2"));
   OV_TRY(angle, dict_f64(outputs, "angle"));
-  double t = math_radians(angle);
   OV_TRY_OK(charge_steps(5 + 5 + 2 + 2 + 2));
-  double range = (0 <= angle && angle <= 90) ? 0.0 : 1.0;
-  return f(max_or_nan({std::fabs(std::sin(t) - s), std::fabs(std::cos(t) - c), range}));
+  if (!(0 <= angle && angle <= 90)) return f(1.0);
+  const Rational A1 = to_fraction(a1), B1 = to_fraction(b1), A2 = to_fraction(a2), B2 = to_fraction(b2);
+  const Rational C = abs(Rational(A1 * B2 - A2 * B1)), D = abs(Rational(A1 * A2 + B1 * B2));
+  if (sgn(C) == 0) return f(angle == 0 ? 0.0 : 1.0);
+  if (sgn(D) == 0) return f(angle == 90 ? 0.0 : 1.0);
+  const double t = math_radians(angle);
+  if (!(t > 0)) return f(1.0);
+  const Rational gap = C * Rational(std::cos(t)) - D * Rational(std::sin(t));
+  return f(rational_to_f64(abs(gap) / ((C + D) * Rational(t))));
 }
 
 // =========================================================================================
@@ -766,7 +840,10 @@ PyResult triangle_coordinates(const PyValue& points) {
   const Frame fr = frame_of(tri, A);
   const Pt b_ = fr.local(B), c_ = fr.local(C), a_{};
   double a = math_dist2(b_, c_), b = math_dist2(a_, c_), c = math_dist2(a_, b_);
-  double K = std::fabs(b_.x * c_.y - c_.x * b_.y) / 2;
+  // The area exactly on the vertices' doubles (see binary_point), rounded once, and the
+  // angles from it.
+  const Rational twice = cross_of(binary_point(A), binary_point(B), binary_point(C));
+  const double K = twice_area_in(fr, twice) / 2;
   // The interior angle between side1 and side2, opposite `opposite`, in degrees.
   auto angle_at = [K](double opposite, double side1, double side2) {
     double t = 4 * K;
@@ -776,7 +853,9 @@ PyResult triangle_coordinates(const PyValue& points) {
   };
   OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 6));
   // An area below the normal doubles (a triangle of sides 1e-300) is refused, never shown as 0.
-  OV_TRY(area, normal_measure(fr.length(fr.length(K))));
+  bool too_large = false;
+  OV_TRY(area, normal_measure(rational_to_f64(abs(twice) / 2, &too_large)));
+  if (too_large) return unexpected(py_overflow());
   return result_dict({{"area", f(area)},
                       {"perimeter", f(fr.length((a + b) + c))},
                       {"gx", f(((A.x + B.x) + C.x) / 3)},
@@ -787,9 +866,11 @@ PyResult triangle_coordinates(const PyValue& points) {
 }
 
 // Each angle against the sides by its sine (twice the area is b c sin A) and its cosine (the
-// law of cosines), so no angle near 90 or near 0 escapes; the area by the trapezoid rule; all
-// in the triangle's own units (see Frame), relative to the figure, each comparison admitting
-// the rounding of the sums it compares.
+// law of cosines), so no angle near 90 or near 0 escapes; the area by the trapezoid rule on
+// the written vertices exactly, relative to itself (a nearly degenerate triangle's area is a
+// residue of its vertices' products, and so are its small angles: each up to 90 degrees is
+// judged relative to itself through it); all in the triangle's own units (see Frame), each
+// comparison admitting the rounding of what it compares.
 PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
@@ -806,11 +887,8 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
   const double area = fr.local_length(fr.local_length(area_)), perimeter = fr.local_length(perimeter_);
   OV_TRY_OK(charge_steps(15 + 6 * 4 + 5));
   constexpr double eps = 0x1p-52;
-  const double terms[3] = {(B.x - A.x) * (A.y + B.y), (C.x - B.x) * (B.y + C.y), (A.x - C.x) * (C.y + A.y)};
-  const double twice = std::fabs((terms[0] + terms[1]) + terms[2]);
-  const double twice_slack = 4 * eps * ((std::fabs(terms[0]) + std::fabs(terms[1])) + std::fabs(terms[2]));
-  double worst = max_or_nan({std::fabs(((angle_A + angle_B) + angle_C) - 180.0) / 180.0,
-                             past_slack(std::fabs(2 * area - twice), twice_slack) / twice,
+  const double twice = twice_area_in(fr, trapezoid_sum_exact(tri));
+  double worst = max_or_nan({std::fabs(((angle_A + angle_B) + angle_C) - 180.0) / 180.0, rel_err(2 * area, twice),
                              std::fabs(perimeter - ((a + b) + c)) / ((a + b) + c)});
   // (angle, opposite side, the sides beside it)
   const double at[3][4] = {{angle_A, a, b, c}, {angle_B, b, a, c}, {angle_C, c, a, b}};
@@ -818,7 +896,10 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
     const double t = math_radians(angle), bc = s1 * s2;
     const double law = ((s1 * s1) + (s2 * s2)) - (opp * opp);
     const double law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp));
-    worst = max_or_nan({worst, past_slack(std::fabs(twice - bc * std::sin(t)), twice_slack) / bc,
+    // Up to a right angle relative to the angle itself; beyond, where the sine falls again,
+    // the angle's error in radians.
+    const double per = angle <= 90 ? twice : bc;
+    worst = max_or_nan({worst, past_slack(std::fabs(twice - bc * std::sin(t)), 16 * eps * per) / per,
                         past_slack(std::fabs(2 * bc * std::cos(t) - law), law_slack) / (2 * bc)});
   }
   const double sx = std::fabs(tri[0].x) + std::fabs(tri[1].x) + std::fabs(tri[2].x);
@@ -835,24 +916,21 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
 
 PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  const Pt A = tri[0];
-  // Relative to A the altitude through A passes through the origin; in the triangle's own
-  // units (see Frame) the products stay in the doubles at any magnitude.
-  const Frame fr = frame_of(tri, A);
-  const Pt B = fr.local(tri[1]), C = fr.local(tri[2]);
-  double bx = B.x, by = B.y, cx = C.x, cy = C.y;
-  double a1 = cx - bx, b1 = cy - by, a2 = cx, b2 = cy;
-  double c2 = (bx * cx) + (by * cy);
-  double det = (a1 * b2) - (b1 * a2);
-  OV_TRY(dx, div_f64((-b1) * c2, det));
-  OV_TRY(dy, div_f64(a1 * c2, det));
+  // H = A + B + C - 2 O for the circumcentre O, exactly on the written vertices, each
+  // coordinate rounded once: the altitudes of a nearly collinear triangle meet far away, where
+  // doubles lose every digit of the point.
+  const std::array<Rational, 2> O = bisectors_meet(tri);
+  const Rational ex = to_fraction(tri[0].x) + to_fraction(tri[1].x) + to_fraction(tri[2].x) - 2 * O[0];
+  const Rational ey = to_fraction(tri[0].y) + to_fraction(tri[1].y) + to_fraction(tri[2].y) - 2 * O[1];
+  bool over_x = false, over_y = false;
+  const double hx0 = rational_to_f64(ex, &over_x), hy0 = rational_to_f64(ey, &over_y);
   OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4));
+  if (over_x || over_y) return unexpected(py_overflow());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(1));
-  const Pt H = fr.global(Pt{dx, dy});
-  OV_TRY(hx, snap_zero(H.x, s));
+  OV_TRY(hx, snap_zero(hx0, s));
   OV_TRY_OK(charge_steps(1));
-  OV_TRY(hy, snap_zero(H.y, s));
+  OV_TRY(hy, snap_zero(hy0, s));
   return result_dict({{"hx", f(hx)}, {"hy", f(hy)}});
 }
 
@@ -862,11 +940,14 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
   OV_TRY(hx, dict_f64(outputs, "hx"));
   OV_TRY(hy, dict_f64(outputs, "hy"));
   // In the triangle's own units about its first vertex (see Frame), the reported point's own
-  // rounding admitted along each altitude's direction.
+  // rounding admitted along each altitude's direction, and the vertices' own (the point is
+  // that of the typed decimals, the vertices here their doubles: far from the origin a unit in
+  // their last place turns an altitude visibly).
   const Pt with_h[4] = {tri[0], tri[1], tri[2], Pt{hx, hy}};
   const Frame fr = frame_of(with_h, tri[0]);
   const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]), H = fr.local(Pt{hx, hy});
   const double slack = fr.local_length(point_rounding(Pt{hx, hy}));
+  const double vertex_slack = fr.local_length(std::max({point_rounding(tri[0]), point_rounding(tri[1]), point_rounding(tri[2])}));
   double L = math_dist2(A, B);
   for (double v : {math_dist2(B, C), math_dist2(A, C)})
     if (L < v) L = v;
@@ -875,14 +956,17 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
   for (const auto& pqr : rounds) {
     const Pt P = pqr[0], Q = pqr[1], R = pqr[2];
     double dot = ((H.x - P.x) * (R.x - Q.x)) + ((H.y - P.y) * (R.y - Q.y));
-    double hp = math_dist2(H, P);
+    double hp = math_dist2(H, P), rq = math_dist2(R, Q);
     double m = L < hp ? hp : L;
-    OV_TRY(r, div_f64(past_slack(std::fabs(dot), slack * math_dist2(R, Q)), L * m));
+    OV_TRY(r, div_f64(past_slack(std::fabs(dot), (slack + 3 * vertex_slack) * rq + 2 * vertex_slack * hp), L * m));
     OV_TRY_OK(charge_steps(7 + 1 + 2 + 1));
     worst = max_or_nan({worst, r});
   }
   OV_TRY_OK(charge_steps(2));
-  // The orthocentre against the exact one of the written vertices (see deviation_from_exact).
+  // The orthocentre against the exact one of the written vertices, as the meeting point of two
+  // altitudes: relative to the figure (its longest side, or the point's distance from it when
+  // larger), never to its distance from the origin, with the point's own rounding admitted and
+  // a coordinate snapped to 0 within 1e-13 of the vertices' size.
   Rational xa = to_fraction(tri[0].x), ya = to_fraction(tri[0].y);
   Rational bx = to_fraction(tri[1].x) - xa, by = to_fraction(tri[1].y) - ya;
   Rational qx = to_fraction(tri[2].x) - xa, qy = to_fraction(tri[2].y) - ya;
@@ -891,7 +975,12 @@ PyResult check_triangle_orthocenter(const PyValue& inputs, const PyValue& output
   if (sgn(det) == 0) return f(worst);
   Rational ex = xa - b1 * c2 / det, ey = ya + a1 * c2 / det;
   OV_TRY(s, max_abs_coord(tri));
-  return f(max_or_nan({worst, deviation_from_exact(Pt{hx, hy}, ex, ey, s)}));
+  const double fx = rational_to_f64(ex), fy = rational_to_f64(ey);
+  const double size = std::max({fr.length(L), rational_to_f64(abs(Rational(ex - xa))), rational_to_f64(abs(Rational(ey - ya)))});
+  const double own = point_rounding(Pt{fx, fy}) + point_rounding(Pt{hx, hy});
+  const double off_x = past_slack(std::fabs(hx - fx), own + (hx == 0 ? 1e-13 * s : 0.0));
+  const double off_y = past_slack(std::fabs(hy - fy), own + (hy == 0 ? 1e-13 * s : 0.0));
+  return f(max_or_nan({worst, off_x / size, off_y / size}));
 }
 
 }  // namespace

@@ -141,14 +141,26 @@ PyResult check_circle_measures(const PyValue& in, const PyValue& out) {
                         {diameter, 2 * radius}}));
 }
 
-// chord / r against 2 sin(t/2), t in radians, without the body's sine: through
-// 2 (1 - cos t) = (chord / r)^2 from 0.01 up (on the scale of the diameter's square, as the
-// chord of a full turn is 0), and relative to itself by the series t (1 - t^2/24 + t^4/1920)
-// below, where 1 - cos t has lost its digits (a sector of 1e-100 radians has a chord).
-double chord_residual(double chord, double r, double t) {
+// chord / r against 2 sin(t/2) for the angle in degrees, without the body's sine: the chord of
+// `angle` is the chord of the turn's rest 360 - angle (exact in doubles past a half turn), and
+// for t, the smaller of the two in radians, through 2 (1 - cos t) = (chord / r)^2 from 0.01
+// up, relative to itself, and by the series t (1 - t^2/24 + t^4/1920) below, where
+// 1 - cos t has lost its digits (a sector of 1e-100 radians has a chord, and so has one a
+// hair short of the full turn).
+double chord_residual(double chord, double r, double angle) {
+  const double t = math_radians(angle > 180 ? 360 - angle : angle);
   const double q = chord / r;
   if (t < 0.01) return rel_err(q, t * (1 - (t * t) / 24 + ((t * t) * (t * t)) / 1920));
-  return rel_diff(q * q, 2 * (1 - std::cos(t)));
+  return rel_err(q * q, 2 * (1 - std::cos(t)));
+}
+
+// sin(t / 2) for the angle t (degrees; radians) of a sector or segment: past a half turn from
+// the half angle's supplement 180 - angle / 2, exact in doubles there, as t / 2 near pi has
+// lost the sine's digits to the rounding of pi (a chord short of the full turn by 1e-6
+// degrees was off in its eighth digit).
+double half_angle_sine(double angle, double t) {
+  if (angle <= 180) return std::sin(t / 2);
+  return std::sin(math_radians(180 - angle / 2));
 }
 
 // (r r) x / 2 as written, or with the exponents kept apart (scaled_product) where that product
@@ -156,7 +168,8 @@ double chord_residual(double chord, double r, double t) {
 double half_product(double r, double x) {
   const double plain = ((r * r) * x) / 2;
   if (std::isnormal(plain)) return plain;
-  return scaled_product({r, r, x}) / 2;
+  // The half inside the product: r r x may overflow where the area does not.
+  return scaled_product({r, r, x, 0.5});
 }
 
 // =========================================================================================
@@ -174,7 +187,7 @@ PyResult sector_measures(const PyValue& radius_, const PyValue& angle_) {
   OV_TRY(area, normal_measure(half_product(radius, t)));
   return result_dict({{"arc_length", f(radius * t)},
                       {"sector_area", f(area)},
-                      {"chord", f((2 * radius) * std::sin(t / 2))}});
+                      {"chord", f((2 * radius) * half_angle_sine(angle, t))}});
 }
 
 PyResult check_sector_measures(const PyValue& in, const PyValue& out) {
@@ -186,7 +199,7 @@ PyResult check_sector_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(chord, dict_f64(out, "chord"));
   OV_TRY_OK(charge_steps(6 + 12));
   return f(max_or_nan(
-      {max_rel_diff({{arc, radius * tc}, {area, (arc * radius) / 2}}), chord_residual(chord, radius, tc)}));
+      {max_rel_diff({{arc, radius * tc}, {area, (arc * radius) / 2}}), chord_residual(chord, radius, angle)}));
 }
 
 // =========================================================================================
@@ -226,7 +239,7 @@ PyResult circular_segment(const PyValue& radius_, const PyValue& angle_) {
   const double sq = std::sin(t / 4);
   const double height = std::isnormal(s2) ? (2 * r) * s2 : scaled_product({2 * r, sq, sq});
   return result_dict({{"area", f(area)},
-                      {"chord", f((2 * r) * std::sin(t / 2))},
+                      {"chord", f((2 * r) * half_angle_sine(angle, t))},
                       {"height", f(height)},
                       {"arc_length", f(r * t)}});
 }
@@ -264,7 +277,7 @@ PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
     height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48));
   else
     height_residual = rel_err(height, (scaled_product({r, t, t}) / 8) * (1 - t2 / 48));
-  return f(max_or_nan({area_residual, chord_residual(chord, r, t), height_residual, rel_diff(arc, r * t)}));
+  return f(max_or_nan({area_residual, chord_residual(chord, r, angle), height_residual, rel_diff(arc, r * t)}));
 }
 
 // =========================================================================================

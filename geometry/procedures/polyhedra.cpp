@@ -53,14 +53,21 @@ PyResult platonic_solid(const PyValue& solid, const PyValue& edge) {
   OV_TRY(a, require_positive(edge, "edge"));
   OV_TRY(a3, pow_f64(a, 3));
   OV_TRY_OK(charge_steps(8));
+  // a^3 below the normal doubles has lost digits the volume (up to 7.7 a^3) may keep: the
+  // product with its exponents apart. A measure beyond the doubles is refused, never shown as
+  // 0.0 or a subnormal.
+  OV_TRY(volume, normal_measure(std::isnormal(a3) ? p->volume * a3 : scaled_product({p->volume, a, a, a})));
+  OV_TRY(surface, normal_measure((p->surface * a) * a));
+  OV_TRY(circumradius, normal_measure(p->circumradius * a));
+  OV_TRY(inradius, normal_measure(p->inradius * a));
   return result_dict({{"vertices", py_int(p->vertices)},
                       {"edges", py_int(p->edges)},
                       {"faces", py_int(p->faces)},
                       {"euler_characteristic", py_int((p->vertices - p->edges) + p->faces)},
-                      {"volume", f(p->volume * a3)},
-                      {"surface_area", f((p->surface * a) * a)},
-                      {"circumradius", f(p->circumradius * a)},
-                      {"inradius", f(p->inradius * a)}});
+                      {"volume", f(volume)},
+                      {"surface_area", f(surface)},
+                      {"circumradius", f(circumradius)},
+                      {"inradius", f(inradius)}});
 }
 
 // Every Platonic solid has an inscribed sphere touching all its faces, so three times the
@@ -82,7 +89,9 @@ PyResult check_platonic_solid(const PyValue& in, const PyValue& out) {
   OV_TRY(S, dict_f64(out, "surface_area"));
   OV_TRY(rc, dict_f64(out, "circumradius"));
   OV_TRY_OK(charge_steps(10));
-  return f(max_rel_diff({{3 * V, ri * S}, {rc, p->circumradius * a}, {S, (p->surface * a) * a}}));
+  // V = ri S / 3 with the exponents apart (a volume near the largest double has 3 V and ri S
+  // beyond it); each measure relative to itself, however small the solid.
+  return f(max_rel_err({{V, scaled_product({ri, S, 1.0 / 3})}, {rc, p->circumradius * a}, {S, (p->surface * a) * a}}));
 }
 
 constexpr ProcedureRow ROWS[] = {

@@ -37,8 +37,13 @@ PyResult sphere_measures(const PyValue& radius) {
   // product's quarter, a third of it, then times 4 (powers of two: the plain formula's double
   // wherever that is finite).
   if (std::isinf(volume)) volume = (scaled_product({4 * PI, r3, 0.25}) / 3) * 4;
-  const double surface = ((4 * PI) * r) * r;
-  return result_dict({{"volume", f(volume)}, {"surface_area", f(surface)}});
+  // r^3 below the normal doubles has lost its digits although 4/3 pi r^3 may not have: the
+  // product with its exponents apart. A measure beyond the doubles is refused, never shown as
+  // 0.0 or a subnormal.
+  if (!std::isnormal(r3) || !std::isnormal(volume)) volume = scaled_product({4 * PI, r, r, r, 1.0 / 3});
+  OV_TRY(v, normal_measure(volume));
+  OV_TRY(surface, normal_measure(((4 * PI) * r) * r));
+  return result_dict({{"volume", f(v)}, {"surface_area", f(surface)}});
 }
 
 PyResult check_sphere_measures(const PyValue& in, const PyValue& out) {
@@ -101,8 +106,10 @@ PyResult torus_measures(const PyValue& major, const PyValue& minor) {
     return unexpected(py_value_error("the tube radius must be smaller than the major radius (a ring torus)"));
   OV_TRY(pi2, pow_f64(PI, 2));
   OV_TRY_OK(charge_steps(7));
-  const double volume = (((2 * pi2) * R) * r) * r;
-  const double surface = ((4 * pi2) * R) * r;
+  // Left to right every partial product lies between the first factor and the result, so a
+  // normal result carries its digits; one beyond the doubles is refused.
+  OV_TRY(volume, normal_measure((((2 * pi2) * R) * r) * r));
+  OV_TRY(surface, normal_measure(((4 * pi2) * R) * r));
   return result_dict({{"volume", f(volume)}, {"surface_area", f(surface)}});
 }
 
@@ -145,11 +152,13 @@ PyResult regular_prism(const PyValue& sides, const PyValue& side, const PyValue&
   OV_TRY(h, require_positive(height, "height"));
   const double nd = static_cast<double>(n);
   OV_TRY_OK(charge_steps(12));
-  const double base = ((nd * s) * s) / (4 * std::tan(PI / nd));
-  return result_dict({{"volume", f(base * h)},
-                      {"lateral_area", f((nd * s) * h)},
-                      {"total_area", f(((nd * s) * h) + (2 * base))},
-                      {"base_area", f(base)}});
+  const double n_s2 = (nd * s) * s, quarter_cot = 4 * std::tan(PI / nd);
+  // n s^2 below the normal doubles has lost digits the base (up to 16 times larger) keeps.
+  OV_TRY(base, normal_measure(std::isnormal(n_s2) ? n_s2 / quarter_cot : scaled_product({nd, s, s, 1 / quarter_cot})));
+  OV_TRY(volume, normal_measure(base * h));
+  OV_TRY(lateral, normal_measure((nd * s) * h));
+  OV_TRY(total, normal_measure(lateral + (2 * base)));
+  return result_dict({{"volume", f(volume)}, {"lateral_area", f(lateral)}, {"total_area", f(total)}, {"base_area", f(base)}});
 }
 
 PyResult check_regular_prism(const PyValue& in, const PyValue& out) {
@@ -210,9 +219,11 @@ PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
 PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
   OV_TRY(a, require_positive(a_value, "a"));
   OV_TRY(c, require_positive(c_value, "c"));
-  double S;
+  // S = 2 pi a^2 S_factor.
+  double S, S_factor;
   if (a == c) {
     OV_TRY_OK(charge_steps(2));
+    S_factor = 2;
     S = ((4 * PI) * a) * a;
   } else if (c < a) {
     OV_TRY(q2, pow_f64(c / a, 2));
@@ -222,20 +233,34 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
       return unexpected(py_value_error(
           "the spheroid is too flat: the polar radius c must be more than about 7.5e-9 times the equatorial radius a"));
     OV_TRY_OK(charge_steps(13));
-    S = (((2 * PI) * a) * a) * (1 + ((1 - e * e) / e) * std::atanh(e));
+    S_factor = 1 + ((1 - e * e) / e) * std::atanh(e);
+    S = (((2 * PI) * a) * a) * S_factor;
   } else {
-    OV_TRY(q2, pow_f64(a / c, 2));
+    const double q = a / c;
+    OV_TRY(q2, pow_f64(q, 2));
     const double e = std::sqrt(1 - q2);
     OV_TRY_OK(charge_steps(11));
-    S = (((2 * PI) * a) * a) * (1 + (c / (a * e)) * std::asin(e));
+    // A long spheroid's eccentricity lies within q^2 / 2 of 1, where asin(e) magnifies the
+    // rounding of e by 1 / q (5e-9 of the area at c / a = 5e7, and 1 outright from 1.3e8):
+    // there the same angle as atan2(e, q), whose cosine q = sqrt(1 - e^2) is known directly.
+    const double angle = q < 1e-3 ? std::atan2(e, q) : std::asin(e);
+    S_factor = 1 + (c / (a * e)) * angle;
+    S = (((2 * PI) * a) * a) * S_factor;
   }
   OV_TRY_OK(charge_steps(7));
   double V = ((((4 * PI) * a) * a) * c) / 3;
   // 4 pi a^2 c may overflow where its third does not: the product's quarter, a third of it,
   // then times 4 (powers of two, so the same double the plain formula gives in range).
   if (std::isinf(V)) V = (scaled_product({4 * PI, a, a, c, 0.25}) / 3) * 4;
+  // A tiny a beside a large c (or the reverse) takes a partial product below the normal
+  // doubles although the measure is not there: the products with their exponents apart. A
+  // measure beyond the doubles is refused, never shown as 0.0 or a subnormal.
+  if (!std::isnormal(V)) V = scaled_product({4 * PI, a, a, c, 1.0 / 3});
+  if (!std::isnormal(S)) S = scaled_product({2 * PI, a, a, S_factor});
+  OV_TRY(volume, normal_measure(V));
+  OV_TRY(surface, normal_measure(S));
   const char* shape = a == c ? "sphere" : (c < a ? "oblate" : "prolate");
-  return result_dict({{"surface_area", f(S)}, {"volume", f(V)}, {"shape", py_str_from(shape)}});
+  return result_dict({{"surface_area", f(surface)}, {"volume", f(volume)}, {"shape", py_str_from(shape)}});
 }
 
 // The surface area again as an integral over the meridian: with s = sin of the latitude,
@@ -256,7 +281,10 @@ PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   double kink = 0.0, width = q;
   if (q > 1) {
     kink = 1.0;
-    width = q / std::sqrt(q2 - 1) - 1;
+    // q / sqrt(q^2 - 1) - 1 without its cancellation: it rounded to 0 from q = 1e8, one
+    // panel, and right areas were withheld.
+    const double root = std::sqrt(1 - 1 / q2);
+    width = (1 / q2) / ((1 + root) * root);
   }
   auto g = [q2](double s) { return std::sqrt(q2 * ((1 - s) * (1 + s)) + s * s); };
   OV_TRY(integral, graded_gauss(g, 0.0, 1.0, kink, width, 9));

@@ -435,14 +435,25 @@ PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs
 // triangle_area_3d
 // =========================================================================================
 
+// The distance between two points on their written values, rounded once: far from the
+// origin the doubles' differences are wrong in their own digits, and a perimeter from them
+// described another triangle than the area.
+PyExpected<double> written_distance3(const Vec3Q& p, const Vec3Q& q) {
+  const Vec3Q d = sub3(q, p);
+  return sqrt_of_exact(dot3(d, d));
+}
+
 PyResult triangle_area_3d(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 3));
   const Pt3 A = pts[0], B = pts[1], C = pts[2];
   const Vec3Q QA = point3(A);
   OV_TRY_OK(charge_steps(6 + 9 + 3));
-  const Vec3Q n = cross3(sub3(point3(B), QA), sub3(point3(C), QA));
+  const Vec3Q QB = point3(B), QC = point3(C);
+  const Vec3Q n = cross3(sub3(QB, QA), sub3(QC, QA));
   if (is_zero3(n)) return unexpected(py_value_error("the three points are collinear"));
-  const double a = math_dist3(B, C), b = math_dist3(A, C), c = math_dist3(A, B);
+  OV_TRY(a, written_distance3(QB, QC));
+  OV_TRY(b, written_distance3(QA, QC));
+  OV_TRY(c, written_distance3(QA, QB));
   // Half the length of the exact cross product of the written values: nearly collinear
   // vertices keep their small area (Heron's product in doubles cancels to 0 there), and
   // no magnitude of the coordinates over- or underflows its squares.
@@ -465,7 +476,10 @@ PyResult check_triangle_area_3d(const PyValue& inputs, const PyValue& outputs) {
   const Rational uv = dot3(u, v);
   const Rational want = dot3(u, u) * dot3(v, v) - uv * uv;
   const Rational got = Rational(2 * area) * Rational(2 * area);
-  const double want_perimeter = (math_dist3(P[0], P[1]) + math_dist3(P[1], P[2])) + math_dist3(P[0], P[2]);
+  OV_TRY(ab, written_distance3(A, point3(P[1])));
+  OV_TRY(bc, written_distance3(point3(P[1]), point3(P[2])));
+  OV_TRY(ca, written_distance3(point3(P[2]), A));
+  const double want_perimeter = (ab + bc) + ca;
   OV_TRY_OK(charge_steps(30));
   if (sgn(want) <= 0) return f(1.0);
   // (2K)^2 off by a relative e is 2K off by about e / 2.
@@ -481,174 +495,86 @@ PyResult check_triangle_area_3d(const PyValue& inputs, const PyValue& outputs) {
 
 constexpr int FACES[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
 
-// A number of the bordered determinant as the runtime holds it: the integers 0 and 1 of the
-// border stay integers (and so do their signed products), everything else is a double.
-struct Num {
-  bool is_int;
-  int64_t i;
-  double d;
-  static Num of_int(int64_t v) { return {true, v, 0.0}; }
-  static Num of_float(double v) { return {false, 0, v}; }
-  bool truthy() const { return is_int ? i != 0 : d != 0.0; }
-  double as_f64() const { return is_int ? static_cast<double>(i) : d; }
-};
-
-Num mul(const Num& a, const Num& b) {
-  if (a.is_int && b.is_int) return Num::of_int(a.i * b.i);
-  return Num::of_float(a.as_f64() * b.as_f64());
-}
-
-// sum() of the terms: integers exactly while only integers came, then the runtime's
-// compensated float sum (a later integer is added plainly, as the runtime does).
-Num sum_terms(const std::vector<Num>& terms) {
-  int64_t isum = 0;
-  size_t k = 0;
-  for (; k < terms.size() && terms[k].is_int; k++) isum += terms[k].i;
-  if (k == terms.size()) return Num::of_int(isum);
-  double s = static_cast<double>(isum) + terms[k].d, c = 0.0;
-  for (k++; k < terms.size(); k++) {
-    if (terms[k].is_int) {
-      s += static_cast<double>(terms[k].i);
-      continue;
-    }
-    const double x = terms[k].d, t = s + x;
-    if (std::fabs(s) >= std::fabs(x)) c += (s - t) + x;
-    else c += (x - t) + s;
-    s = t;
-  }
-  if (c != 0.0 && std::isfinite(c)) s += c;
-  return Num::of_float(s);
-}
-
-// The bordered matrix: the border row of integers over four rows of squared edges.
-using Bordered = std::array<std::array<Num, 5>, 5>;
-
-// The determinant of the minor of M made of the rows from `row` on and the columns
-// cols[0..n), by Laplace expansion along its first row, skipping zero entries, in column
-// order: the independent route to 288 V^2 from the bordered matrix of squared edge lengths.
-PyExpected<Num> det_cofactor(const Bordered& M, size_t row, const size_t* cols, size_t n) {
-  if (n == 1) return M[row][cols[0]];
-  std::vector<Num> terms;
-  terms.reserve(n);
-  size_t rest[5];
-  for (size_t h = 0; h < n; h++) {
-    const Num& entry = M[row][cols[h]];
-    if (!entry.truthy()) continue;
-    const Num c = mul(Num::of_int(h % 2 == 0 ? 1 : -1), entry);
-    for (size_t q = 0, k = 0; q < n; q++)
-      if (q != h) rest[k++] = cols[q];
-    OV_TRY(d, det_cofactor(M, row + 1, rest, n - 1));
-    terms.push_back(mul(c, d));
-  }
-  OV_TRY_OK(charge_steps(2 * terms.size() + 1));
-  return sum_terms(terms);
-}
-
-
-// The tetrahedron in its own units: every coordinate brought within 1 by one power of two
-// (g), then the edges from g by another (k1), so the products of the triple product and the
-// face areas neither overflow nor underflow at any magnitude. Powers of two are exact, so
-// wherever the plain products stayed normal the values are the same bits. `shift` is the
-// exponent a length is scaled by (a volume scales by 3 shift, an area by 2).
-struct LocalTetrahedron {
-  Pt3 g[4];
-  double k1 = 1.0;
-  int shift = 0;
-  // The edge from vertex i to vertex j in local units.
-  Pt3 edge(int i, int j) const {
-    const Pt3 d = sub3(g[j], g[i]);
-    return Pt3{d.x * k1, d.y * k1, d.z * k1};
-  }
-};
-
-LocalTetrahedron local_tetrahedron(const std::vector<Pt3>& pts) {
-  double M = 0.0;
-  for (const Pt3& p : pts) M = std::max({M, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
-  const double k0 = unit_scale(M);
-  LocalTetrahedron local;
-  for (int k = 0; k < 4; k++) local.g[k] = Pt3{pts[k].x * k0, pts[k].y * k0, pts[k].z * k0};
-  double R = 0.0;
-  for (int k = 1; k < 4; k++) {
-    const Pt3 d = sub3(local.g[k], local.g[0]);
-    R = std::max({R, std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
-  }
-  local.k1 = unit_scale(R);
-  local.shift = std::ilogb(k0) + std::ilogb(local.k1);
-  return local;
-}
-
-// A local measure back in the figure's units (a length's power `dim`); Overflow (too large or
-// too small) when that leaves the normal doubles, where a value shown would be wrong.
-PyExpected<double> global_measure(double local, int shift, int dim) {
-  if (local == 0) return local;
-  return normal_measure(std::ldexp(local, -dim * shift));
-}
-
+// Every output from the written values, each rounded once: the triple product of a nearly
+// flat tetrahedron cancels (in doubles it lost up to 7e-8 of the volume), and a tetrahedron
+// far from the origin has its edges wrong in their own digits as differences of doubles.
 PyResult tetrahedron_measures(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 4));
-  const LocalTetrahedron T = local_tetrahedron(pts);
-  // Decided on the triple product in the tetrahedron's units: a tiny one that is not zero is a
-  // (tiny) volume.
-  const double t = dot3(T.edge(0, 1), cross3(T.edge(0, 2), T.edge(0, 3)));
+  Vec3Q Q[4];
+  for (int k = 0; k < 4; k++) Q[k] = point3(pts[k]);
+  const Rational t = dot3(sub3(Q[1], Q[0]), cross3(sub3(Q[2], Q[0]), sub3(Q[3], Q[0])));
   OV_TRY_OK(charge_steps(9 + 9 + 5));
-  if (t == 0) return unexpected(py_value_error("the four points are coplanar: they do not form a tetrahedron"));
+  if (sgn(t) == 0) return unexpected(py_value_error("the four points are coplanar: they do not form a tetrahedron"));
   double areas[4];
   for (int k = 0; k < 4; k++) {
-    const int i = FACES[k][0];
-    areas[k] = norm3(cross3(T.edge(i, FACES[k][1]), T.edge(i, FACES[k][2]))) / 2;
+    const Vec3Q& P = Q[FACES[k][0]];
+    const Vec3Q n = cross3(sub3(Q[FACES[k][1]], P), sub3(Q[FACES[k][2]], P));
+    OV_TRY(area, sqrt_of_exact(dot3(n, n) / 4));
+    areas[k] = area;
   }
   OV_TRY_OK(charge_steps(4 * 22 + 4 + 1));
-  OV_TRY(volume, global_measure(std::fabs(t) / 6, T.shift, 3));
-  OV_TRY(surface, global_measure(neumaier_sum(areas), T.shift, 2));
+  // A measure beyond the normal doubles is refused, never shown as 0.0 or a subnormal.
+  OV_TRY(volume6, float_of_exact(abs(t) / 6));
+  OV_TRY(volume, normal_measure(volume6));
+  OV_TRY(surface, normal_measure(neumaier_sum(areas)));
   return result_dict({{"volume", f(volume)}, {"surface_area", f(surface)}});
 }
 
-// The volume through the Cayley-Menger determinant of the squared edges (squares compared,
-// on a scale of at least 1e-6 of the largest squared edge cubed) and the surface through
-// Kahan's Heron on the edge lengths, both in the tetrahedron's own units.
+// The determinant of the rows from `row` on and the columns cols[0..n) of M, by Laplace
+// expansion along its first row.
+template <size_t N>
+Rational det_cofactor(const std::array<std::array<Rational, N>, N>& M, size_t row, const size_t* cols, size_t n) {
+  if (n == 1) return M[row][cols[0]];
+  Rational sum = 0;
+  size_t rest[N];
+  for (size_t h = 0; h < n; h++) {
+    if (sgn(M[row][cols[h]]) == 0) continue;
+    for (size_t q = 0, k = 0; q < n; q++)
+      if (q != h) rest[k++] = cols[q];
+    const Rational term = M[row][cols[h]] * det_cofactor(M, row + 1, rest, n - 1);
+    sum += h % 2 == 0 ? term : Rational(-term);
+  }
+  return sum;
+}
+
+// The volume through the Cayley-Menger determinant of the squared edges, 288 V^2, and each
+// face through Heron's 16 K^2 = 4 a^2 b^2 - (a^2 + b^2 - c^2)^2, all exactly on the written
+// values; each measure relative to itself, however flat or far off the tetrahedron.
 PyResult check_tetrahedron_measures(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(points, input_points(inputs, 4));
-  // Compared in the tetrahedron's own units (exact powers of two), where its squared edges and
-  // the determinant neither overflow nor underflow.
-  const LocalTetrahedron T = local_tetrahedron(points);
-  const Pt3 P[4] = {Pt3{0.0, 0.0, 0.0}, T.edge(0, 1), T.edge(0, 2), T.edge(0, 3)};
-  OV_TRY(shown_volume, dict_f64(outputs, "volume"));
-  OV_TRY(shown_surface, dict_f64(outputs, "surface_area"));
-  const double volume = std::ldexp(shown_volume, 3 * T.shift);
-  const double surface_area = std::ldexp(shown_surface, 2 * T.shift);
-  double D[4][4];
+  OV_TRY(volume, dict_f64(outputs, "volume"));
+  OV_TRY(surface_area, dict_f64(outputs, "surface_area"));
+  Vec3Q Q[4];
+  for (int k = 0; k < 4; k++) Q[k] = point3(points[k]);
+  Rational D[4][4];
   for (int r = 0; r < 4; r++)
     for (int q = 0; q < 4; q++) {
-      OV_TRY(sq, square_f64(math_dist3(P[r], P[q])));
-      D[r][q] = sq;
+      const Vec3Q d = sub3(Q[q], Q[r]);
+      D[r][q] = dot3(d, d);
     }
-  Bordered CM;
-  for (size_t q = 0; q < 5; q++) CM[0][q] = Num::of_int(q == 0 ? 0 : 1);
+  std::array<std::array<Rational, 5>, 5> CM;
+  for (size_t q = 0; q < 5; q++) CM[0][q] = q == 0 ? 0 : 1;
   for (size_t r = 0; r < 4; r++) {
-    CM[r + 1][0] = Num::of_int(1);
-    for (size_t q = 0; q < 4; q++) CM[r + 1][q + 1] = Num::of_float(D[r][q]);
+    CM[r + 1][0] = 1;
+    for (size_t q = 0; q < 4; q++) CM[r + 1][q + 1] = D[r][q];
   }
   static constexpr size_t ALL[5] = {0, 1, 2, 3, 4};
-  OV_TRY(det, det_cofactor(CM, 0, ALL, 5));
-  const double V2 = det.as_f64() / 288;
-
+  const Rational want_v2 = det_cofactor(CM, 0, ALL, 5) / 288;
+  if (sgn(want_v2) <= 0) return f(1.0);
+  const Rational v = Rational(volume);
+  // V^2 off by a relative e is V off by about e / 2.
+  const double e_vol = std::fabs(rational_to_f64((v * v - want_v2) / want_v2)) / 2;
   double S = 0.0;
-  for (const auto& face : FACES) {
-    const Pt3 Pi = P[face[0]], Pj = P[face[1]], Pk = P[face[2]];
-    S += kahan_heron_area(math_dist3(Pj, Pk), math_dist3(Pi, Pk), math_dist3(Pi, Pj));
+  for (int k = 3; k >= 0; k--) {
+    const int i = FACES[k][0], j = FACES[k][1], l = FACES[k][2];
+    const Rational &a2 = D[j][l], &b2 = D[i][l], &c2 = D[i][j];
+    const Rational m = a2 + b2 - c2;
+    OV_TRY(K, sqrt_of_exact((4 * a2 * b2 - m * m) / 16));
+    S += K;
   }
-  double s = std::fabs(D[0][0]);
-  for (int r = 0; r < 4; r++)
-    for (int q = 0; q < 4; q++) s = py_max(s, std::fabs(D[r][q]));
-  s = py_max(s, 1.0);
-  OV_TRY(v2, square_f64(volume));
-  const double s15 = std::pow(s, 1.5);
-  if (std::isinf(s15)) return unexpected(py_overflow());
-  OV_TRY(s3, square_f64(s15));
-  OV_TRY(e_vol, div_f64(std::fabs(v2 - V2), py_max(v2, 1e-6 * s3)));
   OV_TRY_OK(charge_steps(4 * 20 + 16 + 10));
-  return f(max_or_nan({e_vol, rel_diff(surface_area, S)}));
+  return f(max_or_nan({e_vol, rel_err(surface_area, S)}));
 }
 
 // =========================================================================================

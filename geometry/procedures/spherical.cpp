@@ -137,14 +137,19 @@ PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
   const double num = std::fabs(dot3(A, cross3(DB, DC)));
   OV_TRY_OK(charge_steps(12));
   // The three unit vectors are coplanar exactly when the vertices share a great circle
-  // (two equal vertices included).
-  if (num < 1e-12)
+  // (two equal vertices included). The triple product carries roundings of a few units in
+  // the last place of |DB| |DC| (each difference accurate relative to its own size, the cross
+  // product's terms of that size): a product within them is no triangle, while a small one
+  // well above them is (sides of 1e-4 degrees give 1e-12, which an absolute bound refused).
+  if (num <= 64 * DBL_EPSILON * (norm3(DB) * norm3(DC)))
     return unexpected(
         py_value_error("the vertices lie on one great circle (or two coincide): no spherical triangle"));
   const double den = 4 - ((dot3(DB, DB) + dot3(DC, DC)) + dot3(sub3(DC, DB), sub3(DC, DB))) / 2;
   const double E = 2 * std::atan2(num, den);
   OV_TRY_OK(charge_steps(3 * CENTRAL_ANGLE_STEPS + 18));
-  return result_dict({{"excess", f(math_degrees(E))}, {"area", f((E * R) * R)}});
+  // An area beyond the normal doubles is refused, never shown as 0.0 or a subnormal.
+  OV_TRY(area, normal_measure((E * R) * R));
+  return result_dict({{"excess", f(math_degrees(E))}, {"area", f(area)}});
 }
 
 // The excess again in the frame of the first vertex (east, north, up): the other two vertices'
@@ -171,11 +176,11 @@ PyResult check_spherical_triangle_area(const PyValue& in, const PyValue& out) {
   OV_TRY(R, in_f64_or(in, "radius", 1.0));
   OV_TRY(excess, in_f64(out, "excess"));
   OV_TRY(area, in_f64(out, "area"));
-  OV_TRY(R2, pow_f64(R, 2));
   OV_TRY_OK(charge_steps(40));
   const double x = math_radians(excess);
   const double m = std::fmax(std::fabs(x), E);
-  return f(max_or_nan({m == 0 ? 0.0 : past_slack(std::fabs(x - E), slack) / m, rel_err(area, x * R2)}));
+  // (x R) R: R^2 alone overflows from R = 1.3e154 while a small triangle's area does not.
+  return f(max_or_nan({m == 0 ? 0.0 : past_slack(std::fabs(x - E), slack) / m, rel_err(area, (x * R) * R)}));
 }
 
 // =========================================================================================

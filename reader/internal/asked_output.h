@@ -20,6 +20,9 @@ bool is_measure_noun(std::string_view w);
 // constant term ("Give its equation" of a plane through three points).
 bool asks_for_equation(const Procedure& procedure, std::string_view word);
 
+// The axis an output gives a coordinate of: "x of the image", "y", "its z"; none for any other.
+std::optional<char> output_axis(const OutputSpec& output);
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace ov

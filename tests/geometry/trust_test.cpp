@@ -604,6 +604,47 @@ TEST(Trust, HullsAndOverlapsFarFromTheOriginAndAtEveryScale) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Distances from a point to a segment that cancel ----
+
+TEST(Trust, PointSegmentDistancesThatCancel) {
+  // Exact values of the decimals from fractions and a 40-digit square root (CPython 3.12). The
+  // doubles' projection showed the first 0.11 off (a point 2e-17 from the line), the second
+  // 0.19 off (1620000.5 from the origin), the third 2.9e-5 off (at 1e135), the fifth 0.13 off (a
+  // point 2e-14 from the segment's end); the fourth, 6e-5 from an end at 2.3e11, was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"point_segment_distance","inputs":{"px":-0.002918241860292589,"py":0.05802546722697499,"x1":0.060000303108055084,"y1":0.06809273872426462,"x2":-0.06583678682864026,"y2":0.0479581957296854}})",
+       {{"distance", 1.9590802579723655443e-17}, {"qx", -0.002918241860292592}, {"qy", 0.05802546722697501}}, 0.13},
+      {R"({"key":"point_segment_distance","inputs":{"px":1620000.500012679,"py":-3070000.26864179,"x1":1620000.6856217661,"y1":-3070000.9129963727,"x2":1620000.314403592,"y2":-3069999.62428721}})",
+       {{"distance", 3.2563271813129998973e-10}, {"qx", 1620000.5000126788}, {"qy", -3070000.26864179}}, 3e6},
+      {R"({"key":"point_segment_distance","inputs":{"px":4.876794870981402e+135,"py":3.789589154251878e+134,"x1":6.162602861e+134,"y1":-4.00441107114754e+135,"x2":9.137329455893061e+135,"y2":4.762328902e+135}})",
+       {{"distance", 1.0121986563302063771e+124}, {"qx", 4.87679487098866e+135}, {"qy", 3.789589154181329e+134}}, 9e135},
+      {R"({"key":"point_segment_distance","inputs":{"px":234000000000.01834,"py":-468000000000.0173,"x1":234000000000.0184,"y1":-468000000000.0173,"x2":234000000000.00906,"y2":-467999999999.9807}})",
+       {{"distance", 5.8136844401712334e-05}, {"qx", 234000000000.0184}, {"qy", -468000000000.0173}}, 4.7e11},
+      {R"({"key":"point_segment_distance","inputs":{"px":-7.771946164117978,"py":60.4008174282513,"x1":-56.01,"y1":18.3542698167,"x2":-7.771946164117978,"y2":60.40081742825133}})",
+       {{"distance", 2.2614839946067907124e-14}, {"qx", -7.771946164117993}, {"qy", 60.400817428251315}}, 60},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The check holds the distance to its own 1e-9: the old values are refused, beside the right.
+  auto segment = [](double px, double py, double x1, double y1, double x2, double y2) {
+    return floats({{"px", px}, {"py", py}, {"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}});
+  };
+  auto answer = [](double d, double qx, double qy) { return floats({{"distance", d}, {"qx", qx}, {"qy", qy}}); };
+  const CheckRow checks[] = {
+      {"point_segment_distance",
+       segment(-0.002918241860292589, 0.05802546722697499, 0.060000303108055084, 0.06809273872426462, -0.06583678682864026, 0.0479581957296854),
+       answer(1.95908025797e-17, -0.00291824186029, 0.058025467227), answer(1.73472347598e-17, -0.00291824186029, 0.058025467227)},
+      {"point_segment_distance",
+       segment(1620000.500012679, -3070000.26864179, 1620000.6856217661, -3070000.9129963727, 1620000.314403592, -3069999.62428721),
+       answer(3.25632718131e-10, 1620000.50001, -3070000.26864), answer(3.86684202297e-10, 1620000.50001, -3070000.26864)},
+      {"point_segment_distance",
+       segment(1620000.500012679, -3070000.26864179, 1620000.6856217661, -3070000.9129963727, 1620000.314403592, -3069999.62428721),
+       answer(3.25632718131e-10, 1620000.50001, -3070000.26864), answer(3.25633e-10, 1620000.50001, -3070000.26864)},
+      // The right distance with the foot shown at an end from which the segment runs towards P.
+      {"point_segment_distance", segment(3, 4, 0, 0, 6, 0), answer(4, 3, 0), answer(4, 0, 0)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Caps and rectangles whose true measures are normal doubles ----
 
 TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {
@@ -1380,6 +1421,113 @@ TEST(Trust, SmallSphericalTrianglesKeepTheirExcess) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Solids: every output from one reading, and measures beyond the normal doubles ----
+// Exact values from Python's fractions and 60-digit decimals of the typed inputs (sines and
+// arctangents by the differential checker's 85-digit series), computed once with CPython 3.12.
+
+TEST(Trust, SpaceMeasuresFromTheWrittenValues) {
+  const RightRow rows[] = {
+      // Far from the origin: the area came from the written values, the perimeter from the
+      // doubles' differences (shown 9.50845814425, another triangle).
+      {R"({"key":"triangle_area_3d","inputs":{"points":"-112000000000.09361 97600000001.866 135000000000.83588, -112000000001.80913 97600000002.09955 134999999999.48346, -112000000000.03241 97599999998.7 134999999999.405"}})",
+       {{"area", 3.77789799599615510485053144044459923e0}, {"perimeter", 9.50846386515228768160443903427223270}}, 0},
+      // Nearly flat tetrahedra: the triple product in doubles lost 3.8e-9 and 7e-8 of the volume.
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"-0.0795550676288 0.0883881836231954 -0.077041463, -0.11606579 0.078706 -0.16267326451047034, 0.047936852 0.163852901541 0.159097245819538, -0.24355770718237799 0.0032413030876703997 -0.39881197104433874"}})",
+       {{"volume", 6.91400571671719024195608818222694437e-12}, {"surface_area", 0.0100042475206966984152939900146106599}}, 0},
+      {R"({"key":"tetrahedron_measures","inputs":{"points":"-0.0202242943189673 0.0137145507276 -0.0083311016, 0.0222589045222 -0.0235343016410966 -0.00171540167303, 0.0114296184222 -0.01297666222406986 0.001397669863235869, -0.00939500821898 0.003156911310524823 -0.011444172909754902"}})",
+       {{"volume", 1.70630085763969458874915101512085325e-15}, {"surface_area", 0.000559053055259680419401598859626088456}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto points = [](std::vector<double> xs) { return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xs)}}); };
+  const CheckRow checks[] = {
+      {"triangle_area_3d",
+       points({-112000000000.09361, 97600000001.866, 135000000000.83588, -112000000001.80913, 97600000002.09955,
+               134999999999.48346, -112000000000.03241, 97599999998.7, 134999999999.405}),
+       floats({{"area", 3.77789799599616}, {"perimeter", 9.50846386515229}}),
+       floats({{"area", 3.77789799599616}, {"perimeter", 9.50845814425}})},
+      {"tetrahedron_measures",
+       points({-0.0795550676288, 0.0883881836231954, -0.077041463, -0.11606579, 0.078706, -0.16267326451047034,
+               0.047936852, 0.163852901541, 0.159097245819538, -0.24355770718237799, 0.0032413030876703997,
+               -0.39881197104433874}),
+       floats({{"volume", 6.91400571672e-12}, {"surface_area", 0.0100042475207}}),
+       floats({{"volume", 6.91400569067e-12}, {"surface_area", 0.0100042475207}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
+  // Each was shown as volume 0.0 (true volumes 1e-341 to 1e-641).
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"sphere_measures","inputs":{"radius":"2.5495663127349666e-115"}})", "INVALID_INPUT",
+       "Sphere: volume and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"torus_measures","inputs":{"major":"2.787e-145","minor":"1.355e-145"}})", "INVALID_INPUT",
+       "Torus: volume and surface area: the numbers are too large or too small to compute with."},
+      {R"({"key":"regular_prism","inputs":{"n":200,"side":"6.15e-216","height":"2.9571542178610834e-214"}})", "INVALID_INPUT",
+       "Right prism on a regular polygon base: volume and surface area: the numbers are too large or too small to "
+       "compute with."},
+      {R"({"key":"spheroid_measures","inputs":{"a":"1.7963109542211837e-128","c":"1.46235195462e-130"}})", "INVALID_INPUT",
+       "Spheroid (ellipsoid of revolution): surface area and volume: the numbers are too large or too small to compute "
+       "with."},
+      {R"({"key":"platonic_solid","inputs":{"solid":"cube","edge":"9.83534635022506e-143"}})", "INVALID_INPUT",
+       "Platonic solids: counts, Euler characteristic, volume, surface, radii: the numbers are too large or too small "
+       "to compute with."},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"-37.6527035916309 143.54318183655846, -33.3699402903032 115.524963066554, -42.3373 -140.7","radius":"3.692889e-164"}})",
+       "INVALID_INPUT", "Area and spherical excess of a spherical triangle: the numbers are too large or too small to compute with."},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // Just inside: r^3 and a^3 are subnormal while the volumes are normal doubles; a volume near
+  // the largest double, whose check compared 3 V (beyond it) and withheld it.
+  const RightRow rows[] = {
+      {R"({"key":"sphere_measures","inputs":{"radius":"1.9e-103"}})",
+       {{"volume", 2.87309120146298557634870279545521470e-308}, {"surface_area", 4.53645979178366143634005704545560216e-205}}, 0},
+      {R"({"key":"platonic_solid","inputs":{"solid":"dodecahedron","edge":"1.5e-103"}})",
+       {{"volume", 2.58630264921081328944166819809441003e-308}}, 0},
+      {R"({"key":"platonic_solid","inputs":{"solid":"dodecahedron","edge":"2.27406633e102"}})",
+       {{"volume", 9.01187069347675218226546630768832093e307}, {"surface_area", 1.06766861000630466246785845847052887e206}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The Platonic check measures each value relative to itself: a small volume off by a part in
+  // a million failed to fail against a floor of 1.
+  auto cube = [](double volume) {
+    return floats({{"vertices", 8}, {"edges", 12}, {"faces", 6}, {"euler_characteristic", 2}, {"volume", volume},
+                   {"surface_area", 6e-10}, {"circumradius", 8.660254037844386e-06}, {"inradius", 5e-06}});
+  };
+  const CheckRow checks[] = {
+      {"platonic_solid",
+       py_dict_from_pairs({{py_str_from("solid"), py_str_from("cube")}, {py_str_from("edge"), py_float(1e-5)}}),
+       cube(1e-15), cube(1.000001e-15)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, LongSpheroidsAndSmallSphericalTriangles) {
+  const RightRow rows[] = {
+      // asin(e) beside e = 1 - 2e-16 lost the area's ninth digit (shown 493480219.717); from
+      // c / a = 2e7 the check's panels lost their grading and withheld right areas.
+      {R"({"key":"spheroid_measures","inputs":{"a":1,"c":5e7}})",
+       {{"surface_area", 493480220.054468029637766885371341439}, {"volume", 209439510.239319549230842892218633526}}, 0},
+      {R"({"key":"spheroid_measures","inputs":{"a":1,"c":1e8}})",
+       {{"surface_area", 986960440.108935911231470686555391430}, {"volume", 418879020.478639098461685784437267051}}, 0},
+      // Sides of 1e-4 degrees (11 m on the Earth) were refused as "on one great circle".
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"80.7229 115.2908418, 80.723 115.2908418, 80.7229 115.2909418","radius":29.6450817287}})",
+       {{"excess", 1.40681724456826766407206850326597228e-11}, {"area", 2.15784554197267135802718205879132818e-10}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 1, 1e-9 0.5"}})",
+       {{"excess", 8.72670164140313297305792720528672702e-12}, {"area", 1.52309676481678182119562502685064126e-13}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Three points of one meridian stay refused.
+  testing::expect_solve_row({R"({"key":"spherical_triangle_area","inputs":{"points":"10 20, 10.0001 20, 10.0002 20"}})",
+                             "INVALID_INPUT",
+                             "Area and spherical excess of a spherical triangle: the vertices lie on one great circle (or two "
+                             "coincide): no spherical triangle."});
+  const CheckRow checks[] = {
+      {"spheroid_measures", floats({{"a", 1}, {"c", 1e8}}),
+       floats({{"surface_area", 986960440.109}, {"volume", 418879020.479}}),
+       floats({{"surface_area", 986961427.069}, {"volume", 418879020.479}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
 
 TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
@@ -1510,6 +1658,99 @@ TEST(Trust, DilationsWhoseDifferencesOverflow) {
                           floats({{"px", 1e308}, {"py", 4}, {"k", 0.5}, {"cx", -1e308}, {"cy", 0}}),
                           floats({{"x", 0.0}, {"y", 2.0}}), floats({{"x", 1e300}, {"y", 2.0}})};
   expect_check_tells(check);
+}
+
+// ---- Nearly degenerate plane figures: values that cancel, computed where they do not ----
+
+// A point list as a check's inputs.
+PyValue points_input(std::vector<double> xy) {
+  return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xy)}});
+}
+
+// Exact values from data/gen_near_degenerate_values.py (fractions, 60-digit decimals), for the
+// typed decimals, or for the vertices' doubles where the answer describes the triangle its
+// doubles give (areas and radii of nearly collinear triangles: all outputs one triangle).
+TEST(Trust, NearlyDegenerateFiguresKeepTheirDigits) {
+  const RightRow rows[] = {
+      // Exactly parallel on the typed decimals, though not in doubles (2.1e-15 was shown).
+      {R"({"key":"angle_between_lines","inputs":{"a1":0.007040352596,"b1":-0.02105,"c1":-0.00637,"a2":0.021121057788,"b2":-0.06315,"c2":-0.01274}})",
+       {{"angle", 0.0}}, 0},
+      // Nearly parallel: 2.44240292165e-12 was shown.
+      {R"({"key":"angle_between_lines","inputs":{"a1":1.036389998,"b1":-1.844,"c1":-0.008989441317183763,"a2":1.0363899980001035,"b2":-1.844,"c2":0.9910105586828163}})",
+       {{"angle", 2.443909885055882267085386e-12}}, 0},
+      // 4.0382974742e-13 was shown.
+      {R"({"key":"triangle_coordinates","inputs":{"points":"21.370188953253994 0.8683725972, 21.64640400409911 1.0064801226110485, 21.5745880908794 0.970572166001261"}})",
+       {{"area", 4.038293080886971143374120e-13}}, 0},
+      // 2.94424340117e-10 was shown; "0 0, 4 0, 0 1e-20" was withheld.
+      {R"({"key":"triangle_incircle","inputs":{"points":"-42.70916358 9.866253181076033, -42.6282228 9.906723570842894, -42.649267401469224 9.896201269510547"}})",
+       {{"radius", 2.944243388222013853355663e-10}}, 0},
+      {R"({"key":"triangle_incircle","inputs":{"points":"0 0, 4 0, 0 1e-20"}})",
+       {{"ix", 0.0}, {"iy", 0.0}, {"radius", 4.999999999999999725760107e-21}}, 4},
+      // A hair short of the full turn (for the angle's double): 5.31696362772e-07 and
+      // 3.54909232573e-09 were shown.
+      {R"({"key":"circular_segment","inputs":{"radius":30.463957796452,"angle":359.999999}})",
+       {{"chord", 5.316963653942796529846647e-7}}, 0},
+      {R"({"key":"sector_measures","inputs":{"radius":2.033479872,"angle":359.9999999}})",
+       {{"chord", 3.549092701952760072870449e-9}}, 0},
+      // r r x overflows where the area does not (was refused as too large).
+      {R"({"key":"circular_segment","inputs":{"radius":3.076e154,"angle":72.2}})",
+       {{"area", 1.457105590159990689914962e+308}}, 0},
+      // The centre of a nearly collinear triangle is far but finite (both were withheld).
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"-18.5598186831 17.8299952345, -18.5213 17.82999523456229, -18.540560412167075 17.829995234552356"}})",
+       {{"cx", -18.52642084657608058312283}, {"cy", -8742897.684715710783167937}, {"radius", 8742915.514710945346957612}},
+       8742915.5},
+      {R"({"key":"triangle_orthocenter","inputs":{"points":"1009999979.29 -2259999998.539913, 1010000044.7189963 -2260000045.306965, 1009999996.03672 -2260000006.4527526"}})",
+       {{"hx", 1010000193.825451889189368}, {"hy", -2259999729.738321103238923}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+
+  // The checks judge these values relative to themselves: the old wrong ones fail.
+  auto lines = [](double a2) {
+    return floats({{"a1", 1.036389998}, {"b1", -1.844}, {"c1", -0.008989441317183763}, {"a2", a2}, {"b2", -1.844},
+                   {"c2", 0.9910105586828163}});
+  };
+  auto parallel = floats({{"a1", 0.007040352596}, {"b1", -0.02105}, {"c1", -0.00637}, {"a2", 0.021121057788},
+                          {"b2", -0.06315}, {"c2", -0.01274}});
+  auto flat = points_input({21.370188953253994, 0.8683725972, 21.64640400409911, 1.0064801226110485, 21.5745880908794,
+                            0.970572166001261});
+  auto flat_outputs = [](double area, double angle_a) {
+    return floats({{"area", area}, {"perimeter", 0.617635630088}, {"gx", 21.5303936827}, {"gy", 0.948474961937},
+                   {"angle_A", angle_a}, {"angle_B", 1.86626118307e-09}, {"angle_C", 179.999999997}});
+  };
+  auto thin = points_input({-42.70916358, 9.866253181076033, -42.6282228, 9.906723570842894, -42.649267401469224,
+                            9.896201269510547});
+  // The centre unrounded: its twelve digits alone move it by a part of the radius.
+  auto incircle = [](double r) { return floats({{"ix", -42.649267401600895}, {"iy", 9.896201269773888}, {"radius", r}}); };
+  auto segment = floats({{"radius", 30.463957796452}, {"angle", 359.999999}});
+  auto segment_outputs = [](double chord) {
+    return floats({{"area", 2915.56362182}, {"chord", chord}, {"height", 60.9279155929}, {"arc_length", 191.410691494}});
+  };
+  auto sector = floats({{"radius", 2.033479872}, {"angle", 359.9999999}});
+  auto sector_outputs = [](double chord) {
+    return floats({{"arc_length", 12.7767308506}, {"sector_area", 12.9906125074}, {"chord", chord}});
+  };
+  auto far = points_input({1009999979.29, -2259999998.539913, 1010000044.7189963, -2260000045.306965, 1009999996.03672,
+                           -2260000006.4527526});
+  const CheckRow checks[] = {
+      {"angle_between_lines", lines(1.0363899980001035), floats({{"angle", 2.44390988506e-12}}),
+       floats({{"angle", 2.44240292165e-12}})},
+      {"angle_between_lines", parallel, floats({{"angle", 0.0}}), floats({{"angle", 2.10148532677e-15}})},
+      {"triangle_coordinates", flat, flat_outputs(4.03829308089e-13, 6.55713388659e-10),
+       flat_outputs(4.0382974742e-13, 6.55713388659e-10)},
+      {"triangle_coordinates", flat, flat_outputs(4.03829308089e-13, 6.55713388659e-10),
+       flat_outputs(4.03829308089e-13, 6.55714102018e-10)},
+      {"triangle_incircle", thin, incircle(2.944243388222014e-10), incircle(2.94424340117e-10)},
+      {"circular_segment", segment, segment_outputs(5.31696365394e-07), segment_outputs(5.31696362772e-07)},
+      {"sector_measures", sector, sector_outputs(3.54909270195e-09), sector_outputs(3.54909232573e-09)},
+      // A full turn has no chord: 2.4e-16 of the radius (the sine of a rounded 2 pi) is wrong.
+      {"sector_measures", floats({{"radius", 1.0}, {"angle", 360.0}}),
+       floats({{"arc_length", 6.28318530718}, {"sector_area", 3.14159265359}, {"chord", 0.0}}),
+       floats({{"arc_length", 6.28318530718}, {"sector_area", 3.14159265359}, {"chord", 2.44929359829e-16}})},
+      // The orthocentre 1e9 from the origin, moved by a part in a million of the figure.
+      {"triangle_orthocenter", far, floats({{"hx", 1010000193.8254519}, {"hy", -2259999729.7383213}}),
+       floats({{"hx", 1010000193.8257819}, {"hy", -2259999729.7383213}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 }  // namespace

@@ -188,58 +188,81 @@ def check_point_in_polygon(i, o):
             wn -= 1
     return o["location"] == ("inside" if wn != 0 else "outside")
 
+def shown_rounding(v):
+    a = abs(v)
+    if not a > 0 or not math.isfinite(a):
+        return 0.0
+    return 0.5 * 10.0 ** (math.floor(math.log10(a)) - 11) + a * 2.0 ** -52 + 2.0 ** -1074
+
+def fdiv(a, b):
+    """a / b as the doubles divide (a NaN or an infinity where Python's float division raises)."""
+    if b != 0:
+        return a / b
+    return math.nan if a == 0 or math.isnan(a) else math.copysign(math.inf, a) * math.copysign(1.0, b)
+
+def segment_dist2_exact(p, a, b):
+    """The squared distance from p to the closed segment ab on the decimals: the least of the
+    ends' and, where the foot falls inside, the line's."""
+    dx, dy, wx, wy = b[0] - a[0], b[1] - a[1], p[0] - a[0], p[1] - a[1]
+    along, dd = wx * dx + wy * dy, dx * dx + dy * dy
+    least = min(wx * wx + wy * wy, (p[0] - b[0]) ** 2 + (p[1] - b[1]) ** 2)
+    if 0 < along < dd:
+        least = min(least, (dx * wy - dy * wx) ** 2 / dd)
+    return least
+
 def point_segment_distance(px, py, x1, y1, x2, y2):
     P = (require_finite(px, "px"), require_finite(py, "py"))
     A = (require_finite(x1, "x1"), require_finite(y1, "y1"))
     B = (require_finite(x2, "x2"), require_finite(y2, "y2"))
     if A == B:
         raise ValueError("the segment's endpoints coincide")
-    # The projection with each difference vector divided by a power of two of its own size:
-    # the same parameter wherever the plain products stay in range, the right one elsewhere.
-    ddx, ddy, pax, pay = B[0] - A[0], B[1] - A[1], P[0] - A[0], P[1] - A[1]
-    sd = pow2_scale(max(abs(ddx), abs(ddy)))
-    sp = pow2_scale(max(abs(pax), abs(pay)))
-    dx, dy = ddx / sd, ddy / sd
-    t = ((pax / sp) * dx + (pay / sp) * dy) / (dx * dx + dy * dy) * (sp / sd)
-    t = min(1.0, max(0.0, t))
-    # the distance from the offsets, not from the rounded foot
-    if 0 < t < 1:
-        Q = (A[0] + t * (B[0] - A[0]), A[1] + t * (B[1] - A[1]))
-        d = math.hypot(pax - t * ddx, pay - t * ddy)
-    elif t == 0:
-        Q, d = A, math.hypot(pax, pay)
+    # parameter, foot and distance exactly on the decimals, each rounded once
+    p, a, b = exact_point(P), exact_point(A), exact_point(B)
+    dx, dy, wx, wy = b[0] - a[0], b[1] - a[1], p[0] - a[0], p[1] - a[1]
+    along, dd = wx * dx + wy * dy, dx * dx + dy * dy
+    if along <= 0:
+        Q, d2 = A, wx * wx + wy * wy
+    elif along >= dd:
+        Q, d2 = B, (p[0] - b[0]) ** 2 + (p[1] - b[1]) ** 2
     else:
-        Q, d = B, math.dist(P, B)
+        t = along / dd
+        Q, d2 = (float(a[0] + t * dx), float(a[1] + t * dy)), (dx * wy - dy * wx) ** 2 / dd
+    d = sqrt_nearest(d2)
+    if math.isinf(d):
+        raise OverflowError("too large")
+    if d2 != 0:
+        d = normal_measure(d)
     return {"distance": d, "qx": Q[0] + 0.0, "qy": Q[1] + 0.0}
 
 def check_point_segment_distance(i, o):
     P, A, B = (i["px"], i["py"]), (i["x1"], i["y1"]), (i["x2"], i["y2"])
     Q = (o["qx"], o["qy"])
+    p, a, b = exact_point(P), exact_point(A), exact_point(B)
+    exact = sqrt_nearest(segment_dist2_exact(p, a, b))
+    if math.isinf(exact):
+        return 1.0
+    r = rel_err(o["distance"], exact)
     # Products of coordinate differences on a power-of-two scale of the data (1 in the
     # ordinary range, where nothing changes); the lengths stay unscaled.
     s = pow2_scale(extent([P, A, B, Q]))
     L = math.dist(A, B)
     scale = max(1.0, L, math.dist(P, A))
     ls = (L / s) * (scale / s)
-    # Q's own rounding (its last place) admitted, and no more
-    slack = point_rounding(Q)
+    # Q's 12 shown digits and the inputs' last place admitted, and no more
+    slack = max(shown_rounding(Q[0]), shown_rounding(Q[1])) + max(point_rounding(P), point_rounding(A), point_rounding(B))
     ls_slack = slack / s * (L / s)
     cr = ((B[0] - A[0]) / s) * ((Q[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((Q[0] - A[0]) / s)
-    r = past_slack(abs(cr), ls_slack) / ls + past_slack(math.dist(A, Q) + math.dist(Q, B) - L, 2 * slack) / scale
-    r = max(r, past_slack(abs(o["distance"] - math.dist(P, Q)), slack) / scale)
-    m = min(math.dist(P, A), math.dist(P, B))
-    if o["distance"] > m * (1 + 1e-10) + 1e-300:
-        return 1.0
+    r = max(r, fdiv(past_slack(abs(cr), ls_slack), ls) + past_slack(math.dist(A, Q) + math.dist(Q, B) - L, 2 * slack) / scale)
     at_a = Q == A or Q == (round12(A[0]), round12(A[1]))
     at_b = Q == B or Q == (round12(B[0]), round12(B[1]))
     if not (at_a or at_b):
         dot = ((P[0] - Q[0]) / s) * ((B[0] - A[0]) / s) + ((P[1] - Q[1]) / s) * ((B[1] - A[1]) / s)
-        off_line = abs(((B[0] - A[0]) / s) * ((P[1] - A[1]) / s) - ((B[1] - A[1]) / s) * ((P[0] - A[0]) / s))
-        r = max(r, abs(o["distance"] - off_line / (L / s) * s) / scale)
-        return max(r, past_slack(abs(dot), ls_slack) / ls)
-    r = max(r, abs(o["distance"] - math.dist(P, A if at_a else B)) / scale)
-    E = B if at_a else A
-    if ((P[0] - Q[0]) / s) * ((E[0] - Q[0]) / s) + ((P[1] - Q[1]) / s) * ((E[1] - Q[1]) / s) > (1e-10 * (L / s)) * (scale / s):
+        return max(r, fdiv(past_slack(abs(dot), ls_slack), ls))
+    e0, e1 = (a, b) if at_a else (b, a)
+    ex, ey = e1[0] - e0[0], e1[1] - e0[1]
+    along = (p[0] - e0[0]) * ex + (p[1] - e0[1]) * ey
+    room = Fraction(slack)
+    if along > 0 and along * along > room * room * (ex * ex + ey * ey):
         return 1.0
     return r
 
@@ -538,12 +561,6 @@ def min_enclosing_circle(points):
         support = support + [out]
     return {"cx": float(circle[0][0]) + 0.0, "cy": float(circle[0][1]) + 0.0, "radius": sqrt_nearest(circle[1]),
             "_support": [[x, y] for x, y in support]}
-
-def shown_rounding(v):
-    a = abs(v)
-    if not a > 0 or not math.isfinite(a):
-        return 0.0
-    return 0.5 * 10.0 ** (math.floor(math.log10(a)) - 11) + a * 2.0 ** -52 + 2.0 ** -1074
 
 def check_min_enclosing_circle(i, o):
     pts = parse_points(i["points"], "points", 1, 2000)

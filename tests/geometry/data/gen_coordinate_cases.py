@@ -143,17 +143,34 @@ def check_barycentric_coordinates(i, o):
     e_sum = abs(o["l1"] + o["l2"] + o["l3"] - 1) / max(1.0, abs(o["l1"]) + abs(o["l2"]) + abs(o["l3"]))
     return nanmax(e_sum, abs(x - i["px"]) / scale, abs(y - i["py"]) / scale)
 
+def bisectors_meet(tri):
+    # The circumcentre exactly: the perpendicular bisectors of AB and AC by Cramer's rule.
+    (ax, ay), (bx, by), (cx, cy) = [(to_fraction(p[0]), to_fraction(p[1])) for p in tri]
+    a1, b1 = bx - ax, by - ay
+    c1 = (a1 * (ax + bx) + b1 * (ay + by)) / 2
+    a2, b2 = cx - ax, cy - ay
+    c2 = (a2 * (ax + cx) + b2 * (ay + cy)) / 2
+    det = a1 * b2 - a2 * b1
+    return (c1 * b2 - c2 * b1) / det, (a1 * c2 - a2 * c1) / det
+
+def fraction_sqrt(q):
+    """The float nearest to the square root of a Fraction q >= 0 (one rounding)."""
+    if q <= 0:
+        return 0.0
+    k = max(0, 120 - (q.numerator.bit_length() - q.denominator.bit_length()) // 2)
+    n = q.numerator * 4 ** k // q.denominator
+    r = math.isqrt(n)
+    if r * r * q.denominator != q.numerator * 4 ** k:
+        return float(Fraction(2 * r + 1, 2 ** (k + 1)))
+    return float(Fraction(r, 2 ** k))
+
 def triangle_circumcircle(points):
-    A, B, C = parse_triangle(points)
-    fr = Frame([A, B, C], A)
-    (ux, uy), (vx, vy) = fr.local(B), fr.local(C)
-    D = 2 * (ux * vy - uy * vx)
-    uu, vv = ux * ux + uy * uy, vx * vx + vy * vy
-    ox = (vy * uu - uy * vv) / D
-    oy = (ux * vv - vx * uu) / D
-    s = max_abs_coord([A, B, C])
-    cx, cy = fr.glob((ox, oy))
-    return {"cx": snap_zero(cx, s), "cy": snap_zero(cy, s), "radius": fr.length(math.hypot(ox, oy))}
+    tri = parse_triangle(points)
+    ox, oy = bisectors_meet(tri)
+    dx, dy = ox - to_fraction(tri[0][0]), oy - to_fraction(tri[0][1])
+    fx, fy, radius = float(ox), float(oy), fraction_sqrt(dx * dx + dy * dy)
+    s = max_abs_coord(tri)
+    return {"cx": snap_zero(fx, s), "cy": snap_zero(fy, s), "radius": normal_measure(radius)}
 
 def deviation_from_exact(got, ex, ey, scale):
     # The reported point against the exact answer for the written inputs: a Cramer's-rule
@@ -188,13 +205,31 @@ def check_polyline_length(i, o):
     total = sum([math.sqrt(((q[0] - p[0]) * k) ** 2 + ((q[1] - p[1]) * k) ** 2) for p, q in zip(pts, pts[1:])])
     return nanmax(rel_err(o["length"] * k, total), 0.0 if o["segments"] == len(pts) - 1 else 1.0)
 
+def binary_point(p):
+    # The point's doubles as exact values.
+    return (Fraction(p[0]), Fraction(p[1]))
+
+def exact_cross(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def twice_area_in(fr, twice_exact):
+    e = (math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1)
+    return float(abs(twice_exact) * Fraction(2) ** (2 * e))
+
+def trapezoid_sum_exact(tri):
+    s = Fraction(0)
+    for n in range(3):
+        p, q = binary_point(tri[n]), binary_point(tri[(n + 1) % 3])
+        s += (q[0] - p[0]) * (p[1] + q[1])
+    return s
+
 def triangle_incircle(points):
     tri = parse_triangle(points)
     fr = Frame(tri, tri[0])
     A, B, C = (0.0, 0.0), fr.local(tri[1]), fr.local(tri[2])
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
     p = (a + b) + c
-    K = abs(B[0] * C[1] - C[0] * B[1]) / 2
+    K = twice_area_in(fr, exact_cross(*[binary_point(q) for q in tri])) / 2
     s = max_abs_coord(tri)
     ix, iy = fr.glob((((b * B[0]) + (c * C[0])) / p, ((b * B[1]) + (c * C[1])) / p))
     return {"ix": snap_zero(ix, s), "iy": snap_zero(iy, s), "radius": fr.length((2 * K) / p)}
@@ -204,9 +239,11 @@ def check_triangle_incircle(i, o):
     s = 1 if 0 < xcross(*tri) else -1
     fr = Frame(tri + [(o["ix"], o["iy"])], tri[0], [o["radius"]])
     I = fr.local((o["ix"], o["iy"]))
-    r, slack = fr.local_length(o["radius"]), fr.local_length(point_rounding((o["ix"], o["iy"])))
+    snapped = 1e-13 * max_abs_coord(tri) if (o["ix"] == 0 or o["iy"] == 0) else 0.0
+    r, slack = fr.local_length(o["radius"]), fr.local_length(point_rounding((o["ix"], o["iy"])) + snapped)
     A, B, C = [fr.local(p) for p in tri]
-    worst = 0.0
+    perimeter = (math.dist(A, B) + math.dist(B, C)) + math.dist(C, A)
+    worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)))
     for P, Q in ((A, B), (B, C), (C, A)):
         d = (s * cross2(P, Q, I)) / math.dist(P, Q)
         worst = nanmax(worst, past_slack(abs(d - r), slack) / r)
@@ -242,21 +279,30 @@ def check_line_intersection(i, o):
 def angle_between_lines(a1, b1, c1, a2, b2, c2):
     a1, b1, c1 = require_line(a1, b1, c1, "line 1")
     a2, b2, c2 = require_line(a2, b2, c2, "line 2")
-    k1, k2 = unit_scale(max(abs(a1), abs(b1))), unit_scale(max(abs(a2), abs(b2)))
-    a1, b1, a2, b2 = a1 * k1, b1 * k1, a2 * k2, b2 * k2
-    cross = (a1 * b2) - (a2 * b1)
-    dot = (a1 * a2) + (b1 * b2)
-    return {"angle": math.degrees(math.atan2(abs(cross), abs(dot)))}
+    A1, B1, A2, B2 = map(to_fraction, (a1, b1, a2, b2))
+    cross, dot = abs(A1 * B2 - A2 * B1), abs(A1 * A2 + B1 * B2)
+    if cross == 0:
+        return {"angle": 0.0}
+    if dot == 0:
+        return {"angle": 90.0}
+    t = math.atan2(1.0, float(dot / cross)) if cross > dot else math.atan2(float(cross / dot), 1.0)
+    return {"angle": normal_measure(math.degrees(t))}
 
 def check_angle_between_lines(i, o):
-    m1, m2 = math.hypot(i["a1"], i["b1"]), math.hypot(i["a2"], i["b2"])
-    a1, b1, a2, b2 = i["a1"] / m1, i["b1"] / m1, i["a2"] / m2, i["b2"] / m2
-    n1, n2 = math.hypot(a1, b1), math.hypot(a2, b2)
-    s = abs((a1 * b2) - (a2 * b1)) / (n1 * n2)
-    c = abs((a1 * a2) + (b1 * b2)) / (n1 * n2)
-    t = math.radians(o["angle"])
-    rng = 0.0 if 0 <= o["angle"] <= 90 else 1.0
-    return nanmax(abs(math.sin(t) - s), abs(math.cos(t) - c), rng)
+    angle = o["angle"]
+    if not (0 <= angle <= 90):
+        return 1.0
+    A1, B1, A2, B2 = [to_fraction(i[k]) for k in ("a1", "b1", "a2", "b2")]
+    C, D = abs(A1 * B2 - A2 * B1), abs(A1 * A2 + B1 * B2)
+    if C == 0:
+        return 0.0 if angle == 0 else 1.0
+    if D == 0:
+        return 0.0 if angle == 90 else 1.0
+    t = math.radians(angle)
+    if not t > 0:
+        return 1.0
+    gap = C * Fraction(math.cos(t)) - D * Fraction(math.sin(t))
+    return float(abs(gap) / ((C + D) * Fraction(t)))
 
 def tangent_from_point(cx, cy, r, px, py):
     cx, cy, r = require_finite(cx, "cx"), require_finite(cy, "cy"), require_positive(r, "r")
@@ -304,10 +350,11 @@ def triangle_coordinates(points):
     fr = Frame([A, B, C], A)
     b_, c_, a_ = fr.local(B), fr.local(C), (0.0, 0.0)
     a, b, c = math.dist(b_, c_), math.dist(a_, c_), math.dist(a_, b_)
-    K = abs(b_[0] * c_[1] - c_[0] * b_[1]) / 2
+    twice = exact_cross(binary_point(A), binary_point(B), binary_point(C))
+    K = twice_area_in(fr, twice) / 2
     def angle_at(opp, s1, s2):
         return math.degrees(math.atan2(4 * K, (s1 * s1) + (s2 * s2) - (opp * opp)))
-    return {"area": normal_measure(fr.length(fr.length(K))), "perimeter": fr.length((a + b) + c),
+    return {"area": normal_measure(float(abs(twice) / 2)), "perimeter": fr.length((a + b) + c),
             "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
             "angle_A": angle_at(a, b, c), "angle_B": angle_at(b, a, c), "angle_C": angle_at(c, a, b)}
 
@@ -318,17 +365,15 @@ def check_triangle_coordinates(i, o):
     a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
     area, perimeter = fr.local_length(fr.local_length(o["area"])), fr.local_length(o["perimeter"])
     eps = 2.0 ** -52
-    terms = [(B[0] - A[0]) * (A[1] + B[1]), (C[0] - B[0]) * (B[1] + C[1]), (A[0] - C[0]) * (C[1] + A[1])]
-    twice = abs((terms[0] + terms[1]) + terms[2])
-    twice_slack = 4 * eps * ((abs(terms[0]) + abs(terms[1])) + abs(terms[2]))
-    worst = nanmax(abs(((o["angle_A"] + o["angle_B"]) + o["angle_C"]) - 180.0) / 180.0,
-                   past_slack(abs(2 * area - twice), twice_slack) / twice,
+    twice = twice_area_in(fr, trapezoid_sum_exact(tri))
+    worst = nanmax(abs(((o["angle_A"] + o["angle_B"]) + o["angle_C"]) - 180.0) / 180.0, rel_err(2 * area, twice),
                    abs(perimeter - ((a + b) + c)) / ((a + b) + c))
     for angle, opp, s1, s2 in ((o["angle_A"], a, b, c), (o["angle_B"], b, a, c), (o["angle_C"], c, a, b)):
         t, bc = math.radians(angle), s1 * s2
         law = ((s1 * s1) + (s2 * s2)) - (opp * opp)
         law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp))
-        worst = nanmax(worst, past_slack(abs(twice - bc * math.sin(t)), twice_slack) / bc,
+        per = twice if angle <= 90 else bc
+        worst = nanmax(worst, past_slack(abs(twice - bc * math.sin(t)), 16 * eps * per) / per,
                        past_slack(abs(2 * bc * math.cos(t) - law), law_slack) / (2 * bc))
     sx = abs(tri[0][0]) + abs(tri[1][0]) + abs(tri[2][0])
     sy = abs(tri[0][1]) + abs(tri[1][1]) + abs(tri[2][1])
@@ -337,15 +382,12 @@ def check_triangle_coordinates(i, o):
                   abs(3 * o["gy"] - ((tri[0][1] + tri[1][1]) + tri[2][1])) / size)
 
 def triangle_orthocenter(points):
-    A, B, C = parse_triangle(points)
-    fr = Frame([A, B, C], A)
-    (bx, by), (cx, cy) = fr.local(B), fr.local(C)
-    a1, b1, a2, b2 = cx - bx, cy - by, cx, cy
-    c2 = (bx * cx) + (by * cy)
-    det = (a1 * b2) - (b1 * a2)
-    dx, dy = ((-b1) * c2) / det, (a1 * c2) / det
-    s = max_abs_coord([A, B, C])
-    hx, hy = fr.glob((dx, dy))
+    tri = parse_triangle(points)
+    ox, oy = bisectors_meet(tri)
+    ex = to_fraction(tri[0][0]) + to_fraction(tri[1][0]) + to_fraction(tri[2][0]) - 2 * ox
+    ey = to_fraction(tri[0][1]) + to_fraction(tri[1][1]) + to_fraction(tri[2][1]) - 2 * oy
+    hx, hy = float(ex), float(ey)
+    s = max_abs_coord(tri)
     return {"hx": snap_zero(hx, s), "hy": snap_zero(hy, s)}
 
 def check_triangle_orthocenter(i, o):
@@ -355,11 +397,14 @@ def check_triangle_orthocenter(i, o):
     A, B, C = [fr.local(p) for p in tri]
     H = fr.local(H0)
     slack = fr.local_length(point_rounding(H0))
+    vertex_slack = fr.local_length(max(point_rounding(p) for p in tri))
     L = max(math.dist(A, B), math.dist(B, C), math.dist(A, C))
     worst = 0.0
     for P, Q, R in ((A, B, C), (B, C, A), (C, A, B)):
         dot = ((H[0] - P[0]) * (R[0] - Q[0])) + ((H[1] - P[1]) * (R[1] - Q[1]))
-        worst = nanmax(worst, past_slack(abs(dot), slack * math.dist(R, Q)) / (L * max(L, math.dist(H, P))))
+        hp, rq = math.dist(H, P), math.dist(R, Q)
+        admitted = (slack + 3 * vertex_slack) * rq + 2 * vertex_slack * hp
+        worst = nanmax(worst, past_slack(abs(dot), admitted) / (L * max(L, hp)))
     xa, ya = to_fraction(tri[0][0]), to_fraction(tri[0][1])
     bx, by = to_fraction(tri[1][0]) - xa, to_fraction(tri[1][1]) - ya
     qx, qy = to_fraction(tri[2][0]) - xa, to_fraction(tri[2][1]) - ya
@@ -368,7 +413,13 @@ def check_triangle_orthocenter(i, o):
     if det == 0:
         return worst
     ex, ey = xa - b1 * c2 / det, ya + a1 * c2 / det
-    return nanmax(worst, deviation_from_exact(H0, ex, ey, max_abs_coord(tri)))
+    s = max_abs_coord(tri)
+    fx, fy = float(ex), float(ey)
+    size = max(fr.length(L), float(abs(ex - xa)), float(abs(ey - ya)))
+    own = point_rounding((fx, fy)) + point_rounding(H0)
+    off_x = past_slack(abs(H0[0] - fx), own + (1e-13 * s if H0[0] == 0 else 0.0))
+    off_y = past_slack(abs(H0[1] - fy), own + (1e-13 * s if H0[1] == 0 else 0.0))
+    return nanmax(worst, off_x / size, off_y / size)
 
 PARAMS = {
     "circle_line_intersection": ["cx", "cy", "r", "a", "b", "c"],
@@ -440,6 +491,9 @@ CASES = [
     ("barycentric_coordinates", dict(px=7.421351, py=-2.312302, points=P(7.421351e-150, -2.312302e-150, 1.0194923e-149, -9.557329e-150, 7.726057e-150, -2.910648e-150))),
     ("barycentric_coordinates", dict(px=1e300, py=1e300, points=P(0, 0, 1e-300, 0, 0, 1e-300))),
     # triangle_circumcircle
+    # Nearly collinear: the centre is far but finite, exact on the written vertices.
+    ("triangle_circumcircle", dict(points=P(-18.5598186831, 17.8299952345, -18.5213, 17.82999523456229, -18.540560412167075, 17.829995234552356))),
+    ("triangle_circumcircle", dict(points=P(1009999979.29, -2259999998.539913, 1010000044.7189963, -2260000045.306965, 1009999996.03672, -2260000006.4527526))),
     ("triangle_circumcircle", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_circumcircle", dict(points=P(1, 0, 0, 1, -1, 0))),
     ("triangle_circumcircle", dict(points=P(0, 0, 1, 1, 2, 2))),
@@ -466,6 +520,10 @@ CASES = [
     ("polyline_length", dict(points=P(1, 2, 3))),
     ("polyline_length", dict(points=P(0, 0, 1e200, 0))),
     # triangle_incircle
+    # Nearly collinear, near the origin and far from it, and one extreme side.
+    ("triangle_incircle", dict(points=P(0, 0, 4, 0, 0, 1e-20))),
+    ("triangle_incircle", dict(points=P(-42.70916358, 9.866253181076033, -42.6282228, 9.906723570842894, -42.649267401469224, 9.896201269510547))),
+    ("triangle_incircle", dict(points=P(-0.077962, -0.017161840211503354, 319.67573, 159.859684878475, 236.53977, 118.29170474060876))),
     ("triangle_incircle", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_incircle", dict(points=P(0, 0, 6, 0, 0, 8))),
     ("triangle_incircle", dict(points=P(0, 0, 0, 3, 4, 0))),
@@ -504,6 +562,11 @@ CASES = [
     ("line_intersection", dict(a1=9.1251e98, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e-2, c2=-1.7245668e-3)),
     ("line_intersection", dict(a1=900.27648, b1=-4, c1=0.07614527, a2=4.5e202, b2=63.8953, c2=-545.3645)),
     # angle_between_lines
+    # Exactly parallel on the written decimals (not in doubles), and nearly parallel.
+    ("angle_between_lines", dict(a1=0.007040352596, b1=-0.02105, c1=-0.00637, a2=0.021121057788, b2=-0.06315, c2=-0.01274)),
+    ("angle_between_lines", dict(a1=1.036389998, b1=-1.844, c1=-0.008989441317183763, a2=1.0363899980001035, b2=-1.844, c2=0.9910105586828163)),
+    ("angle_between_lines", dict(a1=-322.33143071555077, b1=-583.418308086, c1=-5.853, a2=-966.9942921466522, b2=-1750.254924258, c2=-11.706)),
+    ("angle_between_lines", dict(a1=3, b1=4, c1=0, a2=-8, b2=6, c2=1)),
     ("angle_between_lines", dict(a1=1, b1=-1, c1=1, a2=1, b2=1, c2=-3)),
     ("angle_between_lines", dict(a1=-1, b1=1, c1=-1, a2=1, b2=1, c2=-3)),
     ("angle_between_lines", dict(a1=-2, b1=1, c1=-1, a2=-3, b2=1, c2=2)),
@@ -541,6 +604,10 @@ CASES = [
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=-math.inf, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=5, py=math.nan)),
     # triangle_coordinates
+    # Nearly degenerate: the area is a residue of the vertices' products.
+    ("triangle_coordinates", dict(points=P(21.370188953253994, 0.8683725972, 21.64640400409911, 1.0064801226110485, 21.5745880908794, 0.970572166001261))),
+    ("triangle_coordinates", dict(points=P(0.9528481, 1.2838887749277004, 107.71187, 54.66340023778767, 79.9545250653603, 40.7847283093))),
+    ("triangle_coordinates", dict(points=P(-190999999999.8339, 302999999999.3559, -190999999999.348, 303000000000.6691, -190999999999.87366, 303000000000.4646))),
     ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_coordinates", dict(points=P(1, 1, 5, 1, 3, 4))),
     ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, -3))),
@@ -549,6 +616,9 @@ CASES = [
     ("triangle_coordinates", dict(points=P(0, 0, 0, 0, 2, 2))),
     ("triangle_coordinates", dict(points=P(0, 0, 1000000, 0, 2000000, 0.001))),
     # triangle_orthocenter
+    # Far from the origin, and nearly collinear (the altitudes meet far away).
+    ("triangle_orthocenter", dict(points=P(1009999979.29, -2259999998.539913, 1010000044.7189963, -2260000045.306965, 1009999996.03672, -2260000006.4527526))),
+    ("triangle_orthocenter", dict(points=P(-18.5598186831, 17.8299952345, -18.5213, 17.82999523456229, -18.540560412167075, 17.829995234552356))),
     ("triangle_orthocenter", dict(points=P(0, 0, 4, 0, 1, 3))),
     ("triangle_orthocenter", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_orthocenter", dict(points=P(1, 1, 5, 1, 3, 4))),

@@ -86,6 +86,11 @@ CASES = [
     ("circular_segment", dict(radius=1, angle=nan)),
     ("circular_segment", dict(radius=1000000, angle=0.00001)),
     ("circular_segment", dict(radius=5e205, angle=1.35919e-156)),
+    # A hair short of the full turn: the chord from the half angle's supplement.
+    ("circular_segment", dict(radius=30.463957796452, angle=359.999999)),
+    ("sector_measures", dict(radius=2.033479872, angle=359.9999999)),
+    # An area near the largest double, where r r x alone overflows.
+    ("circular_segment", dict(radius=3.076e154, angle=72.2)),
     # triangle_classify
     ("triangle_classify", dict(a=3, b=4, c=5)),
     ("triangle_classify", dict(a=5, b=3, c=4)),

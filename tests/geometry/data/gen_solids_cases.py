@@ -22,6 +22,9 @@ PI = math.pi
 def dot3(u, v):
     return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]
 
+def is_normal(x):
+    return x != 0 and math.isfinite(x) and abs(x) >= sys.float_info.min
+
 def norm3(v):
     return math.sqrt(dot3(v, v))
 
@@ -72,7 +75,9 @@ def sphere_measures(radius):
     volume = (4 * PI) * r ** 3 / 3
     if math.isinf(volume):
         volume = (scaled_product(4 * PI, r ** 3, 0.25) / 3) * 4
-    return {"volume": volume, "surface_area": ((4 * PI) * r) * r}
+    if not (is_normal(r ** 3) and is_normal(volume)):
+        volume = scaled_product(4 * PI, r, r, r, 1.0 / 3)
+    return {"volume": normal_measure(volume), "surface_area": normal_measure(((4 * PI) * r) * r)}
 
 def check_sphere_measures(i, o):
     V, r = o["volume"], i["radius"]
@@ -102,7 +107,7 @@ def torus_measures(major, minor):
     r = require_positive(minor, "minor radius")
     if R <= r:
         raise ValueError("the tube radius must be smaller than the major radius (a ring torus)")
-    return {"volume": (((2 * PI ** 2) * R) * r) * r, "surface_area": ((4 * PI ** 2) * R) * r}
+    return {"volume": normal_measure((((2 * PI ** 2) * R) * r) * r), "surface_area": normal_measure(((4 * PI ** 2) * R) * r)}
 
 def check_torus_measures(i, o):
     v = o["volume"]
@@ -121,8 +126,11 @@ def regular_prism(n, side, height):
         raise ValueError("the base has between 3 and 200 sides here")
     s = require_positive(side, "side")
     h = require_positive(height, "height")
-    B = ((n * s) * s) / (4 * math.tan(PI / n))
-    return {"volume": B * h, "lateral_area": (n * s) * h, "total_area": ((n * s) * h) + (2 * B), "base_area": B}
+    n_s2, quarter_cot = (n * s) * s, 4 * math.tan(PI / n)
+    B = normal_measure(n_s2 / quarter_cot if is_normal(n_s2) else scaled_product(n, s, s, 1 / quarter_cot))
+    V = normal_measure(B * h)
+    L = normal_measure((n * s) * h)
+    return {"volume": V, "lateral_area": L, "total_area": normal_measure(L + (2 * B)), "base_area": B}
 
 def check_regular_prism(i, o):
     return max_rel_diff((((o["base_area"] * 4) * math.tan(PI / i["n"]), i["n"] * i["side"] ** 2),
@@ -153,20 +161,29 @@ def spheroid_measures(a, c):
     a = require_positive(a, "a")
     c = require_positive(c, "c")
     if a == c:
+        S_factor = 2
         S = ((4 * PI) * a) * a
     elif c < a:
         e = math.sqrt(1 - (c / a) ** 2)
         if e == 1.0:
             raise ValueError("the spheroid is too flat: the polar radius c must be more than about 7.5e-9 times the equatorial radius a")
-        S = (((2 * PI) * a) * a) * (1 + ((1 - e * e) / e) * math.atanh(e))
+        S_factor = 1 + ((1 - e * e) / e) * math.atanh(e)
+        S = (((2 * PI) * a) * a) * S_factor
     else:
-        e = math.sqrt(1 - (a / c) ** 2)
-        S = (((2 * PI) * a) * a) * (1 + (c / (a * e)) * math.asin(e))
+        q = a / c
+        e = math.sqrt(1 - q ** 2)
+        angle = math.atan2(e, q) if q < 1e-3 else math.asin(e)
+        S_factor = 1 + (c / (a * e)) * angle
+        S = (((2 * PI) * a) * a) * S_factor
     V = ((((4 * PI) * a) * a) * c) / 3
     if math.isinf(V):
         V = (scaled_product(4 * PI, a, a, c, 0.25) / 3) * 4
+    if not is_normal(V):
+        V = scaled_product(4 * PI, a, a, c, 1.0 / 3)
+    if not is_normal(S):
+        S = scaled_product(2 * PI, a, a, S_factor)
     shape = "sphere" if a == c else ("oblate" if c < a else "prolate")
-    return {"surface_area": S, "volume": V, "shape": shape}
+    return {"surface_area": normal_measure(S), "volume": normal_measure(V), "shape": shape}
 
 def check_spheroid_measures(i, o):
     a, c = i["a"], i["c"]
@@ -174,7 +191,8 @@ def check_spheroid_measures(i, o):
     q2 = q * q
     kink, width = 0.0, q
     if q > 1:
-        kink, width = 1.0, q / math.sqrt(q2 - 1) - 1
+        root = math.sqrt(1 - 1 / q2)
+        kink, width = 1.0, (1 / q2) / ((1 + root) * root)
     integral = graded_gauss(lambda s: math.sqrt(q2 * ((1 - s) * (1 + s)) + s * s), 0.0, 1.0, kink, width)
     return max_rel_err(((o["surface_area"], scaled_product(4 * PI, a, a, integral)),
                         (0.75 * o["volume"], scaled_product(PI, a, a, c))))
@@ -200,12 +218,12 @@ def spherical_triangle_area(points, radius=1.0):
     DB = unit_difference(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[1][0] - pts[0][0], pts[1][1] - pts[0][1])
     DC = unit_difference(pts[0][0], pts[0][1], pts[2][0], pts[2][1], pts[2][0] - pts[0][0], pts[2][1] - pts[0][1])
     num = abs(dot3(A, cross3(DB, DC)))
-    if num < 1e-12:
+    if num <= 64 * sys.float_info.epsilon * (norm3(DB) * norm3(DC)):
         raise ValueError("the vertices lie on one great circle (or two coincide): no spherical triangle")
     d = (DC[0] - DB[0], DC[1] - DB[1], DC[2] - DB[2])
     den = 4 - ((dot3(DB, DB) + dot3(DC, DC)) + dot3(d, d)) / 2
     E = 2 * math.atan2(num, den)
-    return {"excess": math.degrees(E), "area": (E * R) * R}
+    return {"excess": math.degrees(E), "area": normal_measure((E * R) * R)}
 
 def check_spherical_triangle_area(i, o):
     pts = parse_points(i["points"], "points", 3, 3)
@@ -226,7 +244,7 @@ def check_spherical_triangle_area(i, o):
     x = math.radians(o["excess"])
     m = max(abs(x), E)
     gap = abs(x - E)
-    return nanmax(0.0 if m == 0 else (0.0 if gap <= slack else gap - slack) / m, rel_err(o["area"], x * R ** 2))
+    return nanmax(0.0 if m == 0 else (0.0 if gap <= slack else gap - slack) / m, rel_err(o["area"], (x * R) * R))
 
 def great_circle_distance(lat1, lon1, lat2, lon2, radius=6371.0):
     require_latlon(lat1, lon1, "point 1")
@@ -288,16 +306,18 @@ def platonic_solid(solid, edge):
         raise ValueError(str("solid must be one of " + ", ".join(PLATONIC)))
     edge = require_positive(edge, "edge")
     V, E, F, kv, ks, kr, ki = PLATONIC[solid]
+    a3 = edge ** 3
     return {"vertices": V, "edges": E, "faces": F, "euler_characteristic": (V - E) + F,
-            "volume": kv * (edge ** 3), "surface_area": (ks * edge) * edge,
-            "circumradius": kr * edge, "inradius": ki * edge}
+            "volume": normal_measure(kv * a3 if is_normal(a3) else scaled_product(kv, edge, edge, edge)),
+            "surface_area": normal_measure((ks * edge) * edge),
+            "circumradius": normal_measure(kr * edge), "inradius": normal_measure(ki * edge)}
 
 def check_platonic_solid(i, o):
     V, E, F, kv, ks, kr, ki = PLATONIC[i["solid"]]
     a = i["edge"]
     if (o["vertices"], o["edges"], o["faces"], o["euler_characteristic"]) != (V, E, F, 2):
         return 1.0
-    return max_rel_diff(((3 * o["volume"], o["inradius"] * o["surface_area"]), (o["circumradius"], kr * a),
+    return max_rel_err(((o["volume"], scaled_product(o["inradius"], o["surface_area"], 1.0 / 3)), (o["circumradius"], kr * a),
                          (o["surface_area"], (ks * a) * a)))
 
 def cylinder_measures(radius, height):

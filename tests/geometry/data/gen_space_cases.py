@@ -196,9 +196,13 @@ def triangle_area_3d(points):
     A, B, C = parse_points3(points, "points", 3)
     if is_zero3(cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))):
         raise ValueError("the three points are collinear")
-    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    a, b, c = written_distance3(B, C), written_distance3(A, C), written_distance3(A, B)
     n = cross3(sub3(point3(B), point3(A)), sub3(point3(C), point3(A)))
     return {"area": normal_measure(sqrt_of_exact(dot3(n, n)) / 2), "perimeter": (a + b) + c}
+
+def written_distance3(p, q):
+    d = sub3(point3(q), point3(p))
+    return sqrt_of_exact(dot3(d, d))
 
 def sqrt_of_exact(q):
     # The root of q >= 0, q first brought near 1 by an even power of two.
@@ -218,71 +222,51 @@ def check_triangle_area_3d(i, o):
     u, v = sub3(point3(P[1]), A), sub3(point3(P[2]), A)
     want = dot3(u, u) * dot3(v, v) - dot3(u, v) ** 2
     got = Fraction(2 * o["area"]) ** 2
-    wantp = (math.dist(P[0], P[1]) + math.dist(P[1], P[2])) + math.dist(P[0], P[2])
+    wantp = (written_distance3(P[0], P[1]) + written_distance3(P[1], P[2])) + written_distance3(P[2], P[0])
     if want <= 0:
         return 1.0
     return nanmax(abs(float((got - want) / want)) / 2, abs(o["perimeter"] - wantp) / wantp)
 
 FACES = ((0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3))
 
-def local_tetrahedron(pts):
-    """The tetrahedron in its own units: coordinates within 1 by one power of two (g), the edges
-    from g by another (k1); shift is the exponent a length is scaled by."""
-    M = max(max(abs(p[0]), abs(p[1]), abs(p[2])) for p in pts)
-    k0 = unit_scale(M)
-    g = [(p[0] * k0, p[1] * k0, p[2] * k0) for p in pts]
-    R = 0.0
-    for k in (1, 2, 3):
-        d = sub3(g[k], g[0])
-        R = max(R, abs(d[0]), abs(d[1]), abs(d[2]))
-    k1 = unit_scale(R)
-    shift = (math.frexp(k0)[1] - 1) + (math.frexp(k1)[1] - 1)
-    edge = lambda i, j: tuple(x * k1 for x in sub3(g[j], g[i]))
-    return edge, shift
-
-def global_measure(local, shift, dim):
-    if local == 0:
-        return local
-    return normal_measure(math.ldexp(local, -dim * shift))
-
 def tetrahedron_measures(points):
-    pts = parse_points3(points, "points", 4)
-    edge, shift = local_tetrahedron(pts)
-    t = dot3(edge(0, 1), cross3(edge(0, 2), edge(0, 3)))
+    Q = [point3(p) for p in parse_points3(points, "points", 4)]
+    t = dot3(sub3(Q[1], Q[0]), cross3(sub3(Q[2], Q[0]), sub3(Q[3], Q[0])))
     if t == 0:
         raise ValueError("the four points are coplanar: they do not form a tetrahedron")
-    areas = [norm3(cross3(edge(i, j), edge(i, k))) / 2 for i, j, k in FACES]
-    return {"volume": global_measure(abs(t) / 6, shift, 3), "surface_area": global_measure(sum(areas), shift, 2)}
+    areas = []
+    for i, j, k in FACES:
+        n = cross3(sub3(Q[j], Q[i]), sub3(Q[k], Q[i]))
+        areas.append(sqrt_of_exact(dot3(n, n) / 4))
+    return {"volume": normal_measure(float(abs(t) / 6)), "surface_area": normal_measure(sum(areas))}
 
 def det_cofactor(M):
     n = len(M)
     if n == 1:
         return M[0][0]
-    terms = []
+    total = Fraction(0)
     for h in range(n):
         if not M[0][h]:
             continue
-        c = ((-1) ** h) * M[0][h]
         minor = [row[:h] + row[h + 1:] for row in M[1:]]
-        terms.append(c * det_cofactor(minor))
-    return sum(terms)
+        total += ((-1) ** h) * M[0][h] * det_cofactor(minor)
+    return total
 
 def check_tetrahedron_measures(i, o):
-    edge, shift = local_tetrahedron(parse_points3(i["points"], "points", 4))
-    P = [(0.0, 0.0, 0.0), edge(0, 1), edge(0, 2), edge(0, 3)]
-    o = {"volume": math.ldexp(o["volume"], 3 * shift), "surface_area": math.ldexp(o["surface_area"], 2 * shift)}
-    D = [[math.dist(P[r], P[q]) ** 2 for q in range(4)] for r in range(4)]
-    CM = [[0, 1, 1, 1, 1]] + [[1] + D[r] for r in range(4)]
-    V2 = det_cofactor(CM) / 288
+    Q = [point3(p) for p in parse_points3(i["points"], "points", 4)]
+    D = [[dot3(sub3(Q[q], Q[r]), sub3(Q[q], Q[r])) for q in range(4)] for r in range(4)]
+    CM = [[Fraction(0), Fraction(1), Fraction(1), Fraction(1), Fraction(1)]] + [[Fraction(1)] + D[r] for r in range(4)]
+    want_v2 = det_cofactor(CM) / 288
+    if want_v2 <= 0:
+        return 1.0
+    v = Fraction(o["volume"])
+    e_vol = abs(float((v * v - want_v2) / want_v2)) / 2
     S = 0.0
-    for a_, b_, c_ in FACES:
-        a, b, c = sorted((math.dist(P[b_], P[c_]), math.dist(P[a_], P[c_]), math.dist(P[a_], P[b_])), reverse=True)
-        x = (((a + (b + c)) * (c - (a - b))) * (c + (a - b))) * (a + (b - c))
-        S += 0.25 * math.sqrt(max(0.0, x))
-    s = max(max([abs(x) for row in D for x in row]), 1.0)
-    e_vol = abs(o["volume"] ** 2 - V2) / max(o["volume"] ** 2, 1e-6 * (s ** 1.5) ** 2)
-    e_area = rel_diff(o["surface_area"], S)
-    return nanmax(e_vol, e_area)
+    for i_, j_, l_ in reversed(FACES):
+        a2, b2, c2 = D[j_][l_], D[i_][l_], D[i_][j_]
+        m = a2 + b2 - c2
+        S += sqrt_of_exact((4 * a2 * b2 - m * m) / 16)
+    return nanmax(e_vol, rel_err(o["surface_area"], S))
 
 def det3(m):
     return (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])

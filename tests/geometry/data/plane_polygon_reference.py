@@ -178,17 +178,23 @@ def check_trapezoid_measures(i, o):
     mid = half_sum(i["a"], i["b"])
     return max_rel_err(((o["area"], scaled_product(mid, i["height"])), (o["midsegment"], mid)))
 
-def chord_residual(chord, r, t):
+def chord_residual(chord, r, angle):
+    # The chord of the angle is the chord of the turn's rest: the smaller of the two.
+    t = math.radians(360 - angle if angle > 180 else angle)
     q = chord / r
     if t < 0.01:
         return rel_err(q, t * (1 - (t * t) / 24 + ((t * t) * (t * t)) / 1920))
-    return rel_diff(q * q, 2 * (1 - math.cos(t)))
+    return rel_err(q * q, 2 * (1 - math.cos(t)))
+
+def half_angle_sine(angle, t):
+    # Past a half turn from the half angle's supplement, exact in doubles there.
+    return math.sin(t / 2) if angle <= 180 else math.sin(math.radians(180 - angle / 2))
 
 def half_product(r, x):
     plain = ((r * r) * x) / 2
     if plain != 0 and math.isfinite(plain) and abs(plain) >= sys.float_info.min:
         return plain
-    return scaled_product(r, r, x) / 2
+    return scaled_product(r, r, x, 0.5)
 
 def sector_measures(radius, angle):
     radius = require_positive(radius, "radius")
@@ -197,12 +203,12 @@ def sector_measures(radius, angle):
         raise ValueError("the central angle must be between 0 and 360 degrees")
     t = math.radians(angle)
     return {"arc_length": radius * t, "sector_area": normal_measure(half_product(radius, t)),
-            "chord": (2 * radius) * math.sin(t / 2)}
+            "chord": (2 * radius) * half_angle_sine(angle, t)}
 
 def check_sector_measures(i, o):
     tc = math.radians(i["angle"])
     return nanmax(max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], (o["arc_length"] * i["radius"]) / 2))),
-                  chord_residual(o["chord"], i["radius"], tc))
+                  chord_residual(o["chord"], i["radius"], i["angle"]))
 
 def isnormal(v):
     return v != 0 and math.isfinite(v) and abs(v) >= sys.float_info.min
@@ -221,7 +227,7 @@ def circular_segment(radius, angle):
     area = normal_measure(half_product(r, x) if isnormal(x) or t >= 1e-50 else scaled_product(r, r, t, t, t) / 12)
     sq = math.sin(t / 4)
     height = (2 * r) * s2 if isnormal(s2) else scaled_product(2 * r, sq, sq)
-    return {"area": area, "chord": (2 * r) * math.sin(t / 2), "height": height, "arc_length": r * t}
+    return {"area": area, "chord": (2 * r) * half_angle_sine(angle, t), "height": height, "arc_length": r * t}
 
 def check_circular_segment(i, o):
     r, t = i["radius"], math.radians(i["angle"])
@@ -239,7 +245,7 @@ def check_circular_segment(i, o):
         height_residual = rel_err(h, (t2 / 8) * (1 - t2 / 48))
     else:
         height_residual = rel_err(o["height"], (scaled_product(r, t, t) / 8) * (1 - t2 / 48))
-    return nanmax(area_residual, chord_residual(o["chord"], r, t), height_residual, rel_diff(o["arc_length"], r * t))
+    return nanmax(area_residual, chord_residual(o["chord"], r, i["angle"]), height_residual, rel_diff(o["arc_length"], r * t))
 
 # ---- polygons ---------------------------------------------------------------------------
 

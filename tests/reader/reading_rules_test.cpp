@@ -1,0 +1,104 @@
+// The reader's rules for the words people use, one table per rule: questions the rule reads
+// (the inputs read are the question's own numbers, and the output shown is the one asked),
+// and beside them the questions its guard still refuses, with a part of the reason given.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/json.h"
+#include "geometry/geometry_model.h"
+#include "reader/ask.h"
+
+namespace ov {
+namespace {
+
+struct ReadCase {
+  const char* question;
+  const char* capability;  // the reading's capability; "" when any
+  const char* inputs;      // the inputs read, as compact JSON; "" for a refused question
+  const char* shown;       // the output shown; for a refused question, a part of its message
+};
+
+void expect_reading(const ReadCase& c) {
+  const Json r = ask_result_json(ask_question(geometry_model(), c.question));
+  const std::string outcome = r.find("outcome")->as_string();
+  const Json* capability = r.find("capability");
+  if (*c.capability != '\0') {
+    ASSERT_TRUE(capability != nullptr && capability->is_string()) << c.question << "\n" << json_write(r);
+    EXPECT_EQ(capability->as_string(), c.capability) << c.question;
+  }
+  if (*c.inputs == '\0') {
+    EXPECT_NE(outcome, "SOLVED") << c.question << "\n" << json_write(r);
+    EXPECT_NE(r.find("message")->as_string().find(c.shown), std::string::npos) << c.question << "\n" << json_write(r);
+    return;
+  }
+  ASSERT_EQ(outcome, "SOLVED") << c.question << "\n" << json_write(r);
+  EXPECT_EQ(json_write(*r.find("inputs")), c.inputs) << c.question;
+  EXPECT_EQ(r.find("answer")->find("solved_for")->as_string(), c.shown) << c.question;
+}
+
+// An axis asked alone ("the new x", "Give its z.", "y-coordinate?") is that coordinate of the
+// point the capability gives; of several points, the one the question names. An axis of a
+// point the question gives as a value is an input, never a result.
+const ReadCase AXIS_ASKED[] = {
+    {"Scale the point (4, 4) by a factor of 3 from the centre (1, 2). What is the new y?", "dilate_point",
+     R"({"px":4.0,"py":4.0,"k":3.0,"cx":1.0,"cy":2.0})", "y"},
+    {"Reflect (2, 5) across the line y = -x. What is the new x?", "reflect_point_line",
+     R"({"px":2.0,"py":5.0,"a":1.0,"b":1.0,"c":0.0})", "x"},
+    {"Where is the centre of the sphere through A(1,0,0), B(0,1,0), C(0,0,1) and D(1,1,1)? Give its z.",
+     "sphere_four_points", R"({"points":[1,0,0,0,1,0,0,0,1,1,1,1]})", "cz"},
+    {"orthocenter x of 0 0, 6 0, 4 2", "triangle_orthocenter", R"({"points":[0.0,0.0,6.0,0.0,4.0,2.0]})", "hx"},
+    {"incenter y of triangle 1 1, 7 1, 4 5", "triangle_incircle", R"({"points":[1.0,1.0,7.0,1.0,4.0,5.0]})", "iy"},
+    {"Scale the point (4, 4) by a factor of 3 from the centre (1, 2). What is x of the centre?", "dilate_point", "",
+     "the asked quantity is the input cx"},
+    {"Reflect (2, 5) across the line y = -x. What is the new r?", "reflect_point_line", "",
+     "the asked quantity is written as the symbol 'r'"},
+};
+
+TEST(ReadingRules, AnAxisAskedAlone) {
+  for (const ReadCase& c : AXIS_ASKED) expect_reading(c);
+}
+
+// Ordinary words of place and amount ("inside", "the origin", "one turn", "total surface
+// area") tell no capability from another; a word that names another object still does.
+const ReadCase ORDINARY_WORDS[] = {
+    {"How many lattice points lie inside the polygon (0,0), (4,0), (4,4), (0,4)?", "pick_lattice_points",
+     R"({"points":[0,0,4,0,4,4,0,4]})", "interior_points"},
+    {"How long is one turn of a helix with radius 2 and pitch 5?", "helix_measures", R"({"radius":2.0,"pitch":5.0})",
+     "length_per_turn"},
+    {"rectangular box length ten, width four, height two: total surface area?", "cuboid_measures",
+     R"({"length":10.0,"width":4.0,"height":2.0})", "surface_area"},
+    {"spherical cap R = 6, h = 2: curved surface area", "spherical_cap", R"({"radius":6.0,"height":2.0})", "cap_area"},
+    {"What is the circumference of a sphere with radius 2?", "circle_measures", "", "asks about 'sphere'"},
+    {"Find the total volume of three spheres of radius 2.", "sphere_measures", "", "'total'"},
+};
+
+TEST(ReadingRules, OrdinaryWordsTellNothing) {
+  for (const ReadCase& c : ORDINARY_WORDS) expect_reading(c);
+}
+
+// The words people write for a capability's own word: an ellipse's circumference is its
+// perimeter, a graph's gradient its slope; the other name a capability gives in brackets is
+// its result. A capability that has the word itself keeps it.
+const ReadCase EQUIVALENT_WORDS[] = {
+    {"What is the circumference of an ellipse with a = 5 and b = 3?", "ellipse_perimeter", R"({"a":5.0,"b":3.0})",
+     "perimeter"},
+    {"What is the circumference of a circle with radius 3?", "circle_measures", R"({"radius":3.0})", "circumference"},
+    {"What is the gradient of the graph of y = x^4 - 3x at x = 2?", "curvature_of_graph",
+     R"({"coefficients":[1.0,0.0,0.0,-3.0,0.0],"x0":2.0})", "slope"},
+    {"median of a trapezoid with bases nine and fifteen and height four", "trapezoid_measures",
+     R"({"a":9.0,"b":15.0,"height":4.0})", "midsegment"},
+    {"What is the diameter of the point set (0,0), (3,7), (8,2), (5,5)?", "farthest_pair",
+     R"({"points":[0,0,3,7,8,2,5,5]})", "distance"},
+    {"What is the forward azimuth from latitude 10, longitude 20 to latitude 30, longitude 40?", "initial_bearing",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "bearing"},
+    {"What is the gradient of a cone with radius 3 and height 4?", "cone_measures", "",
+     "the asked 'gradient' is not a word of this capability"},
+};
+
+TEST(ReadingRules, WordsForTheCapabilitysOwn) {
+  for (const ReadCase& c : EQUIVALENT_WORDS) expect_reading(c);
+}
+
+}  // namespace
+}  // namespace ov
