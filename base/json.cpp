@@ -595,10 +595,17 @@ Lifted lift_numbers(std::string_view text) {
         i = end + 1;
         continue;
       }
-      // Inside a string only escapes and the closing quote matter: jump between them.
+      // Inside a string only escapes and the closing quote matter: jump between them. The next
+      // quote is searched for again only once an escape has taken the walk past it (it was
+      // an escaped one): each part of the string is searched once, however many escapes it
+      // holds.
+      size_t q = 0;
+      const void* quote = nullptr;
       while (i < n) {
-        const void* quote = std::memchr(base + i, '"', n - i);
-        const size_t q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;
+        if (q < i) {
+          quote = std::memchr(base + i, '"', n - i);
+          q = quote ? static_cast<size_t>(static_cast<const char*>(quote) - base) : n;
+        }
         const void* slash = std::memchr(base + i, '\\', q - i);
         if (out.control == std::string_view::npos) {
           const size_t upto = slash ? static_cast<size_t>(static_cast<const char*>(slash) - base) : q;

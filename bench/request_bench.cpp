@@ -5,6 +5,7 @@
 //   a 10 MB `points` text for a 3-point capability, refused               < 200 ms, < 100 MB
 //   a million points for convex_hull (5000 at most), refused              < 50 ms
 //   a small request (circle-circle intersection, worked examples)         < 8 us
+//   a text of 400,000 escapes in a request                                within 5x its raw text
 // bench/request_bench.py times CPython on the same steps.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -140,6 +141,19 @@ void BM_OverlongHullExponents(benchmark::State& state) {
   run_request(state, request, "points: allows at most 5000 points.");
 }
 BENCHMARK(BM_OverlongHullExponents)->Unit(benchmark::kMillisecond);
+
+// A request whose one text is 400,000 escapes ("\u00e9" each, 2.4 MB): the walk over the
+// request's strings must stay one pass however many escapes a string holds (it once searched
+// the whole rest of the text for the closing quote after every escape: 6 s here, against
+// 0.03 s for the same text as raw UTF-8). Target: within a few times the raw text's time.
+void BM_EscapedText400k(benchmark::State& state) {
+  const bool escaped = state.range(0) != 0;
+  state.SetLabel(escaped ? "\\u escapes" : "raw UTF-8");
+  std::string note;
+  for (int i = 0; i < 400000; i++) note += escaped ? "\\u00e9" : "\u00e9";
+  run_request(state, R"({"key":"sphere_measures","inputs":{"radius":2},"note":")" + note + "\"}", "SOLVED");
+}
+BENCHMARK(BM_EscapedText400k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 const char* const SMALL_REQUESTS[] = {
     R"({"key":"circle_circle_intersection","inputs":{"x1":0,"y1":0,"r1":5,"x2":8,"y2":0,"r2":5}})",

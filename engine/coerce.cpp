@@ -447,6 +447,16 @@ std::optional<double> finite_json_number(std::string_view text) {
   return x;
 }
 
+// A number of a JSON list, read from its text. A text beyond the double range reads as NaN;
+// the message then quotes it as written ('1E400'), as an entry of a text list is quoted,
+// rather than naming the NaN it read as.
+Expected<double, std::string> read_json_list_number(std::string_view text, std::string_view symbol) {
+  const InputValue value = input_value_from_number_text(text);
+  if (value.kind == InputValue::Kind::Float && !std::isfinite(value.number))
+    return unexpected(sym_prefix(symbol) + py_str_repr(text) + " is not a finite number");
+  return read_number(value, symbol);
+}
+
 // Whether a number's text is a plain decimal, -?digits[.digits], with few enough digits
 // before the point to be finite. Typed or in JSON, such a text always reads as a finite
 // number: an entry that is one is known good without being read.
@@ -631,7 +641,7 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
     // A long list of numbers, read from their texts without a node each; its count is known.
     auto read = [&](std::string_view text, auto&& with) {
       if (auto x = finite_json_number(text)) return with(*x);
-      return with(read_number(input_value_from_number_text(text), spec.symbol));
+      return with(read_json_list_number(text, spec.symbol));
     };
     const size_t n = static_cast<size_t>(std::min<uint64_t>(run->size(), most));
     const size_t kept = static_cast<size_t>(std::min<uint64_t>(n, keep));
@@ -669,7 +679,8 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
     numbers.reserve(std::min<uint64_t>(value.json.items().size(), keep));
     for (const Json& item : value.json.items()) {
       if (count >= most) break;
-      Expected<double, std::string> x = read_number(input_value_from_json(item), spec.symbol);
+      Expected<double, std::string> x = item.is_number() ? read_json_list_number(item.number_text(), spec.symbol)
+                                                          : read_number(input_value_from_json(item), spec.symbol);
       if (!(count++ < keep ? take(std::move(x)) : good(std::move(x)))) break;
     }
     count = value.json.items().size();

@@ -29,8 +29,18 @@ constexpr std::string_view kInternalErrorMessage =
 constexpr std::string_view kCheckFailedMessage =
     "I computed a value but it did not pass the checks, so I am not showing it.";
 
+// A key (or a target) as an answer quotes it: whole, or when long its first characters and
+// "…". A request of a huge key is not answered with a copy of it.
+constexpr size_t kKeyShownChars = 60;
+
+std::string shown_key(std::string_view key) {
+  size_t end = 0;
+  for (size_t n = 0; end < key.size() && n < kKeyShownChars; ++n) next_code_point(key, end);
+  return end < key.size() ? std::string(key.substr(0, end)) + "\u2026" : std::string(key);
+}
+
 Answer unknown_capability(std::string_view key) {
-  return error_answer(INVALID_INPUT, "unknown capability '" + std::string(key) + "'");
+  return error_answer(INVALID_INPUT, "unknown capability '" + shown_key(key) + "'");
 }
 
 // A number typed for an input without a unit: white space anywhere is ignored; "a/b" is a
@@ -87,11 +97,13 @@ bool condition_holds(CompareOp op, double d) {
   return false;
 }
 
-std::string symbol_list(const Procedure& p) {
+// "r (radius), h (height)": the symbols of inputs or outputs, each with its meaning.
+template <class Spec>
+std::string symbols_with_meanings(const std::vector<Spec>& specs) {
   std::string out;
-  for (size_t i = 0; i < p.inputs.size(); ++i) {
+  for (size_t i = 0; i < specs.size(); ++i) {
     if (i) out += ", ";
-    out += p.inputs[i].symbol + " (" + p.inputs[i].meaning + ")";
+    out += specs[i].symbol + " (" + specs[i].meaning + ")";
   }
   return out;
 }
@@ -269,8 +281,12 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
 
 // ---- The procedure path -----------------------------------------------------------------
 
-Answer solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
-                       const std::optional<std::string>& /*target: not used on this path*/) {
+namespace {
+
+// The procedure's answer, showing its primary output. A target must name one of its outputs;
+// which one is shown is left to the caller.
+Answer solve_procedure_primary(const Model& model, std::string_view key, const InputList& inputs,
+                               const std::optional<std::string>& target) {
   const Pack& pack = model.pack;
   const Procedure* found = pack.find_procedure(key);
   if (!found) return unknown_capability(key);
@@ -302,7 +318,7 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
     const InputSpec* spec = find_input(proc, symbol);
     if (!spec)
       return error_answer(INVALID_INPUT, "'" + symbol + "' is not an input of " + std::string(key) +
-                                             ". It takes: " + symbol_list(proc) + ".");
+                                             ". It takes: " + symbols_with_meanings(proc.inputs) + ".");
     // A long text borrowed from the request is read where it lies by a list's coercion
     // alone (a list far too long is then refused without a copy of it); any other reading
     // gets a text of its own.
@@ -335,6 +351,11 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
     if (coerced->kind == ProcInput::Kind::Text) put_text(symbol, coerced->text);
     proc_inputs.set(symbol, std::move(*coerced));
   }
+
+  // As for a relation: after the inputs are read and before any is found missing.
+  if (target && !find_output(proc, *target))
+    return error_answer(INVALID_INPUT, "target '" + shown_key(*target) + "' is not a quantity of " + std::string(key) +
+                                           ". It has: " + symbols_with_meanings(proc.outputs) + ".");
 
   std::vector<const InputSpec*> missing;
   for (const InputSpec& in : proc.inputs)
@@ -396,6 +417,28 @@ Answer solve_procedure(const Model& model, std::string_view key, const InputList
   if (closed.failure) return std::move(*closed.failure);
   double residual = check_residual(proc, state, closed.values);
   return finish_answer(proc, std::move(closed.values), residual, state, model);
+}
+
+}  // namespace
+
+void show_output(Answer& answer, std::string_view symbol) {
+  if (answer.outcome != SOLVED || (answer.solved_for && *answer.solved_for == symbol)) return;
+  for (const OutputValue& out : answer.values) {
+    if (out.symbol != symbol) continue;
+    answer.solved_for = out.symbol;
+    answer.target = out.symbol;
+    answer.unit = out.unit;
+    answer.value.reset();
+    if (out.value.is_number() && std::isfinite(out.value.as_double())) answer.value = out.value.as_double();
+    return;
+  }
+}
+
+Answer solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
+                       const std::optional<std::string>& target) {
+  Answer answer = solve_procedure_primary(model, key, inputs, target);
+  if (target) show_output(answer, *target);
+  return answer;
 }
 
 // ---- Dispatch and the request text ------------------------------------------------------

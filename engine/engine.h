@@ -19,7 +19,7 @@
 namespace ov {
 
 // A request for one capability: its key, the inputs as supplied, and the quantity to solve
-// for (a formula capability's target; the procedure path ignores it).
+// for (a formula capability's target, or the output of a procedure the answer shows).
 struct Request {
   std::string key;
   InputList inputs;
@@ -60,9 +60,16 @@ MeteredAnswer solve_metered(const Model& model, const Request& request, uint64_t
 Answer solve(const Model& model, std::string_view key, const InputList& inputs,
              const std::optional<std::string>& target);
 
-// The procedure path, once `key` is known to name a procedure.
+// The procedure path, once `key` is known to name a procedure. A procedure computes all its
+// outputs at once; the answer shows the target's (value, unit, solved_for and target), its
+// primary output's without one. A target that names none of its outputs is refused
+// INVALID_INPUT "target '{}' is not a quantity of {}. It has: {}.".
 Answer solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
                        const std::optional<std::string>& target);
+
+// A SOLVED procedure answer made to show its output `symbol` (its value and unit, as
+// solved_for and target); an answer without that output stays as it is.
+void show_output(Answer& answer, std::string_view symbol);
 
 // INVALID_INPUT "{name}: {message}." carrying the si list and the primary symbol.
 Answer procedure_error_answer(const Procedure& procedure,

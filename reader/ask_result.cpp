@@ -18,22 +18,6 @@ Json answer_json(const Answer& answer) {
   return parsed ? std::move(*parsed) : Json::object();
 }
 
-// A procedure answers every output at once and shows its primary one; a reading that names
-// another of its outputs shows that one instead, with its own unit. An asked output the
-// answer does not hold leaves the answer as it is.
-void show_asked_output(Answer& answer, const std::string& asked) {
-  if (answer.outcome != SOLVED || (answer.solved_for && *answer.solved_for == asked)) return;
-  for (const OutputValue& out : answer.values) {
-    if (out.symbol != asked) continue;
-    answer.solved_for = asked;
-    answer.target = asked;
-    answer.unit = out.unit;
-    answer.value.reset();
-    if (out.value.is_number() && std::isfinite(out.value.as_double())) answer.value = out.value.as_double();
-    return;
-  }
-}
-
 }  // namespace
 
 AskResult error_result(Outcome outcome, std::string_view message) {
@@ -131,7 +115,9 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
 
   if (candidate.complete()) {
     Answer answer = solve(model, candidate.key, candidate.inputs, result.request_target);
-    if (!formula && candidate.target) show_asked_output(answer, *candidate.target);
+    // A procedure answers every output at once; a reading that names another of its outputs
+    // shows that one instead, with its own unit.
+    if (!formula && candidate.target) show_output(answer, *candidate.target);
     result.outcome = answer.outcome;
     result.message = answer.outcome == SOLVED ? name + "." : answer.message;
     result.answer = std::move(answer);

@@ -28,8 +28,6 @@ constexpr FunctionWord FUNCTION_WORDS[] = {
     {"arccos", FuncKind::Acos}, {"atan", FuncKind::Atan},    {"arctan", FuncKind::Atan}, {"sinh", FuncKind::Sinh},
     {"cosh", FuncKind::Cosh},   {"tanh", FuncKind::Tanh}};
 
-std::string unsupported_syntax(std::string_view raw) { return "unsupported syntax in " + py_str_repr(raw); }
-
 std::optional<double> exponent_magnitude(const Expr& b) {
   if (!sym_free_symbols(b).empty()) return std::nullopt;
   auto v = sym_eval_f64(b, no_symbol_values);
@@ -45,6 +43,8 @@ Result name_expr(const std::string& name) {
 }
 
 }  // namespace
+
+std::string unsupported_syntax(std::string_view raw) { return "unsupported syntax in " + py_str_repr(raw); }
 
 Result syntax_to_expr(const SyntaxNode& node, std::string_view raw) {
   switch (node.kind) {

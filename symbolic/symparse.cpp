@@ -2,6 +2,8 @@
 // syntax (typographic symbols, brackets, powers written on a function name, implicit
 // products), then the tokenizer, the parser, the weight limit, the converter and the final
 // check that the expression is defined.
+#include <cctype>
+
 #include "base/text.h"
 #include "runtime/pyre.h"
 #include "symbolic/internal/sym.h"
@@ -105,11 +107,26 @@ std::string rewrite_words(const std::string& text) {
   return out;
 }
 
+// Whether a "[" comes right after a name that is not a function word (x[0], y [5]): written
+// so it indexes the name, which no expression does; read as the parentheses a bracket
+// otherwise stands for, it would silently be a product (x*(0) = 0).
+bool has_index(std::string_view text) {
+  for (size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
+    size_t end = at;
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    size_t begin = end;
+    while (begin > 0 && (std::isalpha(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '_')) --begin;
+    if (begin < end && !is_function_word(text.substr(begin, end - begin))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Expected<Expr, std::string> parse_expression(std::string_view raw) {
   std::string_view trimmed = trim_white_space(raw);
   if (trimmed.empty() || code_point_count(raw) > MAX_CHARACTERS) return unexpected(std::string(MISSING));
+  if (has_index(trimmed)) return unexpected(unsupported_syntax(raw));
   std::string s(trimmed);
   replace_all(s, "^", "**");
   replace_all(s, "\u2212", "-");

@@ -14,9 +14,11 @@
 #include <string>
 
 #include "base/json.h"
+#include "engine/engine.h"
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
+#include "tools/line_reader.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -31,7 +33,7 @@ constexpr ov::tool::Help kHelp = {
     "  --pack FILE    read against the question pack in FILE instead of the geometry model\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
     "exit status: 0 when the input ends (every line answered, whatever its outcome),\n"
-    "  1 when FILE cannot be loaded, 2 on a wrong command line\n"
+    "  1 when FILE cannot be loaded or standard input cannot be read, 2 on a wrong command line\n"
     "example:\n"
     "  echo 'volume of a sphere of radius 2' | ov-ask\n"};
 
@@ -77,11 +79,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ov-ask: %s\n", e.what());
     return 1;
   }
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::cout << (search ? ranked_keys(*model, line) : ov::json_write(ov::ask_result_json(ov::ask_question(*model, line)))) << '\n';
-    std::cout.flush();
-  }
-  return 0;
+  // A question too long for the memory left gets its own refusal; the lines after it are read.
+  // (A ranking keeps its form: no keys.)
+  ov::AskResult refused;
+  refused.outcome = ov::INVALID_INPUT;
+  refused.message = ov::out_of_memory_answer().message;
+  const std::string out_of_memory = search ? std::string("[]") : ov::json_write(ov::ask_result_json(refused));
+  return ov::tool::answer_lines(kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return search ? ranked_keys(*model, std::string(line)) : ov::json_write(ov::ask_result_json(ov::ask_question(*model, line)));
+  });
 }

@@ -21,6 +21,7 @@
 #include "figures/render.h"
 #include "geometry/geometry_model.h"
 #include "fixtures/fixture_runs.h"
+#include "tools/line_reader.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -36,8 +37,8 @@ constexpr ov::tool::Help kHelp = {
     "  --pack FILE    solve against the question pack in FILE (a figure fixture pack or a pack of\n"
     "                 closed forms) instead of the geometry model\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
-    "exit status: 0 when the input ends, 1 when FILE cannot be loaded or a PNG file could not be\n"
-    "  written (every line is still answered), 2 on a wrong command line\n"
+    "exit status: 0 when the input ends, 1 when FILE cannot be loaded, standard input cannot be read\n"
+    "  or a PNG file could not be written (every line is still answered), 2 on a wrong command line\n"
     "example:\n"
     "  echo '{\"key\":\"sphere_measures\",\"inputs\":{\"radius\":2}}' | ov-figures\n"};
 
@@ -101,39 +102,40 @@ int main(int argc, char** argv) {
   // A raster asked for and not written fails the run, though every line is still answered: a
   // script must not take the missing files for written ones.
   bool png_failed = false;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    auto request = ov::json_parse(line);
-    ov::Json out = ov::Json::object();
-    ov::Json figures = ov::Json::array();
-    if (!request) {
-      out.set("outcome", ov::Json(ov::outcome_code(ov::UNRECOGNIZED_FORMAT)));
-      out.set("figures", std::move(figures));
-      std::cout << ov::json_write(out) << '\n' << std::flush;
-      continue;
-    }
-    ov::SolvedWithFigures done = ov::solve_with_figures(model, std::move(*request));
-    out.set("outcome", ov::Json(ov::outcome_code(done.solved.answer.outcome)));
-    {
-      for (ov::Figure& f : done.figures) {
-        if (!png_dir.empty())
-          if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
-            if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard)) {
-              std::fprintf(stderr, "ov-figures: cannot write %s/%s.png\n", png_dir.c_str(), f.slug.c_str());
-              png_failed = true;
-            }
-        ov::Json fig = ov::Json::object();
-        fig.set("slug", ov::Json(f.slug));
-        fig.set("title", ov::Json(f.title));
-        fig.set("caption", ov::Json(f.caption));
-        if (dark) ov::swap_to_dark_greys(f.svg);
-        fig.set("svg", ov::Json(f.svg));
-        figures.push_back(std::move(fig));
-      }
-    }
-    out.set("figures", std::move(figures));
-    std::cout << ov::json_write(out) << '\n' << std::flush;
-  }
-  return png_failed ? 1 : 0;
+  ov::Json refused = ov::Json::object();
+  refused.set("outcome", ov::Json(ov::outcome_code(ov::out_of_memory_answer().outcome)));
+  refused.set("figures", ov::Json::array());
+  const std::string out_of_memory = ov::json_write(refused);
+  const int status = ov::tool::answer_lines(
+      kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) -> std::optional<std::string> {
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) return std::nullopt;
+        auto request = ov::json_parse(line);
+        ov::Json out = ov::Json::object();
+        ov::Json figures = ov::Json::array();
+        if (!request) {
+          out.set("outcome", ov::Json(ov::outcome_code(ov::UNRECOGNIZED_FORMAT)));
+          out.set("figures", std::move(figures));
+          return ov::json_write(out);
+        }
+        ov::SolvedWithFigures done = ov::solve_with_figures(model, std::move(*request));
+        out.set("outcome", ov::Json(ov::outcome_code(done.solved.answer.outcome)));
+        for (ov::Figure& f : done.figures) {
+          if (!png_dir.empty())
+            if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
+              if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard)) {
+                std::fprintf(stderr, "ov-figures: cannot write %s/%s.png\n", png_dir.c_str(), f.slug.c_str());
+                png_failed = true;
+              }
+          ov::Json fig = ov::Json::object();
+          fig.set("slug", ov::Json(f.slug));
+          fig.set("title", ov::Json(f.title));
+          fig.set("caption", ov::Json(f.caption));
+          if (dark) ov::swap_to_dark_greys(f.svg);
+          fig.set("svg", ov::Json(f.svg));
+          figures.push_back(std::move(fig));
+        }
+        out.set("figures", std::move(figures));
+        return ov::json_write(out);
+      });
+  return status != 0 || png_failed ? 1 : 0;
 }

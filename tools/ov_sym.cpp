@@ -11,7 +11,12 @@
 //   subs<TAB>text<TAB>var<TAB>value
 //   evalf<TAB>text[<TAB>digits]
 //
-// A failure prints "error: <Kind>: <message>" with the runtime's error kind and message.
+// A failure prints "error: <Kind>: <message>" with the runtime's error kind and message. The
+// numbers are doubles: the digits of evalf are checked (a whole number, at least 1) and change
+// nothing, and a float beyond the doubles is the Overflow error rather than "inf". A request
+// given more fields than it reads is refused.
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,6 +28,7 @@
 #include "runtime/pymethod.h"
 #include "runtime/pysym.h"
 #include "symbolic/install.h"
+#include "tools/line_reader.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -31,12 +37,16 @@ constexpr ov::tool::Help kHelp = {
     "ov-sym", "usage: ov-sym < requests.tsv",
     "  in:  one request per line, its fields separated by a TAB: S<TAB>text, expand<TAB>text,\n"
     "       subs<TAB>text<TAB>var<TAB>value, evalf<TAB>text[<TAB>digits], or a function (N, Abs,\n"
-    "       sin ... tanh, sqrt, diff, Poly, sign, prod) and its arguments\n"
-    "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"\n"
+    "       sin ... tanh, sqrt, diff, Poly, sign, prod) and its arguments; a field more than the\n"
+    "       request takes is an error\n"
+    "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"; numbers are\n"
+    "       doubles: evalf and N compute in doubles and print the fewest digits that read back as the\n"
+    "       result (at most 17), whatever their digits, which must be a whole number of at least 1\n"
+    "       and change nothing; a value beyond the doubles is an error\n"
     "options:\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
     "exit status: 0 when the input ends (every line answered, errors included),\n"
-    "  2 on a wrong command line\n"
+    "  1 when standard input cannot be read, 2 on a wrong command line\n"
     "example:\n"
     "  printf 'expand\\t(x + 1)**3\\n' | ov-sym\n"};
 
@@ -76,8 +86,23 @@ ov::PyResult argument(const std::string& text) {
   return ov::sympy_call("S", std::span<const ov::PyValue>(&s, 1));
 }
 
+// The most fields after its name a request reads: diff any number, an unknown name none to
+// count (the function layer refuses it). A field more is refused rather than left unread.
+std::optional<size_t> most_fields(const std::string& name) {
+  static const std::string_view one[] = {"S",   "Abs", "sin",  "cos",  "tan",  "sec",  "csc",    "cot",  "exp",
+                                         "log", "asin", "acos", "atan", "sinh", "cosh", "tanh", "sqrt", "sign",
+                                         "prod", "expand"};
+  if (std::find(std::begin(one), std::end(one), name) != std::end(one)) return 1;
+  if (name == "N" || name == "evalf" || name == "Poly") return 2;
+  if (name == "subs") return 3;
+  return std::nullopt;
+}
+
 ov::PyResult answer(const std::vector<std::string>& f) {
   const std::string& name = f[0];
+  if (auto most = most_fields(name); most && f.size() - 1 > *most)
+    return ov::unexpected(ov::py_type_error(name + "() takes " + (*most == 1 ? "1 field" : "at most " + std::to_string(*most) + " fields") +
+                                            ", got " + std::to_string(f.size() - 1)));
   std::vector<ov::PyValue> args;
   for (size_t i = 1; i < f.size(); ++i) {
     // S reads its text itself, so S of "3" is the expression 3, not the int.
@@ -89,11 +114,21 @@ ov::PyResult answer(const std::vector<std::string>& f) {
     if (!a) return a;
     args.push_back(std::move(*a));
   }
+  // The digits are read and checked, and change nothing: every value is a double.
+  if ((name == "evalf" || name == "N") && args.size() == 2 && !(args[1].is_small_int() && args[1].int_value() >= 1))
+    return ov::unexpected(ov::py_value_error(name + "() digits must be a whole number of at least 1"));
   if (name == "expand" || name == "subs" || name == "evalf") {
     if (args.empty()) return ov::unexpected(ov::py_type_error(name + "() missing an argument"));
     return ov::py_call_method(args[0], name, std::span<const ov::PyValue>(args).subspan(1));
   }
   return ov::sympy_call(name, args);
+}
+
+// A float beyond the doubles is not a result: it would print as inf.
+ov::PyResult finite(ov::PyResult r) {
+  if (r && r->is_float() && std::isinf(r->float_value()))
+    return ov::unexpected(ov::PyError{ov::PyErrorKind::Overflow, "the value lies beyond the range of doubles"});
+  return r;
 }
 
 // A message may quote the request's own bytes: each byte that is not part of well-formed UTF-8
@@ -118,15 +153,15 @@ int main(int argc, char** argv) {
   if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
   if (argc > 1) return ov::tool::usage_error(kHelp);
   ov::symbolic_install();
-  std::string line;
-  while (std::getline(std::cin, line)) {
+  const std::string out_of_memory =
+      error_line(ov::py_other_error("the request needs more memory than the program can have, so it was not answered"));
+  return ov::tool::answer_lines(kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [](std::string_view text) {
+    std::string line(text);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ov::clear_work_limit_hit();
     ov::set_work_limit(ov::work_steps() + REQUEST_WORK_STEPS);
-    auto r = answer(split_tabs(line));
+    auto r = finite(answer(split_tabs(line)));
     if (r && ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
-    std::cout << (r ? ov::py_str(*r) : error_line(r.error())) << '\n';
-    std::cout.flush();
-  }
-  return 0;
+    return r ? ov::py_str(*r) : error_line(r.error());
+  });
 }

@@ -18,4 +18,7 @@ Expected<Expr, std::string> parse_expression(std::string_view text);
 // The last stage: the tree to an expression; raw (the reader's input) fills the messages.
 Expected<Expr, std::string> syntax_to_expr(const SyntaxNode& node, std::string_view raw);
 
+// The reader's refusal of a text it reads but does not support: "unsupported syntax in {repr}".
+std::string unsupported_syntax(std::string_view raw);
+
 }  // namespace ov

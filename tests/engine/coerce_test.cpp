@@ -298,6 +298,9 @@ TEST(Coerce, Vector) {
       {s, text("[[1,2] 3]"), "x: '[1' is not a number"},
       {s, json("[1, 2.5, \"3\"]"), "vector [1.0, 2.5, 3.0]"},
       {s, json("[1, true]"), "x: expected a number, got True"},
+      // A number beyond the doubles is quoted as written, as a typed entry is.
+      {s, json("[1, 1E400]"), "x: '1E400' is not a finite number"},
+      {s, json("[-1e999, 1]"), "x: '-1e999' is not a finite number"},
       {s, InputValue::of_integer(5), "<no message>"},
       {s, json("null"), "<no message>"},
       {with_lengths("vector", 4, std::nullopt), text("1, 2; 3"), "x: needs at least 4 entries, got 3"},

@@ -111,8 +111,7 @@ const std::string kDemoCheckFailed =
 TEST_F(EngineTest, AnswersOfEveryOutcome) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"key":"demo","inputs":{"a":"3"}})", kDemoSolved},
-      // The target never changes a procedure answer.
-      {R"({"key":"demo","inputs":{"a":3},"target":"side"})", kDemoSolved},
+      // A target that is not a text is no target.
       {R"({"key":"demo","inputs":{"a":3},"target":7})", kDemoSolved},
       {R"({"key":"demo","inputs":[["a",3],["mode"," LIMIT "]]})", kDemoSolved},
       {R"({"key":"demo","inputs":[["a",3],["mode","above"]]})", kDemoCheckFailed},
@@ -151,6 +150,78 @@ TEST_F(EngineTest, AnswersOfEveryOutcome) {
   for (const auto& [request, expected] : cases) {
     SCOPED_TRACE(request);
     EXPECT_EQ(ask(request), expected);
+  }
+}
+
+// A procedure computes every output at once; the answer shows the one its target names (value,
+// unit, solved_for and target), and a target text that names none of its outputs is refused
+// once the inputs are read, before a missing one is asked for.
+TEST_F(EngineTest, TargetOfAProcedure) {
+  const std::string demo_has =
+      "It has: label (a label), area (the area), side (the side).\",\"value\":null,\"unit\":null}";
+  const std::string rect_solved_tail =
+      "\"si\":[[\"w\",0.03],[\"h\",2.0]],\"values\":[[\"A\",0.06,\"m^2\"],[\"P\",4.06,\"m\"]],";
+  const std::string rect_tail =
+      "\"phrase\":\"area of the rectangle\",\"assumptions\":[\"right angles\"],\"name\":\"Rectangle area\","
+      "\"equation\":\"A = w h\"}";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"key":"demo","inputs":{"a":3},"target":"area"})", kDemoSolved},
+      {R"({"key":"demo","inputs":{"a":3},"target":"side"})",
+       "{\"outcome\":\"SOLVED\",\"message\":\"\",\"value\":3.0,\"unit\":\"m\",\"solved_for\":\"side\","
+       "\"si\":[[\"a\",3.0]],\"values\":[[\"label\",\"L\",\"\"],[\"area\",6.0,\"m^2\"],[\"side\",3.0,\"m\"]],"
+       "\"target\":\"side\",\"phrase\":\"a label\",\"assumptions\":[\"flat plane\"],\"name\":\"Demo figure\","
+       "\"equation\":\"Computes the demo.\"}"},
+      // An output that is not a number: no value, its own (empty) unit.
+      {R"({"key":"demo","inputs":{"a":3},"target":"label"})",
+       "{\"outcome\":\"SOLVED\",\"message\":\"\",\"value\":null,\"unit\":\"\",\"solved_for\":\"label\","
+       "\"si\":[[\"a\",3.0]],\"values\":[[\"label\",\"L\",\"\"],[\"area\",6.0,\"m^2\"],[\"side\",3.0,\"m\"]],"
+       "\"target\":\"label\",\"phrase\":\"a label\",\"assumptions\":[\"flat plane\"],\"name\":\"Demo figure\","
+       "\"equation\":\"Computes the demo.\"}"},
+      // An answer that is not SOLVED is as without a target.
+      {R"({"key":"demo","inputs":[["a",3],["mode","above"]],"target":"side"})", kDemoCheckFailed},
+      {R"({"key":"rect_area","inputs":{"w":"3 cm","h":"2 m"},"target":"P"})",
+       "{\"outcome\":\"SOLVED\",\"message\":\"\",\"value\":4.06,\"unit\":\"m\",\"solved_for\":\"P\"," +
+           rect_solved_tail + "\"target\":\"P\"," + rect_tail},
+      {R"({"key":"rect_area","inputs":{"w":"3 cm","h":"2 m"},"target":"A"})",
+       "{\"outcome\":\"SOLVED\",\"message\":\"\",\"value\":0.06,\"unit\":\"m^2\",\"solved_for\":\"A\"," +
+           rect_solved_tail + "\"target\":\"A\"," + rect_tail},
+      // Names that are no output: another case, an input, none.
+      {R"({"key":"demo","inputs":{"a":3},"target":"Side"})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"target 'Side' is not a quantity of demo. " + demo_has},
+      {R"({"key":"demo","inputs":{"a":3},"target":"a"})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"target 'a' is not a quantity of demo. " + demo_has},
+      {R"({"key":"demo","inputs":{"a":3},"target":""})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"target '' is not a quantity of demo. " + demo_has},
+      {R"({"key":"demo","inputs":{},"target":"nope"})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"target 'nope' is not a quantity of demo. " + demo_has},
+      // An input that cannot be read is refused first.
+      {R"({"key":"demo","inputs":{"zz":3},"target":"nope"})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"'zz' is not an input of demo. It takes: "},
+  };
+  for (const auto& [request, expected] : cases) {
+    SCOPED_TRACE(request);
+    const std::string answer = ask(request);
+    if (expected.back() == '}') EXPECT_EQ(answer, expected);
+    else EXPECT_EQ(answer.rfind(expected, 0), 0u) << answer;
+  }
+}
+
+// A key that names no capability is quoted in the refusal, a long one by its first 60
+// characters only (a request of a huge key is not answered with a copy of it).
+TEST_F(EngineTest, UnknownKeyQuotedShort) {
+  const std::string sixty = std::string(30, 'k') + std::string(15, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9" +
+                            std::string(10, 'z');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"nope", "nope"},
+      {sixty, sixty},
+      {sixty + "z", sixty + "\u2026"},
+      {sixty + std::string(1000000, 'q'), sixty + "\u2026"},
+  };
+  for (const auto& [key, shown] : cases) {
+    SCOPED_TRACE(key.substr(0, 80));
+    EXPECT_EQ(ask(json_write(Json(JsonObject{{"key", Json(key)}}))),
+              "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability '" + shown +
+                  "'\",\"value\":null,\"unit\":null}");
   }
 }
 
@@ -391,7 +462,7 @@ TEST_F(EngineTest, ProcedureInputsAndReadInputs) {
   ASSERT_EQ(a.outcome, SOLVED) << a.message;
   // The later value replaces the earlier; the symbol keeps its first position.
   EXPECT_EQ(si_text(a), "a=5.0 b=2.0 ");
-  EXPECT_EQ(a.target, std::optional<std::string>("area"));
+  EXPECT_EQ(a.target, std::optional<std::string>("side"));
 
   ASSERT_EQ(g_received.size(), 6u);
   EXPECT_EQ(g_received[0].first, "shade");

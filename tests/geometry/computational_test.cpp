@@ -669,7 +669,7 @@ TEST(SolveComputational, OverlongListsRefusedAsWhenReadWhole) {
        "INVALID_INPUT Convex hull of points in the plane: points: give an x and a y for every point (an even "
        "count of numbers)."},
       {"convex_hull", "", "points", 20000, ", x", true, "INVALID_INPUT points: 'x' is not a number."},
-      {"convex_hull", "", "points", 20000, ",1e400", false, "INVALID_INPUT points: nan is not a finite number."},
+      {"convex_hull", "", "points", 20000, ",1e400", false, "INVALID_INPUT points: '1e400' is not a finite number."},
       {"convex_hull", "", "points", 20000, ", 1e400 1", true, "INVALID_INPUT points: '1e400' is not a finite number."},
       {"delaunay_voronoi_counts", "", "points", 30, "", false,
        "INVALID_INPUT Delaunay triangulation and Voronoi diagram: counts: points: allows at most 25 points."},

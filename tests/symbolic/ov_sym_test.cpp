@@ -51,6 +51,40 @@ TEST(OvSym, OneAnswerPerRequest) {
             "error: Type: sympy.S() missing an argument\n");
 }
 
+// A request is answered as written or refused: square brackets that would index a name, a
+// value beyond the doubles (never "inf"), digits that are not a count, and a field more than
+// the request reads (never dropped unread). The digits change nothing: values are doubles.
+TEST(OvSym, RefusesWhatItWouldOtherwiseAnswerWrongly) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"S\tx[0]", "error: Value: unsupported syntax in 'x[0]'"},
+      {"S\ty[5]", "error: Value: unsupported syntax in 'y[5]'"},
+      {"expand\t(x + 1)*y [2]", "error: Value: unsupported syntax in '(x + 1)*y [2]'"},
+      {"S\t[x + 1]*2", "2*x + 2"},
+      {"evalf\texp(1000)", "error: Overflow: the value lies beyond the range of doubles"},
+      {"N\t-exp(1000)", "error: Overflow: the value lies beyond the range of doubles"},
+      {"evalf\texp(700)", "1.0142320547350045e+304"},
+      {"evalf\tpi\t30", "3.141592653589793"},
+      {"N\tpi\t1", "3.141592653589793"},
+      {"evalf\tpi\t0", "error: Value: evalf() digits must be a whole number of at least 1"},
+      {"evalf\tpi\t2.5", "error: Value: evalf() digits must be a whole number of at least 1"},
+      {"N\tpi\tx", "error: Value: N() digits must be a whole number of at least 1"},
+      {"evalf\tpi\t30\t1", "error: Type: evalf() takes at most 2 fields, got 3"},
+      {"S\tx\ty", "error: Type: S() takes 1 field, got 2"},
+      {"expand\tx\ty", "error: Type: expand() takes 1 field, got 2"},
+      {"sqrt\tx\ty", "error: Type: sqrt() takes 1 field, got 2"},
+      {"subs\tx + y\tx\t2\t3", "error: Type: subs() takes at most 3 fields, got 4"},
+      {"Poly\tx**2\tx\ty", "error: Type: Poly() takes at most 2 fields, got 3"},
+      {"diff\tx**2*y\tx\t1\ty", "2*x"},
+      {"frobnicate\tx\ty", "error: Unsupported: sympy.frobnicate"},
+  };
+  std::string input, expected;
+  for (const auto& [request, answer] : rows) {
+    input += std::string(request) + "\n";
+    expected += std::string(answer) + "\n";
+  }
+  EXPECT_EQ(run_ov_sym(input), expected);
+}
+
 // A request's bytes that are not UTF-8 come back in an error line as U+FFFD, one per byte
 // (a stray continuation byte, a truncated sequence, an overlong form, a surrogate), while
 // well-formed text beside them is kept.

@@ -1,0 +1,305 @@
+// The lines of standard input, as every tool reads its requests. A line is handed out without
+// its '\n' (the last one may lack it); a line too long for the memory left is reported as such
+// and skipped, so the tool answers it and reads on; a read that fails (standard input a
+// directory, or not open for reading) is reported, never taken for the end of the input.
+//
+// A file can be mapped and its lines read where they lie: its pages are in the page cache
+// already, while every page of fresh memory a copy would fill is what a long request costs
+// most. Anything else (a pipe, a terminal) is read in large blocks into one buffer that every
+// line reuses, a long line into room made for it once: by doubling, or from a file that could
+// not be mapped, for all that is left of the line. Growing a line piece by piece (as getline
+// does) copies it at every doubling into fresh memory. `out` is flushed before every read that
+// may wait for input: the answers to the requests given so far are out before the program
+// waits for more (one exchange at a time over a pipe works), while the answers to lines
+// already at hand go out together rather than one write each.
+//
+// A mapped file may shrink while it is read (another program truncates or rewrites it). A
+// touch of a page past its new end raises SIGBUS; the handler below puts zero pages in the
+// place of the mapping from that page on and notes where the file was cut. The reader then
+// reads what is left of the file as a stream from the line it was at, and a line that was in
+// use when the cut came (`line_lost`) is no longer in the file: its answer is dropped and the
+// input ends there.
+#pragma once
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/tool_options.h"
+
+namespace ov::tool {
+
+class LineReader {
+ public:
+  // `map_files`: a file on `fd` is mapped rather than copied (for the tool whose lines may be
+  // far longer than any copy of them should be).
+  LineReader(int fd, std::ostream& out, bool map_files)
+      : fd_(fd), out_(out), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
+    if (!data_) throw std::bad_alloc();
+    if (map_files) map_file();
+  }
+  ~LineReader() {
+    std::free(data_);
+    if (map_base_) {
+      mapping_begin.store(nullptr);
+      mapping_end.store(nullptr);
+      munmap(map_base_, map_size_);
+    }
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Line: the next line is in `line`, valid until the next call. TooLong: the line did not
+  // fit in the memory left; it is skipped to its end. End: the input has ended. Error: a read
+  // failed (`error()` says why); nothing more is read.
+  enum class Status { Line, TooLong, End, Error };
+
+  Status next(std::string_view& line) {
+    if (map_pos_ < map_len_) {
+      const char* from = map_ + map_pos_;
+      const void* nl = std::memchr(from, '\n', map_len_ - map_pos_);
+      if (nl && !cut_before(static_cast<const char*>(nl) + 1)) {
+        const size_t size = static_cast<size_t>(static_cast<const char*>(nl) - from);
+        line = std::string_view(from, size);
+        map_pos_ += size + 1;
+        mapped_line_end_ = static_cast<const char*>(nl) + 1;
+        return Status::Line;
+      }
+      // The last line has no '\n' (yet: the file may still grow), or the file was cut under
+      // the mapping: read on from the line's start what the file holds now.
+      if (lseek(fd_, map_offset_ + static_cast<off_t>(map_pos_), SEEK_SET) < 0) eof_ = true;
+      map_pos_ = map_len_;
+    }
+    mapped_line_end_ = nullptr;
+    while (true) {
+      if (char* nl = static_cast<char*>(std::memchr(data_ + scanned_, '\n', end_ - scanned_))) {
+        const size_t at = static_cast<size_t>(nl - data_);
+        line = std::string_view(data_ + begin_, at - begin_);
+        begin_ = scanned_ = at + 1;
+        return Status::Line;
+      }
+      scanned_ = end_;
+      if (error_) return Status::Error;
+      if (eof_) {
+        if (begin_ == end_) return Status::End;
+        line = std::string_view(data_ + begin_, end_ - begin_);
+        begin_ = scanned_ = end_;
+        return Status::Line;
+      }
+      if (!make_room()) {
+        skip_line();
+        return Status::TooLong;
+      }
+      fill();
+    }
+  }
+
+  // Whether the line last handed out lay in a part of the mapped file that was cut while it
+  // was in use: the line is not in the file any more, and what was read of it may be zeros.
+  // The input ends there.
+  bool line_lost() {
+    if (!mapped_line_end_ || !cut_before(mapped_line_end_)) return false;
+    map_pos_ = map_len_;
+    eof_ = true;
+    begin_ = scanned_ = end_ = 0;
+    return true;
+  }
+
+  // The errno of the read that failed, after Status::Error.
+  int error() const { return error_; }
+
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+
+  // The mapping the SIGBUS handler may mend, and the lowest page it mended. One reader maps
+  // at a time (each tool reads one standard input).
+  static inline std::atomic<char*> mapping_begin{nullptr}, mapping_end{nullptr}, mapping_cut{nullptr};
+  static inline size_t page_size = 4096;
+
+  static void on_sigbus(int, siginfo_t* info, void*) {
+    char* at = static_cast<char*>(info->si_addr);
+    char* begin = mapping_begin.load();
+    char* end = mapping_end.load();
+    if (begin && begin <= at && at < end) {
+      char* page = begin + static_cast<size_t>(at - begin) / page_size * page_size;
+      if (mmap(page, static_cast<size_t>(end - page), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+          MAP_FAILED) {
+        char* cut = mapping_cut.load();
+        if (!cut || page < cut) mapping_cut.store(page);
+        return;
+      }
+    }
+    // Not a page of the mapping: the fault comes again on return and ends the program as it
+    // would have without this handler.
+    signal(SIGBUS, SIG_DFL);
+  }
+
+  static bool cut_before(const char* end) {
+    const char* cut = mapping_cut.load();
+    return cut && end > cut;
+  }
+
+  // Maps what is left of a file to read; the reading position moves past it, as reading it
+  // would have moved it. Nothing is mapped for any other input, or when mapping fails.
+  void map_file() {
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const off_t at = lseek(fd_, 0, SEEK_CUR);
+    if (at < 0 || st.st_size <= at) return;
+    page_size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const off_t base = at - at % static_cast<off_t>(page_size);
+    const size_t size = static_cast<size_t>(st.st_size - base);
+    // Mapping the pages at once costs far less than faulting them in one by one as the scan
+    // reaches them; a very large file is left to fault in as read, so that its first lines
+    // are answered before the whole file has been read.
+    const int populate = size <= (size_t{256} << 20) ? MAP_POPULATE : 0;
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | populate, fd_, base);
+    if (mapped == MAP_FAILED) return;
+    struct sigaction action {};
+    action.sa_sigaction = on_sigbus;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    if (lseek(fd_, st.st_size, SEEK_SET) < 0 || sigaction(SIGBUS, &action, nullptr) != 0) {
+      munmap(mapped, size);
+      return;
+    }
+    map_base_ = mapped;
+    map_size_ = size;
+    mapping_cut.store(nullptr);
+    mapping_end.store(static_cast<char*>(mapped) + size);
+    mapping_begin.store(static_cast<char*>(mapped));
+    map_ = static_cast<const char*>(mapped) + (at - base);
+    map_offset_ = at;
+    map_len_ = static_cast<size_t>(st.st_size - at);
+  }
+
+  // Room to read into after the pending part of a line, which moves to the front first.
+  bool make_room() {
+    if (begin_ > 0) {
+      std::memmove(data_, data_ + begin_, end_ - begin_);
+      end_ -= begin_;
+      scanned_ -= begin_;
+      begin_ = 0;
+    }
+    if (cap_ - end_ >= kBlock / 4) return true;
+    size_t want = std::max(cap_ * 2, kBlock);
+    if (const size_t rest = line_rest_in_file()) want = std::max(cap_, end_ + rest + 1);
+    char* grown = static_cast<char*>(std::realloc(data_, want));
+    if (!grown) return false;
+    data_ = grown;
+    cap_ = want;
+    return true;
+  }
+
+  // From a file, how many bytes of the pending line are still to be read (up to and with
+  // its '\n', or to the end of the file), found by looking ahead of the reading position;
+  // 0 when the input is not a file. The line then takes one block of its own size.
+  size_t line_rest_in_file() const {
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const off_t at = lseek(fd_, 0, SEEK_CUR);
+    if (at < 0) return 0;
+    char probe[kBlock];
+    size_t rest = 0;
+    while (true) {
+      const ssize_t got = pread(fd_, probe, sizeof probe, at + static_cast<off_t>(rest));
+      if (got <= 0) return rest;
+      if (const void* nl = std::memchr(probe, '\n', static_cast<size_t>(got)))
+        return rest + static_cast<size_t>(static_cast<const char*>(nl) - probe) + 1;
+      rest += static_cast<size_t>(got);
+    }
+  }
+
+  void fill() {
+    out_.flush();
+    ssize_t got;
+    do got = read(fd_, data_ + end_, cap_ - end_);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) error_ = errno;
+    if (got <= 0) eof_ = true;
+    else end_ += static_cast<size_t>(got);
+  }
+
+  // Drops the pending part of a line and reads on, in the room there is, past its '\n'.
+  void skip_line() {
+    begin_ = scanned_ = end_ = 0;
+    while (!eof_) {
+      fill();
+      if (char* nl = static_cast<char*>(std::memchr(data_, '\n', end_))) {
+        begin_ = scanned_ = static_cast<size_t>(nl - data_) + 1;
+        return;
+      }
+      end_ = 0;
+    }
+  }
+
+  int fd_;
+  std::ostream& out_;
+  char* data_;
+  size_t cap_;
+  size_t begin_ = 0;    // where the next line starts
+  size_t scanned_ = 0;  // searched for '\n' up to here
+  size_t end_ = 0;      // bytes read so far
+  bool eof_ = false;
+  int error_ = 0;
+  // The mapped file: the whole mapping, and the part to read from `map_offset_` on.
+  void* map_base_ = nullptr;
+  size_t map_size_ = 0;
+  const char* map_ = nullptr;
+  off_t map_offset_ = 0;
+  size_t map_len_ = 0;
+  size_t map_pos_ = 0;                      // read up to here
+  const char* mapped_line_end_ = nullptr;  // the end of the line last handed out, when mapped
+};
+
+// Reads standard input to its end and writes `answer(line)` for each line, one line each (no
+// line when it gives nothing). A line that needs more memory than the program can have, to be
+// read or to be answered, gets `out_of_memory` instead, and the lines after it are answered as
+// usual. With `flush_each` every answer is flushed at once; otherwise answers go out before
+// the program waits for more input. The exit status: 0 at the end of the input, 1 when
+// standard input cannot be read (said on standard error after the answers so far).
+template <class Answer>
+int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_view out_of_memory, Answer answer) {
+  LineReader lines(STDIN_FILENO, std::cout, map_files);
+  std::string_view line;
+  while (true) {
+    const LineReader::Status status = lines.next(line);
+    if (status == LineReader::Status::End) break;
+    if (status == LineReader::Status::Error) {
+      std::cout.flush();
+      std::fprintf(stderr, "%s: cannot read standard input: %s\n", help.name, std::strerror(lines.error()));
+      return 1;
+    }
+    bool too_big = status == LineReader::Status::TooLong;
+    std::optional<std::string> out;
+    if (!too_big) {
+      try {
+        out = answer(line);
+      } catch (const std::bad_alloc&) {
+        too_big = true;
+      }
+    }
+    if (lines.line_lost()) break;
+    if (too_big) std::cout << out_of_memory << '\n';
+    else if (out) std::cout << *out << '\n';
+    if (flush_each) std::cout.flush();
+  }
+  std::cout.flush();
+  return 0;
+}
+
+}  // namespace ov::tool
