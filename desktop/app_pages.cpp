@@ -94,7 +94,7 @@ void copy_button(std::string_view label, std::string_view hover, const std::stri
   if (!click) return;
   ImGui::SetClipboardText(text.c_str());
   storage->SetFloat(id, static_cast<float>(now));
-  ui::repaint_after(COPIED_SECONDS);
+  ui::repaint_after(0);  // this frame drew "Copy": the next one says "Copied" at once
 }
 
 // A message as a card shows it: cut to MESSAGE_CHARS, and then with a button that copies it
