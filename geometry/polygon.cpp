@@ -2,6 +2,7 @@
 #include "geometry/internal/polygon.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -370,6 +371,67 @@ PyExpected<double> shoelace_area(std::span<const Pt> points) {
   }
   OV_TRY(s, math_fsum(terms));
   return fr.length(fr.length(s / 2));
+}
+
+BoundedArea shoelace_area_bounded(std::span<const Pt> points) {
+  const size_t n = points.size();
+  // shoelace_area's terms, each with a bound on its distance from the same term on the
+  // decimals. The area is the same about any origin, so only the other points' decimals count:
+  // each within half an ulp of its double (2^-1075 for a subnormal), then the subtraction's,
+  // the products' and the difference's roundings, each within u of its value.
+  constexpr double u = 0x1p-53;
+  const Frame fr = frame_of(points, points[0]);
+  std::vector<double> terms(n);
+  double bound = 0.0;
+  auto reading = [&](double v, double local) { return (u * std::fabs(v) * fr.k0 + 0x1p-1075 * fr.k0) * fr.k1 + u * std::fabs(local); };
+  for (size_t i = 0; i < n; i++) {
+    const Pt P = points[i], Q = points[(i + 1) % n];
+    const Pt p = fr.local(P), q = fr.local(Q);
+    const double a = p.x * q.y, b = q.x * p.y;
+    terms[i] = a - b;
+    const double epx = reading(P.x, p.x), epy = reading(P.y, p.y), eqx = reading(Q.x, q.x), eqy = reading(Q.y, q.y);
+    bound += epx * std::fabs(q.y) + eqy * std::fabs(p.x) + epx * eqy + eqx * std::fabs(p.y) + epy * std::fabs(q.x) + eqx * epy +
+             u * (std::fabs(a) + std::fabs(b) + std::fabs(terms[i])) + 0x1p-1070;
+  }
+  const double s = math_fsum_doubles(terms);
+  // The sums of the bound round too: a few parts in 2^53 of it, and the fsum's own rounding.
+  bound = bound * (1 + 0x1p-40) + u * std::fabs(s);
+  return BoundedArea{fr.length(fr.length(s / 2)), bound / std::fabs(s)};
+}
+
+PyExpected<double> area_of_decimals(std::span<const Pt> points) {
+  OV_TRY_OK(charge_steps(5 * points.size() + 1));
+  const BoundedArea est = shoelace_area_bounded(points);
+  if (est.relative_error <= 1e-12 && std::fabs(est.area) >= DBL_MIN && std::isfinite(est.area)) return est.area;
+  bool too_large = false;
+  const double exact = rational_to_f64(twice_area_exact(points) / 2, &too_large);
+  if (too_large) return unexpected(py_overflow());
+  return exact;
+}
+
+PyExpected<double> perimeter_of_decimals(std::span<const Pt> points) {
+  OV_TRY(perimeter, path_length(points, true));
+  // Each side of doubles lies within the decimals' distance from their doubles (half an ulp of
+  // each coordinate) and a few roundings of its own length from the side of the decimals.
+  constexpr double u = 0x1p-53;
+  const size_t n = points.size();
+  double bound = 0.0;
+  for (size_t i = 0; i < n; i++) {
+    const Pt P = points[i], Q = points[(i + 1) % n];
+    bound += u * (std::fabs(P.x) + std::fabs(P.y) + std::fabs(Q.x) + std::fabs(Q.y)) + 0x1p-1074;
+  }
+  if (bound <= 1e-13 * perimeter && std::isfinite(perimeter)) return perimeter;
+  // Far from the origin a side's doubles hold fewer digits than it needs: each side exactly,
+  // rounded once, and the sides summed exactly.
+  std::vector<double> sides(n);
+  for (size_t i = 0; i < n; i++) {
+    const std::array<Rational, 2> p = point2(points[i]), q = point2(points[(i + 1) % n]);
+    const Rational dx = q[0] - p[0], dy = q[1] - p[1];
+    bool too_large = false;
+    sides[i] = rational_sqrt_to_f64(dx * dx + dy * dy, &too_large);
+    if (too_large) return unexpected(py_overflow());
+  }
+  return math_fsum(sides);
 }
 
 }  // namespace ov

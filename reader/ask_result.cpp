@@ -18,6 +18,15 @@ Json answer_json(const Answer& answer) {
   return parsed ? std::move(*parsed) : Json::object();
 }
 
+// The request's target: a formula's asked target, or the output a procedure's answer shows,
+// so that solving the printed request again gives the value shown. The engine is still asked
+// a procedure without a target (it answers every output); only the printed request names it.
+std::optional<std::string> replay_target(const AskResult& result) {
+  if (result.request_target || result.kind != "procedure") return result.request_target;
+  if (result.answer && result.answer->outcome == SOLVED && result.answer->solved_for) return result.answer->solved_for;
+  return result.target;
+}
+
 }  // namespace
 
 AskResult error_result(Outcome outcome, std::string_view message) {
@@ -55,7 +64,7 @@ Json ask_result_json(const AskResult& result) {
   Json request = Json::object();
   request.set("key", Json(*result.capability));
   request.set("inputs", inputs);
-  request.set("target", optional_text(result.request_target));
+  request.set("target", optional_text(replay_target(result)));
 
   r.set("capability", Json(*result.capability));
   r.set("name", Json(result.name));

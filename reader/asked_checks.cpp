@@ -551,10 +551,12 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
       return has_word_run(words, head);
     });
   }
-  for (const std::string& h : phrase.head) {
+  for (size_t i = 0; i < phrase.head.size(); ++i) {
+    const std::string& h = phrase.head[i];
     if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
+    if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
     // "angle B": the label of a point, where the question writes the target's symbol so.

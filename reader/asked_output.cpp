@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -29,14 +30,18 @@ bool is_measure_noun(std::string_view w) { return std::find(MEASURE_NOUNS.begin(
 
 namespace {
 
-std::vector<std::string> asked_keys(const PhraseWords& phrase) {
+// "the length of the median to side a": a measure of a thing, whose thing is asked.
+bool measure_of(const PhraseWords& phrase) {
+  return phrase.head.size() == 1 && !phrase.qualifier.empty() && is_measure_noun(phrase.head[0]);
+}
+
+// With `measured` false, a measure of a thing asks for the measure itself.
+std::vector<std::string> asked_keys(const PhraseWords& phrase, bool measured = true) {
   std::vector<std::string> keys;
   const auto keep = [&](std::string w) {
     if (!is_stopword(w) && !is_generic_noun(w)) keys.push_back(std::move(w));
   };
-  // "the length of the median to side a": the measured thing is asked.
-  const bool measure_of = phrase.head.size() == 1 && !phrase.qualifier.empty() && is_measure_noun(phrase.head[0]);
-  for (const std::string& w : measure_of ? phrase.qualifier : phrase.head) {
+  for (const std::string& w : measured && measure_of(phrase) ? phrase.qualifier : phrase.head) {
     keep(normalize_word(w));
     if (w.find('-') == std::string::npos) continue;
     for (std::string_view part : split_at_dashes(w))
@@ -363,9 +368,8 @@ std::vector<std::string> following_words(const std::vector<Token>& tokens, size_
   return after;
 }
 
-std::optional<std::string> read_asked_keys(const Procedure& procedure, const std::vector<Token>& tokens,
-                                           const AskedPhrase& asked) {
-  const std::vector<std::string> keys = asked_keys(asked.words);
+std::optional<std::string> read_keys(const Procedure& procedure, const std::vector<Token>& tokens,
+                                     const AskedPhrase& asked, const std::vector<std::string>& keys) {
   std::optional<std::string> k;
   if (keys.size() == 1) {
     k = keys[0];
@@ -377,6 +381,19 @@ std::optional<std::string> read_asked_keys(const Procedure& procedure, const std
       }
   }
   if (k) {
+    // "surface area cylinder r 5 h 10": the object named after the result it is asked of.
+    // When the last key is only the capability's own name, the last key before it that
+    // some output's words hold is the one asked.
+    const auto output_has = [&](const std::string& w) {
+      return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                         [&](const OutputSpec& o) { return output_words(o).contains(w); });
+    };
+    if (!output_has(*k) && content_word_set(procedure.name).contains(*k))
+      for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        if (*it != *k && code_point_count(*it) > 1 && output_has(*it)) {
+          k = *it;
+          break;
+        }
     // "chord length": a key that is an output's own symbol names it, when the last key
     // ("length") is none.
     const auto symbol_of = [&](const std::string& w) -> const OutputSpec* {
@@ -397,6 +414,21 @@ std::optional<std::string> read_asked_keys(const Procedure& procedure, const std
     return read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end));
   }
   return read_by_clause(procedure, tokens);
+}
+
+// A count ("number of segments") is no measure of the things it counts: "the length of the
+// segment" asks for a length, read by the measure noun itself.
+bool counts_things(const Procedure& procedure, const std::string& symbol) {
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                     [&](const OutputSpec& o) { return o.symbol == symbol && o.meaning.starts_with("number of "); });
+}
+
+std::optional<std::string> read_asked_keys(const Procedure& procedure, const std::vector<Token>& tokens,
+                                           const AskedPhrase& asked) {
+  std::optional<std::string> named = read_keys(procedure, tokens, asked, asked_keys(asked.words));
+  if (named && measure_of(asked.words) && counts_things(procedure, *named))
+    named = read_keys(procedure, tokens, asked, asked_keys(asked.words, false));
+  return named;
 }
 
 // "Give its equation", "the equation of the plane": an equation is asked whole, and a
@@ -445,7 +477,9 @@ bool asks_for_equation(const Procedure& procedure, std::string_view word) {
                                            [](const OutputSpec& o) { return o.meaning.starts_with("constant"); });
 }
 
-std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+namespace {
+
+std::optional<std::string> named_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
@@ -470,6 +504,15 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   std::vector<const OutputSpec*> all;
   for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
   return all.empty() ? std::nullopt : first_coordinate(all);
+}
+
+}  // namespace
+
+std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  std::optional<std::string> named = named_output(procedure, tokens);
+  // "the angles of a triangle" asks for angles, not for the triangle's class by its angles.
+  if (named && classifies_by_asked_noun(*named, tokens)) return std::nullopt;
+  return named;
 }
 
 }  // namespace ov

@@ -7,6 +7,7 @@
 
 #include "reader/internal/asked_checks.h"
 #include "reader/internal/placing.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -124,8 +125,14 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   collect_inputs(index, procedure, tokens, state);
   Candidate& candidate = state.candidate;
   check_asked_result(procedure, tokens, candidate);
+  check_other_output_words(procedure, tokens, candidate);
   check_telling_words(index, procedure, tokens, state.distinct_threshold, candidate);
   check_sibling_words(index, pack, procedure, tokens, candidate);
+  check_sphere_points(procedure, tokens, candidate);
+  check_named_objects(index, procedure, tokens, candidate);
+  check_counted_objects(procedure, tokens, candidate);
+  check_related_values(index, procedure, tokens, candidate);
+  check_single_point_sets(procedure, candidate);
   check_asked_phrase(procedure, tokens, candidate);
   return std::move(candidate);
 }

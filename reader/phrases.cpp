@@ -99,14 +99,41 @@ bool opens_participle_clause(const std::vector<Token>& tokens, size_t d, size_t 
 bool is_asking_token(const Token& t) { return t.kind == TokenKind::Word && is_ask_word(t.lower); }
 
 // Where a question without an asking word asks after a colon: the last ":" whose sentence
-// ends the question with "?".
+// ends the question with "?", or that only words follow ("frustum r1 = 5, r2 = 2, h = 4:
+// slant height"). A label's colon ("plane 1: 3x + 4z = 12") is none.
 std::optional<size_t> closing_colon(const std::vector<Token>& tokens) {
-  if (tokens.empty() || !is_symbol(tokens.back(), "?")) return std::nullopt;
+  if (tokens.empty()) return std::nullopt;
+  const bool question = is_symbol(tokens.back(), "?");
   for (size_t i = tokens.size() - 1; i-- > 0;) {
     if (is_sentence_mark(tokens[i])) return std::nullopt;
-    if (is_symbol(tokens[i], ":")) return i;
+    if (is_symbol(tokens[i], ":")) {
+      if (question) return i;
+      const bool words_only = std::all_of(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::Word || is_sentence_mark(t);
+      });
+      return words_only && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word ? std::optional<size_t>(i)
+                                                                                            : std::nullopt;
+    }
+    if (!question && tokens[i].kind != TokenKind::Word) return std::nullopt;
   }
   return std::nullopt;
+}
+
+// After a closing colon, the values stated before the asked words: "cone: r = 6, h = 8,
+// total surface area?" asks after the last comma of its labelled values.
+size_t past_stated_values(const std::vector<Token>& tokens, size_t from, size_t end) {
+  size_t p = from;
+  while (p + 2 < end && tokens[p].kind == TokenKind::Word && (is_symbol(tokens[p + 1], "=") || is_symbol(tokens[p + 1], ":")) &&
+         (tokens[p + 2].kind == TokenKind::Number || tokens[p + 2].kind == TokenKind::List)) {
+    size_t q = p + 3;
+    while (q < end && !is_symbol(tokens[q], ",")) {
+      if (tokens[q].kind == TokenKind::Word && q + 1 < end && is_symbol(tokens[q + 1], "=")) break;
+      ++q;
+    }
+    if (q >= end) return from;  // only values: the phrase is theirs
+    p = is_symbol(tokens[q], ",") ? q + 1 : q;
+  }
+  return p;
 }
 
 }  // namespace
@@ -211,7 +238,7 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
   }
   if (const std::optional<size_t> colon = closing_colon(tokens)) {
     out.asked = true;
-    out.words = read_phrase_words(tokens, *colon + 1, tokens.size());
+    out.words = read_phrase_words(tokens, past_stated_values(tokens, *colon + 1, tokens.size()), tokens.size());
     return out;
   }
   if (!tokens.empty() && tokens[0].kind == TokenKind::Word && tokens[0].lower == "where") {

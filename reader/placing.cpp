@@ -24,6 +24,7 @@
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -92,6 +93,29 @@ std::optional<int64_t> named_vertices(std::string_view noun) {
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
 
+bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
+
+// The unit written after the number at `v`, unless the word is a label of the next value: in
+// "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a number is the height's label,
+// not hours.
+std::optional<UnitReading> unit_after(const std::vector<Token>& tokens, size_t v) {
+  std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
+  if (!unit || unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
+  const Token& next = tokens[v + 2];
+  if (next.kind == TokenKind::Number || is_one_of(next, "=:")) return std::nullopt;
+  return unit;
+}
+
+// A pure number that the input's meaning counts in degrees ("parameter t, degrees", "tube
+// angle v, degrees"), written with the degree sign or the word: the number as written.
+bool degrees_of(const InputSpec& input, const std::optional<UnitReading>& unit) {
+  if (!unit) return false;
+  const std::string& u = unit->unit_text;
+  if (u != "\u00b0" && u != "deg" && u != "degree" && u != "degrees") return false;
+  const std::vector<std::string> words = key_words(input.meaning);
+  return std::find(words.begin(), words.end(), "degree") != words.end();
+}
+
 // Whether every number of the question carries a unit and the units with a dimension are one
 // and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
 // takes its number as written. Mixed units ("3 cm and 20 mm") and a bare number beside a unit
@@ -100,7 +124,7 @@ bool one_unit_throughout(const std::vector<Token>& tokens) {
   std::optional<std::string> unit;
   for (size_t t = 0; t < tokens.size(); ++t) {
     if (tokens[t].kind != TokenKind::Number || (t > 0 && tokens[t - 1].text == "^")) continue;
-    const std::optional<UnitReading> u = read_unit_after(tokens, tokens.size(), t);
+    const std::optional<UnitReading> u = unit_after(tokens, t);
     if (!u) return false;
     if (is_dimensionless(u->unit)) continue;
     if (unit && *unit != u->unit_text) return false;
@@ -208,7 +232,6 @@ const InputSpec* sized_label_input(const Procedure& procedure, const std::vector
   return label == upper ? order->second : order->first;
 }
 
-bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
 // The words that tell one input of a family from another: ordinals, single letters, digits.
 constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "third", "one", "other", "another"};
@@ -258,7 +281,7 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
     if (k < i) return false;  // its first assignment was not read: none of them is
     const size_t v = k + 2;
     if (tokens[v].kind != TokenKind::Number) return false;
-    const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
+    const std::optional<UnitReading> unit = unit_after(tokens, v);
     if ((unit && !is_dimensionless(unit->unit)) || (v + 1 < tokens.size() && tokens[v + 1].text == "%")) return false;
     values.push_back(k);
   }
@@ -530,13 +553,41 @@ void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state)
 
 // [SECTION] Stated assignments
 
+namespace {
+
+// A label written right before its value, without "=": a word of one or two characters ("r",
+// "R", "h", "d1") before a lone number that no other number follows ("A 0 0" is a labelled
+// point) and no unit ("a 14 cm base" is an article); "x" and "by" between numbers join sizes.
+bool is_bare_label(const std::vector<Token>& tokens, size_t i) {
+  const Token& t = tokens[i];
+  if (t.kind != TokenKind::Word || code_point_count(t.text) > 2 || i + 1 >= tokens.size()) return false;
+  if (tokens[i + 1].kind != TokenKind::Number || t.lower == "x" || t.lower == "by") return false;
+  if (i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::Number) return false;
+  return !unit_after(tokens, i + 1) || !is_stopword(t.lower);
+}
+
+// How many different words stand as such labels.
+size_t bare_labels(const std::vector<Token>& tokens) {
+  WordSet labels;
+  for (size_t i = 0; i < tokens.size(); ++i)
+    if (is_bare_label(tokens, i)) insert_word(labels, tokens[i].text);
+  return labels.size();
+}
+
+}  // namespace
+
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state) {
   const size_t n = tokens.size();
   const bool one_unit = one_unit_throughout(tokens);
-  for (size_t i = 0; i + 2 < n; ++i) {
-    if (state.consumed[i] || tokens[i].kind != TokenKind::Word || !is_one_of(tokens[i + 1], "=:")) continue;
-    const size_t v = i + 2;
+  const size_t bare = bare_labels(tokens);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (state.consumed[i] || tokens[i].kind != TokenKind::Word) continue;
+    const bool sign = i + 2 < n && is_one_of(tokens[i + 1], "=:");
+    // "r 6 h 2", "torus R 10 r 2": a label may stand right before its value; "a" only beside
+    // another such label, for "a 5 cm radius" is an article.
+    if (!sign && !(is_bare_label(tokens, i) && (bare >= 2 || !is_stopword(tokens[i].lower)))) continue;
+    const size_t v = sign ? i + 2 : i + 1;
     const Token& value_token = tokens[v];
     const InputSpec* input = nullptr;
     for (const InputSpec& in : procedure.inputs)
@@ -557,7 +608,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       continue;
     }
     const Kind* kind = dimensioned_kind(pack, *input);
-    const std::optional<UnitReading> unit = read_unit_after(tokens, n, v);
+    const std::optional<UnitReading> unit = unit_after(tokens, v);
     InputValue value;
     switch (value_token.kind) {
       case TokenKind::Number: {
@@ -570,10 +621,11 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
-          if (unit && !is_dimensionless(unit->unit) && !one_unit) {
+          if (unit && !is_dimensionless(unit->unit) && !one_unit && !degrees_of(*input, unit)) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
           }
+          if (unit) for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           if (v + 1 < n && tokens[v + 1].text == "%") {
             state.consumed[v + 1] = 1;
             value = InputValue::of_float(value_token.value / 100.0);
@@ -604,7 +656,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
     }
     if (state.read_values.contains(input->symbol)) doubt(state, input->symbol + " is given twice");
     store(state, input->symbol, std::move(value));
-    state.consumed[i] = state.consumed[i + 1] = state.consumed[v] = 1;
+    for (size_t k = i; k <= v; ++k) state.consumed[k] = 1;
   }
 }
 
@@ -1330,7 +1382,8 @@ struct FreeNumber {
 // Whether the number may go to the input by its unit (and, for an integer, its value).
 bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
-  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) || one_unit
+  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) || one_unit ||
+                                               degrees_of(input, number.unit)
                                          : number.unit && number.unit->unit.dim == kind->dim;
   if (!unit_fits) return false;
   return input.type != InputType::Integer || (is_whole(token.value) && !number.percent);
@@ -1525,7 +1578,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     if (t > 0 && tokens[t - 1].kind == TokenKind::Symbol && tokens[t - 1].text == "^") continue;  // an exponent
     FreeNumber number;
     number.position = t;
-    number.unit = read_unit_after(tokens, n, t);
+    number.unit = unit_after(tokens, t);
     number.percent = t + 1 < n && tokens[t + 1].text == "%";
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
     number.context = read_context_words(tokens, t, extra);
@@ -1610,6 +1663,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
         break;
       }
     }
+    if (std::optional<std::string> other = misnamed_number(tokens, number.position, input, asked.begin, asked.end)) doubt(state, *other);
     if (std::optional<std::string> compound = half_a_compound(input, number.context, question)) {
       doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
     }
@@ -1672,7 +1726,7 @@ std::vector<size_t> size_run(const std::vector<Token>& tokens, const std::vector
   std::optional<std::string> unit;
   size_t q = p;
   while (q < tokens.size() && tokens[q].kind == TokenKind::Number && !consumed[q]) {
-    const std::optional<UnitReading> u = read_unit_after(tokens, tokens.size(), q);
+    const std::optional<UnitReading> u = unit_after(tokens, q);
     const std::string text = u ? u->unit_text : std::string();
     if (!run.empty() && text != *unit) return {};
     unit = text;
@@ -1737,7 +1791,7 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     for (size_t k : run) {
       FreeNumber number;
       number.position = k;
-      number.unit = read_unit_after(tokens, n, k);
+      number.unit = unit_after(tokens, k);
       if (!may_take(pack, *sizes[numbers.size()], tokens[k], number, one_unit)) return;
       numbers.push_back(std::move(number));
     }

@@ -54,4 +54,22 @@ Rational twice_area_exact(std::span<const Pt> points);
 // the terms are summed exactly (fsum).
 PyExpected<double> shoelace_area(std::span<const Pt> points);
 
+// The shoelace area as shoelace_area computes it (without counting its steps), with a bound on
+// its distance from the exact area of the decimals relative to the area itself (inf for an
+// area that cancels to 0). A far or nearly flat polygon loses digits to the decimals' rounding
+// and to the cancelling terms; the bound says how many.
+struct BoundedArea {
+  double area;            // signed, positive counterclockwise
+  double relative_error;  // |area - exact| <= relative_error * |area|, up to its own rounding
+};
+BoundedArea shoelace_area_bounded(std::span<const Pt> points);
+
+// The signed area of the decimals, right to its last places: the shoelace where its bound lies
+// within 1e-12 of it, else the exact area (twice_area_exact) rounded once. Overflow when the
+// area lies beyond the doubles; a 0 or subnormal result is the caller's to refuse.
+PyExpected<double> area_of_decimals(std::span<const Pt> points);
+// The perimeter of the decimals, right to its last places: path_length where the decimals'
+// distance from their doubles cannot reach 1e-13 of it, else each side exactly, rounded once.
+PyExpected<double> perimeter_of_decimals(std::span<const Pt> points);
+
 }  // namespace ov

@@ -402,11 +402,12 @@ PyResult convex_hull(const PyValue& points) {
   std::vector<Pt> hull = monotone_hull(pts);
   if (hull.size() < 3)
     return unexpected(value_error("all points are collinear (or fewer than 3 distinct): the hull has no area"));
-  // Relative to a vertex: a small hull far from the origin keeps its area (absolute shoelace
-  // products at 6e8 cancelled a hull of area 9 to 0); an area beyond the doubles is refused.
-  OV_TRY(signed_area, shoelace_area(hull));
+  // The area and the perimeter of the decimals, as the hull is: a nearly flat hull cancels its
+  // area, and far from the origin the doubles hold fewer digits than a small hull needs (a hull
+  // of area 1e-3 at 1.7e11 was shown a third off). An area beyond the doubles is refused.
+  OV_TRY(signed_area, area_of_decimals(hull));
   OV_TRY(area, normal_measure(std::fabs(signed_area)));
-  OV_TRY(perimeter, path_length(hull, true));
+  OV_TRY(perimeter, perimeter_of_decimals(hull));
   return result_dict({{"hull", point_list(hull)},
                       {"n_vertices", py_int(static_cast<int64_t>(hull.size()))},
                       {"area", f(area)},
@@ -479,9 +480,16 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY_OK(charge_steps(8 * n * (distinct + 1)));
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(perimeter, dict_f64(outputs, "perimeter"));
-  OV_TRY(want_area, shoelace_area(*H));
-  OV_TRY(want_perimeter, path_length(*H, true));
-  return f(max_rel_diff({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
+  // Both measured again from the hull's second vertex (other roundings), each relative to
+  // itself: an area that cancels is held to its own 1e-9, on the decimals where the doubles'
+  // bound does not reach that.
+  std::vector<Pt> turned(H->begin() + 1, H->end());
+  turned.push_back((*H)[0]);
+  const BoundedArea est = shoelace_area_bounded(turned);
+  double want_area = est.area;
+  if (!(est.relative_error <= 1e-12)) want_area = rational_to_f64(twice_area_exact(turned) / 2);
+  OV_TRY(want_perimeter, perimeter_of_decimals(turned));
+  return f(max_rel_err({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
 }
 
 // =========================================================================================
@@ -1004,36 +1012,23 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     };
     return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
   }
-  // The tests below are homogeneous in the coordinates: they are taken on the points divided
-  // by a power of two of their size (exact; 1 in the ordinary range), so products of
-  // differences neither overflow into NaN (segments at 1e161 were withheld) nor underflow to 0.
-  double reach = 0;
-  for (const Pt& q : p) reach = py_max2(reach, py_max2(std::fabs(q.x), std::fabs(q.y)));
-  const double k = pow2_scale(reach);
-  const Pt A = Pt{p[0].x / k, p[0].y / k}, B = Pt{p[1].x / k, p[1].y / k};
-  const Pt C = Pt{p[2].x / k, p[2].y / k}, D = Pt{p[3].x / k, p[3].y / k};
-  const double rx = B.x - A.x, ry = B.y - A.y, sx = D.x - C.x, sy = D.y - C.y;
-  const double den = rx * sy - ry * sx;
-  const double scale = py_max2(math_hypot2(rx, ry), math_hypot2(sx, sy));
-  // Parallel: den is 0 in the written decimals whenever the float value lies within what
-  // the decimal-to-double rounding of the coordinates and the products can make of a zero.
-  const double e = DBL_EPSILON;
-  const double bound = 4 * e *
-                       (std::fabs(sy) * (std::fabs(A.x) + std::fabs(B.x)) + std::fabs(rx) * (std::fabs(C.y) + std::fabs(D.y)) +
-                        std::fabs(sx) * (std::fabs(A.y) + std::fabs(B.y)) + std::fabs(ry) * (std::fabs(C.x) + std::fabs(D.x)));
-  const bool parallel = std::fabs(den) <= bound;
-  const bool collinear = parallel && std::fabs(cross2(A, B, C)) <= 1e-12 * scale * scale;
-  if (status == "overlap") return py_bool(collinear);
-  if (den == 0) {
-    if (!collinear) return py_bool(true);
-    const double rr = rx * rx + ry * ry;
-    const double t0 = ((C.x - A.x) * rx + (C.y - A.y) * ry) / rr;
-    const double t1 = ((D.x - A.x) * rx + (D.y - A.y) * ry) / rr;
-    return py_bool(py_max2(t0, t1) < 0 || 1 < py_min2(t0, t1));
-  }
-  const double t = ((C.x - A.x) * sy - (C.y - A.y) * sx) / den;
-  const double u = ((C.x - A.x) * ry - (C.y - A.y) * rx) / den;
-  return py_bool(t < -1e-9 || 1 + 1e-9 < t || u < -1e-9 || 1 + 1e-9 < u);
+  // "overlap" and "none" are decided exactly on the decimals, by the crossing's parameters on
+  // both segments rather than by orientations: in doubles with a tolerance, segments that miss
+  // by less than 1e-9 of their length were taken as meeting and right answers withheld.
+  const QPt a = point2(p[0]), b = point2(p[1]), c = point2(p[2]), d = point2(p[3]);
+  const Rational rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+  const Rational cx = c[0] - a[0], cy = c[1] - a[1];
+  const Rational den = rx * sy - ry * sx;
+  const bool collinear = sgn(den) == 0 && sgn(cx * ry - cy * rx) == 0;
+  // The span of CD along AB, in units of |AB|^2: C at t0, D at t1, A at 0 and B at rr.
+  const Rational rr = rx * rx + ry * ry, t0 = cx * rx + cy * ry, t1 = (d[0] - a[0]) * rx + (d[1] - a[1]) * ry;
+  const Rational lo = std::max(Rational(0), std::min(t0, t1)), hi = std::min(rr, std::max(t0, t1));
+  if (status == "overlap") return py_bool(collinear && lo < hi);
+  if (sgn(den) == 0) return py_bool(!collinear || hi < lo);
+  // Crossing lines: at t/den along AB and u/den along CD, each within [0, 1] where they meet.
+  const Rational t = cx * sy - cy * sx, u = cx * ry - cy * rx;
+  auto within = [&](const Rational& n) { return sgn(den) > 0 ? sgn(n) >= 0 && n <= den : sgn(n) <= 0 && n >= den; };
+  return py_bool(!(within(t) && within(u)));
 }
 
 // =========================================================================================
@@ -1164,7 +1159,7 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return result_dict({{"area", f(0.0)}});
   if (overlap.inner != nullptr) {
-    OV_TRY(own, shoelace_area(*overlap.inner));
+    OV_TRY(own, area_of_decimals(*overlap.inner));
     OV_TRY(area, normal_measure(std::fabs(own)));
     return result_dict({{"area", f(area)}});
   }
@@ -1188,10 +1183,13 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
   if (overlap.inner != nullptr) {
-    // The contained polygon's own area again, about its last vertex (another rounding).
+    // The contained polygon's own area again, about its last vertex (another rounding), on the
+    // decimals where the doubles' bound does not reach 1e-12 of it.
     std::vector<Pt> turned(overlap.inner->begin(), overlap.inner->end());
     std::rotate(turned.begin(), turned.end() - 1, turned.end());
-    OV_TRY(own, shoelace_area(turned));
+    const BoundedArea est = shoelace_area_bounded(turned);
+    double own = est.area;
+    if (!(est.relative_error <= 1e-12)) own = rational_to_f64(twice_area_exact(turned) / 2);
     return f(rel_err(got_area, std::fabs(own)));
   }
   // Clipped the other way round, and compared in the polygons' own units.

@@ -645,6 +645,60 @@ TEST(Trust, PointSegmentDistancesThatCancel) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Hulls and segment meetings on the decimals ----
+
+TEST(Trust, FlatAndFarHullsAndNearMissesOfSegments) {
+  // Exact values of the decimals' hull from fractions and 40-digit square roots (CPython 3.12).
+  // The shoelace on doubles showed the first area a third off (a hull of 1e-3 at 1.7e11), the
+  // second 1.5e-8 off (nearly collinear), the third 1.8e-6 off (flat, at 1.5e6).
+  const RightRow rows[] = {
+      {R"({"key":"convex_hull","inputs":{"points":"-169000000000.02252 380999999999.9888, -169000000002.97955 380999999998.5102, -169000000005.7653 380999999997.1174, -169000000001.45947 380999999999.27026, -168999999991.0125 381000000004.4938, -169000000008.669 380999999995.66547, -169000000004.41406 380999999997.79297, -169000000009.1822 380999999995.40894"}})",
+       {{"area", 9.6947025000000003076e-04}, {"perimeter", 40.628693278656407988}}, 0},
+      {R"({"key":"convex_hull","inputs":{"points":"-0.009264572078155758 -0.004632286025274535, 0.0146011998787 0.0073006, 0.0235212844827 0.011760642"}})",
+       {{"area", 3.8126696329524618373e-12}, {"perimeter", 0.07331140374241486113}}, 0},
+      {R"({"key":"convex_hull","inputs":{"points":"827000.0063 -1509999.99685051, 827000.060483637 -1509999.9697581818, 826999.9918384543 -1510000.0040807729, 826999.9393 -1510000.03037, 827000.0019370455 -1509999.9990314771, 826999.9292303185 -1510000.0353848408, 827000.06761645 -1509999.966191775, 827000.0691085192 -1509999.9654457404, 826999.944 -1510000.028, 826999.9873311118 -1510000.006334444"}})",
+       {{"area", 1.39879127263893998322e-06}, {"perimeter", 0.31277718070569406799}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Segments that miss by far less than 1e-9 of their length, or by 1e-10 with an end at 1e10,
+  // were withheld: the check took them as meeting.
+  const char* none = R"([["status","none",""],["x",null,""],["y",null,""]])";
+  const testing::SolveRow meetings[] = {
+      {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 4 1e10"}})", "SOLVED", none},
+      {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 1.999999999999 2.000000000001"}})", "SOLVED", none},
+      {R"({"key":"segment_intersection","inputs":{"points":"6.864 -1.7300363994, -3.384554134 -0.987738660072818, -3.384554134 -0.98773866, 2.021846506447197 7.425"}})",
+       "SOLVED", none},
+      {R"({"key":"segment_intersection","inputs":{"points":"0 0, 4 4, 0 4, 2.000000000001 1.999999999999"}})", "SOLVED",
+       R"([["status","point",""],["x",2.0,""],["y",2.0,""]])"},
+  };
+  for (const testing::SolveRow& row : meetings) testing::expect_solve_row(row);
+  // The checks: the old hull area, and one off by a part in a million; "none" for segments that
+  // cross 1e-12 past an end, and "overlap" for parallel segments 1e-12 apart.
+  auto vertex = [](double x, double y) { return py_list_from_floats(std::vector<double>{x, y}); };
+  auto flat_hull = [&](double area) {
+    return py_dict_from_pairs({{py_str_from("hull"), py_list_from_vec({vertex(-0.009264572078155758, -0.004632286025274535),
+                                                                       vertex(0.0235212844827, 0.011760642), vertex(0.0146011998787, 0.0073006)})},
+                               {py_str_from("n_vertices"), py_int(3)},
+                               {py_str_from("area"), py_float(area)},
+                               {py_str_from("perimeter"), py_float(0.0733114037424)}});
+  };
+  auto points = [](std::vector<double> xy) { return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xy)}}); };
+  auto status = [](const char* s) {
+    return py_dict_from_pairs({{py_str_from("status"), py_str_from(s)}, {py_str_from("x"), PyValue()}, {py_str_from("y"), PyValue()}});
+  };
+  const PyValue flat = points({-0.009264572078155758, -0.004632286025274535, 0.0146011998787, 0.0073006, 0.0235212844827, 0.011760642});
+  const CheckRow checks[] = {
+      {"convex_hull", flat, flat_hull(3.81266963295e-12), flat_hull(3.81266968951e-12)},
+      {"convex_hull", flat, flat_hull(3.81266963295e-12), flat_hull(3.81267344562e-12)},
+      {"segment_intersection", points({0, 0, 4, 4, 0, 4, 1.999999999999, 2.000000000001}), status("none"), status("point")},
+      {"segment_intersection", points({0, 0, 4, 4, 0, 4, 2.000000000001, 1.999999999999}),
+       py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(2)}, {py_str_from("y"), py_float(2)}}),
+       status("none")},
+      {"segment_intersection", points({0, 0, 4, 4, 1, 1.000000000001, 5, 5.000000000001}), status("none"), status("overlap")},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Caps and rectangles whose true measures are normal doubles ----
 
 TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {

@@ -88,7 +88,8 @@ TEST(AskQuestion, DocumentedQuestions) {
   const Json cone = ask_json("Find the volume of a cone with radius 7 and height 4.");
   EXPECT_EQ(text_of(cone, "reading"), "form");
   EXPECT_EQ(text_of(cone, "target"), "volume");
-  EXPECT_EQ(text_of(cone, "request"), R"({"key":"cone_measures","inputs":{"height":4.0,"radius":7.0},"target":null})");
+  // The request names the output shown, so that solving it again gives the value shown.
+  EXPECT_EQ(text_of(cone, "request"), R"({"key":"cone_measures","inputs":{"height":4.0,"radius":7.0},"target":"volume"})");
   EXPECT_EQ(text_of(*cone.find("answer"), "value"), "205.250720035");
   // A number changed is read through the form's links.
   const Json changed = ask_json("Find the volume of a cone with radius 8 and height 4.");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "geometry/geometry_model.h"
@@ -461,6 +463,65 @@ TEST(NaturalQuestions, RulesAndTheirGuards) {
     ASSERT_EQ(outcome, "SOLVED") << c.question << "\n" << json_write(r);
     EXPECT_EQ(json_write(*r.find("inputs")), c.inputs) << c.question;
     EXPECT_EQ(r.find("answer")->find("solved_for")->as_string(), c.shown) << c.question;
+  }
+}
+
+// The development sets of natural questions (tests/reader/data/natural_dev.jsonl, made by
+// gen_natural_dev.py there): every question gives the recorded outcome, capability and shown
+// output, and a SOLVED reading is the intended answer, the asked output with its intended value.
+const std::string TABLE = std::string(OV_TEST_DATA_DIR) + "/natural_dev.jsonl";
+
+std::vector<Json> read_rows() {
+  std::vector<Json> rows;
+  std::ifstream in(TABLE);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    Expected<Json, JsonError> row = json_parse(line);
+    if (row) rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+// Numbers within 1e-9 relative (the answers print 12 significant digits), texts exactly,
+// lists item by item.
+bool close(const Json& a, const Json& b) {
+  if (a.is_number() && b.is_number()) {
+    const double x = a.as_double(), y = b.as_double();
+    return x == y || std::fabs(x - y) <= 1e-9 * std::fmax(std::fabs(x), std::fabs(y));
+  }
+  if (a.is_array() && b.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!close(a.items()[i], b.items()[i])) return false;
+    return true;
+  }
+  return a == b;
+}
+
+std::string text_or_null(const Json* j) { return j != nullptr && j->is_string() ? j->as_string() : "null"; }
+
+TEST(NaturalDevelopmentSets, RecordedReadingsAndNoWrongAnswer) {
+  const std::vector<Json> rows = read_rows();
+  ASSERT_FALSE(rows.empty()) << TABLE;
+  for (const Json& row : rows) {
+    const std::string q = row.find("q")->as_string();
+    const Json r = ask_result_json(ask_question(geometry_model(), q));
+    const std::string outcome = r.find("outcome")->as_string();
+    EXPECT_EQ(outcome, row.find("outcome")->as_string()) << q << "\n" << json_write(r);
+    EXPECT_EQ(text_or_null(r.find("capability")), text_or_null(row.find("read"))) << q;
+    if (outcome != "SOLVED") continue;
+    const Json& answer = *r.find("answer");
+    const std::string shown = text_or_null(answer.find("solved_for"));
+    EXPECT_EQ(shown, text_or_null(row.find("shown"))) << q;
+    const Json* value = asked_value(answer, shown);
+    ASSERT_NE(value, nullptr) << q;
+    EXPECT_TRUE(close(*value, *row.find("shown_value"))) << q << "\n" << json_write(*value);
+    // Never a wrong answer: the intended capability, and its asked output right.
+    EXPECT_EQ(r.find("capability")->as_string(), row.find("capability")->as_string()) << q;
+    const Json* asked = asked_value(answer, row.find("target")->as_string());
+    ASSERT_NE(asked, nullptr) << q;
+    EXPECT_TRUE(close(*asked, *row.find("value"))) << q << "\n" << json_write(*asked);
   }
 }
 

@@ -100,5 +100,44 @@ TEST(ReadingRules, WordsForTheCapabilitysOwn) {
   for (const ReadCase& c : EQUIVALENT_WORDS) expect_reading(c);
 }
 
+// Labels: "h" before "=" or a number labels the height, never hours; a label may stand right
+// before its value ("r 5 h 10"), an article "a" only beside another label and never before a
+// unit; a pure number that its input counts in degrees takes the degree sign. A unit of
+// another kind still leaves it unread.
+const ReadCase LABELS[] = {
+    {"trapezoid area a=3 b=7 h=4", "trapezoid_measures", R"({"a":3.0,"b":7.0,"height":4.0})", "area"},
+    {"total surface area cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "total_area"},
+    {"torus volume R 10 r 2", "torus_measures", R"({"major":10.0,"minor":2.0})", "volume"},
+    {"spheroid a 2 c 1 surface area", "spheroid_measures", R"({"a":2.0,"c":1.0})", "surface_area"},
+    {"Ellipse with a = 6, b = 2: radius of curvature at t = 0\u00b0?", "ellipse_curvature",
+     R"({"a":6.0,"b":2.0,"t":0.0})", "radius_of_curvature"},
+    {"torus R = 10, r = 3, v = 45\u00b0: principal curvature around the tube?", "torus_curvature",
+     R"({"major":10.0,"minor":3.0,"v":45.0})", "k1"},
+    {"What is the area of a triangle with a 14 cm base and a height of 9 cm?", "triangle_area_base_height",
+     R"({"base":14.0,"height":9.0})", "area"},
+    {"trapezoid area a=3 b=7 h", "trapezoid_measures", "", "b is a pure number, but a unit is written after it"},
+    {"Ellipse with a = 6, b = 2: radius of curvature at t = 0 cm?", "ellipse_curvature", "",
+     "t is a pure number, but a unit is written after it"},
+};
+
+TEST(ReadingRules, LabelsAndTheirValues) {
+  for (const ReadCase& c : LABELS) expect_reading(c);
+}
+
+// A question without an asking word asks after its last colon, past the values stated there
+// ("cone: r = 6, h = 8, total surface area?"), or after a colon that only words follow; the
+// result named before the object it is of is the one asked.
+const ReadCase CLOSING_PHRASE[] = {
+    {"cone: r = 6, h = 8, total surface area?", "cone_measures", R"({"radius":6.0,"height":8.0})", "total_area"},
+    {"frustum r1 = 5, r2 = 2, h = 4: slant height", "frustum_measures", R"({"r1":5.0,"r2":2.0,"height":4.0})",
+     "slant_height"},
+    {"cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "volume"},
+    {"cone: r = 6, h = 8, r = 3?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, TheClosingPhraseAsks) {
+  for (const ReadCase& c : CLOSING_PHRASE) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov

@@ -25,7 +25,7 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (Frame, normal_measure, rel_err, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
+from gen_common import (Frame, max_rel_err, normal_measure, rel_err, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
                         polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
                         residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
                         xcross)
@@ -51,13 +51,33 @@ def sq(p, q, s):
 
 # ---- procedures ----
 
+def twice_area_exact(pts):
+    P = [exact_point(p) for p in pts]
+    return sum(P[i][0] * P[(i + 1) % len(P)][1] - P[(i + 1) % len(P)][0] * P[i][1] for i in range(len(P)))
+
+def area_of_decimals(pts):
+    """The shoelace relative to the first vertex where it holds the decimals' area to 1e-12
+    (the program proves that with a bound; these tables' hulls are all far inside it), else the
+    exact area rounded once."""
+    a, ex = relative_area_signed(pts), twice_area_exact(pts) / 2
+    return a if abs(Fraction(a) - ex) <= Fraction(1e-12) * abs(ex) else float(ex)
+
+def perimeter_of_decimals(pts):
+    n = len(pts)
+    bound = sum(2.0 ** -53 * (abs(pts[i][0]) + abs(pts[i][1]) + abs(pts[(i + 1) % n][0]) + abs(pts[(i + 1) % n][1])) + 2.0 ** -1074
+                for i in range(n))
+    per = path_length(pts, True)
+    if bound <= 1e-13 * per:
+        return per
+    return math.fsum(sqrt_nearest(dist2(exact_point(pts[i]), exact_point(pts[(i + 1) % n]))) for i in range(n))
+
 def convex_hull(points):
     pts = parse_points(points, "points", 3, 5000)
     hull = monotone_hull(pts)
     if len(hull) < 3:
         raise ValueError("all points are collinear (or fewer than 3 distinct): the hull has no area")
     return {"hull": [[x, y] for x, y in hull], "n_vertices": len(hull),
-            "area": normal_measure(abs(relative_area_signed(hull))), "perimeter": path_length(hull, True)}
+            "area": normal_measure(abs(area_of_decimals(hull))), "perimeter": perimeter_of_decimals(hull)}
 
 def check_convex_hull(i, o):
     pts = parse_points(i["points"], "points", 3, 5000)
@@ -71,7 +91,8 @@ def check_convex_hull(i, o):
     for q in S:
         if any(xcross(H[k], H[(k + 1) % n], q) < 0 for k in range(n)):
             return False
-    return max_rel_diff([(o["area"], abs(relative_area_signed(H))), (o["perimeter"], path_length(H, True))])
+    T = H[1:] + H[:1]
+    return max_rel_err([(o["area"], abs(area_of_decimals(T))), (o["perimeter"], perimeter_of_decimals(T))])
 
 def farthest_pair(points):
     pts = parse_points(points, "points", 2, 5000)
@@ -299,30 +320,21 @@ def check_segment_intersection(i, o):
             return (past_slack(abs(cross2(q0, q1, p)) / L, slack) / m
                     + past_slack(math.dist(q0, p) + math.dist(p, q1) - L, 2 * slack) / m)
         return max(gap(a, b), gap(c, d))
-    # on the points divided by a power of two of their size (homogeneous tests)
-    k = pow2_scale(max(max(abs(x), abs(y)) for x, y in (A, B, C, D)))
-    A, B, C, D = [(x / k, y / k) for x, y in (A, B, C, D)]
-    rx, ry, sx, sy = B[0] - A[0], B[1] - A[1], D[0] - C[0], D[1] - C[1]
+    # "overlap" and "none" exactly on the decimals, by the crossing's parameters
+    a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
+    rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+    cx, cy = c[0] - a[0], c[1] - a[1]
     den = rx * sy - ry * sx
-    scale = max(math.hypot(rx, ry), math.hypot(sx, sy))
-    # Parallel: den is 0 in its written decimals when the float value lies within the
-    # rounding of the coordinates and of the products.
-    bound = 4 * EPS * (abs(sy) * (abs(A[0]) + abs(B[0])) + abs(rx) * (abs(C[1]) + abs(D[1]))
-                       + abs(sx) * (abs(A[1]) + abs(B[1])) + abs(ry) * (abs(C[0]) + abs(D[0])))
-    parallel = abs(den) <= bound
-    collinear = parallel and abs(cross2(A, B, C)) <= 1e-12 * scale * scale
+    collinear = den == 0 and cx * ry - cy * rx == 0
+    rr, t0, t1 = rx * rx + ry * ry, cx * rx + cy * ry, (d[0] - a[0]) * rx + (d[1] - a[1]) * ry
+    lo, hi = max(Fraction(0), min(t0, t1)), min(rr, max(t0, t1))
     if o["status"] == "overlap":
-        return collinear
+        return collinear and lo < hi
     if den == 0:
-        if not collinear:
-            return True
-        rr = rx * rx + ry * ry
-        t0 = ((C[0] - A[0]) * rx + (C[1] - A[1]) * ry) / rr
-        t1 = ((D[0] - A[0]) * rx + (D[1] - A[1]) * ry) / rr
-        return max(t0, t1) < 0 or 1 < min(t0, t1)
-    t = ((C[0] - A[0]) * sy - (C[1] - A[1]) * sx) / den
-    u = ((C[0] - A[0]) * ry - (C[1] - A[1]) * rx) / den
-    return t < -1e-9 or 1 + 1e-9 < t or u < -1e-9 or 1 + 1e-9 < u
+        return not collinear or hi < lo
+    t, u = cx * sy - cy * sx, cx * ry - cy * rx
+    within = lambda n: (0 <= n <= den) if den > 0 else (den <= n <= 0)
+    return not (within(t) and within(u))
 
 def require_convex(pts, name):
     validate_polygon(pts, name)
@@ -379,7 +391,7 @@ def convex_polygon_intersection(p, q):
     if apart:
         return {"area": 0.0}
     if inner is not None:
-        return {"area": normal_measure(abs(relative_area_signed(inner)))}
+        return {"area": normal_measure(abs(area_of_decimals(inner)))}
     fr, P, Q = in_one_frame(P, Q)
     C = clip_convex(Q, P)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
@@ -392,7 +404,7 @@ def check_convex_polygon_intersection(i, o):
     if apart:
         return 0.0 if o["area"] == 0 else 1.0
     if inner is not None:
-        return rel_err(o["area"], abs(relative_area_signed(inner[-1:] + inner[:-1])))
+        return rel_err(o["area"], abs(area_of_decimals(inner[-1:] + inner[:-1])))
     fr, P, Q = in_one_frame(P, Q)
     C = clip_convex(P, Q)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0

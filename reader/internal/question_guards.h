@@ -1,0 +1,61 @@
+// The stages of a capability reading that keep a reading from answering another question
+// than the one asked: plane points read as latitudes, a number that the question names as
+// another quantity or states relative to another value, objects counted where the
+// capability computes one, and an object the question names that the capability is not
+// about. Each writes at most one doubt and changes nothing else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/pack.h"
+#include "reader/internal/candidate.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+
+struct AskIndex;
+
+// Doubts a reading of latitudes and longitudes from a question that never says its points
+// lie on a sphere: a plane pair "(2, 1)" is no position on the Earth.
+void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Doubts a question that names an object (a figure, a solid, a function) that the capability
+// is not about and that is no kind of the capability's own object ("parallelogram" for a
+// triangle, "cos" for a cone), or that names none of the capability's words at all.
+void check_named_objects(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                         Candidate& candidate);
+
+// Doubts a question that counts several of the capability's object ("three identical
+// cylinders") where the capability computes one.
+void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Doubts a question that states a value relative to another ("4 less than its length",
+// "3 times its width", "twice the radius"): the value is not the number written.
+void check_related_values(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                          Candidate& candidate);
+
+// Doubts a point set read as one point ("the distance between A(1, 1) and B(4, 5)" is no
+// distance between two sets).
+void check_single_point_sets(const Procedure& procedure, Candidate& candidate);
+
+// Doubts a target whose asked phrase says a word of another output of the capability that
+// the target's own words lack: "the sum of the exterior angles" is no "sum of the interior
+// angles".
+void check_other_output_words(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Whether `symbol` names a classification by the asked noun ("by_angles": acute, right or
+// obtuse) that the question asks for as values ("the angles of a triangle") rather than as
+// the way to classify ("by its angles").
+bool classifies_by_asked_noun(std::string_view symbol, const std::vector<Token>& tokens);
+
+// The doubt for the number at `at` that the measure noun naming it names as another quantity
+// than `input` ("base diameter 8" for a radius, "slant height 5" for a height): the noun right
+// before it, else right after it ("a 14 cm base"), else the nearest before it outside the
+// asked phrase [asked_begin, asked_end). None when the words name the input or no measure.
+std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, size_t at, const InputSpec& input,
+                                           size_t asked_begin, size_t asked_end);
+
+}  // namespace ov

@@ -1,0 +1,406 @@
+// Guards of a capability reading against answering another question than the one asked.
+//
+// [SECTION] Word tables
+// [SECTION] Points on a sphere
+// [SECTION] Named objects
+// [SECTION] Counted objects
+// [SECTION] Related values
+// [SECTION] Asked output
+// [SECTION] Misnamed numbers
+#include "reader/internal/question_guards.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/units.h"
+#include "reader/internal/ask_index.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/values.h"
+#include "reader/internal/word_context.h"
+
+namespace ov {
+
+namespace {
+
+// [SECTION] Word tables
+
+// Words that put a question's points on a sphere: without one, "(2, 1)" is a plane point
+// and no latitude. "great" counts only before "circle".
+constexpr std::array<std::string_view, 20> SPHERE_WORDS = {
+    "latitude", "longitude", "lat",   "lon",    "lng",      "earth",   "globe",    "sphere",  "spherical", "geodesic",
+    "equator",  "meridian",  "north", "south",  "east",     "west",    "haversine", "nautical", "planet",  "world"};
+
+// What a great circle's "initial" names: "initial bearing", "initial course".
+constexpr std::array<std::string_view, 3> INITIAL_COURSES = {"bearing", "course", "heading"};
+
+// The compass letters written after a latitude or longitude ("40.7°N", "74 W").
+constexpr std::string_view COMPASS_LETTERS = "nsew";
+
+// An object a question can be about, and the broader objects it is a kind of: a capability
+// about a polygon reads a square, one about a triangle does not. Functions have no broader
+// object. Only nouns: an adjective ("triangular") qualifies the object the capability names.
+struct ObjectWord {
+  std::string_view word;
+  std::array<std::string_view, 5> broader;
+  bool function = false;  // named only by the capability's name, key, keywords or topic: the
+                          // formulas of its meanings write "cos a" without being about cosines
+};
+constexpr std::array<ObjectWord, 40> OBJECT_WORDS = {{
+    {"square", {"rectangle", "rhombus", "parallelogram", "quadrilateral", "polygon"}},
+    {"rectangle", {"parallelogram", "quadrilateral", "polygon"}},
+    {"rhombus", {"parallelogram", "quadrilateral", "polygon"}},
+    {"parallelogram", {"quadrilateral", "polygon"}},
+    {"trapezoid", {"quadrilateral", "polygon"}},
+    {"trapezium", {"trapezoid", "quadrilateral", "polygon"}},
+    {"kite", {"quadrilateral", "polygon"}},
+    {"quadrilateral", {"polygon"}},
+    {"triangle", {"polygon"}},
+    {"pentagon", {"polygon"}},
+    {"hexagon", {"polygon"}},
+    {"heptagon", {"polygon"}},
+    {"octagon", {"polygon"}},
+    {"nonagon", {"polygon"}},
+    {"decagon", {"polygon"}},
+    {"dodecagon", {"polygon"}},
+    {"ellipse", {"conic"}},
+    {"parabola", {"conic"}},
+    {"hyperbola", {"conic"}},
+    {"cube", {"cuboid", "box", "prism", "polyhedron", "platonic"}},
+    {"cuboid", {"box", "prism"}},
+    {"hemisphere", {"sphere"}},
+    {"ellipsoid", {"spheroid"}},
+    {"cylinder", {}},
+    {"cone", {}},
+    {"pyramid", {}},
+    {"torus", {}},
+    {"prism", {}},
+    {"sine", {}, true},
+    {"cosine", {}, true},
+    {"sin", {}, true},
+    {"cos", {}, true},
+    {"tan", {}, true},
+    {"cotangent", {}, true},
+    {"cot", {}, true},
+    {"secant", {}, true},
+    {"sec", {}, true},
+    {"cosecant", {}, true},
+    {"csc", {}, true},
+    {"logarithm", {}, true},
+}};
+
+// Words after "square" that make it a unit or an operation, not the figure.
+constexpr std::array<std::string_view, 6> NOT_A_FIGURE = {"root", "roots", "unit", "units", "number", "numbers"};
+
+// The nouns that name a measure: the one nearest before a number says what it measures.
+constexpr std::array<std::string_view, 22> MEASURE_NOUNS = {
+    "radius",   "diameter", "area",     "circumference", "perimeter", "volume", "height", "length",
+    "width",    "depth",    "breadth",  "thickness",     "side",      "edge",   "diagonal", "apothem",
+    "chord",    "arc",      "altitude", "distance",      "circumradius", "inradius"};
+
+// Words before a measure noun that make it another measure ("slant height", "base radius"
+// of a cap).
+constexpr std::array<std::string_view, 10> MEASURE_MODIFIERS = {"slant",  "base",  "lateral", "inner", "outer",
+                                                                "major",  "minor", "polar",   "equatorial", "tube"};
+
+// The comparisons that state a number relative to another ("4 less than its length").
+constexpr std::array<std::string_view, 14> COMPARATIVES = {"less",   "more",   "fewer",  "greater", "smaller",
+                                                           "larger", "bigger", "shorter", "longer", "taller",
+                                                           "wider",  "higher", "lower",  "narrower"};
+
+// Words that multiply another value ("twice its width", "half the radius").
+constexpr std::array<std::string_view, 6> MULTIPLIERS = {"twice", "thrice", "double", "triple", "half", "quarter"};
+
+// The words that follow a multiplier when it relates two values.
+constexpr std::array<std::string_view, 7> RELATED_NOUN_OPENERS = {"its", "the", "that", "this", "as", "of", "their"};
+
+template <size_t N>
+bool one_of(const std::array<std::string_view, N>& table, std::string_view word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+// The words that say what a capability is about: its name, key, keywords, topic and the
+// meanings of its inputs and outputs (not its examples or method, which mention other
+// objects in passing: "half a parallelogram").
+bool describes(const AskIndex& index, const Procedure& procedure, std::string_view word, bool by_name_only = false) {
+  const size_t field_count = by_name_only ? 4 : 5;  // name, key, keywords, topic; then meanings
+  for (size_t i = 0; i < index.caps.size(); ++i) {
+    if (index.caps[i].key != procedure.key) continue;
+    const std::vector<WordField>& fields = index.caps[i].word_fields;
+    for (size_t f = 0; f < fields.size() && f < field_count; ++f)
+      if (fields[f].words.contains(word)) return true;
+    break;
+  }
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& choice : in.choices)
+      for (const std::string& w : read_symbol_words(choice))
+        if (normalize_word(w) == word) return true;
+  return false;
+}
+
+bool is_word(const std::vector<Token>& tokens, size_t p) { return p < tokens.size() && tokens[p].kind == TokenKind::Word; }
+
+// Whether a number follows the word at `p`, past "of", "(" and "the".
+bool evaluates(const std::vector<Token>& tokens, size_t p) {
+  for (size_t q = p + 1; q < tokens.size() && q <= p + 3; ++q) {
+    if (tokens[q].kind == TokenKind::Number) return true;
+    if (tokens[q].lower != "of" && tokens[q].lower != "the" && tokens[q].text != "(") return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+// [SECTION] Points on a sphere
+
+void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const bool reads_latitudes = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+    if (!in.required) return false;
+    for (const std::string& w : key_words(in.meaning))
+      if (w == "latitude" || w == "lat") return true;
+    return false;
+  });
+  if (!reads_latitudes) return;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) continue;
+    // "40.7°N", "74 W": a compass letter right after a number or its degree sign.
+    if (t.lower.size() == 1 && COMPASS_LETTERS.find(t.lower[0]) != std::string_view::npos && p > 0 &&
+        (tokens[p - 1].kind == TokenKind::Number || tokens[p - 1].text == "°"))
+      return;
+    for (std::string_view part : split_at_dashes(t.lower)) {
+      // "lat1 = 51.5": a numbered label of a latitude or longitude.
+      std::string_view stem = part;
+      while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.remove_suffix(1);
+      const std::string w = normalize_word(stem);
+      if (one_of(SPHERE_WORDS, w)) return;
+      if (w == "great" && (part != t.lower || (is_word(tokens, p + 1) && tokens[p + 1].norm == "circle"))) return;
+      // The initial bearing is a great circle's: on a plane a course keeps its bearing.
+      if (w == "initial" && is_word(tokens, p + 1) && one_of(INITIAL_COURSES, tokens[p + 1].norm)) return;
+    }
+  }
+  candidate.doubts.push_back("the question does not say that its points are on a sphere (latitude and longitude)");
+}
+
+// [SECTION] Named objects
+
+void check_named_objects(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                         Candidate& candidate) {
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word || candidate.value_words.contains(t.norm)) continue;
+    const auto object = std::find_if(OBJECT_WORDS.begin(), OBJECT_WORDS.end(),
+                                     [&](const ObjectWord& o) { return o.word == t.norm; });
+    if (object == OBJECT_WORDS.end()) continue;
+    // "25 square cm", "the square root of": a unit or an operation, not the figure.
+    if (t.norm == "square" && ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
+                               (is_word(tokens, p + 1) && (one_of(NOT_A_FIGURE, tokens[p + 1].lower) ||
+                                                           units_parse(tokens[p + 1].text).has_value()))))
+      continue;
+    // A function is asked about when the question evaluates it ("cos 50°", "the sine of 30
+    // degrees"); "x = 4 cos t" writes a curve.
+    if (object->function && !evaluates(tokens, p)) continue;
+    if (describes(index, procedure, object->word, object->function)) continue;
+    if (std::any_of(object->broader.begin(), object->broader.end(),
+                    [&](std::string_view b) { return !b.empty() && describes(index, procedure, b); }))
+      continue;
+    candidate.doubts.push_back("the question is about '" + std::string(object->word) +
+                               "', which this capability does not compute");
+    return;
+  }
+}
+
+// [SECTION] Counted objects
+
+void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const WordSet own = content_word_set(procedure.name);
+  const std::vector<std::string> name_words = split_word_tokens(model_text_tokens(procedure.name));
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    const bool count = t.kind == TokenKind::Number
+                           ? t.value >= 2 && t.value <= 1e6 && t.value == static_cast<double>(static_cast<long long>(t.value))
+                           : t.kind == TokenKind::Word && is_count_word(t.lower) && t.lower != "one" && t.lower != "zero";
+    if (!count) continue;
+    // "three identical cylinders": the count, a word or two that describe them, the plural.
+    for (size_t q = p + 1; q < tokens.size() && q <= p + 3 && tokens[q].kind == TokenKind::Word; ++q) {
+      const Token& noun = tokens[q];
+      if (noun.norm == noun.lower || !own.contains(noun.norm)) continue;
+      // A capability named by several of them ("Intersection of two circles") reads a count.
+      if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
+      candidate.doubts.push_back("the question counts " + t.text + " " + noun.lower +
+                                 ", and this capability computes one " + noun.norm);
+      return;
+    }
+  }
+}
+
+// [SECTION] Related values
+
+void check_related_values(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                          Candidate& candidate) {
+  const auto related = [&](std::string phrase) {
+    candidate.doubts.push_back("the question states a value relative to another ('" + phrase +
+                               "'), which this reader does not work out");
+  };
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (t.kind == TokenKind::Number) {
+      // The number, its unit, then "less than" or "times".
+      size_t q = p + 1;
+      const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p);
+      if (unit) q += unit->span;
+      if (!is_word(tokens, q)) continue;
+      if (tokens[q].lower == "times") return related(t.text + " times");
+      if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
+        return related(tokens[q].lower + " than");
+      continue;
+    }
+    // "twice its width", "half the radius": a multiplier before the value it multiplies; a
+    // capability whose own words hold it ("half-angle") reads it as its own.
+    if (t.kind != TokenKind::Word || !one_of(MULTIPLIERS, t.lower)) continue;
+    if (!is_word(tokens, p + 1) || !one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
+    if (describes(index, procedure, t.lower)) continue;
+    return related(t.lower + " " + tokens[p + 1].lower);
+  }
+}
+
+// [SECTION] Point sets
+
+void check_single_point_sets(const Procedure& procedure, Candidate& candidate) {
+  for (const auto& [symbol, value] : candidate.inputs) {
+    if (value.kind != InputValue::Kind::Json || !value.json.is_array()) continue;
+    const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                    [&](const InputSpec& in) { return in.symbol == symbol; });
+    if (input == procedure.inputs.end()) continue;
+    const std::vector<std::string> meaning = key_words(input->meaning);
+    if (std::find(meaning.begin(), meaning.end(), "set") == meaning.end()) continue;
+    // One point: [[x, y]], or [x, y] (or [x, y, z]) flat.
+    const size_t n = value.json.size();
+    if (n > 3 || (n >= 2 && value.json.items()[0].is_array())) continue;
+    candidate.doubts.push_back(symbol + " is a set of points, but the question gives one point for it");
+    return;
+  }
+}
+
+// [SECTION] Asked output
+
+void check_other_output_words(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  if (!candidate.target) return;
+  const auto target = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
+                                   [&](const OutputSpec& o) { return o.symbol == *candidate.target; });
+  if (target == procedure.outputs.end()) return;
+  WordSet own;
+  for (std::string& w : key_words(target->meaning)) insert_word(own, std::move(w));
+  for (std::string& part : symbol_parts(target->symbol)) insert_word(own, std::move(part));
+  // What tells the outputs apart is their modifiers ("exterior", "lateral"); the measures
+  // ("length" of arc_length) and the capability's own object ("cap") name no other output.
+  const WordSet named = content_word_set(procedure.name);
+  WordSet others;
+  // A count ("number of segments") names the things it counts, which "the length of the
+  // segment" measures: its words are no other result.
+  for (const OutputSpec& o : procedure.outputs)
+    if (&o != &*target && !o.meaning.starts_with("number of "))
+      for (std::string& part : symbol_parts(o.symbol))
+        if (code_point_count(part) >= 3 && !is_stopword(part) && !is_generic_noun(part) && !own.contains(part) &&
+            !one_of(MEASURE_NOUNS, part) && !named.contains(part))
+          insert_word(others, std::move(part));
+  const PhraseWords asked = read_asked_phrase(tokens).words;
+  for (const std::vector<std::string>* words : {&asked.head, &asked.qualifier})
+    for (const std::string& w : *words)
+      for (std::string_view part : split_at_dashes(w)) {
+        const std::string n = normalize_word(part);
+        if (!others.contains(n)) continue;
+        candidate.doubts.push_back("the question asks for the '" + n + "' result, not " + target->symbol);
+        return;
+      }
+}
+
+bool classifies_by_asked_noun(std::string_view symbol, const std::vector<Token>& tokens) {
+  const std::vector<std::string> parts = symbol_parts(symbol);
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    if (parts[i] != "by") continue;
+    const std::string& noun = parts[i + 1];
+    // "by its sides", "by the angles": the question says how it classifies.
+    for (size_t p = 0; p < tokens.size(); ++p)
+      if (tokens[p].lower == "by")
+        for (size_t q = p + 1; q < tokens.size() && q <= p + 2; ++q)
+          if (tokens[q].norm == noun) return false;
+    const std::vector<std::string> asked = read_asked_words(tokens);
+    return std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return normalize_word(w) == noun; });
+  }
+  return false;
+}
+
+// [SECTION] Misnamed numbers
+
+namespace {
+
+// The measure a word names: its noun ("long" -> "length", "radii" -> "radius") when that is a
+// measure noun, else empty.
+std::string measure_named(const Token& t) {
+  if (t.kind != TokenKind::Word) return {};
+  std::string noun(measure_noun(t.norm));
+  if (noun == "radii") noun = "radius";
+  return one_of(MEASURE_NOUNS, noun) ? noun : std::string();
+}
+
+// The doubt for a measure noun at `p` that names the number at `at`; none when it names
+// the input, without a modifier that makes it another measure.
+std::optional<std::string> other_measure(const std::vector<Token>& tokens, size_t at, size_t p,
+                                         const std::string& noun, const InputSpec& input, const WordSet& words) {
+  if (!words.contains(noun)) return "the words before " + tokens[at].text + " name the " + noun + ", not " + input.symbol;
+  if (p > 0 && tokens[p - 1].kind == TokenKind::Word && one_of(MEASURE_MODIFIERS, tokens[p - 1].norm) &&
+      !words.contains(tokens[p - 1].norm))
+    return "the words before " + tokens[at].text + " name the " + tokens[p - 1].norm + " " + noun + ", not " +
+           input.symbol;
+  return std::nullopt;
+}
+
+bool ends_context(const Token& t) {
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.lower == "and") return true;
+  return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",");
+}
+
+}  // namespace
+
+std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, size_t at, const InputSpec& input,
+                                           size_t asked_begin, size_t asked_end) {
+  const WordSet words = input_words(input);
+  // The word right before the number, past "of", "is", "=" ("radius of 5", "height = 3").
+  size_t before = at;
+  while (before > 0) {
+    const Token& t = tokens[before - 1];
+    if (ends_context(t) || (t.kind == TokenKind::Word && !is_stopword(t.lower))) break;
+    --before;
+  }
+  if (before > 0) {
+    const size_t p = before - 1;
+    if (const std::string noun = measure_named(tokens[p]); !noun.empty())
+      return other_measure(tokens, at, p, noun, input, words);
+  }
+  // The word right after it and its unit ("a 14 cm base", "30 cm long").
+  size_t after = at + 1;
+  if (const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), at)) after += unit->span;
+  // A noun followed by a number labels that number ("sides 12 and 20 height 9").
+  const bool labels_next = after + 1 < tokens.size() && tokens[after + 1].kind == TokenKind::Number;
+  if (after < tokens.size() && tokens[after].kind == TokenKind::Word && !labels_next) {
+    if (words.contains(tokens[after].norm)) return std::nullopt;
+    if (const std::string noun = measure_named(tokens[after]); !noun.empty())
+      return other_measure(tokens, at, after, noun, input, words);
+  }
+  // Else the nearest measure noun before it in its part of the sentence; the asked phrase
+  // names the result ("the area of a triangle with base 6"), and a word of the input's own
+  // ("latitude 40.7") names the number first.
+  size_t passed = 0;
+  for (size_t p = at; p-- > 0 && passed < 6;) {
+    const Token& t = tokens[p];
+    if (ends_context(t)) break;
+    if (t.kind != TokenKind::Word || (p >= asked_begin && p < asked_end)) continue;
+    ++passed;
+    if (words.contains(t.norm) && measure_named(t).empty()) return std::nullopt;
+    if (const std::string noun = measure_named(t); !noun.empty()) return other_measure(tokens, at, p, noun, input, words);
+  }
+  return std::nullopt;
+}
+
+}  // namespace ov

@@ -1,0 +1,162 @@
+// Questions that a reading could answer wrongly, by rule: each must end unanswered (not
+// SOLVED), with the reason where the reading that kept it from being solved is the one the
+// rule guards; and beside them, questions of the same shape that each rule still answers.
+// Expected values computed once with CPython 3.12 (math.pi, math.hypot).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/json.h"
+#include "geometry/geometry_model.h"
+#include "reader/ask.h"
+
+namespace ov {
+namespace {
+
+Json ask(const char* question) { return ask_result_json(ask_question(geometry_model(), question)); }
+
+struct Refused {
+  const char* question;
+  const char* reason;  // a part of the message; empty when another reading's reason is shown
+};
+
+void expect_refused(const Refused& c) {
+  const Json r = ask(c.question);
+  EXPECT_NE(r.find("outcome")->as_string(), "SOLVED") << c.question << "\n" << json_write(r);
+  EXPECT_NE(r.find("message")->as_string().find(c.reason), std::string::npos) << c.question << "\n" << json_write(r);
+}
+
+struct Answered {
+  const char* question;
+  const char* capability;
+  const char* shown;
+  double value;
+};
+
+void expect_answered(const Answered& c) {
+  const Json r = ask(c.question);
+  ASSERT_EQ(r.find("outcome")->as_string(), "SOLVED") << c.question << "\n" << json_write(r);
+  EXPECT_EQ(r.find("capability")->as_string(), c.capability) << c.question;
+  const Json& answer = *r.find("answer");
+  EXPECT_EQ(answer.find("solved_for")->as_string(), c.shown) << c.question;
+  EXPECT_NEAR(answer.find("value")->as_double(), c.value, 1e-9 * std::fmax(1.0, std::fabs(c.value))) << c.question;
+}
+
+// Plane pairs are no latitudes and longitudes: only a question that puts its points on a
+// sphere reads them so.
+TEST(WrongAnswers, PlanePointsAreNoPositionsOnASphere) {
+  for (const Refused& c : {
+           Refused{"What is the distance between the points (2, 1) and (5, 5)?", ""},
+           Refused{"A ship sails from (1, 1) to (4, 5) on a grid. What is its bearing?", "are on a sphere"},
+           Refused{"Find the distance from (1, 2) to (7, 10).", ""},
+           Refused{"Two towns are at (10, 20) and (30, 50) on a map. How far apart are they?", ""},
+           Refused{"Distance between (40.7, -74.0) and (51.5, -0.1)", ""},
+           // Nor is a lone point a point set.
+           Refused{"Find the distance between A(1, 1) and B(4, 5).", ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"What is the great circle distance from (0, 0) to (0, 90)?", "great_circle_distance", "distance",
+                    10007.543398010286},
+       })
+    expect_answered(c);
+}
+
+// A number goes into an input only when the words that name it name that input.
+TEST(WrongAnswers, NumbersNamedAsAnotherQuantity) {
+  for (const Refused& c : {
+           Refused{"A cone has base diameter 8 and height 3. Find its volume.", "name the diameter, not radius"},
+           Refused{"A cone has base area 30 and height 3. Find its volume.", "name the area, not radius"},
+           Refused{"A cone has base circumference 20 and height 3. Find its volume.", "name the circumference"},
+           Refused{"A frustum has base diameters 10 and 6 and height 4. Find its volume.", "name the diameter, not r1"},
+           Refused{"A cylinder of height 10 has a base area of 20. What is its volume?", "name the area"},
+           Refused{"A circle has area 50. What is its circumference?", "name the area, not radius"},
+           Refused{"A cone has slant height 5 and radius 3. What is its volume?", "name the slant height, not height"},
+           Refused{"A spherical cap has base radius 4 and height 2. What is its volume?", "base radius, not radius"},
+           // A diameter is never a radius, whether it is read or left over.
+           Refused{"A cylinder has diameter 10 and height 4. What is its volume?", ""},
+           Refused{"Find the volume of a sphere with diameter 6.", ""},
+       })
+    expect_refused(c);
+}
+
+// A value stated relative to another is not the number written.
+TEST(WrongAnswers, ValuesRelatedToOthers) {
+  for (const Refused& c : {
+           Refused{"A rectangle has length 9 and a width 4 less than its length. Find its area.", "('less than')"},
+           Refused{"A rectangle has length 9 and a width 2 more than its length. Find its area.", "('more than')"},
+           Refused{"A rectangle has width 3 and a length 3 times its width. Find its area.", "('3 times')"},
+           Refused{"A rectangle's length is twice its width of 4. Find its area.", "('twice its')"},
+           Refused{"A rectangle's width is 3 cm shorter than its length of 10 cm. What is its area?", "('shorter than')"},
+           Refused{"A box is 4 long, 3 wide and twice as tall as it is wide. What is its volume?", "('twice as')"},
+           Refused{"A triangle has a base of 10 and a height half the base. What is its area?", "('half the')"},
+       })
+    expect_refused(c);
+}
+
+// Several objects counted where a capability computes one.
+TEST(WrongAnswers, CountedObjects) {
+  for (const Refused& c : {
+           Refused{"Three identical cylinders each have radius 2 and height 5. What is their total volume?", ""},
+           Refused{"Two cones have radius 3 and height 4. What is the volume of both together?",
+                   "counts Two cones, and this capability computes one cone"},
+           Refused{"Four identical spheres of radius 2 are melted down. What is the total volume?", ""},
+       })
+    expect_refused(c);
+}
+
+// An object or a function the capability is not about tells against it, even when it shares
+// the inputs' words ("base", "height").
+TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
+  for (const Refused& c : {
+           Refused{"What is cos 50°?", ""},
+           Refused{"What is sin 30?", ""},
+           Refused{"tan 45°", ""},
+           Refused{"A parallelogram has base 9 cm and height 2 cm. What is its area?",
+                   "about 'parallelogram', which this capability does not compute"},
+           Refused{"A square has base 7 and height 7. What is its area?", "about 'square'"},
+           Refused{"A rhombus has base 5 and height 4. Find its area.", ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           // A square is a polygon; the cosine of a curve's parameter writes the curve.
+           Answered{"What is the sum of the interior angles of a heptagon?", "regular_polygon_angles", "interior_sum",
+                    900.0},
+           Answered{"A trapezoid has bases 4 and 6 and height 3. What is its area?", "trapezoid_measures", "area", 15.0},
+       })
+    expect_answered(c);
+}
+
+// The output shown is the one asked: not another output that shares a word with it.
+TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
+  for (const Refused& c : {
+           Refused{"What is the sum of the exterior angles of a nonagon?", "the 'exterior' result, not interior_sum"},
+           Refused{"What is the exterior angle sum of a hexagon?", "'exterior'"},
+           // The angles of a triangle are no class of it by its angles.
+           Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "does not name a result"},
+           Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "does not name a result"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"What is each exterior angle of a regular octagon?", "regular_polygon_angles", "exterior_angle", 45.0},
+           // The length of a segment, not the count of segments.
+           Answered{"What is the length of the segment from (1,2) to (4,6)?", "polyline_length", "length", 5.0},
+       })
+    expect_answered(c);
+}
+
+// The request printed with a reading names the output shown: solving it again gives the
+// value shown.
+TEST(WrongAnswers, TheRequestNamesTheOutputShown) {
+  const Json r = ask("A cone is 45 cm tall with a base radius of 12 cm. What is its slant height?");
+  ASSERT_EQ(r.find("outcome")->as_string(), "SOLVED") << json_write(r);
+  EXPECT_EQ(r.find("request")->find("target")->as_string(), "slant_height");
+  EXPECT_EQ(r.find("answer")->find("solved_for")->as_string(), "slant_height");
+  // An incomplete reading names the output it read as asked.
+  const Json partial = ask("A cone has base diameter 8 and height 3. Find its volume.");
+  EXPECT_EQ(partial.find("request")->find("target")->as_string(), "volume");
+}
+
+}  // namespace
+}  // namespace ov
