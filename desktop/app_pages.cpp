@@ -559,8 +559,9 @@ void draw_target_chooser(CapabilityPage& page, const Palette& palette) {
 }
 
 // The narrowest column (points) an input of an object may take to keep the object on one row:
-// room for its symbol and a number of about a dozen digits; its meaning wraps.
-constexpr float OBJECT_CELL_WIDTH = 150;
+// room for its symbol and a number of several digits; its meaning wraps. Three such columns
+// fit the inputs card of the smallest window.
+constexpr float OBJECT_CELL_WIDTH = 100;
 
 void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& focus, const Palette& palette,
                       KeyInput& keys, PageActions* actions) {

@@ -125,7 +125,7 @@ constexpr Face HEAT_TEXT_FACE = Face::Mono;
 constexpr TextStyle HEAT_LABEL_TEXT = LABEL_TEXT;
 // Room kept between a value text and its cell's edges, and between two kept labels.
 constexpr double CELL_PAD = 1.5;
-constexpr double LABEL_GAP = 3;
+constexpr double LABEL_GAP = 2;
 
 }  // namespace
 

@@ -712,7 +712,9 @@ TEST_F(HeadlessWindowTest, CopySaysCopiedAndACopiedPointListPastesBack) {
   EXPECT_EQ(g_clipboard, "[[0.0,0.0],[4.0,0.0],[3.0,3.0],[2.0,4.0]]");
   texts = frames(1);
   EXPECT_TRUE(has_text(texts, "Copied"));
-  frames(static_cast<int>(2.0 / ImGui::GetIO().DeltaTime));
+  texts = frames(static_cast<int>(1.0 / ImGui::GetIO().DeltaTime));
+  EXPECT_TRUE(has_text(texts, "Copied")) << "a second after the click";
+  frames(static_cast<int>(1.0 / ImGui::GetIO().DeltaTime));
   texts = frames(1);
   EXPECT_FALSE(has_text(texts, "Copied")) << "the feedback is brief";
   EXPECT_TRUE(has_text(texts, "Copy"));
