@@ -2,7 +2,8 @@
 // the built-in pack and every check variant of it (the documented path), and over the same
 // questions reworded so that no documented form matches and with a number changed (the free
 // reading of up to 12 capabilities), and over the natural questions of the reader's tests,
-// written as people type them. Each reports the per-question p50 and p99 in
+// written as people type them, and the development sets of such questions that the reader's
+// table test reads (tests/reader/data/natural_dev.jsonl). Each reports the per-question p50 and p99 in
 // microseconds as counters (target: p99 under 1 ms with the solve included): wall-clock
 // time, and beside it the thread's CPU time, which a loaded machine's waits leave out.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,5 +90,19 @@ void BM_AskNatural(benchmark::State& state) {
   time_asks(state, questions);
 }
 BENCHMARK(BM_AskNatural)->Unit(benchmark::kMillisecond);
+
+void BM_AskDevelopmentSets(benchmark::State& state) {
+  std::vector<std::string> questions;
+  std::ifstream in(std::string(OV_SOURCE_DIR) + "/tests/reader/data/natural_dev.jsonl");
+  for (std::string line; std::getline(in, line);)
+    if (auto row = ov::json_parse(line); row && row->find("q") && row->find("q")->is_string())
+      questions.push_back(row->find("q")->as_string());
+  if (questions.empty()) {
+    state.SkipWithError("tests/reader/data/natural_dev.jsonl has no questions");
+    return;
+  }
+  time_asks(state, questions);
+}
+BENCHMARK(BM_AskDevelopmentSets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -493,7 +493,10 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   const PhraseWords& phrase = asked_phrase.words;
   // A yes/no or choice question ("Is the triangle ... isosceles or scalene?") names no
   // quantity: its clause alone must name the result.
-  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target))
+  // "Where does (5, 5) go ...?" asks the point the capability gives, named by no noun.
+  const bool where_point = asked_phrase.where && candidate.target && find_output(procedure, *candidate.target) != nullptr &&
+                           output_axis(*find_output(procedure, *candidate.target));
+  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point)
     candidate.doubts.emplace_back("the question does not say which quantity it asks for");
 
   WordSet asked;
@@ -569,6 +572,8 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
       break;
     }
     if (c.contains(w)) continue;
+    // "How far" of a path asks its length, "how long" of a gap its distance.
+    if ((w == "distance" && c.contains("length")) || (w == "length" && c.contains("distance"))) continue;
     if (h.find('-') != std::string::npos) {
       const std::vector<std::string> parts = dash_parts(h);
       const bool covered = std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {

@@ -381,13 +381,19 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
       }
   }
   if (k) {
-    // "surface area cylinder r 5 h 10": the object named after the result it is asked of.
-    // When the last key is only the capability's own name, the last key before it that
-    // some output's words hold is the one asked.
     const auto output_has = [&](const std::string& w) {
       return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
                          [&](const OutputSpec& o) { return output_words(o).contains(w); });
     };
+    // "How far ...?" asks a distance, "how long ...?" a length: a capability that gives the one
+    // under the other's name ("total length" of a path, "distance" to a segment) gives it.
+    if ((*k == "distance" || *k == "length") && !output_has(*k)) {
+      const std::string other = *k == "distance" ? "length" : "distance";
+      if (output_has(other)) k = other;
+    }
+    // "surface area cylinder r 5 h 10": the object named after the result it is asked of.
+    // When the last key is only the capability's own name, the last key before it that
+    // some output's words hold is the one asked.
     if (!output_has(*k) && content_word_set(procedure.name).contains(*k))
       for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         if (*it != *k && code_point_count(*it) > 1 && output_has(*it)) {

@@ -215,6 +215,10 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
         while (subject < end && !(tokens[subject].kind == TokenKind::Word && in(SUBJECT_VERBS, tokens[subject].lower)))
           ++subject;
         out.words = read_phrase_words(tokens, subject < end ? subject + 1 : end, end);
+        // "How far does a robot travel", "how long does the cable hang": the subject of "do"
+        // is the object that goes or lies, the adverb's noun alone is asked.
+        const bool does = subject < end && (tokens[subject].lower == "does" || tokens[subject].lower == "do");
+        if (does && !how.noun.empty()) out.words = PhraseWords{};
         if (out.words.head.empty()) out.words.begin = out.words.end = from;
         out.words.head.resize(std::min(out.words.head.size(), MAX_HEAD - 1));
         if (!how.noun.empty()) out.words.head.emplace_back(how.noun);

@@ -743,6 +743,7 @@ struct CoordinatePoint {
   WordSet words;                       // what the meanings call the point ("point", "centre")
   bool required = true;
   std::string name;                    // the symbols with the axis left out: "p_", "_1"
+  std::vector<std::string> labels;     // capitals the meanings name it by: "A" of "x of A"
 };
 
 bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
@@ -789,6 +790,10 @@ std::vector<CoordinatePoint> coordinate_points(const Procedure& procedure, const
     point.required = point.required && in.required;
     for (std::string& w : key_words(in.meaning))
       if (code_point_count(w) > 1) insert_word(point.words, std::move(w));
+    for (const Token& t : model_text_tokens(in.meaning))
+      if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z' &&
+          std::find(point.labels.begin(), point.labels.end(), t.text) == point.labels.end())
+        point.labels.push_back(t.text);
   }
   std::vector<CoordinatePoint> points;
   for (auto& [name, point] : found)
@@ -821,7 +826,8 @@ std::optional<std::string> point_word(const std::vector<Token>& tokens, size_t p
   const std::optional<size_t> at = word_position_before(tokens, p);
   if (!at) return std::nullopt;
   std::string w = without_apostrophes(tokens[*at].lower);
-  if (w == "center") return std::string("centre");
+  // "a rotation around (2, 3)", "dilated about (1, 1)": the centre the point turns or scales about.
+  if (w == "center" || w == "around" || w == "about") return std::string("centre");
   if (w == "at" && *at > 0 && tokens[*at - 1].kind == TokenKind::Word) {
     const std::string before = normalize_word(tokens[*at - 1].lower);
     if (before == "centred" || before == "centre") return std::string("centre");
@@ -833,7 +839,8 @@ std::optional<std::string> point_word(const std::vector<Token>& tokens, size_t p
 bool joins_tuples(const std::vector<Token>& tokens, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
     const Token& t = tokens[i];
-    const bool sep = t.text == "," || t.text == "-" || t.lower == "and" || t.lower == "to" ||
+    const bool sep = t.text == "," || t.text == "-" || t.text == ">" || t.text == "->" || t.text == "\u2192" ||
+                     t.lower == "and" || t.lower == "to" ||
                      (t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower);
     if (!sep) return false;
   }
@@ -1015,8 +1022,26 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
         tuples.emplace_back(p, std::move(*v));
   std::vector<unsigned char> taken(points.size(), 0);
   read_parametric_lines(tokens, points, taken, state);
+  // By the capital that labels the tuple: "P(1, 5) ... about C(3, 1)" into px, py and cx,
+  // cy, the point whose symbols the letter begins; "segment A(0, 0) to B(0, 8)" into the
+  // points whose meanings name A and B.
+  for (auto& [p, value] : tuples) {
+    if (state.consumed[p] || p == 0) continue;
+    const Token& label = tokens[p - 1];
+    if (label.kind != TokenKind::Word || label.text.size() != 1 || label.text[0] < 'A' || label.text[0] > 'Z') continue;
+    size_t match = points.size(), count = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      if (taken[i] || points[i].axes.size() != value.size()) continue;
+      const bool named = std::find(points[i].labels.begin(), points[i].labels.end(), label.text) != points[i].labels.end();
+      if (named || points[i].name == label.lower + "_") match = i, ++count;
+    }
+    if (count != 1) continue;
+    store_point(state, points[match], value, p);
+    taken[match] = 1;
+  }
   // By the word before the tuple: the one point of that size whose meaning says it.
   for (auto& [p, value] : tuples) {
+    if (state.consumed[p]) continue;
     const std::optional<std::string> w = point_word(tokens, p);
     if (!w) continue;
     size_t match = points.size(), count = 0;

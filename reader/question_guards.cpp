@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "engine/units.h"
@@ -46,7 +47,7 @@ struct ObjectWord {
   bool function = false;  // named only by the capability's name, key, keywords or topic: the
                           // formulas of its meanings write "cos a" without being about cosines
 };
-constexpr std::array<ObjectWord, 40> OBJECT_WORDS = {{
+constexpr ObjectWord OBJECT_WORDS[] = {
     {"square", {"rectangle", "rhombus", "parallelogram", "quadrilateral", "polygon"}},
     {"rectangle", {"parallelogram", "quadrilateral", "polygon"}},
     {"rhombus", {"parallelogram", "quadrilateral", "polygon"}},
@@ -68,7 +69,13 @@ constexpr std::array<ObjectWord, 40> OBJECT_WORDS = {{
     {"hyperbola", {"conic"}},
     {"cube", {"cuboid", "box", "prism", "polyhedron", "platonic"}},
     {"cuboid", {"box", "prism"}},
-    {"hemisphere", {"sphere"}},
+    // Half a solid or a figure measures half of it: no kind of the whole.
+    {"hemisphere", {}},
+    {"semicircle", {}},
+    {"tetrahedron", {}},
+    {"octahedron", {}},
+    {"dodecahedron", {}},
+    {"icosahedron", {}},
     {"ellipsoid", {"spheroid"}},
     {"cylinder", {}},
     {"cone", {}},
@@ -87,7 +94,7 @@ constexpr std::array<ObjectWord, 40> OBJECT_WORDS = {{
     {"cosecant", {}, true},
     {"csc", {}, true},
     {"logarithm", {}, true},
-}};
+};
 
 // Words after "square" that make it a unit or an operation, not the figure.
 constexpr std::array<std::string_view, 6> NOT_A_FIGURE = {"root", "roots", "unit", "units", "number", "numbers"};
@@ -110,6 +117,12 @@ constexpr std::array<std::string_view, 14> COMPARATIVES = {"less",   "more",   "
 
 // Words that multiply another value ("twice its width", "half the radius").
 constexpr std::array<std::string_view, 6> MULTIPLIERS = {"twice", "thrice", "double", "triple", "half", "quarter"};
+
+// Verbs that change a stated value ("its radius doubled", "the height is increased by 2"):
+// the value meant is no longer the number written.
+constexpr std::array<std::string_view, 17> CHANGE_VERBS = {
+    "doubled",  "doubles",   "tripled",   "triples",   "quadrupled", "halved",    "increased", "increases", "decreased",
+    "decreases", "reduced",  "reduces",   "lengthened", "shortened", "widened",   "shrunk",    "shrinks"};
 
 // The words that follow a multiplier when it relates two values.
 constexpr std::array<std::string_view, 7> RELATED_NOUN_OPENERS = {"its", "the", "that", "this", "as", "of", "their"};
@@ -189,9 +202,9 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (t.kind != TokenKind::Word || candidate.value_words.contains(t.norm)) continue;
-    const auto object = std::find_if(OBJECT_WORDS.begin(), OBJECT_WORDS.end(),
+    const auto object = std::find_if(std::begin(OBJECT_WORDS), std::end(OBJECT_WORDS),
                                      [&](const ObjectWord& o) { return o.word == t.norm; });
-    if (object == OBJECT_WORDS.end()) continue;
+    if (object == std::end(OBJECT_WORDS)) continue;
     // "25 square cm", "the square root of": a unit or an operation, not the figure.
     if (t.norm == "square" && ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
                                (is_word(tokens, p + 1) && (one_of(NOT_A_FIGURE, tokens[p + 1].lower) ||
@@ -255,6 +268,8 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
         return related(tokens[q].lower + " than");
       continue;
     }
+    if (t.kind == TokenKind::Word && one_of(CHANGE_VERBS, t.lower) && !describes(index, procedure, t.norm))
+      return related(t.lower);
     // "twice its width", "half the radius": a multiplier before the value it multiplies; a
     // capability whose own words hold it ("half-angle") reads it as its own.
     if (t.kind != TokenKind::Word || !one_of(MULTIPLIERS, t.lower)) continue;

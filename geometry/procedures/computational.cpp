@@ -1237,7 +1237,9 @@ double directed_distance(std::span<const Pt> P, std::span<const Pt> Q) {
   return best;
 }
 
-// sqrt(max over p of min over q of the squared distance on scale s) * s.
+// max over p of min over q of the distance: from the squared distances on scale s where the
+// least of a point's lies in the normal range, else (a near point beside a far one, whose
+// squares on the far one's scale underflow: 1 beside 1e200 was taken as 0) measured directly.
 double directed_distance_by_squares(std::span<const Pt> P, std::span<const Pt> Q, double s) {
   Coords qc(Q);
   double best = 0.0;
@@ -1249,10 +1251,18 @@ double directed_distance_by_squares(std::span<const Pt> P, std::span<const Pt> Q
     } else {
       for (const Pt& q : Q) least = std::min(least, scaled_sq(p, q, s));
     }
-    if (first || least > best) best = least;
+    double d = std::sqrt(least) * s;
+    if (!(least >= 0x1p-900)) {
+      d = INFINITY;
+      for (const Pt& q : Q) {
+        const double dx = p.x - q.x, dy = p.y - q.y;
+        d = std::min(d, std::isfinite(dx) && std::isfinite(dy) ? math_hypot2(dx, dy) : 2 * math_hypot2(p.x / 2 - q.x / 2, p.y / 2 - q.y / 2));
+      }
+    }
+    if (first || d > best) best = d;
     first = false;
   }
-  return std::sqrt(best) * s;
+  return best;
 }
 
 }  // namespace
@@ -1278,7 +1288,7 @@ PyResult check_hausdorff_distance(const PyValue& inputs, const PyValue& outputs)
   OV_TRY(got_a, dict_f64(outputs, "from_a"));
   OV_TRY(got_b, dict_f64(outputs, "from_b"));
   OV_TRY(got, dict_f64(outputs, "distance"));
-  return f(max_rel_diff({{got_a, fa}, {got_b, fb}, {got, py_max2(fa, fb)}}));
+  return f(max_rel_err({{got_a, fa}, {got_b, fb}, {got, py_max2(fa, fb)}}));
 }
 
 // =========================================================================================
@@ -1363,6 +1373,109 @@ bool calipers_apply(Pt m) { return m.x <= 0x1p500 && m.y <= 0x1p500; }
 constexpr double ROUNDOFF = DBL_EPSILON / 2;
 constexpr double TINY = 0x1p-1070;  // covers the products' underflow and subnormal decimals
 
+// A bound on how far an extent (the largest less the least projection of the vertices on a
+// unit direction) in doubles lies from the same extent of the decimals on the direction of an
+// edge P-Q of the decimals, for vertices within M of the origin and R of each other: each
+// decimal within u of its double's magnitude, the edge's direction off by about their share
+// of its length L, and the projections' own roundings. inf where it cannot be told.
+double extent_error(Pt P, Pt Q, double L, double M, double R) {
+  const double theta = 8 * ROUNDOFF * (std::fabs(P.x) + std::fabs(P.y) + std::fabs(Q.x) + std::fabs(Q.y)) / L + 8 * ROUNDOFF;
+  const double e = 2 * (2 * R * theta + 8 * ROUNDOFF * M + 12 * ROUNDOFF * R) + TINY;
+  return std::isfinite(e) ? e : INFINITY;
+}
+
+// The area of the rectangle on one edge from its extents w and h, each within e: how far it
+// may lie from the decimals' rectangle on that edge.
+double rectangle_error(double w, double h, double e) {
+  const double err = e * (std::fabs(w) + std::fabs(h)) + e * e;
+  return std::isfinite(err) ? err * (1 + 0x1p-40) : INFINITY;
+}
+
+// The least rectangle of a convex hull (counterclockwise) exactly on the decimals, among the
+// edges whose rectangle in doubles (`approx`, each within `err` of the decimals') can be the
+// least, each from the vertices whose projections in doubles can be the extreme ones. The
+// rectangle on edge d = Q - P has the sides max (d x (V - P)) / |d| and
+// (max - min (d . (V - P))) / |d|.
+struct ExactRectangle {
+  double area = 0.0, width = 0.0, length = 0.0;
+  bool too_large = false;
+};
+ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const double> approx,
+                                     std::span<const double> err) {
+  const size_t n = hull.size();
+  double ceiling = INFINITY;
+  for (size_t i = 0; i < n; i++) ceiling = std::min(ceiling, approx[i] + err[i]);
+  // Projections in doubles on a power-of-two scale of the hull (no overflow, exact scaling).
+  const double M = max_magnitude(hull), k = unit_scale(M);
+  std::vector<Pt> sc;
+  for (const Pt& p : hull) sc.push_back(Pt{p.x * k, p.y * k});
+  std::vector<QPt> ex(n);
+  std::vector<char> made(n, 0);
+  auto exact = [&](size_t v) -> const QPt& {
+    if (!made[v]) ex[v] = point2(hull[v]), made[v] = 1;
+    return ex[v];
+  };
+  std::optional<Rational> best_area;
+  Rational best_w2, best_h2;
+  for (size_t i = 0; i < n; i++) {
+    if (!(approx[i] - err[i] <= ceiling)) continue;
+    const Pt P = sc[i], Q = sc[(i + 1) % n];
+    const double ex_ = Q.x - P.x, ey_ = Q.y - P.y, L = math_hypot2(ex_, ey_);
+    std::vector<double> a(n), b(n);
+    double amax = -INFINITY, amin = INFINITY, bmax = -INFINITY;
+    for (size_t v = 0; v < n; v++) {
+      const double dx = sc[v].x - P.x, dy = sc[v].y - P.y;
+      a[v] = dx * ex_ + dy * ey_, b[v] = dy * ex_ - dx * ey_;
+      amax = std::max(amax, a[v]), amin = std::min(amin, a[v]), bmax = std::max(bmax, b[v]);
+    }
+    // Every exact projection lies within `slack` of its double (generously: the extent bound
+    // on the scaled hull, times the edge's length for the unnormalised direction).
+    const double slack = 4 * L * extent_error(P, Q, L, 1.0, 2.0) + 0x1p-1000;
+    const QPt& e0 = exact(i);
+    const QPt& e1 = exact((i + 1) % n);
+    const Rational dx = e1[0] - e0[0], dy = e1[1] - e0[1];
+    std::optional<Rational> hi_a, lo_a, hi_b;
+    for (size_t v = 0; v < n; v++) {
+      const bool near_hi_a = a[v] >= amax - 2 * slack, near_lo_a = a[v] <= amin + 2 * slack, near_b = b[v] >= bmax - 2 * slack;
+      if (!(near_hi_a || near_lo_a || near_b)) continue;
+      const QPt& q = exact(v);
+      const Rational wx = q[0] - e0[0], wy = q[1] - e0[1];
+      if (near_hi_a || near_lo_a) {
+        const Rational along = dx * wx + dy * wy;
+        if (near_hi_a && (!hi_a || along > *hi_a)) hi_a = along;
+        if (near_lo_a && (!lo_a || along < *lo_a)) lo_a = along;
+      }
+      if (near_b) {
+        const Rational across = dx * wy - dy * wx;
+        if (!hi_b || across > *hi_b) hi_b = across;
+      }
+    }
+    const Rational dd = dx * dx + dy * dy, span = *hi_a - *lo_a;
+    const Rational area = *hi_b * span / dd;
+    if (!best_area || area < *best_area) best_area = area, best_w2 = span * span / dd, best_h2 = *hi_b * *hi_b / dd;
+  }
+  ExactRectangle out;
+  bool big = false;
+  out.area = rational_to_f64(*best_area, &big);
+  const Rational& lo = best_w2 < best_h2 ? best_w2 : best_h2;
+  const Rational& hi = best_w2 < best_h2 ? best_h2 : best_w2;
+  bool big_w = false, big_l = false;
+  out.width = rational_sqrt_to_f64(lo, &big_w);
+  out.length = rational_sqrt_to_f64(hi, &big_l);
+  out.too_large = big || big_w || big_l;
+  return out;
+}
+
+// Whether the rectangles in doubles settle the least one to 1e-11 of itself: the least of them
+// within that of the decimals' on its edge, and no other edge's possibly below it by more.
+bool doubles_settle(std::span<const double> approx, std::span<const double> err, size_t at) {
+  const double best = approx[at];
+  if (!(err[at] <= 1e-11 * best)) return false;
+  for (size_t i = 0; i < approx.size(); i++)
+    if (!(approx[i] - err[i] >= best * (1 - 1e-11))) return false;
+  return true;
+}
+
 }  // namespace
 
 PyResult min_area_rectangle(const PyValue& points) {
@@ -1383,6 +1496,9 @@ PyResult min_area_rectangle(const PyValue& points) {
   std::array<size_t, 4> at{0, 0, 0, 0};
   bool have = false;
   double best_area = 0.0, best_w = 0.0, best_l = 0.0;
+  size_t best_at = 0;
+  std::vector<double> areas(n), errs(n);
+  const double M = std::max(mag.x, mag.y), R = rmag.x + rmag.y;
   for (size_t i = 0; i < n; i++) {
     const Pt P = hull[i], Q = hull[(i + 1) % n];
     const double dx = Q.x - P.x, dy = Q.y - P.y;
@@ -1403,10 +1519,18 @@ PyResult min_area_rectangle(const PyValue& points) {
       e = projection_extents(c.x.data(), c.y.data(), n, ux, uy);
     }
     const double w = e.umax - e.umin, h = e.vmax - e.vmin;
+    areas[i] = w * h, errs[i] = rectangle_error(w, h, extent_error(P, Q, L, M, R));
     if (!have || w * h < best_area) {
       have = true;
-      best_area = w * h, best_w = py_min2(w, h), best_l = py_max2(w, h);
+      best_area = w * h, best_w = py_min2(w, h), best_l = py_max2(w, h), best_at = i;
     }
+  }
+  // A flat hull, or a small one far from the origin, cancels its width beyond what the doubles
+  // hold (a width of 1e-5 at 1.3e9 was shown 2% off): then the rectangle on the decimals.
+  if (!doubles_settle(areas, errs, best_at)) {
+    const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);
+    if (exact.too_large) return unexpected(py_overflow());
+    best_area = exact.area, best_w = exact.width, best_l = exact.length;
   }
   // An area beyond the doubles (sides near 1e-160) is refused, never shown as 0.
   OV_TRY(area, normal_measure(best_area));
@@ -1418,35 +1542,48 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
   std::vector<Pt> hull = monotone_hull(pts);
   const size_t n = hull.size();
   OV_TRY_OK(charge_steps(static_cast<uint64_t>(n) * n * 14 + n * 6));
-  Coords c(hull);
-  const Pt mag = max_magnitudes(hull);
-  const bool calipers = n >= 3 && calipers_apply(mag);
+  if (n < 3) return f(1.0);
+  // On the hull scaled by a power of two to within 1 of the origin (exact): the products of
+  // offsets neither overflow (a rectangle at 1e157 was withheld) nor underflow.
+  const double k = unit_scale(max_magnitude(hull));
+  std::vector<Pt> sc;
+  for (const Pt& p : hull) sc.push_back(Pt{p.x * k, p.y * k});
+  Coords c(sc);
+  const Pt mag = max_magnitudes(sc);
   std::array<size_t, 4> at{0, 0, 0, 0};
-  double best = INFINITY;
+  std::vector<double> areas(n), errs(n);
+  size_t best_at = 0;
   for (size_t i = 0; i < n; i++) {
-    const Pt P = hull[i], R = hull[i == 0 ? n - 1 : i - 1];
+    const Pt P = sc[i], R = sc[i == 0 ? n - 1 : i - 1];
     const double ex = R.x - P.x, ey = R.y - P.y;
     const double L = math_hypot2(ex, ey);
-    Extents e;
-    if (calipers) {
-      // The offsets' rounding and the decimals' distance from their doubles (each within 4u
-      // of the largest magnitude), then the products' and the sum's.
-      const double err = 10 * ROUNDOFF * (mag.x + mag.y) * (std::fabs(ex) + std::fabs(ey)) + TINY;
-      e = caliper_extents([&](size_t k) { return (c.x[k] - P.x) * ex + (c.y[k] - P.y) * ey; },
-                          [&](size_t k) { return (c.y[k] - P.y) * ex - (c.x[k] - P.x) * ey; }, n, at, err, err);
-    } else {
-      e = offset_extents(c.x.data(), c.y.data(), n, P.x, P.y, ex, ey);
-    }
+    // The offsets' rounding and the decimals' distance from their doubles (each within 4u
+    // of the largest magnitude), then the products' and the sum's.
+    const double err = 10 * ROUNDOFF * (mag.x + mag.y) * (std::fabs(ex) + std::fabs(ey)) + TINY;
+    const Extents e = caliper_extents([&](size_t v) { return (c.x[v] - P.x) * ex + (c.y[v] - P.y) * ey; },
+                                      [&](size_t v) { return (c.y[v] - P.y) * ex - (c.x[v] - P.x) * ey; }, n, at, err, err);
     OV_TRY(amax, div_f64(e.umax, L));
     OV_TRY(amin, div_f64(e.umin, L));
     OV_TRY(bmax, div_f64(e.vmax, L));
     OV_TRY(bmin, div_f64(e.vmin, L));
-    best = py_min2(best, (amax - amin) * (bmax - bmin));
+    // Indexed by the edge from vertex i - 1 to i, as least_rectangle_exact counts edges.
+    const size_t edge = i == 0 ? n - 1 : i - 1;
+    const double w = amax - amin, h = bmax - bmin;
+    areas[edge] = w * h, errs[edge] = rectangle_error(w, h, extent_error(R, P, L, std::max(mag.x, mag.y), 2 * (mag.x + mag.y)));
+    if (areas[edge] < areas[best_at] || i == 0) best_at = edge;
   }
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(width, dict_f64(outputs, "width"));
   OV_TRY(length, dict_f64(outputs, "length"));
-  return f(max_rel_diff({{area, best}, {area, width * length}}));
+  // Each relative to itself; the least rectangle of the decimals where the doubles do not
+  // settle it to 1e-11.
+  double best = areas[best_at] / k / k;
+  if (!doubles_settle(areas, errs, best_at)) {
+    const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);
+    if (exact.too_large) return f(1.0);
+    best = exact.area;
+  }
+  return f(max_rel_err({{area, best}, {area, width * length}}));
 }
 
 // =========================================================================================

@@ -179,8 +179,8 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   return intersection_points({p1, p2});
 }
 
-// Each reported point on the circle and on the line, and the count against the centre's
-// distance to the line; in the circle's own units (see line_circle_units), relative to the
+// Each reported point on the circle and on the line, and the count against the exact facts;
+// in the circle's own units (see line_circle_units), relative to the
 // radius, each point's own rounding admitted.
 PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(cx, in_f64(inputs, "cx"));
@@ -194,7 +194,6 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   for (size_t i = 0; i < rep.pts.size() && i < 2; i++) more[i] = rep.pts[i];
   const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r, {more[0], more[1]});
   double norm = math_hypot2(u.a, u.b);
-  OV_TRY(d, div_f64(std::fabs(u.a * u.cx + u.b * u.cy + u.c), norm));
   OV_TRY_OK(charge_steps(5));
 
   OV_TRY(count_v, dict_get(outputs, "count"));
@@ -204,10 +203,13 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
     OV_TRY(x, dict_get(outputs, i == 1 ? "x1" : "x2"));
     if (x.is_none()) return f(1.0);
   }
-  if (count == 0) {
-    OV_TRY_OK(charge_steps(3));
-    return f(u.r * (1 - 1e-12) < d ? 0.0 : 1.0);
-  }
+  // Missing, touching or cutting on the written values: r^2 (a^2 + b^2) - (a cx + b cy + c)^2
+  // against 0 exactly (far from the origin the distance in doubles cannot tell a hair).
+  const Rational A = to_fraction(a), B = to_fraction(b), S = A * to_fraction(cx) + B * to_fraction(cy) + to_fraction(c);
+  const int meets = sgn(Rational(to_fraction(r) * to_fraction(r) * (A * A + B * B) - S * S));
+  OV_TRY_OK(charge_steps(3));
+  if (count != meets + 1) return f(1.0);
+  if (count == 0) return f(0.0);
 
   double worst = 0.0;
   bool first = true;
@@ -225,11 +227,7 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
     first = false;
   }
   OV_TRY_OK(charge_steps(rep.pts.size() - 1));  // max over the points
-  if (count == 1) {
-    OV_TRY(tangent, div_f64(std::fabs(d - u.r), u.r));
-    OV_TRY_OK(charge_steps(3));
-    return f(max_or_nan({worst, tangent}));
-  }
+  if (count == 1) return f(worst);
   if (math_dist2(rep.pts[0], rep.pts[1]) == 0) return f(1.0);
   return f(worst);
 }
@@ -247,6 +245,7 @@ struct CirclePair {
   int d2_sign = 0, h2_sign = 0;
   bool same_radius = false, too_far = false, nested = false;
   double d2 = 0.0, k = 0.0, h2 = 0.0;
+  double dx = 0.0, dy = 0.0;  // the step between the centres, in the figure's units k
 };
 
 template <class N>
@@ -264,7 +263,8 @@ std::optional<CirclePair> circle_pair(const std::array<N, 6>& v, int e2) {
   const N H = 4 * r1 * r1 * D2 - K2 * K2;         // 4 D2 H2
   e.h2_sign = sgn(H);
   if (!nearest_scaled_quotient(D2, N(1), e2, e.d2) || !nearest_scaled_quotient(K2, N(2), e2, e.k) ||
-      !nearest_scaled_quotient(H, N(4 * D2), e2, e.h2))
+      !nearest_scaled_quotient(H, N(4 * D2), e2, e.h2) || !nearest_scaled_quotient(dx, N(1), e2 / 2, e.dx) ||
+      !nearest_scaled_quotient(dy, N(1), e2 / 2, e.dy))
     return std::nullopt;
   return e;
 }
@@ -295,12 +295,14 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   if (e.nested) return intersection_points({});
 
   if (!std::isfinite(e.d2) || !std::isfinite(e.k) || !std::isfinite(e.h2)) return unexpected(py_overflow());
-  // In units of k: the first centre, the unit vector towards the second, the distance along it
-  // to the chord and the half chord; each point once back in the inputs' units.
+  // In units of k: the first centre, the unit vector towards the second (from the exact step:
+  // far from the origin the centres' doubles differ from the written values by a visible part
+  // of a small pair), the distance along it to the chord and the half chord; each point once
+  // back in the inputs' units.
   const double X1 = x1 * k, Y1 = y1 * k;
   double d = std::sqrt(e.d2);
-  OV_TRY(ux, div_f64(x2 * k - X1, d));
-  OV_TRY(uy, div_f64(y2 * k - Y1, d));
+  OV_TRY(ux, div_f64(e.dx, d));
+  OV_TRY(uy, div_f64(e.dy, d));
   OV_TRY(a, div_f64(e.k, d));
   double mx = X1 + a * ux;
   double my = Y1 + a * uy;
@@ -314,6 +316,9 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   return intersection_points({p1, p2});
 }
 
+// The count against the exact facts of the written circles (apart or nested: none; touching:
+// one; else two), and each reported point on both circles, with its own rounding and that of
+// the centre's double admitted (a small pair far from the origin).
 PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(x1, in_f64(inputs, "x1"));
   OV_TRY(y1, in_f64(inputs, "y1"));
@@ -324,21 +329,21 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   OV_TRY(count_v, dict_get(outputs, "count"));
   OV_TRY(count, py_as_i64(count_v));
   if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
-  double dc = math_dist2(c1, c2);
   OV_TRY(r1, in_f64(inputs, "r1"));
   OV_TRY(r2, in_f64(inputs, "r2"));
-  if (count == 0) {
-    OV_TRY_OK(charge_steps(4));
-    bool right = dc > r1 + r2 || dc < std::fabs(r1 - r2) || (dc == 0 && r1 != r2);
-    return f(right ? 0.0 : 1.0);
-  }
+  const Rational dx = to_fraction(x2) - to_fraction(x1), dy = to_fraction(y2) - to_fraction(y1);
+  const Rational D2 = dx * dx + dy * dy, R1 = to_fraction(r1), R2 = to_fraction(r2);
+  const Rational sum2 = (R1 + R2) * (R1 + R2), diff2 = (R1 - R2) * (R1 - R2);
+  OV_TRY_OK(charge_steps(4));
+  const bool apart = D2 > sum2 || D2 < diff2 || sgn(D2) == 0;
+  if (count == 0) return f(apart ? 0.0 : 1.0);
+  const int64_t meets = (D2 == sum2 || D2 == diff2) ? 1 : 2;
+  if (apart || count != meets) return f(1.0);
   double worst = 0.0;
   bool first = true;
   for (const Pt& p : rep.pts) {
-    // Less the reported point's own rounding (a small pair far from the origin).
-    const double slack = point_rounding(p);
-    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(p, c1) - r1), slack), r1));
-    OV_TRY(e2, div_f64(past_slack(std::fabs(math_dist2(p, c2) - r2), slack), r2));
+    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(p, c1) - r1), point_rounding(p) + point_rounding(c1)), r1));
+    OV_TRY(e2, div_f64(past_slack(std::fabs(math_dist2(p, c2) - r2), point_rounding(p) + point_rounding(c2)), r2));
     OV_TRY_OK(charge_steps(5));
     double e = max_or_nan({e1, e2});
     worst = first ? e : max_or_nan({worst, e});
@@ -599,8 +604,9 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
 // ratio is the same for the line times any factor and for the point times any factor with c
 // times it too: in those units (powers of two, exact) the coefficients and the point are at
 // most 1, so no term overflows, whatever the magnitudes of the line and the point. The terms
-// include (|a| + |b|) times the body's snap, 1e-13 of the point's size: a coordinate snapped
-// to 0 may have carried the term that cancels the others (the line 0.003 x + 9e148 y = 0.0017
+// include (|a| + |b|) times the body's snap, 1e-13 of the point's size, and a coordinate shown as
+// 0 has its term admitted up to that snap: a coordinate snapped to 0 may have carried the term
+// that cancels the others (the line 0.003 x + 9e148 y = 0.0017
 // meets another at y = 1e-151, shown as 0, and was withheld).
 double line_residual(double a, double b, double c, double x, double y) {
   const double l = unit_scale(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
@@ -610,7 +616,10 @@ double line_residual(double a, double b, double c, double x, double y) {
   double num = std::fabs(((a * x) + (b * y)) + c);
   double den = ((std::fabs(a * x) + std::fabs(b * y)) + std::fabs(c)) + (std::fabs(a) + std::fabs(b)) * snap;
   double m = den < 1e-300 ? 1e-300 : den;
-  return num / m;
+  // A coordinate shown as 0 may have been snapped: its term is admitted up to the snap (the
+  // line x = -1e-20 met another at x = 0 as shown, and its residue withheld the answer).
+  const double snapped = ((x == 0 ? std::fabs(a) : 0.0) + (y == 0 ? std::fabs(b) : 0.0)) * snap;
+  return past_slack(num, snapped) / m;
 }
 
 PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,

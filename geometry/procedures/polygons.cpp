@@ -195,22 +195,51 @@ std::vector<Pt> unit_sized(std::vector<Pt> pts) {
   return pts;
 }
 
+// The angle at b between the edges to a and to c, in degrees from 0 to 180, and the side c
+// lies on seen along b - a: the sign of (a - b) x (c - b). On the points' doubles: the cross
+// product in doubles where their rounding is below 2^-40 of it, else exactly, its ratio to the
+// dot product rounded once (a spike's angle and a nearly straight vertex's side cancel in
+// doubles: a spike of 1.5e-9 degrees was off in its sixth digit, and a vertex 4.5e-10 degrees
+// past straight was not counted as reflex).
+struct VertexAngle {
+  double degrees;
+  int side;
+};
+
+VertexAngle vertex_angle(Pt a, Pt b, Pt c) {
+  const double px = a.x - b.x, py = a.y - b.y, qx = c.x - b.x, qy = c.y - b.y;
+  const double t1 = px * qy, t2 = py * qx;
+  const double cross = t1 - t2, dot = px * qx + py * qy;
+  const double T = std::fabs(t1) + std::fabs(t2);
+  if (std::isnormal(cross) && 0x1p-900 < T && 0x1p-11 * T <= std::fabs(cross))
+    return {math_degrees(std::atan2(std::fabs(cross), dot)), cross > 0 ? 1 : -1};
+  const Rational PX = Rational(a.x) - Rational(b.x), PY = Rational(a.y) - Rational(b.y);
+  const Rational QX = Rational(c.x) - Rational(b.x), QY = Rational(c.y) - Rational(b.y);
+  const Rational C = PX * QY - PY * QX, D = PX * QX + PY * QY;
+  const int side = sgn(C);
+  if (side == 0) return {sgn(D) < 0 ? 180.0 : 0.0, 0};
+  const Rational absC = abs(C), absD = abs(D);
+  const double t = absC <= absD ? std::atan2(rational_to_f64(absC / absD), sgn(D) > 0 ? 1.0 : -1.0)
+                                : std::atan2(1.0, rational_to_f64(D / absC));
+  return {math_degrees(t), side};
+}
+
 PyResult polygon_interior_angles(const PyValue& points_) {
   OV_TRY(written, polygon_of(points_));
   const std::vector<Pt> pts = unit_sized(std::move(written));
   const size_t n = pts.size();
   OV_TRY(area, shoelace_area(pts));
-  const double s = 0 < area ? 1.0 : -1.0;
+  const int s = 0 < area ? 1 : -1;
   std::vector<double> angles(n);
   int64_t reflex = 0;
   for (size_t i = 0; i < n; i++) {
-    const Pt a = pts[(i + n - 1) % n], b = pts[i], c = pts[(i + 1) % n];
-    const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
-    const double cross = ux * vy - uy * vx;
-    const double dot = ux * vx + uy * vy;
-    const double turn = math_degrees(std::atan2(s * cross, dot));
-    angles[i] = round12_f64(180.0 - turn);
-    if (180 < angles[i]) reflex++;
+    // Inside a counterclockwise polygon the next vertex lies clockwise of the edge back to the
+    // previous one at a convex vertex: the opposite side is a reflex vertex, however close to
+    // straight (its angle may round to 180).
+    const VertexAngle v = vertex_angle(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n]);
+    const bool is_reflex = s * v.side > 0;
+    angles[i] = round12_f64(is_reflex ? 360 - v.degrees : v.degrees);
+    if (is_reflex) reflex++;
   }
   OV_TRY_OK(charge_steps(13 * n + 3));
   return result_dict({{"angles", py_list_from_floats(angles)},
@@ -218,9 +247,36 @@ PyResult polygon_interior_angles(const PyValue& points_) {
                       {"reflex_vertices", py_int(reflex)}});
 }
 
+// Whether the angle phi (degrees, 0 to 180) is the one between p = a - b and q = c - b, whose
+// cross and dot products are C and D: C cos phi - D sin phi is |p| |q| sin(theta - phi), so
+// over (|C| + |D|) it bounds the angle's error in radians, here relative to `shown` (phi, or
+// 360 - phi at a reflex vertex, whose twelve digits are all it carries); and
+// C sin phi + D cos phi must be positive (phi is not theta's opposite). In doubles where C is
+// well above their rounding, else in fractions on the doubles of the cosine and the sine.
+double vertex_angle_residual(double phi, double shown, Pt a, Pt b, Pt c) {
+  const double t = math_radians(phi), cs = std::cos(t), sn = std::sin(t);
+  const double px = a.x - b.x, py = a.y - b.y, qx = c.x - b.x, qy = c.y - b.y;
+  const double t1 = px * qy, t2 = py * qx;
+  const double cross = std::fabs(t1 - t2), dot = px * qx + py * qy;
+  const double T = std::fabs(t1) + std::fabs(t2);
+  if (std::isnormal(cross) && 0x1p-900 < T && 0x1p-11 * T <= cross) {
+    if (!(cross * sn + dot * cs > 0)) return 1.0;
+    if (shown == 0) return 1.0;
+    return past_slack(std::fabs(cross * cs - dot * sn), 0x1p-40 * (cross + std::fabs(dot))) /
+           ((cross + std::fabs(dot)) * math_radians(shown));
+  }
+  const Rational PX = Rational(a.x) - Rational(b.x), PY = Rational(a.y) - Rational(b.y);
+  const Rational QX = Rational(c.x) - Rational(b.x), QY = Rational(c.y) - Rational(b.y);
+  const Rational C = abs(Rational(PX * QY - PY * QX)), D = PX * QX + PY * QY;
+  if (!(sgn(Rational(C * Rational(sn) + D * Rational(cs))) > 0)) return 1.0;
+  if (sgn(C) == 0) return phi == 0 || phi == 180 ? 0.0 : 1.0;
+  if (shown == 0) return 1.0;
+  return rational_to_f64(abs(Rational(C * Rational(cs) - D * Rational(sn))) / ((C + abs(D)) * Rational(math_radians(shown))));
+}
+
 // The list's length, reflex count and sum against the polygon, and each angle against the one
-// between the vertex's two edges, measured from |p x q| and p . q with atan2 (the arc cosine of
-// the normalised dot product loses half its digits next to 0 and 180 degrees).
+// between the vertex's two edges relative to itself (see vertex_angle_residual), on the side
+// the polygon's orientation and the exact side of the vertex give.
 PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
   OV_TRY(written, points_of(in));
   const std::vector<Pt> pts = unit_sized(std::move(written));
@@ -229,30 +285,32 @@ PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
   OV_TRY(items, py_collect(list));
   if (items.size() != n) return f(1.0);
   std::vector<double> angles(n);
-  int64_t reflex = 0;
   for (size_t k = 0; k < n; k++) {
     OV_TRY(a, py_as_f64(items[k]));
     angles[k] = a;
-    if (180 < a) reflex++;
   }
-  OV_TRY(reported_reflex, dict_get(out, "reflex_vertices"));
-  if (!py_eq(reported_reflex, py_int(reflex))) return f(1.0);
   const double want = static_cast<double>(static_cast<int64_t>(n) - 2) * 180.0;
   OV_TRY(sum_v, py_sum(list));
   OV_TRY(sum, py_as_f64(sum_v));
   OV_TRY(angle_sum, dict_f64(out, "angle_sum"));
   double residual = rel_diff(sum, want) + rel_diff(angle_sum, want);
   OV_TRY(area, shoelace_area(pts));
-  const double s = 0 < area ? 1.0 : -1.0;
+  const int s = 0 < area ? 1 : -1;
+  int64_t reflex = 0;
   for (size_t k = 0; k < n; k++) {
-    const Pt a = pts[(k + n - 1) % n], b = pts[k], c = pts[(k + 1) % n];
-    const double px = a.x - b.x, py = a.y - b.y, qx = c.x - b.x, qy = c.y - b.y;
-    double theta = math_degrees(std::atan2(std::fabs(px * qy - py * qx), px * qx + py * qy));
-    if (s * cross2(a, b, c) < 0) theta = 360 - theta;
-    const double d = std::fabs(angles[k] - theta);
-    const double e = 1e-7 < d ? d / 360 : 0.0;
-    residual = max_or_nan({residual, e});
+    const size_t prev = (k + n - 1) % n, next = (k + 1) % n;
+    // The side of (a - b) x (c - b): where the doubles settle it, else exactly on their values.
+    const Pt a = pts[prev], b = pts[k], c = pts[next];
+    std::optional<int> side = orient_sign_double(b, a, c);
+    if (!side) side = sgn(cross_of<Rational>({Rational(b.x), Rational(b.y)}, {Rational(a.x), Rational(a.y)}, {Rational(c.x), Rational(c.y)}));
+    const bool is_reflex = s * *side > 0;
+    if (is_reflex) reflex++;
+    const double phi = is_reflex ? 360 - angles[k] : angles[k];
+    if (!(0 <= phi && phi <= 180)) return f(1.0);
+    residual = max_or_nan({residual, vertex_angle_residual(phi, angles[k], pts[prev], pts[k], pts[next])});
   }
+  OV_TRY(reported_reflex, dict_get(out, "reflex_vertices"));
+  if (!py_eq(reported_reflex, py_int(reflex))) return f(1.0);
   OV_TRY_OK(charge_steps(20 * n + 12));
   return f(residual);
 }

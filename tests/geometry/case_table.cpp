@@ -78,6 +78,18 @@ void expect_outputs(const ProcResult& r, const std::string& payload, const std::
     if (exp.is_number()) {
       EXPECT_EQ(got.is_integer_text(), exp.is_integer_text()) << json_write(got);
       EXPECT_EQ(got.as_double(), exp.as_double()) << json_write(got);
+    } else if (exp.is_array() && got.is_array() && got.items().size() == exp.items().size()) {
+      // Item by item: Python writes a small float's exponent with two digits (1e-09), the
+      // engine as short as it reads back (1e-9).
+      for (size_t k = 0; k < exp.items().size(); k++) {
+        const Json &g = got.items()[k], &e = exp.items()[k];
+        if (e.is_number() && g.is_number()) {
+          EXPECT_EQ(g.is_integer_text(), e.is_integer_text()) << json_write(got);
+          EXPECT_EQ(g.as_double(), e.as_double()) << json_write(got);
+        } else {
+          EXPECT_EQ(json_write(g), json_write(e));
+        }
+      }
     } else {
       EXPECT_EQ(json_write(got), json_write(exp));
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/num.h"
 #include "engine/engine.h"
 #include "geometry/geometry_model.h"
 #include "geometry/internal/procedure_rows.h"
@@ -695,6 +696,38 @@ TEST(Trust, FlatAndFarHullsAndNearMissesOfSegments) {
        py_dict_from_pairs({{py_str_from("status"), py_str_from("point")}, {py_str_from("x"), py_float(2)}, {py_str_from("y"), py_float(2)}}),
        status("none")},
       {"segment_intersection", points({0, 0, 4, 4, 1, 1.000000000001, 5, 5.000000000001}), status("none"), status("overlap")},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Rectangles of flat hulls, and point sets of far-apart sizes ----
+
+TEST(Trust, FlatRectanglesAndDistancesBesideHugeOnes) {
+  // Exact values of the decimals from fractions and 40-digit square roots (CPython 3.12). The
+  // first rectangle (width 6e-8 at 4.8e7) was shown 2.6% off; the second (at 1e157, area near
+  // the largest double) was withheld; the Hausdorff distance of 1 beside 1e200 was withheld.
+  const RightRow rows[] = {
+      {R"({"key":"min_area_rectangle","inputs":{"points":"48399997.9364448 -22800001.031777613, 48400001.2785038 -22799999.360748097, 48399999.505233504 -22800000.247383248, 48400000.713 -22799999.6435, 48399999.53672609 -22800000.231636956, 48399999.351266 -22800000.32436706, 48399998.79567204 -22800000.60216398, 48399999.35166299 -22800000.3241685, 48399998.035407476 -22800000.982296266, 48400001.68599031 -22799999.157004844"}})",
+       {{"area", 2.43710279892993176120e-07}, {"width", 5.81353393779544419978e-08}, {"length", 4.19211932880554893899}}, 0},
+      {R"({"key":"min_area_rectangle","inputs":{"points":"2.4874158053518058e+157 -3.662e+149, 3.39119e+157 -4.6949291e+149, -3.500672482e+157 4.33876805981342e+149, 2.72037406949e+157 9.468168631483841e+148, -3.23e+157 2.13146e+149, -4.795428787e+157 -5.27871166333e+149, 3.977605731115915e+157 8.814546286914638e+148, 1.1095104413330158e+157 3.7609211718964934e+149, 3.348365599749e+157 -4.54679130229e+149, -2.596126186e+157 2.057e+149, -1.7984258940474235e+157 -1.247e+148, 4.04e+157 -4.143e+149, 1.673514194434341e+157 3.54e+149, -1.826948094788281e+157 -3.52e+149, 3.262903996220353e+157 2.6136800259319617e+149, 1.9563295367324727e+157 2.577165485e+149, -2.4957084896307623e+157 -3.6818692869918603e+149, -2.4e+157 -1.1334258416536519e+149, 3.4855334176794147e+157 3.4e+149, -4.045e+157 -5.146277526521099e+149, 4.854e+157 -6.79251392643001e+148, -3.16e+157 4.91858e+149, -9.895640603894522e+156 -1.60690575973e+149, 1.604973058e+157 -4.0189779e+149, -2.3778806045465172e+157 -3.476789849813469e+149, 2.07165041849105e+157 -2.32503e+149, -1.11519e+157 -2.3762640043e+149, -3.385e+157 -2.3645470999915394e+149, -3.10401581753519e+157 3.940645296950192e+149, -2.911564178308591e+157 -7.07698e+148, 1.591222263e+157 -1.304723e+149, -1.901e+156 2.5162564e+149, 4.066e+157 -1.79e+149, -5.06107577738608e+157 1.073560837e+149, -3.4671901e+157 -1.892e+149, 1.61142e+157 -1.023e+149, -3.854448485e+157 -3.50796e+149"}})",
+       {{"area", 9.99506097110051399916e+307}, {"width", 1.00806702797943933998e+150}, {"length", 9.91507577738608008620e+157}}, 0},
+      {R"({"key":"hausdorff_distance","inputs":{"a":"0 0, 1 0","b":"0 0, 1e200 0"}})", {{"distance", 1e200}, {"from_a", 1}, {"from_b", 1e200}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The checks refuse the old rectangle and one off by a part in a million, and a directed
+  // distance of 1 shown as 0 or off by a part in a million.
+  const PyValue flat = py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(std::vector<double>{48399997.9364448, -22800001.031777613, 48400001.2785038, -22799999.360748097, 48399999.505233504, -22800000.247383248, 48400000.713, -22799999.6435, 48399999.53672609, -22800000.231636956, 48399999.351266, -22800000.32436706, 48399998.79567204, -22800000.60216398, 48399999.35166299, -22800000.3241685, 48399998.035407476, -22800000.982296266, 48400001.68599031, -22799999.157004844})}});
+  auto rectangle = [](double area, double width, double length) { return floats({{"area", area}, {"width", width}, {"length", length}}); };
+  const PyValue sets = py_dict_from_pairs({{py_str_from("a"), py_list_from_floats(std::vector<double>{0, 0, 1, 0})},
+                                           {py_str_from("b"), py_list_from_floats(std::vector<double>{0, 0, 1e200, 0})}});
+  auto hausdorff = [](double from_a) { return floats({{"distance", 1e200}, {"from_a", from_a}, {"from_b", 1e200}}); };
+  const CheckRow checks[] = {
+      {"min_area_rectangle", flat, rectangle(2.43710279893e-07, 5.8135339378e-08, 4.19211932881),
+       rectangle(2.37450048286e-07, 5.6642139957e-08, 4.19211932881)},
+      {"min_area_rectangle", flat, rectangle(2.43710279893e-07, 5.8135339378e-08, 4.19211932881),
+       rectangle(2.43710523603e-07, 5.8135397513e-08, 4.19211932881)},
+      {"hausdorff_distance", sets, hausdorff(1), hausdorff(0)},
+      {"hausdorff_distance", sets, hausdorff(1), hausdorff(1.000001)},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
@@ -1805,6 +1838,108 @@ TEST(Trust, NearlyDegenerateFiguresKeepTheirDigits) {
        floats({{"hx", 1010000193.8257819}, {"hy", -2259999729.7383213}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
+// origin meets where its typed values meet (both were withheld); and so for a line.
+TEST(Trust, NearlyTangentCirclesAnsweredExactly) {
+  const RightRow rows[] = {
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":49.0,"y1":44.0,"r1":35.0,"x2":67.07692307692308,"y2":87.38461538461539,"r2":12.0}})",
+       {{"count", 0}}, 0},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":3430000035.27,"y1":4799999995.754289,"r1":0.860670386488,"x2":3430000035.2824,"y2":4799999995.783799,"r2":0.829328873289543}})",
+       {{"count", 2}, {"x1", 3430000035.438436315951335}, {"y1", 4799999996.598316678246481},
+        {"x2", 3430000035.754986911462643}, {"y2", 4799999996.465303212155657}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Apart by 6e-13 in the squared distance: one touching point is wrong however close.
+  auto apart = floats({{"x1", 49.0}, {"y1", 44.0}, {"r1", 35.0}, {"x2", 67.07692307692308}, {"y2", 87.38461538461539}, {"r2", 12.0}});
+  auto answer = [](int64_t count, PyValue x1, PyValue y1) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(count)}, {py_str_from("x1"), x1}, {py_str_from("y1"), y1},
+                               {py_str_from("x2"), py_none()}, {py_str_from("y2"), py_none()}});
+  };
+  expect_check_tells({"circle_circle_intersection", apart, answer(0, py_none(), py_none()),
+                      answer(1, py_float(62.4615384615), py_float(76.3076923077))});
+  // Far from the origin, where a unit in the last place is 1e-6 of the radius, a point ten
+  // units off across the circles still fails.
+  auto far = floats({{"x1", 3430000035.27}, {"y1", 4799999995.754289}, {"r1", 0.860670386488}, {"x2", 3430000035.2824},
+                     {"y2", 4799999995.783799}, {"r2", 0.829328873289543}});
+  auto points = [](double y1) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(3430000035.4384365)},
+                               {py_str_from("y1"), py_float(y1)}, {py_str_from("x2"), py_float(3430000035.754987)},
+                               {py_str_from("y2"), py_float(4799999996.465303)}});
+  };
+  expect_check_tells({"circle_circle_intersection", far, points(4799999996.598316), points(4799999996.598326)});
+  // A line that misses a small circle far from the origin by a hair (was withheld): touching it
+  // is wrong.
+  auto line = floats({{"cx", -333000000007.0805}, {"cy", -320000000021.1069}, {"r", 73.8415652364}, {"a", -0.0201741},
+                      {"b", 0.00765670418}, {"c", -4267829963.974603}});
+  expect_check_tells({"circle_line_intersection", line, answer(0, py_none(), py_none()),
+                      answer(1, py_float(-333000000076.1), py_float(-320000000047.3))});
+}
+
+// A polygon's vertex nearly straight, or a spike: the side exactly, the angle from the exact
+// cross product (values from data/gen_near_degenerate_values.py, on the vertices' doubles).
+TEST(Trust, PolygonVerticesNearlyStraightOrSpiked) {
+  // (b - a) x (c - b) = -3.6e-19 at the second vertex: 4.5e-10 degrees past straight, reflex
+  // though its angle rounds to 180 (counted 0 before).
+  const char* hexagon =
+      "0.0386277662513073 0.00644, 0.038627766251307274 0.025751844, 0.038627766251307274 0.0386, -0.006437961042 "
+      "0.0643796104188, -0.0644 -0.00643796104188455, 0.006438 -0.0193139";
+  expect_right({(std::string(R"({"key":"polygon_interior_angles","inputs":{"points":")") + hexagon + R"("}})").c_str(),
+                {{"reflex_vertices", 1}}, 0});
+  const std::vector<double> star = {
+      0.0769765, -0.019244119, 0.02886617825, -0.0288661782474, 0.07697647532632479, -0.08659853474,
+      0.0288661782473718, -0.0288661782474, 0.009622059415790599, -0.0962205941579, 0, -0.0384882,
+      -0.03848823766, -0.0769764753263, -0.0192, -0.028866178, -0.05773235649474359, -0.0289,
+      -0.07697647532632479, -0.009622059415790599, -0.09622059415790599, 0, -0.0385, 0,
+      -0.038488238, 0.009622, -0.038488238, 0.02886617825, -0.07697647532632479, 0.0866,
+      -0.038488237663162395, 0.05773235649474359, -0.009622, 0.06735441591053419, 0, 0.0288661782474,
+      0.009622059415790599, 0.02886617825, 0.0288661782474, 0.0481, 0.019244118831581197, 0.0192441188316};
+  std::string text;
+  for (size_t i = 0; i < star.size(); i += 2)
+    text += (i ? ", " : "") + num_repr(star[i]) + " " + num_repr(star[i + 1]);
+  auto answer = json_parse(solve_request(geometry_model(), R"({"key":"polygon_interior_angles","inputs":{"points":")" + text + R"("}})"));
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_EQ(answer->find("outcome")->as_string(), "SOLVED") << json_write(*answer);
+  for (const Json& v : answer->find("values")->items())
+    if (v.items()[0].as_string() == "angles") {
+      // The spike at the third vertex: 1.53934820446e-09 was shown.
+      const double exact = 1.539339386550276298669748e-9;
+      EXPECT_LE(std::fabs(v.items()[1].items()[2].as_double() - exact), 1e-9 * exact);
+    }
+  // The check counts reflex vertices on the exact sides and judges a spike relative to itself.
+  const PyValue hexagon_in = points_input({0.0386277662513073, 0.00644, 0.038627766251307274, 0.025751844,
+                                           0.038627766251307274, 0.0386, -0.006437961042, 0.0643796104188, -0.0644,
+                                           -0.00643796104188455, 0.006438, -0.0193139});
+  auto hexagon_out = [](int64_t reflex) {
+    return py_dict_from_pairs(
+        {{py_str_from("angles"),
+          py_list_from_floats(std::vector<double>{128.662073261, 180.0, 119.771486155, 99.5278008372, 61.0026645823, 131.035975165})},
+         {py_str_from("angle_sum"), py_float(720.0)},
+         {py_str_from("reflex_vertices"), py_int(reflex)}});
+  };
+  expect_check_tells({"polygon_interior_angles", hexagon_in, hexagon_out(1), hexagon_out(0)});
+  auto star_out = [](double spike) {
+    std::vector<double> angles = {44.9999829709, 298.495644461, spike, 304.249033006, 25.4077120476, 305.537711889,
+                                  23.1532818748, 291.89698178, 134.899403543, 198.485253589, 26.5650511771,
+                                  269.929961274, 180.070038726, 213.689396149, 19.4393102206, 235.306207074,
+                                  85.601246778, 255.963839794, 224.984667061, 26.5742506041, 254.751025979};
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(angles)},
+                               {py_str_from("angle_sum"), py_float(3420.0)},
+                               {py_str_from("reflex_vertices"), py_int(12)}});
+  };
+  expect_check_tells({"polygon_interior_angles", points_input(star), star_out(1.53933938655e-09), star_out(1.53934820446e-09)});
+}
+
+// One extreme coefficient in an ordinary request: the line x = -1e-20 meets 2x + y = 5 at a
+// point shown as (0, 5), its x snapped against the point's size (was withheld); a line
+// x = -1e-11 is beyond the snap, and 0 there is still refused.
+TEST(Trust, LineIntersectionWithAnExtremeCoefficient) {
+  expect_right({R"({"key":"line_intersection","inputs":{"a1":2,"b1":1,"c1":-5,"a2":1,"b2":0,"c2":1e-20}})",
+                {{"x", 0.0}, {"y", 5.0}}, 5});
+  expect_check_tells({"line_intersection",
+                      floats({{"a1", 2}, {"b1", 1}, {"c1", -5}, {"a2", 1}, {"b2", 0}, {"c2", 1e-11}}),
+                      floats({{"x", -1e-11}, {"y", 5.00000000002}}), floats({{"x", 0.0}, {"y", 5.00000000002}})});
 }
 
 }  // namespace

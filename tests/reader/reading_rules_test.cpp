@@ -139,5 +139,30 @@ TEST(ReadingRules, TheClosingPhraseAsks) {
   for (const ReadCase& c : CLOSING_PHRASE) expect_reading(c);
 }
 
+// Points written as tuples: a capital before a tuple places it in the point whose symbols
+// that letter begins ("P" for px, py; "C" for cx, cy) or whose meaning names it ("x of A");
+// "around" and "about" name a centre; arrows join the points of a path. The guards stay: a
+// query point is never merged into the list, two polygons never into one, and a letter that
+// labels no point places nothing.
+const ReadCase POINT_TUPLES[] = {
+    {"P(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "dilate_point",
+     R"({"px":1.0,"py":5.0,"k":-2.0,"cx":3.0,"cy":1.0})", "y"},
+    {"P(-2, 3), segment A(0, 0) to B(0, 8): distance from P to AB", "point_segment_distance",
+     R"({"px":-2.0,"py":3.0,"x1":0.0,"y1":0.0,"x2":0.0,"y2":8.0})", "distance"},
+    {"Where does (5, 5) go after a 180\u00b0 rotation around (2, 3)?", "rotate_point",
+     R"({"px":5.0,"py":5.0,"angle":180.0,"cx":2.0,"cy":3.0})", "x"},
+    {"How far does a robot travel along the path (0,0) -> (5,0) -> (5,12) -> (10,12)?", "polyline_length",
+     R"({"points":[0,0,5,0,5,12,10,12]})", "length"},
+    {"Which of the points (0,0), (4,1), (6,6) is nearest to (5,5)?", "nearest_neighbor",
+     R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
+    {"What is the area of the intersection of the polygons (0,0), (4,0), (4,4), (0,4), (2,2), (6,2), (6,6), (2,6)?",
+     "convex_polygon_intersection", "", "points written as pairs are read only by a documented form"},
+    {"Q(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "", "", "choose one"},
+};
+
+TEST(ReadingRules, PointsWrittenAsTuples) {
+  for (const ReadCase& c : POINT_TUPLES) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov

@@ -91,6 +91,9 @@ TEST(WrongAnswers, ValuesRelatedToOthers) {
            Refused{"A rectangle's width is 3 cm shorter than its length of 10 cm. What is its area?", "('shorter than')"},
            Refused{"A box is 4 long, 3 wide and twice as tall as it is wide. What is its volume?", "('twice as')"},
            Refused{"A triangle has a base of 10 and a height half the base. What is its area?", "('half the')"},
+           Refused{"A sphere of radius 3 has its radius doubled. What is its volume?", "('doubled')"},
+           Refused{"A cylinder's radius 3 is halved and its height is 8. What is its volume?", "('halved')"},
+           Refused{"A rectangle has width 4 and a length 50% longer than the width. What is its area?", ""},
        })
     expect_refused(c);
 }
@@ -117,10 +120,13 @@ TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
                    "about 'parallelogram', which this capability does not compute"},
            Refused{"A square has base 7 and height 7. What is its area?", "about 'square'"},
            Refused{"A rhombus has base 5 and height 4. Find its area.", ""},
+           // Half a sphere or a circle is no sphere or circle.
+           Refused{"What is the volume of a hemisphere of radius 3?", ""},
+           Refused{"Find the area of a semicircle with radius 4.", ""},
        })
     expect_refused(c);
   for (const Answered& c : {
-           // A square is a polygon; the cosine of a curve's parameter writes the curve.
+           // A heptagon is a polygon.
            Answered{"What is the sum of the interior angles of a heptagon?", "regular_polygon_angles", "interior_sum",
                     900.0},
            Answered{"A trapezoid has bases 4 and 6 and height 3. What is its area?", "trapezoid_measures", "area", 15.0},

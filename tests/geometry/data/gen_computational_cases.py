@@ -425,10 +425,19 @@ def hausdorff_distance(a, b):
 def check_hausdorff_distance(i, o):
     A = parse_points(i["a"], "a", 1, 1000); B = parse_points(i["b"], "b", 1, 1000)
     s = pow2_scale(extent(A + B))
-    fa = math.sqrt(max(min(sq(p, q, s) for q in B) for p in A)) * s
-    fb = math.sqrt(max(min(sq(p, q, s) for q in A) for p in B)) * s
-    return max_rel_diff([(o["from_a"], fa), (o["from_b"], fb), (o["distance"], max(fa, fb))])
+    def directed(P, Q):
+        # squares on scale s where a point's least is a normal double, else measured directly
+        out = []
+        for p in P:
+            least = min(sq(p, q, s) for q in Q)
+            out.append(math.sqrt(least) * s if least >= 2.0 ** -900 else min(math.dist(p, q) for q in Q))
+        return max(out)
+    fa, fb = directed(A, B), directed(B, A)
+    return max_rel_err([(o["from_a"], fa), (o["from_b"], fb), (o["distance"], max(fa, fb))])
 
+# Where the doubles' rectangles do not settle the least one to 1e-11 (a flat hull, or a small one
+# far from the origin), the program takes the least rectangle of the decimals instead; every
+# hull of these tables is settled by the doubles, so the plain rendering stands for both.
 def min_area_rectangle(points):
     pts = parse_points(points, "points", 3, 5000)
     hull = monotone_hull(pts)
@@ -464,7 +473,7 @@ def check_min_area_rectangle(i, o):
         a = [((x - P[0]) * ex + (y - P[1]) * ey) / L for x, y in hull]
         b = [((y - P[1]) * ex - (x - P[0]) * ey) / L for x, y in hull]
         best = min(best, (max(a) - min(a)) * (max(b) - min(b)))
-    return max_rel_diff([(o["area"], best), (o["area"], o["width"] * o["length"])])
+    return max_rel_err([(o["area"], best), (o["area"], o["width"] * o["length"])])
 
 def in_circle(c, p):
     return math.hypot(p[0] - c[0], p[1] - c[1]) <= c[2] * (1 + 1e-12) + 1e-12

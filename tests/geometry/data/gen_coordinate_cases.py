@@ -63,11 +63,15 @@ def check_circle_line_intersection(i, o):
     pts = [(o["x" + str(k)], o["y" + str(k)]) for k in (1, 2) if o["x" + str(k)] is not None]
     k, a, b, c, cx, cy, r = line_circle_units(i["a"], i["b"], i["c"], i["cx"], i["cy"], i["r"], pts)
     norm = math.hypot(a, b)
-    d = abs(a * cx + b * cy + c) / norm
     if len(pts) != o["count"] or any(o["x" + str(j)] is None for j in range(1, o["count"] + 1)):
         return 1.0
+    E = to_fraction
+    S = E(i["a"]) * E(i["cx"]) + E(i["b"]) * E(i["cy"]) + E(i["c"])
+    D = E(i["r"]) ** 2 * (E(i["a"]) ** 2 + E(i["b"]) ** 2) - S * S
+    if o["count"] != (0 if D < 0 else 1 if D == 0 else 2):
+        return 1.0
     if o["count"] == 0:
-        return 0.0 if r * (1 - 1e-12) < d else 1.0
+        return 0.0
     es = []
     for p0 in pts:
         px, py = p0[0] * k, p0[1] * k
@@ -78,7 +82,7 @@ def check_circle_line_intersection(i, o):
         es.append(nanmax(on_circle, on_line))
     worst = nanmax(*es)
     if o["count"] == 1:
-        return nanmax(worst, abs(d - r) / r)
+        return worst
     if math.dist(pts[0], pts[1]) == 0:
         return 1.0
     return worst
@@ -87,6 +91,7 @@ def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
     x1, y1, r1 = require_finite(x1, "x1"), require_finite(y1, "y1"), require_positive(r1, "r1")
     x2, y2, r2 = require_finite(x2, "x2"), require_finite(y2, "y2"), require_positive(r2, "r2")
     X1, Y1, R1, X2, Y2, R2 = (to_fraction(v) for v in (x1, y1, r1, x2, y2, r2))
+    X1f, Y1f, X2f, Y2f = X1, Y1, X2, Y2
     D2 = (X2 - X1) ** 2 + (Y2 - Y1) ** 2
     if D2 == 0:
         if R1 == R2:
@@ -100,7 +105,7 @@ def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
     kk = Fraction(k) ** 2
     d = math.sqrt(float(D2 * kk))
     X1, Y1 = x1 * k, y1 * k
-    ux, uy = (x2 * k - X1) / d, (y2 * k - Y1) / d
+    ux, uy = float((X2f - X1f) * Fraction(k)) / d, float((Y2f - Y1f) * Fraction(k)) / d
     a = float(K * kk) / d
     mx, my = X1 + a * ux, Y1 + a * uy
     if H2 == 0:
@@ -113,12 +118,16 @@ def check_circle_circle_intersection(i, o):
     pts = [(o["x" + str(k)], o["y" + str(k)]) for k in (1, 2) if o["x" + str(k)] is not None]
     if len(pts) != o["count"]:
         return 1.0
-    dc = math.dist(c1, c2)
+    E = to_fraction
+    D2 = (E(i["x2"]) - E(i["x1"])) ** 2 + (E(i["y2"]) - E(i["y1"])) ** 2
+    sum2, diff2 = (E(i["r1"]) + E(i["r2"])) ** 2, (E(i["r1"]) - E(i["r2"])) ** 2
+    apart = D2 > sum2 or D2 < diff2 or D2 == 0
     if o["count"] == 0:
-        ok = dc > i["r1"] + i["r2"] or dc < abs(i["r1"] - i["r2"]) or (dc == 0 and i["r1"] != i["r2"])
-        return 0.0 if ok else 1.0
-    es = [nanmax(past_slack(abs(math.dist(p, c1) - i["r1"]), point_rounding(p)) / i["r1"],
-                 past_slack(abs(math.dist(p, c2) - i["r2"]), point_rounding(p)) / i["r2"]) for p in pts]
+        return 0.0 if apart else 1.0
+    if apart or o["count"] != (1 if D2 == sum2 or D2 == diff2 else 2):
+        return 1.0
+    es = [nanmax(past_slack(abs(math.dist(p, c1) - i["r1"]), point_rounding(p) + point_rounding(c1)) / i["r1"],
+                 past_slack(abs(math.dist(p, c2) - i["r2"]), point_rounding(p) + point_rounding(c2)) / i["r2"]) for p in pts]
     worst = nanmax(*es)
     if o["count"] == 2 and math.dist(pts[0], pts[1]) == 0:
         return 1.0
@@ -264,7 +273,8 @@ def line_residual(a, b, c, x, y):
     l, k = unit_scale(max(abs(a), abs(b), abs(c))), unit_scale(max(abs(x), abs(y)))
     a, b, c, x, y = a * l, b * l, c * l * k, x * k, y * k
     snap = 1e-13 * max(abs(x), abs(y))
-    return abs(((a * x) + (b * y)) + c) / max(((abs(a * x) + abs(b * y)) + abs(c)) + (abs(a) + abs(b)) * snap, 1e-300)
+    snapped = ((abs(a) if x == 0 else 0.0) + (abs(b) if y == 0 else 0.0)) * snap
+    return past_slack(abs(((a * x) + (b * y)) + c), snapped) / max(((abs(a * x) + abs(b * y)) + abs(c)) + (abs(a) + abs(b)) * snap, 1e-300)
 
 def check_line_intersection(i, o):
     on_lines = nanmax(line_residual(i["a1"], i["b1"], i["c1"], o["x"], o["y"]),
@@ -454,7 +464,13 @@ CASES = [
     ("circle_line_intersection", dict(cx=0, cy=0, r=1, a=1, b=math.inf, c=0)),
     ("circle_line_intersection", dict(cx=0, cy=math.nan, r=1, a=1, b=1, c=0)),
     ("circle_line_intersection", dict(cx=2.5, cy=-1.25, r=3.75, a=0.3, b=-0.7, c=0.11)),
+    # Far from the origin, a line missing a small circle by a hair.
+    ("circle_line_intersection", dict(cx=-333000000007.0805, cy=-320000000021.1069, r=73.8415652364, a=-0.0201741, b=0.00765670418, c=-4267829963.974603)),
     # circle_circle_intersection
+    # Nearly tangent, with integer data, and a small pair far from the origin.
+    ("circle_circle_intersection", dict(x1=49.0, y1=44.0, r1=35.0, x2=67.07692307692308, y2=87.38461538461539, r2=12.0)),
+    ("circle_circle_intersection", dict(x1=-50.0, y1=-8.0, r1=50.0, x2=-18.799999999999997, y2=33.6, r2=2.0)),
+    ("circle_circle_intersection", dict(x1=3430000035.27, y1=4799999995.754289, r1=0.860670386488, x2=3430000035.2824, y2=4799999995.783799, r2=0.829328873289543)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=6, y2=0, r2=5)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=3)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=2, y2=0, r2=3)),
@@ -561,6 +577,8 @@ CASES = [
     ("line_intersection", dict(a1=9.1251e-2, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e148, c2=-1.7245668e-3)),
     ("line_intersection", dict(a1=9.1251e98, b1=-3.28e-2, c1=2.409e-1, a2=3e-3, b2=9e-2, c2=-1.7245668e-3)),
     ("line_intersection", dict(a1=900.27648, b1=-4, c1=0.07614527, a2=4.5e202, b2=63.8953, c2=-545.3645)),
+    # The line x = -1e-20: its point is shown as x = 0, snapped against y = 5.
+    ("line_intersection", dict(a1=2, b1=1, c1=-5, a2=1, b2=0, c2=1e-20)),
     # angle_between_lines
     # Exactly parallel on the written decimals (not in doubles), and nearly parallel.
     ("angle_between_lines", dict(a1=0.007040352596, b1=-0.02105, c1=-0.00637, a2=0.021121057788, b2=-0.06315, c2=-0.01274)),

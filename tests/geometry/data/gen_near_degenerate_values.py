@@ -93,3 +93,34 @@ show("circumcentre x", dec(ox)); show("circumcentre y", dec(oy)); show("circumra
 _, _, _, hx, hy = circumcentre([("1009999979.29", "-2259999998.539913"), ("1010000044.7189963", "-2260000045.306965"),
                                 ("1009999996.03672", "-2260000006.4527526")])
 show("orthocentre x", dec(hx)); show("orthocentre y", dec(hy))
+
+
+def circle_pair(x1, y1, r1, x2, y2, r2):
+    x1, y1, r1, x2, y2, r2 = map(F, (x1, y1, r1, x2, y2, r2))
+    d2 = (x2 - x1) ** 2 + (y2 - y1) ** 2
+    k = (d2 + r1 * r1 - r2 * r2) / 2
+    h2 = r1 * r1 - k * k / d2
+    d = dec(d2).sqrt()
+    ux, uy = dec(x2 - x1) / d, dec(y2 - y1) / d
+    a, h = dec(k) / d, dec(h2).sqrt()
+    mx, my = dec(x1) + a * ux, dec(y1) + a * uy
+    return sorted([(mx - h * uy, my + h * ux), (mx + h * uy, my - h * ux)])
+
+
+for n, (x, y) in enumerate(circle_pair("3430000035.27", "4799999995.754289", "0.860670386488", "3430000035.2824",
+                                       "4799999995.783799", "0.829328873289543")):
+    show(f"circle pair far away: x{n + 1}", x); show(f"circle pair far away: y{n + 1}", y)
+
+
+def spike_degrees(a, b, c):  # on the doubles; the angle small
+    (ax, ay), (bx, by), (cx, cy) = [(F(x), F(y)) for x, y in (a, b, c)]
+    C = (ax - bx) * (cy - by) - (ay - by) * (cx - bx)
+    D = (ax - bx) * (cx - bx) + (ay - by) * (cy - by)
+    return atan(dec(abs(C) / D)) * 180 / PI
+
+
+show("polygon spike at the third vertex", spike_degrees((0.02886617825, -0.0288661782474), (0.07697647532632479, -0.08659853474),
+                                                       (0.0288661782473718, -0.0288661782474)))
+(ax, ay), (bx, by), (cx, cy) = [(F(x), F(y)) for x, y in ((0.0386277662513073, 0.00644), (0.038627766251307274, 0.025751844),
+                                                           (0.038627766251307274, 0.0386))]
+print("second vertex of the hexagon, (b - a) x (c - b):", (bx - ax) * (cy - by) - (by - ay) * (cx - bx))

@@ -313,43 +313,86 @@ def unit_sized(pts):
     k = unit_scale(max(max(abs(x), abs(y)) for x, y in pts))
     return [(x * k, y * k) for x, y in pts]
 
+def vertex_angle(a, b, c):
+    """The angle at b between the edges to a and c (degrees, 0 to 180) and the side of
+    (a - b) x (c - b), on the points' doubles: in doubles where their rounding is below 2**-40
+    of the cross product, else exactly."""
+    px, py, qx, qy = a[0] - b[0], a[1] - b[1], c[0] - b[0], c[1] - b[1]
+    t1, t2 = px * qy, py * qx
+    cross, dot = t1 - t2, px * qx + py * qy
+    T = abs(t1) + abs(t2)
+    if isnormal(cross) and 2.0 ** -900 < T and 2.0 ** -11 * T <= abs(cross):
+        return math.degrees(math.atan2(abs(cross), dot)), 1 if cross > 0 else -1
+    E = Fraction
+    PX, PY, QX, QY = E(a[0]) - E(b[0]), E(a[1]) - E(b[1]), E(c[0]) - E(b[0]), E(c[1]) - E(b[1])
+    C, D = PX * QY - PY * QX, PX * QX + PY * QY
+    if C == 0:
+        return (180.0 if D < 0 else 0.0), 0
+    side = 1 if C > 0 else -1
+    if abs(C) <= abs(D):
+        t = math.atan2(float(abs(C) / abs(D)), 1.0 if D > 0 else -1.0)
+    else:
+        t = math.atan2(1.0, float(D / abs(C)))
+    return math.degrees(t), side
+
 def polygon_interior_angles(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
     pts = unit_sized(pts)
     n = len(pts)
     s = 1 if 0 < relative_area_signed(pts) else -1
-    angles = []
+    angles, reflex = [], 0
     for i in range(n):
-        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
-        u = (b[0] - a[0], b[1] - a[1]); v = (c[0] - b[0], c[1] - b[1])
-        cross = u[0] * v[1] - u[1] * v[0]
-        dot = u[0] * v[0] + u[1] * v[1]
-        turn = math.degrees(math.atan2(s * cross, dot))
-        angles.append(round12(180.0 - turn))
-    return {"angles": angles, "angle_sum": float((n - 2) * 180),
-            "reflex_vertices": sum([1 for t in angles if 180 < t])}
+        deg, side = vertex_angle(pts[i - 1], pts[i], pts[(i + 1) % n])
+        is_reflex = s * side > 0
+        angles.append(round12(360 - deg if is_reflex else deg))
+        reflex += 1 if is_reflex else 0
+    return {"angles": angles, "angle_sum": float((n - 2) * 180), "reflex_vertices": reflex}
+
+def vertex_angle_residual(phi, shown, a, b, c):
+    t = math.radians(phi)
+    cs, sn = math.cos(t), math.sin(t)
+    px, py, qx, qy = a[0] - b[0], a[1] - b[1], c[0] - b[0], c[1] - b[1]
+    t1, t2 = px * qy, py * qx
+    cross, dot = abs(t1 - t2), px * qx + py * qy
+    T = abs(t1) + abs(t2)
+    if isnormal(cross) and 2.0 ** -900 < T and 2.0 ** -11 * T <= cross:
+        if not (cross * sn + dot * cs > 0):
+            return 1.0
+        if shown == 0:
+            return 1.0
+        return past_slack(abs(cross * cs - dot * sn), 2.0 ** -40 * (cross + abs(dot))) / ((cross + abs(dot)) * math.radians(shown))
+    E = Fraction
+    PX, PY, QX, QY = E(a[0]) - E(b[0]), E(a[1]) - E(b[1]), E(c[0]) - E(b[0]), E(c[1]) - E(b[1])
+    C, D = abs(PX * QY - PY * QX), PX * QX + PY * QY
+    if not (C * E(sn) + D * E(cs) > 0):
+        return 1.0
+    if C == 0:
+        return 0.0 if phi == 0 or phi == 180 else 1.0
+    if shown == 0:
+        return 1.0
+    return float(abs(C * E(cs) - D * E(sn)) / ((C + abs(D)) * E(math.radians(shown))))
 
 def check_polygon_interior_angles(i, o):
     pts = unit_sized(parse_points(i["points"], "points", 3, None))
     n = len(pts)
     if len(o["angles"]) != n:
         return 1.0
-    if o["reflex_vertices"] != sum([1 for t in o["angles"] if 180 < t]):
-        return 1.0
     residual = rel_diff(sum(o["angles"]), (n - 2) * 180.0) + rel_diff(o["angle_sum"], (n - 2) * 180.0)
     s = 1 if 0 < relative_area_signed(pts) else -1
+    reflex = 0
     for k in range(n):
         a, b, c = pts[k - 1], pts[k], pts[(k + 1) % n]
-        p = (a[0] - b[0], a[1] - b[1]); q = (c[0] - b[0], c[1] - b[1])
-        # The angle between p and q from |p x q| and p . q: well conditioned at 0 and 180 degrees,
-        # where the arc cosine of the normalised dot product loses half its digits.
-        theta = math.degrees(math.atan2(abs(p[0] * q[1] - p[1] * q[0]), p[0] * q[0] + p[1] * q[1]))
-        if s * cross2(a, b, c) < 0:
-            theta = 360 - theta
-        d = abs(o["angles"][k] - theta)
-        e = d / 360 if 1e-7 < d else 0.0
-        residual = nanmax(residual, e)
+        C = (Fraction(a[0]) - Fraction(b[0])) * (Fraction(c[1]) - Fraction(b[1])) - \
+            (Fraction(a[1]) - Fraction(b[1])) * (Fraction(c[0]) - Fraction(b[0]))
+        is_reflex = s * (1 if C > 0 else -1 if C < 0 else 0) > 0
+        reflex += 1 if is_reflex else 0
+        phi = 360 - o["angles"][k] if is_reflex else o["angles"][k]
+        if not (0 <= phi <= 180):
+            return 1.0
+        residual = nanmax(residual, vertex_angle_residual(phi, o["angles"][k], a, b, c))
+    if o["reflex_vertices"] != reflex:
+        return 1.0
     return residual
 
 def polygon_centroid(points):
