@@ -71,7 +71,10 @@ PyResult spherical_cap(const PyValue& radius, const PyValue& height) {
   // Products with their exponents apart, the very doubles of the plain products where those
   // stay normal: a cap of radius 5e-300 showed volume, area and base radius 0.0. A measure
   // beyond the doubles is refused.
-  OV_TRY(volume, normal_measure(scaled_product({PI, h, h, 3 * R - h}) / 3));
+  double v = scaled_product({PI, h, h, 3 * R - h}) / 3;
+  // pi h^2 (3R - h) leaves the doubles from 1.8e308 while its third may not.
+  if (std::isinf(v)) v = scaled_product({PI, h, h, 3 * R - h, 1.0 / 3});
+  OV_TRY(volume, normal_measure(v));
   OV_TRY(cap_area, normal_measure(scaled_product({2 * PI, R, h})));
   const double under_root = h * ((2 * R) - h);
   const double base_radius = std::isnormal(under_root) || under_root == 0 ? std::sqrt(under_root)
@@ -89,7 +92,8 @@ PyResult check_spherical_cap(const PyValue& in, const PyValue& out) {
   // strictly as one at 1.
   const ScaledSquares sq = scaled_squares(a, R - h, 0.0, R);
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_err({{3 * V, scaled_product({PI, h, h, (3 * R) - h})},
+  // A quarter of 3 V against a quarter of the product: neither overflows where V does not.
+  return f(max_rel_err({{0.75 * V, scaled_product({PI, h, h, (3 * R) - h, 0.25})},
                         {A, scaled_product({2 * PI, R, h})},
                         {sq.x2 + sq.y2, sq.also2}}));
 }

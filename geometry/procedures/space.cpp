@@ -329,29 +329,43 @@ PyResult angle_between_planes(const PyValue& a1, const PyValue& b1, const PyValu
   }
   const Pt3 raw1{c[0], c[1], c[2]}, raw2{c[3], c[4], c[5]};
   if (is_zero3(raw1) || is_zero3(raw2)) return unexpected(py_value_error("a plane's normal (a, b, c) must not be zero"));
-  // The angle does not depend on the normals' lengths: each brought near 1 by a power of two,
-  // so normals of 1e-300 or 1e300 meet without their products leaving the doubles.
-  double s1 = 1, s2 = 1;
-  const Pt3 n1 = scaled3(raw1, s1), n2 = scaled3(raw2, s2);
+  // tan of the angle is |n1 x n2| / |n1 . n2|, exactly on the written normals and rounded once:
+  // in doubles the cross product of nearly parallel normals cancels (up to 2e-6 of a small
+  // angle lost), and normals of 1e-300 or 1e300 would leave the doubles. Proportional
+  // normals give 0 exactly.
+  const Vec3Q N1 = point3(raw1), N2 = point3(raw2);
+  const Vec3Q m = cross3(N1, N2);
+  const Rational d = dot3(N1, N2);
   OV_TRY_OK(charge_steps(9 + 5 + 5));
-  return result_dict({{"angle", f(math_degrees(std::atan2(norm3(cross3(n1, n2)), std::fabs(dot3(n1, n2)))))}});
+  double angle = 90.0;
+  if (sgn(d) != 0) {
+    // A tangent beyond the doubles is an angle within 1e-306 degrees of 90: 90.
+    PyExpected<double> tangent = sqrt_of_exact(dot3(m, m) / (d * d));
+    if (tangent) angle = math_degrees(std::atan(*tangent));
+  }
+  return result_dict({{"angle", f(angle)}});
 }
 
-// Cosine and sine of the answer against the dot and cross products of the normals, each
-// normal brought near 1 as the body brings it.
+// Sine and cosine of the answer against sin^2 = |n1 x n2|^2 / (|n1|^2 |n2|^2) and cos^2 =
+// (n1 . n2)^2 / (|n1|^2 |n2|^2), exactly on the written normals. The smaller of the two is
+// compared relative to itself (the cosine as the sine of 90 - angle), so a small angle off by
+// a part in a million fails however small it is; the larger absolutely.
 PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(raw1, input_point(inputs, "a1", "b1", "c1"));
   OV_TRY(raw2, input_point(inputs, "a2", "b2", "c2"));
   OV_TRY(angle, dict_f64(outputs, "angle"));
-  double s1 = 1, s2 = 1;
-  const Pt3 n1 = scaled3(raw1, s1), n2 = scaled3(raw2, s2);
-  const double theta = math_radians(angle);
-  const double q = norm3(n1) * norm3(n2);
-  OV_TRY(cos_want, div_f64(std::fabs(dot3(n1, n2)), q));
-  OV_TRY(sin_want, div_f64(norm3(cross3(n1, n2)), q));
+  const Vec3Q N1 = point3(raw1), N2 = point3(raw2);
+  const Vec3Q m = cross3(N1, N2);
+  const Rational d = dot3(N1, N2);
+  const Rational q = dot3(N1, N1) * dot3(N2, N2);
+  OV_TRY(sin_want, sqrt_of_exact(dot3(m, m) / q));
+  OV_TRY(cos_want, sqrt_of_exact(d * d / q));
   OV_TRY_OK(charge_steps(30));
-  return f(max_or_nan({std::fabs(std::cos(theta) - cos_want), std::fabs(std::sin(theta) - sin_want)}));
+  if (!(0 <= angle && angle <= 90)) return f(1.0);
+  const double sin_got = std::sin(math_radians(angle)), cos_got = std::sin(math_radians(90 - angle));
+  if (angle <= 45) return f(max_or_nan({rel_err(sin_got, sin_want), std::fabs(cos_got - cos_want)}));
+  return f(max_or_nan({std::fabs(sin_got - sin_want), rel_err(cos_got, cos_want)}));
 }
 
 // =========================================================================================

@@ -8,8 +8,10 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/fp.h"
+#include "base/rational.h"
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
@@ -41,16 +43,34 @@ PyExpected<LatLon> require_latlon(const PyValue& lat_v, const PyValue& lon_v, co
 // b - a on their written decimals, rounded once: 45.0000001 and 45 differ by 1e-7, their
 // doubles by 1.0000000117e-7, which is wrong in the eighth digit.
 double written_difference(double b, double a) { return *float_of_exact(to_fraction(b) - to_fraction(a)); }
+double written_sum(double b, double a) { return *float_of_exact(to_fraction(b) + to_fraction(a)); }
 
-// The same for longitudes (within 720 of each other), brought into [-180, 180] by whole turns
+// The same for longitudes (less `offset` degrees), brought into [-180, 180] by whole turns
 // before the one rounding: -360 and 360 are one meridian, while the sine of 720 degrees in
 // radians is 5e-16, not 0; and -179.9999999 lies 2e-7 east of 179.9999999, which the double of
 // -359.9999998 would give to 7 digits only.
-double longitude_difference(double b, double a) {
-  Rational d = to_fraction(b) - to_fraction(a);
+double longitude_difference(double b, double a, int offset = 0) {
+  Rational d = to_fraction(b) - to_fraction(a) - offset;
   while (d > Rational(180)) d = d - Rational(360);
   while (d < Rational(-180)) d = d + Rational(360);
   return *float_of_exact(d);
+}
+
+// (cos, sin) of an angle in degrees, each right relative to itself: the angle reduced by whole
+// quarter turns exactly on its written value, the functions taken of a rest within 45
+// degrees. cos 89.9999999 in radians is 1.7e-9 with the radians' rounding of 1e-16 in it, 6e-8
+// of itself, which put a point next to a pole in the wrong place; sin 179.9999999 likewise.
+std::pair<double, double> cos_sin_written_degrees(double degrees) {
+  const Rational r = to_fraction(degrees);
+  const mpz_class turns = rational_floor(Rational((r + 45) / 90));
+  const double rest = *float_of_exact(r - Rational(turns) * 90);
+  const double c = std::cos(math_radians(rest)), s = std::sin(math_radians(rest));
+  switch (mpz_fdiv_ui(turns.get_mpz_t(), 4)) {
+    case 0: return {c, s};
+    case 1: return {-s, c};
+    case 2: return {-c, -s};
+    default: return {s, -c};
+  }
 }
 
 // The direction from the first point to the second, in degrees, as (east, north, up) parts
@@ -64,11 +84,17 @@ struct Heading {
 };
 Heading heading(double lat1, double lon1, double lat2, double lon2) {
   // The latitudes' cosines exact at the poles: two longitudes of the north pole are one point.
-  const auto [cos1, sin1] = cos_sin_degrees(lat1);
-  const auto [cos2, sin2] = cos_sin_degrees(lat2);
-  const double df = math_radians(written_difference(lat2, lat1)), dl = math_radians(longitude_difference(lon2, lon1));
-  const double h = std::sin(dl / 2);
-  return {cos2 * std::sin(dl), std::sin(df) + 2 * (sin1 * cos2) * (h * h), sin1 * sin2 + (cos1 * cos2) * std::cos(dl)};
+  const auto [cos1, sin1] = cos_sin_written_degrees(lat1);
+  const auto [cos2, sin2] = cos_sin_written_degrees(lat2);
+  const double df = written_difference(lat2, lat1), dl = longitude_difference(lon2, lon1);
+  const auto [cos_dl, sin_dl] = cos_sin_written_degrees(dl);
+  const auto [cos_half, sin_half] = cos_sin_written_degrees(dl / 2);
+  // More than a quarter turn of longitude apart the same north as sin(f1 + f2) - 2 sin f1 cos f2
+  // cos^2(dl / 2), whose terms vanish together beside the antipode instead of cancelling.
+  const double north = std::fabs(dl) <= 90
+                           ? cos_sin_written_degrees(df).second + 2 * (sin1 * cos2) * (sin_half * sin_half)
+                           : cos_sin_written_degrees(written_sum(lat2, lat1)).second - 2 * (sin1 * cos2) * (cos_half * cos_half);
+  return {cos2 * sin_dl, north, sin1 * sin2 + (cos1 * cos2) * cos_dl};
 }
 
 // The angle at the centre between two points given in degrees, in radians in [0, pi]:
@@ -109,7 +135,7 @@ Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, doub
   const double hl = math_radians(dlon) / 2, ml = math_radians(lon_q + lon_p) / 2;
   const double dcos_lat = -2 * std::sin(mf) * std::sin(hf), dsin_lat = 2 * std::cos(mf) * std::sin(hf);
   const double dcos_lon = -2 * std::sin(ml) * std::sin(hl), dsin_lon = 2 * std::cos(ml) * std::sin(hl);
-  const double cos_lat_p = cos_sin_degrees(lat_p).first;  // exactly 0 at a pole
+  const double cos_lat_p = cos_sin_written_degrees(lat_p).first;  // exactly 0 at a pole
   const double lq = math_radians(lon_q);
   return Pt3{dcos_lat * std::cos(lq) + cos_lat_p * dcos_lon, dcos_lat * std::sin(lq) + cos_lat_p * dsin_lon,
              dsin_lat};
@@ -121,6 +147,14 @@ Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, doub
 Pt3 written_unit_difference(double lat1, double lon1, double lat2, double lon2) {
   const double dl = longitude_difference(lon2, lon1);
   return unit_difference(lat1, lon1, lat2, lon1 + dl, written_difference(lat2, lat1), dl);
+}
+
+// The unit vector toward the second point plus the one toward the first: the difference from
+// the first point's antipode (-lat1, lon1 + 180), small beside it where the sum of the two
+// vectors cancels.
+Pt3 written_unit_sum(double lat1, double lon1, double lat2, double lon2) {
+  const double dl = longitude_difference(lon2, lon1, 180);
+  return unit_difference(-lat1, lon1 + 180, lat2, lon1 + 180 + dl, written_sum(lat2, lat1), dl);
 }
 
 // The excess as the solid angle of the three unit vectors A, B, C at the centre:
@@ -235,9 +269,12 @@ PyResult initial_bearing(const PyValue& lat1_v, const PyValue& lon1_v, const PyV
   if (std::fabs(lat1) == 90)
     return unexpected(py_value_error(
         "the start is at a pole: every direction is south (or north); the bearing is undefined"));
-  const double c = central_angle(p1.lat, p1.lon, p2.lat, p2.lon);
   OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 3));
-  if (c < 1e-12 || PI - 1e-9 < c)
+  // Exactly on the written values (the start is no pole): points however near each other or
+  // their antipodes still have one bearing, which the heading's parts give accurately.
+  const double dl = longitude_difference(p2.lon, p1.lon);
+  const bool same_lat = to_fraction(p2.lat) == to_fraction(p1.lat), opposite_lat = to_fraction(p2.lat) == -to_fraction(p1.lat);
+  if ((same_lat && dl == 0) || (opposite_lat && std::fabs(dl) == 180))
     return unexpected(py_value_error("the points coincide or are antipodal: the initial bearing is not unique"));
   const Heading g = heading(p1.lat, p1.lon, p2.lat, p2.lon);
   double bearing = float_divmod(math_degrees(std::atan2(g.east, g.north)) + 360.0, 360.0)->second;
@@ -266,9 +303,18 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
   // t = q - (p . q) p as D + (|D|^2 / 2) p with D = q - p from half-angle forms (p . D is
   // -|D|^2 / 2 on the unit sphere): between nearby points the plain form cancelled to a few
   // digits and withheld right bearings.
-  const Pt3 D = written_unit_difference(lat1, lon1, lat2, lon2);
-  const double k = dot3(D, D) / 2;
-  const Pt3 t{D.x + k * p.x, D.y + k * p.y, D.z + k * p.z};
+  // More than a quarter turn apart, t = S - (p . S) p with S = q + p from the antipode of p
+  // (p . S = 1 + p . q, small there), where D + |D|^2 / 2 p cancels to nothing.
+  Pt3 t;
+  if (dot3(p, unit_vector(math_radians(lat2), math_radians(lon2))) >= 0) {
+    const Pt3 D = written_unit_difference(lat1, lon1, lat2, lon2);
+    const double k = dot3(D, D) / 2;
+    t = Pt3{D.x + k * p.x, D.y + k * p.y, D.z + k * p.z};
+  } else {
+    const Pt3 S = written_unit_sum(lat1, lon1, lat2, lon2);
+    const double k = dot3(p, S);
+    t = Pt3{S.x - k * p.x, S.y - k * p.y, S.z - k * p.z};
+  }
   const double n = norm3(t);
   OV_TRY(along, div_f64(dot3(d, t), n));
   OV_TRY(across, div_f64(norm3(cross3(d, t)), n));

@@ -115,6 +115,14 @@ SurfaceUnits surface_units(double A, double B, double C, double p, double q) {
   return {m, k, std::ilogb(m), std::ilogb(k)};
 }
 
+// f_xx f_yy - f_xy^2 = 4 A C - B^2 exactly on the written values: near a parabolic point
+// (B^2 close to 4 A C) the doubles' products cancel to their roundings, and K came out 0 or
+// of the wrong sign.
+Rational hessian_determinant(double A, double B, double C) {
+  const Rational a = to_fraction(A), b = to_fraction(B), c = to_fraction(C);
+  return 4 * a * c - b * b;
+}
+
 // A curvature worked in those units brought back by 2^e: 0 where it is 0 there, else a normal
 // double or beyond the doubles (Overflow: a curvature below them would show as 0 or a subnormal).
 PyExpected<double> scaled_back(double x, int e) {
@@ -139,7 +147,16 @@ PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& 
   PyResult w32 = float_pow(W, 1.5);
   if (!w32) return w32;
   OV_TRY_OK(charge_steps(30));
-  OV_TRY(gaussian, scaled_back((r * t - s * s) / (W * W), 4 * u.e_k - 2 * u.e_m));
+  // K = (4 A C - B^2) k^4 / W^2, one rounding of the exact quotient (W itself has no
+  // cancellation: a sum of squares).
+  const Rational det = hessian_determinant(A, B, C);
+  double gaussian = 0.0;
+  if (sgn(det) != 0) {
+    double K = 0.0;
+    nearest_scaled_quotient(det, Rational(W) * Rational(W), 4 * u.e_k, K);
+    OV_TRY(Kn, normal_measure(K));
+    gaussian = Kn;
+  }
   OV_TRY(mean, scaled_back((((k2 + q * q) * r - ((2 * p) * q) * s) + (k2 + p * p) * t) / (2 * w32->float_value()),
                            u.e_k - u.e_m));
   return result_dict({{"gaussian", f(gaussian)}, {"mean", f(mean)}});
@@ -173,15 +190,24 @@ PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(h11, div_f64(2 * (A * u.m), w));
   OV_TRY(h12, div_f64(B * u.m, w));
   OV_TRY(h22, div_f64(2 * (C * u.m), w));
-  const double K = (h11 * h22 - h12 * h12) / g;
   const double H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * g);
-  const double fK = std::fmax(std::fabs(h11 * h22), h12 * h12) / g;
   const double fH = std::fmax(std::fmax(std::fabs(g11 * h22), std::fabs((2 * g12) * h12)), std::fabs(g22 * h11)) / (2 * g);
   OV_TRY(gaussian, dict_f64(outputs, "gaussian"));
   OV_TRY(mean, dict_f64(outputs, "mean"));
   OV_TRY_OK(charge_steps(60));
-  return f(max_or_nan({curvature_error(std::ldexp(gaussian, 2 * u.e_m - 4 * u.e_k), K, fK),
-                       curvature_error(std::ldexp(mean, u.e_m - u.e_k), H, fH)}));
+  // K g^2 against the Hessian's determinant f_xx f_yy - f_xy^2 (in the units of the slopes),
+  // exactly: relative to K itself however near the patch is to parabolic; 0 only when exact.
+  const Rational hess = Rational(2 * to_fraction(A)) * Rational(2 * to_fraction(C)) - to_fraction(B) * to_fraction(B);
+  double K_error = 0.0;
+  if (sgn(hess) == 0) {
+    K_error = gaussian == 0 ? 0.0 : 1.0;
+  } else {
+    Rational want = hess;
+    if (u.e_k >= 0) mpq_mul_2exp(want.get_mpq_t(), want.get_mpq_t(), static_cast<mp_bitcnt_t>(4 * u.e_k));
+    else mpq_div_2exp(want.get_mpq_t(), want.get_mpq_t(), static_cast<mp_bitcnt_t>(-4 * u.e_k));
+    K_error = std::fabs(rational_to_f64((Rational(gaussian) * Rational(g) * Rational(g) - want) / want));
+  }
+  return f(max_or_nan({K_error, curvature_error(std::ldexp(mean, u.e_m - u.e_k), H, fH)}));
 }
 
 // ---- Rows -------------------------------------------------------------------------------

@@ -1562,8 +1562,8 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
        "INVALID_INPUT", "Area and spherical excess of a spherical triangle: the numbers are too large or too small to compute with."},
   };
   for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
-  // Just inside: r^3 and a^3 are subnormal while the volumes are normal doubles; a volume near
-  // the largest double, whose check compared 3 V (beyond it) and withheld it.
+  // Just inside: r^3 and a^3 are subnormal while the volumes are normal doubles; volumes near
+  // the largest double, whose bodies or checks took 3 V (beyond it) and refused or withheld them.
   const RightRow rows[] = {
       {R"({"key":"sphere_measures","inputs":{"radius":"1.9e-103"}})",
        {{"volume", 2.87309120146298557634870279545521470e-308}, {"surface_area", 4.53645979178366143634005704545560216e-205}}, 0},
@@ -1571,6 +1571,10 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
        {{"volume", 2.58630264921081328944166819809441003e-308}}, 0},
       {R"({"key":"platonic_solid","inputs":{"solid":"dodecahedron","edge":"2.27406633e102"}})",
        {{"volume", 9.01187069347675218226546630768832093e307}, {"surface_area", 1.06766861000630466246785845847052887e206}}, 0},
+      // (2 R - h, which cancels, is taken on the doubles of the inputs: the values for them.)
+      {R"({"key":"spherical_cap","inputs":{"radius":"2.480759982947366e+102","height":"4.96151996589473e+102"}})",
+       {{"volume", 6.39503392034492044083944882859525507e307}, {"cap_area", 7.73355822123554555593179903092716417e205},
+        {"base_radius", 9.93474542592922469891006258949478255e94}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The Platonic check measures each value relative to itself: a small volume off by a part in
@@ -1611,6 +1615,80 @@ TEST(Trust, LongSpheroidsAndSmallSphericalTriangles) {
       {"spheroid_measures", floats({{"a", 1}, {"c", 1e8}}),
        floats({{"surface_area", 986960440.109}, {"volume", 418879020.479}}),
        floats({{"surface_area", 986961427.069}, {"volume", 418879020.479}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, CancellingAnglesAndCurvaturesExactly) {
+  const RightRow rows[] = {
+      // B^2 close to 4 A C: K was shown 0.0.
+      {R"({"key":"surface_curvature","inputs":{"A":3.39899726675461,"B":5.956296932719866,"C":2.609407302098411,"D":0.933502675828893,"E":-1.4955400913608594,"x0":-2.25,"y0":0.2839230002,"F":1}})",
+       {{"gaussian", -3.71597574074321575492311179236742423e-20}, {"mean", 0.00383428323399747851975497474222794826}}, 0},
+      // Nearly parallel normals: the cross product in doubles lost 1.6e-6 and 7e-6 of the angle.
+      {R"({"key":"angle_between_planes","inputs":{"a1":-1.2609020935,"b1":1.7726910409671173,"c1":1.580261509,"a2":-1.260902093496893,"b2":1.772691041,"c2":1.5802615091718806}})",
+       {{"angle", 2.68990800539356036566902847109288984e-9}}, 0},
+      {R"({"key":"angle_between_planes","inputs":{"a1":0.0002597213274692003,"b1":0.009773444781869348,"c1":0.0012374221991533537,"a2":0.0002597213274692003,"b2":0.009773444782,"c2":0.0012374221991558285}})",
+       {{"angle", 8.35444232545406002007128574333441579e-11}}, 0},
+      // Proportional normals are parallel planes exactly.
+      {R"({"key":"angle_between_planes","inputs":{"a1":0.1,"b1":0.2,"c1":0.3,"a2":0.3,"b2":0.6,"c2":0.9}})", {{"angle", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto planes = [](double a1, double b1, double c1, double a2, double b2, double c2) {
+    return floats({{"a1", a1}, {"b1", b1}, {"c1", c1}, {"a2", a2}, {"b2", b2}, {"c2", c2}});
+  };
+  auto patch = floats({{"A", 3.39899726675461}, {"B", 5.956296932719866}, {"C", 2.609407302098411}, {"D", 0.933502675828893},
+                       {"E", -1.4955400913608594}, {"x0", -2.25}, {"y0", 0.2839230002}});
+  // The old wrong values, which the old checks (absolute in the sine, floored at the size of
+  // the cancelling terms) let through.
+  const CheckRow checks[] = {
+      {"surface_curvature", patch, floats({{"gaussian", -3.71597574074e-20}, {"mean", 0.00383428323400}}),
+       floats({{"gaussian", 0.0}, {"mean", 0.00383428323400}})},
+      {"surface_curvature", patch, floats({{"gaussian", -3.71597574074e-20}, {"mean", 0.00383428323400}}),
+       floats({{"gaussian", 3.71597574074e-20}, {"mean", 0.00383428323400}})},
+      {"angle_between_planes",
+       planes(-1.2609020935, 1.7726910409671173, 1.580261509, -1.260902093496893, 1.772691041, 1.5802615091718806),
+       floats({{"angle", 2.68990800539e-9}}), floats({{"angle", 2.68990378579e-09}})},
+      {"angle_between_planes", planes(1, 0, 0, 1, 1, 0), floats({{"angle", 45}}), floats({{"angle", 45.000045}})},
+      {"angle_between_planes", planes(0.1, 0.2, 0.3, 0.3, 0.6, 0.9), floats({{"angle", 0}}), floats({{"angle", 2.1e-15}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+TEST(Trust, GreatCirclesAndBearingsBesideThePoles) {
+  // cos 89.9999999 degrees through the radians is 6e-8 off itself: the distances were wrong in
+  // the eighth digit, or withheld by a check that shared the fault.
+  const RightRow rows[] = {
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"89.9999999","lon1":"90","lat2":"89.9999999","lon2":"180"}})",
+       {{"central_angle", 1.41421356237309504844269365221181333e-7}, {"distance", 1.57253373327816396403071445901640898e-5}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"89.9999999","lon1":"0","lat2":"90","lon2":"90"}})",
+       {{"central_angle", 1e-7}, {"distance", 1.11194926644558737345808338860409516e-5}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":"89.9999999","lon1":"0","lat2":"89.9999999","lon2":"179.9999999"}})",
+       {{"central_angle", 1.99999999999999999923845645053322850e-7}, {"distance", 2.22389853289117474606936898601224487e-5}}, 0},
+      // Points 1e-7 degrees apart were refused as coinciding; the far pole was withheld.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"89.9999999","lon1":"179.9999999","lat2":"89.9999999","lon2":"180"}})",
+       {{"bearing", 89.9999999500000000000000000761543549}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":89.9999999,"lon1":90.0,"lat2":-90.0,"lon2":180.0}})", {{"bearing", 180}}, 0},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"0","lon1":"0","lat2":"0","lon2":"1e-11"}})", {{"bearing", 90}}, 0},
+      // Next to the antipode.
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"20","lat2":"-9.9999999","lon2":"-159.9999999"}})",
+       {{"bearing", 360 - 44.5614514263477600813572449454945265}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Coinciding and antipodal points on their written values stay refused.
+  const char* const refusal =
+      "Initial bearing (forward azimuth) along a great circle: the points coincide or are antipodal: the initial "
+      "bearing is not unique.";
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"20","lat2":"10","lon2":"-340"}})", "INVALID_INPUT", refusal},
+      {R"({"key":"initial_bearing","inputs":{"lat1":"10","lon1":"20","lat2":"-10","lon2":"-160"}})", "INVALID_INPUT", refusal},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  const CheckRow checks[] = {
+      {"great_circle_distance", floats({{"lat1", 89.9999999}, {"lon1", 90}, {"lat2", 89.9999999}, {"lon2", 180}}),
+       floats({{"central_angle", 1.41421356237e-07}, {"distance", 1.57253373328e-05}}),
+       floats({{"central_angle", 1.4142135816e-07}, {"distance", 1.572533754e-05}})},
+      {"initial_bearing", floats({{"lat1", 10}, {"lon1", 20}, {"lat2", -9.9999999}, {"lon2", -159.9999999}}),
+       floats({{"bearing", 315.438548574}}), floats({{"bearing", 315.438863}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

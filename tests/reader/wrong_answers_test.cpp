@@ -1,7 +1,8 @@
 // Questions that a reading could answer wrongly, by rule: each must end unanswered (not
 // SOLVED), with the reason where the reading that kept it from being solved is the one the
 // rule guards; and beside them, questions of the same shape that each rule still answers.
-// Expected values computed once with CPython 3.12 (math.pi, math.hypot).
+// Expected values computed once with CPython 3.12 (math: the great-circle distance and initial
+// bearing formulas on radius 6371, hypot).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,6 +60,7 @@ TEST(WrongAnswers, PlanePointsAreNoPositionsOnASphere) {
   for (const Answered& c : {
            Answered{"What is the great circle distance from (0, 0) to (0, 90)?", "great_circle_distance", "distance",
                     10007.543398010286},
+           Answered{"Bearing from lat 51.5 lon 0 to lat 40.7 lon -74?", "initial_bearing", "bearing", 288.39795050163787},
        })
     expect_answered(c);
 }

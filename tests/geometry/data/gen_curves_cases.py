@@ -313,7 +313,10 @@ def surface_curvature(A, B, C, D, E, x0, y0, F=0.0):
     r, s, t = 2 * (A * m), B * m, 2 * (C * m)
     W = (k2 + p * p) + q * q
     w32 = W ** 1.5
-    gaussian = scaled_back((r * t - s * s) / (W * W), 4 * e_k - 2 * e_m)
+    det = 4 * to_fraction(A) * to_fraction(C) - to_fraction(B) ** 2
+    gaussian = 0.0
+    if det != 0:
+        gaussian = normal_measure(float(det / (Fraction(W) * Fraction(W)) * Fraction(2) ** (4 * e_k)))
     mean = scaled_back((((k2 + q * q) * r - ((2 * p) * q) * s) + (k2 + p * p) * t) / (2 * w32), e_k - e_m)
     return {"gaussian": gaussian, "mean": mean}
 
@@ -332,12 +335,15 @@ def check_surface_curvature(i, o):
     g = (k2 + p * p) + q * q
     w = math.sqrt(g)
     h11, h12, h22 = (2 * (A * m)) / w, (B * m) / w, (2 * (C * m)) / w
-    K = (h11 * h22 - h12 * h12) / g
     H = ((g11 * h22 - (2 * g12) * h12) + g22 * h11) / (2 * g)
-    fK = max(abs(h11 * h22), h12 * h12) / g
     fH = max(abs(g11 * h22), abs((2 * g12) * h12), abs(g22 * h11)) / (2 * g)
-    return nanmax(curvature_error(math.ldexp(o["gaussian"], 2 * e_m - 4 * e_k), K, fK),
-                  curvature_error(math.ldexp(o["mean"], e_m - e_k), H, fH))
+    hess = (2 * to_fraction(A)) * (2 * to_fraction(C)) - to_fraction(B) * to_fraction(B)
+    if hess == 0:
+        K_error = 0.0 if o["gaussian"] == 0 else 1.0
+    else:
+        want = hess * Fraction(2) ** (4 * e_k)
+        K_error = abs(float((Fraction(o["gaussian"]) * Fraction(g) * Fraction(g) - want) / want))
+    return nanmax(K_error, curvature_error(math.ldexp(o["mean"], e_m - e_k), H, fH))
 
 # ---- Transformations ----
 

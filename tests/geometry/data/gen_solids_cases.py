@@ -45,8 +45,18 @@ def require_latlon(lat, lon, name):
 def written_difference(b, a):
     return float(to_fraction(b) - to_fraction(a))
 
-def longitude_difference(b, a):
-    d = to_fraction(b) - to_fraction(a)
+def written_sum(b, a):
+    return float(to_fraction(b) + to_fraction(a))
+
+def cos_sin_written_degrees(degrees):
+    r = to_fraction(degrees)
+    turns = math.floor((r + 45) / 90)
+    rest = float(r - turns * 90)
+    c, s = math.cos(math.radians(rest)), math.sin(math.radians(rest))
+    return ((c, s), (-s, c), (-c, -s), (s, -c))[turns % 4]
+
+def longitude_difference(b, a, offset=0):
+    d = to_fraction(b) - to_fraction(a) - offset
     while d > 180:
         d -= 360
     while d < -180:
@@ -55,11 +65,16 @@ def longitude_difference(b, a):
 
 def heading(lat1, lon1, lat2, lon2):
     # In degrees: (east, north, up) of the second point in the first's frame, Vincenty's forms
-    # on the written differences.
-    (cos1, sin1), (cos2, sin2) = cos_sin_degrees(lat1), cos_sin_degrees(lat2)
-    df, dl = math.radians(written_difference(lat2, lat1)), math.radians(longitude_difference(lon2, lon1))
-    h = math.sin(dl / 2)
-    return (cos2 * math.sin(dl), math.sin(df) + 2 * (sin1 * cos2) * (h * h), sin1 * sin2 + (cos1 * cos2) * math.cos(dl))
+    # on the written differences, sines and cosines of the written degrees.
+    (cos1, sin1), (cos2, sin2) = cos_sin_written_degrees(lat1), cos_sin_written_degrees(lat2)
+    df, dl = written_difference(lat2, lat1), longitude_difference(lon2, lon1)
+    cos_dl, sin_dl = cos_sin_written_degrees(dl)
+    cos_half, sin_half = cos_sin_written_degrees(dl / 2)
+    if abs(dl) <= 90:
+        north = cos_sin_written_degrees(df)[1] + 2 * (sin1 * cos2) * (sin_half * sin_half)
+    else:
+        north = cos_sin_written_degrees(written_sum(lat2, lat1))[1] - 2 * (sin1 * cos2) * (cos_half * cos_half)
+    return cos2 * sin_dl, north, sin1 * sin2 + (cos1 * cos2) * cos_dl
 
 def central_angle(lat1, lon1, lat2, lon2):
     east, north, up = heading(lat1, lon1, lat2, lon2)
@@ -88,7 +103,10 @@ def spherical_cap(radius, height):
     h = require_positive(height, "height")
     if 2 * R < h:
         raise ValueError("the cap height cannot exceed the sphere's diameter")
-    volume = normal_measure(scaled_product(PI, h, h, 3 * R - h) / 3)
+    volume = scaled_product(PI, h, h, 3 * R - h) / 3
+    if math.isinf(volume):
+        volume = scaled_product(PI, h, h, 3 * R - h, 1.0 / 3)
+    volume = normal_measure(volume)
     under_root = h * ((2 * R) - h)
     if under_root == 0 or (math.isfinite(under_root) and abs(under_root) >= sys.float_info.min):
         base_radius = math.sqrt(under_root)
@@ -99,7 +117,7 @@ def spherical_cap(radius, height):
 def check_spherical_cap(i, o):
     R, h = i["radius"], i["height"]
     a2, d2, _, R2 = scaled_squares(o["base_radius"], R - h, 0.0, R)
-    return max_rel_err(((3 * o["volume"], scaled_product(PI, h, h, (3 * R) - h)),
+    return max_rel_err(((0.75 * o["volume"], scaled_product(PI, h, h, (3 * R) - h, 0.25)),
                         (o["cap_area"], scaled_product(2 * PI, R, h)), (a2 + d2, R2)))
 
 def torus_measures(major, minor):
@@ -202,13 +220,17 @@ def unit_difference(lat_p, lon_p, lat_q, lon_q, dlat, dlon):
     hl, ml = math.radians(dlon) / 2, math.radians(lon_q + lon_p) / 2
     dcos_lat, dsin_lat = -2 * math.sin(mf) * math.sin(hf), 2 * math.cos(mf) * math.sin(hf)
     dcos_lon, dsin_lon = -2 * math.sin(ml) * math.sin(hl), 2 * math.cos(ml) * math.sin(hl)
-    cos_lat_p = cos_sin_degrees(lat_p)[0]
+    cos_lat_p = cos_sin_written_degrees(lat_p)[0]
     lq = math.radians(lon_q)
     return (dcos_lat * math.cos(lq) + cos_lat_p * dcos_lon, dcos_lat * math.sin(lq) + cos_lat_p * dsin_lon, dsin_lat)
 
 def written_unit_difference(lat1, lon1, lat2, lon2):
     dl = longitude_difference(lon2, lon1)
     return unit_difference(lat1, lon1, lat2, lon1 + dl, written_difference(lat2, lat1), dl)
+
+def written_unit_sum(lat1, lon1, lat2, lon2):
+    dl = longitude_difference(lon2, lon1, 180)
+    return unit_difference(-lat1, lon1 + 180, lat2, lon1 + 180 + dl, written_sum(lat2, lat1), dl)
 
 def spherical_triangle_area(points, radius=1.0):
     pts = parse_points(points, "points", 3, 3)
@@ -270,8 +292,9 @@ def initial_bearing(lat1, lon1, lat2, lon2):
     f2, l2 = require_latlon(lat2, lon2, "point 2")
     if abs(lat1) == 90:
         raise ValueError("the start is at a pole: every direction is south (or north); the bearing is undefined")
-    c = central_angle(float(lat1), float(lon1), float(lat2), float(lon2))
-    if c < 1e-12 or math.pi - 1e-9 < c:
+    dl = longitude_difference(float(lon2), float(lon1))
+    same_lat, opposite_lat = to_fraction(float(lat2)) == to_fraction(float(lat1)), to_fraction(float(lat2)) == -to_fraction(float(lat1))
+    if (same_lat and dl == 0) or (opposite_lat and abs(dl) == 180):
         raise ValueError("the points coincide or are antipodal: the initial bearing is not unique")
     east, north, _ = heading(float(lat1), float(lon1), float(lat2), float(lon2))
     theta = math.atan2(east, north)
@@ -287,9 +310,14 @@ def check_initial_bearing(i, o):
     east = (-math.sin(l1), math.cos(l1), 0.0)
     north = (-math.sin(f1) * math.cos(l1), -math.sin(f1) * math.sin(l1), math.cos(f1))
     d = tuple(math.sin(b) * east[k] + math.cos(b) * north[k] for k in range(3))
-    D = written_unit_difference(i["lat1"], i["lon1"], i["lat2"], i["lon2"])
-    k = dot3(D, D) / 2
-    t = (D[0] + k * p[0], D[1] + k * p[1], D[2] + k * p[2])
+    if dot3(p, _unit(math.radians(i["lat2"]), math.radians(i["lon2"]))) >= 0:
+        D = written_unit_difference(i["lat1"], i["lon1"], i["lat2"], i["lon2"])
+        k = dot3(D, D) / 2
+        t = (D[0] + k * p[0], D[1] + k * p[1], D[2] + k * p[2])
+    else:
+        S = written_unit_sum(i["lat1"], i["lon1"], i["lat2"], i["lon2"])
+        k = dot3(p, S)
+        t = (S[0] - k * p[0], S[1] - k * p[1], S[2] - k * p[2])
     n = norm3(t)
     return abs(dot3(d, t) / n - 1) + norm3(cross3(d, t)) / n
 

@@ -140,16 +140,28 @@ def angle_between_planes(a1, b1, c1, a2, b2, c2):
     n2 = tuple(require_finite(v, "plane 2") for v in (a2, b2, c2))
     if is_zero3(n1) or is_zero3(n2):
         raise ValueError("a plane's normal (a, b, c) must not be zero")
-    (n1, _), (n2, _) = scaled3(n1), scaled3(n2)
-    return {"angle": math.degrees(math.atan2(norm3(cross3(n1, n2)), abs(dot3(n1, n2))))}
+    N1, N2 = point3(n1), point3(n2)
+    m, d = cross3(N1, N2), dot3(N1, N2)
+    angle = 90.0
+    if d != 0:
+        try:
+            angle = math.degrees(math.atan(sqrt_of_exact(dot3(m, m) / (d * d))))
+        except OverflowError:
+            pass
+    return {"angle": angle}
 
 def check_angle_between_planes(i, o):
-    (n1, _), (n2, _) = scaled3((i["a1"], i["b1"], i["c1"])), scaled3((i["a2"], i["b2"], i["c2"]))
-    th = math.radians(o["angle"])
-    q = norm3(n1) * norm3(n2)
-    r1 = abs(math.cos(th) - abs(dot3(n1, n2)) / q)
-    r2 = abs(math.sin(th) - norm3(cross3(n1, n2)) / q)
-    return nanmax(r1, r2)
+    N1, N2 = point3((i["a1"], i["b1"], i["c1"])), point3((i["a2"], i["b2"], i["c2"]))
+    m, d = cross3(N1, N2), dot3(N1, N2)
+    q = dot3(N1, N1) * dot3(N2, N2)
+    sin_want, cos_want = sqrt_of_exact(dot3(m, m) / q), sqrt_of_exact(d * d / q)
+    angle = o["angle"]
+    if not (0 <= angle <= 90):
+        return 1.0
+    sin_got, cos_got = math.sin(math.radians(angle)), math.sin(math.radians(90 - angle))
+    if angle <= 45:
+        return nanmax(rel_err(sin_got, sin_want), abs(cos_got - cos_want))
+    return nanmax(abs(sin_got - sin_want), rel_err(cos_got, cos_want))
 
 def scaled3(v):
     s = unit_scale(max(abs(x) for x in v))
