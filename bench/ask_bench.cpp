@@ -1,9 +1,9 @@
 // The question reader's ask, solve included: ask_question over every documented question of
 // the built-in pack and every check variant of it (the documented path), and over the same
 // questions reworded so that no documented form matches and with a number changed (the free
-// reading of up to 12 capabilities), and over the natural questions of the reader's tests,
-// written as people type them, and the development sets of such questions that the reader's
-// table test reads (tests/reader/data/natural_dev.jsonl). Each reports the per-question p50 and p99 in
+// reading of up to 12 capabilities), and over the development sets of natural questions,
+// written as people type them, that the reader's table test reads
+// (tests/reader/data/natural_dev.jsonl). Each reports the per-question p50 and p99 in
 // microseconds as counters (target: p99 under 1 ms with the solve included): wall-clock
 // time, and beside it the thread's CPU time, which a loaded machine's waits leave out.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,6 @@
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
-#include "tests/reader/natural_cases.h"
 
 namespace {
 
@@ -83,13 +82,6 @@ void BM_AskFreeReading(benchmark::State& state) {
   time_asks(state, questions);
 }
 BENCHMARK(BM_AskFreeReading)->Unit(benchmark::kMillisecond);
-
-void BM_AskNatural(benchmark::State& state) {
-  std::vector<std::string> questions;
-  for (const ov::natural::NaturalCase& c : ov::natural::CASES) questions.emplace_back(c.question);
-  time_asks(state, questions);
-}
-BENCHMARK(BM_AskNatural)->Unit(benchmark::kMillisecond);
 
 void BM_AskDevelopmentSets(benchmark::State& state) {
   std::vector<std::string> questions;

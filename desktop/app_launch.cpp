@@ -1,4 +1,4 @@
-#include "desktop/app_launch.h"
+#include "desktop/internal/app_launch.h"
 
 #include <cstdio>
 

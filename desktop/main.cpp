@@ -1,10 +1,10 @@
-// The program's entry: everything it does is in run_program (desktop/app_launch.h).
+// The program's entry: everything it does is in run_program (desktop/internal/app_launch.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "desktop/app_launch.h"
+#include "desktop/internal/app_launch.h"
 #include "symbolic/install.h"
 
 int main(int argc, char** argv) {

@@ -532,9 +532,8 @@ MeteredAnswer solve_metered(const Model& model, const Request& request, uint64_t
   const uint64_t before = work_steps();
   clear_work_limit_hit();
   // Saturating: an unlimited solve leaves the limit where nothing reaches it.
-  set_work_limit(before > UINT64_MAX - step_limit ? UINT64_MAX : before + step_limit);
+  const WorkLimitScope bounded(before > UINT64_MAX - step_limit ? UINT64_MAX : before + step_limit);
   Answer answer = solve(model, request);
-  set_work_limit(UINT64_MAX);
   const bool hit = take_work_limit_hit();
   return MeteredAnswer{std::move(answer), work_steps() - before, hit};
 }

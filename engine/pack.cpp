@@ -14,6 +14,7 @@
 #include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "engine/internal/formula.h"
 
 namespace ov {
 

@@ -15,7 +15,7 @@
 
 #include "base/expected.h"
 #include "base/json.h"
-#include "engine/internal/formula.h"
+#include "engine/formula_tree.h"
 #include "engine/units.h"
 
 namespace ov {

@@ -556,7 +556,9 @@ std::pair<double, double> cos_sin_degrees(double angle) {
   if (m == 90.0) return {0.0, 1.0};
   if (m == 180.0) return {-1.0, 0.0};
   if (m == 270.0) return {0.0, -1.0};
-  const double t = math_radians(angle);
+  // The functions of the angle less its whole turns (fmod is exact; below 360 the angle
+  // itself): the radians of 1e12 degrees carry a rounding of 2e-6, which made every value wrong.
+  const double t = math_radians(std::fmod(angle, 360.0));
   return {std::cos(t), std::sin(t)};
 }
 

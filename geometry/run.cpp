@@ -1,5 +1,5 @@
-// `run` over the procedure rows of every registered topic and the pending ids (see run.h and
-// procedures/rows.h).
+// `run` over the procedure rows of every registered topic (see run.h and
+// internal/procedure_rows.h).
 #include "geometry/internal/run.h"
 
 #include <string>
@@ -19,7 +19,6 @@ constexpr TopicRows TOPICS[] = {
 #define OV_TOPIC(topic) topic##_rows,
 #include "geometry/procedures/topics.inc"
 #undef OV_TOPIC
-    pending_rows,
 };
 
 // The rows by id, built once on first use and read-only afterwards.

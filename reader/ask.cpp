@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "reader/internal/ask_index.h"
@@ -307,7 +308,9 @@ void keep_relation_candidates(std::vector<Candidate>& candidates, const Pack& pa
 
 // [SECTION] Entry
 
-AskResult ask_question(const Model& model, std::string_view question) {
+namespace {
+
+AskResult read_and_answer(const Model& model, std::string_view question) {
   // Characters are counted as the tokenizer reads them: a byte that is not UTF-8 is one
   // U+FFFD, so a question pasted with stray bytes meets the same limit as its text.
   if (code_point_count(question) > MAX_QUESTION_CHARS)
@@ -328,6 +331,18 @@ AskResult ask_question(const Model& model, std::string_view question) {
   read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
   return read_freely(model, *index, read, read_begin, read_end);
+}
+
+}  // namespace
+
+AskResult ask_question(const Model& model, std::string_view question) {
+  try {
+    return read_and_answer(model, question);
+  } catch (const std::runtime_error& e) {
+    // The pack's documented questions are read on their first use; a text of them that does
+    // not read is the pack's load error, answered here rather than thrown at the caller.
+    return error_result(INTERNAL_ERROR, e.what());
+  }
 }
 
 }  // namespace ov

@@ -396,7 +396,21 @@ extern thread_local constinit uint64_t WORK_LIMIT OV_TLS_IE;
 extern thread_local constinit bool WORK_LIMIT_HIT OV_TLS_IE;
 
 uint64_t work_steps();
+uint64_t work_limit();
 void set_work_limit(uint64_t limit);
+// Sets this thread's work limit for a scope and puts the previous one back when the scope is
+// left, by return or by exception, so a bounded computation never leaves its bound (or none)
+// behind for the thread's next one.
+class WorkLimitScope {
+ public:
+  explicit WorkLimitScope(uint64_t limit) : saved_(work_limit()) { set_work_limit(limit); }
+  ~WorkLimitScope() { set_work_limit(saved_); }
+  WorkLimitScope(const WorkLimitScope&) = delete;
+  WorkLimitScope& operator=(const WorkLimitScope&) = delete;
+
+ private:
+  uint64_t saved_;
+};
 bool work_limit_hit();
 // Reads and clears the flag.
 bool take_work_limit_hit();

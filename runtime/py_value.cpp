@@ -584,6 +584,7 @@ thread_local constinit uint64_t WORK_LIMIT OV_TLS_IE = std::numeric_limits<uint6
 thread_local constinit bool WORK_LIMIT_HIT OV_TLS_IE = false;
 
 uint64_t work_steps() { return WORK_STEPS; }
+uint64_t work_limit() { return WORK_LIMIT; }
 void set_work_limit(uint64_t limit) { WORK_LIMIT = limit; }
 bool work_limit_hit() { return WORK_LIMIT_HIT; }
 bool take_work_limit_hit() {

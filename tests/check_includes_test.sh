@@ -23,6 +23,10 @@ cases=(
   "engine/x.cpp|tests/engine/support.h|1|only tests include from tests/"
   "bench/x_bench.cpp|reader/internal/ask_index.h|0|"
   "fuzz/x_fuzz.cpp|symbolic/internal/sym.h|0|"
+  "bench/x_bench.cpp|tests/reader/natural_cases.h|1|only tests include from tests/"
+  "fuzz/x_fuzz.cpp|tests/engine/support.h|1|only tests include from tests/"
+  "engine/pack.h|engine/internal/formula.h|1|an internal header, from a surface header of engine"
+  "engine/internal/relation_solver.h|engine/internal/formula.h|0|"
 )
 
 failures=0
@@ -30,7 +34,13 @@ for row in "${cases[@]}"; do
   IFS='|' read -r file path want reason <<<"$row"
   rm -rf "$work/tree"
   mkdir -p "$work/tree/$(dirname "$file")"
-  printf '#include "%s"\n' "$path" >"$work/tree/$file"
+  : >"$work/tree/$file"
+  # An internal header of the tree carries its layer's guard, as every real one must.
+  if [[ $file == */internal/*.h ]]; then
+    layer=${file%%/*}
+    printf '#ifndef OV_INSIDE_%s\n#error "x"\n#endif\n' "${layer^^}" >"$work/tree/$file"
+  fi
+  printf '#include "%s"\n' "$path" >>"$work/tree/$file"
   "$check" "$work/tree" 2>"$work/err"
   got=$?
   if [ "$got" != "$want" ]; then
@@ -52,6 +62,10 @@ name_cases=(
   "engine/model.h reader/internal/model.h|1|reader/internal/model.h: has the name of engine/model.h"
   "engine/model.h reader/model_view.h|0|"
 )
+# An internal header without its layer's guard (the trees' headers above are written empty).
+unguarded_cases=(
+  "reader/internal/words.h|1|reader/internal/words.h: an internal header without"
+)
 for row in "${name_cases[@]}"; do
   IFS='|' read -r headers want reason <<<"$row"
   rm -rf "$work/tree"
@@ -67,6 +81,25 @@ for row in "${name_cases[@]}"; do
     failures=1
   elif [ -n "$reason" ] && ! grep -qF "$reason" "$work/err"; then
     echo "FAIL headers $headers: the reason lacks \"$reason\"" >&2
+    cat "$work/err" >&2
+    failures=1
+  fi
+done
+for row in "${unguarded_cases[@]}"; do
+  IFS='|' read -r header want reason <<<"$row"
+  rm -rf "$work/tree"
+  mkdir -p "$work/tree/$(dirname "$header")"
+  printf '#pragma once\n' >"$work/tree/$header"
+  "$check" "$work/tree" 2>"$work/err"
+  got=$?
+  if [ "$got" != "$want" ] || ! grep -qF "$reason" "$work/err"; then
+    echo "FAIL $header without its guard: exit $got, expected $want with \"$reason\"" >&2
+    cat "$work/err" >&2
+    failures=1
+  fi
+  printf '#pragma once\n\n#ifndef OV_INSIDE_READER\n#error "x"\n#endif\n' >"$work/tree/$header"
+  if ! "$check" "$work/tree" 2>"$work/err"; then
+    echo "FAIL $header with its guard is rejected" >&2
     cat "$work/err" >&2
     failures=1
   fi

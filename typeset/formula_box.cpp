@@ -1,5 +1,5 @@
 // The box model's operations: appending a box into another and setting a run of text.
-#include "typeset/internal/formula_box.h"
+#include "typeset/formula_box.h"
 
 #include <unicode/uchar.h>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "typeset/internal/formula_box.h"
+#include "typeset/formula_box.h"
 
 struct ImDrawList;
 

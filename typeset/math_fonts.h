@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "typeset/internal/formula_box.h"
+#include "typeset/formula_box.h"
 
 namespace ov {
 

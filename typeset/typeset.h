@@ -6,7 +6,7 @@
 
 #include "base/expected.h"
 #include "base/json.h"
-#include "typeset/internal/formula_box.h"
+#include "typeset/formula_box.h"
 
 namespace ov {
 

@@ -10,6 +10,10 @@
 // every button, link, key and start option goes through; `update_app` is one frame.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <memory>

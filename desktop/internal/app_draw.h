@@ -2,6 +2,10 @@
 // Internal to the desktop: update_app (desktop/internal/app.h) calls them in order.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <string_view>
 #include <vector>
 

@@ -1,6 +1,10 @@
 // What the search box lists and what a question in words gave, as the window keeps them.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

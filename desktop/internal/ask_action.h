@@ -3,6 +3,10 @@
 // the form's fields) or the closest capabilities when nothing read it.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <string>
 #include <string_view>
 #include <variant>

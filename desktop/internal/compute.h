@@ -4,6 +4,10 @@
 // results back over the result channel.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <deque>
 #include <functional>

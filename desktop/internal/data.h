@@ -7,6 +7,10 @@
 // loads as the empty document.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -12,6 +12,10 @@
 // whole frame. After ImGui::NewFrame the frame's presses can be asked for and taken away.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 struct ImGuiIO;

@@ -3,6 +3,10 @@
 // (also the command name in the usage line).
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,10 @@
 // every frame, ranks again only when its text or limit changes.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -4,6 +4,10 @@
 // headless toolkit context; then one report on standard output and the verdict.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,10 @@
 // so the toolkit's own widgets (buttons, text fields, selections, windows) match the pages.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 
 struct ImGuiStyle;

@@ -7,6 +7,10 @@
 // fits a requested size (text of another size is scaled from the next larger one).
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include "desktop/internal/theme.h"
 
 struct ImGuiIO;

@@ -13,6 +13,10 @@
 // Sizes given to this layer are logical points unless a name says pixels.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <imgui.h>
 
 #include <string>

@@ -5,6 +5,10 @@
 // short timer that the page asked for (a spinner turning, a hover text waiting to show).
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -8,6 +8,10 @@
 // NaNs for the callers to judge. Errors are texts, for malformed trees and missing symbols.
 #pragma once
 
+#ifndef OV_INSIDE_ENGINE
+#error "engine/internal/ is the engine layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -16,26 +20,9 @@
 
 #include "base/expected.h"
 #include "base/json.h"
+#include "engine/formula_tree.h"
 
 namespace ov {
-
-// The functions a Call node may name, in table order. LambertW has one member per branch.
-enum class FormulaFn {
-  Sin, Cos, Tan, Asin, Acos, Atan, Exp, Expm1, Log, Log1p, Abs, Sinh, Cosh, Tanh,
-  LambertW0,   // principal branch
-  LambertWm1,  // lower branch (-1)
-};
-
-struct Formula {
-  enum class Kind { Num, Ratio, Complex, Sym, Sum, Product, Power, Call };
-
-  Kind kind = Kind::Num;
-  double a = 0.0;  // Num: the value; Ratio: the numerator; Complex: the real part
-  double b = 0.0;  // Ratio: the denominator; Complex: the imaginary part
-  std::string name;            // Sym
-  std::vector<Formula> items;  // Sum: terms; Product: factors; Power: {base, exponent}; Call: args
-  FormulaFn fn = FormulaFn::Sin;  // Call
-};
 
 // Symbol name (exact text) -> value, usually the request's inputs in SI.
 using ValueMap = std::unordered_map<std::string, double>;

@@ -4,6 +4,10 @@
 // and its result judged by the relation's residual and numerical reliability.
 #pragma once
 
+#ifndef OV_INSIDE_ENGINE
+#error "engine/internal/ is the engine layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

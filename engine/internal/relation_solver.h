@@ -6,6 +6,10 @@
 // formula-model path turns into an outcome and a sentence naming the quantity in words.
 #pragma once
 
+#ifndef OV_INSIDE_ENGINE
+#error "engine/internal/ is the engine layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

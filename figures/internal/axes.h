@@ -2,6 +2,10 @@
 // axes and their ticks, the axis furniture, the note line, the legend row and curve paths.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

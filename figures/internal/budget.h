@@ -3,6 +3,10 @@
 // work steps derived from the user's own solve, and a quarter of a second of wall clock.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>

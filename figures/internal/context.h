@@ -1,6 +1,10 @@
 // The read-only record of one figure request that every family receives.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -3,6 +3,10 @@
 // suit it. Each family lives in its own file, family_<name>.cpp.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -5,6 +5,10 @@
 // every token the readers record is ASCII, so every offset falls on a character boundary.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -5,6 +5,10 @@
 // never smaller than what is drawn.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,6 +3,10 @@
 // cells. Each returns a figure body's SVG text.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <vector>

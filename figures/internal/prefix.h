@@ -2,6 +2,10 @@
 // words, which prefix lengths are solved, and how a prefix is labelled.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -3,6 +3,10 @@
 // become the ranked plan list.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 #include "figures/internal/budget.h"

@@ -4,6 +4,10 @@
 // blank cell, a family that does not apply).
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -3,6 +3,10 @@
 // lists get an insertion sort, longer ones a merge sort; both keep equal elements in order.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <algorithm>
 #include <vector>
 

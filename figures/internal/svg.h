@@ -3,6 +3,10 @@
 // how numbers are written into attributes. Canvas: 520 x 340 units, y downwards.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

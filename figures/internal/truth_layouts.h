@@ -4,6 +4,10 @@
 // classes are the SVG document's.
 #pragma once
 
+#ifndef OV_INSIDE_FIGURES
+#error "figures/internal/ is the figures layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>

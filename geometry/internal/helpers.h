@@ -10,6 +10,10 @@
 // Python's float operations (the build forbids contraction into fused multiply-add).
 #pragma once
 
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
 #include <array>
 #include <cmath>
 #include <cstdint>

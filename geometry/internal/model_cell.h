@@ -4,6 +4,10 @@
 // the value is never rebuilt or freed, and reading it costs one acquire load.
 #pragma once
 
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>

@@ -10,6 +10,10 @@
 // 2^53 or more is an integer whose shortest text may name a different one).
 #pragma once
 
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
 #include <span>
 #include <string_view>
 

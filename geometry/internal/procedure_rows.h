@@ -15,10 +15,12 @@
 // A row's parameters are the pack's declared inputs in the pack's order (a test compares
 // them); a parameter with a default is {"name", value}. The compiler checks that the body
 // takes as many values as the row has parameters. `run` binds, calls, rounds and finishes
-// every row the same way (geometry/internal/protocol.h). The ids of topics not built yet are listed,
-// with their parameters, in procedures/pending.cpp: a landing topic moves its ids from there
-// into its own rows.
+// every row the same way (geometry/internal/protocol.h).
 #pragma once
+
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
 
 #include <array>
 #include <cstddef>
@@ -73,27 +75,18 @@ struct ProcedureRow {
     for (const ParamSpec& p : params_) params[count++] = p;
   }
 
-  // A procedure of a topic not built yet (procedures/pending.cpp): its id and parameters only.
-  constexpr ProcedureRow(std::string_view id_, std::initializer_list<ParamSpec> params_)
-      : id(id_), body(nullptr), check(nullptr) {
-    if (params_.size() > kMaxParams) throw "a procedure row has too many parameters";
-    for (const ParamSpec& p : params_) params[count++] = p;
-  }
-
   std::span<const ParamSpec> parameters() const { return {params.data(), count}; }
 
   std::string_view id;
   std::array<ParamSpec, kMaxParams> params{};
   size_t count = 0;
-  ComputeBody body;  // none for a pending procedure
+  ComputeBody body;
   CheckBody check;
 };
 
-// Every topic's rows export, one declaration per line of topics.inc, and the ids still to
-// come (procedures/pending.cpp).
+// Every topic's rows export, one declaration per line of topics.inc.
 #define OV_TOPIC(topic) std::span<const ProcedureRow> topic##_rows();
 #include "geometry/procedures/topics.inc"
 #undef OV_TOPIC
-std::span<const ProcedureRow> pending_rows();
 
 }  // namespace ov

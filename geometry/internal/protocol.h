@@ -13,6 +13,10 @@
 // With OV_DEBUG present in the environment the finisher writes its diagnostics to stderr.
 #pragma once
 
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <span>

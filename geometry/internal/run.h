@@ -4,6 +4,10 @@
 // finisher write the ProcResult with the row's check.
 #pragma once
 
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
 #include <string_view>
 #include <vector>
 
@@ -15,12 +19,12 @@ namespace ov {
 struct ProcedureRow;
 
 // Writes `out`: InternalFailure for an id that is not one of the model's 76 procedure ids
-// (no trimming, no case folding) or whose procedure this build does not carry yet.
+// (no trimming, no case folding).
 void run(ProcResult& out, std::string_view id, const ProcInputs& inputs);
 // The same, as the model's RunFn entry.
 ProcResult run(std::string_view id, const ProcInputs& inputs);
 
-// Whether `id` is one of the 76 procedure ids (the pack's), and whether this build computes it.
+// Whether `id` is one of the 76 procedure ids (the pack's), and whether it has a compute body.
 bool is_procedure_id(std::string_view id);
 bool has_procedure(std::string_view id);
 // The parameter names of procedure `id` in binding order (empty for an unknown id).

@@ -3,6 +3,10 @@
 // zero-vector test by value, and the conversions the procedures in space share.
 #pragma once
 
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
 #include <array>
 #include <span>
 #include <string_view>

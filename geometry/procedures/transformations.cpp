@@ -177,7 +177,9 @@ PyResult check_rotate_point(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(y, dict_f64(outputs, "y"));
   OV_TRY(angle, dict_f64(inputs, "angle"));
   if (std::isinf(angle)) return unexpected(py_value_error("math domain error"));
-  const double t = math_radians(angle);
+  // Whole turns dropped first (exactly): the radians of an angle of 1e20 degrees are wrong in
+  // every digit of their sine.
+  const double t = math_radians(std::fmod(angle, 360.0));
   const double wr = std::cos(t), wi = std::sin(t);
   // In units of the configuration's size (an exact power of two), relative to that size
   // alone: a rotation near the origin at 1e-300 is judged as strictly as one at 1.
@@ -264,7 +266,7 @@ PyResult check_rotate_point_3d(const PyValue& inputs, const PyValue& outputs) {
   const Pt3 W = sub3(Q, scaled(k, dot3(k, Q)));
   OV_TRY(angle, dict_f64(inputs, "angle"));
   if (std::isinf(angle)) return unexpected(py_value_error("math domain error"));
-  const double th = math_radians(angle);
+  const double th = math_radians(std::fmod(angle, 360.0));
   const Pt3 kU = cross3(k, U);
   const Pt3 E{U.x * std::cos(th) + kU.x * std::sin(th), U.y * std::cos(th) + kU.y * std::sin(th),
               U.z * std::cos(th) + kU.z * std::sin(th)};

@@ -8,6 +8,10 @@
 // keyed by the model object and a fingerprint of its pack) and hands out shared references.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <map>
 #include <memory>

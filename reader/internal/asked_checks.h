@@ -4,6 +4,10 @@
 // against the target, the inputs and the capability's words (with the reader score).
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 #include "engine/pack.h"

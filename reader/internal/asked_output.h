@@ -1,6 +1,10 @@
 // Which output of a capability a question asks for, named by the output's symbol.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,10 @@
 // accepted only where a pairing beats every rival of its row and its column by a margin.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <utility>
 #include <vector>

@@ -4,6 +4,10 @@
 // candidate is ever solved.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cmath>
 #include <cstddef>
 #include <optional>

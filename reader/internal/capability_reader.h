@@ -3,6 +3,10 @@
 // every doubt, as a `Candidate`. Never fails and never solves.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 #include "engine/pack.h"

@@ -4,6 +4,10 @@
 // functions over the tokens of a question.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <array>
 #include <cstddef>
 #include <optional>

@@ -3,6 +3,10 @@
 // asked question over one documented question and reads its values, all or nothing.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>

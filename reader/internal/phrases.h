@@ -3,6 +3,10 @@
 // and the head of the asked phrase. Pure functions over the tokens of a question.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -4,6 +4,10 @@
 // choice inputs. Each stage works on the shared reading state.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 #include "engine/pack.h"

@@ -4,6 +4,10 @@
 // it still needs; or OUT_OF_SCOPE when no capability read it.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -2,6 +2,10 @@
 // pack, each reading a candidate that names the asked symbol and places the stated values.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -4,6 +4,10 @@
 // intersect). Read once over a question's tokens before the free reading.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <vector>
 
 #include "reader/internal/words.h"

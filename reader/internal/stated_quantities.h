@@ -3,6 +3,10 @@
 // unit's dimension and context words, and the asked quantity as a label names it.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -3,6 +3,10 @@
 // (`parse_number_list`), and which unit is written after a number (`read_unit_after`).
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -3,6 +3,10 @@
 // value and their score against a word set, and the next input not read yet.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>

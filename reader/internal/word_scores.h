@@ -3,6 +3,10 @@
 // every capability by weighted word evidence over the ask index.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -4,6 +4,10 @@
 // Everything here is pure and runs on any thread.
 #pragma once
 
+#ifndef OV_INSIDE_READER
+#error "reader/internal/ is the reader layer's own: include the layer's public headers"
+#endif
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

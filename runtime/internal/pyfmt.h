@@ -4,6 +4,10 @@
 // is usable on its own; py_format binds it to values.
 #pragma once
 
+#ifndef OV_INSIDE_RUNTIME
+#error "runtime/internal/ is the runtime layer's own: include the layer's public headers"
+#endif
+
 #include <gmpxx.h>
 
 #include <cstdint>

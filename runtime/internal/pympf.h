@@ -4,6 +4,10 @@
 // arithmetic result comes back as a float.
 #pragma once
 
+#ifndef OV_INSIDE_RUNTIME
+#error "runtime/internal/ is the runtime layer's own: include the layer's public headers"
+#endif
+
 #include <mpfr.h>
 
 #include <cstdint>

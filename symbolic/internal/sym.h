@@ -9,6 +9,10 @@
 // never fail: an undefined result is NaN or ComplexInfinity.
 #pragma once
 
+#ifndef OV_INSIDE_SYMBOLIC
+#error "symbolic/internal/ is the symbolic layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,6 +4,10 @@
 // bodies of the runtime's hooks of the same names without _impl (runtime/pysym.h).
 #pragma once
 
+#ifndef OV_INSIDE_SYMBOLIC
+#error "symbolic/internal/ is the symbolic layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <span>
 #include <string>

@@ -4,6 +4,10 @@
 // a single English message.
 #pragma once
 
+#ifndef OV_INSIDE_SYMBOLIC
+#error "symbolic/internal/ is the symbolic layer's own: include the layer's public headers"
+#endif
+
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,10 @@
 // coefficients are not all rational.
 #pragma once
 
+#ifndef OV_INSIDE_SYMBOLIC
+#error "symbolic/internal/ is the symbolic layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,10 @@
 // everything else as an Unsupported node of some weight. Refusals carry no detail.
 #pragma once
 
+#ifndef OV_INSIDE_SYMBOLIC
+#error "symbolic/internal/ is the symbolic layer's own: include the layer's public headers"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "desktop/internal/app.h"
-#include "desktop/app_launch.h"
+#include "desktop/internal/app_launch.h"
 #include "desktop/internal/keys.h"
 
 namespace ov {

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "desktop/internal/app.h"
-#include "desktop/app_launch.h"
+#include "desktop/internal/app_launch.h"
 #include "desktop/internal/ask_action.h"
 #include "desktop/internal/data.h"
 #include "desktop/internal/keys.h"

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/num.h"
+#include "runtime/py.h"
 
 namespace ov {
 namespace {
@@ -499,6 +501,23 @@ TEST_F(EngineTest, ModelWithoutRun) {
   // The procedures computed from closed forms do not need it.
   Answer a = solve(bare, "root_unchecked", {{"x", InputValue::of_integer(9)}}, std::nullopt);
   EXPECT_EQ(a.value, std::optional<double>(3.0));
+}
+
+// A metered solve bounds its own work only: the thread's limit before it is the limit after
+// it, on a normal return and when the solve throws.
+TEST_F(EngineTest, MeteredSolveRestoresTheWorkLimit) {
+  const uint64_t outer = work_steps() + 1'000'000;
+  set_work_limit(outer);
+  const Request demo{"demo", {{"a", InputValue::of_integer(3)}}, std::nullopt};
+  const MeteredAnswer metered = solve_metered(*model_, demo, 10);
+  EXPECT_EQ(metered.answer.outcome, SOLVED);
+  EXPECT_EQ(work_limit(), outer);
+  Model throwing{model_->pack, [](std::string_view, const ProcInputs&) -> ProcResult {
+                   throw std::runtime_error("a procedure's defect");
+                 }};
+  EXPECT_THROW(solve_metered(throwing, demo, 10), std::runtime_error);
+  EXPECT_EQ(work_limit(), outer);
+  set_work_limit(UINT64_MAX);
 }
 
 TEST(GeometryModelPack, BuiltInPackAnswersUnknownCapabilities) {

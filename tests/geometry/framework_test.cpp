@@ -350,28 +350,22 @@ TEST(PyCall, ProcedureInputsBecomeValues) {
 
 // ---- Dispatch ----
 
-TEST(Run, UnknownAndNotYetCarriedIdsAreInternalFailures) {
+TEST(Run, UnknownIdsAreInternalFailures) {
   ProcInputs in;
   in.set("points", ProcInput::of_vector({0, 0, 1, 0, 0, 1}));
   for (const char* id : {"", "Triangle_incircle", "triangle_incircle ", "triangle_incircl", "triangle_incircle\n",
                          "a_very_long_procedure_id_beyond_any"}) {
     EXPECT_EQ(run(id, in).kind, ProcResult::Kind::NotComputed) << id;
   }
-  for (const ProcedureRow& row : pending_rows()) {
-    EXPECT_TRUE(is_procedure_id(row.id)) << row.id;
-    EXPECT_FALSE(has_procedure(row.id)) << row.id;
-    EXPECT_EQ(run(row.id, in).kind, ProcResult::Kind::NotComputed) << row.id;
-  }
   EXPECT_EQ(run("triangle_incircle", in).kind, ProcResult::Kind::Outputs);
 }
 
-// Topics are written apart: an id that a second topic (or the pending list) declares again
+// Topics are written apart: an id that a second topic declares again
 // would be shadowed without a word, and a computed row that is not a pack procedure is dead.
 TEST(Run, EveryIdIsDeclaredOnce) {
   std::set<std::string_view> seen;
   for (const ProcedureRow* row : procedure_rows()) {
     EXPECT_TRUE(seen.insert(row->id).second) << "declared twice: " << row->id;
-    if (row->body == nullptr) continue;
     bool in_pack = false;
     for (const Procedure& p : geometry_model().pack.procedures) in_pack = in_pack || p.key == row->id;
     EXPECT_TRUE(in_pack) << row->id;

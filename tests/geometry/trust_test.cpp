@@ -1693,6 +1693,27 @@ TEST(Trust, GreatCirclesAndBearingsBesideThePoles) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+TEST(Trust, AnglesOfManyTurns) {
+  // The radians of 1e12 or 1e20 degrees carry roundings of 2e-6 and more: the values were
+  // wrong or withheld. 10^12 and 10^20 are 280 degrees past whole turns; the double of 1e300 is
+  // a whole number of turns.
+  const RightRow rows[] = {
+      {R"({"key":"torus_curvature","inputs":{"major":3,"minor":1,"v":1e12}})",
+       {{"gaussian", 0.0547156357434004351572228855598347358}, {"k2", 0.0547156357434004351572228855598347358},
+        {"k1", 1}, {"mean", 0.527357817871700217578611442779917368}}, 0},
+      {R"({"key":"rotate_point","inputs":{"px":1,"py":2,"angle":1e20}})",
+       {{"x", 2.14326368369134646758520267594836082}, {"y", -0.637511397678347361663309771050893422}}, 2},
+      {R"({"key":"rotate_point","inputs":{"px":1,"py":2,"angle":1e300}})", {{"x", 1}, {"y", 2}}, 2},
+      {R"({"key":"rotate_point_3d","inputs":{"point":"1 2 3","axis":"0 0 1","angle":1e300}})", {{"x", 1}, {"y", 2}, {"z", 3}}, 3},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  const CheckRow checks[] = {
+      {"rotate_point", floats({{"px", 1}, {"py", 2}, {"angle", 1e20}}), floats({{"x", 2.14326368369}, {"y", -0.637511397678}}),
+       floats({{"x", 2.14326582695}, {"y", -0.637511397678}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
 
 TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {

@@ -447,5 +447,26 @@ TEST(CapabilityReader, ACompleteReadingAndItsDoubts) {
   EXPECT_NE(joined(empty.doubts).find("the question does not say which quantity it asks for"), std::string::npos);
 }
 
+// The documented questions of a lasting pack text are read on their first use: a text of them
+// that does not read is an answer carrying the pack's load error, never an exception out of
+// ask_question, and so is every later question.
+TEST(AskQuestion, UnreadableDocumentedQuestionsAreTheLoadError) {
+  static const std::string broken = [] {
+    std::string text = STAGE_PACK;
+    const std::string empty = "\"forms\": []";
+    text.replace(text.find(empty), empty.size(), "\"forms\": [{\"q\": 1,}]");
+    return text;
+  }();
+  Model model;
+  auto pack = load_pack_text(broken, PackText::Lasting);
+  ASSERT_TRUE(pack.has_value());
+  model.pack = std::move(*pack);
+  for (int i = 0; i < 2; ++i) {
+    const Json r = ask_result_json(ask_question(model, "Find the area: a = 3, b = 4."));
+    EXPECT_EQ(text_of(r, "outcome"), "INTERNAL_ERROR");
+    EXPECT_EQ(text_of(r, "message"), "the bundled model data is valid: \"missing a name for object member at line 1 column 10\"");
+  }
+}
+
 }  // namespace
 }  // namespace ov

@@ -7,7 +7,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "typeset/internal/formula_box.h"
+#include "typeset/formula_box.h"
 
 namespace ov::testing_fonts {
 

@@ -4,11 +4,15 @@
 // size of the style it is called with.
 #pragma once
 
+#ifndef OV_INSIDE_TYPESET
+#error "typeset/internal/ is the typeset layer's own: include the layer's public headers"
+#endif
+
 #include <optional>
 #include <string_view>
 
 #include "base/json.h"
-#include "typeset/internal/formula_box.h"
+#include "typeset/formula_box.h"
 
 namespace ov {
 

@@ -195,7 +195,7 @@ QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (
 
 def cos_sin_degrees(angle):
     """Exact cosine and sine for a remainder of 0, 90, 180 or 270 degrees, else the math ones."""
-    t = math.radians(angle)
+    t = math.radians(math.fmod(angle, 360.0))
     return QUARTER_TURNS.get(angle % 360.0, (math.cos(t), math.sin(t)))
 
 def point_rounding(p):

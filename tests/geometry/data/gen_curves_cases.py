@@ -412,7 +412,7 @@ def check_rotate_point(i, o):
     k = unit_scale(max(abs(i["px"]), abs(i["py"]), abs(cx), abs(cy), abs(o["x"]), abs(o["y"])))
     z0 = complex(i["px"] * k - cx * k, i["py"] * k - cy * k)
     z1 = complex(o["x"] * k - cx * k, o["y"] * k - cy * k)
-    t = math.radians(i["angle"])
+    t = math.radians(math.fmod(i["angle"], 360.0))
     w = complex(math.cos(t), math.sin(t))
     size = max(abs(z0), abs(cx) * k, abs(cy) * k)
     return abs(z1 - z0 * w) / size if size else abs(z1 - z0 * w)
@@ -440,7 +440,7 @@ def check_rotate_point_3d(i, o):
     S = max(1.0, math.hypot(*P))
     U = tuple(P[j] - k[j] * dot3(k, P) for j in range(3))
     W = tuple(Q[j] - k[j] * dot3(k, Q) for j in range(3))
-    th = math.radians(i["angle"])
+    th = math.radians(math.fmod(i["angle"], 360.0))
     kU = cross3(k, U)
     E = tuple(U[j] * math.cos(th) + kU[j] * math.sin(th) for j in range(3))
     e1 = abs(dot3(k, Q) - dot3(k, P)) / S

@@ -2,6 +2,10 @@
 // and the window with its start options.
 #pragma once
 
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
 #include <string>
 #include <string_view>
 #include <vector>
