@@ -260,7 +260,7 @@ ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, c
     row.meaning = row_meaning(raw.name, form, cap);
     row.text = shown_text(raw.value);
     row.full_text = full_text(raw.value);
-    row.unit = raw.unit == "1" ? std::string() : raw.unit;
+    row.unit = is_no_unit(raw.unit) ? std::string() : raw.unit;
     result.rows.push_back(std::move(row));
   }
 

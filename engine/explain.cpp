@@ -7,6 +7,7 @@
 
 #include "base/decimal.h"
 #include "base/num.h"
+#include "engine/records.h"
 
 namespace ov {
 namespace {
@@ -35,7 +36,7 @@ std::string unit_text(const Json& entry) {
   const Json* u = entry.find("unit");
   if (u == nullptr || u->is_null()) return {};
   std::string text = u->is_string() ? u->as_string() : json_write(*u);
-  return text == "1" ? std::string() : text;
+  return is_no_unit(text) ? std::string() : text;
 }
 
 }  // namespace

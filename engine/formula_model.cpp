@@ -152,7 +152,7 @@ std::string cancellation_message(const Relation& relation, const RelationSymbol&
                                  double value, double rel) {
   const std::string phrase = symbol_phrase(target);
   const std::string unit = unit_of(pack, target);
-  const std::string suffix = unit.empty() || unit == "1" ? std::string() : " " + unit;
+  const std::string suffix = is_no_unit(unit) ? std::string() : " " + unit;
   double lost = std::floor(-math_log10(rel));
   unsigned digits = std::isfinite(lost) && lost > 0 ? static_cast<unsigned>(lost) : 0;
   constexpr std::string_view advice =
@@ -185,7 +185,7 @@ Answer solve_formula_model(const Model& model, const Relation& relation, const I
     auto quantity = read_quantity(text, value, kind);
     if (!quantity) return std::move(quantity).error();
     // A pure number shows alone: "2", not "2 1".
-    std::string_view unit = quantity->unit == "1" ? std::string_view() : std::string_view(quantity->unit);
+    std::string_view unit = is_no_unit(quantity->unit) ? std::string_view() : std::string_view(quantity->unit);
     std::string shown(trim_white_space(num_format_g(quantity->number, 6) + " " + std::string(unit)));
     state.put(*name, quantity->si, std::move(shown));
   }

@@ -125,6 +125,10 @@ struct ProcInput {
 
 // ---- Answers ----------------------------------------------------------------------------
 
+// Whether a unit text stands for no unit: empty, or "1", the unit of a pure number. Such a
+// unit is never shown beside a value.
+inline bool is_no_unit(std::string_view unit) { return unit.empty() || unit == "1"; }
+
 // One computed output, in the order the procedure produced it.
 struct OutputValue {
   std::string symbol;

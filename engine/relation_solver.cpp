@@ -423,7 +423,7 @@ std::string relation_failure_message(const std::vector<RelationSymbol>& symbols,
 
   std::string phrase = symbol_phrase(*symbol);
   std::string unit;
-  if (const Kind* kind = pack.find_kind(symbol->kind); kind && kind->unit != "1") unit = kind->unit;
+  if (const Kind* kind = pack.find_kind(symbol->kind); kind && !is_no_unit(kind->unit)) unit = kind->unit;
   std::string unit_suffix = unit.empty() ? std::string() : " " + unit;
   std::string named = phrase + " (" + symbol->name + ")";
   std::string words = sign_words(symbol->sign);

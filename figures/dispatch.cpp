@@ -79,7 +79,7 @@ std::vector<ValueRef> pick_series(const Outputs& outputs, std::string_view focus
         break;
       }
     series.push_back(ValueRef::output(lead->symbol));
-    if (lead->unit.empty() || lead->unit == "1") return series;
+    if (is_no_unit(lead->unit)) return series;
     const double a = *finite_number(lead->value);
     for (const AnswerOutput* o : numeric) {
       if (series.size() > 2) break;

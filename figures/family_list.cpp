@@ -120,8 +120,8 @@ FigureBody entries_figure(const FigureContext& ctx, const std::vector<NumberList
     for (size_t i = 1; i <= n; ++i) labels.push_back(std::to_string(i));
   const std::string& unit = f.output->unit;
   const std::string y_label = kept.size() == 1 ? axis_label(ctx.outputs, ValueRef::output(f.output->symbol))
-                              : unit.empty() || unit == "1" ? "Value"
-                                                            : "Value (" + unit + ")";
+                              : is_no_unit(unit)     ? "Value"
+                                                     : "Value (" + unit + ")";
   std::vector<std::string> names;
   for (const NumberList* l : kept) names.push_back(l->output->symbol);
   FigureBody out;

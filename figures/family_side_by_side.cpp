@@ -30,7 +30,7 @@ MaybeBody side_by_side_figure(const FigureContext& ctx, uint64_t minimum) {
     items.push_back(o->symbol + " (" + (o->meaning.empty() ? o->symbol : o->meaning) + ") = " + g4(v));
   }
   const std::string& unit = group[0]->unit;
-  const std::string y_label = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";
+  const std::string y_label = is_no_unit(unit) ? "Value" : "Value (" + unit + ")";
   FigureBody out;
   out.body = bar_chart(labels, {bars}, {}, "", y_label, ctx.headline);
   std::string heading;

@@ -98,7 +98,7 @@ class Sweep {
   const SweepPlan& plan_;
 };
 
-std::string unit_part(const std::string& unit) { return unit.empty() || unit == "1" ? "" : " " + unit; }
+std::string unit_part(const std::string& unit) { return is_no_unit(unit) ? "" : " " + unit; }
 
 }  // namespace
 
@@ -221,11 +221,11 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
       area.y_label = label;
     } else {
       const AnswerOutput* o = find_output(base, kept_refs[0].name);
-      area.y_label = value_ref_label(kept_refs[0]) + (o && !o->unit.empty() && o->unit != "1" ? " (" + o->unit + ")" : "");
+      area.y_label = value_ref_label(kept_refs[0]) + (o && !is_no_unit(o->unit) ? " (" + o->unit + ")" : "");
     }
   } else if (kept_refs.size() > 1) {
     const AnswerOutput* o = find_output(base, plan.series[0].name);
-    area.y_label = !plan.series[0].entry && o && !o->unit.empty() && o->unit != "1" ? "Value (" + o->unit + ")" : "Value";
+    area.y_label = !plan.series[0].entry && o && !is_no_unit(o->unit) ? "Value (" + o->unit + ")" : "Value";
   }
 
   std::optional<double> y0;

@@ -88,7 +88,7 @@ namespace {
 std::string entry_suffix(const ValueRef& ref) { return ref.entry ? ", entry " + std::to_string(*ref.entry + 1) : ""; }
 
 std::string unit_suffix(const AnswerOutput* o) {
-  return o && !o->unit.empty() && o->unit != "1" ? " (" + o->unit + ")" : "";
+  return o && !is_no_unit(o->unit) ? " (" + o->unit + ")" : "";
 }
 
 // "surface_area" -> "surface area"; the symbol's own case stays ("R", "K").

@@ -61,7 +61,7 @@ std::string complex_text(double re, double im) {
 
 std::optional<std::string> output_line(const AnswerOutput& out) {
   std::string unit_suffix;
-  if (!out.unit.empty() && out.unit != "1") unit_suffix = " " + out.unit;
+  if (!is_no_unit(out.unit)) unit_suffix = " " + out.unit;
   if (auto d = finite_number(out.value)) return out.symbol + " = " + g4(*d) + unit_suffix;
   if (auto c = complex_value(out.value)) return out.symbol + " = " + complex_text(c->first, c->second);
   if (out.value.is_array() && !out.value.items().empty() && out.value.items().size() <= 400) {

@@ -125,7 +125,7 @@ std::string sweep_input_label(const SweepPlan& plan) {
 
 std::string sweep_axis_label(const SweepPlan& plan) {
   std::string label = shorten_label(capitalize_first(plan.display_name), 52);
-  if (!plan.unit.empty() && plan.unit != "1") label += " (" + plan.unit + ")";
+  if (!is_no_unit(plan.unit)) label += " (" + plan.unit + ")";
   return label;
 }
 

@@ -402,7 +402,7 @@ BoundedArea shoelace_area_bounded(std::span<const Pt> points) {
 PyExpected<double> area_of_decimals(std::span<const Pt> points) {
   OV_TRY_OK(charge_steps(5 * points.size() + 1));
   const BoundedArea est = shoelace_area_bounded(points);
-  if (est.relative_error <= 1e-12 && std::fabs(est.area) >= DBL_MIN && std::isfinite(est.area)) return est.area;
+  if (est.relative_error <= 1e-11 && std::fabs(est.area) >= DBL_MIN && std::isfinite(est.area)) return est.area;
   bool too_large = false;
   const double exact = rational_to_f64(twice_area_exact(points) / 2, &too_large);
   if (too_large) return unexpected(py_overflow());
@@ -420,7 +420,7 @@ PyExpected<double> perimeter_of_decimals(std::span<const Pt> points) {
     const Pt P = points[i], Q = points[(i + 1) % n];
     bound += u * (std::fabs(P.x) + std::fabs(P.y) + std::fabs(Q.x) + std::fabs(Q.y)) + 0x1p-1074;
   }
-  if (bound <= 1e-13 * perimeter && std::isfinite(perimeter)) return perimeter;
+  if (bound <= 1e-11 * perimeter && std::isfinite(perimeter)) return perimeter;
   // Far from the origin a side's doubles hold fewer digits than it needs: each side exactly,
   // rounded once, and the sides summed exactly.
   std::vector<double> sides(n);

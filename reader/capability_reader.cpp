@@ -63,6 +63,20 @@ constexpr std::array<Equivalent, 14> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"corner", "vertice"},
                                                      {"corner", "vertex"}}};
 
+// Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a
+// cone. A capability reads the noun, whether or not it has it (so that a spherical cap hears
+// "cylinder" in "a cylindrical tank"), unless it uses the adjective itself ("Spherical cap",
+// "Circular sector").
+constexpr std::array<Equivalent, 9> NOUN_FORMS = {{{"cylindrical", "cylinder"},
+                                                   {"conical", "cone"},
+                                                   {"spherical", "sphere"},
+                                                   {"circular", "circle"},
+                                                   {"elliptical", "ellipse"},
+                                                   {"triangular", "triangle"},
+                                                   {"rectangular", "rectangle"},
+                                                   {"helical", "helix"},
+                                                   {"toroidal", "torus"}}};
+
 // The content words of a capability: its name and its inputs' and outputs' meanings and symbols.
 WordSet own_words(const Procedure& procedure) {
   WordSet set;
@@ -82,15 +96,19 @@ WordSet own_words(const Procedure& procedure) {
 // replaced by that word. Most questions have none, and are read as they are.
 const std::vector<Token>& in_own_words(const Procedure& procedure, const std::vector<Token>& tokens,
                                        std::vector<Token>& rewritten) {
+  const auto in_table = [](const auto& table, const Token& t) {
+    return std::any_of(table.begin(), table.end(), [&](const Equivalent& e) { return e.written == t.norm; });
+  };
   const auto written = [&](const Token& t) {
-    return t.kind == TokenKind::Word &&
-           std::any_of(EQUIVALENTS.begin(), EQUIVALENTS.end(), [&](const Equivalent& e) { return e.written == t.norm; });
+    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || in_table(NOUN_FORMS, t));
   };
   if (std::none_of(tokens.begin(), tokens.end(), written)) return tokens;
   const WordSet own = own_words(procedure);
   rewritten = tokens;
   for (Token& t : rewritten) {
     if (!written(t) || own.contains(t.norm)) continue;
+    for (const Equivalent& e : NOUN_FORMS)
+      if (e.written == t.norm) t.lower = t.norm = std::string(e.own);
     for (const Equivalent& e : EQUIVALENTS) {
       if (e.written != t.norm || !own.contains(e.own)) continue;
       t.lower = t.norm = std::string(e.own);

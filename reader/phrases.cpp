@@ -64,6 +64,27 @@ constexpr std::array<HowWord, 9> HOW_WORDS = {{{"long", "length"},
                                                {"large", ""},
                                                {"big", ""}}};
 
+// "How much ... does it hold?", "how much cardboard covers it?": the verb of an amount says
+// what is measured, the space a solid holds or the area a surface covers.
+struct AmountVerb {
+  std::string_view verb;
+  std::string_view noun;
+};
+constexpr std::array<AmountVerb, 14> AMOUNT_VERBS = {{{"hold", "volume"},
+                                                      {"holds", "volume"},
+                                                      {"fit", "volume"},
+                                                      {"fits", "volume"},
+                                                      {"contain", "volume"},
+                                                      {"contains", "volume"},
+                                                      {"inside", "volume"},
+                                                      {"enclose", "volume"},
+                                                      {"encloses", "volume"},
+                                                      {"space", "volume"},
+                                                      {"cover", "area"},
+                                                      {"covers", "area"},
+                                                      {"surface", "area"},
+                                                      {"share", "area"}}};
+
 constexpr std::array<std::string_view, 6> SUBJECT_VERBS = {"is", "are", "was", "were", "does", "do"};
 
 bool is_sentence_mark(const Token& t) {
@@ -223,6 +244,22 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
         out.words.head.resize(std::min(out.words.head.size(), MAX_HEAD - 1));
         if (!how.noun.empty()) out.words.head.emplace_back(how.noun);
         return out;
+      }
+    }
+    // "How much ice cream fits inside it?": the amount its verb measures, unless the words
+    // after "much" name it ("how much area").
+    if (how_adverbs && tokens[start].lower == "how" && from < end && tokens[from].lower == "much") {
+      const PhraseWords named = read_phrase_words(tokens, from, end);
+      const bool measure = !named.head.empty() && (named.head.back() == "area" || named.head.back() == "volume");
+      for (size_t i = from + 1; i < end && !measure; ++i) {
+        if (tokens[i].kind != TokenKind::Word) continue;
+        for (const AmountVerb& a : AMOUNT_VERBS) {
+          if (a.verb != tokens[i].lower) continue;
+          out.words = PhraseWords{};
+          out.words.begin = out.words.end = from;
+          out.words.head.emplace_back(a.noun);
+          return out;
+        }
       }
     }
     out.words = read_phrase_words(tokens, from, end);

@@ -44,7 +44,7 @@ struct InputRow {
   bool required = true;
 
   // Whether the row has a unit box: its kind has a unit other than the pure number's "1".
-  bool has_unit_box() const { return !kind_unit.empty() && kind_unit != "1"; }
+  bool has_unit_box() const { return !is_no_unit(kind_unit); }
 };
 
 struct InputForm {

@@ -68,12 +68,14 @@ struct BoundedArea {
 };
 BoundedArea shoelace_area_bounded(std::span<const Pt> points);
 
-// The signed area of the decimals, right to its last places: the shoelace where its bound lies
-// within 1e-12 of it, else the exact area (twice_area_exact) rounded once. Overflow when the
-// area lies beyond the doubles; a 0 or subnormal result is the caller's to refuse.
+// The signed area of the decimals, right to a hundredth of what a shown value may miss by: the
+// shoelace where its bound lies within 1e-11 of it, else the exact area (twice_area_exact)
+// rounded once. Overflow when the area lies beyond the doubles; a 0 or subnormal result is the
+// caller's to refuse.
 PyExpected<double> area_of_decimals(std::span<const Pt> points);
-// The perimeter of the decimals, right to its last places: path_length where the decimals'
-// distance from their doubles cannot reach 1e-13 of it, else each side exactly, rounded once.
+// The perimeter of the decimals, right to a hundredth of what a shown value may miss by: path_length
+// where the decimals' distance from their doubles cannot reach 1e-11 of it, else each side
+// exactly, rounded once.
 PyExpected<double> perimeter_of_decimals(std::span<const Pt> points);
 
 }  // namespace ov

@@ -487,7 +487,7 @@ PyResult check_convex_hull(const PyValue& inputs, const PyValue& outputs) {
   turned.push_back((*H)[0]);
   const BoundedArea est = shoelace_area_bounded(turned);
   double want_area = est.area;
-  if (!(est.relative_error <= 1e-12)) want_area = rational_to_f64(twice_area_exact(turned) / 2);
+  if (!(est.relative_error <= 1e-11)) want_area = rational_to_f64(twice_area_exact(turned) / 2);
   OV_TRY(want_perimeter, perimeter_of_decimals(turned));
   return f(max_rel_err({{area, std::fabs(want_area)}, {perimeter, want_perimeter}}));
 }
@@ -1184,12 +1184,12 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
   if (overlap.inner != nullptr) {
     // The contained polygon's own area again, about its last vertex (another rounding), on the
-    // decimals where the doubles' bound does not reach 1e-12 of it.
+    // decimals where the doubles' bound does not reach 1e-11 of it.
     std::vector<Pt> turned(overlap.inner->begin(), overlap.inner->end());
     std::rotate(turned.begin(), turned.end() - 1, turned.end());
     const BoundedArea est = shoelace_area_bounded(turned);
     double own = est.area;
-    if (!(est.relative_error <= 1e-12)) own = rational_to_f64(twice_area_exact(turned) / 2);
+    if (!(est.relative_error <= 1e-11)) own = rational_to_f64(twice_area_exact(turned) / 2);
     return f(rel_err(got_area, std::fabs(own)));
   }
   // Clipped the other way round, and compared in the polygons' own units.
@@ -1376,11 +1376,13 @@ constexpr double TINY = 0x1p-1070;  // covers the products' underflow and subnor
 // A bound on how far an extent (the largest less the least projection of the vertices on a
 // unit direction) in doubles lies from the same extent of the decimals on the direction of an
 // edge P-Q of the decimals, for vertices within M of the origin and R of each other: each
-// decimal within u of its double's magnitude, the edge's direction off by about their share
-// of its length L, and the projections' own roundings. inf where it cannot be told.
+// decimal within u of its double's magnitude (so the edge's direction is off by at most their
+// share of its length L, which moves a projection by R times that), and the offsets', the
+// products' and the sum's roundings; a quarter more for the roundings of the bound itself.
+// inf where it cannot be told.
 double extent_error(Pt P, Pt Q, double L, double M, double R) {
-  const double theta = 8 * ROUNDOFF * (std::fabs(P.x) + std::fabs(P.y) + std::fabs(Q.x) + std::fabs(Q.y)) / L + 8 * ROUNDOFF;
-  const double e = 2 * (2 * R * theta + 8 * ROUNDOFF * M + 12 * ROUNDOFF * R) + TINY;
+  const double theta = 2 * ROUNDOFF * (std::fabs(P.x) + std::fabs(P.y) + std::fabs(Q.x) + std::fabs(Q.y)) / L + 4 * ROUNDOFF;
+  const double e = 1.25 * (2 * R * theta + 8 * ROUNDOFF * M + 8 * ROUNDOFF * R) + TINY;
   return std::isfinite(e) ? e : INFINITY;
 }
 
@@ -1466,13 +1468,14 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
   return out;
 }
 
-// Whether the rectangles in doubles settle the least one to 1e-11 of itself: the least of them
-// within that of the decimals' on its edge, and no other edge's possibly below it by more.
+// Whether the rectangles in doubles settle the least one to 1e-10 of itself (a tenth of what
+// a shown value may miss by): the least of them within that of the decimals' on its edge, and
+// no other edge's possibly below it by more.
 bool doubles_settle(std::span<const double> approx, std::span<const double> err, size_t at) {
   const double best = approx[at];
-  if (!(err[at] <= 1e-11 * best)) return false;
+  if (!(err[at] <= 1e-10 * best)) return false;
   for (size_t i = 0; i < approx.size(); i++)
-    if (!(approx[i] - err[i] >= best * (1 - 1e-11))) return false;
+    if (!(approx[i] - err[i] >= best * (1 - 1e-10))) return false;
   return true;
 }
 
@@ -1576,7 +1579,7 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
   OV_TRY(width, dict_f64(outputs, "width"));
   OV_TRY(length, dict_f64(outputs, "length"));
   // Each relative to itself; the least rectangle of the decimals where the doubles do not
-  // settle it to 1e-11.
+  // settle it to 1e-10.
   double best = areas[best_at] / k / k;
   if (!doubles_settle(areas, errs, best_at)) {
     const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);

@@ -225,10 +225,12 @@ VertexAngle vertex_angle(Pt a, Pt b, Pt c) {
 }
 
 PyResult polygon_interior_angles(const PyValue& points_) {
-  OV_TRY(written, polygon_of(points_));
-  const std::vector<Pt> pts = unit_sized(std::move(written));
+  OV_TRY(pts, polygon_of(points_));
   const size_t n = pts.size();
-  OV_TRY(area, shoelace_area(pts));
+  // The orientation in unit size; each vertex on the written doubles, whose products
+  // vertex_angle takes exactly where they leave the doubles (a side of 1e-300 beside 1e300
+  // vanished in unit size).
+  OV_TRY(area, shoelace_area(unit_sized(pts)));
   const int s = 0 < area ? 1 : -1;
   std::vector<double> angles(n);
   int64_t reflex = 0;
@@ -278,8 +280,7 @@ double vertex_angle_residual(double phi, double shown, Pt a, Pt b, Pt c) {
 // between the vertex's two edges relative to itself (see vertex_angle_residual), on the side
 // the polygon's orientation and the exact side of the vertex give.
 PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
-  OV_TRY(written, points_of(in));
-  const std::vector<Pt> pts = unit_sized(std::move(written));
+  OV_TRY(pts, points_of(in));
   const size_t n = pts.size();
   OV_TRY(list, dict_get(out, "angles"));
   OV_TRY(items, py_collect(list));
@@ -294,7 +295,7 @@ PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
   OV_TRY(sum, py_as_f64(sum_v));
   OV_TRY(angle_sum, dict_f64(out, "angle_sum"));
   double residual = rel_diff(sum, want) + rel_diff(angle_sum, want);
-  OV_TRY(area, shoelace_area(pts));
+  OV_TRY(area, shoelace_area(unit_sized(pts)));
   const int s = 0 < area ? 1 : -1;
   int64_t reflex = 0;
   for (size_t k = 0; k < n; k++) {

@@ -164,5 +164,22 @@ TEST(ReadingRules, PointsWrittenAsTuples) {
   for (const ReadCase& c : POINT_TUPLES) expect_reading(c);
 }
 
+// "How much ... hold / fit / enclose?" asks a volume, "how much ... cover?" an area, unless
+// the words after "much" name the measure. An adjective of a figure reads as its noun, so a
+// capability of another figure hears it: a cylindrical tank is no spherical cap.
+const ReadCase AMOUNTS[] = {
+    {"How much water can a cylindrical tank with radius 1.5 m and height 1 m hold?", "cylinder_measures",
+     R"({"radius":1.5,"height":1.0})", "volume"},
+    {"A bucket is shaped like a frustum with top radius 15 cm, bottom radius 10 cm and height 12 cm. How much does "
+     "it hold?",
+     "frustum_measures", R"({"r1":15.0,"r2":10.0,"height":12.0})", "volume"},
+    {"How much paint covers a circle with radius 2?", "circle_measures", R"({"radius":2.0})", "area"},
+    {"How much does a circle with radius 2 hold?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, AmountsAndFigureAdjectives) {
+  for (const ReadCase& c : AMOUNTS) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov

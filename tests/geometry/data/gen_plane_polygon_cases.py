@@ -218,6 +218,8 @@ CASES = [
     ("polygon_interior_angles", dict(points=P("0 0, 4e-300 0, 4e-300 4e-300, 0 4e-300"))),
     ("polygon_interior_angles", dict(points=P("0 0, 4e-300 0, 4e-300 4e-300, 2e-300 1e-300, 0 4e-300"))),
     ("polygon_interior_angles", dict(points=P("0 0, 1e300 0, 1e300 1e300, 5e299 1e299, 0 1e300"))),
+    # A side of 1e-300 beside sides of 1e300.
+    ("polygon_interior_angles", dict(points=P("0 0, 1e300 0, 1e300 1e300, 0 1e-300"))),
     # A vertex 4.5e-10 degrees past straight is reflex (its angle rounds to 180); a spike of
     # 1.5e-9 degrees keeps its digits; spikes of a star away from the origin.
     ("polygon_interior_angles", dict(points=P("0.0386277662513073 0.00644, 0.038627766251307274 0.025751844, 0.038627766251307274 0.0386, -0.006437961042 0.0643796104188, -0.0644 -0.00643796104188455, 0.006438 -0.0193139"))),

@@ -338,9 +338,8 @@ def vertex_angle(a, b, c):
 def polygon_interior_angles(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
-    pts = unit_sized(pts)
     n = len(pts)
-    s = 1 if 0 < relative_area_signed(pts) else -1
+    s = 1 if 0 < relative_area_signed(unit_sized(pts)) else -1
     angles, reflex = [], 0
     for i in range(n):
         deg, side = vertex_angle(pts[i - 1], pts[i], pts[(i + 1) % n])
@@ -374,12 +373,12 @@ def vertex_angle_residual(phi, shown, a, b, c):
     return float(abs(C * E(cs) - D * E(sn)) / ((C + abs(D)) * E(math.radians(shown))))
 
 def check_polygon_interior_angles(i, o):
-    pts = unit_sized(parse_points(i["points"], "points", 3, None))
+    pts = parse_points(i["points"], "points", 3, None)
     n = len(pts)
     if len(o["angles"]) != n:
         return 1.0
     residual = rel_diff(sum(o["angles"]), (n - 2) * 180.0) + rel_diff(o["angle_sum"], (n - 2) * 180.0)
-    s = 1 if 0 < relative_area_signed(pts) else -1
+    s = 1 if 0 < relative_area_signed(unit_sized(pts)) else -1
     reflex = 0
     for k in range(n):
         a, b, c = pts[k - 1], pts[k], pts[(k + 1) % n]
