@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <optional>
+#include <string>
 
 #include "base/text.h"
 #include "desktop/internal/app.h"
@@ -67,6 +69,39 @@ namespace {
 // characters (a few lines), its start and its end.
 constexpr size_t MESSAGE_CHARS = 600;
 
+// How long a Copy button says "Copied" after a click (seconds).
+constexpr double COPIED_SECONDS = 1.5;
+
+// A small button that puts `text` on the clipboard. The clipboard shows nothing, so for a
+// moment after a click the button reads "Copied" (same identity, so it can be clicked again).
+// The moment is kept in the toolkit's storage of the window, under the button's identity, like
+// the open state of a tree node. With `top_right` the button ends at that point.
+void copy_button(std::string_view label, std::string_view hover, const std::string& text,
+                 std::optional<ImVec2> top_right = std::nullopt, const std::string& focus_name = {}) {
+  const ImGuiID id = ImGui::GetID(std::string(label).c_str());
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const double now = ImGui::GetTime();
+  const float clicked_at = storage->GetFloat(id, -1.0f);
+  const bool copied = clicked_at >= 0.0f && now - clicked_at < COPIED_SECONDS;
+  const std::string shown = copied ? "Copied" : std::string(label);
+  if (top_right) {
+    const float w = ImGui::CalcTextSize(shown.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
+    ImGui::SetCursorScreenPos(ImVec2(top_right->x - w, top_right->y));
+  }
+  ImGui::PushID(static_cast<int>(id));
+  bool click = ImGui::SmallButton((shown + "###copy").c_str());
+  ImGui::PopID();
+  // A button Tab reaches (an answer's Copy) is also pressed by Enter or Space.
+  if (!focus_name.empty()) click = focus::after_button(focus_name, FocusArea::Page) || click;
+  ui::capture(shown);
+  ui::hover_text(hover);
+  if (copied) ui::repaint_after(COPIED_SECONDS - (now - clicked_at));
+  if (!click) return;
+  ImGui::SetClipboardText(text.c_str());
+  storage->SetFloat(id, static_cast<float>(now));
+  ui::repaint_after(0);  // this frame drew "Copy": the next one says "Copied" at once
+}
+
 // A message as a card shows it: cut to MESSAGE_CHARS, and then with a button that copies it
 // whole (a refusal may quote a long input the user wants to look at elsewhere).
 void draw_message(const std::string& message, ImU32 colour) {
@@ -75,12 +110,9 @@ void draw_message(const std::string& message, ImU32 colour) {
   if (shown == message) return;
   ImGui::PushID("whole message");
   ImGui::PushFont(font_for(BODY_TEXT));
-  const bool copy = ImGui::SmallButton("Copy the whole message");
+  copy_button("Copy the whole message", std::to_string(code_point_count(message)) + " characters", message);
   ImGui::PopFont();
   ImGui::PopID();
-  ui::capture("Copy the whole message");
-  ui::hover_text(std::to_string(code_point_count(message)) + " characters");
-  if (copy) ImGui::SetClipboardText(message.c_str());
 }
 
 // Draws the tree; returns the key of a clicked capability.
@@ -399,9 +431,81 @@ std::vector<InputFieldRef> tab_order(const InputForm& form) {
 
 namespace {
 
+// The digit a symbol ends in ("a1" gives '1'), or 0 when it ends in none or in two digits.
+char object_digit(std::string_view symbol) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (symbol.size() < 2 || !digit(symbol.back()) || digit(symbol[symbol.size() - 2])) return 0;
+  return symbol.back();
+}
+
+}  // namespace
+
+std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int object_columns) {
+  columns = std::max(columns, 1);
+  std::vector<size_t> shown;
+  for (size_t i = 0; i < form.rows.size(); ++i)
+    if (!(form.target && form.rows[i].symbol == *form.target)) shown.push_back(i);
+  // Runs of consecutive shown inputs by their final digit; a run of two or three is an object.
+  struct Run {
+    size_t begin, end;
+    bool object;
+  };
+  std::vector<Run> runs;
+  size_t objects = 0;
+  for (size_t i = 0; i < shown.size();) {
+    const char d = object_digit(form.rows[shown[i]].symbol);
+    size_t j = i + 1;
+    while (d && j < shown.size() && object_digit(form.rows[shown[j]].symbol) == d) ++j;
+    const bool object = d && j - i >= 2 && j - i <= 3;
+    objects += object;
+    runs.push_back(Run{i, j, object});
+    i = j;
+  }
+  // One object alone is no pair to line up: the inputs fill rows as usual.
+  if (objects < 2) runs = {Run{0, shown.size(), false}};
+  std::vector<InputGridRow> grid;
+  std::vector<size_t> loose;  // inputs outside objects, waiting to fill rows
+  auto flush = [&grid](std::vector<size_t>& cells, int n) {
+    for (size_t start = 0; start < cells.size(); start += static_cast<size_t>(n)) {
+      InputGridRow row;
+      row.columns = n;
+      for (size_t k = start; k < cells.size() && k < start + static_cast<size_t>(n); ++k) row.cells.push_back(cells[k]);
+      grid.push_back(std::move(row));
+    }
+    cells.clear();
+  };
+  for (const Run& run : runs) {
+    std::vector<size_t> cells(shown.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                              shown.begin() + static_cast<std::ptrdiff_t>(run.end));
+    if (!run.object) {
+      loose.insert(loose.end(), cells.begin(), cells.end());
+      continue;
+    }
+    flush(loose, columns);
+    flush(cells, std::max(columns, std::min(static_cast<int>(cells.size()), object_columns)));
+  }
+  flush(loose, columns);
+  return grid;
+}
+
+namespace {
+
+// Marks the item just drawn as the input the shown refusal is about: an outline in `bad`
+// around it, and the refusal on hover, so the field is found without reading the message.
+void mark_refused_field(const Palette& palette, const std::string& message) {
+  const float thickness = px(2);
+  const float grow = thickness * 0.5f;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - grow, min.y - grow), ImVec2(max.x + grow, max.y + grow),
+                                      col(palette.bad), ImGui::GetStyle().FrameRounding + grow, 0, thickness);
+  ui::hover_text(ui::shorten_text(message, MESSAGE_CHARS));
+}
+
 void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<InputFieldRef>& focus,
-                     const Palette& palette, KeyInput& keys, PageActions* actions) {
+                     const std::optional<std::string>& refused, const Palette& palette, KeyInput& keys,
+                     PageActions* actions) {
   InputRow& row = page.form.rows[index];
+  const bool marked = refused && *refused == row.symbol;
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(row.symbol.c_str());
   ui::rich_text({{row.symbol, MONO_TEXT.family, MONO_TEXT.size, col(palette.accent)},
@@ -411,9 +515,11 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
   if (row.type == InputType::Choice) {
     draw_combo("##choice", field_w, row, row.choices);
+    if (marked) mark_refused_field(palette, page.result->message);
   } else if (row.type == InputType::Boolean) {
     static const std::vector<std::string> kBool = {"true", "false"};
     draw_combo("##choice", field_w, row, kBool);
+    if (marked) mark_refused_field(palette, page.result->message);
   } else {
     const char* hint = nullptr;
     if (row.type == InputType::Vector)
@@ -429,6 +535,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
+    if (marked) mark_refused_field(palette, page.result->message);
   }
   if (unit_box) {
     ImGui::SameLine();
@@ -473,6 +580,11 @@ void draw_target_chooser(CapabilityPage& page, const Palette& palette) {
   ui::capture(shown);
 }
 
+// The narrowest column (points) an input of an object may take to keep the object on one row:
+// room for its symbol and a number of several digits; its meaning wraps. Three such columns
+// fit the inputs card of the smallest window.
+constexpr float OBJECT_CELL_WIDTH = 100;
+
 void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& focus, const Palette& palette,
                       KeyInput& keys, PageActions* actions) {
   ui::Frame card(ui::card_style(palette));
@@ -486,11 +598,12 @@ void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& 
     draw_target_chooser(page, palette);
     ui::space(4);
   }
-  std::vector<size_t> shown;
-  for (size_t i = 0; i < page.form.rows.size(); ++i)
-    if (!(page.form.target && page.form.rows[i].symbol == *page.form.target)) shown.push_back(i);
   const int n = ui::grid_columns(ui::width_left(), 330, 3);
-  ui::grid(shown.size(), n, 4, [&](size_t i) { draw_input_cell(page, shown[i], focus, palette, keys, actions); });
+  const int object_n = ui::grid_columns(ui::width_left(), OBJECT_CELL_WIDTH, 3);
+  const std::optional<std::string> refused = page.result ? refused_input(*page.result, page.form) : std::nullopt;
+  for (const InputGridRow& row : input_grid(page.form, n, object_n))
+    ui::grid(row.cells.size(), row.columns, 4,
+             [&](size_t i) { draw_input_cell(page, row.cells[i], focus, refused, palette, keys, actions); });
   ui::space(6);
 
   // The button row.
@@ -546,14 +659,8 @@ void draw_value_line(const ResultRow& row, const Palette& palette) {
   ui::hover_text(row.full_text);
   const float text_bottom = ImGui::GetItemRectMax().y;
   ImGui::PushFont(font_for(BODY_TEXT));
-  const float copy_w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2;
-  ImGui::SetCursorScreenPos(ImVec2(right_x - copy_w, top_y));
-  bool copy = ImGui::SmallButton("Copy");
+  copy_button("Copy", "Copy every digit", copy_text(row), ImVec2(right_x, top_y), "copy:" + row.name);
   ImGui::PopFont();
-  copy = focus::after_button("copy:" + row.name, FocusArea::Page) || copy;
-  ui::capture("Copy");
-  ui::hover_text("Copy every digit");
-  if (copy) ImGui::SetClipboardText(copy_text(row).c_str());
   const float bottom = std::max(text_bottom, ImGui::GetItemRectMax().y);
   ImGui::SetCursorScreenPos(ImVec2(left_x, top_y));
   ImGui::Dummy(ImVec2(right_x - left_x, bottom - top_y));

@@ -293,6 +293,28 @@ ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, c
   return result;
 }
 
+std::optional<std::string> refused_input(const ComputeResult& result, const InputForm& form) {
+  if (result.solved) return std::nullopt;
+  const std::string_view m = result.message;
+  // A refusal is "{capability name}: {symbol} ..." or the symbol first; the name may hold ": "
+  // itself, so each clause start is tried in turn.
+  for (size_t at = 0; at < m.size();) {
+    const std::string_view clause = m.substr(at);
+    std::optional<std::string> found;
+    for (const InputRow& row : form.rows) {
+      if (row.symbol.empty() || !clause.starts_with(row.symbol)) continue;
+      const std::string_view rest = clause.substr(row.symbol.size());
+      if (!rest.starts_with(":") && !rest.starts_with("=") && !rest.starts_with(" must ")) continue;
+      if (!found || row.symbol.size() > found->size()) found = row.symbol;
+    }
+    if (found) return found;
+    const size_t next = m.find(": ", at);
+    if (next == std::string_view::npos) break;
+    at = next + 2;
+  }
+  return std::nullopt;
+}
+
 Computation run_compute(const ModelEntry& entry, const InputForm& form) {
   // Built (on first use) before the clock starts: building the model is not the solve's time.
   const Model& model = entry.accessor();

@@ -1,7 +1,6 @@
 // Capability search for the side panel and the ask action.
 #include "desktop/internal/search_box.h"
 
-#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -36,19 +35,16 @@ std::string_view without_leading_space(std::string_view s) {
   return s.substr(static_cast<size_t>(trim_white_space(s).data() - s.data()));
 }
 
+// The reader's rows in the reader's order: it already weighs exact words and a capability's
+// head word above the bare score ("cone" lists Cone before Solid angle of a cone, whose score
+// may be higher), so sorting again by score would undo that.
 std::vector<SearchItem> ranked_items(const std::string& query, size_t limit) {
   force_geometry_model();
   std::vector<SearchItem> items;
-  for (const SearchRow& row : rank_capabilities(geometry_model(), query, limit))
+  for (const SearchRow& row : rank_capabilities(geometry_model(), query, limit)) {
+    if (items.size() == limit) break;
     items.push_back(make_search_item(PROGRAM_MODEL_ID, row.key, row.name, row.topic, row_score(row)));
-  // Unordered scores (none here, as scores are never NaN) would count as equal.
-  std::stable_sort(items.begin(), items.end(), [](const SearchItem& a, const SearchItem& b) {
-    if (a.score > b.score) return true;
-    if (b.score > a.score) return false;
-    if (a.model_id != b.model_id) return a.model_id < b.model_id;
-    return a.key < b.key;
-  });
-  if (items.size() > limit) items.resize(limit);
+  }
   return items;
 }
 

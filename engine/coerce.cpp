@@ -186,8 +186,24 @@ std::string to_lower(std::string_view s) {
   return out;
 }
 
-// The count limits shared by "text", "vector" and "edges".
+// The count limits shared by "text", "vector" and "edges". A list of points is counted in
+// points, as the user typed them: four numbers are two points, not four entries; a count out
+// of its limits that is odd is no list of points at all, and is refused as uneven, in the
+// procedure's words. (An odd count within the limits goes on to the procedure, which refuses
+// it the same way.)
 std::optional<std::string> check_count(const InputSpec& spec, uint64_t n) {
+  if (spec.point_list) {
+    const bool below = spec.min_length && n < *spec.min_length, above = spec.max_length && n > *spec.max_length;
+    if ((below || above) && n % 2)
+      return sym_prefix(spec.symbol) + "give an x and a y for every point (an even count of numbers)";
+    if (below)
+      return sym_prefix(spec.symbol) + "needs at least " + std::to_string((*spec.min_length + 1) / 2) +
+             " points, got " + std::to_string(n / 2);
+    if (above)
+      return sym_prefix(spec.symbol) + "allows at most " + std::to_string(*spec.max_length / 2) +
+             " points, got " + std::to_string(n / 2);
+    return std::nullopt;
+  }
   if (spec.min_length && n < *spec.min_length)
     return sym_prefix(spec.symbol) + "needs at least " + std::to_string(*spec.min_length) +
            " entries, got " + std::to_string(n);
@@ -241,6 +257,64 @@ void for_each_entry_in(std::string_view t, Visit&& visit) {
     }
   }
   if (begin != std::string_view::npos) visit(t.substr(begin));
+}
+
+// A list typed as lists, "[[x1, y1], [x2, y2]]" or "[x1, y1], [x2, y2]", as a list of points
+// is shown and copied, and with more lists typed after a pasted one ("[[0, 0], [4, 0]], [5, 5]"):
+// the inner lists' entries, each list ended by a blank, and how many entries the first list
+// holds. `odd_list` is the first inner list (brackets included) whose count differs from the
+// first's: flattened, it would shift every later number into the wrong place, so such a list
+// is refused, not read.
+struct NestedList {
+  std::string entries;
+  uint64_t per_list = 0;
+  std::string_view first_list;
+  std::string_view odd_list;
+};
+
+// None when the text is not such a list: every entry must stand in an inner list (brackets
+// holding no brackets), with only separators and at most one enclosing pair of brackets
+// around the inner lists. It is then read as a flat list, which refuses stray brackets as
+// entries that are not numbers.
+std::optional<NestedList> nested_list_entries(std::string_view text) {
+  const std::string_view t = trim_white_space(text);
+  if (t.size() < 2 || t.find('[', 1) == std::string_view::npos) return std::nullopt;
+  NestedList list;
+  list.entries.reserve(t.size());
+  bool first = true;
+  int depth = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char b = t[i];
+    if (b == ' ' || (b >= '\t' && b <= '\r') || b == ',' || b == ';') continue;
+    if (b == ']') {
+      if (--depth < 0) return std::nullopt;
+      continue;
+    }
+    if (b != '[' || ++depth > 2) return std::nullopt;
+    const size_t close = t.find_first_of("[]", i + 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    if (t[close] == '[') continue;  // an enclosing bracket: its lists follow
+    --depth;
+    const std::string_view inner = t.substr(i + 1, close - i - 1);
+    uint64_t n = 0;
+    for_each_entry_in(inner, [&n](std::string_view) {
+      ++n;
+      return true;
+    });
+    const std::string_view whole = t.substr(i, close + 1 - i);
+    if (first) {
+      list.per_list = n;
+      list.first_list = whole;
+    } else if (n != list.per_list && list.odd_list.empty()) {
+      list.odd_list = whole;
+    }
+    first = false;
+    list.entries.append(inner);
+    list.entries += ' ';
+    i = close;
+  }
+  if (depth != 0 || first) return std::nullopt;
+  return list;
 }
 
 template <class Visit>
@@ -541,7 +615,16 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
     return good(std::move(x));
   };
   if (value.kind == InputValue::Kind::Text) {
-    const std::string_view t = entries_text(value.text_view());
+    const std::optional<NestedList> nested = nested_list_entries(value.text_view());
+    if (nested && (!nested->odd_list.empty() || (spec.point_list && nested->per_list != 2))) {
+      const std::string_view odd = nested->odd_list.empty() ? nested->first_list : nested->odd_list;
+      std::string m = sym_prefix(spec.symbol) +
+                      (spec.point_list ? "give each point as [x, y]"
+                                       : "give every inner list " + std::to_string(nested->per_list) + " numbers");
+      if (odd.size() <= 40) m += ", got " + std::string(odd);
+      return fail(std::move(m));
+    }
+    const std::string_view t = nested ? std::string_view(nested->entries) : entries_text(value.text_view());
     size_t stop = t.size();
     for_each_entry_in(t, [&](std::string_view piece) {
       if (count >= keep) {

@@ -77,6 +77,9 @@ struct InputSpec {
   // still checked, and the count's parity kept), so a list far too long is refused as soon
   // as it has been scanned, with the procedure's own message.
   std::optional<uint64_t> refused_past;
+  // Not from the pack: a list of points in the plane, x y pairs. Its counts are told in points
+  // ("needs at least 3 points, got 2") and an odd count of numbers is refused as uneven.
+  bool point_list = false;
 };
 
 struct OutputSpec {

@@ -103,18 +103,12 @@ std::string axis_title(std::string_view label, const std::string& factor, double
 // Every k-th label of the horizontal axis, with the least k at which no two kept labels come
 // closer than 6 units and every kept label stays on the canvas.
 size_t horizontal_label_step(const std::vector<double>& pixels, const std::vector<std::string>& texts) {
-  const size_t n = texts.size();
-  for (size_t k = 1; k < n; ++k) {
-    bool ok = true;
-    double last_right = -1e300;
-    for (size_t i = 0; i < n && ok; i += k) {
-      const Box b = text_box(texts[i], TICK_TEXT, pixels[i], 298, Anchor::Middle);
-      ok = b.x0 >= last_right + 6 && b.x0 >= 1 && b.x1 <= 519;
-      last_right = b.x1;
-    }
-    if (ok) return k;
+  std::vector<LabelSpan> spans;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Box b = text_box(texts[i], TICK_TEXT, pixels[i], 298, Anchor::Middle);
+    spans.push_back({b.x0, b.x1});
   }
-  return std::max<size_t>(n, 1);
+  return label_step(spans, 6, 1, 519);
 }
 
 }  // namespace

@@ -117,9 +117,22 @@ std::string single_bar_chart(const std::vector<std::string>& categories, const B
   return bar_chart(categories, {series}, list, x_label, y_label, note);
 }
 
+namespace {
+
+// The face of the cells' value texts ("ovp-ht" sets the monospace family and no size).
+constexpr Face HEAT_TEXT_FACE = Face::Mono;
+// The labels' face and size: the style sheet's "ovp-lt" rule wins over their size attribute.
+constexpr TextStyle HEAT_LABEL_TEXT = LABEL_TEXT;
+// Room kept between a value text and its cell's edges, and between two kept labels.
+constexpr double CELL_PAD = 1.5;
+constexpr double LABEL_GAP = 2;
+
+}  // namespace
+
 std::string heat_cells(const std::vector<std::vector<double>>& matrix, const std::vector<std::string>& row_labels,
-                       const std::vector<std::string>& column_labels, std::string_view note) {
+                       const std::vector<std::string>& column_labels, std::string_view note, size_t* unnumbered) {
   std::string out;
+  if (unnumbered) *unnumbered = 0;
   note_line(out, note);
   if (matrix.empty() || matrix[0].empty()) return out;
   const size_t R = matrix.size(), K = matrix[0].size();
@@ -131,6 +144,7 @@ std::string heat_cells(const std::vector<std::vector<double>>& matrix, const std
       if (std::isfinite(v)) vmax = std::max(vmax, std::fabs(v));
   const double fs = std::min(std::max(c * 0.32, 8.0), 14.0);
   const double lf = std::min(std::max(c * 0.6, 8.0), 12.0);
+  const TextStyle value_text{HEAT_TEXT_FACE, fs};
   for (size_t r = 0; r < R; ++r) {
     for (size_t k = 0; k < K && k < matrix[r].size(); ++k) {
       const double v = matrix[r][k];
@@ -139,29 +153,64 @@ std::string heat_cells(const std::vector<std::vector<double>>& matrix, const std
         const double opacity = vmax > 0 ? std::fabs(v) * 0.78 / vmax + 0.12 : 0.12;
         // Opaque, so that the cell and the text on it look the same on either theme's card.
         const Rgb fill = tint(v < 0 ? SERIES_VIOLET : SERIES_PINK, opacity);
-        out += std::string("<rect class=\"") + (v < 0 ? "ovp-hn" : "ovp-hp") + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) +
-               "\" width=\"" + f1(c - 1) + "\" height=\"" + f1(c - 1) + "\" style=\"fill:" + hex_colour(fill) + "\"/>";
-        if (R * K <= 144)
-          out += "<text class=\"ovp-ht\" x=\"" + f1(x + c / 2) + "\" y=\"" + f1(y + c / 2 + 0.35 * fs) +
-                 "\" text-anchor=\"middle\" font-size=\"" + f0(fs) + "\" style=\"fill:" + text_colour_on(fill) + "\">" +
-                 xml_escape(num_format_g(v, 3)) + "</text>";
+        const std::string rect = std::string("<rect class=\"") + (v < 0 ? "ovp-hn" : "ovp-hp") + "\" x=\"" + f1(x) +
+                                 "\" y=\"" + f1(y) + "\" width=\"" + f1(c - 1) + "\" height=\"" + f1(c - 1) +
+                                 "\" style=\"fill:" + hex_colour(fill) + "\"";
+        if (R * K > 144) {
+          out += rect + "/>";
+          continue;
+        }
+        // A number wider or taller than its cell would run into its neighbours' numbers: the
+        // cell then shows none, and keeps its value as the cell's hover text.
+        const std::string text = num_format_g(v, 3);
+        const Box box = text_box(text, value_text, x + c / 2, y + c / 2 + 0.35 * fs, Anchor::Middle);
+        if (box.x1 - box.x0 > c - 1 - 2 * CELL_PAD || box.y1 - box.y0 > c - 1) {
+          out += rect + "><title>" + xml_escape(text) + "</title></rect>";
+          if (unnumbered) ++*unnumbered;
+          continue;
+        }
+        out += rect + "/><text class=\"ovp-ht\" x=\"" + f1(x + c / 2) + "\" y=\"" + f1(y + c / 2 + 0.35 * fs) +
+               "\" text-anchor=\"middle\" font-size=\"" + f0(fs) + "\" style=\"fill:" + text_colour_on(fill) + "\">" +
+               xml_escape(text) + "</text>";
       } else {
         out += "<rect class=\"ovp-f\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" + f1(c) + "\" height=\"" + f1(c) +
                "\"/>";
       }
     }
   }
-  const size_t row_step = std::max<size_t>((R + 15) / 16, 1);
+  // Row labels: every row_step-th, from one row in sixteen up to what keeps them apart.
+  auto row_y = [&](size_t r) { return 52 + (static_cast<double>(r) + 0.5) * c + 4; };
+  std::vector<LabelSpan> row_spans;
+  for (size_t r = 0; r < row_labels.size(); ++r) {
+    const Box b = text_box(shorten_label(row_labels[r], 10), HEAT_LABEL_TEXT, x0 - 5, row_y(r), Anchor::End);
+    row_spans.push_back({b.y0, b.y1});
+  }
+  size_t row_step = std::max<size_t>((R + 15) / 16, 1);
+  while (row_step < row_spans.size() && !labels_spaced(row_spans, row_step, LABEL_GAP, -1e300, 1e300)) ++row_step;
   for (size_t r = 0; r < row_labels.size(); r += row_step)
-    out += "<text class=\"ovp-lt\" x=\"" + f1(x0 - 5) + "\" y=\"" + f1(52 + (static_cast<double>(r) + 0.5) * c + 4) +
-           "\" text-anchor=\"end\" font-size=\"" + f0(lf) + "\">" + xml_escape(shorten_label(row_labels[r], 10)) +
-           "</text>";
-  const size_t col_step = std::max<size_t>((K + 15) / 16, 1);
-  const size_t n = std::clamp<size_t>(static_cast<size_t>(c * static_cast<double>(col_step) / 7.5), 2, 8);
+    out += "<text class=\"ovp-lt\" x=\"" + f1(x0 - 5) + "\" y=\"" + f1(row_y(r)) + "\" text-anchor=\"end\" font-size=\"" +
+           f0(lf) + "\">" + xml_escape(shorten_label(row_labels[r], 10)) + "</text>";
+  // Column labels: thinned as tick labels are, from one column in sixteen up to the least
+  // step at which the kept labels (longer when fewer are kept) stand apart.
+  auto col_x = [&](size_t k) { return x0 + (static_cast<double>(k) + 0.5) * c; };
+  auto col_chars = [&](size_t step) {
+    return std::clamp<size_t>(static_cast<size_t>(c * static_cast<double>(step) / 7.5), 2, 8);
+  };
+  size_t col_step = std::max<size_t>((K + 15) / 16, 1);
+  for (; col_step < column_labels.size(); ++col_step) {
+    std::vector<LabelSpan> spans;
+    for (size_t k = 0; k < column_labels.size(); ++k) {
+      const Box b = text_box(shorten_left(column_labels[k], col_chars(col_step)), HEAT_LABEL_TEXT, col_x(k), 0,
+                             Anchor::Middle);
+      spans.push_back({b.x0, b.x1});
+    }
+    if (labels_spaced(spans, col_step, LABEL_GAP, -1e300, 1e300)) break;
+  }
+  const size_t n = col_chars(col_step);
   for (size_t k = 0; k < column_labels.size(); k += col_step)
-    out += "<text class=\"ovp-lt\" x=\"" + f1(x0 + (static_cast<double>(k) + 0.5) * c) + "\" y=\"" +
-           f1(52 + static_cast<double>(R) * c + 15) + "\" text-anchor=\"middle\" font-size=\"" + f0(lf) + "\">" +
-           xml_escape(shorten_left(column_labels[k], n)) + "</text>";
+    out += "<text class=\"ovp-lt\" x=\"" + f1(col_x(k)) + "\" y=\"" + f1(52 + static_cast<double>(R) * c + 15) +
+           "\" text-anchor=\"middle\" font-size=\"" + f0(lf) + "\">" + xml_escape(shorten_left(column_labels[k], n)) +
+           "</text>";
   return out;
 }
 

@@ -32,10 +32,13 @@ MaybeBody matrix_heat_map(const FigureContext& ctx) {
     for (size_t r = 1; r <= rows; ++r) row_labels.push_back(std::to_string(r));
     for (size_t c = 1; c <= cols; ++c) col_labels.push_back(std::to_string(c));
     FigureBody out;
-    out.body = heat_cells(*m, row_labels, col_labels, ctx.headline);
+    size_t unnumbered = 0;
+    out.body = heat_cells(*m, row_labels, col_labels, ctx.headline, &unnumbered);
     const std::string name = o.meaning.empty() ? o.symbol : o.meaning;
     out.title = computed_title(shorten_label(name, 60)) + " (" + std::to_string(rows) + " x " + std::to_string(cols) + ")";
     out.caption = "Each cell is one entry of " + o.symbol + " for your inputs (row by row; shade by size and sign).";
+    if (unnumbered)
+      out.caption += " Cells too small for their number show none; the answer lists every value.";
     return out;
   }
   return std::nullopt;

@@ -58,6 +58,21 @@ Box text_box(std::string_view text, TextStyle style, double x, double y, Anchor 
   return {left, y - (ascii ? 0.77 : 0.93) * style.px, left + w, y + 0.24 * style.px};
 }
 
+bool labels_spaced(const std::vector<LabelSpan>& spans, size_t step, double gap, double lo, double hi) {
+  double last = -1e300;
+  for (size_t i = 0; i < spans.size(); i += std::max<size_t>(step, 1)) {
+    if (spans[i].from < last + gap || spans[i].from < lo || spans[i].to > hi) return false;
+    last = spans[i].to;
+  }
+  return true;
+}
+
+size_t label_step(const std::vector<LabelSpan>& spans, double gap, double lo, double hi) {
+  for (size_t k = 1; k < spans.size(); ++k)
+    if (labels_spaced(spans, k, gap, lo, hi)) return k;
+  return std::max<size_t>(spans.size(), 1);
+}
+
 std::string fit_text(std::string_view text, TextStyle style, double width) {
   if (text_width(text, style) <= width + 1e-9) return std::string(text);
   static constexpr std::string_view kEllipsis = "\u2026";

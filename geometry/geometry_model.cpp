@@ -22,14 +22,17 @@ BuildOnceCell<Model>& cell() {
 Model* init_model() {
   auto pack = load_pack();
   if (!pack) throw std::runtime_error("the bundled model data is valid: \"" + pack.error() + "\"");
-  // The procedures' own list limits, which the pack does not declare.
+  // The procedures' own list limits and point lists, which the pack does not declare.
   for (const ProcedureRow* row : procedure_rows())
     for (const ParamSpec& param : row->parameters()) {
-      if (!param.most_points) continue;
+      if (!param.most_points && !param.point_list) continue;
       for (Procedure& proc : pack->procedures)
         if (proc.key == row->id)
-          for (InputSpec& in : proc.inputs)
-            if (in.symbol == param.name) in.refused_past = static_cast<uint64_t>(*param.most_points) * 2;
+          for (InputSpec& in : proc.inputs) {
+            if (in.symbol != param.name) continue;
+            if (param.most_points) in.refused_past = static_cast<uint64_t>(*param.most_points) * 2;
+            in.point_list = param.point_list;
+          }
     }
   RunFn entry = [](std::string_view id, const ProcInputs& inputs) { return run(id, inputs); };
   return new Model{std::move(*pack), std::move(entry)};

@@ -122,6 +122,22 @@ struct InputFieldRef {
 // yes/no rows are menus, not fields) and then its unit box, the target of a formula left out.
 std::vector<InputFieldRef> tab_order(const InputForm& form);
 
+// One grid row of a capability page's inputs: indices into the form's rows, laid out in
+// `columns` equal columns.
+struct InputGridRow {
+  std::vector<size_t> cells;
+  int columns = 1;
+  bool operator==(const InputGridRow&) const = default;
+};
+
+// The grid rows of a form's shown inputs (the target of a formula left out) at `columns` per
+// row. Inputs that describe two or more objects of one kind, runs of two or three consecutive
+// symbols ending in the same digit (a1 b1 c1 / a2 b2 c2, x1 y1 r1 / x2 y2 r2), each start a
+// grid row, so that one object reads across; such a row takes up to `object_columns` columns
+// when that is more than `columns` (a narrow page still keeps three numbers of a line
+// together), else the object wraps. The other inputs fill rows as usual.
+std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int object_columns);
+
 struct App {
   Page page = HomePage{};
   ResultSender results_tx;

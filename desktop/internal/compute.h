@@ -107,6 +107,13 @@ std::optional<std::string> declared_default(std::string_view meaning);
 ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, const Json& explain_inputs,
                                   const CapData* cap, const Explain* explain);
 
+// The input a refusal is about: the symbol of the form's row that opens the message or one
+// of its ": " clauses, followed by ":", "=" or " must " ("Convex hull ...: points: needs at
+// least 3 points, got 2", "Sphere: ...: radius must be positive", "a1='x' is not a number").
+// None for a solved result and for a message that names no row so; the longest symbol wins,
+// so "a1: ..." is never the row "a".
+std::optional<std::string> refused_input(const ComputeResult& result, const InputForm& form);
+
 // One computation: the result the page shows, and the request with the answer it got and the
 // work its solve took, which the figures are drawn from.
 struct Computation {

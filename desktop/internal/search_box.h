@@ -1,5 +1,5 @@
 // The search box's rows: the question reader's ranking read into `SearchItem`s titled from
-// the catalog, ordered and cut, with the last answer kept so that the box, which asks on
+// the catalog, in the reader's order and cut, with the last answer kept so that the box, which asks on
 // every frame, ranks again only when its text or limit changes.
 #pragma once
 
@@ -17,7 +17,7 @@
 
 namespace ov {
 
-// The best `limit` capabilities for `query` (leading white space ignored; a blank query
+// The best `limit` capabilities for `query`, best first as the reader ranks them (leading white space ignored; a blank query
 // lists nothing). White space at the end means the last word is finished.
 std::vector<SearchItem> search_capabilities(std::string_view query, size_t limit);
 

@@ -43,6 +43,17 @@ enum class Anchor { Start, Middle, End };
 // descenders below.
 Box text_box(std::string_view text, TextStyle style, double x, double y, Anchor anchor);
 
+// Labels set along one direction, each covering [from, to] on it (canvas units, in order):
+// whether every `step`-th of them, from the first, starts at least `gap` after the kept one
+// before it and lies within [lo, hi]; and the least step at which they do (the number of
+// labels when none does, which keeps the first alone). Tick labels and a grid's row and
+// column labels are thinned by it.
+struct LabelSpan {
+  double from, to;
+};
+bool labels_spaced(const std::vector<LabelSpan>& spans, size_t step, double gap, double lo, double hi);
+size_t label_step(const std::vector<LabelSpan>& spans, double gap, double lo, double hi);
+
 // The longest shortening that fits `width`: the whole text, else cut at a word boundary with
 // "…" (a single long word is cut inside the word), else the empty text when not even "…" fits.
 std::string fit_text(std::string_view text, TextStyle style, double width);

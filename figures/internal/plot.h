@@ -61,9 +61,13 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
 std::string single_bar_chart(const std::vector<std::string>& categories, const BarSeries& series,
                              std::optional<size_t> highlight, std::string_view x_label, std::string_view y_label,
                              std::string_view note);
-// `matrix`: at least one row, every row as long as the first.
+// `matrix`: at least one row, every row as long as the first. A small grid writes each value in
+// its cell, unless the number is too wide or tall for the cell: that cell shows none and keeps
+// the value as its hover text; `unnumbered`, when given, counts such cells. Row and column
+// labels are thinned until the kept ones stand apart.
 std::string heat_cells(const std::vector<std::vector<double>>& matrix, const std::vector<std::string>& row_labels,
-                       const std::vector<std::string>& column_labels, std::string_view note);
+                       const std::vector<std::string>& column_labels, std::string_view note,
+                       size_t* unnumbered = nullptr);
 
 // The class of series i in a family of four ("ovp-c", "ovp-c2", ...).
 std::string series_class(std::string_view stem, size_t i);

@@ -36,10 +36,18 @@ struct ParamSpec {
   constexpr ParamSpec(std::string_view name_, std::optional<double> default_value_)
       : name(name_), default_value(default_value_) {}
 
+  // A list of points in the plane (x y pairs, read by parse_points): the engine counts it in
+  // points, as the body does, so that a list too short or uneven is refused in those words.
+  static constexpr ParamSpec points(const char* name_) {
+    ParamSpec p(name_);
+    p.point_list = true;
+    return p;
+  }
+
   // A list of points the body refuses when it holds more than `most` of them, whatever their
   // values: declared here so that the engine learns the limit before it reads the values.
   static constexpr ParamSpec points_at_most(const char* name_, int64_t most) {
-    ParamSpec p(name_);
+    ParamSpec p = points(name_);
     p.most_points = most;
     return p;
   }
@@ -47,6 +55,7 @@ struct ParamSpec {
   std::string_view name;
   std::optional<double> default_value;
   std::optional<int64_t> most_points;
+  bool point_list = false;
 };
 
 // A compute body: the bound values in declaration order in, a result dict (or error) out.

@@ -474,12 +474,12 @@ PyResult check_regular_polygon_angles(const PyValue& in, const PyValue& out) {
 // =========================================================================================
 
 constexpr ProcedureRow ROWS[] = {
-    {"polygon_centroid", {"points"}, body<polygon_centroid>, check_polygon_centroid},
-    {"polygon_interior_angles", {"points"}, body<polygon_interior_angles>, check_polygon_interior_angles},
-    {"polygon_is_convex", {"points"}, body<polygon_is_convex>, check_polygon_is_convex},
-    {"pick_lattice_points", {"points"}, body<pick_lattice_points>, check_pick_lattice_points},
+    {"polygon_centroid", {ParamSpec::points("points")}, body<polygon_centroid>, check_polygon_centroid},
+    {"polygon_interior_angles", {ParamSpec::points("points")}, body<polygon_interior_angles>, check_polygon_interior_angles},
+    {"polygon_is_convex", {ParamSpec::points("points")}, body<polygon_is_convex>, check_polygon_is_convex},
+    {"pick_lattice_points", {ParamSpec::points("points")}, body<pick_lattice_points>, check_pick_lattice_points},
     {"regular_polygon_angles", {"n"}, body<regular_polygon_angles>, check_regular_polygon_angles},
-    {"polygon_area", {"points"}, body<polygon_area>, check_polygon_area},
+    {"polygon_area", {ParamSpec::points("points")}, body<polygon_area>, check_polygon_area},
     {"regular_polygon_measures", {"n", "side"}, body<regular_polygon_measures>, check_regular_polygon_measures},
 };
 

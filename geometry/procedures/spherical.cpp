@@ -327,7 +327,7 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
 // =========================================================================================
 
 constexpr ProcedureRow ROWS[] = {
-    {"spherical_triangle_area", {"points", {"radius", 1.0}}, body<spherical_triangle_area>,
+    {"spherical_triangle_area", {ParamSpec::points("points"), {"radius", 1.0}}, body<spherical_triangle_area>,
      check_spherical_triangle_area},
     {"great_circle_distance", {"lat1", "lon1", "lat2", "lon2", {"radius", 6371.0}}, body<great_circle_distance>,
      check_great_circle_distance},

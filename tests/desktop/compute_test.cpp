@@ -523,6 +523,46 @@ TEST(RunCompute, SolvedRefusedAndMissingInput) {
   EXPECT_FALSE(missing.solved);
 }
 
+// The field a refusal names is found in the message's clauses, never inside a word or a
+// longer symbol, and never for a solved result.
+TEST(RefusedInput, TheRowAMessageOpensOrOpensAClauseWith) {
+  InputForm form;
+  for (const char* symbol : {"a", "a1", "points", "radius", "r1"}) {
+    InputRow row;
+    row.symbol = symbol;
+    form.rows.push_back(row);
+  }
+  struct Case {
+    const char* message;
+    const char* symbol;  // null: no row
+  };
+  for (const Case& c : {
+           Case{"points: needs at least 3 points, got 2.", "points"},
+           Case{"Polygon from vertices: area, perimeter, orientation: points: a vertex is repeated.", "points"},
+           Case{"Sphere: volume and surface area: radius must be positive.", "radius"},
+           Case{"Intersection of two circles: r1 must be positive.", "r1"},
+           Case{"a1='x' is not a number.", "a1"},
+           Case{"a1: 'x' is not a number", "a1"},
+           Case{"a: 'x' is not a number", "a"},
+           Case{"a polygon needs at least 3 vertices", nullptr},
+           Case{"Intersection of two lines: line 1: a and b must not both be 0.", nullptr},
+           Case{"radiusx must be positive", nullptr},
+           Case{"the lines are parallel", nullptr},
+           Case{"", nullptr},
+       }) {
+    ComputeResult refused;
+    refused.outcome = INVALID_INPUT;
+    refused.message = c.message;
+    const std::optional<std::string> got = refused_input(refused, form);
+    EXPECT_EQ(got.value_or("(none)"), c.symbol ? c.symbol : "(none)") << c.message;
+  }
+  ComputeResult solved;
+  solved.outcome = SOLVED;
+  solved.solved = true;
+  solved.message = "points: a vertex is repeated.";
+  EXPECT_FALSE(refused_input(solved, form));
+}
+
 // ---- run_compute on the geometry model -----------------------------------------------------------
 
 // The line intersection's form, or a reason to skip while its procedure is missing.

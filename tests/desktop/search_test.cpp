@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "desktop/internal/search_box.h"
+#include "geometry/geometry_model.h"
+#include "reader/search.h"
 
 namespace ov {
 namespace {
@@ -27,15 +29,27 @@ TEST(SearchCapabilities, BlankLeadingAndTrailingWhiteSpace) {
   EXPECT_TRUE(search_capabilities("ta ", 60).empty());
 }
 
-TEST(SearchCapabilities, OrderedByScoreThenKeyAndCut) {
-  const std::vector<SearchItem> all = search_capabilities("coordinate geometry", 60);
-  ASSERT_GT(all.size(), 2u);
-  for (size_t i = 1; i < all.size(); ++i) {
-    EXPECT_GE(all[i - 1].score, all[i].score);
-    if (all[i - 1].score == all[i].score) EXPECT_LT(all[i - 1].key, all[i].key);
+// The panel lists the reader's rows in the reader's order: its ranking puts a capability
+// named by the word ahead of one the word only qualifies, which a sort by score undid
+// ("cone" showed Solid angle of a cone and Frustum above Cone).
+TEST(SearchCapabilities, InTheReadersOrderAndCut) {
+  force_geometry_model();
+  struct Case {
+    const char* query;
+    const char* first;  // the capability the reader puts first
+  };
+  for (const Case& c : {Case{"cone", "cone_measures"}, Case{"circle", "circle_measures"},
+                        Case{"triangle", "triangle_classify"}, Case{"coordinate geometry", nullptr}}) {
+    std::vector<std::string> reader;
+    for (const SearchRow& row : rank_capabilities(geometry_model(), c.query, 60)) reader.push_back(row.key);
+    const std::vector<SearchItem> all = search_capabilities(c.query, 60);
+    ASSERT_GT(all.size(), 2u) << c.query;
+    EXPECT_EQ(keys(all), reader) << c.query;
+    if (c.first) EXPECT_EQ(all[0].key, c.first) << c.query;
+    const std::vector<SearchItem> two = search_capabilities(c.query, 2);
+    EXPECT_EQ(keys(two), (std::vector<std::string>{all[0].key, all[1].key})) << c.query;
   }
   const std::vector<SearchItem> two = search_capabilities("coordinate geometry", 2);
-  EXPECT_EQ(keys(two), (std::vector<std::string>{all[0].key, all[1].key}));
   EXPECT_EQ(two[0].model_display, "Geometry");
   EXPECT_EQ(two[0].model_id, "geometry");
   EXPECT_GT(two[0].score, 0.0f);

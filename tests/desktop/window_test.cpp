@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@
 #include "desktop/internal/ui_layout.h"
 #include "desktop/internal/window.h"
 #include "geometry/geometry_model.h"
+#include "reader/search.h"
 
 // After every other header: Xlib's macros (Bool, Status, None, ...) would clash with them.
 #include <X11/Xlib.h>
@@ -93,6 +95,14 @@ const CapturedText* find_text(const std::vector<CapturedText>& texts, std::strin
   for (const CapturedText& t : texts)
     if (t.text == want) return &t;
   return nullptr;
+}
+
+// The Compute button: the last text of that name (the inputs card's heading comes first).
+const CapturedText* compute_button(const std::vector<CapturedText>& texts) {
+  const CapturedText* button = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text == "Compute") button = &t;
+  return button;
 }
 
 class HeadlessWindowTest : public ::testing::Test {
@@ -589,6 +599,51 @@ TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
   EXPECT_FALSE(has_text(texts, complaint));
 }
 
+// Inputs of two objects (two lines, two circles, two places) each read across one grid row;
+// other forms fill rows as before. Each grid row is written "columns:symbols".
+TEST(InputGrid, EachObjectOnItsOwnRow) {
+  struct Case {
+    std::vector<std::string> symbols;
+    const char* target;
+    int columns, object_columns;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"a1", "b1", "c1", "a2", "b2", "c2"}, nullptr, 2, 3, "3:a1 b1 c1|3:a2 b2 c2"},
+      {{"a1", "b1", "c1", "a2", "b2", "c2"}, nullptr, 3, 3, "3:a1 b1 c1|3:a2 b2 c2"},
+      {{"a1", "b1", "c1", "a2", "b2", "c2"}, nullptr, 1, 2, "2:a1 b1|2:c1|2:a2 b2|2:c2"},
+      {{"a1", "b1", "c1", "a2", "b2", "c2"}, nullptr, 1, 1, "1:a1|1:b1|1:c1|1:a2|1:b2|1:c2"},
+      {{"x1", "y1", "r1", "x2", "y2", "r2"}, nullptr, 2, 3, "3:x1 y1 r1|3:x2 y2 r2"},
+      {{"lat1", "lon1", "lat2", "lon2", "radius"}, nullptr, 3, 3, "3:lat1 lon1|3:lat2 lon2|3:radius"},
+      {{"px", "py", "x1", "y1", "x2", "y2"}, nullptr, 2, 3, "2:px py|2:x1 y1|2:x2 y2"},
+      // No pair of objects: the ordinary grid.
+      {{"r1", "r2", "height"}, nullptr, 2, 3, "2:r1 r2|2:height"},
+      {{"a", "b", "x0", "x1", "c"}, nullptr, 3, 3, "3:a b x0|3:x1 c"},
+      {{"a1", "b1", "c"}, nullptr, 2, 3, "2:a1 b1|2:c"},
+      {{"p11", "q11", "p12", "q12"}, nullptr, 3, 3, "3:p11 q11 p12|3:q12"},
+      // Four inputs ending in one digit are no object of two or three.
+      {{"a1", "b1", "c1", "d1", "a2", "b2"}, nullptr, 3, 3, "3:a1 b1 c1|3:d1 a2 b2"},
+      // The target of a formula is left out before the objects are found.
+      {{"a1", "b1", "t", "a2", "b2"}, "t", 1, 3, "2:a1 b1|2:a2 b2"},
+  };
+  for (const Case& c : cases) {
+    InputForm form;
+    for (const std::string& symbol : c.symbols) {
+      InputRow r;
+      r.symbol = symbol;
+      form.rows.push_back(r);
+    }
+    if (c.target) form.target = c.target;
+    std::string got;
+    for (const InputGridRow& row : input_grid(form, c.columns, c.object_columns)) {
+      if (!got.empty()) got += "|";
+      got += std::to_string(row.columns) + ":";
+      for (size_t k = 0; k < row.cells.size(); ++k) got += (k ? " " : "") + form.rows[row.cells[k]].symbol;
+    }
+    EXPECT_EQ(got, c.expected) << c.symbols.front() << " at " << c.columns << " columns";
+  }
+}
+
 TEST(TabOrder, ValueAndUnitBoxesWithoutMenusOrTheTarget) {
   InputForm form;
   auto row = [](std::string symbol, std::string type, std::string kind_unit) {
@@ -792,6 +847,31 @@ TEST_F(HeadlessWindowTest, TypingInTheSearchBoxListsRankedCapabilities) {
   EXPECT_TRUE(has_text_containing(texts, "Overview \u00b7 "));
 }
 
+// The side panel lists the reader's rows in the reader's order, top to bottom: Cone first for
+// "cone", not the capabilities whose score is higher (Solid angle of a cone, Frustum).
+TEST_F(HeadlessWindowTest, TheSidePanelListsTheReadersOrder) {
+  app->search = &search_capabilities;
+  frames(2);
+  force_geometry_model();
+  for (const char* query : {"cone", "circle", "triangle"}) {
+    std::vector<std::string> reader;
+    for (const SearchRow& row : rank_capabilities(geometry_model(), query, 60))
+      reader.push_back(make_search_item("geometry", row.key, row.name, row.topic, 0).title);
+    app->search_text = query;
+    const auto texts = frames(2);
+    // The panel's row titles as drawn, top to bottom (the page beside it lists titles too).
+    const ImGuiWindow* panel = ImGui::FindWindowByName("##side-panel");
+    ASSERT_NE(panel, nullptr);
+    const float panel_right = panel->Rect().Max.x;
+    std::vector<const CapturedText*> rows;
+    for (const CapturedText& t : texts)
+      if (t.max.x <= panel_right && std::find(reader.begin(), reader.end(), t.text) != reader.end()) rows.push_back(&t);
+    std::stable_sort(rows.begin(), rows.end(), [](const CapturedText* a, const CapturedText* b) { return a->min.y < b->min.y; });
+    ASSERT_GE(rows.size(), 5u) << query;
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->text, reader[i]) << query << " row " << i;
+  }
+}
+
 // A paste of megabytes is refused with a message; a field shows what it holds.
 TEST_F(HeadlessWindowTest, AHugePasteIsRefusedAndAShortOneTaken) {
   ImGui::GetIO().GetClipboardTextFn = &get_paste;
@@ -865,6 +945,89 @@ TEST_F(HeadlessWindowTest, CopyPutsTheFullValueAndItsUnitOnTheClipboard) {
   ASSERT_NE(copy, nullptr);
   click(*copy);
   EXPECT_EQ(g_clipboard, "1.50000000000001 m");
+}
+
+// A Copy says "Copied" for a moment, and a copied list of points pastes back into a points
+// field and computes the same answer.
+TEST_F(HeadlessWindowTest, CopySaysCopiedAndACopiedPointListPastesBack) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/convex_hull");
+  auto texts = frames(3);
+  ASSERT_TRUE(has_text(texts, "hull = [[0, 0], [4, 0], [3, 3], [2, 4]]"));
+  const CapturedText* copy = find_text(texts, "Copy");
+  ASSERT_NE(copy, nullptr);
+  click(*copy);
+  EXPECT_EQ(g_clipboard, "[[0.0,0.0],[4.0,0.0],[3.0,3.0],[2.0,4.0]]");
+  texts = frames(1);
+  EXPECT_TRUE(has_text(texts, "Copied"));
+  texts = frames(static_cast<int>(1.0 / ImGui::GetIO().DeltaTime));
+  EXPECT_TRUE(has_text(texts, "Copied")) << "a second after the click";
+  frames(static_cast<int>(1.0 / ImGui::GetIO().DeltaTime));
+  texts = frames(1);
+  EXPECT_FALSE(has_text(texts, "Copied")) << "the feedback is brief";
+  EXPECT_TRUE(has_text(texts, "Copy"));
+
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  page->form.rows[0].value.clear();
+  app->focus_input = "points";
+  frames(4);
+  paste(g_clipboard + ", [5, 5]");  // one more point, typed after the paste
+  EXPECT_EQ(page->form.rows[0].value, "[[0.0,0.0],[4.0,0.0],[3.0,3.0],[2.0,4.0]], [5, 5]");
+  texts = frames(1);
+  click(*compute_button(texts));
+  texts = frames(3);
+  ASSERT_TRUE(page->result && page->result->solved) << (page->result ? page->result->message : "no result");
+  EXPECT_TRUE(has_text(texts, "hull = [[0, 0], [4, 0], [5, 5], [2, 4]]"));
+}
+
+// The refused input's field is outlined in the theme's colour for bad news while its message
+// shows, and no longer once the form computes.
+TEST_F(HeadlessWindowTest, ARefusedInputIsOutlinedBesideItsMessage) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/convex_hull");
+  frames(3);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  const ImU32 bad = to_u32(palette_for(false).bad);
+  // Whether a vertex of the bad colour lies on the edge of the field's rectangle.
+  auto outlined = [&](const std::vector<CapturedText>& texts) {
+    const CapturedText* field = find_text(texts, page->form.rows[0].value);
+    EXPECT_NE(field, nullptr);
+    if (!field) return false;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l)
+      for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+        if (v.col == bad && v.pos.x >= field->min.x - 4 && v.pos.x <= field->max.x + 4 &&
+            v.pos.y >= field->min.y - 4 && v.pos.y <= field->max.y + 4)
+          return true;
+    return false;
+  };
+  struct Case {
+    const char* points;
+    const char* message;  // empty: solved
+  };
+  for (const Case& c : {Case{"0 0, 2 1", "points: needs at least 3 points, got 2."},
+                        Case{"0 0, 2 1, 4 0, 5",
+                             "Convex hull of points in the plane: points: give an x and a y for every point (an even "
+                             "count of numbers)."},
+                        Case{"0 0, 2", "points: give an x and a y for every point (an even count of numbers)."},
+                        Case{"0 0, 4 0, 2 3", ""}}) {
+    page->form.rows[0].value = c.points;
+    auto texts = frames(1);
+    click(*compute_button(texts));
+    texts = frames(3);
+    ASSERT_TRUE(page->result.has_value());
+    if (*c.message) {
+      EXPECT_EQ(page->result->message, c.message) << c.points;
+      EXPECT_TRUE(has_text(texts, c.message)) << c.points;
+      EXPECT_TRUE(outlined(texts)) << c.points;
+    } else {
+      EXPECT_TRUE(page->result->solved) << page->result->message;
+      EXPECT_FALSE(outlined(texts)) << c.points;
+    }
+  }
 }
 
 TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {

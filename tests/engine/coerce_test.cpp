@@ -294,7 +294,8 @@ TEST(Coerce, Vector) {
       {s, text(""), "vector []"},
       {s, text("1, x"), "x: 'x' is not a number"},
       {s, text("1e3 \u22122 inf"), "x: 'inf' is not a finite number"},
-      {s, text("[[1,2]]"), "x: '[1' is not a number"},
+      {s, text("[[1,2]]"), "vector [1.0, 2.0]"},
+      {s, text("[[1,2] 3]"), "x: '[1' is not a number"},
       {s, json("[1, 2.5, \"3\"]"), "vector [1.0, 2.5, 3.0]"},
       {s, json("[1, true]"), "x: expected a number, got True"},
       // A number beyond the doubles is quoted as written, as a typed entry is.
@@ -311,6 +312,46 @@ TEST(Coerce, Vector) {
       {with_lengths("vector", std::nullopt, 3), text("1 2 3 4 x"), "x: allows at most 3 entries, got 5"},
       {with_lengths("vector", std::nullopt, 3), json("[1, 2, 3, true, 5]"), "x: allows at most 3 entries, got 5"},
       {with_lengths("vector", std::nullopt, 3), text("1 x 3 4"), "x: 'x' is not a number"},
+  });
+}
+
+// A list of points is counted in points, and a list of lists (as an answer's points are shown
+// and copied, "[[-10.0,0.0],[1.0,2.0]]") reads as its numbers in order, never shifted: inner
+// lists of unequal size, or points that are not pairs, are refused.
+TEST(Coerce, PointListsAndListsOfLists) {
+  InputSpec points = with_lengths("vector", 6, std::nullopt);
+  points.point_list = true;
+  InputSpec three = with_lengths("vector", 6, 6);
+  three.point_list = true;
+  const InputSpec s = spec("vector");
+  run_cases({
+      {points, text("0 0, 2 1"), "x: needs at least 3 points, got 2"},
+      {points, text(""), "x: needs at least 3 points, got 0"},
+      {points, text("0 0 1"), "x: give an x and a y for every point (an even count of numbers)"},
+      {three, text("0 0, 1 1, 2 2, 3"), "x: give an x and a y for every point (an even count of numbers)"},
+      // Within the limits an odd count is the procedure's to refuse, with its name before it.
+      {points, text("0 0, 2 1, 4 0, 5"), "vector [0.0, 0.0, 2.0, 1.0, 4.0, 0.0, 5.0]"},
+      {points, json("[0, 0, 2, 1]"), "x: needs at least 3 points, got 2"},
+      {three, text("0 0, 1 1, 2 2, 3 3"), "x: allows at most 3 points, got 4"},
+      {points, text("0 0, 2 x"), "x: 'x' is not a number"},
+      {points, text("[[-10.0,0.0],[1.0,2.0],[3.0,-1.0]]"), "vector [-10.0, 0.0, 1.0, 2.0, 3.0, -1.0]"},
+      {points, text(" [[-10, 0], [1, 2],\n [3, -1]] "), "vector [-10.0, 0.0, 1.0, 2.0, 3.0, -1.0]"},
+      {points, text("[-10 0]; [1 2]; [3 -1]"), "vector [-10.0, 0.0, 1.0, 2.0, 3.0, -1.0]"},
+      {points, text("[[0,0],[2,1]]"), "x: needs at least 3 points, got 2"},
+      {points, text("[[-10,0],[1,2]], [3,-1]"), "vector [-10.0, 0.0, 1.0, 2.0, 3.0, -1.0]"},
+      {points, text("[[-10,0],[1,2]] [[3,-1]]"), "vector [-10.0, 0.0, 1.0, 2.0, 3.0, -1.0]"},
+      {points, text("[[-10,0],[1,2],[3,-1]"), "x: '[-10' is not a number"},
+      {points, text("[[-10,0],[1,2]]],[3,-1]"), "x: '[-10' is not a number"},
+      {points, text("[[1,2,3],[4,5,6]]"), "x: give each point as [x, y], got [1,2,3]"},
+      {points, text("[[1,2],[3,4,5],[6,7]]"), "x: give each point as [x, y], got [3,4,5]"},
+      {points, text("[[1,2],[3,x],[5,6]]"), "x: 'x' is not a number"},
+      {points, text("[[1,2],[3,4],5,6]"), "x: '[1' is not a number"},
+      {s, text("[[0,0,0],[1,0,0]]"), "vector [0.0, 0.0, 0.0, 1.0, 0.0, 0.0]"},
+      {s, text("[[1,2],[3]]"), "x: give every inner list 2 numbers, got [3]"},
+      {s, text("[[1,2],[3,[4]]]"), "x: '[1' is not a number"},
+      // Counts of a list that is not of points stay in entries.
+      {with_lengths("vector", 4, std::nullopt), text("[[1,2],[3]]"), "x: give every inner list 2 numbers, got [3]"},
+      {with_lengths("vector", 4, std::nullopt), text("[[1],[2],[3]]"), "x: needs at least 4 entries, got 3"},
   });
 }
 

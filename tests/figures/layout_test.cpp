@@ -5,12 +5,15 @@
 // what the layout meant to write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "base/num.h"
 #include "figures/internal/measure.h"
 #include "figures/internal/plot.h"
 
@@ -117,6 +120,24 @@ PointList line_points(double x0, double x1, std::function<double(double)> f, int
 }
 
 const std::string kLongWord = "Pneumonoultramicroscopicsilicovolcanoconiosis";
+
+// Labels "1" to "n".
+std::vector<std::string> numbered(size_t n) {
+  std::vector<std::string> out;
+  for (size_t i = 1; i <= n; ++i) out.push_back(std::to_string(i));
+  return out;
+}
+
+// The n vertices of a regular polygon of radius 10 about the origin, as rows [x, y] to two
+// decimals: the hull of such points is all of them.
+std::vector<std::vector<double>> ring_points(size_t n) {
+  std::vector<std::vector<double>> out;
+  for (size_t i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
+    out.push_back({std::round(1000 * std::cos(a)) / 100, std::round(1000 * std::sin(a)) / 100});
+  }
+  return out;
+}
 const std::vector<std::string> kTwelve = {"tetrahedrons", "octahedrally", "dodecahedron", "icosahedrons",
                                           "cuboctahedra", "rhombicuboct", "snubcubicals", "truncatedtet"};
 
@@ -204,8 +225,54 @@ TEST(HostileLabels, EveryTextFitsAndStaysClear) {
          return heat_cells({{1, -2.5, 3e10, 0}, {4, 5, -6e-9, 7}, {8, 9, 10, 11}}, {kLongWord, "<row>", "r3"},
                            {kLongWord, "&col", "c3", "c4"}, "m = <3 x 4>");
        }},
+      {"a heat map of a twenty-point hull",
+       [] { return heat_cells(ring_points(20), numbered(20), {"1", "2"}, ""); }},
+      {"a heat map of twenty rows and twelve columns",
+       [] {
+         std::vector<std::vector<double>> m(20, std::vector<double>(12, -0.5));
+         return heat_cells(m, numbered(20), numbered(12), "");
+       }},
+      {"a heat map of sixteen rows and forty columns",
+       [] {
+         std::vector<std::vector<double>> m(16, std::vector<double>(40, 7));
+         return heat_cells(m, numbered(16), numbered(40), "");
+       }},
   };
   for (const HostileCase& c : cases) expect_readable(c.name, c.body());
+}
+
+// A number too wide for its cell is left out of the cell and kept as the cell's hover text;
+// a number that fits is written. Twenty points of a ring (a hull's vertices) give cells of
+// 12.7 units, too narrow for "-9.51" at the smallest value size.
+TEST(HostileLabels, HeatCellNumbersThatDoNotFitAreHoverTexts) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> matrix;
+    bool all_written;
+  };
+  const Case cases[] = {
+      {"3 x 4", {{1, 2, 3, 4}, {0, 0, 0, 0}, {-1, -2, -3, -4}}, true},
+      {"ring of 20", ring_points(20), false},
+  };
+  for (const Case& c : cases) {
+    size_t unnumbered = 0;
+    const std::string body = heat_cells(c.matrix, numbered(c.matrix.size()), numbered(c.matrix[0].size()), "",
+                                        &unnumbered);
+    std::vector<std::string> written;
+    for (const DrawnText& t : drawn_texts(body))
+      if (t.css_class == "ovp-ht") written.push_back(t.text);
+    size_t cells = 0;
+    for (const auto& row : c.matrix)
+      for (double v : row) {
+        ++cells;
+        const std::string text = num_format_g(v, 3);
+        const bool shown = std::find(written.begin(), written.end(), text) != written.end();
+        const bool hover = body.find("<title>" + text + "</title>") != std::string::npos;
+        EXPECT_TRUE(shown || hover) << c.name << ": " << text << " is neither written nor a hover text";
+      }
+    EXPECT_EQ(unnumbered == 0, c.all_written) << c.name;
+    EXPECT_EQ(written.size() + unnumbered, cells) << c.name;
+  }
 }
 
 // Ticks that share a power of ten write it once, by the axis title.
