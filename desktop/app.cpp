@@ -25,13 +25,28 @@ std::string title_from_key(std::string_view key) {
   return t;
 }
 
-const AskReadInput* find_input(const AskReading& r, std::string_view name) {
-  for (const AskReadInput& in : r.inputs)
-    if (in.name == name) return &in;
-  return nullptr;
+}  // namespace
+
+FormValues form_values(const InputForm& form) {
+  FormValues v;
+  v.fields.reserve(form.rows.size());
+  for (const InputRow& row : form.rows) v.fields.emplace_back(row.value, row.unit);
+  v.target = form.target;
+  return v;
 }
 
-}  // namespace
+bool result_out_of_date(const CapabilityPage& page) {
+  return page.result.has_value() && form_values(page.form) != page.result_values;
+}
+
+std::vector<const InputRow*> missing_rows(const InputForm& form) {
+  std::vector<const InputRow*> missing;
+  for (const InputRow& row : form.rows) {
+    if (!row.required || (form.target && row.symbol == *form.target)) continue;
+    if (trim_ascii_space(row.value).empty()) missing.push_back(&row);
+  }
+  return missing;
+}
 
 CapabilityPage* capability_page(App& app) {
   auto* p = std::get_if<std::unique_ptr<CapabilityPage>>(&app.page);
@@ -93,6 +108,7 @@ std::unique_ptr<App> create_app(UiContext& ctx, const LaunchOptions& options, fl
   std::unique_ptr<App> app = make_app_state(dark);
   app->search = &search_capabilities;
   app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
   app->spawn(&warm_up);  // not started: the model is built on first use instead
   if (options.ask) {
     app->ask_text = *options.ask;
@@ -164,17 +180,23 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   const std::optional<std::string> t = form.target;
   auto is_target = [&](const InputRow& row) { return t && row.symbol == *t; };
 
-  size_t fillable = 0;
-  for (const InputRow& row : form.rows)
-    if (!is_target(row) && find_input(r, row.symbol)) ++fillable;
-  if (fillable == 0 && !same) {
-    start_compute(app, ctx);
-    return;
+  // Another reading picked on the page reads the question again as that capability, so the
+  // form holds what the question stated and nothing else: a row the question does not give
+  // is left empty, never filled from the worked example, and nothing is computed until the
+  // form is complete.
+  std::vector<AskReadInput> inputs = r.inputs;
+  if (!same && app.read_as) {
+    if (std::optional<std::vector<AskReadInput>> again = app.read_as(r.question, key)) inputs = std::move(*again);
   }
+  auto find_input = [&](std::string_view name) -> const AskReadInput* {
+    for (const AskReadInput& in : inputs)
+      if (in.name == name) return &in;
+    return nullptr;
+  };
 
   for (InputRow& row : form.rows) {
     if (is_target(row)) continue;
-    if (const AskReadInput* in = find_input(r, row.symbol)) {
+    if (const AskReadInput* in = find_input(row.symbol)) {
       row.value = in->value;
       if (row.has_unit_box()) row.unit = in->unit;
     } else {
@@ -182,30 +204,22 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
     }
   }
 
-  const InputRow* missing = nullptr;
-  for (const InputRow& row : form.rows) {
-    if (!row.required || is_target(row)) continue;
-    if (trim_ascii_space(row.value).empty()) {
-      missing = &row;
-      break;
-    }
-  }
-
+  const std::vector<const InputRow*> missing = missing_rows(form);
   if (same) {
     if (r.answered) {
       start_compute(app, ctx);
     } else if (!r.needs.empty()) {
       app.focus_input = r.needs.front();
-    } else if (missing) {
-      app.focus_input = missing->symbol;
+    } else if (!missing.empty()) {
+      app.focus_input = missing.front()->symbol;
     } else {
       app.focus_input.reset();
     }
   } else {
-    if (!missing)
+    if (missing.empty())
       start_compute(app, ctx);
     else
-      app.focus_input = missing->symbol;
+      app.focus_input = missing.front()->symbol;
   }
 }
 
@@ -214,6 +228,7 @@ void start_compute(App& app, UiContext& ctx) {
   if (!page) return;
   ++app.compute_serial;
   page->busy = true;
+  page->computing_values = form_values(page->form);
   ComputeJob job;
   job.sender = app.results_tx;
   job.form = page->form;
@@ -238,6 +253,17 @@ void submit_ask(App& app, UiContext& ctx) {
   if (NotRead* nr = std::get_if<NotRead>(&result)) {
     app.reading.reset();
     app.not_read = std::move(*nr);
+    // A question that was not read must not sit above the answer of another one: the page
+    // keeps its form and drops its answer (and any compute still on its way).
+    if (CapabilityPage* page = capability_page(app)) {
+      page->result.reset();
+      page->request.reset();
+      page->figures.clear();
+      page->result_serial = 0;
+      page->rerender_running = false;
+      page->busy = false;
+      ++app.compute_serial;
+    }
     return;
   }
   AskReading& r = std::get<AskReading>(result);
@@ -301,6 +327,14 @@ bool apply_worker_message(App& app, UiContext& ctx, WorkerMessage message) {
           page->figures_dark = m.dark;
           page->result_serial = m.serial;
           page->rerender_running = false;
+          page->result_values = page->computing_values;
+          // An answer on the page ends what was said about reading the question: a question not
+          // read, or the reading's complaint about what it could not read.
+          if (page->result && page->result->solved) {
+            app.not_read.reset();
+            if (app.reading && app.reading_capability == CapabilityRef{GEOMETRY_ID, page->key})
+              app.reading->message.clear();
+          }
           return true;
         } else {
           // Re-rendered figures: they belong to the answer whose serial they carry, and

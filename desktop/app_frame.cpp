@@ -11,6 +11,7 @@
 #include "desktop/internal/app.h"
 #include "desktop/internal/app_draw.h"
 #include "desktop/internal/ask_action.h"
+#include "desktop/internal/focus.h"
 #include "desktop/internal/keys.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/ui_fonts.h"
@@ -168,7 +169,9 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   // window shortens it with "…" (whole on hover) rather than cutting a word.
   static const std::string full_hint = ask_hint(ask_example_question());
   const std::string hint = ui::fit_text(full_hint, w - px(70) - 2 * px(8) - ImGui::GetStyle().ItemInnerSpacing.x);
+  focus::before_field("ask", FocusArea::Ask);
   text_field("##ask", hint.c_str(), &app.ask_text, w - px(70), 8, 5);
+  focus::after_field();
   if (hint != full_hint && app.ask_text.empty()) ui::hover_text(full_hint);
   const bool ask_entered = ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER);
   ImGui::SameLine();
@@ -216,28 +219,12 @@ void update_app(App& app, UiContext& ctx) {
   KeyInput& keys = ctx.keys();
   if (keys.take_press(io, GLFW_KEY_K, true)) app.focus_search = true;
 
-  // 3b. Tab walks the page's input fields (Shift+Tab backwards, round from the last to the
-  // first); from the search box it goes to the page's first field. Taken before the toolkit
-  // sees it: each field sits in a cell of its own, where the toolkit's own tabbing would find
-  // no other field and leave the focus where it was.
-  if (CapabilityPage* page = capability_page(app); page && !io.KeyCtrl && keys.has_press(GLFW_KEY_TAB)) {
-    const std::vector<InputFieldRef> order = tab_order(page->form);
-    std::optional<size_t> next;
-    if (app.active_field) {
-      const auto at = std::find(order.begin(), order.end(), *app.active_field);
-      if (at != order.end()) {
-        const size_t i = static_cast<size_t>(at - order.begin());
-        next = io.KeyShift ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
-      }
-    } else if (app.search_active && !io.KeyShift && !order.empty()) {
-      next = 0;
-    }
-    if (next) {
-      keys.take_press(io, GLFW_KEY_TAB, false);
-      app.focus_input = order[*next].symbol;
-      app.focus_input_unit = order[*next].unit;
-    }
-  }
+  // Esc closes the About window before any field sees it.
+  if (app.about_open && keys.take_press(io, GLFW_KEY_ESCAPE, false)) app.about_open = false;
+
+  // 3b. Tab and Shift+Tab move the focus through the window in reading order; Enter or Space
+  // press a focused button.
+  focus::begin_frame(app.focus, keys, io, ImGui::GetColorU32(ImGuiCol_NavHighlight));
   app.active_field.reset();
 
   // 4. Compute keys. The focus is the one the previous frame left.
@@ -313,9 +300,15 @@ void update_app(App& app, UiContext& ctx) {
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
     draw_about(palette);
+    // A click outside the window closes it, as a click on its close button does.
+    if (!ImGui::IsWindowAppearing() && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+        !ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
+                                ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
+      open = false;
     ImGui::End();
     app.about_open = open;
   }
+  focus::end_frame();
 }
 
 }  // namespace ov

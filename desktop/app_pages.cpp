@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "desktop/internal/app.h"
 #include "desktop/internal/app_draw.h"
+#include "desktop/internal/focus.h"
 #include "desktop/internal/keys.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/ui_fonts.h"
@@ -49,6 +50,8 @@ bool same_capability(const SearchItem& item, std::string_view model_id, std::str
   return item.model_id == model_id && item.key == key;
 }
 
+constexpr std::string_view INPUTS_CHANGED = "Inputs changed: press Compute";
+
 // Text that sits beside buttons in a row starts where their labels do.
 void align_to_buttons() { ImGui::AlignTextToFramePadding(); }
 
@@ -74,7 +77,7 @@ constexpr double COPIED_SECONDS = 1.5;
 // The moment is kept in the toolkit's storage of the window, under the button's identity, like
 // the open state of a tree node. With `top_right` the button ends at that point.
 void copy_button(std::string_view label, std::string_view hover, const std::string& text,
-                 std::optional<ImVec2> top_right = std::nullopt) {
+                 std::optional<ImVec2> top_right = std::nullopt, const std::string& focus_name = "copy") {
   const ImGuiID id = ImGui::GetID(std::string(label).c_str());
   ImGuiStorage* storage = ImGui::GetStateStorage();
   const double now = ImGui::GetTime();
@@ -86,8 +89,10 @@ void copy_button(std::string_view label, std::string_view hover, const std::stri
     ImGui::SetCursorScreenPos(ImVec2(top_right->x - w, top_right->y));
   }
   ImGui::PushID(static_cast<int>(id));
-  const bool click = ImGui::SmallButton((shown + "###copy").c_str());
+  bool click = ImGui::SmallButton((shown + "###copy").c_str());
   ImGui::PopID();
+  // Tab reaches every Copy button; Enter or Space on it copies as a click does.
+  click = focus::after_button(focus_name, FocusArea::Page) || click;
   ui::capture(shown);
   ui::hover_text(hover);
   if (copied) ui::repaint_after(COPIED_SECONDS - (now - clicked_at));
@@ -105,7 +110,8 @@ void draw_message(const std::string& message, ImU32 colour) {
   if (shown == message) return;
   ImGui::PushID("whole message");
   ImGui::PushFont(font_for(BODY_TEXT));
-  copy_button("Copy the whole message", std::to_string(code_point_count(message)) + " characters", message);
+  copy_button("Copy the whole message", std::to_string(code_point_count(message)) + " characters", message,
+              std::nullopt, "copy:message");
   ImGui::PopFont();
   ImGui::PopID();
 }
@@ -206,11 +212,13 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
   KeyInput& keys = ctx.keys();
   // A window's first frame drops focus requests: the request waits for the next frame.
   if (app.focus_search && !ImGui::IsWindowAppearing()) {
-    ImGui::SetKeyboardFocusHere();
+    focus::request_keyboard();
     app.focus_search = false;
   }
+  focus::before_field("search", FocusArea::Search);
   const bool changed = text_field("##search", "Search this model  (Ctrl+K)", &app.search_text,
                                   ui::width_left(), 8, 5);
+  focus::after_field();
   const bool deactivated = ImGui::IsItemDeactivated();
   const bool had_focus = ImGui::IsItemActive() || deactivated;
   app.search_active = ImGui::IsItemActive();
@@ -321,6 +329,17 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
   draw_your_question(app, palette);
   if (same && !r.answered && !r.message.empty())
     draw_message(r.message, col(palette.bad));
+  if (!same) {
+    // The question was read again as this capability: say which required values it does not give.
+    const std::vector<const InputRow*> missing = missing_rows(page.form);
+    if (!missing.empty()) {
+      std::string names;
+      for (size_t i = 0; i < missing.size(); ++i) names += (i ? ", " : "") + missing[i]->symbol;
+      draw_message("The question does not give " + names + ". Fill " + (missing.size() == 1 ? "it" : "them") +
+                       " in, then press Compute.",
+                   col(palette.bad));
+    }
+  }
   if (same && !r.inputs.empty()) {
     std::string line = "Read from the question: ";
     for (size_t i = 0; i < r.inputs.size(); ++i) {
@@ -510,8 +529,10 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
       hint = "e.g. [[1, 2], [3, 4]]";
     else if (!row.required)
       hint = "leave empty for the default";
-    if (focus && *focus == InputFieldRef{row.symbol, false}) ImGui::SetKeyboardFocusHere();
+    if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard();
+    focus::before_field("value:" + row.symbol, FocusArea::Page);
     text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row));
+    focus::after_field();
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
@@ -519,8 +540,10 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   }
   if (unit_box) {
     ImGui::SameLine();
-    if (focus && *focus == InputFieldRef{row.symbol, true}) ImGui::SetKeyboardFocusHere();
+    if (focus && *focus == InputFieldRef{row.symbol, true}) focus::request_keyboard();
+    focus::before_field("unit:" + row.symbol, FocusArea::Page);
     text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
+    focus::after_field();
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, true};
     ui::hover_text("Unit (any unit of the same kind, e.g. " + row.kind_unit + ")");
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
@@ -597,10 +620,12 @@ void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& 
   ImGui::BeginDisabled(page.busy);
   if (button("Compute", TextStyle{BUTTON_TEXT.size, FontFamily::Bold}, 110, 30)) actions->compute = true;
   ImGui::EndDisabled();
+  if (focus::after_button("compute", FocusArea::Page)) actions->compute = true;
   ImGui::PopStyleColor(4);
   ui::hover_text("Enter");
   flow.next(ui::button_width("Reset", px(80)));
   if (button("Reset", BUTTON_TEXT, 80, 30)) actions->reset = true;
+  if (focus::after_button("reset", FocusArea::Page)) actions->reset = true;
   ui::hover_text("Back to the worked example");
   if (page.busy) {
     flow.next(px(MIN_INTERACT_HEIGHT));
@@ -635,7 +660,7 @@ void draw_value_line(const ResultRow& row, const Palette& palette) {
   ui::hover_text(row.full_text);
   const float text_bottom = ImGui::GetItemRectMax().y;
   ImGui::PushFont(font_for(BODY_TEXT));
-  copy_button("Copy", "Copy every digit", copy_text(row), ImVec2(right_x, top_y));
+  copy_button("Copy", "Copy every digit", copy_text(row), ImVec2(right_x, top_y), "copy:" + row.name);
   ImGui::PopFont();
   const float bottom = std::max(text_bottom, ImGui::GetItemRectMax().y);
   ImGui::SetCursorScreenPos(ImVec2(left_x, top_y));
@@ -702,8 +727,10 @@ void draw_figure_card(const ShownFigure& shown, const Palette& palette) {
 void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   CapabilityPage& page = *capability_page(app);
   std::optional<InputFieldRef> focus;
-  // A window's first frame drops focus requests: the request waits for the next frame.
-  if (!ImGui::IsWindowAppearing() && app.focus_input) {
+  // A window's first frame drops focus requests: the request waits for the next frame. So
+  // does a request made by a click (another reading picked): the toolkit takes the keyboard
+  // focus back when that mouse button goes up.
+  if (!ImGui::IsWindowAppearing() && app.focus_input && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
     focus = InputFieldRef{std::move(*app.focus_input), app.focus_input_unit};
     app.focus_input.reset();
     app.focus_input_unit = false;
@@ -725,19 +752,27 @@ void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   draw_inputs_card(page, focus, palette, ctx.keys(), &actions);
   app.active_field = actions.active_field;
 
-  if (page.result) draw_result_card(*page.result, palette);
-  if (page.result && page.result->solved && page.result->explanation)
-    draw_explanation_card(*page.result->explanation, palette);
-  if (!page.figures.empty()) {
-    draw_section_label("Figures for these inputs", palette.muted);
-    const int n = ui::width_left() >= px(900) ? 2 : 1;
-    ui::grid(page.figures.size(), n, 8, [&](size_t i) {
-      ImGui::PushID(static_cast<int>(i));
-      draw_figure_card(page.figures[i], palette);
-      ImGui::PopID();
-    });
-  } else if (page.result && page.result->solved && !page.busy) {
-    ui::text("No figure is drawn for these inputs.", SMALL_TEXT, col(palette.muted));
+  // An answer of other inputs than the form's stays readable, but dimmed under a note, until
+  // the next compute brings the answer of what the form holds.
+  const bool out_of_date = result_out_of_date(page);
+  if (out_of_date) ui::text(INPUTS_CHANGED, FontFamily::Bold, BODY_TEXT.size, col(palette.bad));
+  {
+    std::optional<ui::Dimmed> dimmed;
+    if (out_of_date) dimmed.emplace(0.4f);
+    if (page.result) draw_result_card(*page.result, palette);
+    if (page.result && page.result->solved && page.result->explanation)
+      draw_explanation_card(*page.result->explanation, palette);
+    if (!page.figures.empty()) {
+      draw_section_label("Figures for these inputs", palette.muted);
+      const int n = ui::width_left() >= px(900) ? 2 : 1;
+      ui::grid(page.figures.size(), n, 8, [&](size_t i) {
+        ImGui::PushID(static_cast<int>(i));
+        draw_figure_card(page.figures[i], palette);
+        ImGui::PopID();
+      });
+    } else if (page.result && page.result->solved && !page.busy) {
+      ui::text("No figure is drawn for these inputs.", SMALL_TEXT, col(palette.muted));
+    }
   }
 
   if (actions.reset) {
@@ -796,8 +831,9 @@ void draw_about(const Palette& palette) {
   ui::text("Everything is computed on this computer. The app makes no network connection.", BODY_TEXT,
            col(palette.text));
   ui::space(6);
-  ui::text("Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear "
-           "the search",
+  ui::text("Keyboard: Ctrl+K search \u00b7 Tab / Shift+Tab next / previous field or button \u00b7 Enter or Space "
+           "press the button \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear the "
+           "search or close this window",
            SMALL_TEXT, col(palette.text));
   ui::space(6);
   ui::text("orvane.example \u00b7 support: support@orvane.example", SMALL_TEXT, col(palette.text));

@@ -69,6 +69,7 @@ bool same_item(const SearchItem& a, const SearchItem& b) { return a.model_id == 
 
 AskReading make_reading(std::string_view question, const AskResult& result, const std::string& key) {
   AskReading r;
+  r.question = std::string(question);
   r.capability = make_search_item(PROGRAM_MODEL_ID, key, result.name, "", reading_score(question, key));
   for (const auto& [name, value] : result.inputs) r.inputs.push_back(read_input(name, input_value_to_json(value)));
   // The engine's target: a procedure's asked output stays on the reading, not the request.
@@ -123,6 +124,15 @@ AskReadInput split_number_and_unit(std::string name, std::string_view text) {
     if (is_white_space(next) && !rest.empty()) return {std::move(name), std::string(s.substr(0, p)), std::string(rest)};
   }
   return {std::move(name), std::string(s), ""};
+}
+
+std::optional<std::vector<AskReadInput>> read_inputs_as(std::string_view question, std::string_view key) {
+  force_geometry_model();
+  std::optional<CapabilityReading> read = read_question_as(geometry_model(), trim_white_space(question), key);
+  if (!read) return std::nullopt;
+  std::vector<AskReadInput> inputs;
+  for (const auto& [name, value] : read->inputs) inputs.push_back(read_input(name, input_value_to_json(value)));
+  return inputs;
 }
 
 const std::string& ask_example_question() {

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace ov {
 namespace {
@@ -15,6 +16,12 @@ bool same_key(int a, int b) {
 
 bool key_in_range(int key) { return key >= 0 && key < IM_ARRAYSIZE(ImGuiIO{}.KeysDown); }
 
+bool is_modifier(int key) {
+  return key == GLFW_KEY_LEFT_CONTROL || key == GLFW_KEY_RIGHT_CONTROL || key == GLFW_KEY_LEFT_SHIFT ||
+         key == GLFW_KEY_RIGHT_SHIFT || key == GLFW_KEY_LEFT_ALT || key == GLFW_KEY_RIGHT_ALT ||
+         key == GLFW_KEY_LEFT_SUPER || key == GLFW_KEY_RIGHT_SUPER;
+}
+
 void update_modifiers(ImGuiIO& io) {
   io.KeyCtrl = io.KeysDown[GLFW_KEY_LEFT_CONTROL] || io.KeysDown[GLFW_KEY_RIGHT_CONTROL];
   io.KeyShift = io.KeysDown[GLFW_KEY_LEFT_SHIFT] || io.KeysDown[GLFW_KEY_RIGHT_SHIFT];
@@ -22,32 +29,95 @@ void update_modifiers(ImGuiIO& io) {
   io.KeySuper = io.KeysDown[GLFW_KEY_LEFT_SUPER] || io.KeysDown[GLFW_KEY_RIGHT_SUPER];
 }
 
+// A press that a text field acts on: what it does depends on the characters before it.
+bool edits_text(const KeyEvent& ev) {
+  switch (ev.key) {
+    case GLFW_KEY_LEFT:
+    case GLFW_KEY_RIGHT:
+    case GLFW_KEY_UP:
+    case GLFW_KEY_DOWN:
+    case GLFW_KEY_PAGE_UP:
+    case GLFW_KEY_PAGE_DOWN:
+    case GLFW_KEY_HOME:
+    case GLFW_KEY_END:
+    case GLFW_KEY_INSERT:
+    case GLFW_KEY_DELETE:
+    case GLFW_KEY_BACKSPACE:
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER:
+    case GLFW_KEY_ESCAPE: return true;
+    default: return (ev.mods & (GLFW_MOD_CONTROL | GLFW_MOD_SUPER)) != 0 && !is_modifier(ev.key);
+  }
+}
+
 }  // namespace
 
 void KeyInput::push(int key, int action, int mods) {
   if (!key_in_range(key)) return;
-  pending_.push_back(KeyEvent{key, mods, action != GLFW_RELEASE});
+  pending_.push_back(KeyEvent{key, mods, action != GLFW_RELEASE, 0});
+}
+
+void KeyInput::push_char(unsigned int ch) {
+  if (ch == 0) return;
+  pending_.push_back(KeyEvent{0, 0, true, ch});
 }
 
 void KeyInput::begin_frame(ImGuiIO& io) {
   frame_.clear();
-  std::vector<int> pressed;
+  std::vector<int> pressed, released;
+  bool edit_pressed = false;
+  std::optional<int> edit_mods;
+  auto seen = [](const std::vector<int>& keys, int key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
   size_t i = 0;
   for (; i < pending_.size(); ++i) {
     const KeyEvent& ev = pending_[i];
-    if (ev.press) {
+    if (ev.ch != 0) {
+      if (edit_pressed || hold_chars_) break;
+      io.AddInputCharacter(ev.ch);
+    } else if (ev.key == GLFW_KEY_TAB) {
+      // Never in the toolkit's key state; the press is the frame's, the release ends nothing.
+      if (ev.press) {
+        if (edit_pressed) break;
+        pressed.push_back(ev.key);
+        frame_.push_back(ev);
+        edit_pressed = true;
+        edit_mods = ev.mods;
+      }
+    } else if (ev.press) {
+      if (io.KeysDown[ev.key]) {  // an auto-repeat of a key held down
+        frame_.push_back(ev);
+        continue;
+      }
+      // A key up and down again in one frame would look held to the toolkit, and a second
+      // editing key would act before the first: both wait.
+      if (seen(released, ev.key) || (edit_pressed && edits_text(ev))) break;
       io.KeysDown[ev.key] = true;
       frame_.push_back(ev);
       pressed.push_back(ev.key);
+      if (edits_text(ev)) {
+        edit_pressed = true;
+        edit_mods = ev.mods;
+      }
     } else {
       // The press must be seen for a whole frame before the key goes up again; keep the
       // rest in order behind it.
-      if (std::find(pressed.begin(), pressed.end(), ev.key) != pressed.end()) break;
+      if (seen(pressed, ev.key)) break;
       io.KeysDown[ev.key] = false;
+      released.push_back(ev.key);
     }
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
   update_modifiers(io);
+  // An editing key (and Tab) acts with the modifiers its own event carries: the window system's state
+  // when the key went down. A modifier's own press can reach us out of step with it (the
+  // window system drops a press it takes for a duplicate), and a Ctrl+A read without Ctrl
+  // would type nothing and select nothing.
+  if (edit_mods) {
+    io.KeyCtrl = (*edit_mods & GLFW_MOD_CONTROL) != 0;
+    io.KeyShift = (*edit_mods & GLFW_MOD_SHIFT) != 0;
+    io.KeyAlt = (*edit_mods & GLFW_MOD_ALT) != 0;
+    io.KeySuper = (*edit_mods & GLFW_MOD_SUPER) != 0;
+  }
 }
 
 bool KeyInput::has_press(int key) const {

@@ -397,6 +397,20 @@ Frame::~Frame() {
   ImGui::Dummy(ImVec2(width_, height));
 }
 
+Dimmed::Dimmed(float alpha)
+    : list_(ImGui::GetWindowDrawList()), first_vertex_(list_->VtxBuffer.Size), alpha_(std::clamp(alpha, 0.0f, 1.0f)) {}
+
+Dimmed::~Dimmed() {
+  // Vertices are only appended while the scope runs (a frame inside merges its channels before
+  // it closes), so the scope's own are the ones from the first to the last.
+  for (int i = first_vertex_; i < list_->VtxBuffer.Size; ++i) {
+    ImU32& c = list_->VtxBuffer[i].col;
+    const ImU32 a = (c >> IM_COL32_A_SHIFT) & 0xFF;
+    const ImU32 scaled = static_cast<ImU32>(static_cast<float>(a) * alpha_ + 0.5f);
+    c = (c & ~IM_COL32_A_MASK) | (scaled << IM_COL32_A_SHIFT);
+  }
+}
+
 Flow::Flow() : spacing_(ImGui::GetStyle().ItemSpacing.x) {}
 
 void Flow::next(float item_width) {

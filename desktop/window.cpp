@@ -83,6 +83,10 @@ void on_key(GLFWwindow*, int key, int, int action, int mods) {
   if (g_context) g_context->keys().push(key, action, mods);
 }
 
+void on_char(GLFWwindow*, unsigned int ch) {
+  if (g_context) g_context->keys().push_char(ch);
+}
+
 }  // namespace
 
 bool decode_png_rgba(std::string_view png, int* width, int* height, std::basic_string<uint8_t>* rgba) {
@@ -148,8 +152,10 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
   auto gate = std::make_shared<RepaintGate>();
   auto context = std::make_unique<GlfwContext>(gate);
   g_context = context.get();
-  // Our key callback replaces the toolkit's: keys reach the toolkit through KeyInput.
+  // Our key and character callbacks replace the toolkit's: keys and typed text reach the
+  // toolkit through KeyInput, in the order they were typed.
   glfwSetKeyCallback(window, on_key);
+  glfwSetCharCallback(window, on_char);
 
   std::unique_ptr<WindowApp> app = create(*context, scale);
 
@@ -169,9 +175,12 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
     }
     --settle_frames;
 
-    context->keys().begin_frame(io);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
+    // After the backend's frame start, which sets the modifiers from the keys held now: the
+    // queue's modifiers are those of the keys it hands to this frame (a Ctrl+A typed between
+    // two frames is up again by now).
+    context->keys().begin_frame(io);
     ImGui::NewFrame();
     app->update(*context);
     ImGui::Render();

@@ -345,4 +345,21 @@ AskResult ask_question(const Model& model, std::string_view question) {
   }
 }
 
+std::optional<CapabilityReading> read_question_as(const Model& model, std::string_view question,
+                                                  std::string_view key) {
+  if (code_point_count(question) > MAX_QUESTION_CHARS) return std::nullopt;
+  const Procedure* procedure = model.pack.find_procedure(key);
+  if (procedure == nullptr) return std::nullopt;
+  std::vector<Token> tokens = tokenize_question(question);
+  if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
+  read_number_words(tokens);
+  read_result_words(tokens);
+  try {
+    Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);
+    return CapabilityReading{std::move(c.inputs), std::move(c.needs)};
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // the pack's load error, which ask_question reports
+  }
+}
+
 }  // namespace ov

@@ -53,4 +53,16 @@ Json ask_result_json(const AskResult& result);
 // The ask result of `question` against the model.
 AskResult ask_question(const Model& model, std::string_view question);
 
+// What the capability `key` alone reads in `question`, as the free reading reads it: the
+// values it places (in the capability's input order) and the required inputs it leaves
+// without one. Never solved. For a reading the user picks over the reader's own, whose form
+// must show what the question stated and nothing else. None when the model has no such
+// capability or the question has nothing to read.
+struct CapabilityReading {
+  InputList inputs;
+  std::vector<std::string> needs;
+};
+std::optional<CapabilityReading> read_question_as(const Model& model, std::string_view question,
+                                                  std::string_view key);
+
 }  // namespace ov

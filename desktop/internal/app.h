@@ -20,12 +20,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "desktop/internal/app_reading.h"
 #include "desktop/internal/compute.h"
 #include "desktop/internal/data.h"
+#include "desktop/internal/focus.h"
 #include "desktop/internal/window.h"
 
 namespace ov {
@@ -45,6 +47,14 @@ struct ShownFigure {
   FigureImage figure;
 };
 
+// What a form held when it was computed: every row's value and unit, and the target.
+struct FormValues {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::optional<std::string> target;
+  bool operator==(const FormValues&) const = default;
+};
+FormValues form_values(const InputForm& form);
+
 // The state of one open capability page.
 struct CapabilityPage {
   std::string key;
@@ -62,7 +72,18 @@ struct CapabilityPage {
   // Re-rendered figures carry it, so only figures of the answer shown are ever applied.
   uint64_t result_serial = 0;
   bool rerender_running = false;  // a re-render of the shown figures is on its way
+  // The form as the compute last started had it, and as the result shown had it: a result
+  // whose inputs are no longer the form's is marked out of date until the next compute.
+  FormValues computing_values;
+  FormValues result_values;
 };
+
+// The page shows a result computed from other inputs than the form holds now.
+bool result_out_of_date(const CapabilityPage& page);
+
+// The required rows without a value (white space only counts as none), the target left
+// out, in row order.
+std::vector<const InputRow*> missing_rows(const InputForm& form);
 
 struct HomePage {};
 struct ModelPage {
@@ -85,6 +106,10 @@ using SpawnFn = bool (*)(std::function<void()> body);
 // while questions in words are not read) leaves its box taking text and reading nothing.
 using SearchFn = std::function<std::vector<SearchItem>(std::string_view query, size_t limit)>;
 using AskFn = std::function<std::variant<AskReading, NotRead>(std::string_view question)>;
+// Reads a question again as one given capability: what another reading picked on the page
+// fills in. None when nothing can be read that way.
+using ReadAsFn =
+    std::function<std::optional<std::vector<AskReadInput>>(std::string_view question, std::string_view key)>;
 
 // One text field of a capability page's inputs: the row's value box or its unit box.
 struct InputFieldRef {
@@ -128,6 +153,7 @@ struct App {
   // value or unit box on a capability page, or the search box.
   std::optional<InputFieldRef> active_field;
   bool search_active = false;
+  FocusState focus;  // where Tab has the keyboard focus, across the window's areas
   std::optional<CapabilityRef> reading_capability;
   std::optional<CapabilityRef> reveal_capability;
   uint64_t compute_serial = 0;
@@ -143,6 +169,7 @@ struct App {
   SpawnFn spawn = &spawn_worker;
   SearchFn search;
   AskFn ask;
+  ReadAsFn read_as;
 };
 
 // The capability page shown, or null.

@@ -33,6 +33,7 @@ struct AskReadInput {
 
 // The model read the question into one of its capabilities.
 struct AskReading {
+  std::string question;  // as it was read, trimmed
   SearchItem capability;
   std::vector<AskReadInput> inputs;
   std::vector<SearchItem> alternatives;  // at most 6, without `capability`

@@ -10,6 +10,18 @@
 // toolkit in order before the frame starts. A release of a key that was pressed in the same
 // frame, and every event after it, waits for the next frame, so each press is seen for one
 // whole frame. After ImGui::NewFrame the frame's presses can be asked for and taken away.
+//
+// Typed characters go through the same queue (`push_char`), because a text field reads a
+// frame's characters before its keys: "cone", Ctrl+A, "circle" typed within one frame would
+// give "conecircle" with everything selected. So characters behind a press of an editing key
+// (an arrow, Home, End, Backspace, Delete, Enter, Escape, or a key with Ctrl), a second
+// editing key, and a key pressed again after its release in the same frame, each wait for the
+// next frame: every press is a press the toolkit sees, in the order it was typed.
+//
+// Tab is the window's own: it moves the focus between the window's areas (desktop/focus),
+// which the toolkit's Tab, bound to the text fields of one window, cannot. Its presses are
+// kept for the frame and never reach the toolkit's key state; what is typed after it waits
+// (`hold_chars`) until the field it moved to has the keyboard.
 #pragma once
 
 #ifndef OV_INSIDE_DESKTOP
@@ -27,12 +39,15 @@ struct KeyEvent {
   int key = 0;
   int mods = 0;
   bool press = false;  // a press or an auto-repeat; false for a release
+  unsigned int ch = 0;  // a typed character (key is then 0)
 };
 
 class KeyInput {
  public:
   // One event from the window system. `action` is GLFW_PRESS, GLFW_REPEAT or GLFW_RELEASE.
   void push(int key, int action, int mods);
+  // One typed character (a Unicode code point) from the window system.
+  void push_char(unsigned int ch);
 
   // Before ImGui::NewFrame: applies the queued events to io (key state and modifiers) and
   // makes their presses this frame's presses. Events held back stay queued.
@@ -51,9 +66,14 @@ class KeyInput {
   // Events still waiting for a later frame.
   bool has_pending() const { return !pending_.empty(); }
 
+  // While set, typed characters (and every event behind them) wait: the keyboard focus is on
+  // its way to another field, and what is typed belongs there.
+  void hold_chars(bool hold) { hold_chars_ = hold; }
+
  private:
   std::vector<KeyEvent> pending_;
   std::vector<KeyEvent> frame_;
+  bool hold_chars_ = false;
 };
 
 // Points the toolkit's key map at GLFW's key codes, as the GLFW backend does; for contexts

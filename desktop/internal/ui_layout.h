@@ -147,6 +147,21 @@ class Frame {
   Region* region_ = nullptr;
 };
 
+// Everything drawn into the current window while it lives (text, frames, images, widgets) is
+// shown at `alpha` of its own opacity: a part of the page that no longer holds.
+class Dimmed {
+ public:
+  explicit Dimmed(float alpha);
+  ~Dimmed();
+  Dimmed(const Dimmed&) = delete;
+  Dimmed& operator=(const Dimmed&) = delete;
+
+ private:
+  ImDrawList* list_;
+  int first_vertex_;
+  float alpha_;
+};
+
 // ---- Flows -------------------------------------------------------------------------------
 
 // A row that wraps: call `next` with the width in pixels of each item before drawing it;

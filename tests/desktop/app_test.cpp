@@ -238,7 +238,9 @@ TEST_F(AppTest, AReadingFillsWhatItReadAndEmptiesTheRest) {
   EXPECT_TRUE(capability_page(*app)->busy);
 }
 
-TEST_F(AppTest, AnotherReadingWithoutSharedInputsComputesItsExample) {
+// Another reading that the question gives no value for shows an empty form: the worked
+// example is never computed under the user's question.
+TEST_F(AppTest, AnotherReadingWithoutSharedInputsComputesNothing) {
   AskReading r = reading_for("line_intersection", {{"points", "0 0, 1 1", ""}});
   r.alternatives.push_back(SearchItem{"angle_between_lines", "Angle between two lines", "", "Geometry"});
   app->reading = r;
@@ -246,8 +248,25 @@ TEST_F(AppTest, AnotherReadingWithoutSharedInputsComputesItsExample) {
   const CapabilityPage* page = capability_page(*app);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->key, "angle_between_lines");
-  EXPECT_TRUE(page->busy);
-  EXPECT_EQ(page->form.rows[0].value, "1");  // the worked example stays
+  EXPECT_FALSE(page->busy);
+  for (const InputRow& row : page->form.rows) EXPECT_EQ(row.value, "") << row.symbol;
+  EXPECT_EQ(app->focus_input, std::optional<std::string>(page->form.rows[0].symbol));
+
+  // The question read again as the picked capability: what that reading places is filled in,
+  // and a complete form is computed.
+  std::vector<std::pair<std::string, std::string>> asked;
+  app->read_as = [&](std::string_view question, std::string_view key) {
+    asked.emplace_back(question, key);
+    std::vector<AskReadInput> inputs;
+    for (const InputRow& row : capability_page(*app)->form.rows) inputs.push_back({row.symbol, "2", ""});
+    return std::optional<std::vector<AskReadInput>>(std::move(inputs));
+  };
+  r.question = "the angle between 2x + 2y = 2 and 2x - 2y = 2";
+  app->reading = r;
+  open_reading(*app, ctx, "geometry", "angle_between_lines");
+  const std::vector<std::pair<std::string, std::string>> expected = {{r.question, "angle_between_lines"}};
+  EXPECT_EQ(asked, expected);
+  EXPECT_TRUE(capability_page(*app)->busy);
 }
 
 TEST_F(AppTest, AskingNeedsAQuestionAndAReader) {

@@ -6,6 +6,9 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include <string>
+#include <vector>
+
 #include "desktop/internal/keys.h"
 
 namespace ov {
@@ -86,6 +89,72 @@ TEST(KeyInputTest, ATakenPressIsGoneForTheWidgets) {
   keys.begin_frame(io);
   EXPECT_FALSE(keys.take_press(io, GLFW_KEY_ENTER, true));
   EXPECT_TRUE(keys.has_press(GLFW_KEY_ENTER));
+}
+
+// What one frame takes from a queue typed faster than frames are drawn: the text field reads a
+// frame's characters before its keys, so characters behind an editing key, a second editing
+// key, and a key down again after its release all wait for a later frame.
+TEST(KeyInputTest, AFrameTakesWhatItsFieldsReadInTypedOrder) {
+  struct Event {
+    int key;  // 0: the character ch
+    int action;
+    int mods;
+    unsigned ch;
+  };
+  constexpr int P = GLFW_PRESS, R = GLFW_RELEASE, CTRL = GLFW_MOD_CONTROL;
+  struct Case {
+    const char* what;
+    std::vector<Event> events;
+    std::string first_frame_chars;
+    size_t first_frame_presses;
+    bool backspace_held = false;  // down before the frame
+  };
+  const Case cases[] = {
+      {"characters then an editing key: one frame", {{0, P, 0, 'a'}, {0, P, 0, 'b'}, {GLFW_KEY_BACKSPACE, P, 0, 0}}, "ab", 1},
+      {"Ctrl+A then characters: the characters wait",
+       {{GLFW_KEY_LEFT_CONTROL, P, CTRL, 0}, {GLFW_KEY_A, P, CTRL, 0}, {0, P, 0, 'c'}}, "", 2},
+      {"a letter key and its character: one frame", {{GLFW_KEY_C, P, 0, 0}, {0, P, 0, 'c'}, {GLFW_KEY_C, R, 0, 0}}, "c", 1},
+      {"two editing keys: the second waits", {{GLFW_KEY_HOME, P, 0, 0}, {GLFW_KEY_END, P, 0, 0}}, "", 1},
+      {"a key up and down again: the second press waits",
+       {{GLFW_KEY_BACKSPACE, R, 0, 0}, {GLFW_KEY_BACKSPACE, P, 0, 0}}, "", 0, true},
+  };
+  for (const Case& c : cases) {
+    ImGuiIO io;
+    io.KeysDown[GLFW_KEY_BACKSPACE] = c.backspace_held;
+    KeyInput keys;
+    for (const Event& e : c.events) {
+      if (e.key == 0)
+        keys.push_char(e.ch);
+      else
+        keys.push(e.key, e.action, e.mods);
+    }
+    keys.begin_frame(io);
+    std::string chars;
+    for (ImWchar w : io.InputQueueCharacters) chars += static_cast<char>(w);
+    EXPECT_EQ(chars, c.first_frame_chars) << c.what;
+    size_t presses = 0;
+    for (int k : {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_A, GLFW_KEY_C, GLFW_KEY_HOME, GLFW_KEY_END, GLFW_KEY_BACKSPACE})
+      presses += keys.has_press(k);
+    EXPECT_EQ(presses, c.first_frame_presses) << c.what;
+    for (int i = 0; i < 4; ++i) keys.begin_frame(io);
+    EXPECT_FALSE(keys.has_pending()) << c.what << ": everything arrives";
+  }
+}
+
+// Tab moves the window's own focus: its presses are the frame's, never the toolkit's key state.
+TEST(KeyInputTest, TabNeverReachesTheToolkit) {
+  ImGuiIO io;
+  KeyInput keys;
+  keys.push(GLFW_KEY_TAB, GLFW_PRESS, 0);
+  keys.push(GLFW_KEY_TAB, GLFW_RELEASE, 0);
+  keys.push(GLFW_KEY_TAB, GLFW_PRESS, 0);
+  int frames_with_tab = 0;
+  for (int i = 0; i < 3; ++i) {
+    keys.begin_frame(io);
+    EXPECT_FALSE(io.KeysDown[GLFW_KEY_TAB]);
+    frames_with_tab += keys.has_press(GLFW_KEY_TAB);
+  }
+  EXPECT_EQ(frames_with_tab, 2);
 }
 
 TEST(KeyInputTest, KeysOutsideTheToolkitsRangeAreIgnored) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -163,6 +164,28 @@ class HeadlessWindowTest : public ::testing::Test {
     ctx.keys().push(key, GLFW_PRESS, mods);
     ctx.keys().push(key, GLFW_RELEASE, mods);
   }
+  void press(int key) { tap(key); }
+  void type(std::string_view text) {
+    for (char c : text) ctx.keys().push_char(static_cast<unsigned char>(c));
+  }
+  // A key with a modifier held, as a keyboard sends it: modifier down, key, modifier up.
+  void with_modifier(int modifier_key, int mod, int key) {
+    ctx.keys().push(modifier_key, GLFW_PRESS, mod);
+    tap(key, mod);
+    ctx.keys().push(modifier_key, GLFW_RELEASE, 0);
+  }
+  void ctrl(int key) { with_modifier(GLFW_KEY_LEFT_CONTROL, GLFW_MOD_CONTROL, key); }
+  void shifted(int key) { with_modifier(GLFW_KEY_LEFT_SHIFT, GLFW_MOD_SHIFT, key); }
+  // Tab (Shift+Tab with GLFW_MOD_SHIFT), and the frames the focus takes to move.
+  void tab(int mods) {
+    if (mods & GLFW_MOD_SHIFT)
+      shifted(GLFW_KEY_TAB);
+    else
+      tap(GLFW_KEY_TAB);
+    frames(4);
+  }
+  // The place holding the keyboard focus: a text field, or a button; empty for none.
+  std::string focused() const { return app->focus.field.value_or(app->focus.button.value_or("")); }
 
   // Ctrl+V into the focused field with `text` on the clipboard (the test's clipboard
   // function must be installed).
@@ -313,41 +336,267 @@ TEST_F(HeadlessWindowTest, EnterInAnInputFieldComputes) {
   EXPECT_EQ(app->compute_serial, serial + 1);
 }
 
-TEST_F(HeadlessWindowTest, TabWalksTheInputFields) {
-  open_capability(*app, ctx, "geometry", "line_intersection", false);
-  app->focus_input = "a1";
-  frames(4);
-  ASSERT_EQ(app->active_field, (InputFieldRef{"a1", false}));
-  const std::vector<InputFieldRef> order = tab_order(capability_page(*app)->form);
-  ASSERT_EQ(order.size(), 6u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless)
+// Tab and Shift+Tab walk the window in reading order: the search box, the ask box, the page's
+// fields, Compute, Reset and each answer's Copy, round from the last to the first.
+TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/line_intersection");
+  frames(3);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->result && page->result->solved);
+  std::vector<std::string> order = {"search", "ask"};
+  for (const InputFieldRef& f : tab_order(page->form)) order.push_back((f.unit ? "unit:" : "value:") + f.symbol);
+  order.insert(order.end(), {"compute", "reset"});
+  for (const ResultRow& row : page->result->rows) order.push_back("copy:" + row.name);
+  ASSERT_EQ(order.size(), 12u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless), x and y
 
-  struct Step {
-    int mods;
-    const char* expected;
-  };
-  const Step steps[] = {
-      {0, "b1"}, {0, "c1"}, {GLFW_MOD_SHIFT, "b1"}, {GLFW_MOD_SHIFT, "a1"},
-      {GLFW_MOD_SHIFT, "c2"},  // round from the first to the last
-      {0, "a1"},               // and on from the last to the first
-  };
-  for (const Step& step : steps) {
-    if (step.mods & GLFW_MOD_SHIFT) ctx.keys().push(GLFW_KEY_LEFT_SHIFT, GLFW_PRESS, step.mods);
-    tap(GLFW_KEY_TAB, step.mods);
-    if (step.mods & GLFW_MOD_SHIFT) ctx.keys().push(GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE, 0);
-    frames(3);
-    EXPECT_EQ(app->active_field, (InputFieldRef{step.expected, false})) << step.expected;
+  for (size_t i = 0; i <= order.size(); ++i) {
+    tab(0);
+    EXPECT_EQ(focused(), order[i % order.size()]) << "Tab " << i + 1;
   }
+  // Round once and back on the search box: Shift+Tab goes round backwards.
+  for (const char* expected : {"copy:y", "copy:x", "reset", "compute", "value:c2"}) {
+    tab(GLFW_MOD_SHIFT);
+    EXPECT_EQ(focused(), expected);
+  }
+  tab(GLFW_MOD_SHIFT);
+  EXPECT_EQ(focused(), "value:b2");
+  tab(0);
+  tab(0);
+  EXPECT_EQ(focused(), "compute");
+  EXPECT_FALSE(ImGui::GetIO().WantTextInput) << "a focused button holds no text field";
 
-  // From the search box, Tab goes to the page's first field and leaves the search as it was.
-  app->search_text = "tri";
+  // Tabs typed faster than the focus lands each count, from where the one before was going.
+  for (int i = 0; i < 3; ++i) tap(GLFW_KEY_TAB);
+  frames(8);
+  EXPECT_EQ(focused(), "copy:y");
+}
+
+// Tab in the search box leaves it: what is typed next goes to the ask box.
+TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
+  frames(2);
+  // Tab, Tab and a question typed before the first frame: the question waits for the ask box.
+  tap(GLFW_KEY_TAB);
+  tap(GLFW_KEY_TAB);
+  type("area");
+  frames(12);
+  EXPECT_EQ(app->search_text, "");
+  EXPECT_EQ(app->ask_text, "area");
+  EXPECT_EQ(focused(), "ask");
+
   app->focus_search = true;
   frames(3);
-  ASSERT_TRUE(app->search_active);
-  tap(GLFW_KEY_TAB);
+  type("sphere");
+  frames(2);
+  ASSERT_EQ(app->search_text, "sphere");
+  tab(0);
+  type("7");
+  frames(2);
+  EXPECT_EQ(app->search_text, "sphere");
+  EXPECT_EQ(app->ask_text, "7");
+}
+
+// Enter or Space press the focused button, once, and the frame's Enter computes nothing more.
+TEST_F(HeadlessWindowTest, EnterOrSpacePressTheFocusedButton) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/line_intersection");
   frames(3);
-  EXPECT_FALSE(app->search_active);
-  EXPECT_EQ(app->active_field, (InputFieldRef{"a1", false}));
-  EXPECT_EQ(app->search_text, "tri");
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  auto focus_on = [&](const char* name) {
+    app->focus.request = name;
+    frames(2);
+    ASSERT_EQ(focused(), name);
+  };
+  struct Case {
+    const char* button;
+    int key;
+  };
+  for (const Case& c : {Case{"compute", GLFW_KEY_ENTER}, Case{"compute", GLFW_KEY_SPACE},
+                        Case{"reset", GLFW_KEY_ENTER}, Case{"reset", GLFW_KEY_SPACE}}) {
+    page = capability_page(*app);
+    page->form.rows[0].value = "7";
+    focus_on(c.button);
+    const uint64_t serial = app->compute_serial;
+    tap(c.key);
+    frames(3);
+    EXPECT_EQ(app->compute_serial, serial + 1) << c.button << " " << c.key;
+    EXPECT_EQ(capability_page(*app)->form.rows[0].value, std::string(c.button) == "reset" ? "2" : "7") << c.button;
+  }
+  focus_on("copy:x");
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  EXPECT_EQ(g_clipboard, "2.0");
+  // A click elsewhere takes the focus off the button: Enter then computes as on a bare page.
+  ImGui::GetIO().MousePos = ImVec2(1300, 850);
+  ImGui::GetIO().MouseDown[0] = true;
+  frame();
+  ImGui::GetIO().MouseDown[0] = false;
+  frames(2);
+  EXPECT_EQ(focused(), "");
+}
+
+// Ctrl+A, Shift+Home and Shift+End select in every text field, and quick presses each count:
+// keys and typed characters reach the field in the order they were typed, however many
+// arrive between two frames.
+TEST_F(HeadlessWindowTest, EditingKeysActInTheOrderTheyWereTyped) {
+  open_capability(*app, ctx, "geometry", "line_intersection", false);
+  frames(2);
+  struct Field {
+    const char* name;
+    std::function<std::string()> text;
+  };
+  const Field fields[] = {
+      {"search", [&] { return app->search_text; }},
+      {"ask", [&] { return app->ask_text; }},
+      {"value:c1", [&] { return capability_page(*app)->form.rows[2].value; }},
+  };
+  struct Edit {
+    std::function<void()> keys;
+    std::string expected;
+  };
+  const Edit edits[] = {
+      {[&] { type("cone"); ctrl(GLFW_KEY_A); type("circle"); }, "circle"},
+      {[&] { type("abc"); press(GLFW_KEY_HOME); shifted(GLFW_KEY_END); type("x"); }, "x"},
+      {[&] { type("abc"); shifted(GLFW_KEY_HOME); type("y"); }, "y"},
+      {[&] {
+         type("abcdefghijklmnopqrstuvwxyz0123456789ABCD");
+         for (int i = 0; i < 30; ++i) press(GLFW_KEY_BACKSPACE);
+       },
+       "abcdefghij"},
+  };
+  for (const Field& f : fields) {
+    for (const Edit& e : edits) {
+      app->focus.request = f.name;
+      frames(3);
+      ASSERT_EQ(focused(), f.name);
+      ctrl(GLFW_KEY_A);
+      press(GLFW_KEY_DELETE);
+      frames(6);
+      ASSERT_EQ(f.text(), "") << f.name;
+      e.keys();  // all before one frame
+      frames(80);
+      EXPECT_EQ(f.text(), e.expected) << f.name;
+    }
+  }
+}
+// Another reading picked under a question fills what the question states for it and nothing
+// else: no row keeps the worked example, nothing is computed, and the card says what is missing.
+TEST_F(HeadlessWindowTest, AnotherReadingFillsOnlyTheStatedValues) {
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  frames(2);
+  app->ask_text = "Find the volume of a cone with radius 5.";
+  submit_ask(*app, ctx);
+  auto texts = frames(3);
+  ASSERT_TRUE(app->reading.has_value());
+  ASSERT_NE(app->reading->capability.key, "cone_measures") << "the reader's own reading is not the one picked";
+  const SearchItem* cone = nullptr;
+  for (const SearchItem& a : app->reading->alternatives)
+    if (a.key == "cone_measures") cone = &a;
+  ASSERT_NE(cone, nullptr);
+  // The reading card's link: the last text of that title (the side panel's tree lists it too).
+  const CapturedText* link = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text == cone->title) link = &t;
+  ASSERT_NE(link, nullptr);
+  const uint64_t serial = app->compute_serial;
+  click(*link);
+  texts = frames(3);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->key, "cone_measures");
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+  // The read value as the reader writes a number, as in a reading of its own.
+  const std::vector<std::pair<std::string, std::string>> expected = {{"radius", "5.0"}, {"height", ""}};
+  EXPECT_EQ(values, expected);
+  EXPECT_TRUE(held_bodies().empty()) << "nothing is computed";
+  EXPECT_EQ(app->compute_serial, serial + 1) << "only the page's own serial";
+  EXPECT_FALSE(page->result.has_value());
+  EXPECT_TRUE(has_text(texts, "The question does not give height. Fill it in, then press Compute."));
+  EXPECT_TRUE(has_text_containing(texts, "(your choice)"));
+  EXPECT_EQ(app->active_field, (InputFieldRef{"height", false})) << "the focus waits in the missing field";
+
+  // Filled in, the note goes.
+  capability_page(*app)->form.rows[1].value = "4";
+  texts = frames(1);
+  EXPECT_FALSE(has_text_containing(texts, "The question does not give"));
+}
+
+// An answer whose inputs differ from the form's is dimmed under a note until the next compute.
+TEST_F(HeadlessWindowTest, AnEditedFormMarksItsAnswerOutOfDate) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/cone_measures");
+  auto texts = frames(3);
+  ASSERT_TRUE(has_text(texts, "Answer"));
+  const std::string note = "Inputs changed: press Compute";
+  EXPECT_FALSE(has_text(texts, note));
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_EQ(page->form.rows[0].symbol, "radius");
+  struct Step {
+    const char* radius;
+    bool marked;
+  };
+  // Edited, edited back to what was computed, edited again.
+  for (const Step& step : {Step{"10", true}, Step{"3", false}, Step{"3.5", true}}) {
+    page->form.rows[0].value = step.radius;
+    texts = frames(1);
+    EXPECT_EQ(has_text(texts, note), step.marked) << step.radius;
+    EXPECT_TRUE(has_text(texts, "Answer")) << "the old answer stays readable";
+    EXPECT_EQ(result_out_of_date(*page), step.marked);
+  }
+  page->form.rows[0].value = "10";
+  texts = frames(1);
+  click(*find_text(texts, "Reset"));  // the worked example again, computed
+  texts = frames(2);
+  EXPECT_FALSE(has_text(texts, note));
+  page = capability_page(*app);
+  page->form.rows[0].value = "10";
+  start_compute(*app, ctx);
+  texts = frames(2);
+  EXPECT_FALSE(has_text(texts, note)) << "computed: the answer is the form's again";
+  EXPECT_TRUE(has_text_containing(texts, "volume = 418.879"));  // pi * 10**2 * 4 / 3 = 418.8790204786391 (CPython 3.12)
+}
+
+// A question that is not read takes the page's answer away; a successful compute then takes
+// the card that said so away, and the complaint of a reading the user completed.
+TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  apply_open_option(*app, ctx, "geometry/sphere_measures");
+  auto texts = frames(3);
+  ASSERT_TRUE(has_text(texts, "Answer"));
+  app->ask_text = "area of a circle with radius -2";
+  submit_ask(*app, ctx);
+  texts = frames(2);
+  ASSERT_TRUE(app->not_read.has_value());
+  EXPECT_TRUE(has_text(texts, "Not read"));
+  EXPECT_FALSE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text_containing(texts, "volume = "));
+  ASSERT_NE(capability_page(*app), nullptr) << "the page and its form stay";
+
+  start_compute(*app, ctx);
+  texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text(texts, "Not read"));
+  EXPECT_FALSE(app->not_read.has_value());
+
+  // A reading that could not place every value: its complaint stays until an answer comes.
+  app->ask_text = "Find the volume of a cone with radius 5.";
+  submit_ask(*app, ctx);
+  texts = frames(2);
+  ASSERT_TRUE(app->reading.has_value());
+  const std::string complaint = app->reading->message;
+  ASSERT_FALSE(complaint.empty());
+  EXPECT_TRUE(has_text(texts, complaint));
+  CapabilityPage* page = capability_page(*app);
+  for (InputRow& row : page->form.rows) row.value = row.example_value;
+  start_compute(*app, ctx);
+  texts = frames(2);
+  EXPECT_TRUE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text(texts, complaint));
 }
 
 // Inputs of two objects (two lines, two circles, two places) each read across one grid row;
@@ -855,6 +1104,50 @@ TEST_F(HeadlessWindowTest, TheThemeSwitchAndTheAboutWindow) {
   EXPECT_TRUE(has_text(texts, "Everything is computed on this computer. The app makes no network connection."));
 }
 
+// About closes with its close button, with Esc and with a click outside it, not with a click
+// inside; its keyboard line names Tab.
+TEST_F(HeadlessWindowTest, AboutClosesWithEscOrAClickOutside) {
+  auto texts = frames(2);
+  const CapturedText about = *find_text(texts, "About");
+  auto open_about = [&] {
+    click(about);
+    auto shown = frames(3);
+    EXPECT_TRUE(app->about_open);
+    return shown;
+  };
+  texts = open_about();
+  const CapturedText* keyboard = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text.rfind("Keyboard: ", 0) == 0) keyboard = &t;
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_NE(keyboard->text.find("Tab"), std::string::npos) << keyboard->text;
+
+  click(*keyboard);  // inside
+  EXPECT_TRUE(app->about_open);
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+
+  open_about();
+  app->search_text = "cone";  // Esc closes About and leaves the search alone
+  app->focus_search = true;
+  frames(3);
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+  EXPECT_EQ(app->search_text, "cone");
+
+  app->search_text.clear();
+  texts = frames(2);
+  open_about();
+  ImGui::GetIO().MousePos = ImVec2(1300, 850);  // the page's empty corner
+  ImGui::GetIO().MouseDown[0] = true;
+  frame();
+  ImGui::GetIO().MouseDown[0] = false;
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+}
+
 // Without a window manager the window can be made narrower than its minimum: the side panel
 // squeezes for those frames and takes its chosen width back when the window grows.
 TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
@@ -1129,6 +1422,20 @@ size_t screenshot(const Xlib& x, const std::string& display, unsigned long windo
   return colours;
 }
 
+// A display server just started may not take clients yet on a loaded machine: a program
+// starts once the display answers, within 15 s.
+void wait_for_display(const Xlib& x, const std::string& display) {
+  if (!x.ok()) return;
+  const auto ready_by = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < ready_by) {
+    if (Display* d = x.open(display.c_str())) {
+      x.close(d);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
 void ask_to_close(const Xlib& x, const std::string& display, unsigned long window) {
   Display* d = x.open(display.c_str());
   if (!d) return;
@@ -1248,19 +1555,8 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   // The real-window tests run side by side, each on its own display: each keeps its own
   // record of what the program wrote on standard error.
   const std::string err_path = std::string(OV_BIN_DIR) + "/../" + shot_name + ".err";
-  // A display server just started may not take clients yet on a loaded machine: the program
-  // starts once the display answers, within 15 s.
   Xlib x;
-  if (x.ok()) {
-    const auto ready_by = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < ready_by) {
-      if (Display* d = x.open(display.c_str())) {
-        x.close(d);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
+  wait_for_display(x, display);
   pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
@@ -1375,16 +1671,50 @@ TEST(RealWindowTest, TheAskBoxsExampleAskedAtStartIsAnswered) {
   open_screenshot_and_close(ask_example_question(), "hint-test.png", "--ask");
 }
 
-// The window layer in a child of this process, so that what the GL driver keeps to the end
-// stays out of this process; 0 when the answer was on screen.
-int run_window_child(const std::string& display) {
+// The program's window options, in a child that draws on `display` with software GL.
+WindowOptions child_window_options(const std::string& display) {
   setenv("DISPLAY", display.c_str(), 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  LaunchOptions launch;
-  launch.open = "geometry/line_intersection";
   WindowOptions options;
   options.title = "ORVANE Geometry";
   options.app_id = "orvane-geometry";
+  return options;
+}
+
+// Runs `body` in a child whose standard error goes to `*err_fd` (read it with read_all).
+pid_t fork_child(const std::function<int()>& body, int* err_fd) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], 2);
+    const int code = body();
+    std::fflush(nullptr);
+    _exit(code);
+  }
+  close(fds[1]);
+  *err_fd = fds[0];
+  return pid;
+}
+
+// Everything left to read from `fd`, which is then closed.
+std::string read_all(int fd) {
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+  close(fd);
+  return text;
+}
+
+// The window layer in a child of this process, so that what the GL driver keeps to the end
+// stays out of this process; 0 when the answer was on screen.
+int run_window_child(const std::string& display) {
+  WindowOptions options = child_window_options(display);
+  LaunchOptions launch;
+  launch.open = "geometry/line_intersection";
   bool texture_made = false;
   bool answer_shown = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -1413,28 +1743,168 @@ int run_window_child(const std::string& display) {
 TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
-  int err_fds[2];
-  ASSERT_EQ(pipe(err_fds), 0);
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(err_fds[0]);
-    dup2(err_fds[1], 2);
-    const int code = run_window_child(xvfb.name());
-    std::fflush(nullptr);
-    _exit(code);
-  }
+  int err_fd = -1;
+  const pid_t pid = fork_child([&] { return run_window_child(xvfb.name()); }, &err_fd);
   ASSERT_GT(pid, 0);
-  close(err_fds[1]);
-  std::string err;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(err_fds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
-  close(err_fds[0]);
+  const std::string err = read_all(err_fd);
   const int code = wait_exit(pid, 60);
   if (code != 0 && stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
   EXPECT_EQ(code, 0) << "2: no window, 3: no texture, 4: no answer on screen\n" << err;
 }
 
+
+// The window layer in a child, with keys typed by xdotool through the window system: what the
+// fields hold and where the focus is are written to `state_path` after every frame that
+// changed them, for the test to read. Ends when the window is asked to close, or after 240 s.
+int run_keyboard_child(const std::string& display, const std::string& state_path) {
+  WindowOptions options = child_window_options(display);
+  LaunchOptions launch;
+  launch.open = "geometry/cone_measures";
+  AppWindow* window = nullptr;
+  std::string written;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  options.after_frame = [&] {
+    const App& app = window->app();
+    std::string state = "search=" + app.search_text + "\nask=" + app.ask_text +
+                        "\nfocus=" + app.focus.field.value_or(app.focus.button.value_or("")) + "\n";
+    if (const CapabilityPage* page = capability_page(app)) {
+      for (const InputRow& row : page->form.rows) state += row.symbol + "=" + row.value + "\n";
+      state += std::string("out_of_date=") + (result_out_of_date(*page) ? "yes" : "no") + "\n";
+      state += std::string("answer=") + (page->result && page->result->solved ? page->result->rows[0].text : "") + "\n";
+    }
+    if (state != written) {
+      const std::string tmp = state_path + ".tmp";
+      if (FILE* f = std::fopen(tmp.c_str(), "w")) {
+        std::fwrite(state.data(), 1, state.size(), f);
+        std::fclose(f);
+        std::rename(tmp.c_str(), state_path.c_str());
+        written = state;
+      }
+    }
+    return std::chrono::steady_clock::now() > deadline;
+  };
+  auto result = run_window(options, [&](UiContext& ctx, float scale) -> std::unique_ptr<WindowApp> {
+    auto app = std::make_unique<AppWindow>(create_app(ctx, launch, scale));
+    window = app.get();
+    return app;
+  });
+  if (!result) {
+    std::fprintf(stderr, "window: %s\n", result.error().c_str());
+    return 2;
+  }
+  return 0;
+}
+
+std::string read_text_file(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, f)) text.append(buf, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+// Keys typed at the real window as a user types them, quickly: Ctrl+A and Shift+Home/End
+// select, 30 Backspaces 30 ms apart remove 30 characters, Tab leaves the search box and walks
+// the page in reading order, Space presses the focused Compute, and an edited form marks its
+// answer out of date until then (look at the screenshot, build/keyboard-test.png).
+TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
+  Xvfb xvfb;
+  if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
+  const std::string display = xvfb.name();
+  if (command_output(display, "command -v xdotool").empty())
+    GTEST_SKIP() << "xdotool is needed to type at the window (scripts/setup installs it)";
+  const std::string state_path = std::string(OV_BIN_DIR) + "/../keyboard-test.state";
+  std::remove(state_path.c_str());
+  Xlib x;
+  wait_for_display(x, display);
+  int err_fd = -1;
+  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path); }, &err_fd);
+  ASSERT_GT(pid, 0);
+
+  std::string id;
+  for (int i = 0; i < 300 && id.empty(); ++i) {
+    id = command_output(display, "xdotool search --classname orvane-geometry");
+    if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  auto child_err = [&] { return read_all(err_fd); };
+  if (id.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    const std::string err = child_err();
+    if (stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+    FAIL() << "no window appeared\n" << err;
+  }
+  id = id.substr(0, id.find('\n'));
+  command_output(display, "xdotool windowfocus --sync " + id);
+
+  // Waits until the window's state holds every line of `want`; the state last read.
+  auto wait_for = [&](const std::vector<std::string>& want) {
+    std::string state;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      state = "\n" + read_text_file(state_path);
+      bool all = true;
+      for (const std::string& w : want) all = all && state.find("\n" + w + "\n") != std::string::npos;
+      if (all) return state;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < until);
+    return state;
+  };
+  ASSERT_NE(wait_for({"answer=37.6991"}).find("answer=37.6991"), std::string::npos)
+      << "the worked example's answer (pi * 3**2 * 4 / 3 = 37.69911184307752)";
+
+  // Each step is one xdotool command: its keys follow each other 12 ms apart (30 ms for the
+  // Backspaces), faster than the window draws its frames.
+  auto keys_of = [](std::string_view text) {
+    std::string keys;
+    for (char c : text) keys += std::string(" ") + c;
+    return keys;
+  };
+  std::string thirty_backspaces = "key --delay 30";
+  for (int i = 0; i < 30; ++i) thirty_backspaces += " BackSpace";
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
+  struct Step {
+    std::string xdotool;
+    std::vector<std::string> want;
+  };
+  const Step steps[] = {
+      {"key ctrl+k" + keys_of("cone"), {"search=cone", "focus=search"}},
+      {"key ctrl+a" + keys_of("circle"), {"search=circle"}},
+      {"key Home shift+End x", {"search=x"}},
+      {"key a b c shift+Home y", {"search=y"}},
+      {"key ctrl+a" + keys_of(forty), {"search=" + forty}},
+      {thirty_backspaces, {"search=abcdefghij"}},
+      {"key ctrl+a" + keys_of("sphere") + " Tab 7", {"search=sphere", "ask=7", "focus=ask"}},
+      {"key Tab", {"focus=value:radius"}},
+      {"key ctrl+a 1 0", {"radius=10", "out_of_date=yes"}},
+      {"key Tab", {"focus=value:height"}},
+      {"key Tab", {"focus=compute"}},
+      {"key Tab Tab", {"focus=copy:volume"}},
+      {"key shift+Tab", {"focus=reset"}},
+      {"key shift+Tab", {"focus=compute"}},
+      {"key space", {"out_of_date=no", "answer=418.879"}},  // pi * 10**2 * 4 / 3 = 418.8790204786391
+  };
+  for (const Step& step : steps) {
+    command_output(display, "xdotool " + step.xdotool);
+    const std::string state = wait_for(step.want);
+    for (const std::string& w : step.want)
+      EXPECT_NE(state.find("\n" + w + "\n"), std::string::npos) << "after xdotool " << step.xdotool << "\n" << state;
+  }
+
+  if (x.ok()) {
+    uint32_t corner = 0;
+    const std::string shot = std::string(OV_BIN_DIR) + "/../keyboard-test.png";
+    EXPECT_GT(screenshot(x, display, std::stoul(id), shot, &corner), 20u);
+    std::printf("screenshot: %s\n", shot.c_str());
+    ask_to_close(x, display, std::stoul(id));
+  } else {
+    kill(pid, SIGTERM);
+  }
+  const int code = wait_exit(pid, 30);
+  const std::string err = child_err();
+  EXPECT_EQ(code, 0) << err;
+}
 }  // namespace
 }  // namespace ov

@@ -119,6 +119,33 @@ TEST(AskQuestion, FreeReadings) {
   EXPECT_EQ(text_of(ambiguous, "inputs"), R"({"radius":7.0,"height":5.0})");
 }
 
+// One capability's reading of a question, as another reading picked by the user: the values it
+// places and the required inputs it leaves without one; nothing for a key the model lacks.
+TEST(AskQuestion, ReadAsOneCapability) {
+  struct Case {
+    const char* question;
+    const char* key;
+    const char* inputs;  // the placed values as JSON; nullptr: no reading at all
+    std::vector<std::string> needs;
+  };
+  const Case cases[] = {
+      {"Find the volume of a cone with radius 5.", "cone_measures", R"({"radius":5.0})", {"height"}},
+      {"Find the volume of a cone with radius 5.", "frustum_measures", "{}", {"r1", "r2", "height"}},
+      {"A cone has radius 7 and height 5.", "cone_measures", R"({"radius":7.0,"height":5.0})", {}},
+      {"Find the volume of a cone with radius 5.", "no_such_capability", nullptr, {}},
+      {"", "cone_measures", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<CapabilityReading> read = read_question_as(geometry_model(), c.question, c.key);
+    ASSERT_EQ(read.has_value(), c.inputs != nullptr) << c.question << " as " << c.key;
+    if (!read) continue;
+    JsonObject inputs;
+    for (const auto& [name, value] : read->inputs) inputs.emplace_back(name, input_value_to_json(value));
+    EXPECT_EQ(json_write(Json(std::move(inputs))), c.inputs) << c.question << " as " << c.key;
+    EXPECT_EQ(read->needs, c.needs) << c.question << " as " << c.key;
+  }
+}
+
 // [SECTION] The reading decision, on hand-made candidates
 
 Candidate candidate(const char* key, float score, const char* target, bool complete) {

@@ -1,0 +1,152 @@
+#include "desktop/internal/focus.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+#include "desktop/internal/keys.h"
+
+namespace ov::focus {
+namespace {
+
+// The state of the frame being drawn; null outside a frame.
+FocusState* g_state = nullptr;
+KeyInput* g_keys = nullptr;
+// A request lands within two frames; a few more cover a window that appears meanwhile.
+constexpr int SETTLING_FRAMES = 4;
+ImU32 g_ring = 0;
+FocusArea g_field_area = FocusArea::Page;
+
+void draw_ring() {
+  const float pad = 2.0f;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - pad, min.y - pad), ImVec2(max.x + pad, max.y + pad), g_ring,
+                                      ImGui::GetStyle().FrameRounding + pad, 0, 2.0f);
+}
+
+// A place that has just taken the focus is scrolled into view.
+void bring_into_view() { ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), GImGui->LastItemData.Rect); }
+
+}  // namespace
+
+void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
+  g_state = &state;
+  g_keys = &keys;
+  g_ring = ring;
+  state.drawn.clear();
+  state.drawn_field.reset();
+  state.press = false;
+  if (io.MouseClicked[0] || io.MouseClicked[1]) state.button.reset();
+
+  if (keys.has_press(GLFW_KEY_TAB) && !io.KeyCtrl && !io.KeyAlt) {
+    keys.take_press(io, GLFW_KEY_TAB, false);
+    const std::vector<std::string>& order = state.order;
+    if (!order.empty()) {
+      const std::optional<std::string> at = state.moving_to ? state.moving_to : state.field ? state.field : state.button;
+      const auto found = at ? std::find(order.begin(), order.end(), *at) : order.end();
+      size_t next;
+      if (found == order.end()) {
+        next = io.KeyShift ? order.size() - 1 : 0;
+      } else {
+        const size_t i = static_cast<size_t>(found - order.begin());
+        next = io.KeyShift ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+      }
+      state.request = order[next];
+      state.moving_to = order[next];
+      state.button.reset();
+      state.settling = SETTLING_FRAMES;
+      // The text field that has the keyboard gives it up now; a field Tab goes to asks for it
+      // when it is drawn.
+      if (state.field) ImGui::ClearActiveID();
+    }
+  }
+
+  // Enter or Space press a focused button (Ctrl+Enter still computes) and reach nothing else.
+  if (state.button && !io.WantTextInput && !io.KeyCtrl &&
+      (keys.has_press(GLFW_KEY_ENTER) || keys.has_press(GLFW_KEY_SPACE))) {
+    keys.take_press(io, GLFW_KEY_ENTER, false);
+    keys.take_press(io, GLFW_KEY_SPACE, false);
+    state.press = true;
+  }
+}
+
+void end_frame() {
+  if (!g_state) return;
+  FocusState& state = *g_state;
+  std::stable_sort(state.drawn.begin(), state.drawn.end(),
+                   [](const FocusState::Drawn& a, const FocusState::Drawn& b) { return a.area < b.area; });
+  state.order.clear();
+  for (FocusState::Drawn& d : state.drawn) state.order.push_back(std::move(d.name));
+  state.drawn.clear();
+  // Typed characters wait while a focus request is on its way; a field that has just taken
+  // the keyboard ends the wait.
+  // A field on the way (a first Tab's, passed by a second) does not end the wait.
+  if (state.drawn_field && state.drawn_field != state.field && (!state.moving_to || state.moving_to == state.drawn_field))
+    state.settling = 0;
+  else if (state.settling > 0)
+    --state.settling;
+  if (state.settling == 0) state.moving_to.reset();
+  if (g_keys) g_keys->hold_chars(state.settling > 0);
+  state.field = state.drawn_field;
+  auto drawn = [&](const std::optional<std::string>& name) {
+    return name && std::find(state.order.begin(), state.order.end(), *name) != state.order.end();
+  };
+  // A text field that took the keyboard (a click, Ctrl+K) takes the focus off a button, and a
+  // button or a request for a place no longer drawn is forgotten.
+  if (state.field || !drawn(state.button)) state.button.reset();
+  if (!drawn(state.request)) state.request.reset();
+  g_state = nullptr;
+  g_keys = nullptr;
+}
+
+void request_keyboard(std::optional<std::string> target) {
+  ImGui::SetKeyboardFocusHere();
+  if (!g_state) return;
+  g_state->settling = SETTLING_FRAMES;
+  g_state->moving_to = std::move(target);
+}
+
+void before_field(std::string_view name, FocusArea area) {
+  if (!g_state) return;
+  g_state->next_field = std::string(name);
+  g_field_area = area;
+  if (g_state->request && *g_state->request == name) {
+    request_keyboard(std::string(name));
+    g_state->request.reset();
+  }
+}
+
+void after_field() {
+  if (!g_state) return;
+  g_state->drawn.push_back({g_field_area, g_state->next_field});
+  if (ImGui::IsItemActive()) {
+    g_state->drawn_field = g_state->next_field;
+    if (g_state->field != g_state->drawn_field) bring_into_view();
+    draw_ring();
+  }
+}
+
+bool after_button(std::string_view name, FocusArea area) {
+  if (!g_state) return false;
+  FocusState& state = *g_state;
+  state.drawn.push_back({area, std::string(name)});
+  if (state.request && *state.request == name) {
+    state.button = std::string(name);
+    state.request.reset();
+    bring_into_view();
+  }
+  if (!state.button || *state.button != name) return false;
+  draw_ring();
+  const bool disabled = (GImGui->LastItemData.InFlags & ImGuiItemFlags_Disabled) != 0;
+  if (!state.press || disabled) return false;
+  state.press = false;
+  return true;
+}
+
+std::optional<std::string> current() {
+  if (!g_state) return std::nullopt;
+  return g_state->field ? g_state->field : g_state->button;
+}
+
+}  // namespace ov::focus

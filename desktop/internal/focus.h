@@ -1,0 +1,80 @@
+// Keyboard focus across the window's areas, in reading order, in front of the toolkit.
+//
+// Dear ImGui 1.86 moves the focus with Tab only between the text fields of one window, and a
+// button takes the keyboard only in the toolkit's navigation mode, which would also take the
+// arrows, Space and Escape from every area. The top bar, the side panel and the page are
+// separate windows, so Tab went nowhere. This layer keeps its own order instead: each place
+// that can hold the focus (a text field or a button) is named as it is drawn, with the area
+// it belongs to; Tab and Shift+Tab move along the order the previous frame drew, round from
+// the last to the first; the place holding the focus is ringed; a button holding it is
+// pressed by Enter or Space. A click anywhere takes the focus off a button.
+//
+// The frame names its places between `begin_frame` and `end_frame`; the state lives in the
+// App and is touched on the UI thread only.
+#pragma once
+
+#ifndef OV_INSIDE_DESKTOP
+#error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
+#endif
+
+#include <imgui.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+class KeyInput;
+
+// The areas in reading order; within an area, places keep the order they are drawn in.
+enum class FocusArea { Search = 0, Ask = 1, Page = 2 };
+
+struct FocusState {
+  std::vector<std::string> order;      // the places the last frame drew, in reading order
+  std::optional<std::string> field;    // the text field that held the keyboard in the last frame
+  std::optional<std::string> button;   // the button holding the focus
+  std::optional<std::string> request;  // where Tab sends the focus; taken when it is drawn
+  bool press = false;                  // this frame's Enter or Space presses the focused button
+  // Frames left for a focus request to land in its field; typed characters wait meanwhile,
+  // and a second Tab counts from where the first one is going.
+  int settling = 0;
+  std::optional<std::string> moving_to;
+
+  struct Drawn {
+    FocusArea area;
+    std::string name;
+  };
+  std::vector<Drawn> drawn;  // this frame's places, as drawn
+  std::optional<std::string> drawn_field;
+  std::string next_field;  // the name given to the text field about to be drawn
+};
+
+namespace focus {
+
+// Before the areas are drawn: Tab and Shift+Tab move the focus (their presses are taken), and
+// Enter or Space on a focused button are taken for it. `ring` is the ring's colour.
+void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring);
+// After the areas: this frame's places become the order the next Tab walks.
+void end_frame();
+
+// Asks the toolkit to give the next item the keyboard focus, as ImGui::SetKeyboardFocusHere,
+// and holds what is typed until it has landed there (in the field named `target` when given).
+void request_keyboard(std::optional<std::string> target = std::nullopt);
+
+// Around a text field: `before_field` asks the toolkit for the keyboard focus when Tab sent it
+// here; `after_field` notes the field (the last item) and rings it while it has the keyboard.
+void before_field(std::string_view name, FocusArea area);
+void after_field();
+
+// After a button (the last item): notes it and rings it while it holds the focus. True when
+// Enter or Space pressed it in this frame.
+bool after_button(std::string_view name, FocusArea area);
+
+// The place holding the focus now: a text field with the keyboard, or a focused button.
+std::optional<std::string> current();
+
+}  // namespace focus
+
+}  // namespace ov
