@@ -77,7 +77,7 @@ constexpr double COPIED_SECONDS = 1.5;
 // The moment is kept in the toolkit's storage of the window, under the button's identity, like
 // the open state of a tree node. With `top_right` the button ends at that point.
 void copy_button(std::string_view label, std::string_view hover, const std::string& text,
-                 std::optional<ImVec2> top_right = std::nullopt, const std::string& focus_name = {}) {
+                 std::optional<ImVec2> top_right = std::nullopt, const std::string& focus_name = "copy") {
   const ImGuiID id = ImGui::GetID(std::string(label).c_str());
   ImGuiStorage* storage = ImGui::GetStateStorage();
   const double now = ImGui::GetTime();
@@ -91,8 +91,8 @@ void copy_button(std::string_view label, std::string_view hover, const std::stri
   ImGui::PushID(static_cast<int>(id));
   bool click = ImGui::SmallButton((shown + "###copy").c_str());
   ImGui::PopID();
-  // A button Tab reaches (an answer's Copy) is also pressed by Enter or Space.
-  if (!focus_name.empty()) click = focus::after_button(focus_name, FocusArea::Page) || click;
+  // Tab reaches every Copy button; Enter or Space on it copies as a click does.
+  click = focus::after_button(focus_name, FocusArea::Page) || click;
   ui::capture(shown);
   ui::hover_text(hover);
   if (copied) ui::repaint_after(COPIED_SECONDS - (now - clicked_at));
@@ -110,7 +110,8 @@ void draw_message(const std::string& message, ImU32 colour) {
   if (shown == message) return;
   ImGui::PushID("whole message");
   ImGui::PushFont(font_for(BODY_TEXT));
-  copy_button("Copy the whole message", std::to_string(code_point_count(message)) + " characters", message);
+  copy_button("Copy the whole message", std::to_string(code_point_count(message)) + " characters", message,
+              std::nullopt, "copy:message");
   ImGui::PopFont();
   ImGui::PopID();
 }
