@@ -285,7 +285,7 @@ void check_single_point_sets(const Procedure& procedure, Candidate& candidate) {
   for (const auto& [symbol, value] : candidate.inputs) {
     if (value.kind != InputValue::Kind::Json || !value.json.is_array()) continue;
     const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                    [&](const InputSpec& in) { return in.symbol == symbol; });
+                                    [&name = symbol](const InputSpec& in) { return in.symbol == name; });
     if (input == procedure.inputs.end()) continue;
     const std::vector<std::string> meaning = key_words(input->meaning);
     if (std::find(meaning.begin(), meaning.end(), "set") == meaning.end()) continue;
