@@ -169,15 +169,19 @@ std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
 }
 
 // A word that an input's meaning itself uses says what the capability already assumes: a
-// rotation whose angle is "counterclockwise positive" reads "counterclockwise" (never
-// "clockwise", a word of its own).
+// rotation whose angle is "counterclockwise positive" reads "counterclockwise", and
+// "anticlockwise", its other spelling. A word an assumption quotes as one the capability
+// reads ("'clockwise' in a question makes it negative") is read as it says.
 bool reads_meaning_word(const Pack& pack, const std::string& key, std::string_view word) {
   const Procedure* procedure = pack.find_procedure(key);
   if (procedure == nullptr) return false;
+  const std::string_view own = word == "anticlockwise" ? std::string_view("counterclockwise") : word;
   for (const InputSpec& in : procedure->inputs)
     for (const std::string& w : split_word_tokens(model_text_tokens(in.meaning)))
-      if (w == word) return true;
-  return false;
+      if (w == own) return true;
+  const std::string quoted = "'" + std::string(word) + "' in a question";
+  return std::any_of(procedure->assumptions.begin(), procedure->assumptions.end(),
+                     [&](const std::string& a) { return a.find(quoted) != std::string::npos; });
 }
 
 // [SECTION] Debug trace
@@ -328,6 +332,7 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
   // and "the two most distant points" as the farthest.
   std::vector<Token> read = tokens;
   read_number_words(read);
+  read_pi_angles(read);
   read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
   return read_freely(model, *index, read, read_begin, read_end);
@@ -353,6 +358,7 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   std::vector<Token> tokens = tokenize_question(question);
   if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
   read_number_words(tokens);
+  read_pi_angles(tokens);
   read_result_words(tokens);
   try {
     Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/units.h"
 #include "reader/internal/asked_checks.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
@@ -13,6 +14,18 @@
 namespace ov {
 
 namespace {
+
+// Whether the question says "unit" right before the word (as in "a unit sphere") and the
+// input's meaning gives it the default 1.
+bool unit_of_default_one(const InputSpec& input, const std::vector<Token>& tokens, const std::string& word) {
+  const size_t at = input.meaning.find("default 1");
+  const size_t next = at + std::string_view("default 1").size();
+  if (at == std::string::npos || (next < input.meaning.size() && input.meaning[next] >= '0' && input.meaning[next] <= '9'))
+    return false;
+  for (size_t p = 1; p < tokens.size(); ++p)
+    if (tokens[p].norm == word && tokens[p - 1].lower == "unit") return true;
+  return false;
+}
 
 // Moves the values read into the candidate in input order; notes the required inputs
 // without one, and an optional input whose telling words the question says but that got
@@ -29,7 +42,9 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
       candidate.needs.push_back(input.symbol);
     } else if (input.type != InputType::Choice) {
       for (const std::string& w : key_words(input.meaning)) {
-        if (is_generic_noun(w)) continue;
+        // "in km" names the unit of the answer, not a value of the input; "a unit sphere" is
+        // the sphere of radius 1 that an input defaulting to 1 already takes.
+        if (is_generic_noun(w) || units_parse(w).has_value() || unit_of_default_one(input, tokens, w)) continue;
         if (q.contains(w) && index.word_weight(w) >= state.distinct_threshold) {
           candidate.doubts.push_back("the question mentions '" + w + "' of the optional input " + input.symbol +
                                      ", which is not read");
@@ -143,6 +158,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);
+  read_named_axes(procedure, tokens, state);
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
   place_lists(index, procedure, tokens, state);
@@ -151,6 +167,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_documented_phrases(procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
   check_phrase_sizes(procedure, state);
+  read_documented_signs(procedure, tokens, state);
   read_choices(procedure, tokens, state);
   collect_inputs(index, procedure, tokens, state);
   Candidate& candidate = state.candidate;
@@ -164,6 +181,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_counted_objects(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);
+  check_asked_unit(tokens, candidate);
   check_asked_phrase(index, procedure, tokens, candidate);
   return std::move(candidate);
 }

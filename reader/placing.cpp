@@ -8,6 +8,7 @@
 // [SECTION] Lists
 // [SECTION] Numbers
 // [SECTION] Documented phrases
+// [SECTION] Named axes
 // [SECTION] Counts and sizes
 // [SECTION] Choices
 #include "reader/internal/placing.h"
@@ -104,8 +105,16 @@ std::optional<UnitReading> unit_after(const std::vector<Token>& tokens, size_t v
   if (!unit) return read_unit_word_after(tokens, v);
   if (!unit || unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
   const Token& next = tokens[v + 2];
-  if (next.kind == TokenKind::Number || is_one_of(next, "=:")) return std::nullopt;
+  const bool value_follows =
+      v + 3 < tokens.size() && (tokens[v + 3].kind == TokenKind::Number || tokens[v + 3].kind == TokenKind::List);
+  if (next.kind == TokenKind::Number || (is_one_of(next, "=:") && value_follows)) return std::nullopt;
   return unit;
+}
+
+bool is_angle_unit(const std::optional<UnitReading>& unit) {
+  Dimensions angle{};
+  angle[7] = Exponent{1, 1};
+  return unit && unit->unit.dim == angle;
 }
 
 // Whether the input is an angle counted in degrees: its meaning says so ("parameter t,
@@ -119,10 +128,7 @@ bool counts_degrees(const InputSpec& input) {
 // A pure number that the input counts in degrees, written with an angle's unit: "90°", "90
 // deg", "90 degrees", "1.5 rad".
 bool degrees_of(const InputSpec& input, const std::optional<UnitReading>& unit) {
-  if (!unit || !counts_degrees(input)) return false;
-  Dimensions angle{};
-  angle[7] = Exponent{1, 1};
-  return unit->unit.dim == angle;
+  return is_angle_unit(unit) && counts_degrees(input);
 }
 
 // The number in degrees: as written after "°" or "deg", converted from any other angle unit
@@ -135,14 +141,15 @@ double in_degrees(double value, const UnitReading& unit) {
 // Whether every number of the question carries a unit and the units with a dimension are one
 // and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
 // takes its number as written. Mixed units ("3 cm and 20 mm") and a bare number beside a unit
-// never do.
+// never do. An angle's unit is no rival of a length's ("radius 3 cm, angle 40°"): angles go
+// only where an angle is taken.
 bool one_unit_throughout(const std::vector<Token>& tokens) {
   std::optional<std::string> unit;
   for (size_t t = 0; t < tokens.size(); ++t) {
     if (tokens[t].kind != TokenKind::Number || (t > 0 && tokens[t - 1].text == "^")) continue;
     const std::optional<UnitReading> u = unit_after(tokens, t);
     if (!u) return false;
-    if (is_dimensionless(u->unit)) continue;
+    if (is_dimensionless(u->unit) || is_angle_unit(u)) continue;
     if (unit && *unit != u->unit_text) return false;
     unit = u->unit_text;
   }
@@ -194,6 +201,24 @@ const InputSpec* labelled_input(const Procedure& procedure, std::string_view lab
     first = &in;
   }
   return first;
+}
+
+// The letters formulas name an angle by ("θ = 120°", "alpha = 30"): the one number input
+// that is an angle, by its meaning.
+constexpr std::array<std::string_view, 4> ANGLE_LETTERS = {"theta", "alpha", "phi", "\u03c6"};
+
+const InputSpec* angle_label_input(const Procedure& procedure, std::string_view label) {
+  const std::string name = normalize_word(lower_case(label));
+  if (std::find(ANGLE_LETTERS.begin(), ANGLE_LETTERS.end(), name) == ANGLE_LETTERS.end()) return nullptr;
+  const InputSpec* angle = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in)) continue;
+    const std::vector<std::string> words = key_words(in.meaning);
+    if (std::find(words.begin(), words.end(), "angle") == words.end()) continue;
+    if (angle != nullptr) return nullptr;
+    angle = &in;
+  }
+  return angle;
 }
 
 // The inputs an assumption orders, "0 < inner < outer": the smaller and the larger.
@@ -557,6 +582,18 @@ bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tok
 // [SECTION] Dimension words
 
 void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state) {
+  // "plane 1: 3x + 4z = 12, plane 2: z = 0": the digit after a noun and before the colon that
+  // opens the object's values names the object; it is no value.
+  for (size_t i = 1; i + 2 < tokens.size(); ++i) {
+    const Token& noun = tokens[i - 1];
+    const Token& digit = tokens[i];
+    if (noun.kind != TokenKind::Word || code_point_count(noun.text) < 3 || is_stopword(noun.lower)) continue;
+    if (digit.kind != TokenKind::Number || digit.text.size() != 1 || digit.text[0] < '1' || tokens[i + 1].text != ":") continue;
+    const Token& next = tokens[i + 2];
+    const bool values = next.kind == TokenKind::Number || next.kind == TokenKind::List ||
+                        (next.kind == TokenKind::Word && next.lower.size() == 1 && next.lower[0] >= 'x' && next.lower[0] <= 'z');
+    if (values) state.consumed[i] = 1;
+  }
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
     const Token& n = tokens[i];
     const Token& d = tokens[i + 1];
@@ -674,6 +711,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
     if (input == nullptr) input = labelled_input(procedure, tokens[i].text);
     if (input == nullptr && read_label_in_turn(pack, procedure, tokens, i, state)) continue;
     if (input == nullptr) input = sized_label_input(procedure, tokens, tokens[i].text);
+    if (input == nullptr && sign) input = angle_label_input(procedure, tokens[i].text);
     if (input == nullptr) {
       // Another capability's input name: this capability cannot place the value.
       const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;
@@ -697,7 +735,8 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
-          if (unit && !is_dimensionless(unit->unit) && !one_unit && !degrees_of(*input, unit)) {
+          if (unit && !is_dimensionless(unit->unit) && ((!one_unit && !degrees_of(*input, unit)) ||
+                                                          (is_angle_unit(unit) && !counts_degrees(*input)))) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
           }
@@ -1485,8 +1524,9 @@ struct FreeNumber {
 // Whether the number may go to the input by its unit (and, for an integer, its value).
 bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
-  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) || one_unit ||
-                                               degrees_of(input, number.unit)
+  // An angle goes only where an angle is taken, whatever the other numbers' units.
+  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) ||
+                                               (one_unit && !is_angle_unit(number.unit)) || degrees_of(input, number.unit)
                                          : number.unit && number.unit->unit.dim == kind->dim;
   if (!unit_fits) return false;
   return input.type != InputType::Integer || (is_whole(token.value) && !number.percent);
@@ -1893,6 +1933,30 @@ void read_documented_phrases(const Procedure& procedure, const std::vector<Token
   }
 }
 
+void read_documented_signs(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  constexpr std::string_view NEGATES = "' in a question makes it negative";
+  for (const std::string& assumption : procedure.assumptions) {
+    const size_t end = assumption.find(NEGATES);
+    const size_t open = end == std::string::npos ? end : assumption.rfind('\'', end - 1);
+    if (open == std::string::npos) continue;
+    const std::string word = assumption.substr(open + 1, end - open - 1);
+    // "it" is the input the assumption is about, named first.
+    const InputSpec* input = nullptr;
+    for (const Token& t : model_text_tokens(assumption)) {
+      if (t.kind != TokenKind::Word) continue;
+      for (const InputSpec& in : procedure.inputs)
+        if (in.symbol == t.text) input = &in;
+      break;
+    }
+    if (input == nullptr) continue;
+    // The word as a whole token: "counterclockwise" and "anti-clockwise" are not "clockwise".
+    const bool said = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.lower == word; });
+    const auto it = state.read_values.find(input->symbol);
+    if (!said || it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) continue;
+    it->second.number = -it->second.number;
+  }
+}
+
 void check_phrase_sizes(const Procedure& procedure, ReadingState& state) {
   if (state.sized_noun.empty()) return;
   std::optional<double> before;
@@ -1906,6 +1970,51 @@ void check_phrase_sizes(const Procedure& procedure, ReadingState& state) {
       return;
     }
     before = it->second.number;
+  }
+}
+
+// [SECTION] Named axes
+
+void read_named_axes(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const InputSpec* axis = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    if (in.type != InputType::Vector || state.read_values.contains(in.symbol)) continue;
+    const std::vector<std::string> words = key_words(in.meaning);
+    if (std::find(words.begin(), words.end(), "axis") == words.end() ||
+        std::find(words.begin(), words.end(), "direction") == words.end())
+      continue;
+    if (axis != nullptr) return;  // two axes to fill: which is which is not said
+    axis = &in;
+  }
+  if (axis == nullptr) return;
+  // "the y-axis", "the z axis": the letter and where it stands.
+  std::optional<size_t> letter;
+  std::vector<size_t> at;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word || state.consumed[p]) continue;
+    const std::string& w = tokens[p].lower;
+    size_t end = p;
+    if (w.size() == 6 && w.ends_with("-axis")) {
+      end = p + 1;
+    } else if (w.size() == 1 && p + 1 < tokens.size() && tokens[p + 1].lower == "axis") {
+      end = p + 2;
+    } else {
+      continue;
+    }
+    if (w[0] < 'x' || w[0] > 'z') continue;
+    const size_t named = static_cast<size_t>(w[0] - 'x');
+    if (letter && *letter != named) return;  // two axes named: not one rotation's
+    letter = named;
+    for (size_t t = p; t < end; ++t) at.push_back(t);
+  }
+  if (!letter) return;
+  Json direction = Json::array();
+  for (size_t v = 0; v < 3; ++v) direction.push_back(Json::number(v == *letter ? 1.0 : 0.0));
+  store(state, axis->symbol, InputValue::of_json(std::move(direction)));
+  for (size_t t : at) {
+    state.consumed[t] = 1;
+    for (std::string_view part : split_at_dashes(tokens[t].lower))
+      if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
   }
 }
 
@@ -1937,7 +2046,7 @@ std::optional<int64_t> polygon_sides(const std::vector<Token>& tokens, size_t p)
       if (p > 0 && tokens[p - 1].kind == TokenKind::Number) return std::nullopt;  // "25 square cm"
       if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word &&
           (std::find(NOT_A_SQUARE.begin(), NOT_A_SQUARE.end(), tokens[p + 1].lower) != NOT_A_SQUARE.end() ||
-           units_parse(tokens[p + 1].text).has_value()))
+           units_parse(tokens[p + 1].text).has_value() || read_unit_word(tokens[p + 1].lower).has_value()))
         return std::nullopt;
     }
     return name.sides;
@@ -1945,12 +2054,12 @@ std::optional<int64_t> polygon_sides(const std::vector<Token>& tokens, size_t p)
   return std::nullopt;
 }
 
-// The count noun right after the number at `p`: "sides" of "8 sides", "sides" of "12-sided".
+// The count noun right after the number at `p`: "sides" of "8 sides", "12-sided" and "12-gon".
 std::optional<std::string> count_noun(const std::vector<Token>& tokens, size_t p) {
   size_t q = p + 1;
   if (q < tokens.size() && tokens[q].text == "-") ++q;
   if (q >= tokens.size() || tokens[q].kind != TokenKind::Word) return std::nullopt;
-  if (tokens[q].lower == "sided") return std::string("sides");
+  if (tokens[q].lower == "sided" || (tokens[q].lower == "gon" && q != p + 1)) return std::string("sides");  // "a 12-gon"
   if (q != p + 1 || !tokens[q].lower.ends_with("s")) return std::nullopt;
   return tokens[q].lower;
 }

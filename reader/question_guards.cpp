@@ -5,11 +5,13 @@
 // [SECTION] Named objects
 // [SECTION] Counted objects
 // [SECTION] Related values
+// [SECTION] Asked unit
 // [SECTION] Asked output
 // [SECTION] Misnamed numbers
 #include "reader/internal/question_guards.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <iterator>
 #include <string_view>
@@ -231,7 +233,8 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
     // "25 square cm", "the square root of": a unit or an operation, not the figure.
     if (t.norm == "square" && ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
                                (is_word(tokens, p + 1) && (one_of(NOT_A_FIGURE, tokens[p + 1].lower) ||
-                                                           units_parse(tokens[p + 1].text).has_value()))))
+                                                           units_parse(tokens[p + 1].text).has_value() ||
+                                                           read_unit_word(tokens[p + 1].lower).has_value()))))
       continue;
     // A function is asked about when the question evaluates it ("cos 50°", "the sine of 30
     // degrees"); "x = 4 cos t" writes a curve.
@@ -362,6 +365,61 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     if (!is_word(tokens, p + 1) || !one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
     if (describes(index, procedure, t.lower)) continue;
     return related(t.lower + " " + tokens[p + 1].lower);
+  }
+}
+
+// [SECTION] Asked unit
+
+namespace {
+
+// The length a unit of length, area or volume is made of, in metres ("cm" 0.01, "m²" 1,
+// "km^3" 1000); none for a unit of any other kind.
+std::optional<double> length_of(const Unit& unit, int power) {
+  for (size_t k = 0; k < unit.dim.size(); ++k)
+    if (k != 1 && unit.dim[k].num != 0) return std::nullopt;
+  const Exponent length = unit.dim[1];
+  if (length.den != 1 || length.num <= 0 || length.num * power > 3) return std::nullopt;
+  return std::pow(unit.factor, 1.0 / static_cast<double>(length.num));
+}
+
+// The unit written at `p`: a symbol ("cm", "m²") or a word ("metres").
+std::optional<Unit> unit_at(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return std::nullopt;
+  if (const std::optional<UnitReading> word = read_unit_word(tokens[p].lower)) return word->unit;
+  if (is_stopword(tokens[p].lower)) return std::nullopt;
+  if (Expected<Unit, std::string> u = units_parse(tokens[p].text)) return *u;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void check_asked_unit(const std::vector<Token>& tokens, Candidate& candidate) {
+  // The length unit the values are stated in: the first number's.
+  std::optional<double> stated;
+  std::string stated_text;
+  for (size_t p = 0; p < tokens.size() && !stated; ++p) {
+    if (tokens[p].kind != TokenKind::Number) continue;
+    std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p);
+    if (!unit) unit = read_unit_word_after(tokens, p);
+    if (unit && (stated = length_of(unit->unit, 1))) stated_text = unit->unit_text;
+  }
+  if (!stated) return;
+  // "in mm", "in m²", "in square metres", "in cubic feet".
+  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (tokens[p].lower != "in") continue;
+    size_t q = p + 1;
+    int power = 1;
+    if (tokens[q].lower == "square" || tokens[q].lower == "sq" || tokens[q].lower == "cubic") {
+      power = tokens[q].lower == "cubic" ? 3 : 2;
+      ++q;
+    }
+    const std::optional<Unit> asked = unit_at(tokens, q);
+    if (!asked) continue;
+    const std::optional<double> length = length_of(*asked, power);
+    if (!length || std::fabs(*length - *stated) <= 1e-12 * *stated) continue;
+    candidate.doubts.push_back("the question asks for the result in " + tokens[q].text + ", but states its values in " +
+                               stated_text + ", which this reader does not convert");
+    return;
   }
 }
 

@@ -224,6 +224,8 @@ std::optional<double> fraction_words(const std::vector<Token>& tokens, size_t i)
 
 }  // namespace
 
+std::optional<UnitReading> read_unit_word(std::string_view word) { return unit_named(word); }
+
 std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens, size_t index) {
   if (index + 1 >= tokens.size() || tokens[index + 1].kind != TokenKind::Word) return std::nullopt;
   return unit_named(tokens[index + 1].lower);
@@ -246,6 +248,15 @@ void read_number_words(std::vector<Token>& tokens) {
     const bool counted = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                          std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end();
     if (counted) continue;
+    // "a quarter turn", "half a turn" is not read: a fraction of a turn is that many degrees.
+    if (const std::optional<double> fraction = fraction_words(tokens, i);
+        fraction && i + 2 < tokens.size() && tokens[i + 2].lower == "turn") {
+      const double degrees = *fraction * 360.0;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      tokens[i] = make_token(num_repr(degrees), TokenKind::Number, tokens[i].after_space, degrees);
+      tokens[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
+      continue;
+    }
     // "one half", "a third": the two words are one number.
     if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && stands_for_value(tokens, i, i + 1)) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -263,6 +274,49 @@ void read_number_words(std::vector<Token>& tokens) {
     t.text = t.lower = std::to_string(*value);
     t.norm.clear();
     t.value = static_cast<double>(*value);
+  }
+}
+
+namespace {
+
+bool is_whole_number(double v) { return std::isfinite(v) && v == std::trunc(v); }
+
+}  // namespace
+
+void read_pi_angles(std::vector<Token>& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || (tokens[i].lower != "pi" && tokens[i].lower != "\u03c0")) continue;
+    // "2π/3": a whole multiple written right before it.
+    size_t first = i;
+    double times = 1.0;
+    if (i > 0 && tokens[i - 1].kind == TokenKind::Number && !tokens[i].after_space && is_whole_number(tokens[i - 1].value)) {
+      first = i - 1;
+      times = tokens[i - 1].value;
+    }
+    size_t last = i;
+    double over = 1.0;
+    if (i + 2 < tokens.size() && tokens[i + 1].text == "/" && tokens[i + 2].kind == TokenKind::Number &&
+        is_whole_number(tokens[i + 2].value) && tokens[i + 2].value > 0) {
+      last = i + 2;
+      over = tokens[i + 2].value;
+    }
+    const bool radians = last + 1 < tokens.size() && (tokens[last + 1].lower == "rad" || tokens[last + 1].lower == "radians");
+    // "π" alone may be the number itself ("a radius of π"); a fraction of it or its unit makes
+    // it an angle.
+    if (last == i && !radians) continue;
+    if (radians) ++last;
+    // "-π/2": the sign written before it, where no value stands before the sign.
+    if (first > 0 && tokens[first - 1].text == "-" &&
+        (first == 1 || (tokens[first - 2].kind != TokenKind::Number && tokens[first - 2].text != ")"))) {
+      --first;
+      times = -times;
+    }
+    const double degrees = 180.0 * times / over;
+    Token number = make_token(num_repr(degrees), TokenKind::Number, tokens[first].after_space, degrees);
+    Token sign = make_token("\u00b0", TokenKind::Symbol, false);
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(first), {number, sign});
+    i = first + 1;
   }
 }
 

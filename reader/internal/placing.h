@@ -30,7 +30,8 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
 // as "the y-axis") into its coefficients, the question read afresh.
 bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tokens);
 
-// "2D" and "3D" name a kind of figure, not a value: their digits are no stated number.
+// "2D" and "3D" name a kind of figure, not a value: their digits are no stated number; nor
+// is the digit that numbers an object before the colon of its values ("plane 2: z = 0").
 void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
 
 // 'name = value' and 'name: value' for the capability's inputs.
@@ -64,9 +65,17 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
 // t = 0 / 90 degrees"), for the inputs the question leaves open and whose phrase it says.
 void read_documented_phrases(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
+// A word an assumption says turns an input's sign ("'clockwise' in a question makes it
+// negative"), written in the question as a word of its own: the value read is negated.
+void read_documented_signs(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 // A phrase of "major" or "minor" read as a value holds only when the inputs of that noun are
 // given larger first ("a 5 b 3"), as the phrase's value takes them.
 void check_phrase_sizes(const Procedure& procedure, ReadingState& state);
+
+// A coordinate axis named for an axis direction ("about the y-axis", "around the z axis")
+// as its unit vector, when the capability takes one such direction and one axis is named.
+void read_named_axes(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
 // The remaining numbers into the number inputs whose words fit their context by a margin.
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,

@@ -53,6 +53,10 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
 // distance between two sets).
 void check_single_point_sets(const Procedure& procedure, Candidate& candidate);
 
+// A result asked in another unit of length than the values are stated in ("radius 30 cm ...
+// area in m²"): the answer would be in the stated unit, so the reading is left unsolved.
+void check_asked_unit(const std::vector<Token>& tokens, Candidate& candidate);
+
 // Doubts a target whose asked phrase says a word of another output of the capability that
 // the target's own words lack: "the sum of the exterior angles" is no "sum of the interior
 // angles".

@@ -41,6 +41,10 @@ std::optional<Json> parse_number_list(std::string_view text);
 // ("3 cm", "5 m/s", "2 cm^2"); units after the first token are written without blanks.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, size_t count, size_t index);
 
+// A unit written as a word ("metres", "degrees", "inches"), by its symbol; none for any
+// other word.
+std::optional<UnitReading> read_unit_word(std::string_view word);
+
 // A unit written as a word right after the Number at `index` ("20 metres", "90 degrees",
 // "48 inches"), read as the unit it names; its text is the unit's symbol ("m", "deg", "in").
 std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens, size_t index);
@@ -56,6 +60,10 @@ bool fits_list_input(const Json& value, const InputSpec& input);
 // "twelve sides") become Number tokens; a number word that names a count of things ("three
 // points", "the two circles") or stands as a pronoun ("which one") stays a word.
 void read_number_words(std::vector<Token>& tokens);
+
+// Angles written with pi ("π/3", "2π/3 rad", "pi radians", "-π/2") become their degrees and
+// the degree sign ("60°"); "π" alone stays a word, for it may be the number itself.
+void read_pi_angles(std::vector<Token>& tokens);
 
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);

@@ -330,7 +330,8 @@ const RuleCase RULES[] = {
      "does not name a result"},
     {"Where does the point (2, 1) go when rotated 90 degrees counterclockwise about the origin?", "rotate_point",
      R"({"px":2.0,"py":1.0,"angle":90.0})", "x"},
-    {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point", "", "'clockwise'"},
+    {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point",
+     R"({"px":2.0,"py":1.0,"angle":-90.0})", "x"},
     {"Where is the triangle with sides 3, 4, 5?", "triangle_classify", "", "does not name a result"},
     {"Rotate the point (6, 2) by 180 degrees.", "rotate_point", R"({"px":6.0,"py":2.0,"angle":180.0})", "x"},
     // Ordinary English for a result: "minimum distance" is the smallest, "most distant" the

@@ -345,6 +345,77 @@ TEST(ReadingRules, PhrasesTheCapabilityGivesAValue) {
   for (const ReadCase& c : DOCUMENTED_PHRASES) expect_reading(c);
 }
 
+// Angles as people write them: "π/2", "2π/3 rad", "a quarter turn", "θ = 150°" for the one
+// angle input, and "clockwise", which the rotation's own assumption reads as a negative
+// angle. An angle goes only into an input counted in degrees; "π" alone, which may be the
+// number itself, stays unread, and so does "clockwise" where no assumption reads it.
+const ReadCase ANGLES[] = {
+    {"Rotate (2, 0) by π/2 about the origin. What is the new y?", "rotate_point",
+     R"({"px":2.0,"py":0.0,"angle":90.0})", "y"},
+    {"Rotate (2, 0) by -π/2 about the origin. What is the new y?", "rotate_point",
+     R"({"px":2.0,"py":0.0,"angle":-90.0})", "y"},
+    {"sector radius 6 angle 2π/3: arc length", "sector_measures", R"({"radius":6.0,"angle":120.0})", "arc_length"},
+    {"Rotate (1, 0) a half turn. New x?", "rotate_point", R"({"px":1.0,"py":0.0,"angle":180.0})", "x"},
+    {"Sector with r = 4 and \u03b8 = 150\u00b0: chord length?", "sector_measures", R"({"radius":4.0,"angle":150.0})",
+     "chord"},
+    {"Rotate (4, 1) by 90 degrees clockwise. What is the new x?", "rotate_point",
+     R"({"px":4.0,"py":1.0,"angle":-90.0})", "x"},
+    {"Rotate (4, 1) by 90 degrees anti-clockwise. What is the new x?", "rotate_point",
+     R"({"px":4.0,"py":1.0,"angle":90.0})", "x"},
+    {"sector with radius 3 cm and angle 40\u00b0: area", "sector_measures", R"({"radius":3.0,"angle":40.0})",
+     "sector_area"},
+    {"What is the area of a circle of radius \u03c0?", "circle_measures", "", "could not be read completely"},
+    {"What is the volume of a cylinder with radius 3 cm and height 40\u00b0?", "cylinder_measures", "",
+     "could not be read completely"},
+    {"Rotate (1, 0, 0) by 90 degrees clockwise about the z-axis. What is the new y?", "rotate_point_3d", "",
+     "'clockwise'"},
+};
+
+TEST(ReadingRules, AnglesAsWritten) {
+  for (const ReadCase& c : ANGLES) expect_reading(c);
+}
+
+// Names that are values: a coordinate axis for an axis direction ("about the y-axis"), "a
+// 12-gon" for its number of sides, the digit that numbers an object before its values
+// ("plane 2: z = 0"), a term an equation leaves out as 0. Two axes named for one direction
+// give none.
+const ReadCase NAMED_VALUES[] = {
+    {"Rotate (0, 0, 3) by 90 degrees about the x-axis. What is the new y?", "rotate_point_3d",
+     R"({"point":[0,0,3],"axis":[1.0,0.0,0.0],"angle":90.0})", "y"},
+    {"rotate (2, 1, 0) 30 degrees around the z axis: x", "rotate_point_3d",
+     R"({"point":[2,1,0],"axis":[0.0,0.0,1.0],"angle":30.0})", "x"},
+    {"interior angle of a regular 10-gon", "regular_polygon_angles", R"({"n":10})", "interior_angle"},
+    {"plane 1: 2x + y = 4, plane 2: y = 0. angle between them?", "angle_between_planes",
+     R"({"a1":2.0,"b1":1.0,"c1":0.0,"a2":0.0,"b2":1.0,"c2":0.0})", "angle"},
+    {"Rotate (1, 2, 3) by 90 degrees about the x-axis and then about the y-axis. What is the new z?",
+     "rotate_point_3d", "", "it needs: axis"},
+};
+
+TEST(ReadingRules, NamesThatAreValues) {
+  for (const ReadCase& c : NAMED_VALUES) expect_reading(c);
+}
+
+// A unit after "in" asks for the result in that unit: the same unit as the values' is read
+// as asked, another is not converted and leaves the question unsolved; a unit of the answer
+// names no value of an optional input, and "a unit sphere" is the sphere of radius 1.
+const ReadCase ASKED_UNITS[] = {
+    {"A circle has radius 30 cm. What is its area in cm\u00b2?", "circle_measures", R"({"radius":30.0})", "area"},
+    {"lat1 = 10, lon1 = 20, lat2 = 30, lon2 = 40: great-circle distance in km?", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
+    {"On a unit sphere, what is the area of the triangle with vertices (lat, lon) (0, 0), (0, 90), (90, 0)?",
+     "spherical_triangle_area", R"({"points":[0,0,0,90,90,0]})", "area"},
+    {"A circle has radius 30 cm. What is its area in m\u00b2?", "circle_measures", "",
+     "asks for the result in m\u00b2, but states its values in cm"},
+    {"What is the volume in cubic feet of a box 2 m by 3 m by 4 m?", "cuboid_measures", "",
+     "asks for the result in feet, but states its values in m"},
+    {"great circle distance from lat 10 lon 20 to lat 30 lon 40 on a unit sphere", "great_circle_distance", "",
+     "'sphere' of the optional input radius"},
+};
+
+TEST(ReadingRules, UnitsAskedFor) {
+  for (const ReadCase& c : ASKED_UNITS) expect_reading(c);
+}
+
 // The general forms of asking name the result by its meaning: "how close" a distance, "how
 // big a solid angle" the noun after the adverb, "how high above the plane" the distance from
 // it, a later "Where does it land?" the point the capability gives. A question that names no

@@ -113,6 +113,8 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
            Refused{"What is the curvature of an ellipse with semi-axes 3 and 5 at the end of its major axis?",
                    "the larger is not given first"},
            Refused{"How many steradians does a cone with an apex angle of ninety degrees fill?", "part of 'half-angle'"},
+           Refused{"A circle has radius 30 cm. What is its area in square metres?", ""},
+           Refused{"Rotate (1, 0) by 90 degrees clockwise and then 90 degrees counterclockwise. What is the new y?", ""},
        })
     expect_refused(c);
   for (const Answered& c : {
@@ -122,6 +124,8 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
                     "volume", 94.2477796076938},
            Answered{"What is the area of the spherical triangle (0, 0), (0, 60), (60, 0) (lat, lon) on the Earth?",
                     "spherical_triangle_area", "area", 26119478.98902135},
+           // Clockwise is the negative angle: (4, 1) turns to (1, -4).
+           Answered{"Rotate (4, 1) by 90 degrees clockwise. What is the new y?", "rotate_point", "y", -4.0},
        })
     expect_answered(c);
 }
