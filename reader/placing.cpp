@@ -1404,13 +1404,17 @@ void read_named_runs(const Procedure& procedure, const std::vector<Token>& token
     return !input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol) ||
            in.meaning.find("polygon") != std::string::npos;
   });
-  // Every run the noun names must have its count: "the square (0,0), (4,0), (4,4)" is none.
+  // Every run the noun names must have its count: "the square (0,0), (4,0), (4,4)" is none,
+  // and a reading of it would answer for another figure than the one named. (A figure named
+  // alone is counted by the question's guards; one plural names each run after it.)
   WordSet fits, misfits;
-  for (size_t r = 0; r < runs.size() && polygons; ++r) {
+  for (size_t r = 0; r < runs.size(); ++r) {
     std::string noun = normalize_word(nouns[r]);
     const std::optional<int64_t> vertices = named_vertices(noun);
     if (!vertices) continue;
-    insert_word(static_cast<size_t>(*vertices) == runs[r].size() ? fits : misfits, std::move(noun));
+    if (static_cast<size_t>(*vertices) != runs[r].size() && noun != nouns[r])
+      doubt(state, "the question calls " + std::to_string(runs[r].size()) + " points a " + noun);
+    if (polygons) insert_word(static_cast<size_t>(*vertices) == runs[r].size() ? fits : misfits, std::move(noun));
   }
   for (const std::string& noun : fits)
     if (!misfits.contains(noun)) insert_word(state.candidate.value_words, noun);
