@@ -155,7 +155,7 @@ const RuleCase RULES[] = {
     {"Distance from point (3, 1, 2) to the plane with a = 1, b = -2, c = 2, d = -4?", "point_plane_distance",
      R"({"px":3.0,"py":1.0,"pz":2.0,"a":1.0,"b":-2.0,"c":2.0,"d":-4.0})", "distance"},
     {"What is the image of (4, -2) after a dilation by a factor of 2.5 about the origin?", "dilate_point",
-     R"({"px":4.0,"py":-2.0,"k":2.5,"cx":0.0,"cy":0.0})", "x"},
+     R"({"px":4.0,"py":-2.0,"k":2.5})", "x"},
     {"Which point is nearest to (5, 5) among (0, 0), (4, 1), (6, 6)?", "nearest_neighbor",
      R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
     {"Which point is nearest to (5, 5), (0, 0), (4, 1), (6, 6)?", "nearest_neighbor", "",
@@ -329,7 +329,7 @@ const RuleCase RULES[] = {
     {"Find the length of the median in a triangle with sides a = 7, b = 8, c = 9.", "triangle_cevians", "",
      "does not name a result"},
     {"Where does the point (2, 1) go when rotated 90 degrees counterclockwise about the origin?", "rotate_point",
-     R"({"px":2.0,"py":1.0,"angle":90.0,"cx":0.0,"cy":0.0})", "x"},
+     R"({"px":2.0,"py":1.0,"angle":90.0})", "x"},
     {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point", "", "'clockwise'"},
     {"Where is the triangle with sides 3, 4, 5?", "triangle_classify", "", "does not name a result"},
     {"Rotate the point (6, 2) by 180 degrees.", "rotate_point", R"({"px":6.0,"py":2.0,"angle":180.0})", "x"},
@@ -430,8 +430,7 @@ const RuleCase RULES[] = {
     {"frustum volume R = 4, r = 2, h = 5", "frustum_measures", "", "it needs: r1, r2"},
     {"Find the area of a ring with radii 3 and 7.", "annulus_area", "", "it needs: outer, inner"},
     // "the origin" for the one point left open, where the words before it name a place of a
-    // point; "about the origin" is the centre, never the point turned, and "the line through
-    // the origin" no point of a line given by its coefficients.
+    // point; "through the origin" or "about the origin" fill no point.
     {"Find the distance from the origin to the plane x + 2y + 2z = 9.", "point_plane_distance",
      R"({"px":0.0,"py":0.0,"pz":0.0,"a":1.0,"b":2.0,"c":2.0,"d":-9.0})", "distance"},
     {"What is the image of the origin after reflection in the line x + y = 2?", "reflect_point_line",
