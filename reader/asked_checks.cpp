@@ -17,6 +17,7 @@
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/placing.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -72,6 +73,56 @@ bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string&
   return false;
 }
 
+// Adjectives that qualify a result without changing it, where the result is that one: the
+// angle between two lines is the acute one ("0 to 90"), the angle between planes is their
+// dihedral angle. "obtuse", "exterior" or "reflex" change the result and are none.
+struct QualifyingWord {
+  std::string_view word;
+  std::string_view noun;  // the last head word of the output's meaning
+  std::string_view says;  // what the output's meaning or the capability's name must say
+};
+constexpr std::array<QualifyingWord, 2> QUALIFYING_WORDS = {{{"acute", "angle", "0 to 90"},
+                                                            {"dihedral", "angle", "planes"}}};
+
+bool qualifies_result(const Procedure& procedure, const OutputSpec& output, std::string_view w) {
+  for (const QualifyingWord& q : QUALIFYING_WORDS) {
+    if (q.word != w) continue;
+    const std::vector<Token> meaning = model_text_tokens(output.meaning);
+    const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
+    if (phrase.head.empty() || normalize_word(phrase.head.back()) != q.noun) return false;
+    return output.meaning.find(q.says) != std::string::npos || procedure.name.find(q.says) != std::string::npos;
+  }
+  return false;
+}
+
+// A word that names the vertical coordinate the target gives: "height" or "high" of "at what
+// height y", "how high above the x-axis", and the axis of "above the x-axis".
+bool names_vertical(const OutputSpec& target, const std::vector<Token>& tokens, size_t p, std::string_view w) {
+  const std::optional<char> axis = output_axis(target);
+  if (axis != 'y' && axis != 'z') return false;
+  if (w == "height" || w == "high") return true;
+  return w == "axis" && p >= 2 && tokens[p - 1].lower == "the" &&
+         (tokens[p - 2].lower == "above" || tokens[p - 2].lower == "below");
+}
+
+// An output whose symbol joins an input's symbol to other words ("slant_height" beside the
+// input height, "base_radius" beside radius) is told from that input only by those words: the
+// first of them that the question does not say ("at what height is the apex" of a cone asks
+// the height it takes, never the slant height).
+std::optional<std::string> unsaid_part_beside_input(const Procedure& procedure, const OutputSpec& output,
+                                                    const std::vector<Token>& tokens) {
+  const std::vector<std::string> parts = symbol_parts(output.symbol);
+  if (parts.size() < 2) return std::nullopt;
+  // A measure input only: "points" of interior_points is a list of vertices, not a count.
+  const bool holds_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return in.type == InputType::Number && std::find(parts.begin(), parts.end(), normalize_word(lower_case(in.symbol))) != parts.end();
+  });
+  if (!holds_input) return std::nullopt;
+  const WordSet q = question_word_set(tokens);
+  auto it = parts.begin();
+  return next_new_content_word(it, parts.end(), q);
+}
+
 }  // namespace
 
 // [SECTION] Asked result
@@ -84,6 +135,10 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  if (std::optional<std::string> missing = unsaid_part_beside_input(procedure, *output, tokens)) {
+    candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
+    return;
+  }
   const std::vector<Token> meaning = model_text_tokens(output->meaning);
   const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
   if (phrase.head.size() < 2) return;
@@ -120,14 +175,16 @@ constexpr std::array<std::string_view, 30> OPERATOR_WORDS = {
     "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent", "percentage", "fraction", "proportion", "total",      "combined"};
 
-// Ordinary words of place, amount and form that any capability's question may use ("inside
-// the triangle", "centred at the origin", "one turn", "a unit sphere"): they name no object
-// or result of their own, so they tell no capability from another.
-constexpr std::array<std::string_view, 12> ORDINARY_WORDS = {"inside", "origin",   "one",   "shape", "around", "unit",
-                                                             "whole",  "full",     "above", "along", "enclosed", "enclose"};
+// Ordinary words of place, amount, order and form that any capability's question may use
+// ("inside the triangle", "centred at the origin", "one turn", "a unit sphere", "the first
+// vertex"): they name no object or result of their own, so they tell no capability from
+// another. Counts ("two", "three") are ordinary too.
+constexpr std::array<std::string_view, 17> ORDINARY_WORDS = {
+    "inside", "origin", "one",      "shape",   "around", "unit",  "whole",  "full",  "above",
+    "along",  "enclosed", "enclose", "first", "second", "third", "fourth", "last"};
 
 bool is_ordinary_word(std::string_view w) {
-  return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end();
+  return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end() || is_count_word(w);
 }
 
 // "total surface area", "total face area", "curved surface area": "total" and "surface"
@@ -183,6 +240,19 @@ bool fills_value(const std::vector<Token>& tokens, size_t p) {
   return p > 0 && tokens[p - 1].kind == TokenKind::Number && units_parse(tokens[p].text).has_value();
 }
 
+// Whether the irregular plural `w` ("radii") names inputs of the procedure: two or more of
+// them say its singular ("outer radius", "inner radius"). One cone radius is no "radii".
+bool takes_several(const Procedure& procedure, std::string_view w) {
+  const std::string_view one = singular_noun(w);
+  if (one == w) return false;
+  size_t count = 0;
+  for (const InputSpec& in : procedure.inputs) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    count += std::find(words.begin(), words.end(), one) != words.end() ? 1 : 0;
+  }
+  return count >= 2;
+}
+
 std::string mention_doubt(std::string_view w) {
   return "the question asks about '" + std::string(w) + "', which this capability does not mention";
 }
@@ -199,15 +269,20 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   for (const OutputSpec& o : procedure.outputs)
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(own, std::move(part));
-  const auto mentions = [&](const std::string& w) {
+  const auto has_word = [&](std::string_view w) {
     return cap_has_word(index.caps, *cap, w) || own.contains(w) || candidate.value_words.contains(w);
+  };
+  // A kind of the capability's own object ("trapezoid" of a polygon) is its word too, and so
+  // is a plural that the normaliser leaves ("radii") where it takes two or more of the thing.
+  const auto mentions = [&](const std::string& w) {
+    return has_word(w) || takes_several(procedure, w) || names_kind_of_own_object(index, procedure, w);
   };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (!is_all_capitals(t) || fills_value(tokens, p)) continue;
     const std::string& w = t.norm;
-    if (index.word_weights.contains(w) && !mentions(w)) {
+    if (index.naming_words.contains(w) && !mentions(w)) {
       candidate.doubts.push_back(mention_doubt(w));
       return;
     }
@@ -235,6 +310,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       return;
     }
   }
+  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;
@@ -246,10 +322,14 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     const bool capitals = is_all_capitals(t);
     for (std::string_view part : split_at_dashes(t.lower)) {
       const std::string w = normalize_word(without_apostrophes(part));
-      if (is_stopword(w) || code_point_count(w) < 2 || is_ordinary_word(w) || names_whole_area(procedure, tokens, p, w))
+      if (is_stopword(w) || code_point_count(w) < 2 || is_ordinary_word(w) || is_generic_noun(w) ||
+          names_whole_area(procedure, tokens, p, w))
         continue;
+      if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, p, w))) continue;
+      // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
+      // and the words of a capability's meanings ("inner", "acute") name no other one.
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
-                           (index.word_weight(w) >= distinct_threshold && index.descriptive_words.contains(w));
+                           (index.word_weight(w) >= distinct_threshold && index.naming_words.contains(w));
       // "lat 40.7": a measure word names the capability's noun ("latitude").
       if (telling && !mentions(w) && !mentions(std::string(measure_noun(w)))) {
         candidate.doubts.push_back(mention_doubt(w));
@@ -488,7 +568,8 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
 
 // [SECTION] Asked phrase
 
-void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                        Candidate& candidate) {
   const AskedPhrase asked_phrase = read_asked_phrase(tokens);
   const PhraseWords& phrase = asked_phrase.words;
   // A yes/no or choice question ("Is the triangle ... isosceles or scalene?") names no
@@ -567,6 +648,8 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
         lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
       continue;
     if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
+    if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, 0, w))) continue;
+    if (target != nullptr && is_kind_noun(w) && target->meaning.find(" / ") != std::string::npos) continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;
@@ -597,9 +680,12 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   for (const std::string& k : procedure.keywords) add_key_words(e, k);
   // The capability's own documented questions name what it is of too ("a truncated cone").
   for (const std::string& q : procedure.questions) add_key_words(e, q);
+  // A word tells of another capability's result only when it names some capability: "cut
+  // off by a chord", "a conical funnel" and "the Voronoi sites" qualify this one's result.
   for (const std::string& q : phrase.qualifier) {
     for (const std::string& part : dash_parts(q)) {
-      if (is_plain_word(part) || e.contains(part)) continue;
+      if (is_plain_word(part) || is_ordinary_word(part) || e.contains(part) || takes_several(procedure, part)) continue;
+      if (!index.naming_words.contains(part) || names_kind_of_own_object(index, procedure, part)) continue;
       candidate.doubts.push_back("the question asks about a result of '" + part + "', which this capability does not name");
       return;
     }

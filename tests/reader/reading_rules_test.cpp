@@ -77,6 +77,79 @@ TEST(ReadingRules, OrdinaryWordsTellNothing) {
   for (const ReadCase& c : ORDINARY_WORDS) expect_reading(c);
 }
 
+// Only a word of some capability's name, key or keywords tells it from another: a label
+// ("C1", an input's symbol elsewhere), an order ("second") or a word of another capability's
+// meanings ("inner" of an annulus) does not. A name word the capability lacks still does.
+const ReadCase NAMING_WORDS[] = {
+    {"Circle C1 has centre (2, 0) and r1 = 4; circle C2 has centre (8, 0) and r2 = 4. What is the x-coordinate where "
+     "they intersect?",
+     "circle_circle_intersection", R"({"x1":2.0,"y1":0.0,"r1":4.0,"x2":8.0,"y2":0.0,"r2":4.0})", "x1"},
+    {"What is the volume of the inner cylinder with radius 3 and height 4?", "cylinder_measures",
+     R"({"radius":3.0,"height":4.0})", "volume"},
+    {"Find the slant height of a cylinder with radius 3 and height 4.", "cone_measures", "", "asks about 'cylinder'"},
+    {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.", "frustum_measures",
+     R"({"r1":7.0,"r2":4.0,"height":4.0})", "slant_height"},
+};
+
+TEST(ReadingRules, OnlyNamingWordsTell) {
+  for (const ReadCase& c : NAMING_WORDS) expect_reading(c);
+}
+
+// A kind of the capability's object is its word: a trapezoid, a square or a pentagon is a
+// polygon. The kind's count of corners must be the count of points written for it, and a
+// kind of no object of the capability still tells against it.
+const ReadCase KINDS_OF_OBJECTS[] = {
+    {"What is the centroid y of the trapezoid (0,0), (8,0), (6,3), (2,3)?", "polygon_centroid",
+     R"({"points":[0,0,8,0,6,3,2,3]})", "cy"},
+    {"Is the point (1, 1) inside the square (0,0), (4,0), (4,4), (0,4)?", "point_in_polygon",
+     R"({"px":1.0,"py":1.0,"points":[0,0,4,0,4,4,0,4]})", "location"},
+    {"How many lattice points are strictly inside the quadrilateral (0,0), (6,0), (6,4), (0,4)?",
+     "pick_lattice_points", R"({"points":[0,0,6,0,6,4,0,4]})", "interior_points"},
+    {"What is the sum of the interior angles of the pentagon (0,0), (4,0), (5,3), (2,5), (-1,3)?",
+     "polygon_interior_angles", R"({"points":[0,0,4,0,5,3,2,5,-1,3]})", "angle_sum"},
+    {"Is the point (1, 1) inside the square (0,0), (4,0), (4,4)?", "", "", "calls 3 points a square"},
+    {"What is the area of the pentagon (0,0), (4,0), (4,3), (0,3)?", "", "", "calls 4 points a pentagon"},
+    {"What is the sum of the exterior angles of the pentagon (0,0), (4,0), (5,3), (2,5), (-1,3)?", "", "",
+     "could not be read completely"},
+    {"What is the radius of the largest circle inside the square (0,0), (4,0), (4,4), (0,4)?", "", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, KindsOfTheCapabilitysObject) {
+  for (const ReadCase& c : KINDS_OF_OBJECTS) expect_reading(c);
+}
+
+// What people write for a capability's object or result: the centre of mass is the
+// centroid, the two nearest points the closest pair, the least or greatest distance the
+// smallest or largest, the circle through a triangle's corners its circumcircle, the largest
+// circle inside it (touching all three sides) its incircle. A great circle through two
+// places, and a circle through one point, stay what they are.
+const ReadCase MEANINGS[] = {
+    {"Where is the centre of mass of the plate (0,0), (4,0), (4,4), (0,4)? Give y.", "polygon_centroid",
+     R"({"points":[0,0,4,0,4,4,0,4]})", "cy"},
+    {"How far apart are the two nearest of the points (0,0), (5,0), (1,1), (9,9)?", "closest_pair",
+     R"({"points":[0,0,5,0,1,1,9,9]})", "distance"},
+    {"Find the minimum pairwise distance among (0,0), (5,0), (1,1), (9,9).", "closest_pair",
+     R"({"points":[0,0,5,0,1,1,9,9]})", "distance"},
+    {"Find the greatest pairwise distance among (0,0), (5,0), (1,1), (9,9).", "farthest_pair",
+     R"({"points":[0,0,5,0,1,1,9,9]})", "distance"},
+    {"What is the radius of the circle passing through (0,0), (4,0) and (0,3)?", "triangle_circumcircle",
+     R"({"points":[0,0,4,0,0,3]})", "radius"},
+    {"Find the radius of the largest circle inside the triangle (0,0), (6,0), (0,8).", "triangle_incircle",
+     R"({"points":[0,0,6,0,0,8]})", "radius"},
+    {"A round pond touches all three fences of a triangular garden with corners (0,0), (6,0) and (0,8). How big is "
+     "its radius?",
+     "triangle_incircle", R"({"points":[0,0,6,0,0,8]})", "radius"},
+    {"What is the great circle through (10, 20) and (30, 40)?", "", "", "could not be read completely"},
+    {"A circle through (1, 1) has centre (0, 0). What is its radius?", "", "", "could not be read completely"},
+    {"Find the radius of the circle through the points (0,0), (4,0), (0,3) and (4,3).", "", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, MeaningsOfCapabilityWords) {
+  for (const ReadCase& c : MEANINGS) expect_reading(c);
+}
+
 // The words people write for a capability's own word: an ellipse's circumference is its
 // perimeter, a graph's gradient its slope; the other name a capability gives in brackets is
 // its result. A capability that has the word itself keeps it.
@@ -125,13 +198,16 @@ TEST(ReadingRules, LabelsAndTheirValues) {
 }
 
 // A question without an asking word asks after its last colon, past the values stated there
-// ("cone: r = 6, h = 8, total surface area?"), or after a colon that only words follow; the
-// result named before the object it is of is the one asked.
+// ("cone: r = 6, h = 8, total surface area?"), or after a colon that only words follow, or in
+// its closing question past the values that open it ("d1 = 7, d2 = 9, area of the rhombus?");
+// the result named before the object it is of is the one asked.
 const ReadCase CLOSING_PHRASE[] = {
     {"cone: r = 6, h = 8, total surface area?", "cone_measures", R"({"radius":6.0,"height":8.0})", "total_area"},
     {"frustum r1 = 5, r2 = 2, h = 4: slant height", "frustum_measures", R"({"r1":5.0,"r2":2.0,"height":4.0})",
      "slant_height"},
     {"cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "volume"},
+    {"d1 = 7, d2 = 9, area of the rhombus?", "rhombus_measures", R"({"d1":7.0,"d2":9.0})", "area"},
+    {"The diagonals d1 and d2 are 6 and 8. Area of the rhombus?", "rhombus_measures", R"({"d1":6.0,"d2":8.0})", "area"},
     {"cone: r = 6, h = 8, r = 3?", "", "", "could not be read completely"},
 };
 
@@ -179,6 +255,101 @@ const ReadCase AMOUNTS[] = {
 
 TEST(ReadingRules, AmountsAndFigureAdjectives) {
   for (const ReadCase& c : AMOUNTS) expect_reading(c);
+}
+
+// The general forms of asking name the result by its meaning: "how close" a distance, "how
+// big a solid angle" the noun after the adverb, "how high above the plane" the distance from
+// it, a later "Where does it land?" the point the capability gives. A question that names no
+// result of the capability is still refused.
+const ReadCase ASKING_FORMS[] = {
+    {"How close does the segment from (1, 1) to (5, 1) come to the point (8, 5)?", "point_segment_distance",
+     R"({"px":8.0,"py":5.0,"x1":1.0,"y1":1.0,"x2":5.0,"y2":1.0})", "distance"},
+    {"Seen from the origin, how big a solid angle does the triangle (1,0,2), (0,1,2), (-1,-1,2) fill?",
+     "solid_angle_triangle", R"({"points":[1,0,2,0,1,2,-1,-1,2]})", "solid_angle"},
+    {"Enlarge the point (3, -1) by a scale factor of 4 about the origin. Where does it land?", "dilate_point",
+     R"({"px":3.0,"py":-1.0,"k":4.0})", "x"},
+    {"Reflect P(4, 0) over the line y = 2x. Where does it land?", "reflect_point_line",
+     R"({"px":4.0,"py":0.0,"a":-2.0,"b":1.0,"c":0.0})", "x"},
+    {"How high is the point (1, 1, 10) above the plane x + 2y + 2z = 4?", "point_plane_distance",
+     R"({"px":1.0,"py":1.0,"pz":10.0,"a":1.0,"b":2.0,"c":2.0,"d":-4.0})", "distance"},
+    {"Determine whether the polygon A(0,0), B(5,0), C(5,5), D(2.5,2), E(0,5) is convex.", "polygon_is_convex",
+     R"({"points":[0,0,5,0,5,5,2.5,2,0,5]})", "convex"},
+    {"How close is the point (3, 4) to the point (0, 0)?", "", "", "could not be read completely"},
+    {"The diagonals d1 and d2 are 6 and 8. Volume of the rhombus?", "rhombus_measures", "",
+     "does not name a result this capability gives"},
+};
+
+TEST(ReadingRules, GeneralFormsOfAsking) {
+  for (const ReadCase& c : ASKING_FORMS) expect_reading(c);
+}
+
+// A coordinate is named wherever the question says it: a closing "y?" or "x-coordinate
+// please", "height y", "how high above the x-axis". A height that the capability takes as an
+// input is never its slant height, and an axis letter that names no output stays a symbol.
+const ReadCase COORDINATE_NAMED[] = {
+    {"L1: a1 = 1, b1 = 1, c1 = -5; L2: a2 = 1, b2 = -2, c2 = 1. Where do they cross? y?", "line_intersection",
+     R"({"a1":1.0,"b1":1.0,"c1":-5.0,"a2":1.0,"b2":-2.0,"c2":1.0})", "y"},
+    {"Rotate (3, 4) by 90 degrees about the origin. y?", "rotate_point", R"({"px":3.0,"py":4.0,"angle":90.0})", "y"},
+    {"For the triangle with vertices (-2, 0), (2, 0), (0, 3), how high above the x-axis is the orthocentre?",
+     "triangle_orthocenter", R"({"points":[-2,0,2,0,0,3]})", "hy"},
+    {"At what height y does the line y = 2 cut the circle with centre (0, 0) and radius 4?", "circle_line_intersection",
+     R"({"cx":0.0,"cy":0.0,"r":4.0,"a":0.0,"b":1.0,"c":-2.0})", "y1"},
+    {"At what height is the apex of a cone with radius 3 and height 4?", "cone_measures", "",
+     "the result is the 'slant' one, which the question does not say"},
+    {"Rotate (3, 4) by 90 degrees about the origin. r?", "", "", "the asked quantity is written as the symbol 'r'"},
+};
+
+TEST(ReadingRules, ACoordinateNamedAnywhere) {
+  for (const ReadCase& c : COORDINATE_NAMED) expect_reading(c);
+}
+
+// An adjective that the result already is reads as the result: the angle between two lines
+// is the acute one, the angle between planes is dihedral. Words that change the result
+// ("obtuse", "reflex", "exterior") and "dihedral" of lines still refuse.
+const ReadCase QUALIFIED_RESULT[] = {
+    {"Lines y = 3x - 1 and y = -2x + 5 cross at what acute angle?", "angle_between_lines",
+     R"({"a1":-3.0,"b1":1.0,"c1":1.0,"a2":2.0,"b2":1.0,"c2":-5.0})", "angle"},
+    {"dihedral angle between planes 2x - y + 2z = 5 and x + 2y + 2z = 3", "angle_between_planes",
+     R"({"a1":2.0,"b1":-1.0,"c1":2.0,"a2":1.0,"b2":2.0,"c2":2.0})", "angle"},
+    {"What is the obtuse angle between the lines y = 3x - 1 and y = -2x + 5?", "angle_between_lines", "", "'obtuse'"},
+    {"What is the reflex angle between the lines y = x and y = 0?", "angle_between_lines", "", "'reflex'"},
+    {"What is the exterior angle between the planes x = 0 and x + y = 0?", "angle_between_planes", "", "'exterior'"},
+    {"What is the dihedral angle between the lines y = x and y = 0?", "angle_between_lines", "", "'dihedral'"},
+};
+
+TEST(ReadingRules, AdjectivesTheResultAlreadyIs) {
+  for (const ReadCase& c : QUALIFIED_RESULT) expect_reading(c);
+}
+
+// Of outputs alike, the one the question names: by the point label written with the asked
+// noun ("weight of B", "the altitude from C"), by a classification's noun ("what kind of
+// triangle, by its sides"), by "which of the ..." for a position in the list; a measure noun
+// after the asked noun ("how long is the altitude") names the noun. Labels listed before their
+// values ("a, b and c are 5, 5 and 6") take them in order; a run of another length or values
+// related to another are not read so.
+const ReadCase ALIKE_OUTPUTS[] = {
+    {"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of B?", "barycentric_coordinates",
+     R"({"px":2.0,"py":1.0,"points":[0,0,5,0,1,4]})", "l2"},
+    {"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude from C?", "triangle_cevians",
+     R"({"a":7.0,"b":24.0,"c":25.0})", "altitude_c"},
+    {"In a triangle whose sides a, b and c are five, five and six, how long is the altitude from vertex C?",
+     "triangle_cevians", R"({"a":5.0,"b":5.0,"c":6.0})", "altitude_c"},
+    {"What kind of triangle, by its sides, has sides of four, four and six?", "triangle_classify",
+     R"({"a":4.0,"b":4.0,"c":6.0})", "by_sides"},
+    {"conic type 4x^2 + 9y^2 = 36", "conic_classify", R"({"A":4.0,"B":0.0,"C":9.0,"D":0.0,"E":0.0,"F":-36.0})", "type"},
+    {"A rugby ball is modelled as a spheroid with a polar semi-axis of 15 cm and an equatorial semi-axis of 9 cm. "
+     "Oblate or prolate?",
+     "spheroid_measures", R"({"a":9.0,"c":15.0})", "shape"},
+    {"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude?", "triangle_cevians", "",
+     "does not name a result this capability gives"},
+    {"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of D?", "barycentric_coordinates", "",
+     "does not name a result this capability gives"},
+    {"The sides a and b are 3 and 4 more than c = 5. Find the median from A.", "triangle_cevians", "", "'more than'"},
+    {"a, b and c are 3, 4. Find the altitude from C.", "triangle_cevians", "", "it needs: a"},
+};
+
+TEST(ReadingRules, OutputsAlikeToldApart) {
+  for (const ReadCase& c : ALIKE_OUTPUTS) expect_reading(c);
 }
 
 }  // namespace

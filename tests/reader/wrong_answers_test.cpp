@@ -136,6 +136,39 @@ TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
     expect_answered(c);
 }
 
+// Words that name no capability (a meaning's "first", "inner", "latitude"; a label; a kind of
+// the capability's object) no longer tell against a reading: the question still has to name
+// its object and result, give every value and call its points what they are.
+TEST(WrongAnswers, WordsThatNameNoCapability) {
+  for (const Refused& c : {
+           Refused{"What is the latitude of the point (3, 4)?", ""},
+           Refused{"Find the inner radius of a ring with outer radius 5 and area 50.", ""},
+           Refused{"What is the acute angle of a triangle with sides 3, 4 and 5?", ""},
+           Refused{"How far is the first point from the second: (1, 2) and (4, 6)?", ""},
+           Refused{"A triangle has vertices (0,0), (4,0), (0,3). What is the weight of the first vertex?", ""},
+           Refused{"What is the area of the triangle (0,0), (4,0), (4,4), (0,4)?", ""},
+           Refused{"What is the area of the rectangle (0,0), (4,0), (4,3)?", ""},
+           Refused{"What is the centroid of a square with side 4?", ""},
+           Refused{"Two concentric circles have radii 5 and 3. What is the circumference of the larger?", ""},
+           Refused{"What is the volume of a truncated cone with radius 3 and height 4?", ""},
+           Refused{"What is the radius of the circle through (0,0) and (4,0)?", ""},
+           Refused{"What is the radius of the largest circle in the hexagon (0,0), (2,0), (3,2), (2,4), (0,4), (-1,2)?",
+                   ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           // 36 pi; the circles (2, 0) and (8, 0) of radius 4 meet at x = 5.
+           Answered{"What is the volume of the inner cylinder with radius 3 and height 4?", "cylinder_measures",
+                    "volume", 113.09733552923255},
+           Answered{"Circle C1 has centre (2, 0) and r1 = 4; circle C2 has centre (8, 0) and r2 = 4. Where do they "
+                    "intersect? Give the x-coordinate.",
+                    "circle_circle_intersection", "x1", 5.0},
+           Answered{"What is the centroid y of the trapezoid (0,0), (8,0), (6,3), (2,3)?", "polygon_centroid", "cy",
+                    4.0 / 3.0},
+       })
+    expect_answered(c);
+}
+
 // The output shown is the one asked: not another output that shares a word with it.
 TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
   for (const Refused& c : {
@@ -150,6 +183,41 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
            Answered{"What is each exterior angle of a regular octagon?", "regular_polygon_angles", "exterior_angle", 45.0},
            // The length of a segment, not the count of segments.
            Answered{"What is the length of the segment from (1,2) to (4,6)?", "polyline_length", "length", 5.0},
+       })
+    expect_answered(c);
+}
+
+// A result named by its meaning shows that result's value, and a word that changes the
+// result keeps it unanswered. Values: CPython 3.12 with fractions (Heron's formula for the
+// altitudes, signed areas for the barycentric weight, the orthocentre by solving the altitude
+// through A at x = 0) and math.atan / math.acos for the angles.
+TEST(WrongAnswers, ResultsNamedByTheirMeaning) {
+  for (const Refused& c : {
+           Refused{"At what height is the apex of a cone with radius 3 and height 4?", "'slant'"},
+           Refused{"What is the obtuse angle between the lines y = 3x - 1 and y = -2x + 5?", "'obtuse'"},
+           Refused{"Lines y = 3x - 1 and y = -2x + 5 cross at what obtuse angle?", "'obtuse'"},
+           Refused{"What is the acute angle between the vectors (1, 0, 0) and (-1, 1, 0)?", ""},
+           Refused{"What is the height of the triangle (0,0), (4,0), (0,3)?", ""},
+           Refused{"How close is the point (3, 4) to the point (0, 0)?", ""},
+           Refused{"What kind of quadrilateral has sides 3, 4, 3 and 4?", ""},
+           Refused{"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude?", "does not name a result"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude from C?", "triangle_cevians",
+                    "altitude_c", 6.72},
+           Answered{"In a triangle whose sides a, b and c are five, five and six, how long is the altitude from vertex C?",
+                    "triangle_cevians", "altitude_c", 4.0},
+           Answered{"For the triangle with vertices (-2, 0), (2, 0), (0, 3), how high above the x-axis is the orthocentre?",
+                    "triangle_orthocenter", "hy", 1.3333333333333333},
+           Answered{"How high is the point (1, 1, 10) above the plane x + 2y + 2z = 4?", "point_plane_distance", "distance",
+                    6.333333333333333},
+           Answered{"Lines y = 3x - 1 and y = -2x + 5 cross at what acute angle?", "angle_between_lines", "angle", 45.0},
+           Answered{"dihedral angle between planes 2x - y + 2z = 5 and x + 2y + 2z = 3", "angle_between_planes", "angle",
+                    63.612200038757},
+           Answered{"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of B?", "barycentric_coordinates", "l2",
+                    0.35},
+           Answered{"Reflect P(4, 0) over the line y = 2x. Where does it land?", "reflect_point_line", "x", -2.4},
        })
     expect_answered(c);
 }
