@@ -158,7 +158,6 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);
-  read_named_axes(procedure, tokens, state);
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
   place_lists(index, procedure, tokens, state);

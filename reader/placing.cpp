@@ -8,7 +8,6 @@
 // [SECTION] Lists
 // [SECTION] Numbers
 // [SECTION] Documented phrases
-// [SECTION] Named axes
 // [SECTION] Counts and sizes
 // [SECTION] Choices
 #include "reader/internal/placing.h"
@@ -2355,51 +2354,6 @@ void check_phrase_sizes(const Procedure& procedure, ReadingState& state) {
       return;
     }
     before = it->second.number;
-  }
-}
-
-// [SECTION] Named axes
-
-void read_named_axes(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
-  const InputSpec* axis = nullptr;
-  for (const InputSpec& in : procedure.inputs) {
-    if (in.type != InputType::Vector || state.read_values.contains(in.symbol)) continue;
-    const std::vector<std::string> words = key_words(in.meaning);
-    if (std::find(words.begin(), words.end(), "axis") == words.end() ||
-        std::find(words.begin(), words.end(), "direction") == words.end())
-      continue;
-    if (axis != nullptr) return;  // two axes to fill: which is which is not said
-    axis = &in;
-  }
-  if (axis == nullptr) return;
-  // "the y-axis", "the z axis": the letter and where it stands.
-  std::optional<size_t> letter;
-  std::vector<size_t> at;
-  for (size_t p = 0; p < tokens.size(); ++p) {
-    if (tokens[p].kind != TokenKind::Word || state.consumed[p]) continue;
-    const std::string& w = tokens[p].lower;
-    size_t end = p;
-    if (w.size() == 6 && w.ends_with("-axis")) {
-      end = p + 1;
-    } else if (w.size() == 1 && p + 1 < tokens.size() && tokens[p + 1].lower == "axis") {
-      end = p + 2;
-    } else {
-      continue;
-    }
-    if (w[0] < 'x' || w[0] > 'z') continue;
-    const size_t named = static_cast<size_t>(w[0] - 'x');
-    if (letter && *letter != named) return;  // two axes named: not one rotation's
-    letter = named;
-    for (size_t t = p; t < end; ++t) at.push_back(t);
-  }
-  if (!letter) return;
-  Json direction = Json::array();
-  for (size_t v = 0; v < 3; ++v) direction.push_back(Json::number(v == *letter ? 1.0 : 0.0));
-  store(state, axis->symbol, InputValue::of_json(std::move(direction)));
-  for (size_t t : at) {
-    state.consumed[t] = 1;
-    for (std::string_view part : split_at_dashes(tokens[t].lower))
-      if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
   }
 }
 

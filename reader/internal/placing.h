@@ -73,10 +73,6 @@ void read_documented_signs(const Procedure& procedure, const std::vector<Token>&
 // given larger first ("a 5 b 3"), as the phrase's value takes them.
 void check_phrase_sizes(const Procedure& procedure, ReadingState& state);
 
-// A coordinate axis named for an axis direction ("about the y-axis", "around the z axis")
-// as its unit vector, when the capability takes one such direction and one axis is named.
-void read_named_axes(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
-
 // The remaining numbers into the number inputs whose words fit their context by a margin.
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state);
