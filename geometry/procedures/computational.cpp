@@ -1104,8 +1104,8 @@ PyExpected<double> clipped_area(const std::vector<Pt>& c) {
 // decimals, rounded once: Sutherland-Hodgman with exact sides. Each vertex made on the way is
 // the meeting point of two edges' lines, each line through two written vertices, so its value
 // never grows from clip to clip. For overlaps too thin for the doubles' clip (their area cancels
-// among coordinates far larger: a sliver of area 1e-9 was withheld).
-double exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip) {
+// among coordinates far larger: a sliver of area 1e-9 was withheld). The area itself, exactly.
+Rational exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip) {
   using XP = std::array<Rational, 2>;
   struct Vertex {
     XP p;
@@ -1143,14 +1143,14 @@ double exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip)
       }
     }
   }
-  if (out.size() < 3) return 0.0;
   Rational twice;
+  if (out.size() < 3) return twice;
   for (size_t i = 0; i < out.size(); i++) {
     const XP& p = out[i].p;
     const XP& q = out[(i + 1) % out.size()].p;
     twice += p[0] * q[1] - q[0] * p[1];
   }
-  return std::fabs(rational_to_f64(twice / 2));
+  return abs(twice) / 2;
 }
 
 // Whether an overlap of the doubles' clip in the pair's frame (coordinates within 1) is right to
@@ -1230,9 +1230,13 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   OV_TRY(local_area, clipped_area(C));
   if (!clip_keeps_digits(local_area, P.size() + Q.size() + C.size())) {
     OV_TRY_OK(charge_steps(steps * 8));
-    const double exact = exact_overlap_area(Q, P);
-    if (exact == 0) return result_dict({{"area", f(0.0)}});
-    OV_TRY(area, normal_measure(exact));
+    // An overlap of area 0 exactly (touching) is 0; one below the normal doubles is refused.
+    const Rational exact = exact_overlap_area(Q, P);
+    if (sgn(exact) == 0) return result_dict({{"area", f(0.0)}});
+    bool too_large = false;
+    const double rounded = rational_to_f64(exact, &too_large);
+    if (too_large) return unexpected(py_overflow());
+    OV_TRY(area, normal_measure(rounded));
     return result_dict({{"area", f(area)}});
   }
   // An overlap whose area lies beyond the doubles is refused, never shown as 0 or inf.
@@ -1268,7 +1272,7 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(a, clipped_area(C));
   if (!clip_keeps_digits(a, P.size() + Q.size() + C.size())) {
     OV_TRY_OK(charge_steps(steps * 8));
-    return f(rel_err(got_area, exact_overlap_area(P, Q)));
+    return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));
   }
   const double got = L.fr.local_length(L.fr.local_length(got_area));
   return f(rel_err(got, a));

@@ -395,10 +395,10 @@ def exact_overlap_area(subject, clip):
             elif s_in:
                 out.append((meet(e[1], L), e[1]))
     if len(out) < 3:
-        return 0.0
+        return Fraction(0)
     twice = sum(out[k][0][0] * out[(k + 1) % len(out)][0][1] - out[(k + 1) % len(out)][0][0] * out[k][0][1]
                 for k in range(len(out)))
-    return abs(float(twice / 2))
+    return abs(twice) / 2
 
 def clip_keeps_digits(local_area, vertices):
     return 64 * 2.0 ** -53 * vertices <= 1e-11 * local_area
@@ -416,7 +416,7 @@ def convex_polygon_intersection(p, q):
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
     if not clip_keeps_digits(a, len(P) + len(Q) + len(C)):
         exact = exact_overlap_area(Q, P)
-        return {"area": normal_measure(exact) if exact else 0.0}
+        return {"area": normal_measure(float(exact)) if exact else 0.0}
     return {"area": normal_measure(fr.length(fr.length(a)))}
 
 def check_convex_polygon_intersection(i, o):
@@ -431,7 +431,7 @@ def check_convex_polygon_intersection(i, o):
     C = clip_convex(LP, LQ)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
     if not clip_keeps_digits(a, len(P) + len(Q) + len(C)):
-        return rel_err(o["area"], exact_overlap_area(P, Q))
+        return rel_err(o["area"], float(exact_overlap_area(P, Q)))
     return rel_err(fr.local_length(fr.local_length(o["area"])), a)
 
 def directed_distance(P, Q):
