@@ -1154,11 +1154,14 @@ Rational exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> cli
 }
 
 // Whether an overlap of the doubles' clip in the pair's frame (coordinates within 1) is right to
-// 1e-11 of itself: each side test and each made vertex is off by a few ulps of the unit, and so
-// the area by some 64 u per vertex involved.
-bool clip_keeps_digits(double local_area, size_t vertices) {
-  return 64 * 0x1p-53 * static_cast<double>(vertices) <= 1e-11 * local_area;
+// 1e-11 of itself: each side test and each made vertex is off by a few ulps of the unit, and the
+// written decimals lie up to half an ulp of the largest coordinate from their doubles (`reading`,
+// in the frame's units: far from the origin that is most of a small polygon's digits), and so
+// the area by some 64 u and 8 readings per vertex involved.
+bool clip_keeps_digits(double local_area, size_t vertices, double reading) {
+  return (64 * 0x1p-53 + 8 * reading) * static_cast<double>(vertices) <= 1e-11 * local_area;
 }
+
 
 // Both polygons in one frame about P's first vertex (see Frame): clipping and the shoelace then
 // work on coordinates within 1, so two small squares at 1e8 keep their overlap (absolute
@@ -1174,6 +1177,12 @@ PolygonPair in_one_frame(std::span<const Pt> P, std::span<const Pt> Q) {
   for (const Pt& p : P) out.P.push_back(out.fr.local(p));
   for (const Pt& q : Q) out.Q.push_back(out.fr.local(q));
   return out;
+}
+
+// The decimals' distance from their doubles in the pair's frame: half an ulp of the largest
+// written coordinate, at most.
+double frame_reading(const PolygonPair& L, std::span<const Pt> P, std::span<const Pt> Q) {
+  return 0x1p-53 * std::max(max_magnitude(P), max_magnitude(Q)) * L.fr.k0 * L.fr.k1;
 }
 
 // How two convex polygons (counterclockwise) lie, by the exact orientation of the written
@@ -1228,7 +1237,7 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   std::vector<Pt> C = clip_convex(L.Q, L.P, steps);
   OV_TRY_OK(charge_steps(steps + 1));
   OV_TRY(local_area, clipped_area(C));
-  if (!clip_keeps_digits(local_area, P.size() + Q.size() + C.size())) {
+  if (!clip_keeps_digits(local_area, P.size() + Q.size() + C.size(), frame_reading(L, P, Q))) {
     OV_TRY_OK(charge_steps(steps * 8));
     // An overlap of area 0 exactly (touching) is 0; one below the normal doubles is refused.
     const Rational exact = exact_overlap_area(Q, P);
@@ -1270,7 +1279,7 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
   OV_TRY(a, clipped_area(C));
-  if (!clip_keeps_digits(a, P.size() + Q.size() + C.size())) {
+  if (!clip_keeps_digits(a, P.size() + Q.size() + C.size(), frame_reading(L, P, Q))) {
     OV_TRY_OK(charge_steps(steps * 8));
     return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));
   }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
@@ -196,8 +197,10 @@ PyResult pyramid_measures(const PyValue& length, const PyValue& width, const PyV
   OV_TRY(h, require_positive(height, "height"));
   OV_TRY_OK(charge_steps(10));
   const double lateral = l * math_hypot2(h, w / 2) + w * math_hypot2(h, l / 2);
-  // l w h with its exponents kept apart: l w alone may leave the doubles where the volume does not.
-  OV_TRY(volume, normal_measure(scaled_product({l, w, h}) / 3));
+  // l w h with its exponents kept apart: l w alone may leave the doubles where the volume does not,
+  // and so may l w h itself where the third of it does not (a volume of 1.1e308 was refused).
+  const double lwh = scaled_product({l, w, h});
+  OV_TRY(volume, normal_measure(std::isinf(lwh) ? scaled_product({l, w, h, 1.0 / 3}) : lwh / 3));
   return result_dict({{"volume", f(volume)}, {"lateral_area", f(lateral)}, {"total_area", f(lateral + l * w)}});
 }
 
@@ -220,7 +223,10 @@ PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY_OK(charge_steps(24));
   const double A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2));
   const double B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2));
-  return f(max_rel_err({{3 * V, scaled_product({l, w, h})}, {T, L + l * w}, {L, A + B}}));
+  const double lwh = scaled_product({l, w, h});
+  const std::pair<double, double> volume =
+      std::isinf(lwh) ? std::pair{V, scaled_product({l, w, h, 1.0 / 3})} : std::pair{3 * V, lwh};
+  return f(max_rel_err({volume, {T, L + l * w}, {L, A + B}}));
 }
 
 // =========================================================================================

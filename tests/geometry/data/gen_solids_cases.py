@@ -160,12 +160,21 @@ def check_regular_prism(i, o):
                          (o["lateral_area"], (i["n"] * i["side"]) * i["height"]),
                          (o["total_area"], o["lateral_area"] + 2 * o["base_area"])))
 
+def product_or_inf(*xs):
+    """scaled_product, inf where the product leaves the doubles (ldexp raises there)."""
+    try:
+        return scaled_product(*xs)
+    except OverflowError:
+        return math.inf
+
 def pyramid_measures(length, width, height):
     l = require_positive(length, "length")
     w = require_positive(width, "width")
     h = require_positive(height, "height")
     lateral = l * math.hypot(h, w / 2) + w * math.hypot(h, l / 2)
-    return {"volume": normal_measure(scaled_product(l, w, h) / 3), "lateral_area": lateral, "total_area": lateral + l * w}
+    lwh = product_or_inf(l, w, h)
+    volume = scaled_product(l, w, h, 1.0 / 3) if math.isinf(lwh) else lwh / 3
+    return {"volume": normal_measure(volume), "lateral_area": lateral, "total_area": lateral + l * w}
 
 def scaled_root_of_squares(x, y):
     e = math.frexp(max(x, y))[1]
@@ -176,8 +185,9 @@ def check_pyramid_measures(i, o):
     l, w, h = i["length"], i["width"], i["height"]
     A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2))
     B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2))
-    return max_rel_err(((3 * o["volume"], scaled_product(l, w, h)), (o["total_area"], o["lateral_area"] + l * w),
-                        (o["lateral_area"], A + B)))
+    lwh = product_or_inf(l, w, h)
+    volume = (o["volume"], scaled_product(l, w, h, 1.0 / 3)) if math.isinf(lwh) else (3 * o["volume"], lwh)
+    return max_rel_err((volume, (o["total_area"], o["lateral_area"] + l * w), (o["lateral_area"], A + B)))
 
 def spheroid_measures(a, c):
     a = require_positive(a, "a")
@@ -457,7 +467,8 @@ for n, s, h in ((6, 2, 10), (6, 3, 10), (3, 4, 10), (3, 5, 10), (4, 1, 1), (200,
     case("regular_prism", n=n, side=s, height=h)
 # pyramid_measures
 for l, w, h in ((6, 6, 4), (7, 7, 4), (6, 8, 12), (7, 8, 12), (6, 9, 12), (1, 1, 1), (8, 6, 12), (6, 6, 0),
-                (-1, 2, 3), (0, 1, NAN), (2, NAN, 1), (1e200, 1e200, 1e200), (3, 4, 1e-200)):
+                (-1, 2, 3), (0, 1, NAN), (2, NAN, 1), (1e200, 1e200, 1e200), (3, 4, 1e-200),
+                (1.2740042605553978e+100, 4.892e+103, 5.362855258047876e+104)):
     case("pyramid_measures", length=l, width=w, height=h)
 # spheroid_measures
 for a, c in ((1, 2), (2, 2), (2, 1), (3, 1), (6378, 6357), (6379, 6357), (1, 1), (1, 100), (0.001, 1),

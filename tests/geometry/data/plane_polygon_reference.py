@@ -207,7 +207,9 @@ def sector_measures(radius, angle):
 
 def check_sector_measures(i, o):
     tc = math.radians(i["angle"])
-    return nanmax(max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], (o["arc_length"] * i["radius"]) / 2))),
+    ar = o["arc_length"] * i["radius"]
+    half = o["arc_length"] * (i["radius"] / 2) if math.isinf(ar) else ar / 2
+    return nanmax(max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], half))),
                   chord_residual(o["chord"], i["radius"], i["angle"]))
 
 def isnormal(v):
