@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
@@ -59,10 +58,10 @@ PyResult check_sphere_measures(const PyValue& in, const PyValue& out) {
   return f(max_rel_diff({{0.75 * V, PI * r3}, {S, 4 * s_want}}));
 }
 
-// A volume from three times it, the product of the factors (a cone's pi r^2 h, a cap's
-// pi h^2 (3R - h)), with their exponents apart: the plain quotient's double, or where the
-// product leaves the doubles (from 1.8e308) while its third does not, the product taken with
-// the factor 1/3 (a volume of 9.7e307 was refused as too large).
+// A volume from three times it, the product of the factors (a cone's pi r^2 h, a pyramid's
+// l w h, a cap's pi h^2 (3R - h)), with their exponents apart: the plain quotient's double, or
+// where the product leaves the doubles (from 1.8e308) while its third does not, the product
+// taken with the factor 1/3 (a cone of volume 9.7e307 was refused as too large).
 template <class... X>
 double third_of_product(X... factors) {
   const double v = scaled_product({factors...}) / 3;
@@ -197,10 +196,8 @@ PyResult pyramid_measures(const PyValue& length, const PyValue& width, const PyV
   OV_TRY(h, require_positive(height, "height"));
   OV_TRY_OK(charge_steps(10));
   const double lateral = l * math_hypot2(h, w / 2) + w * math_hypot2(h, l / 2);
-  // l w h with its exponents kept apart: l w alone may leave the doubles where the volume does not,
-  // and so may l w h itself where the third of it does not (a volume of 1.1e308 was refused).
-  const double lwh = scaled_product({l, w, h});
-  OV_TRY(volume, normal_measure(std::isinf(lwh) ? scaled_product({l, w, h, 1.0 / 3}) : lwh / 3));
+  // l w h with its exponents kept apart: l w alone may leave the doubles where the volume does not.
+  OV_TRY(volume, normal_measure(third_of_product(l, w, h)));
   return result_dict({{"volume", f(volume)}, {"lateral_area", f(lateral)}, {"total_area", f(lateral + l * w)}});
 }
 
@@ -223,10 +220,8 @@ PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY_OK(charge_steps(24));
   const double A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2));
   const double B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2));
-  const double lwh = scaled_product({l, w, h});
-  const std::pair<double, double> volume =
-      std::isinf(lwh) ? std::pair{V, scaled_product({l, w, h, 1.0 / 3})} : std::pair{3 * V, lwh};
-  return f(max_rel_err({volume, {T, L + l * w}, {L, A + B}}));
+  // A quarter of 3 V against a quarter of the product: neither overflows where V does not.
+  return f(max_rel_err({{0.75 * V, scaled_product({l, w, h, 0.25})}, {T, L + l * w}, {L, A + B}}));
 }
 
 // =========================================================================================

@@ -160,21 +160,12 @@ def check_regular_prism(i, o):
                          (o["lateral_area"], (i["n"] * i["side"]) * i["height"]),
                          (o["total_area"], o["lateral_area"] + 2 * o["base_area"])))
 
-def product_or_inf(*xs):
-    """scaled_product, inf where the product leaves the doubles (ldexp raises there)."""
-    try:
-        return scaled_product(*xs)
-    except OverflowError:
-        return math.inf
-
 def pyramid_measures(length, width, height):
     l = require_positive(length, "length")
     w = require_positive(width, "width")
     h = require_positive(height, "height")
     lateral = l * math.hypot(h, w / 2) + w * math.hypot(h, l / 2)
-    lwh = product_or_inf(l, w, h)
-    volume = scaled_product(l, w, h, 1.0 / 3) if math.isinf(lwh) else lwh / 3
-    return {"volume": normal_measure(volume), "lateral_area": lateral, "total_area": lateral + l * w}
+    return {"volume": normal_measure(third_of_product(l, w, h)), "lateral_area": lateral, "total_area": lateral + l * w}
 
 def scaled_root_of_squares(x, y):
     e = math.frexp(max(x, y))[1]
@@ -185,9 +176,8 @@ def check_pyramid_measures(i, o):
     l, w, h = i["length"], i["width"], i["height"]
     A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2))
     B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2))
-    lwh = product_or_inf(l, w, h)
-    volume = (o["volume"], scaled_product(l, w, h, 1.0 / 3)) if math.isinf(lwh) else (3 * o["volume"], lwh)
-    return max_rel_err((volume, (o["total_area"], o["lateral_area"] + l * w), (o["lateral_area"], A + B)))
+    return max_rel_err(((0.75 * o["volume"], scaled_product(l, w, h, 0.25)), (o["total_area"], o["lateral_area"] + l * w),
+                        (o["lateral_area"], A + B)))
 
 def spheroid_measures(a, c):
     a = require_positive(a, "a")
