@@ -294,11 +294,13 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
     groups.push_back(std::move(group));
   }
-  // The equations written name what they are: in x and y a line of the plane, with z a plane.
+  // The equations written name what they are: with z a plane, in x and y a line of the plane
+  // unless the question calls them planes ("the planes x = 0 and x + y = 0").
   const std::vector<LinearEquation> equations = find_linear_equations(tokens);
   const bool has_z = std::any_of(equations.begin(), equations.end(), [](const LinearEquation& eq) { return eq.has_z; });
-  if (!equations.empty() && groups.size() < MAX_KEY_WORDS && !insert_word(seen, has_z ? "plane" : "line"))
-    groups.push_back({Expansion{has_z ? "plane" : "line", 1.0f}});
+  const bool planes = has_z || seen.contains("plane");
+  if (!equations.empty() && groups.size() < MAX_KEY_WORDS && !insert_word(seen, planes ? "plane" : "line"))
+    groups.push_back({Expansion{planes ? "plane" : "line", 1.0f}});
   return groups;
 }
 
