@@ -1254,6 +1254,17 @@ void read_ends_among_points(const std::vector<Token>& tokens, const std::vector<
     pair = k;
   }
   if (!pair) return;
+  // A tuple left that the pair's own noun names ("the segment from (0, 4)") is another such
+  // thing's end, not the lone point.
+  const auto noun = [&](size_t p) -> std::string {
+    while (p > 0 && (tokens[p - 1].lower == "from" || tokens[p - 1].lower == "to" || tokens[p - 1].lower == "at" ||
+                     tokens[p - 1].lower == "between"))
+      --p;
+    return p > 0 && tokens[p - 1].kind == TokenKind::Word ? tokens[p - 1].norm : std::string();
+  };
+  const std::string named = noun(tuples[open[*pair]].first);
+  for (size_t k = 0; k < open.size() && !named.empty(); ++k)
+    if ((k < *pair || k > *pair + 1) && noun(tuples[open[k]].first) == named) return;
   for (size_t k = 0; k < 2; ++k)
     store_point(state, points[family[k]], tuples[open[*pair + k]].second, tuples[open[*pair + k]].first);
   for (size_t i : family) taken[i] = 1;
@@ -1561,10 +1572,82 @@ void read_parametric_lists(const Procedure& procedure, const std::vector<Token>&
   }
 }
 
+// The capitals a list input's meaning names its points by, before its layout: "the endpoints
+// A, B, C, D: ..." names four.
+size_t named_points(const InputSpec& input) {
+  size_t count = 0;
+  for (const Token& t : tokenize_question(std::string_view(input.meaning).substr(0, input.meaning.find(':'))))
+    count += t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z' ? 1 : 0;
+  return count;
+}
+
+// Segments written each by its two ends ("the segment (0,0)-(3,0) ... the segment (3,0)-(3,5)",
+// "segment one runs from (0,0) to (4,2), segment two from (0,3) to (4,-1)") are the points of
+// the one list input whose meaning names as many points, in question order. Runs of another
+// length never are: a lone query point or a polygon is no pair of ends.
+bool pairs_of_ends(const Procedure& procedure, const std::vector<Token>& tokens, const std::vector<size_t>& tuples,
+                   const ReadingState& state) {
+  const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol);
+  });
+  if (input == procedure.inputs.end() || tuples.size() % 2 != 0 || named_points(*input) != tuples.size()) return false;
+  std::optional<size_t> size;
+  for (size_t p : tuples) {
+    const std::optional<Json> v = parse_number_list(tokens[p].text);
+    if (!v || list_depth(*v) != 1 || (size && *size != v->size())) return false;
+    size = v->size();
+  }
+  for (size_t i = 0; i < tuples.size(); i += 2) {
+    if (!written_as_ends(tokens, tuples[i], tuples[i + 1])) return false;
+    if (i > 0 && joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) return false;  // one run: not parted
+  }
+  return true;
+}
+
+// A rotation axis named as a coordinate axis ("about the y-axis", "around the z axis") into
+// the capability's axis direction, when the question names one axis.
+void read_axis_direction(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    if (!input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol)) return false;
+    const std::vector<std::string> words = key_words(in.meaning);
+    return words.size() >= 2 && words[0] == "axis" && words[1] == "direction";
+  });
+  if (input == procedure.inputs.end()) return;
+  std::optional<size_t> axis;
+  std::vector<size_t> at;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const std::string& w = tokens[p].lower;
+    if (tokens[p].kind != TokenKind::Word || state.consumed[p]) continue;
+    size_t end = p;
+    if (w.size() == 6 && w.ends_with("-axis") && w[0] >= 'x' && w[0] <= 'z') {
+      end = p + 1;
+    } else if (w.size() == 1 && w[0] >= 'x' && w[0] <= 'z' && p + 1 < tokens.size() && tokens[p + 1].norm == "axis") {
+      end = p + 2;
+    } else {
+      continue;
+    }
+    const size_t a = static_cast<size_t>(w[0] - 'x');
+    if (axis && *axis != a) return;
+    axis = a;
+    for (size_t t = p; t < end; ++t) at.push_back(t);
+  }
+  if (!axis) return;
+  Json direction = Json::array();
+  for (size_t a = 0; a < 3; ++a) direction.push_back(Json::number(a == *axis ? 1.0 : 0.0));
+  store(state, input->symbol, InputValue::of_json(std::move(direction)));
+  // The named axis is a value: "axis" and its letter say nothing about what is asked.
+  for (size_t t : at) {
+    state.consumed[t] = 1;
+    for (std::string_view part : split_at_dashes(tokens[t].lower))
+      if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
+  }
+}
+
 }  // namespace
 
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
   read_parametric_lists(procedure, tokens, state);
+  read_axis_direction(procedure, tokens, state);
   const bool has_list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                           [](const InputSpec& in) { return input_in_class(in, InputClass::Lists); });
   // Two tuples or more may be the points of one list, or of several lists and points. They
@@ -1589,6 +1672,16 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
       if (!one_run) break;
       size = v->size();
       for (const Json& x : v->items()) merged.push_back(x);
+    }
+    if (!one_run && list_inputs == 1 && coordinate_points(procedure, state).empty()) {
+      one_run = pairs_of_ends(procedure, tokens, tuples, state);
+      if (one_run) {
+        merged = Json::array();
+        for (size_t p : tuples) {
+          const std::optional<Json> v = parse_number_list(tokens[p].text);  // checked by pairs_of_ends
+          for (const Json& x : v->items()) merged.push_back(x);
+        }
+      }
     }
     if (one_run) {
       for (size_t p : tuples) state.consumed[p] = 1;

@@ -310,6 +310,7 @@ const ReadCase LABELLED_AND_NAMED_POINTS[] = {
     {"What is the distance from (6, 2) to the segment (0, 2) and (6, 8)?", "point_segment_distance",
      R"({"px":6.0,"py":2.0,"x1":0.0,"y1":2.0,"x2":6.0,"y2":8.0})", "distance"},
     {"What is the point to segment distance from (6, 2) to (0, 2) and (6, 8)?", "", "", "it needs: px, py, x1"},
+    {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4)? Give x.", "", "", ""},
     {"Distance from (6, 2) to the segment between (0, 2) and (6, 8) and (1, 1)?", "", "", "could not be read completely"},
 };
 
@@ -336,6 +337,11 @@ const ReadCase LISTS_OF_TUPLES[] = {
      R"({"a":[1,1,3,3],"b":[1,2,6,6]})", "distance"},
     {"Find the area of the intersection of the triangles A(0,0), B(4,0), C(2,4) and D(0,2), E(2,-2), F(4,2).",
      "convex_polygon_intersection", R"({"p":[0,0,4,0,2,4],"q":[0,2,2,-2,4,2]})", "area"},
+    // Two segments each written by its ends are the four points of the one list.
+    {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4) to (4,0)? Give x.",
+     "segment_intersection", R"({"points":[0,0,4,4,0,4,4,0]})", "x"},
+    {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4) to (4,0) and (1,1)? Give x.", "", "",
+     "could not be read completely"},
     {"Hausdorff distance between the point sets (1,1), (3,3), (1,2), (6,6)", "", "", "could not be read completely"},
     {"Hausdorff distance of the set {(0,0), (4,0), (0,3), (4,3)}", "", "", "could not be read completely"},
     {"Hausdorff distance of A = {(0,0)} and B = {(1,1), (2,2)}", "", "",
@@ -370,6 +376,11 @@ const ReadCase VECTORS_AND_LINES[] = {
      "it needs: a1, b1, c1, a2, b2, c2"},
     {"What is the angle between the lines with normals (1, 1) and (0, 1)?", "", "", "it needs: a1, b1, c1, a2, b2, c2"},
     {"Distance between the line r = (0,0,0) + t(1,0,0) and the z-axis?", "", "", "it needs: p2, d2"},
+    // A rotation about a coordinate axis is about its direction; two axes name none.
+    {"Rotate (1, 0, 0) by 90 degrees about the y-axis. What is the z-coordinate of the result?", "rotate_point_3d",
+     R"({"point":[1,0,0],"axis":[0.0,1.0,0.0],"angle":90.0})", "z"},
+    {"Rotate (1, 0, 0) by 90 degrees about the y-axis and then about the x-axis. What is the z-coordinate?", "", "",
+     "could not be read completely"},
 };
 
 TEST(ReadingRules, VectorsAndParametricLines) {
