@@ -521,8 +521,8 @@ const ReadCase ANGLES[] = {
     {"What is the area of a circle of radius \u03c0?", "circle_measures", "", "could not be read completely"},
     {"What is the volume of a cylinder with radius 3 cm and height 40\u00b0?", "cylinder_measures", "",
      "could not be read completely"},
-    {"Rotate (1, 0, 0) by 90 degrees clockwise about the z-axis. What is the new y?", "rotate_point_3d", "",
-     "'clockwise'"},
+    {"Rotate (1, 0, 0) by 90 degrees clockwise about the z-axis. What is the new y?", "", "",
+     "could not be read completely"},
 };
 
 TEST(ReadingRules, AnglesAsWritten) {
