@@ -169,6 +169,10 @@ AskIndex build_ask_index(const Model& model) {
     const size_t describing = e.kind == "procedure" ? 5 : 4;
     for (size_t f = 0; f < describing && f < e.word_fields.size(); ++f)
       for (const std::string& w : e.word_fields[f].words) insert_word(index.descriptive_words, w);
+    // A procedure's name, key and keywords; a relation's name and key.
+    const size_t naming = e.kind == "procedure" ? 3 : 2;
+    for (size_t f = 0; f < naming && f < e.word_fields.size(); ++f)
+      for (const std::string& w : e.word_fields[f].words) insert_word(index.naming_words, w);
   }
 
   for (const Relation& r : pack.relations)

@@ -17,6 +17,7 @@
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/placing.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -120,14 +121,16 @@ constexpr std::array<std::string_view, 30> OPERATOR_WORDS = {
     "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent", "percentage", "fraction", "proportion", "total",      "combined"};
 
-// Ordinary words of place, amount and form that any capability's question may use ("inside
-// the triangle", "centred at the origin", "one turn", "a unit sphere"): they name no object
-// or result of their own, so they tell no capability from another.
-constexpr std::array<std::string_view, 12> ORDINARY_WORDS = {"inside", "origin",   "one",   "shape", "around", "unit",
-                                                             "whole",  "full",     "above", "along", "enclosed", "enclose"};
+// Ordinary words of place, amount, order and form that any capability's question may use
+// ("inside the triangle", "centred at the origin", "one turn", "a unit sphere", "the first
+// vertex"): they name no object or result of their own, so they tell no capability from
+// another. Counts ("two", "three") are ordinary too.
+constexpr std::array<std::string_view, 17> ORDINARY_WORDS = {
+    "inside", "origin", "one",      "shape",   "around", "unit",  "whole",  "full",  "above",
+    "along",  "enclosed", "enclose", "first", "second", "third", "fourth", "last"};
 
 bool is_ordinary_word(std::string_view w) {
-  return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end();
+  return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end() || is_count_word(w);
 }
 
 // "total surface area", "total face area", "curved surface area": "total" and "surface"
@@ -183,6 +186,19 @@ bool fills_value(const std::vector<Token>& tokens, size_t p) {
   return p > 0 && tokens[p - 1].kind == TokenKind::Number && units_parse(tokens[p].text).has_value();
 }
 
+// Whether the irregular plural `w` ("radii") names inputs of the procedure: two or more of
+// them say its singular ("outer radius", "inner radius"). One cone radius is no "radii".
+bool takes_several(const Procedure& procedure, std::string_view w) {
+  const std::string_view one = singular_noun(w);
+  if (one == w) return false;
+  size_t count = 0;
+  for (const InputSpec& in : procedure.inputs) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    count += std::find(words.begin(), words.end(), one) != words.end() ? 1 : 0;
+  }
+  return count >= 2;
+}
+
 std::string mention_doubt(std::string_view w) {
   return "the question asks about '" + std::string(w) + "', which this capability does not mention";
 }
@@ -199,15 +215,20 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   for (const OutputSpec& o : procedure.outputs)
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(own, std::move(part));
-  const auto mentions = [&](const std::string& w) {
+  const auto has_word = [&](std::string_view w) {
     return cap_has_word(index.caps, *cap, w) || own.contains(w) || candidate.value_words.contains(w);
+  };
+  // A kind of the capability's own object ("trapezoid" of a polygon) is its word too, and so
+  // is a plural that the normaliser leaves ("radii") where it takes two or more of the thing.
+  const auto mentions = [&](const std::string& w) {
+    return has_word(w) || takes_several(procedure, w) || names_kind_of_own_object(index, procedure, w);
   };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (!is_all_capitals(t) || fills_value(tokens, p)) continue;
     const std::string& w = t.norm;
-    if (index.word_weights.contains(w) && !mentions(w)) {
+    if (index.naming_words.contains(w) && !mentions(w)) {
       candidate.doubts.push_back(mention_doubt(w));
       return;
     }
@@ -246,10 +267,13 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     const bool capitals = is_all_capitals(t);
     for (std::string_view part : split_at_dashes(t.lower)) {
       const std::string w = normalize_word(without_apostrophes(part));
-      if (is_stopword(w) || code_point_count(w) < 2 || is_ordinary_word(w) || names_whole_area(procedure, tokens, p, w))
+      if (is_stopword(w) || code_point_count(w) < 2 || is_ordinary_word(w) || is_generic_noun(w) ||
+          names_whole_area(procedure, tokens, p, w))
         continue;
+      // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
+      // and the words of a capability's meanings ("inner", "acute") name no other one.
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
-                           (index.word_weight(w) >= distinct_threshold && index.descriptive_words.contains(w));
+                           (index.word_weight(w) >= distinct_threshold && index.naming_words.contains(w));
       // "lat 40.7": a measure word names the capability's noun ("latitude").
       if (telling && !mentions(w) && !mentions(std::string(measure_noun(w)))) {
         candidate.doubts.push_back(mention_doubt(w));
@@ -488,7 +512,8 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
 
 // [SECTION] Asked phrase
 
-void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                        Candidate& candidate) {
   const AskedPhrase asked_phrase = read_asked_phrase(tokens);
   const PhraseWords& phrase = asked_phrase.words;
   // A yes/no or choice question ("Is the triangle ... isosceles or scalene?") names no
@@ -597,9 +622,12 @@ void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& to
   for (const std::string& k : procedure.keywords) add_key_words(e, k);
   // The capability's own documented questions name what it is of too ("a truncated cone").
   for (const std::string& q : procedure.questions) add_key_words(e, q);
+  // A word tells of another capability's result only when it names some capability: "cut
+  // off by a chord", "a conical funnel" and "the Voronoi sites" qualify this one's result.
   for (const std::string& q : phrase.qualifier) {
     for (const std::string& part : dash_parts(q)) {
-      if (is_plain_word(part) || e.contains(part)) continue;
+      if (is_plain_word(part) || is_ordinary_word(part) || e.contains(part) || takes_several(procedure, part)) continue;
+      if (!index.naming_words.contains(part) || names_kind_of_own_object(index, procedure, part)) continue;
       candidate.doubts.push_back("the question asks about a result of '" + part + "', which this capability does not name");
       return;
     }

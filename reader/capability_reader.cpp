@@ -48,7 +48,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 14> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 24> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},
@@ -61,7 +61,17 @@ constexpr std::array<Equivalent, 14> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"sloping", "slant"},
                                                      {"steepness", "slope"},
                                                      {"corner", "vertice"},
-                                                     {"corner", "vertex"}}};
+                                                     {"corner", "vertex"},
+                                                     {"course", "bearing"},
+                                                     {"turn", "rotation"},
+                                                     {"minimum", "smallest"},
+                                                     {"smallest", "minimum"},
+                                                     {"least", "smallest"},
+                                                     {"least", "minimum"},
+                                                     {"maximum", "largest"},
+                                                     {"largest", "maximum"},
+                                                     {"greatest", "largest"},
+                                                     {"greatest", "maximum"}}};
 
 // Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a
 // cone. A capability reads the noun, whether or not it has it (so that a spherical cap hears
@@ -148,10 +158,11 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sibling_words(index, pack, procedure, tokens, candidate);
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
+  check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);
-  check_asked_phrase(procedure, tokens, candidate);
+  check_asked_phrase(index, procedure, tokens, candidate);
   return std::move(candidate);
 }
 

@@ -96,6 +96,18 @@ constexpr ObjectWord OBJECT_WORDS[] = {
     {"logarithm", {}, true},
 };
 
+// The corners of a figure named by its count of them.
+struct CornerCount {
+  std::string_view word;
+  size_t corners;
+};
+constexpr std::array<CornerCount, 16> CORNER_COUNTS = {{{"triangle", 3},      {"square", 4},   {"rectangle", 4},
+                                                        {"rhombus", 4},       {"parallelogram", 4}, {"trapezoid", 4},
+                                                        {"trapezium", 4},     {"kite", 4},     {"quadrilateral", 4},
+                                                        {"pentagon", 5},      {"hexagon", 6},  {"heptagon", 7},
+                                                        {"octagon", 8},       {"nonagon", 9},  {"decagon", 10},
+                                                        {"dodecagon", 12}}};
+
 // Words after "square" that make it a unit or an operation, not the figure.
 constexpr std::array<std::string_view, 6> NOT_A_FIGURE = {"root", "roots", "unit", "units", "number", "numbers"};
 
@@ -151,6 +163,18 @@ bool describes(const AskIndex& index, const Procedure& procedure, std::string_vi
   return false;
 }
 
+const ObjectWord* find_object_word(std::string_view word) {
+  const auto object = std::find_if(std::begin(OBJECT_WORDS), std::end(OBJECT_WORDS),
+                                   [&](const ObjectWord& o) { return o.word == word; });
+  return object == std::end(OBJECT_WORDS) ? nullptr : &*object;
+}
+
+// Whether the capability is about an object that `object` is a kind of.
+bool broader_described(const AskIndex& index, const Procedure& procedure, const ObjectWord& object) {
+  return std::any_of(object.broader.begin(), object.broader.end(),
+                     [&](std::string_view b) { return !b.empty() && describes(index, procedure, b); });
+}
+
 bool is_word(const std::vector<Token>& tokens, size_t p) { return p < tokens.size() && tokens[p].kind == TokenKind::Word; }
 
 // Whether a number follows the word at `p`, past "of", "(" and "the".
@@ -202,9 +226,8 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (t.kind != TokenKind::Word || candidate.value_words.contains(t.norm)) continue;
-    const auto object = std::find_if(std::begin(OBJECT_WORDS), std::end(OBJECT_WORDS),
-                                     [&](const ObjectWord& o) { return o.word == t.norm; });
-    if (object == std::end(OBJECT_WORDS)) continue;
+    const ObjectWord* object = find_object_word(t.norm);
+    if (object == nullptr) continue;
     // "25 square cm", "the square root of": a unit or an operation, not the figure.
     if (t.norm == "square" && ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
                                (is_word(tokens, p + 1) && (one_of(NOT_A_FIGURE, tokens[p + 1].lower) ||
@@ -213,12 +236,75 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
     // A function is asked about when the question evaluates it ("cos 50°", "the sine of 30
     // degrees"); "x = 4 cos t" writes a curve.
     if (object->function && !evaluates(tokens, p)) continue;
-    if (describes(index, procedure, object->word, object->function)) continue;
-    if (std::any_of(object->broader.begin(), object->broader.end(),
-                    [&](std::string_view b) { return !b.empty() && describes(index, procedure, b); }))
+    if (describes(index, procedure, object->word, object->function) || broader_described(index, procedure, *object))
       continue;
     candidate.doubts.push_back("the question is about '" + std::string(object->word) +
                                "', which this capability does not compute");
+    return;
+  }
+}
+
+bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
+  const ObjectWord* object = find_object_word(word);
+  return object != nullptr && !object->function && broader_described(index, procedure, *object);
+}
+
+namespace {
+
+bool separates_points(const Token& t) { return t.text == "," || t.text == ";" || t.lower == "and"; }
+
+// The points written right after the figure's name at `p`, past a few words ("with vertices
+// A", "at", ":"): tuples, or runs of two or three numbers between commas. None when the
+// values there are no points ("a square with side 4").
+size_t points_after(const std::vector<Token>& tokens, size_t p) {
+  size_t q = p + 1;
+  for (size_t passed = 0; q < tokens.size() && passed < 4; ++q, ++passed) {
+    const Token& t = tokens[q];
+    if (t.kind == TokenKind::List || t.kind == TokenKind::Number) break;
+    if (t.kind == TokenKind::Symbol && t.text != ":" && t.text != "=") return 0;
+  }
+  size_t points = 0;
+  while (q < tokens.size()) {
+    size_t numbers = 0;
+    bool tuple = false;
+    // One point: an optional label ("A", "A ="), then a tuple or its numbers.
+    if (tokens[q].kind == TokenKind::Word && tokens[q].text.size() <= 2 && q + 1 < tokens.size()) {
+      ++q;
+      if (tokens[q].text == "=") ++q;
+    }
+    if (q < tokens.size() && tokens[q].kind == TokenKind::List && tokens[q].text.starts_with("(")) {
+      tuple = true;
+      ++q;
+    } else {
+      while (q < tokens.size() && tokens[q].kind == TokenKind::Number) ++numbers, ++q;
+    }
+    if (!tuple && (numbers < 2 || numbers > 3)) return points;
+    ++points;
+    if (q >= tokens.size()) break;
+    if (separates_points(tokens[q])) {
+      ++q;
+      if (q < tokens.size() && tokens[q].lower == "and") ++q;  // ", and"
+    } else if (!tuple || !(tokens[q].kind == TokenKind::List || (tokens[q].kind == TokenKind::Word &&
+                                                                    tokens[q].text.size() <= 2))) {
+      break;  // "A(0,0) B(5,0)": labelled tuples need no comma between them
+    }
+  }
+  return points;
+}
+
+}  // namespace
+
+void check_corner_counts(const std::vector<Token>& tokens, Candidate& candidate) {
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    // One figure, by its singular name: "the triangles A(0,0), ..., F(4,2)" are several.
+    const auto named = std::find_if(CORNER_COUNTS.begin(), CORNER_COUNTS.end(),
+                                    [&](const CornerCount& c) { return c.word == tokens[p].lower; });
+    if (named == CORNER_COUNTS.end()) continue;
+    // A single point, or a lone run of numbers ("rhombus diagonals 10 24"), lists no corners.
+    const size_t points = points_after(tokens, p);
+    if (points < 2 || points == named->corners) continue;
+    candidate.doubts.push_back("the question calls " + std::to_string(points) + " points a " + std::string(named->word));
     return;
   }
 }

@@ -1,6 +1,7 @@
 // Ordinary English for a capability's result.
 #include "reader/internal/result_words.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -21,12 +22,14 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 21> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 43> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
     {{"least", "distance"}, {"smallest", "distance"}},
+    {{"min", "distance"}, {"smallest", "distance"}},
     {{"maximum", "distance"}, {"largest", "distance"}},
+    {{"max", "distance"}, {"largest", "distance"}},
     {{"greatest", "distance"}, {"largest", "distance"}},
     {{"closest", "to"}, {"nearest", "to"}},
     {{"foot", "of", "the", "perpendicular"}, {"foot"}},
@@ -44,7 +47,37 @@ constexpr std::array<ResultPhrase, 21> RESULT_PHRASES = {{
     {{"has", "in", "common", "with"}, {"intersects"}},
     {{"points", "in", "common"}, {"intersection", "points"}},
     {{"common", "points"}, {"intersection", "points"}},
+    // The two of a set nearest each other are its closest pair.
+    {{"nearest", "two"}, {"closest", "pair"}},
+    {{"two", "nearest"}, {"closest", "pair"}},
+    {{"closest", "two"}, {"closest", "pair"}},
+    {{"two", "closest"}, {"closest", "pair"}},
+    // A plate's centre of mass is its centroid.
+    {{"centre", "of", "mass"}, {"centroid"}},
+    {{"center", "of", "mass"}, {"centroid"}},
+    {{"geometric", "centre"}, {"centroid"}},
+    {{"geometric", "center"}, {"centroid"}},
+    // A cone cut off parallel to its base is a frustum.
+    {{"truncated", "cone"}, {"frustum", "cone"}},
+    // Circles about one centre bound a ring.
+    {{"concentric", "circles"}, {"annulus"}},
+    // The circle through a triangle's corners is its circumcircle (not on a sphere: "a great
+    // circle through"); the circle inside it that touches every side, its incircle.
+    {{"circle", "through"}, {"circumcircle", "through"}},
+    {{"circle", "passing", "through"}, {"circumcircle", "through"}},
+    {{"inscribed", "circle"}, {"incircle"}},
+    {{"largest", "circle", "that", "fits"}, {"incircle", "fitting"}},
+    {{"largest", "circle", "inside"}, {"incircle", "inside"}},
+    {{"largest", "circle", "in"}, {"incircle", "in"}},
+    {{"touch", "all", "three"}, {"incircle", "touching"}},
+    {{"touches", "all", "three"}, {"incircle", "touching"}},
+    {{"touch", "all", "3"}, {"incircle", "touching"}},
+    {{"touches", "all", "3"}, {"incircle", "touching"}},
 }};
+// A table entry left empty would match everywhere.
+static_assert(std::none_of(RESULT_PHRASES.begin(), RESULT_PHRASES.end(),
+                           [](const ResultPhrase& p) { return p.from[0].empty() || p.to[0].empty(); }));
+
 
 size_t phrase_length(const std::array<std::string_view, 4>& words) {
   size_t n = 0;
@@ -55,13 +88,18 @@ size_t phrase_length(const std::array<std::string_view, 4>& words) {
 bool matches_at(const std::vector<Token>& tokens, size_t at, const ResultPhrase& phrase) {
   const size_t n = phrase_length(phrase.from);
   if (at + n > tokens.size()) return false;
+  // A count before a unit or "sides" is read as a number first: "all three sides" stands as
+  // "all 3 sides", "all three walls" as it is.
   for (size_t k = 0; k < n; ++k)
-    if (tokens[at + k].kind != TokenKind::Word || tokens[at + k].lower != phrase.from[k]) return false;
+    if ((tokens[at + k].kind != TokenKind::Word && tokens[at + k].kind != TokenKind::Number) ||
+        tokens[at + k].lower != phrase.from[k])
+      return false;
   if (phrase.place == Place::ClauseEnd && at + n < tokens.size() && tokens[at + n].kind == TokenKind::Word) return false;
   // "closest to each other" asks for a pair, not for the point nearest to a query.
-  if (phrase.from[0] == "closest" && at + n < tokens.size() &&
+  if (phrase.from[0] == "closest" && phrase.from[1] == "to" && at + n < tokens.size() &&
       (tokens[at + n].lower == "each" || tokens[at + n].lower == "one"))
     return false;
+  if (phrase.from[0] == "circle" && at > 0 && tokens[at - 1].lower == "great") return false;
   return true;
 }
 

@@ -44,6 +44,10 @@ constexpr std::array<MeasureWord, 9> MEASURE_WORDS = {{{"tall", "height"},
                                                        {"lon", "longitude"},
                                                        {"sided", "side"}}};
 
+// Plurals that the normaliser does not undo: it drops an "s" only.
+constexpr std::array<MeasureWord, 4> IRREGULAR_PLURALS = {
+    {{"radii", "radius"}, {"vertice", "vertex"}, {"axe", "axis"}, {"foci", "focus"}}};
+
 void append_context_word(std::vector<WeightedWord>& out, const Token& t, float weight) {
   for (std::string_view part : split_at_dashes(t.lower)) {
     std::string w(measure_noun(normalize_word(without_apostrophes(part))));
@@ -55,6 +59,12 @@ void append_context_word(std::vector<WeightedWord>& out, const Token& t, float w
 
 std::string_view measure_noun(std::string_view word) {
   for (const MeasureWord& m : MEASURE_WORDS)
+    if (word == m.word) return m.noun;
+  return word;
+}
+
+std::string_view singular_noun(std::string_view word) {
+  for (const MeasureWord& m : IRREGULAR_PLURALS)
     if (word == m.word) return m.noun;
   return word;
 }

@@ -130,7 +130,10 @@ PyResult ellipse_perimeter(const PyValue& a_, const PyValue& b_) {
   OV_TRY(b, require_positive(b_, "b"));
   const double A = b > a ? b : a, B = b < a ? b : a;
   OV_TRY_OK(charge_steps(3));
-  if (B / A < 0.001) return unexpected(py_value_error("the axis ratio must be at least 0.001"));
+  // The least ratio is decided exactly on the written axes: B / A in doubles rounds a ratio a
+  // hair below 0.001 (a = 22.612677082436008, b = 0.022612677082436007) up to 0.001 itself.
+  if (Rational(1000) * to_fraction(B) < to_fraction(A))
+    return unexpected(py_value_error("the axis ratio must be at least 0.001"));
   OV_TRY(ratio2, square_f64(B / A));
   const double m = 1 - ratio2;
   double x = 1.0, y = std::sqrt(1 - m), s = m / 2, p = 0.5;

@@ -736,23 +736,34 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
 // tangent_from_point
 // =========================================================================================
 
+// The figure's scale 2^-s from |P - C|^2 itself: 4^s |P - C|^2 lies near 1 however far the
+// circle is from the origin and however its radius compares with the distance (small wholes
+// need none).
+inline int half_scale(Int128) { return 0; }
+inline int half_scale(const Rational& d2) {
+  const long e = static_cast<long>(bigint_bit_length(d2.get_num())) - static_cast<long>(bigint_bit_length(d2.get_den()));
+  return static_cast<int>(-(e >= 0 ? e / 2 : -((1 - e) / 2)));  // -floor(e / 2)
+}
+
 // Where the point lies, on the written values: the sign of gap = |P - C|^2 - r^2, and when
-// it is positive the doubles nearest to |P - C|^2 and to gap in the figure's units k^2
-// (2^e2, see unit_scale), where both stay inside the doubles whatever the inputs' magnitude
-// (filtered_exact: values in the order cx, cy, r, px, py).
+// it is positive the doubles nearest to P - C in units of 2^-s, and to |P - C|^2 and gap in
+// its square (filtered_exact: values in the order cx, cy, r, px, py).
 struct PointGap {
   int sign;
-  double d2 = 0.0, gap = 0.0;
+  int s = 0;
+  double ux = 0.0, uy = 0.0, d2 = 0.0, gap = 0.0;
 };
 
 template <class N>
-std::optional<PointGap> point_gap(const std::array<N, 5>& v, int e2) {
+std::optional<PointGap> point_gap(const std::array<N, 5>& v) {
   const auto& [cx, cy, r, px, py] = v;
   const N dx = px - cx, dy = py - cy;
   const N d2 = dx * dx + dy * dy, gap = d2 - r * r;
   PointGap out{sgn(gap)};
-  if (out.sign > 0 &&
-      !(nearest_scaled_quotient(d2, N(1), e2, out.d2) && nearest_scaled_quotient(gap, N(1), e2, out.gap)))
+  if (out.sign <= 0) return out;
+  out.s = half_scale(d2);
+  if (!(nearest_scaled_quotient(dx, N(1), out.s, out.ux) && nearest_scaled_quotient(dy, N(1), out.s, out.uy) &&
+        nearest_scaled_quotient(d2, N(1), 2 * out.s, out.d2) && nearest_scaled_quotient(gap, N(1), 2 * out.s, out.gap)))
     return std::nullopt;
   return out;
 }
@@ -765,27 +776,24 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
 
-  // The squares come in the figure's units k^2, and the lengths in units of k: a circle at
-  // 1e200 or 1e-300 is worked near 1 (scaling by a power of two is exact, so wherever the
-  // plain arithmetic stayed normal these are its very doubles).
-  const double k = unit_scale(std::max({std::fabs(cx), std::fabs(cy), r, std::fabs(px), std::fabs(py)}));
-  const int e2 = 2 * std::ilogb(k);
-  const PointGap g =
-      filtered_exact(std::array{cx, cy, r, px, py}, [e2](const auto& v) { return point_gap(v, e2); });
+  const PointGap g = filtered_exact(std::array{cx, cy, r, px, py}, [](const auto& v) { return point_gap(v); });
   OV_TRY_OK(charge_steps(5));
   if (g.sign < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
   if (g.sign == 0)
     return result_dict({{"length", f(0.0)}, {"x1", f(px)}, {"y1", f(py)}, {"x2", f(px)}, {"y2", f(py)}});
 
-  const double ux = px * k - cx * k, uy = py * k - cy * k, rk = r * k;
-  const double length_k = std::sqrt(g.gap);
-  OV_TRY(kr, div_f64(rk * rk, g.d2));
-  OV_TRY(h, div_f64(rk * length_k, g.d2));
-  Pt t1{(cx + (kr * ux) / k) - (h * uy) / k, (cy + (kr * uy) / k) + (h * ux) / k};
-  Pt t2{(cx + (kr * ux) / k) + (h * uy) / k, (cy + (kr * uy) / k) - (h * ux) / k};
+  // T = C + r ((r/d) e +- (L/d) perp(e)) with e = (P - C)/d: the ratios and e lie within 1,
+  // worked from the distance's own scale, so a radius of 1e-300 seen from 1e300 keeps its
+  // tangent points (in units of the largest number r underflowed and both points fell on C).
+  const double d = std::sqrt(g.d2), length_s = std::sqrt(g.gap);
+  const double rd = std::ldexp(r, g.s) / d, ld = length_s / d, ex = g.ux / d, ey = g.uy / d;
+  OV_TRY(length, normal_measure(std::ldexp(length_s, -g.s)));
+  const double along_x = r * (rd * ex), along_y = r * (rd * ey), across_x = r * (ld * ex), across_y = r * (ld * ey);
+  Pt t1{(cx + along_x) - across_y, (cy + along_y) + across_x};
+  Pt t2{(cx + along_x) + across_y, (cy + along_y) - across_x};
   OV_TRY_OK(charge_steps(2 + 4 + 16));
   OV_TRY(pts, sort_points({t1, t2}));
-  return result_dict({{"length", f(length_k / k)},
+  return result_dict({{"length", f(length)},
                       {"x1", f(pts[0].x)},
                       {"y1", f(pts[0].y)},
                       {"x2", f(pts[1].x)},
@@ -793,42 +801,47 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
 }
 
 // The length against |P - C|^2 - r^2 of the written values (as the body, so the inputs' own
-// rounding to doubles is not taken for an error); each tangent point on the circle, at the
-// length from P, and square to the radius there, with the rounding admitted that the point's
-// doubles and the doubles of C and P carry: far from the origin a unit in their last place is
-// a visible part of a small circle, and no more than that is admitted.
+// rounding to doubles is not taken for an error), worked in the distance's units; each tangent
+// point on the circle, at the length from P, and square to the radius there. Each relation
+// admits the rounding that the doubles of the points it compares carry (far from the origin a
+// unit in their last place is a visible part of a small circle), and no more: C's rounding
+// where T is measured from C, P's where it is measured from P, never the larger of the two
+// everywhere (a circle of radius 1e-300 seen from 1e300 would admit any point near its centre).
 PyResult check_tangent_from_point(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
-  OV_TRY(cx_, in_f64(inputs, "cx"));
-  OV_TRY(cy_, in_f64(inputs, "cy"));
-  OV_TRY(r_, in_f64(inputs, "r"));
-  OV_TRY(px_, in_f64(inputs, "px"));
-  OV_TRY(py_, in_f64(inputs, "py"));
-  OV_TRY(length_, dict_f64(outputs, "length"));
+  OV_TRY(cx, in_f64(inputs, "cx"));
+  OV_TRY(cy, in_f64(inputs, "cy"));
+  OV_TRY(r, in_f64(inputs, "r"));
+  OV_TRY(px, in_f64(inputs, "px"));
+  OV_TRY(py, in_f64(inputs, "py"));
+  OV_TRY(length, dict_f64(outputs, "length"));
   OV_TRY(x1, dict_f64(outputs, "x1"));
   OV_TRY(y1, dict_f64(outputs, "y1"));
   OV_TRY(x2, dict_f64(outputs, "x2"));
   OV_TRY(y2, dict_f64(outputs, "y2"));
-  // Every relation below is of degree 0 in the figure's size: worked in units of the largest
-  // number (a power of two, exact), where no square over- or underflows.
-  const double k = unit_scale(std::max({std::fabs(cx_), std::fabs(cy_), r_, std::fabs(px_), std::fabs(py_), length_,
-                                        std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}));
-  const Pt C{cx_ * k, cy_ * k}, P{px_ * k, py_ * k};
-  const double r = r_ * k, length = length_ * k;
-  OV_TRY(len2, square_f64(length));
-  const Rational kq(k);
-  const Rational ux = (to_fraction(px_) - to_fraction(cx_)) * kq, uy = (to_fraction(py_) - to_fraction(cy_)) * kq;
-  const double dcp2 = rational_to_f64(ux * ux + uy * uy);
-  OV_TRY(worst0, div_f64(std::fabs((len2 + (r * r)) - dcp2), dcp2));
+  const Pt C{cx, cy}, P{px, py};
+  const Rational ux = to_fraction(px) - to_fraction(cx), uy = to_fraction(py) - to_fraction(cy);
+  const Rational d2 = ux * ux + uy * uy;
+  // length^2 + r^2 = d^2, of degree 0: in units 2^-s where d^2 lies near 1 (no square of
+  // the length or the radius over- or underflows there unless it is far off).
+  const int s = half_scale(d2);
+  double dcp2 = 0.0;
+  nearest_scaled_quotient(d2, Rational(1), 2 * s, dcp2);
+  const double length_s = std::ldexp(length, s), r_s = std::ldexp(r, s);
+  OV_TRY(worst0, div_f64(std::fabs(((length_s * length_s) + (r_s * r_s)) - dcp2), dcp2));
   double worst = worst0;
-  double scale = length < r ? r : length;  // max(length, r)
-  const double inputs_slack = point_rounding(C) + point_rounding(P);
-  for (const Pt T : {Pt{x1 * k, y1 * k}, Pt{x2 * k, y2 * k}}) {
-    const double slack = 2 * (point_rounding(T) + inputs_slack);
-    double dot = ((T.x - C.x) * (T.x - P.x)) + ((T.y - C.y) * (T.y - P.y));
-    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(T, C) - r), slack), r));
-    OV_TRY(e2, div_f64(past_slack(std::fabs(dot), slack * (r + length)), r * scale));
-    OV_TRY(e3, div_f64(past_slack(std::fabs(math_dist2(T, P) - length), slack), scale));
+  const double scale = length < r ? r : length;  // max(length, r)
+  const double c_slack = point_rounding(C), p_slack = point_rounding(P);
+  for (const Pt T : {Pt{x1, y1}, Pt{x2, y2}}) {
+    const double at_c = 2 * (point_rounding(T) + c_slack), at_p = 2 * (point_rounding(T) + p_slack);
+    // (T - C) . (T - P) / (r max(length, r)), each factor in its own units: the product of
+    // a radius of 1e-300 and a length of 1e300 is 1, its parts' products are not doubles.
+    const Pt tc{(T.x - C.x) / r, (T.y - C.y) / r}, tp{(T.x - P.x) / scale, (T.y - P.y) / scale};
+    const double dot = (tc.x * tp.x) + (tc.y * tp.y);
+    const double dot_slack = (at_c / r) * (length / scale) + (at_p / scale) * (r / scale);
+    OV_TRY(e1, div_f64(past_slack(std::fabs(math_dist2(T, C) - r), at_c), r));
+    const double e2 = past_slack(std::fabs(dot), dot_slack);
+    OV_TRY(e3, div_f64(past_slack(std::fabs(math_dist2(T, P) - length), at_p), scale));
     OV_TRY_OK(charge_steps(7 + 2 + 3 + 3 + 3));
     worst = max_or_nan({worst, e1, e2, e3});
   }

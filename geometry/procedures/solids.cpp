@@ -58,6 +58,16 @@ PyResult check_sphere_measures(const PyValue& in, const PyValue& out) {
   return f(max_rel_diff({{0.75 * V, PI * r3}, {S, 4 * s_want}}));
 }
 
+// A volume from three times it, the product of the factors (a cone's pi r^2 h, a cap's
+// pi h^2 (3R - h)), with their exponents apart: the plain quotient's double, or where the
+// product leaves the doubles (from 1.8e308) while its third does not, the product taken with
+// the factor 1/3 (a volume of 9.7e307 was refused as too large).
+template <class... X>
+double third_of_product(X... factors) {
+  const double v = scaled_product({factors...}) / 3;
+  return std::isinf(v) ? scaled_product({factors..., 1.0 / 3}) : v;
+}
+
 // =========================================================================================
 // spherical_cap
 // =========================================================================================
@@ -71,10 +81,7 @@ PyResult spherical_cap(const PyValue& radius, const PyValue& height) {
   // Products with their exponents apart, the very doubles of the plain products where those
   // stay normal: a cap of radius 5e-300 showed volume, area and base radius 0.0. A measure
   // beyond the doubles is refused.
-  double v = scaled_product({PI, h, h, 3 * R - h}) / 3;
-  // pi h^2 (3R - h) leaves the doubles from 1.8e308 while its third may not.
-  if (std::isinf(v)) v = scaled_product({PI, h, h, 3 * R - h, 1.0 / 3});
-  OV_TRY(volume, normal_measure(v));
+  OV_TRY(volume, normal_measure(third_of_product(PI, h, h, 3 * R - h)));
   OV_TRY(cap_area, normal_measure(scaled_product({2 * PI, R, h})));
   const double under_root = h * ((2 * R) - h);
   const double base_radius = std::isnormal(under_root) || under_root == 0 ? std::sqrt(under_root)
@@ -335,7 +342,7 @@ PyResult cone_measures(const PyValue& radius, const PyValue& height) {
   OV_TRY_OK(charge_steps(9));
   // Products with their exponents apart: a radius of 1e-171 and a height of 1e37 have a
   // volume of 4e-304, though (pi r) r alone underflows.
-  OV_TRY(volume, normal_measure(scaled_product({PI, r, r, h}) / 3));
+  OV_TRY(volume, normal_measure(third_of_product(PI, r, r, h)));
   OV_TRY(lateral, normal_measure(scaled_product({PI, r, l})));
   OV_TRY(total, normal_measure(scaled_product({PI, r, r + l})));
   return result_dict(
@@ -353,7 +360,8 @@ PyResult check_cone_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(T, in_f64(out, "total_area"));
   const ScaledSquares sq = scaled_squares(r, h, 0.0, l);
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_err({{V * 3, scaled_product({r, h, r, PI})},
+  // A quarter of 3 V against a quarter of the product: neither overflows where V does not.
+  return f(max_rel_err({{0.75 * V, scaled_product({r, h, r, PI, 0.25})},
                         {sq.also2, sq.x2 + sq.y2},
                         {L, scaled_product({l, r, PI})},
                         {T, L + scaled_product({r, r, PI})}}));

@@ -80,6 +80,10 @@ struct AskIndex {
   // or meanings): the only words that can tell one capability from another. The words of
   // documented questions and methods ("whose", "check", "cm") describe nothing.
   WordSet descriptive_words;
+  // The words of some capability's name, key or keywords: what a question says to name a
+  // capability. Only such a word, when a capability lacks it, says that the question is about
+  // another one; a word of a meaning or an example ("inner", "first", "acute") is ordinary.
+  WordSet naming_words;
   // The head nouns of every capability's name ("cylinder", "torus", "hull"): the object a
   // question is about, wherever in the question it is named.
   WordSet name_heads;

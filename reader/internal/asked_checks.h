@@ -29,6 +29,6 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
                          const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts an asked phrase that does not fit the capability; sets the reader score.
-void check_asked_phrase(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 }  // namespace ov

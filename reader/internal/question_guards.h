@@ -32,6 +32,14 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
 void check_named_objects(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                          Candidate& candidate);
 
+// Whether `word` names a kind of an object the capability is about: "trapezoid", "square" or
+// "hexagon" for a capability about a polygon, never "parallelogram" for one about a triangle.
+bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word);
+
+// Doubts a question that names a figure by its corners and writes another count of points
+// for it: "the square (0,0), (4,0), (4,4)" is no square.
+void check_corner_counts(const std::vector<Token>& tokens, Candidate& candidate);
+
 // Doubts a question that counts several of the capability's object ("three identical
 // cylinders") where the capability computes one.
 void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);

@@ -36,6 +36,10 @@ using WordWeights = std::unordered_map<std::string, float, WordHash, std::equal_
 // any other word as it is.
 std::string_view measure_noun(std::string_view word);
 
+// The singular of a noun whose plural is irregular, as the normaliser leaves it ("radii" ->
+// "radius", "vertice" -> "vertex", "axe" -> "axis"); any other word as it is.
+std::string_view singular_noun(std::string_view word);
+
 // One of the 26 nouns that name a value or a list rather than a quantity.
 bool is_generic_noun(std::string_view word);
 

@@ -976,6 +976,18 @@ TEST(Trust, FlatEllipsesAndSteepParabolasAreAnswered) {
        floats({{"length", 1.000001e-12}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
+  // The least axis ratio is decided on the axes as written: a ratio a hair below 0.001, which
+  // B / A in doubles rounds to 0.001 itself, was answered.
+  const testing::SolveRow below_the_limit[] = {
+      {R"({"key":"ellipse_perimeter","inputs":{"a":22.612677082436008,"b":0.022612677082436007}})", "INVALID_INPUT",
+       "Perimeter of an ellipse (exact, by the complete elliptic integral): the axis ratio must be at least 0.001."},
+      {R"({"key":"ellipse_perimeter","inputs":{"a":0.022612677082436007,"b":22.612677082436008}})", "INVALID_INPUT",
+       "Perimeter of an ellipse (exact, by the complete elliptic integral): the axis ratio must be at least 0.001."},
+      {R"({"key":"ellipse_perimeter","inputs":{"a":2.7131445292013075e+43,"b":2.713144529201307e+40}})",
+       "INVALID_INPUT",
+       "Perimeter of an ellipse (exact, by the complete elliptic integral): the axis ratio must be at least 0.001."},
+  };
+  for (const testing::SolveRow& row : below_the_limit) testing::expect_solve_row(row);
 }
 
 // ---- Circles whose squares leave the doubles: answered in their own units ----
@@ -1280,7 +1292,7 @@ TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
       {R"({"key":"tangent_from_point","inputs":{"cx":"6e7","cy":"0","r":"0.5","px":"60000000.6","py":"0"}})",
        {{"length", 0.33166247903553998491149327366706867}, {"x1", 60000000.416666666666666666666666666667},
         {"y1", -0.27638539919628332075957772805589056}, {"x2", 60000000.416666666666666666666666666667},
-        {"y2", 0.27638539919628332075957772805589056}}, 6e7},
+        {"y2", 0.27638539919628332075957772805589056}}, 0},
       // |P - C|^2 = 2.25e308 is beyond the doubles while r^2 and the gap are not: the overflow
       // was lost, both points shown at the centre (then withheld by the check).
       {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"1.2e154","px":"1.5e154","py":"0"}})",
@@ -1288,6 +1300,22 @@ TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
       // Squares underflow.
       {R"({"key":"tangent_from_point","inputs":{"cx":"1e-300","cy":"2e-300","r":"3e-300","px":"6e-300","py":"2e-300"}})",
        {{"length", 4e-300}, {"x1", 2.8e-300}, {"y1", 4.4e-300}, {"x2", 2.8e-300}, {"y2", -4e-301}}, 6e-300},
+      // A radius of 1e-300 seen from 1e300: in units of the largest number the radius
+      // underflowed, both points fell on the centre and the answer was withheld. The points
+      // are to the radius's size (x1 and x2 are 1e-900, shown as 0).
+      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"1e-300","px":"1e300","py":"0"}})",
+       {{"length", 1e300}, {"x1", 0}, {"y1", 1e-300}, {"x2", 0}, {"y2", -1e-300}}, 1e-300},
+      {R"({"key":"tangent_from_point","inputs":{"cx":"0","cy":"0","r":"1e-300","px":"1e300","py":"1e300"}})",
+       {{"length", 1.41421356237309504880168872420969807856967e300},
+        {"x1", -7.07106781186547524400844362104849039284836e-301},
+        {"y1", 7.07106781186547524400844362104849039284836e-301},
+        {"x2", 7.07106781186547524400844362104849039284836e-301},
+        {"y2", -7.07106781186547524400844362104849039284836e-301}}, 0},
+      // A unit circle at 1e300, the point 2 from its centre: |P - C|^2 in units of 1e300
+      // underflowed (refused as too large or too small).
+      {R"({"key":"tangent_from_point","inputs":{"cx":"1e300","cy":"0","r":"1","px":"1e300","py":"2"}})",
+       {{"length", 1.73205080756887729352744634150587236694281}, {"x1", 1e300}, {"y1", 0.5}, {"x2", 1e300},
+        {"y2", 0.5}}, 1},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The admitted rounding is a few units in the last place of 6e7: a tangent point off by a
@@ -1297,11 +1325,20 @@ TEST(Trust, TangentsFarFromTheOriginAndAtEveryScale) {
     return floats({{"length", length}, {"x1", 60000001.616027081}, {"y1", y1}, {"x2", 60000001.901214297},
                    {"y2", 59999997.679356944}});
   };
+  const PyValue tiny = floats({{"cx", 0}, {"cy", 0}, {"r", 1e-300}, {"px", 1e300}, {"py", 0}});
+  auto tiny_tangent = [](double y1, double y2) {
+    return floats({{"length", 1e300}, {"x1", 0}, {"y1", y1}, {"x2", 0}, {"y2", y2}});
+  };
   const CheckRow checks[] = {
       {"tangent_from_point", inputs, tangent(4.1352146256270665, 60000002.527539608),
        tangent(4.1352146256270665, 60000002.527539608 + 3e-6)},
       {"tangent_from_point", inputs, tangent(4.1352146256270665, 60000002.527539608),
        tangent(4.1352187608416921, 60000002.527539608)},
+      // Seen from 1e300 a unit in the last place of P is 1e284, and once admitted around the
+      // centre too it let any point within it pass: a tangent point off by a part in a
+      // million of the radius, or both at the centre (the old answer), fail.
+      {"tangent_from_point", tiny, tiny_tangent(1e-300, -1e-300), tiny_tangent(1.000001e-300, -1e-300)},
+      {"tangent_from_point", tiny, tiny_tangent(1e-300, -1e-300), tiny_tangent(0, 0)},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
@@ -1575,6 +1612,12 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
       {R"({"key":"spherical_cap","inputs":{"radius":"2.480759982947366e+102","height":"4.96151996589473e+102"}})",
        {{"volume", 6.39503392034492044083944882859525507e307}, {"cap_area", 7.73355822123554555593179903092716417e205},
         {"base_radius", 9.93474542592922469891006258949478255e94}}, 0},
+      // pi r^2 h = 2.9e308 leaves the doubles: the cone was refused as too large.
+      {R"({"key":"cone_measures","inputs":{"radius":"1.07384204402215e+103","height":"8.034654449976228e+101"}})",
+       {{"volume", 9.70234312069530813825882162792807966646534e307},
+        {"slant_height", 1.07684367608428727719596565375274063841041e103},
+        {"lateral_area", 3.63281212557438468412104704772918071293444e206},
+        {"total_area", 7.25549802243607770987608260503214446449494e206}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The Platonic check measures each value relative to itself: a small volume off by a part in
@@ -1583,10 +1626,18 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
     return floats({{"vertices", 8}, {"edges", 12}, {"faces", 6}, {"euler_characteristic", 2}, {"volume", volume},
                    {"surface_area", 6e-10}, {"circumradius", 8.660254037844386e-06}, {"inradius", 5e-06}});
   };
+  auto cone = [](double volume) {
+    return floats({{"volume", volume}, {"slant_height", 1.07684367608e+103}, {"lateral_area", 3.63281212557e+206},
+                   {"total_area", 7.25549802244e+206}});
+  };
   const CheckRow checks[] = {
       {"platonic_solid",
        py_dict_from_pairs({{py_str_from("solid"), py_str_from("cube")}, {py_str_from("edge"), py_float(1e-5)}}),
        cube(1e-15), cube(1.000001e-15)},
+      // Its check compares quarters of 3 V and of pi r^2 h, both doubles: a volume off by a
+      // part in a million still fails.
+      {"cone_measures", floats({{"radius", 1.07384204402215e+103}, {"height", 8.034654449976228e+101}}),
+       cone(9.7023431207e+307), cone(9.7023431207e+307 * (1 + 1e-6))},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

@@ -359,7 +359,7 @@ const RuleCase RULES[] = {
     // sibling ("centre" of "circumcentre"), leave the doubt.
     {"What is the distance between the points (0,0), (3,4), (1,1)?", "", "", "could not be read completely"},
     {"What are the centre and radius of the circle through the points (2, 0), (0, 1), (-1, 0)?", "", "",
-     "which tells this capability from"},
+     "could not be read completely"},
     // A count before the asked noun and a linking verb after it say nothing of what is asked;
     // the words after the verb tell like outputs apart ("strictly inside").
     {"How many lattice points lie strictly inside the triangle with vertices (0,0), (6,0), (0,4)?",
@@ -421,7 +421,7 @@ const RuleCase RULES[] = {
     // A measure word ("lat") tells what its noun tells: a capability of latitudes, no other.
     {"great circle distance from lat 10 lon 20 to lat 30 lon 40", "great_circle_distance",
      R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
-    {"What is the area of a circle with radius 3 at lat 40?", "circle_measures", "", "asks about 'lat'"},
+    {"What is the area of a circle with radius 3 at lat 40?", "circle_measures", "", "could not be placed"},
     // A letter in both cases where the formulas write it so and an assumption orders the
     // inputs: the capital is the larger. One case alone, or inputs that no assumption orders,
     // stay unread, and so do radii without labels.

@@ -77,6 +77,79 @@ TEST(ReadingRules, OrdinaryWordsTellNothing) {
   for (const ReadCase& c : ORDINARY_WORDS) expect_reading(c);
 }
 
+// Only a word of some capability's name, key or keywords tells it from another: a label
+// ("C1", an input's symbol elsewhere), an order ("second") or a word of another capability's
+// meanings ("inner" of an annulus) does not. A name word the capability lacks still does.
+const ReadCase NAMING_WORDS[] = {
+    {"Circle C1 has centre (2, 0) and r1 = 4; circle C2 has centre (8, 0) and r2 = 4. What is the x-coordinate where "
+     "they intersect?",
+     "circle_circle_intersection", R"({"x1":2.0,"y1":0.0,"r1":4.0,"x2":8.0,"y2":0.0,"r2":4.0})", "x1"},
+    {"What is the volume of the inner cylinder with radius 3 and height 4?", "cylinder_measures",
+     R"({"radius":3.0,"height":4.0})", "volume"},
+    {"Find the slant height of a cylinder with radius 3 and height 4.", "cone_measures", "", "asks about 'cylinder'"},
+    {"Find the slant height of a truncated cone with radii 7 and 4 and height 4.", "frustum_measures",
+     R"({"r1":7.0,"r2":4.0,"height":4.0})", "slant_height"},
+};
+
+TEST(ReadingRules, OnlyNamingWordsTell) {
+  for (const ReadCase& c : NAMING_WORDS) expect_reading(c);
+}
+
+// A kind of the capability's object is its word: a trapezoid, a square or a pentagon is a
+// polygon. The kind's count of corners must be the count of points written for it, and a
+// kind of no object of the capability still tells against it.
+const ReadCase KINDS_OF_OBJECTS[] = {
+    {"What is the centroid y of the trapezoid (0,0), (8,0), (6,3), (2,3)?", "polygon_centroid",
+     R"({"points":[0,0,8,0,6,3,2,3]})", "cy"},
+    {"Is the point (1, 1) inside the square (0,0), (4,0), (4,4), (0,4)?", "point_in_polygon",
+     R"({"px":1.0,"py":1.0,"points":[0,0,4,0,4,4,0,4]})", "location"},
+    {"How many lattice points are strictly inside the quadrilateral (0,0), (6,0), (6,4), (0,4)?",
+     "pick_lattice_points", R"({"points":[0,0,6,0,6,4,0,4]})", "interior_points"},
+    {"What is the sum of the interior angles of the pentagon (0,0), (4,0), (5,3), (2,5), (-1,3)?",
+     "polygon_interior_angles", R"({"points":[0,0,4,0,5,3,2,5,-1,3]})", "angle_sum"},
+    {"Is the point (1, 1) inside the square (0,0), (4,0), (4,4)?", "", "", "calls 3 points a square"},
+    {"What is the area of the pentagon (0,0), (4,0), (4,3), (0,3)?", "", "", "calls 4 points a pentagon"},
+    {"What is the sum of the exterior angles of the pentagon (0,0), (4,0), (5,3), (2,5), (-1,3)?", "", "",
+     "could not be read completely"},
+    {"What is the radius of the largest circle inside the square (0,0), (4,0), (4,4), (0,4)?", "", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, KindsOfTheCapabilitysObject) {
+  for (const ReadCase& c : KINDS_OF_OBJECTS) expect_reading(c);
+}
+
+// What people write for a capability's object or result: the centre of mass is the
+// centroid, the two nearest points the closest pair, the least or greatest distance the
+// smallest or largest, the circle through a triangle's corners its circumcircle, the largest
+// circle inside it (touching all three sides) its incircle. A great circle through two
+// places, and a circle through one point, stay what they are.
+const ReadCase MEANINGS[] = {
+    {"Where is the centre of mass of the plate (0,0), (4,0), (4,4), (0,4)? Give y.", "polygon_centroid",
+     R"({"points":[0,0,4,0,4,4,0,4]})", "cy"},
+    {"How far apart are the two nearest of the points (0,0), (5,0), (1,1), (9,9)?", "closest_pair",
+     R"({"points":[0,0,5,0,1,1,9,9]})", "distance"},
+    {"Find the minimum pairwise distance among (0,0), (5,0), (1,1), (9,9).", "closest_pair",
+     R"({"points":[0,0,5,0,1,1,9,9]})", "distance"},
+    {"Find the greatest pairwise distance among (0,0), (5,0), (1,1), (9,9).", "farthest_pair",
+     R"({"points":[0,0,5,0,1,1,9,9]})", "distance"},
+    {"What is the radius of the circle passing through (0,0), (4,0) and (0,3)?", "triangle_circumcircle",
+     R"({"points":[0,0,4,0,0,3]})", "radius"},
+    {"Find the radius of the largest circle inside the triangle (0,0), (6,0), (0,8).", "triangle_incircle",
+     R"({"points":[0,0,6,0,0,8]})", "radius"},
+    {"A round pond touches all three fences of a triangular garden with corners (0,0), (6,0) and (0,8). How big is "
+     "its radius?",
+     "triangle_incircle", R"({"points":[0,0,6,0,0,8]})", "radius"},
+    {"What is the great circle through (10, 20) and (30, 40)?", "", "", "could not be read completely"},
+    {"A circle through (1, 1) has centre (0, 0). What is its radius?", "", "", "could not be read completely"},
+    {"Find the radius of the circle through the points (0,0), (4,0), (0,3) and (4,3).", "", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, MeaningsOfCapabilityWords) {
+  for (const ReadCase& c : MEANINGS) expect_reading(c);
+}
+
 // The words people write for a capability's own word: an ellipse's circumference is its
 // perimeter, a graph's gradient its slope; the other name a capability gives in brackets is
 // its result. A capability that has the word itself keeps it.

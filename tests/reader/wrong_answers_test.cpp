@@ -136,6 +136,39 @@ TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
     expect_answered(c);
 }
 
+// Words that name no capability (a meaning's "first", "inner", "latitude"; a label; a kind of
+// the capability's object) no longer tell against a reading: the question still has to name
+// its object and result, give every value and call its points what they are.
+TEST(WrongAnswers, WordsThatNameNoCapability) {
+  for (const Refused& c : {
+           Refused{"What is the latitude of the point (3, 4)?", ""},
+           Refused{"Find the inner radius of a ring with outer radius 5 and area 50.", ""},
+           Refused{"What is the acute angle of a triangle with sides 3, 4 and 5?", ""},
+           Refused{"How far is the first point from the second: (1, 2) and (4, 6)?", ""},
+           Refused{"A triangle has vertices (0,0), (4,0), (0,3). What is the weight of the first vertex?", ""},
+           Refused{"What is the area of the triangle (0,0), (4,0), (4,4), (0,4)?", ""},
+           Refused{"What is the area of the rectangle (0,0), (4,0), (4,3)?", ""},
+           Refused{"What is the centroid of a square with side 4?", ""},
+           Refused{"Two concentric circles have radii 5 and 3. What is the circumference of the larger?", ""},
+           Refused{"What is the volume of a truncated cone with radius 3 and height 4?", ""},
+           Refused{"What is the radius of the circle through (0,0) and (4,0)?", ""},
+           Refused{"What is the radius of the largest circle in the hexagon (0,0), (2,0), (3,2), (2,4), (0,4), (-1,2)?",
+                   ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           // 36 pi; the circles (2, 0) and (8, 0) of radius 4 meet at x = 5.
+           Answered{"What is the volume of the inner cylinder with radius 3 and height 4?", "cylinder_measures",
+                    "volume", 113.09733552923255},
+           Answered{"Circle C1 has centre (2, 0) and r1 = 4; circle C2 has centre (8, 0) and r2 = 4. Where do they "
+                    "intersect? Give the x-coordinate.",
+                    "circle_circle_intersection", "x1", 5.0},
+           Answered{"What is the centroid y of the trapezoid (0,0), (8,0), (6,3), (2,3)?", "polygon_centroid", "cy",
+                    4.0 / 3.0},
+       })
+    expect_answered(c);
+}
+
 // The output shown is the one asked: not another output that shares a word with it.
 TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
   for (const Refused& c : {

@@ -314,44 +314,58 @@ def check_angle_between_lines(i, o):
     gap = C * Fraction(math.cos(t)) - D * Fraction(math.sin(t))
     return float(abs(gap) / ((C + D) * Fraction(t)))
 
+def half_scale(d2):
+    # s with 4**s * d2 near 1 (small wholes take s = 0 in the procedure: the same doubles,
+    # as scaling by a power of two is exact there)
+    e = d2.numerator.bit_length() - d2.denominator.bit_length()
+    return -(e // 2)
+
+def scaled_float(q, e):
+    return float(q * Fraction(2) ** e)
+
 def tangent_from_point(cx, cy, r, px, py):
     cx, cy, r = require_finite(cx, "cx"), require_finite(cy, "cy"), require_positive(r, "r")
     px, py = require_finite(px, "px"), require_finite(py, "py")
     E = to_fraction
-    d2 = (E(px) - E(cx)) ** 2 + (E(py) - E(cy)) ** 2
+    dx, dy = E(px) - E(cx), E(py) - E(cy)
+    d2 = dx ** 2 + dy ** 2
     gap = d2 - E(r) ** 2
     if gap < 0:
         raise ValueError("the point is inside the circle: no tangent passes through it")
     if gap == 0:
         return {"length": 0.0, "x1": px, "y1": py, "x2": px, "y2": py}
-    k = unit_scale(max(abs(cx), abs(cy), r, abs(px), abs(py)))
-    kk = Fraction(k) ** 2
-    ux, uy, rk = px * k - cx * k, py * k - cy * k, r * k
-    d2f = float(d2 * kk)
-    length_k = math.sqrt(float(gap * kk))
-    kr, h = (rk * rk) / d2f, (rk * length_k) / d2f
-    t1 = ((cx + (kr * ux) / k) - (h * uy) / k, (cy + (kr * uy) / k) + (h * ux) / k)
-    t2 = ((cx + (kr * ux) / k) + (h * uy) / k, (cy + (kr * uy) / k) - (h * ux) / k)
+    s = half_scale(d2)
+    ux, uy, d2s, gaps = scaled_float(dx, s), scaled_float(dy, s), scaled_float(d2, 2 * s), scaled_float(gap, 2 * s)
+    d, length_s = math.sqrt(d2s), math.sqrt(gaps)
+    rd, ld, ex, ey = math.ldexp(r, s) / d, length_s / d, ux / d, uy / d
+    length = normal_measure(math.ldexp(length_s, -s))
+    along_x, along_y, across_x, across_y = r * (rd * ex), r * (rd * ey), r * (ld * ex), r * (ld * ey)
+    t1 = ((cx + along_x) - across_y, (cy + along_y) + across_x)
+    t2 = ((cx + along_x) + across_y, (cy + along_y) - across_x)
     pts = sort_points([t1, t2])
-    return {"length": length_k / k, "x1": pts[0][0], "y1": pts[0][1], "x2": pts[1][0], "y2": pts[1][1]}
+    return {"length": length, "x1": pts[0][0], "y1": pts[0][1], "x2": pts[1][0], "y2": pts[1][1]}
 
 def check_tangent_from_point(i, o):
     if any(isinstance(v, float) and not math.isfinite(v) for v in o.values()):
         return 1.0
-    k = unit_scale(max(abs(i["cx"]), abs(i["cy"]), i["r"], abs(i["px"]), abs(i["py"]), o["length"],
-                       abs(o["x1"]), abs(o["y1"]), abs(o["x2"]), abs(o["y2"])))
-    C, P, r, length = (i["cx"] * k, i["cy"] * k), (i["px"] * k, i["py"] * k), i["r"] * k, o["length"] * k
-    E, kq = to_fraction, Fraction(k)
-    dcp2 = float(((E(i["px"]) - E(i["cx"])) * kq) ** 2 + ((E(i["py"]) - E(i["cy"])) * kq) ** 2)
-    worst = abs(((length ** 2) + (r * r)) - dcp2) / dcp2
-    inputs_slack = point_rounding(C) + point_rounding(P)
+    C, P, r, length = (i["cx"], i["cy"]), (i["px"], i["py"]), i["r"], o["length"]
+    E = to_fraction
+    d2 = (E(i["px"]) - E(i["cx"])) ** 2 + (E(i["py"]) - E(i["cy"])) ** 2
+    s = half_scale(d2)
+    dcp2 = scaled_float(d2, 2 * s)
+    length_s, r_s = math.ldexp(length, s), math.ldexp(r, s)
+    worst = abs(((length_s * length_s) + (r_s * r_s)) - dcp2) / dcp2
+    scale = max(length, r)
     for n in (1, 2):
-        T = (o["x" + str(n)] * k, o["y" + str(n)] * k)
-        slack = 2 * (point_rounding(T) + inputs_slack)
-        dot = ((T[0] - C[0]) * (T[0] - P[0])) + ((T[1] - C[1]) * (T[1] - P[1]))
-        e1 = past_slack(abs(math.dist(T, C) - r), slack) / r
-        e2 = past_slack(abs(dot), slack * (r + length)) / (r * max(length, r))
-        e3 = past_slack(abs(math.dist(T, P) - length), slack) / max(length, r)
+        T = (o["x" + str(n)], o["y" + str(n)])
+        at_c, at_p = 2 * (point_rounding(T) + point_rounding(C)), 2 * (point_rounding(T) + point_rounding(P))
+        tc = ((T[0] - C[0]) / r, (T[1] - C[1]) / r)
+        tp = ((T[0] - P[0]) / scale, (T[1] - P[1]) / scale)
+        dot = (tc[0] * tp[0]) + (tc[1] * tp[1])
+        dot_slack = (at_c / r) * (length / scale) + (at_p / scale) * (r / scale)
+        e1 = past_slack(abs(math.dist(T, C) - r), at_c) / r
+        e2 = past_slack(abs(dot), dot_slack)
+        e3 = past_slack(abs(math.dist(T, P) - length), at_p) / scale
         worst = nanmax(worst, e1, e2, e3)
     return worst
 
@@ -618,6 +632,13 @@ CASES = [
     ("tangent_from_point", dict(cx=6e7, cy=6e7, r=3, px=60000005, py=6e7)),
     ("tangent_from_point", dict(cx=6e7, cy=6e7, r=3, px=60000005.1, py=60000000.3)),
     ("tangent_from_point", dict(cx=6e7, cy=0, r=0.5, px=60000000.6, py=0)),
+    # a tiny radius seen from far off, a small circle far from the origin, and a length beyond
+    # the doubles or below their normal range
+    ("tangent_from_point", dict(cx=0, cy=0, r=1e-300, px=1e300, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1e-300, px=1e300, py=1e300)),
+    ("tangent_from_point", dict(cx=1e300, cy=0, r=1, px=1e300, py=2)),
+    ("tangent_from_point", dict(cx=-1e308, cy=0, r=1, px=1e308, py=0)),
+    ("tangent_from_point", dict(cx=0, cy=0, r=1e-310, px=1e-309, py=0)),
     ("tangent_from_point", dict(cx=0, cy=math.inf, r=0, px=5, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=-math.inf, py=0)),
     ("tangent_from_point", dict(cx=0, cy=0, r=1, px=5, py=math.nan)),

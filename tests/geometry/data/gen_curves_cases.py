@@ -72,7 +72,7 @@ def ellipse_perimeter(a, b):
     a = require_positive(a, "a")
     b = require_positive(b, "b")
     A, B = max(a, b), min(a, b)
-    if B / A < 0.001:
+    if 1000 * to_fraction(B) < to_fraction(A):
         raise ValueError("the axis ratio must be at least 0.001")
     m = 1 - (B / A) ** 2
     x, y, s, p = 1.0, math.sqrt(1 - m), m / 2, 0.5
@@ -518,6 +518,10 @@ TOPICS = {
         ("ellipse_perimeter", dict(a=1, b=0.0015)),
         ("ellipse_perimeter", dict(a=0.001, b=0.000001)),
         ("ellipse_perimeter", dict(a=1, b=0.0009999)),
+        # a hair below 0.001 as written, though B / A in doubles rounds to 0.001 itself
+        ("ellipse_perimeter", dict(a=22.612677082436008, b=0.022612677082436007)),
+        ("ellipse_perimeter", dict(a=2.7131445292013075e+43, b=2.713144529201307e+40)),
+        ("ellipse_perimeter", dict(a=0.022612677082436007, b=22.612677082436008)),
         ("ellipse_perimeter", dict(a=1e-300, b=2e-300)),
         ("ellipse_perimeter", dict(a=1e300, b=2e300)),
         ("ellipse_perimeter", dict(a=-5, b=0)),

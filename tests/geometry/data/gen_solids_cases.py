@@ -98,15 +98,19 @@ def check_sphere_measures(i, o):
     V, r = o["volume"], i["radius"]
     return max_rel_diff(((0.75 * V, PI * r ** 3), (o["surface_area"], 4 * ((0.75 * V) / r))))
 
+def third_of_product(*factors):
+    try:
+        v = scaled_product(*factors) / 3
+    except OverflowError:
+        v = math.inf  # ldexp's inf in the program
+    return scaled_product(*factors, 1.0 / 3) if math.isinf(v) else v
+
 def spherical_cap(radius, height):
     R = require_positive(radius, "radius")
     h = require_positive(height, "height")
     if 2 * R < h:
         raise ValueError("the cap height cannot exceed the sphere's diameter")
-    volume = scaled_product(PI, h, h, 3 * R - h) / 3
-    if math.isinf(volume):
-        volume = scaled_product(PI, h, h, 3 * R - h, 1.0 / 3)
-    volume = normal_measure(volume)
+    volume = normal_measure(third_of_product(PI, h, h, 3 * R - h))
     under_root = h * ((2 * R) - h)
     if under_root == 0 or (math.isfinite(under_root) and abs(under_root) >= sys.float_info.min):
         base_radius = math.sqrt(under_root)
@@ -362,14 +366,14 @@ def check_cylinder_measures(i, o):
 def cone_measures(radius, height):
     r, h = require_positive(radius, "radius"), require_positive(height, "height")
     l = math.hypot(r, h)
-    return {"volume": normal_measure(scaled_product(PI, r, r, h) / 3), "slant_height": l,
+    return {"volume": normal_measure(third_of_product(PI, r, r, h)), "slant_height": l,
             "lateral_area": normal_measure(scaled_product(PI, r, l)),
             "total_area": normal_measure(scaled_product(PI, r, r + l))}
 
 def check_cone_measures(i, o):
     r, h = i["radius"], i["height"]
     r2, h2, l2 = scaled_squares(r, h, o["slant_height"])
-    return max_rel_err(((o["volume"] * 3, scaled_product(r, h, r, PI)), (l2, r2 + h2),
+    return max_rel_err(((0.75 * o["volume"], scaled_product(r, h, r, PI, 0.25)), (l2, r2 + h2),
                         (o["lateral_area"], scaled_product(o["slant_height"], r, PI)),
                         (o["total_area"], o["lateral_area"] + scaled_product(r, r, PI))))
 
@@ -507,7 +511,7 @@ for r, h in ((3, 5), (4, 5), (5, 20), (5.5, 20), (5, 21), (1, 1), (0, 5), (-1, 0
     case("cylinder_measures", radius=r, height=h)
 # cone_measures
 for r, h in ((3, 4), (4, 4), (5, 12), (6, 12), (5, 13), (3e-170, 4e-170), (7e153, 1), (0, 4), (-1, 0), (3, 0),
-             (NAN, 4), (3, INF)):
+             (NAN, 4), (3, INF), (1.07384204402215e+103, 8.034654449976228e+101), (1.3e103, 8.034654449976228e+101)):
     case("cone_measures", radius=r, height=h)
 # frustum_measures
 for R, r, h in ((6, 3, 4), (3, 6, 4), (4, 6, 4), (6, 4, 4), (3, 7, 4), (7, 3, 4), (5, 5, 2), (6, 0, 4),
