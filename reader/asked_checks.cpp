@@ -73,6 +73,56 @@ bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string&
   return false;
 }
 
+// Adjectives that qualify a result without changing it, where the result is that one: the
+// angle between two lines is the acute one ("0 to 90"), the angle between planes is their
+// dihedral angle. "obtuse", "exterior" or "reflex" change the result and are none.
+struct QualifyingWord {
+  std::string_view word;
+  std::string_view noun;  // the last head word of the output's meaning
+  std::string_view says;  // what the output's meaning or the capability's name must say
+};
+constexpr std::array<QualifyingWord, 2> QUALIFYING_WORDS = {{{"acute", "angle", "0 to 90"},
+                                                            {"dihedral", "angle", "planes"}}};
+
+bool qualifies_result(const Procedure& procedure, const OutputSpec& output, std::string_view w) {
+  for (const QualifyingWord& q : QUALIFYING_WORDS) {
+    if (q.word != w) continue;
+    const std::vector<Token> meaning = model_text_tokens(output.meaning);
+    const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
+    if (phrase.head.empty() || normalize_word(phrase.head.back()) != q.noun) return false;
+    return output.meaning.find(q.says) != std::string::npos || procedure.name.find(q.says) != std::string::npos;
+  }
+  return false;
+}
+
+// A word that names the vertical coordinate the target gives: "height" or "high" of "at what
+// height y", "how high above the x-axis", and the axis of "above the x-axis".
+bool names_vertical(const OutputSpec& target, const std::vector<Token>& tokens, size_t p, std::string_view w) {
+  const std::optional<char> axis = output_axis(target);
+  if (axis != 'y' && axis != 'z') return false;
+  if (w == "height" || w == "high") return true;
+  return w == "axis" && p >= 2 && tokens[p - 1].lower == "the" &&
+         (tokens[p - 2].lower == "above" || tokens[p - 2].lower == "below");
+}
+
+// An output whose symbol joins an input's symbol to other words ("slant_height" beside the
+// input height, "base_radius" beside radius) is told from that input only by those words: the
+// first of them that the question does not say ("at what height is the apex" of a cone asks
+// the height it takes, never the slant height).
+std::optional<std::string> unsaid_part_beside_input(const Procedure& procedure, const OutputSpec& output,
+                                                    const std::vector<Token>& tokens) {
+  const std::vector<std::string> parts = symbol_parts(output.symbol);
+  if (parts.size() < 2) return std::nullopt;
+  // A measure input only: "points" of interior_points is a list of vertices, not a count.
+  const bool holds_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return in.type == InputType::Number && std::find(parts.begin(), parts.end(), normalize_word(lower_case(in.symbol))) != parts.end();
+  });
+  if (!holds_input) return std::nullopt;
+  const WordSet q = question_word_set(tokens);
+  auto it = parts.begin();
+  return next_new_content_word(it, parts.end(), q);
+}
+
 }  // namespace
 
 // [SECTION] Asked result
@@ -85,6 +135,10 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  if (std::optional<std::string> missing = unsaid_part_beside_input(procedure, *output, tokens)) {
+    candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
+    return;
+  }
   const std::vector<Token> meaning = model_text_tokens(output->meaning);
   const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
   if (phrase.head.size() < 2) return;
@@ -256,6 +310,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       return;
     }
   }
+  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;
@@ -270,6 +325,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       if (is_stopword(w) || code_point_count(w) < 2 || is_ordinary_word(w) || is_generic_noun(w) ||
           names_whole_area(procedure, tokens, p, w))
         continue;
+      if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, p, w))) continue;
       // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
       // and the words of a capability's meanings ("inner", "acute") name no other one.
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
@@ -592,6 +648,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
       continue;
     if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
+    if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, 0, w))) continue;
+    if (target != nullptr && is_kind_noun(w) && target->meaning.find(" / ") != std::string::npos) continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;

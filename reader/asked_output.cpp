@@ -24,7 +24,12 @@ std::string last_head_word(std::string_view text) {
 // the median, "chord length" for the chord.
 constexpr std::array<std::string_view, 4> MEASURE_NOUNS = {"length", "size", "measure", "magnitude"};
 
+// Nouns that ask for a classification: "what kind of triangle", "conic type".
+constexpr std::array<std::string_view, 4> KIND_NOUNS = {"kind", "type", "sort", "class"};
+
 }  // namespace
+
+bool is_kind_noun(std::string_view w) { return std::find(KIND_NOUNS.begin(), KIND_NOUNS.end(), w) != KIND_NOUNS.end(); }
 
 bool is_measure_noun(std::string_view w) { return std::find(MEASURE_NOUNS.begin(), MEASURE_NOUNS.end(), w) != MEASURE_NOUNS.end(); }
 
@@ -132,8 +137,24 @@ std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>&
   return best != nullptr && !tie ? std::optional<std::string>(best->symbol) : std::nullopt;
 }
 
+// Among tied outputs, the one whose meaning names the point label the question writes with
+// the asked noun ("the altitude from C": "altitude from vertex C (to side c)"; "weight of B").
+std::optional<std::string> by_label(const std::vector<const OutputSpec*>& tied, const std::string& label) {
+  if (label.empty()) return std::nullopt;
+  const OutputSpec* found = nullptr;
+  for (const OutputSpec* o : tied) {
+    const std::vector<Token> meaning = model_text_tokens(o->meaning);
+    if (std::none_of(meaning.begin(), meaning.end(), [&](const Token& t) { return t.kind == TokenKind::Word && t.text == label; }))
+      continue;
+    if (found != nullptr) return std::nullopt;
+    found = o;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
-                                       const std::string& k, const WordSet& clause, const std::vector<std::string>& after) {
+                                       const std::string& k, const WordSet& clause, const std::vector<std::string>& after,
+                                       const std::vector<std::string>& after_head, const std::string& label) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : procedure.outputs) {
     const std::vector<std::string> parts = symbol_parts(o.symbol);
@@ -160,7 +181,9 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   if (best.size() == 1) return best[0]->symbol;
   if (!best.empty()) {
     if (std::optional<std::string> x = first_coordinate(best)) return x;
+    if (std::optional<std::string> o = by_label(best, label)) return o;
     if (std::optional<std::string> o = by_following_words(best, after)) return o;
+    if (std::optional<std::string> o = by_following_words(best, after_head)) return o;
     return by_whole_symbol(best, keys, clause);
   }
 
@@ -178,17 +201,20 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   return std::nullopt;
 }
 
-// "Find the point where the line meets the plane": the one point the outputs give, from its
-// x ("x of the intersection"); none when they give several ("x of the first point").
-std::optional<std::string> the_point(const Procedure& procedure) {
+// The one output whose meaning opens with `opening`; none when no output or several do.
+std::optional<std::string> only_output_opening(const Procedure& procedure, std::string_view opening) {
   const OutputSpec* found = nullptr;
   for (const OutputSpec& o : procedure.outputs) {
-    if (!o.meaning.starts_with("x of the ")) continue;
+    if (!o.meaning.starts_with(opening)) continue;
     if (found != nullptr) return std::nullopt;
     found = &o;
   }
   return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
 }
+
+// "Find the point where the line meets the plane": the one point the outputs give, from its
+// x ("x of the intersection"); none when they give several ("x of the first point").
+std::optional<std::string> the_point(const Procedure& procedure) { return only_output_opening(procedure, "x of the "); }
 
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
@@ -296,6 +322,20 @@ std::string named_point(const OutputSpec& o) {
   return words.empty() ? std::string() : normalize_word(words.back());
 }
 
+// "At what height do the lines cross?": a position asked by its height, the vertical axis.
+bool at_what_height(const std::vector<Token>& tokens) {
+  const size_t start = find_asked_clause(tokens).first;
+  return start > 0 && start + 1 < tokens.size() && tokens[start - 1].lower == "at" && tokens[start].lower == "what" &&
+         tokens[start + 1].lower == "height";
+}
+
+// The vertical axis of the points a capability gives: z in space, else y.
+std::optional<char> vertical_axis(const Procedure& procedure) {
+  for (const OutputSpec& o : procedure.outputs)
+    if (output_axis(o) == 'z') return 'z';
+  return 'y';
+}
+
 // "What is the new x?", "Give its y.", "y-coordinate?", "orthocentre x of 0 0, 6 0, 4 2": the
 // asked phrase ends in an axis and names no point after it, so it asks for that coordinate of
 // the point the capability gives. Of several points, the one the question names ("incentre"
@@ -307,7 +347,8 @@ std::optional<std::string> axis_of_result(const Procedure& procedure, const std:
   for (const std::string& w : phrase.qualifier)
     if (!is_stopword(w)) return std::nullopt;
   const std::string before = phrase.head.size() >= 2 ? phrase.head[phrase.head.size() - 2] : std::string();
-  const std::optional<char> axis = axis_word(phrase.head.back(), before);
+  std::optional<char> axis = axis_word(phrase.head.back(), before);
+  if (!axis && phrase.head.back() == "height" && at_what_height(tokens)) axis = vertical_axis(procedure);
   if (!axis) return std::nullopt;
   std::vector<const OutputSpec*> found;
   for (const OutputSpec& o : procedure.outputs)
@@ -368,6 +409,18 @@ std::vector<std::string> following_words(const std::vector<Token>& tokens, size_
   return after;
 }
 
+// The point label written with the asked phrase: a capital letter in its words or in the
+// two words right after them ("weight of B", "the altitude from C", "from vertex C").
+std::string asked_label(const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  const size_t end = std::min(tokens.size(), phrase.end + 3);
+  for (size_t i = phrase.begin; i < end; ++i) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::Symbol && i >= phrase.end) break;
+    if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z') return t.text;
+  }
+  return {};
+}
+
 std::optional<std::string> read_keys(const Procedure& procedure, const std::vector<Token>& tokens,
                                      const AskedPhrase& asked, const std::vector<std::string>& keys) {
   std::optional<std::string> k;
@@ -394,7 +447,8 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
     // "surface area cylinder r 5 h 10": the object named after the result it is asked of.
     // When the last key is only the capability's own name, the last key before it that
     // some output's words hold is the one asked.
-    if (!output_has(*k) && content_word_set(procedure.name).contains(*k))
+    // "how long is the altitude": a measure noun after the asked noun names no result itself.
+    if (!output_has(*k) && (content_word_set(procedure.name).contains(*k) || is_measure_noun(*k)))
       for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         if (*it != *k && code_point_count(*it) > 1 && output_has(*it)) {
           k = *it;
@@ -417,7 +471,10 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
       }
       if (named != nullptr) return named->symbol;
     }
-    return read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end));
+    // The words after the whole phrase ("the length of the median to side a"), else after its
+    // head ("principal curvature around the tube").
+    return read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
+                       following_words(tokens, asked.words.begin + asked.words.head.size()), asked_label(tokens, asked.words));
   }
   return read_by_clause(procedure, tokens);
 }
@@ -485,12 +542,37 @@ bool asks_for_equation(const Procedure& procedure, std::string_view word) {
 
 namespace {
 
+// "Which of the stations ... is nearest to (6, 6)?": the output that gives a position in the
+// list, when the capability has one.
+std::optional<std::string> position_asked(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const size_t start = find_asked_clause(tokens).first;
+  if (start + 1 >= tokens.size() || tokens[start].lower != "which" ||
+      (tokens[start + 1].lower != "of" && tokens[start + 1].lower != "one"))
+    return std::nullopt;
+  return only_output_opening(procedure, "position of ");
+}
+
+// "What kind of triangle, by its sides, ...": the output that is one of listed values; of
+// several, the one whose symbol the asked clause says most of ("by" and "side" of by_sides).
+std::optional<std::string> kind_asked(const Procedure& procedure, const std::vector<Token>& tokens,
+                                      const PhraseWords& phrase) {
+  if (phrase.head.empty() || !is_kind_noun(normalize_word(phrase.head.back()))) return std::nullopt;
+  std::vector<const OutputSpec*> verdicts;
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.kind == "text" && o.meaning.find(" / ") != std::string::npos) verdicts.push_back(&o);
+  if (verdicts.size() == 1) return verdicts[0]->symbol;
+  if (verdicts.empty()) return std::nullopt;
+  return by_whole_symbol(verdicts, {}, clause_words(tokens));
+}
+
 std::optional<std::string> named_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> position = position_asked(procedure, tokens)) return position;
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
   if (std::optional<std::string> axis = axis_of_result(procedure, tokens)) return axis;
   const AskedPhrase asked = read_asked_phrase(tokens);
+  if (std::optional<std::string> kind = kind_asked(procedure, tokens, asked.words)) return kind;
   std::optional<std::string> named = read_asked_keys(procedure, tokens, asked);
   // A position is a point's coordinates: "where is the triangle" names no position.
   if (named && asked.where) {

@@ -22,13 +22,15 @@ constexpr std::array<std::string_view, 50> TASK_WORDS = {
     "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
-constexpr std::array<std::string_view, 58> PHRASE_BREAKS = {
+constexpr std::array<std::string_view, 61> PHRASE_BREAKS = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
     "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between",
     "while", "as", "than", "and", "or", "is", "are", "was", "were", "be", "will",
     "does", "do", "would", "should", "can", "could", "must", "has", "have", "had",
     "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
-    "onto", "through", "lie", "lies", "lying"};
+    "onto", "through", "lie", "lies", "lying", "along",
+    // Adverbs that close a question ("its y-coordinate now?", "x-coordinate please").
+    "now", "please"};
 
 constexpr std::array<std::string_view, 29> LEAD_FILLERS = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",
@@ -54,8 +56,9 @@ struct HowWord {
   std::string_view adverb;
   std::string_view noun;
 };
-constexpr std::array<HowWord, 9> HOW_WORDS = {{{"long", "length"},
+constexpr std::array<HowWord, 10> HOW_WORDS = {{{"long", "length"},
                                                {"far", "distance"},
+                                               {"close", "distance"},
                                                {"tall", "height"},
                                                {"high", "height"},
                                                {"wide", "width"},
@@ -101,6 +104,10 @@ bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
   const Token& next = tokens[d + 1];
   if (is_symbol(next, "=") || is_symbol(next, ":")) return true;
   if (next.kind != TokenKind::Number) return false;
+  // "conic type 4x^2 + 9y^2 = 36": a coefficient written against its variable opens an equation.
+  if (d + 2 < c && tokens[d + 2].kind == TokenKind::Word && !tokens[d + 2].after_space &&
+      (tokens[d + 2].lower == "x" || tokens[d + 2].lower == "y" || tokens[d + 2].lower == "z"))
+    return false;
   return !(d + 2 < c && tokens[d + 2].kind == TokenKind::Number);
 }
 
@@ -155,6 +162,95 @@ size_t past_stated_values(const std::vector<Token>& tokens, size_t from, size_t 
     p = is_symbol(tokens[q], ",") ? q + 1 : q;
   }
   return p;
+}
+
+// Words that may stand beside an axis in a closing fragment: "New x?", "its y-coordinate".
+constexpr std::array<std::string_view, 7> AXIS_FRAGMENT_WORDS = {"new", "its", "the", "please", "now", "coordinate",
+                                                                 "value"};
+
+bool is_axis_word(std::string_view w) {
+  const size_t cut = w.find("coordinate");
+  std::string_view axis = cut == std::string_view::npos ? w : w.substr(0, cut);
+  if (!axis.empty() && axis.back() == '-') axis.remove_suffix(1);
+  if (cut != std::string_view::npos && w.substr(cut) != "coordinate") return false;
+  return axis.size() == 1 && (axis[0] == 'x' || axis[0] == 'y' || axis[0] == 'z');
+}
+
+// The tokens [begin, end) of the question's last sentence, its closing marks left out.
+std::pair<size_t, size_t> last_sentence(const std::vector<Token>& tokens) {
+  size_t end = tokens.size();
+  while (end > 0 && is_sentence_mark(tokens[end - 1])) --end;
+  size_t begin = end;
+  while (begin > 0 && !is_sentence_mark(tokens[begin - 1])) --begin;
+  return {begin, end};
+}
+
+// "Where do the segments cross? y-coordinate", "New x?", "x-coordinate please.": a closing
+// sentence of one axis alone, after a sentence that states the problem, asks for that
+// coordinate. Its start, or none.
+std::optional<size_t> closing_axis(const std::vector<Token>& tokens) {
+  const auto [begin, end] = last_sentence(tokens);
+  if (begin == 0 || end - begin > 4) return std::nullopt;
+  size_t axes = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (tokens[i].kind != TokenKind::Word) return std::nullopt;
+    if (is_axis_word(tokens[i].lower)) {
+      ++axes;
+    } else if (!in(AXIS_FRAGMENT_WORDS, tokens[i].lower)) {
+      return std::nullopt;
+    }
+  }
+  return axes == 1 ? std::optional<size_t>(begin) : std::nullopt;
+}
+
+// The start of a sentence that opens with "where" after the last asking word (at `start`;
+// `asking` false when the question has none): "Reflect P(4, 0) in y = 2x. Where does it land?"
+std::optional<size_t> where_sentence(const std::vector<Token>& tokens, size_t start, bool asking) {
+  std::optional<size_t> found;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const bool opens = i == 0 || is_sentence_mark(tokens[i - 1]);
+    if (opens && tokens[i].kind == TokenKind::Word && tokens[i].lower == "where" && (!asking || i > start)) found = i;
+  }
+  return found;
+}
+
+// "Where is the circumcentre", "where do the lines ... intersect": the subject after the verb;
+// the verb of "do" that closes the sentence ("where does it land") is no part of it.
+AskedPhrase where_phrase(const std::vector<Token>& tokens, size_t at) {
+  AskedPhrase out;
+  out.asked = out.where = true;
+  size_t end = tokens.size();
+  for (size_t i = at + 1; i < tokens.size(); ++i)
+    if (is_sentence_mark(tokens[i])) {
+      end = i;
+      break;
+    }
+  const size_t verb = at + 1;
+  const bool has_verb = verb < end && tokens[verb].kind == TokenKind::Word && in(SUBJECT_VERBS, tokens[verb].lower);
+  out.words = read_phrase_words(tokens, has_verb ? verb + 1 : end, end);
+  const bool does = has_verb && (tokens[verb].lower == "does" || tokens[verb].lower == "do");
+  if (does && out.words.head.size() >= 2 && out.words.end == end && out.words.qualifier.empty()) {
+    out.words.head.pop_back();
+    --out.words.end;
+  }
+  return out;
+}
+
+// What "how high" asks when the clause says above what: above the x-axis, the point's y;
+// above the xy-plane, its z; above a plane or line, the distance from it; else a height.
+std::string height_above(const std::vector<Token>& tokens, size_t from, size_t end) {
+  for (size_t i = from; i + 1 < end; ++i) {
+    if (tokens[i].lower != "above") continue;
+    size_t at = i + 1;
+    if (at < end && tokens[at].lower == "the") ++at;
+    if (at >= end || tokens[at].kind != TokenKind::Word) break;
+    const std::string& w = tokens[at].lower;
+    if (w == "x-axis") return "y";
+    if (w == "xy-plane") return "z";
+    if (w == "plane" || w == "line") return "distance";
+    break;
+  }
+  return "height";
 }
 
 }  // namespace
@@ -223,10 +319,24 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
 
 AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs) {
   AskedPhrase out;
+  if (const std::optional<size_t> axis = closing_axis(tokens)) {
+    out.asked = true;
+    out.words = read_phrase_words(tokens, *axis, last_sentence(tokens).second);
+    return out;
+  }
   const auto [start, end] = find_asked_clause(tokens);
-  if (start < tokens.size() && is_asking_token(tokens[start])) {
+  const bool asking = start < tokens.size() && is_asking_token(tokens[start]);
+  if (const std::optional<size_t> where = where_sentence(tokens, start, asking)) return where_phrase(tokens, *where);
+  if (asking) {
     out.asked = true;
     size_t from = start + 1;
+    // "Determine whether the polygon ... is convex": a yes/no question, named by no noun;
+    // "which of the stations ... is nearest" asks which one, a position in the list.
+    const bool which_of = tokens[start].lower == "which" && from < end && (tokens[from].lower == "of" || tokens[from].lower == "one");
+    if (which_of || (from < end && (tokens[from].lower == "whether" || tokens[from].lower == "if"))) {
+      out.asked = false;
+      return out;
+    }
     if (how_adverbs && tokens[start].lower == "how" && from < end && tokens[from].kind == TokenKind::Word) {
       const std::string adverb = without_apostrophes(tokens[from].lower);
       for (const HowWord& how : HOW_WORDS) {
@@ -236,13 +346,19 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
         while (subject < end && !(tokens[subject].kind == TokenKind::Word && in(SUBJECT_VERBS, tokens[subject].lower)))
           ++subject;
         out.words = read_phrase_words(tokens, subject < end ? subject + 1 : end, end);
+        // "How big a solid angle does it fill?": the noun after the adverb is asked.
+        const bool named = how.noun.empty() && from + 1 < end && (tokens[from + 1].lower == "a" || tokens[from + 1].lower == "an");
+        if (named) {
+          out.words = read_phrase_words(tokens, from + 1, end);
+          if (!out.words.head.empty()) return out;
+        }
         // "How far does a robot travel", "how long does the cable hang": the subject of "do"
         // is the object that goes or lies, the adverb's noun alone is asked.
         const bool does = subject < end && (tokens[subject].lower == "does" || tokens[subject].lower == "do");
         if (does && !how.noun.empty()) out.words = PhraseWords{};
         if (out.words.head.empty()) out.words.begin = out.words.end = from;
         out.words.head.resize(std::min(out.words.head.size(), MAX_HEAD - 1));
-        if (!how.noun.empty()) out.words.head.emplace_back(how.noun);
+        if (!how.noun.empty()) out.words.head.emplace_back(how.noun == "height" ? height_above(tokens, from, end) : how.noun);
         return out;
       }
     }
@@ -282,17 +398,20 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
     out.words = read_phrase_words(tokens, past_stated_values(tokens, *colon + 1, tokens.size()), tokens.size());
     return out;
   }
-  if (!tokens.empty() && tokens[0].kind == TokenKind::Word && tokens[0].lower == "where") {
-    // "Where is the circumcentre", "where do the lines ... intersect": the subject after the verb.
-    out.asked = out.where = true;
-    const size_t verb = 1;
-    const bool has_verb = verb < end && tokens[verb].kind == TokenKind::Word && in(SUBJECT_VERBS, tokens[verb].lower);
-    out.words = read_phrase_words(tokens, has_verb ? verb + 1 : end, end);
-    return out;
+  // "The diagonals are 6 and 8. Area of the rhombus?": without an asking word, a closing
+  // question that opens with a noun is the asked phrase.
+  if (!tokens.empty() && is_symbol(tokens.back(), "?")) {
+    const auto [begin, last] = last_sentence(tokens);
+    if (begin > 0 && begin < last && tokens[begin].kind == TokenKind::Word && !in(TASK_WORDS, tokens[begin].lower)) {
+      out.asked = true;
+      out.words = read_phrase_words(tokens, past_stated_values(tokens, begin, last), last);
+      return out;
+    }
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(TASK_WORDS, tokens[0].lower)) return out;
   out.asked = true;
-  out.words = read_phrase_words(tokens, 0, end);
+  // "d1 = 7, d2 = 9, area of the rhombus?": the labelled values first, then the asked words.
+  out.words = read_phrase_words(tokens, past_stated_values(tokens, 0, end), end);
   return out;
 }
 

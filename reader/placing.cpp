@@ -574,10 +574,70 @@ size_t bare_labels(const std::vector<Token>& tokens) {
   return labels.size();
 }
 
+// A separator of a listed run: ",", "and" or ", and".
+size_t list_separator(const std::vector<Token>& tokens, size_t p) {
+  size_t q = p;
+  if (q < tokens.size() && is_one_of(tokens[q], ",")) ++q;
+  if (q < tokens.size() && tokens[q].kind == TokenKind::Word && tokens[q].lower == "and") ++q;
+  return q;
+}
+
+// The input a label names by its symbol as written ("a", "d1"); none for any other word.
+const InputSpec* symbol_input(const Procedure& procedure, const Token& t) {
+  if (t.kind != TokenKind::Word) return nullptr;
+  for (const InputSpec& in : procedure.inputs)
+    if (lower_case(in.symbol) == t.lower) return &in;
+  return nullptr;
+}
+
+// "sides a, b and c are 5, 5 and 6": labels listed, then as many plain numbers listed, pair
+// in order. Numbers with units, or runs of unequal length, are left to the other readers.
+void read_listed_labels(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
+                        ReadingState& state) {
+  const size_t n = tokens.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::vector<const InputSpec*> labels;
+    size_t p = i;
+    while (p < n && !state.consumed[p]) {
+      const InputSpec* in = symbol_input(procedure, tokens[p]);
+      if (in == nullptr || !takes_number(*in) || dimensioned_kind(pack, *in) != nullptr) break;
+      labels.push_back(in);
+      const size_t next = list_separator(tokens, p + 1);
+      if (next == p + 1) {
+        ++p;
+        break;
+      }
+      p = next;
+    }
+    if (labels.size() < 2 || p >= n) continue;
+    const bool verb = tokens[p].lower == "are" || is_one_of(tokens[p], "=:");
+    if (!verb) continue;
+    std::vector<size_t> values;
+    size_t v = p + 1;
+    while (v < n && tokens[v].kind == TokenKind::Number && !state.consumed[v] && values.size() < labels.size()) {
+      if (unit_after(tokens, v) || (v + 1 < n && tokens[v + 1].text == "%")) break;
+      values.push_back(v);
+      v = list_separator(tokens, v + 1);
+    }
+    if (values.size() != labels.size() || (v < n && tokens[v].kind == TokenKind::Number)) continue;
+    std::vector<std::string> symbols;
+    for (const InputSpec* in : labels) symbols.push_back(in->symbol);
+    std::sort(symbols.begin(), symbols.end());
+    if (std::adjacent_find(symbols.begin(), symbols.end()) != symbols.end()) continue;
+    for (size_t k = 0; k < labels.size(); ++k) {
+      if (state.read_values.contains(labels[k]->symbol)) doubt(state, labels[k]->symbol + " is given twice");
+      store(state, labels[k]->symbol, InputValue::of_float(tokens[values[k]].value));
+    }
+    for (size_t k = i; k < v && k < n; ++k) state.consumed[k] = 1;
+    i = v;
+  }
+}
+
 }  // namespace
 
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state) {
+  read_listed_labels(pack, procedure, tokens, state);
   const size_t n = tokens.size();
   const bool one_unit = one_unit_throughout(tokens);
   const size_t bare = bare_labels(tokens);

@@ -1100,6 +1100,66 @@ PyExpected<double> clipped_area(const std::vector<Pt>& c) {
   return std::fabs(a);
 }
 
+// The area of what `subject` and `clip` (both counterclockwise) have in common, exactly on the
+// decimals, rounded once: Sutherland-Hodgman with exact sides. Each vertex made on the way is
+// the meeting point of two edges' lines, each line through two written vertices, so its value
+// never grows from clip to clip. For overlaps too thin for the doubles' clip (their area cancels
+// among coordinates far larger: a sliver of area 1e-9 was withheld).
+double exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip) {
+  using XP = std::array<Rational, 2>;
+  struct Vertex {
+    XP p;
+    size_t line_in;  // the line of the edge arriving at it
+  };
+  std::vector<std::pair<XP, XP>> lines;
+  const size_t ns = subject.size(), nc = clip.size();
+  for (size_t i = 0; i < ns; i++) lines.emplace_back(point2(subject[i]), point2(subject[(i + 1) % ns]));
+  for (size_t i = 0; i < nc; i++) lines.emplace_back(point2(clip[i]), point2(clip[(i + 1) % nc]));
+  auto meet = [&](size_t k, size_t l) {
+    const auto& [a, b] = lines[k];
+    const auto& [c, d] = lines[l];
+    const Rational rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+    const Rational t = ((c[0] - a[0]) * sy - (c[1] - a[1]) * sx) / (rx * sy - ry * sx);
+    return XP{a[0] + t * rx, a[1] + t * ry};
+  };
+  std::vector<Vertex> out, in;
+  for (size_t i = 0; i < ns; i++) out.push_back({lines[i].first, (i + ns - 1) % ns});
+  for (size_t i = 0; i < nc && !out.empty(); i++) {
+    const size_t L = ns + i;
+    const XP& a = lines[L].first;
+    const XP& b = lines[L].second;
+    auto inside = [&](const XP& v) { return sgn(cross_of(a, b, v)) >= 0; };
+    in.swap(out);
+    out.clear();
+    for (size_t j = 0; j < in.size(); j++) {
+      const Vertex& s = in[j == 0 ? in.size() - 1 : j - 1];
+      const Vertex& e = in[j];
+      const bool s_in = inside(s.p), e_in = inside(e.p);
+      if (e_in) {
+        if (!s_in) out.push_back({meet(e.line_in, L), L});
+        out.push_back(e);
+      } else if (s_in) {
+        out.push_back({meet(e.line_in, L), e.line_in});
+      }
+    }
+  }
+  if (out.size() < 3) return 0.0;
+  Rational twice;
+  for (size_t i = 0; i < out.size(); i++) {
+    const XP& p = out[i].p;
+    const XP& q = out[(i + 1) % out.size()].p;
+    twice += p[0] * q[1] - q[0] * p[1];
+  }
+  return std::fabs(rational_to_f64(twice / 2));
+}
+
+// Whether an overlap of the doubles' clip in the pair's frame (coordinates within 1) is right to
+// 1e-11 of itself: each side test and each made vertex is off by a few ulps of the unit, and so
+// the area by some 64 u per vertex involved.
+bool clip_keeps_digits(double local_area, size_t vertices) {
+  return 64 * 0x1p-53 * static_cast<double>(vertices) <= 1e-11 * local_area;
+}
+
 // Both polygons in one frame about P's first vertex (see Frame): clipping and the shoelace then
 // work on coordinates within 1, so two small squares at 1e8 keep their overlap (absolute
 // coordinates cancelled it to 0) and polygons at 1e-300 or 1e165 neither underflow nor overflow.
@@ -1168,7 +1228,13 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   std::vector<Pt> C = clip_convex(L.Q, L.P, steps);
   OV_TRY_OK(charge_steps(steps + 1));
   OV_TRY(local_area, clipped_area(C));
-  if (local_area == 0) return result_dict({{"area", f(0.0)}});
+  if (!clip_keeps_digits(local_area, P.size() + Q.size() + C.size())) {
+    OV_TRY_OK(charge_steps(steps * 8));
+    const double exact = exact_overlap_area(Q, P);
+    if (exact == 0) return result_dict({{"area", f(0.0)}});
+    OV_TRY(area, normal_measure(exact));
+    return result_dict({{"area", f(area)}});
+  }
   // An overlap whose area lies beyond the doubles is refused, never shown as 0 or inf.
   OV_TRY(area, normal_measure(L.fr.length(L.fr.length(local_area))));
   return result_dict({{"area", f(area)}});
@@ -1192,18 +1258,20 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
     if (!(est.relative_error <= 1e-11)) own = rational_to_f64(twice_area_exact(turned) / 2);
     return f(rel_err(got_area, std::fabs(own)));
   }
-  // Clipped the other way round, and compared in the polygons' own units.
+  // Clipped the other way round, and compared in the polygons' own units, relative to the
+  // overlap itself; one too thin for the doubles, exactly on the decimals (clipped the other
+  // way round too).
   const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
   std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
   OV_TRY(a, clipped_area(C));
-  OV_TRY(ap, polygon_area_signed(L.P));
-  OV_TRY(aq, polygon_area_signed(L.Q));
-  const double m = py_max2(std::fabs(ap), std::fabs(aq));
+  if (!clip_keeps_digits(a, P.size() + Q.size() + C.size())) {
+    OV_TRY_OK(charge_steps(steps * 8));
+    return f(rel_err(got_area, exact_overlap_area(P, Q)));
+  }
   const double got = L.fr.local_length(L.fr.local_length(got_area));
-  if (a == 0 && got == 0) return f(0.0);
-  return f(std::fabs(got - a) / py_max2(py_max2(a, 1e-12 * m), 1e-300));
+  return f(rel_err(got, a));
 }
 
 // =========================================================================================

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
@@ -380,28 +381,31 @@ PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const P
   return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
 }
 
+// Each weight against the ratio of the exact areas that defines it, taken from the other
+// vertices than the body's differences from A: l1 = [PBC] / [ABC], l2 = [APC] / [ABC],
+// l3 = [ABP] / [ABC], each relative to itself or to 1 (weights sum to 1). A rebuilt point
+// l1 A + l2 B + l3 C cannot judge a thin triangle: its large weights move the point by their
+// own twelve digits (the right weights of a triangle 1e-9 thin were withheld), while a wrong
+// mix across the triangle moves it by the thin width only.
 PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
   OV_TRY(px, in_f64(inputs, "px"));
   OV_TRY(py, in_f64(inputs, "py"));
-  OV_TRY(mac, max_abs_coord(tri));
-  double scale = mac;  // the figure's size alone, never an absolute floor
-  for (double v : {std::fabs(px), std::fabs(py)})
-    if (scale < v) scale = v;
   OV_TRY(l1, dict_f64(outputs, "l1"));
   OV_TRY(l2, dict_f64(outputs, "l2"));
   OV_TRY(l3, dict_f64(outputs, "l3"));
-  const Pt A = tri[0], B = tri[1], C = tri[2];
-  double x = l1 * A.x + l2 * B.x + l3 * C.x;
-  double y = l1 * A.y + l2 * B.y + l3 * C.y;
-  double den = 1.0, sabs = std::fabs(l1) + std::fabs(l2) + std::fabs(l3);
-  if (den < sabs) den = sabs;
-  double e_sum = std::fabs(l1 + l2 + l3 - 1) / den;
-  double e_x = std::fabs(x - px) / scale;
-  double e_y = std::fabs(y - py) / scale;
+  const Pt A = tri[0], B = tri[1], C = tri[2], P{px, py};
+  const Rational whole = _xcross(A, B, C);
+  if (sgn(whole) == 0) return f(1.0);
+  double e = std::fabs(l1 + l2 + l3 - 1) / std::max({1.0, std::fabs(l1) + std::fabs(l2) + std::fabs(l3)});
+  const std::pair<double, Rational> weights[] = {{l1, _xcross(P, B, C)}, {l2, _xcross(A, P, C)}, {l3, _xcross(A, B, P)}};
+  for (const auto& [shown, part] : weights) {
+    const double want = rational_to_f64(part / whole);
+    e = max_or_nan({e, std::fabs(shown - want) / std::max(1.0, std::fabs(want))});
+  }
   OV_TRY_OK(charge_steps(3 + 10 + 7 + 4 + 2));
-  return f(max_or_nan({e_sum, e_x, e_y}));
+  return f(e);
 }
 
 // =========================================================================================

@@ -197,6 +197,43 @@ PyExpected<double> graph_curvature(double yp, double ypp) {
   return normal_measure(std::ldexp(fy / w.p, ey - 3 * w.e));
 }
 
+// A value of the polynomial for the decimals of its coefficients and of x. Horner's rule in
+// doubles carries each decimal's half ulp and each step's rounding: within 4(n + 1)u of the sum
+// of its terms' magnitudes. Where that bound reaches 1e-12 of the value (near a root, as y''
+// is near an inflection: a curvature of 4e-10 was shown 5e-9 off of itself) the value is taken
+// exactly on the decimals and rounded once. `exact` gives the coefficients as fractions.
+template <class Exact>
+PyExpected<double> value_of_decimals(const std::vector<double>& c, double x, Exact&& exact) {
+  double acc = 0.0, mag = 0.0;
+  for (double a : c) {
+    acc = acc * x + a;
+    mag = mag * std::fabs(x) + std::fabs(a);
+  }
+  const double bound = (4.0 * static_cast<double>(c.size()) + 4) * 0x1p-53 * mag + 0x1p-1060;
+  if (std::isfinite(acc) && bound <= 1e-12 * std::fabs(acc)) return acc;
+  const Rational X = to_fraction(x);
+  Rational v;
+  for (const Rational& a : exact()) v = v * X + a;
+  bool too_large = false;
+  const double out = rational_to_f64(v, &too_large);
+  if (too_large) return unexpected(py_overflow());
+  return out + 0.0;
+}
+
+// The coefficients of the k-th derivative of the polynomial of the decimals c (highest power
+// first), exactly; [0] where the degree is below k.
+std::vector<Rational> exact_derivative(const std::vector<double>& c, size_t k) {
+  std::vector<Rational> d;
+  for (double a : c) d.push_back(to_fraction(a));
+  for (size_t j = 0; j < k; j++) {
+    const size_t n = d.empty() ? 0 : d.size() - 1;
+    std::vector<Rational> next;
+    for (size_t i = 0; i < n; i++) next.push_back(d[i] * static_cast<long>(n - i));
+    d = next.empty() ? std::vector<Rational>(1) : next;
+  }
+  return d;
+}
+
 // k = |y''| / (1 + y'^2)^(3/2) with exact derivatives; no radius where the curvature is 0.
 PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
   OV_TRY(raw, float_list(coefficients));
@@ -209,7 +246,8 @@ PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
   OV_TRY(x0, require_finite(x0_, "x0"));
   if (c.size() > 11) return unexpected(py_value_error("polynomials up to degree 10"));
   const std::vector<double> d1 = poly_derivative(c), d2 = poly_derivative(poly_derivative(c));
-  const double yp = horner(d1, x0), ypp = horner(d2, x0);
+  OV_TRY(yp, value_of_decimals(d1, x0, [&] { return exact_derivative(c, 1); }));
+  OV_TRY(ypp, value_of_decimals(d2, x0, [&] { return exact_derivative(c, 2); }));
   OV_TRY(k, graph_curvature(yp, ypp));
   OV_TRY_OK(charge_steps(3 * c.size() + 2 * (d1.size() + d2.size()) + 4));
   PyValue radius;
@@ -221,37 +259,46 @@ PyResult curvature_of_graph(const PyValue& coefficients, const PyValue& x0_) {
 }
 
 // p''(x0) by a second route: the polynomial's Taylor coefficients at x0 by repeated synthetic
-// division (after the k-th pass the coefficient of (x - x0)^k stands at c[n - k]). No step
-// size, so a graph drawn at 1e-27 is checked as one drawn at 1 (a finite difference with
-// steps of 0.001 lost the small graph to rounding).
-double second_derivative_by_shift(std::vector<double> c, double x0) {
-  if (c.size() < 3) return 0.0;
+// division (after the k-th pass the coefficient of (x - x0)^k stands at c[n - k]), over any
+// number type. No step size, so a graph drawn at 1e-27 is checked as one drawn at 1 (a finite
+// difference with steps of 0.001 lost the small graph to rounding).
+template <class N>
+N second_derivative_by_shift(std::vector<N> c, const N& x0) {
+  if (c.size() < 3) return N(0);
   const size_t n = c.size() - 1;
   for (size_t k = 0; k <= 2; k++)
     for (size_t i = 1; i <= n - k; i++) c[i] += c[i - 1] * x0;
   return 2 * c[n - 2];
 }
 
-// The curvature against y'' by the Taylor shift (absolute 1e-4 up to a curvature of 1,
-// relative above), then the exact relations between the outputs; k (1 + y'^2)^(3/2) = |y''| is
-// multiplied out as k 2^(3e) p, so that a steep slope neither overflows nor underflows.
+// The curvature against y'' by the Taylor shift and y' by Horner's rule, each relative to
+// itself: in doubles where the shift of the coefficients' magnitudes bounds its rounding
+// within 1e-12 of the value, else exactly on the decimals. Then the exact relations between
+// the outputs; k (1 + y'^2)^(3/2) = |y''| is multiplied out as k 2^(3e) p, so that a steep
+// slope neither overflows nor underflows.
 PyResult check_curvature_of_graph(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(coefficients, dict_get(inputs, "coefficients"));
   OV_TRY(c, float_list(coefficients));
   OV_TRY(x0, dict_f64(inputs, "x0"));
-  const double yp = horner(poly_derivative(c), x0);
-  const double ypp_num = second_derivative_by_shift(c, x0);
+  OV_TRY(yp, value_of_decimals(poly_derivative(c), x0, [&] { return exact_derivative(c, 1); }));
+  double ypp_num = second_derivative_by_shift(c, x0);
+  std::vector<double> mags(c.size());
+  for (size_t i = 0; i < c.size(); i++) mags[i] = std::fabs(c[i]);
+  const double bound = (12.0 * static_cast<double>(c.size()) + 12) * 0x1p-53 *
+                           std::fabs(second_derivative_by_shift(mags, std::fabs(x0))) + 0x1p-1060;
+  if (!(std::isfinite(ypp_num) && bound <= 1e-12 * std::fabs(ypp_num))) {
+    std::vector<Rational> e;
+    for (double a : c) e.push_back(to_fraction(a));
+    ypp_num = rational_to_f64(second_derivative_by_shift(e, to_fraction(x0)));
+  }
   OV_TRY(w, slope_power(yp));
   int ey = 0;
   const double fy = std::frexp(std::fabs(ypp_num), &ey);
   const double k_num = std::ldexp(fy / w.p, ey - 3 * w.e);
   OV_TRY(k, dict_f64(outputs, "curvature"));
-  OV_TRY_OK(charge_steps(8 * c.size() + 30));
-  const double diff = std::fabs(k - k_num), tol = 0.0001 * std::max(1.0, k_num);
-  if (tol < diff) return f(1.0);
-  const double ypp = horner(poly_derivative(poly_derivative(c)), x0);
   OV_TRY(slope, dict_f64(outputs, "slope"));
-  double r = max_rel_diff({{slope, yp}, {std::ldexp(k, 3 * w.e) * w.p, std::fabs(ypp)}});
+  OV_TRY_OK(charge_steps(8 * c.size() + 30));
+  double r = max_or_nan({rel_err(k, k_num), rel_err(slope, yp)});
   if (k != 0.0) {
     OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
     r = max_or_nan({r, rel_diff(radius * k, 1.0)});

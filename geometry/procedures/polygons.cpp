@@ -16,7 +16,10 @@
 // measures are doubles in the order the formulas are written. Work steps are counted as the
 // runtime would count the same operations (+, -, *, /, <, <=).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/polygon.h"
@@ -46,8 +49,11 @@ PyExpected<std::vector<Pt>> polygon_of(const PyValue& points) {
 
 PyResult polygon_area(const PyValue& points_) {
   OV_TRY(pts, polygon_of(points_));
-  OV_TRY(s, shoelace_area(pts));
-  OV_TRY(perimeter, path_length(pts, true));
+  // The area and the perimeter of the decimals, as written: a nearly flat polygon cancels its
+  // area (a sliver of area 2.3e-6 among vertices near 100 was shown 1.6e-7 off of itself), and
+  // both outputs describe the one polygon.
+  OV_TRY(s, area_of_decimals(pts));
+  OV_TRY(perimeter, perimeter_of_decimals(pts));
   OV_TRY_OK(charge_steps(1));
   // An area below the doubles' normal range (a square of side 1e-305) is refused as out of
   // range, never shown as 0 with an orientation read from it.
@@ -57,29 +63,43 @@ PyResult polygon_area(const PyValue& points_) {
                       {"orientation", py_str_from(0 < s ? "counterclockwise" : "clockwise")}});
 }
 
-// The area by the trapezoid rule, compared on a scale that grows with the polygon's reach (a
-// thin polygon cancels heavily); the perimeter from hypot of the edges; the orientation from
-// the trapezoid area's sign. All in the polygon's own units (see Frame), relative to the
-// figure alone: a polygon at 1e-305 is judged as strictly as one at 1.
+// The area by the trapezoid rule, relative to itself however thin the polygon; the perimeter
+// from hypot of the edges; the orientation from the trapezoid area's sign. All in the polygon's
+// own units (see Frame), relative to the figure alone: a polygon at 1e-305 is judged as
+// strictly as one at 1. Where the decimals' distance from their doubles and the cancelling
+// trapezoids may reach 1e-11 of the area, the exact area of the decimals stands in.
 PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   OV_TRY(pts, points_of(in));
   const size_t n = pts.size();
   const Frame fr = frame_of(pts, pts[0]);
-  std::vector<double> trapezoids(n), reach(n), edges(n);
+  constexpr double u = 0x1p-53;
+  // How far a local coordinate may lie from its decimal's: half an ulp of the written value
+  // (2^-1075 for a subnormal) carried into the frame, and the frame's own subtraction.
+  auto reading = [&](double v, double local) { return (u * std::fabs(v) * fr.k0 + 0x1p-1075 * fr.k0) * fr.k1 + u * std::fabs(local); };
+  std::vector<double> trapezoids(n), edges(n);
+  double bound = 0.0;
   for (size_t i = 0; i < n; i++) {
-    const Pt p = fr.local(pts[i]), q = fr.local(pts[(i + 1) % n]);
-    trapezoids[i] = (q.x - p.x) * (p.y + q.y);
-    reach[i] = std::fabs(p.x) + std::fabs(p.y);
+    const Pt P = pts[i], Q = pts[(i + 1) % n];
+    const Pt p = fr.local(P), q = fr.local(Q);
+    const double dx = q.x - p.x, sy = p.y + q.y;
+    trapezoids[i] = dx * sy;
     edges[i] = math_hypot2(q.x - p.x, q.y - p.y);
+    const double edx = reading(P.x, p.x) + reading(Q.x, q.x) + u * std::fabs(dx);
+    const double esy = reading(P.y, p.y) + reading(Q.y, q.y) + u * std::fabs(sy);
+    bound += std::fabs(dx) * esy + std::fabs(sy) * edx + edx * esy + u * std::fabs(trapezoids[i]) + 0x1p-1070;
   }
   OV_TRY(tsum, math_fsum(trapezoids));
-  const double A = -tsum / 2;
-  OV_TRY(S, math_fsum(reach));
-  OV_TRY(S2, square_f64(S));
-  const double scale = S2 / static_cast<double>(n);
+  double A = -tsum / 2;
+  if (!(bound * (1 + 0x1p-40) + u * std::fabs(tsum) <= 1e-11 * std::fabs(tsum))) {
+    // In the frame's units exactly: k0 and k1 are powers of two.
+    Rational exact = twice_area_exact(pts) / 2;
+    const long e = 2L * (std::ilogb(fr.k0) + std::ilogb(fr.k1));
+    if (e >= 0) mpq_mul_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+    else mpq_div_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+    A = rational_to_f64(exact);
+  }
   OV_TRY(area, dict_f64(out, "area"));
-  const double denom = std::max(std::fabs(A), scale * 1e-06);
-  OV_TRY(r_area, div_f64(std::fabs(fr.local_length(fr.local_length(area)) - std::fabs(A)), denom));
+  OV_TRY(r_area, div_f64(std::fabs(fr.local_length(fr.local_length(area)) - std::fabs(A)), std::fabs(A)));
   OV_TRY(P, math_fsum(edges));
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
   OV_TRY(r_perimeter, div_f64(std::fabs(fr.local_length(perimeter) - P), P));
@@ -320,9 +340,47 @@ PyResult check_polygon_interior_angles(const PyValue& in, const PyValue& out) {
 // [SECTION] polygon_centroid
 // =========================================================================================
 
+namespace {
+
+// Twice the signed area and the first moments times six, (sum c_k, sum (x_k + x_k+1) c_k,
+// sum (y_k + y_k+1) c_k) with c_k = x_k y_k+1 - x_k+1 y_k, exactly on the decimals: the
+// centroid is (Mx, My) / (3 A2).
+std::array<Rational, 3> exact_moments(std::span<const Pt> pts) {
+  const size_t n = pts.size();
+  std::vector<std::array<Rational, 2>> P(n);
+  for (size_t i = 0; i < n; i++) P[i] = point2(pts[i]);
+  std::array<Rational, 3> m;
+  for (size_t i = 0; i < n; i++) {
+    const auto& p = P[i];
+    const auto& q = P[(i + 1) % n];
+    const Rational c = p[0] * q[1] - q[0] * p[1];
+    m[0] += c;
+    m[1] += (p[0] + q[0]) * c;
+    m[2] += (p[1] + q[1]) * c;
+  }
+  return m;
+}
+
+// Whether the doubles' shoelace of the polygon is as good as its decimals' (within 1e-11 of the
+// area): a nearly flat polygon cancels its area and its moments alike.
+bool moments_keep_digits(std::span<const Pt> pts) { return shoelace_area_bounded(pts).relative_error <= 1e-11; }
+
+}  // namespace
+
 PyResult polygon_centroid(const PyValue& points_) {
   OV_TRY(pts, polygon_of(points_));
   const size_t n = pts.size();
+  OV_TRY_OK(charge_steps(12 * n + 8));
+  if (!moments_keep_digits(pts)) {
+    // Nearly flat (a triangle of area 1e-9 among vertices near 1 was withheld): the moments on
+    // the decimals exactly, the centroid rounded once.
+    const std::array<Rational, 3> m = exact_moments(pts);
+    bool too_large = false;
+    const double cx = rational_to_f64(m[1] / (3 * m[0]), &too_large);
+    const double cy = rational_to_f64(m[2] / (3 * m[0]), &too_large);
+    if (too_large) return unexpected(py_overflow());
+    return result_dict({{"cx", f(cx + 0.0)}, {"cy", f(cy + 0.0)}});
+  }
   // In the polygon's own units about its first vertex (see Frame): the products neither
   // overflow nor underflow, and far from the origin the edges keep their digits.
   const Frame fr = frame_of(pts, pts[0]);
@@ -338,7 +396,6 @@ PyResult polygon_centroid(const PyValue& points_) {
   }
   OV_TRY(cx, div_f64(Sx, 3 * A));
   OV_TRY(cy, div_f64(Sy, 3 * A));
-  OV_TRY_OK(charge_steps(12 * n + 8));
   const Pt c = fr.global(Pt{cx, cy});
   return result_dict({{"cx", f(c.x)}, {"cy", f(c.y)}});
 }
@@ -346,7 +403,8 @@ PyResult polygon_centroid(const PyValue& points_) {
 // The first moments of the region about the reported centroid vanish at the true one: their
 // ratio to the area is the reported point's offset, taken relative to the polygon's reach
 // from it. In the polygon's own units about the reported point (see Frame), so that a tiny
-// polygon's products do not underflow, and less the reported point's own rounding.
+// polygon's products do not underflow, and less the reported point's own rounding. A nearly
+// flat polygon cancels its moments in doubles: there they are taken exactly on the decimals.
 PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
   OV_TRY(pts, points_of(in));
   OV_TRY(gx, dict_f64(out, "cx"));
@@ -361,17 +419,26 @@ PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
     double r = std::max(std::fabs(t[k].x), std::fabs(t[k].y));
     if (k == 0 || R < r) R = r;
   }
-  double a = 0.0, mx = 0.0, my = 0.0;
-  for (size_t k = 0; k < n; k++) {
-    const double x1 = t[k].x, y1 = t[k].y;
-    const double x2 = t[(k + 1) % n].x, y2 = t[(k + 1) % n].y;
-    const double c = (x1 * y2 - x2 * y1) / 2;
-    a += c;
-    mx += c * (x1 + x2) / 3;
-    my += c * (y1 + y2) / 3;
-  }
   OV_TRY_OK(charge_steps(22 * n + 4));
-  OV_TRY(shift, div_f64(max_or_nan({std::fabs(mx), std::fabs(my)}), std::fabs(a)));
+  double shift = 0.0;
+  if (moments_keep_digits(pts)) {
+    double a = 0.0, mx = 0.0, my = 0.0;
+    for (size_t k = 0; k < n; k++) {
+      const double x1 = t[k].x, y1 = t[k].y;
+      const double x2 = t[(k + 1) % n].x, y2 = t[(k + 1) % n].y;
+      const double c = (x1 * y2 - x2 * y1) / 2;
+      a += c;
+      mx += c * (x1 + x2) / 3;
+      my += c * (y1 + y2) / 3;
+    }
+    OV_TRY(s, div_f64(max_or_nan({std::fabs(mx), std::fabs(my)}), std::fabs(a)));
+    shift = s;
+  } else {
+    const std::array<Rational, 3> m = exact_moments(pts);
+    const double dx = rational_to_f64(m[1] / (3 * m[0]) - to_fraction(gx));
+    const double dy = rational_to_f64(m[2] / (3 * m[0]) - to_fraction(gy));
+    shift = fr.local_length(std::max(std::fabs(dx), std::fabs(dy)));
+  }
   OV_TRY(residual, div_f64(past_slack(shift, fr.local_length(point_rounding(G))), R));
   return f(residual);
 }

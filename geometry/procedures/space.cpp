@@ -780,8 +780,18 @@ PyResult solid_angle_triangle(const PyValue& points) {
 double vector_angle_near(Pt3 u, Pt3 v) { return std::atan2(length3(cross3(u, sub3(v, u))), dot3(u, v)); }
 
 
-// The spherical excess of the vertices' directions by L'Huilier's theorem, from the three arcs
-// between them.
+// The angle at vertex a of the spherical triangle of directions a, b, c: between the planes
+// through the observer and ab and ac, from (a x b) x (a x c) = a (a . (b x c)) and
+// (a x b) . (a x c) = (a . a)(b . c) - (a . b)(a . c).
+double vertex_angle(Pt3 a, Pt3 b, Pt3 c, double triple) {
+  return std::atan2(length3(a) * std::fabs(triple), dot3(a, a) * dot3(b, c) - dot3(a, b) * dot3(a, c));
+}
+
+// The spherical excess of the vertices' directions, by L'Huilier's theorem from the three arcs
+// between them; a triangle with long arcs and a large excess (nearly half the sphere, seen from
+// an observer nearly in its plane) by Girard's, from the three angles: L'Huilier's tan(s / 2)
+// loses its digits as s nears pi (the right answers of such triangles were withheld), while
+// each angle keeps its own.
 PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(points, dict_get(inputs, "points"));
@@ -790,6 +800,14 @@ PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& output
   OV_TRY(omega, dict_f64(outputs, "solid_angle"));
   const double a = vector_angle_near(u[1], u[2]), b = vector_angle_near(u[0], u[2]), c = vector_angle_near(u[0], u[1]);
   const double s = ((a + b) + c) / 2;
+  OV_TRY_OK(charge_steps(3 * 8 + 3 * 15 + 26));
+  if (s > 2.5) {
+    // Each angle within a few ulps of pi: right to 1e-12 of an excess above 1e-3.
+    const double triple = dot3(u[0], cross3(u[1], u[2]));
+    const double girard = vertex_angle(u[0], u[1], u[2], triple) + vertex_angle(u[1], u[2], u[0], triple) +
+                          vertex_angle(u[2], u[0], u[1], triple) - PI;
+    if (girard > 1e-3) return f(rel_err(omega, girard));
+  }
   const double t = ((std::tan(s / 2) * std::tan((s - a) / 2)) * std::tan((s - b) / 2)) * std::tan((s - c) / 2);
   const double E = 4 * std::atan(std::sqrt(t > 0.0 ? t : 0.0));
   // Relative to the angle itself, however small (far from the observer it is tiny and an
@@ -797,7 +815,6 @@ PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& output
   // small beside the arcs: about eps s^4 / E, admitted as slack.
   const double m = std::fmax(std::fabs(omega), E);
   const double slack = 16 * DBL_EPSILON * ((s * s) * (s * s)) / m;
-  OV_TRY_OK(charge_steps(3 * 8 + 3 * 15 + 26));
   return f(m == 0 ? 0.0 : past_slack(std::fabs(omega - E), slack) / m);
 }
 

@@ -20,6 +20,9 @@ namespace ov {
 // A noun of a measure that names no quantity by itself ("length" of "chord length").
 bool is_measure_noun(std::string_view w);
 
+// A noun that asks for a classification ("kind", "type"): the result that is one of listed values.
+bool is_kind_noun(std::string_view w);
+
 // Whether the asked noun is an equation that the capability gives as its coefficients and
 // constant term ("Give its equation" of a plane through three points).
 bool asks_for_equation(const Procedure& procedure, std::string_view word);

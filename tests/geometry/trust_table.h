@@ -1,13 +1,16 @@
 // Differential tables of numbers a user can trust: random valid requests in three bands
-// (ordinary, offset far from the origin, scaled by powers of ten) with their exact answers,
-// made once by data/gen_trust_cases.py. One request per line:
+// (ordinary, offset far from the origin, scaled by powers of ten), and nearly degenerate
+// figures in the same three placements, with their exact answers, made once by
+// data/gen_trust_cases.py. One request per line:
 //   request (JSON) | expected outputs (JSON object) | band
 // An expected number ["num", exact, floor] must be shown within 1e-9 of max(|exact|, floor);
 // ["int", n] and ["text", s] exactly; ["null"] as null; a list of points ["pts", [[x, y], ...],
 // floor] point by point, each coordinate as a number with that floor; a list of numbers
 // ["nums", [x, ...], floor] number by number with that floor. Every true output of a row is a
 // normal double or 0, so every row must be SOLVED; a row whose expected outputs are the
-// single member "refused" (["text", message]) must instead be refused with that message.
+// single member "refused" (["text", message]) must instead be refused with that message. A
+// nearly degenerate figure can differ as typed and as its nearest doubles: its row expects
+// {"either": [outputs as typed, outputs as doubles]}, and the answer of either is right.
 #pragma once
 
 #include <string>

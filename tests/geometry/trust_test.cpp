@@ -2092,5 +2092,72 @@ TEST(Trust, LineIntersectionWithAnExtremeCoefficient) {
                       floats({{"x", -1e-11}, {"y", 5.00000000002}}), floats({{"x", 0.0}, {"y", 5.00000000002}})});
 }
 
+// ---- Thin figures of the near-degenerate tables ----
+
+// Figures nearly flat in ordinary size, from the tables' near bands (data/trust_topics/near.py):
+// exact values from fractions of the typed decimals. Each was shown wrong or withheld: a
+// polygon's area 2.32775033737e-06, a cubic's curvature beside its inflection 4.03708203118e-10
+// (both cancel in doubles); the centroid of a thin triangle, the weights of a point beside a
+// thin triangle, a triangle seen nearly edge-on around its observer and a sliver where two
+// polygons overlap were withheld by checks that lost the same digits.
+TEST(Trust, ThinFiguresAnsweredFromTheirDecimals) {
+  const RightRow rows[] = {
+      {R"({"key":"polygon_area","inputs":{"points":"14.0284156609 191.2320607203, 21.211788467 175.3823401636, 24.1566179804 168.8847342809, 28.9606406535 158.2849199486, 52.2598160489 106.8765588426"}})",
+       {{"area", 2.3277507040649100000000000e-6}, {"perimeter", 1.8522948655833622203369053e+2}}, 0},
+      {R"({"key":"polygon_centroid","inputs":{"points":"-0.347722082907355 -0.488776163871053, -0.349033806752018 -0.489792744971301, -0.443299295411256 -0.562848148000172"}})",
+       {{"cx", -3.8001839502354300000000000e-1}, {"cy", -5.1380568561417533333333333e-1}}, 0},
+      {R"({"key":"curvature_of_graph","inputs":{"coefficients":"-0.338447333283888 -1.90056984429304 1.74993916776067 1.36923017466586","x0":"-1.87185192415118"}})",
+       {{"curvature", 4.0370820520459230547200527e-10}, {"slope", 5.3075244282579086310891816}}, 0},
+      {R"({"key":"barycentric_coordinates","inputs":{"px":"-0.049466125534","py":"-0.117144286082","points":"-0.011793793666 -0.273585320037, -0.049133014487 -0.291965102581, -0.054693925342 -0.294702393498"}})",
+       {{"l1", 4.3713485410677830026295534e+7}, {"l2", -3.3723149386957472393108969e+8}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"-3.290024356263 31.141303275667 62.271727940141, 33.777128066605 78.376989735699 11.453801813234, -13.222439497675 -32.507450496381 -7.468510521904"}})",
+       {{"solid_angle", 6.2831776360575407171948347}}, 0},
+      {R"({"key":"convex_polygon_intersection","inputs":{"p":"19.53219551409 2.71015985504, 30.04389920864 -0.18446211803, 25.62036503983 1.03365243094","q":"12.68731436983 -4.27995348601, 22.58884696525 2.33606146201, 19.16902507803 9.91253506975, 15.11041351319 9.10122885537"}})",
+       {{"area", 5.7890812024056005898164091e-11}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+
+  // The checks hold these to their own 1e-9: the old wrong values, or a part in a million off, fail.
+  auto sliver = points_input({14.0284156609, 191.2320607203, 21.211788467, 175.3823401636, 24.1566179804, 168.8847342809,
+                              28.9606406535, 158.2849199486, 52.2598160489, 106.8765588426});
+  auto sliver_out = [](double area) {
+    return py_dict_from_pairs({{py_str_from("area"), py_float(area)}, {py_str_from("perimeter"), py_float(185.229486558)},
+                               {py_str_from("orientation"), py_str_from("clockwise")}});
+  };
+  auto thin = points_input({-0.347722082907355, -0.488776163871053, -0.349033806752018, -0.489792744971301,
+                            -0.443299295411256, -0.562848148000172});
+  auto cubic = py_dict_from_pairs(
+      {{py_str_from("coefficients"), py_list_from_floats(std::vector<double>{-0.338447333283888, -1.90056984429304, 1.74993916776067, 1.36923017466586})},
+       {py_str_from("x0"), py_float(-1.87185192415118)}});
+  auto weights_in = py_dict_from_pairs(
+      {{py_str_from("px"), py_float(-0.049466125534)}, {py_str_from("py"), py_float(-0.117144286082)},
+       {py_str_from("points"), py_list_from_floats(std::vector<double>{-0.011793793666, -0.273585320037, -0.049133014487,
+                                                                       -0.291965102581, -0.054693925342, -0.294702393498})}});
+  // A wrong mix across the thin triangle that still sums to 1.
+  auto weights = [](double l2) {
+    return floats({{"l1", 43713485.4107}, {"l2", l2}, {"l3", 1 - 43713485.4107 - l2}});
+  };
+  auto edge_on = points_input({-3.290024356263, 31.141303275667, 62.271727940141, 33.777128066605, 78.376989735699,
+                               11.453801813234, -13.222439497675, -32.507450496381, -7.468510521904});
+  auto overlap = py_dict_from_pairs(
+      {{py_str_from("p"), py_list_from_floats(std::vector<double>{19.53219551409, 2.71015985504, 30.04389920864, -0.18446211803,
+                                                                  25.62036503983, 1.03365243094})},
+       {py_str_from("q"), py_list_from_floats(std::vector<double>{12.68731436983, -4.27995348601, 22.58884696525, 2.33606146201,
+                                                                  19.16902507803, 9.91253506975, 15.11041351319, 9.10122885537})}});
+  const CheckRow checks[] = {
+      {"polygon_area", sliver, sliver_out(2.32775070406e-06), sliver_out(2.32775033737e-06)},
+      // Off by a part in a million of the triangle's size (0.13) across it.
+      {"polygon_centroid", thin, floats({{"cx", -0.380018395024}, {"cy", -0.513805685614}}),
+       floats({{"cx", -0.380018395024}, {"cy", -0.513805815614}})},
+      {"curvature_of_graph", cubic,
+       floats({{"curvature", 4.03708205205e-10}, {"radius_of_curvature", 2477036599.97}, {"slope", 5.30752442826}}),
+       floats({{"curvature", 4.03708203118e-10}, {"radius_of_curvature", 2477036612.77}, {"slope", 5.30752442826}})},
+      {"barycentric_coordinates", weights_in, weights(-337231493.87), weights(-337231830.0)},
+      {"solid_angle_triangle", edge_on, floats({{"solid_angle", 6.28317763606}}), floats({{"solid_angle", 6.28318391923}})},
+      {"convex_polygon_intersection", overlap, floats({{"area", 5.78908120241e-11}}), floats({{"area", 5.78908699149e-11}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 }  // namespace
 }  // namespace ov

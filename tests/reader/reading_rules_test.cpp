@@ -198,13 +198,16 @@ TEST(ReadingRules, LabelsAndTheirValues) {
 }
 
 // A question without an asking word asks after its last colon, past the values stated there
-// ("cone: r = 6, h = 8, total surface area?"), or after a colon that only words follow; the
-// result named before the object it is of is the one asked.
+// ("cone: r = 6, h = 8, total surface area?"), or after a colon that only words follow, or in
+// its closing question past the values that open it ("d1 = 7, d2 = 9, area of the rhombus?");
+// the result named before the object it is of is the one asked.
 const ReadCase CLOSING_PHRASE[] = {
     {"cone: r = 6, h = 8, total surface area?", "cone_measures", R"({"radius":6.0,"height":8.0})", "total_area"},
     {"frustum r1 = 5, r2 = 2, h = 4: slant height", "frustum_measures", R"({"r1":5.0,"r2":2.0,"height":4.0})",
      "slant_height"},
     {"cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "volume"},
+    {"d1 = 7, d2 = 9, area of the rhombus?", "rhombus_measures", R"({"d1":7.0,"d2":9.0})", "area"},
+    {"The diagonals d1 and d2 are 6 and 8. Area of the rhombus?", "rhombus_measures", R"({"d1":6.0,"d2":8.0})", "area"},
     {"cone: r = 6, h = 8, r = 3?", "", "", "could not be read completely"},
 };
 
@@ -252,6 +255,101 @@ const ReadCase AMOUNTS[] = {
 
 TEST(ReadingRules, AmountsAndFigureAdjectives) {
   for (const ReadCase& c : AMOUNTS) expect_reading(c);
+}
+
+// The general forms of asking name the result by its meaning: "how close" a distance, "how
+// big a solid angle" the noun after the adverb, "how high above the plane" the distance from
+// it, a later "Where does it land?" the point the capability gives. A question that names no
+// result of the capability is still refused.
+const ReadCase ASKING_FORMS[] = {
+    {"How close does the segment from (1, 1) to (5, 1) come to the point (8, 5)?", "point_segment_distance",
+     R"({"px":8.0,"py":5.0,"x1":1.0,"y1":1.0,"x2":5.0,"y2":1.0})", "distance"},
+    {"Seen from the origin, how big a solid angle does the triangle (1,0,2), (0,1,2), (-1,-1,2) fill?",
+     "solid_angle_triangle", R"({"points":[1,0,2,0,1,2,-1,-1,2]})", "solid_angle"},
+    {"Enlarge the point (3, -1) by a scale factor of 4 about the origin. Where does it land?", "dilate_point",
+     R"({"px":3.0,"py":-1.0,"k":4.0})", "x"},
+    {"Reflect P(4, 0) over the line y = 2x. Where does it land?", "reflect_point_line",
+     R"({"px":4.0,"py":0.0,"a":-2.0,"b":1.0,"c":0.0})", "x"},
+    {"How high is the point (1, 1, 10) above the plane x + 2y + 2z = 4?", "point_plane_distance",
+     R"({"px":1.0,"py":1.0,"pz":10.0,"a":1.0,"b":2.0,"c":2.0,"d":-4.0})", "distance"},
+    {"Determine whether the polygon A(0,0), B(5,0), C(5,5), D(2.5,2), E(0,5) is convex.", "polygon_is_convex",
+     R"({"points":[0,0,5,0,5,5,2.5,2,0,5]})", "convex"},
+    {"How close is the point (3, 4) to the point (0, 0)?", "", "", "could not be read completely"},
+    {"The diagonals d1 and d2 are 6 and 8. Volume of the rhombus?", "rhombus_measures", "",
+     "does not name a result this capability gives"},
+};
+
+TEST(ReadingRules, GeneralFormsOfAsking) {
+  for (const ReadCase& c : ASKING_FORMS) expect_reading(c);
+}
+
+// A coordinate is named wherever the question says it: a closing "y?" or "x-coordinate
+// please", "height y", "how high above the x-axis". A height that the capability takes as an
+// input is never its slant height, and an axis letter that names no output stays a symbol.
+const ReadCase COORDINATE_NAMED[] = {
+    {"L1: a1 = 1, b1 = 1, c1 = -5; L2: a2 = 1, b2 = -2, c2 = 1. Where do they cross? y?", "line_intersection",
+     R"({"a1":1.0,"b1":1.0,"c1":-5.0,"a2":1.0,"b2":-2.0,"c2":1.0})", "y"},
+    {"Rotate (3, 4) by 90 degrees about the origin. y?", "rotate_point", R"({"px":3.0,"py":4.0,"angle":90.0})", "y"},
+    {"For the triangle with vertices (-2, 0), (2, 0), (0, 3), how high above the x-axis is the orthocentre?",
+     "triangle_orthocenter", R"({"points":[-2,0,2,0,0,3]})", "hy"},
+    {"At what height y does the line y = 2 cut the circle with centre (0, 0) and radius 4?", "circle_line_intersection",
+     R"({"cx":0.0,"cy":0.0,"r":4.0,"a":0.0,"b":1.0,"c":-2.0})", "y1"},
+    {"At what height is the apex of a cone with radius 3 and height 4?", "cone_measures", "",
+     "the result is the 'slant' one, which the question does not say"},
+    {"Rotate (3, 4) by 90 degrees about the origin. r?", "", "", "the asked quantity is written as the symbol 'r'"},
+};
+
+TEST(ReadingRules, ACoordinateNamedAnywhere) {
+  for (const ReadCase& c : COORDINATE_NAMED) expect_reading(c);
+}
+
+// An adjective that the result already is reads as the result: the angle between two lines
+// is the acute one, the angle between planes is dihedral. Words that change the result
+// ("obtuse", "reflex", "exterior") and "dihedral" of lines still refuse.
+const ReadCase QUALIFIED_RESULT[] = {
+    {"Lines y = 3x - 1 and y = -2x + 5 cross at what acute angle?", "angle_between_lines",
+     R"({"a1":-3.0,"b1":1.0,"c1":1.0,"a2":2.0,"b2":1.0,"c2":-5.0})", "angle"},
+    {"dihedral angle between planes 2x - y + 2z = 5 and x + 2y + 2z = 3", "angle_between_planes",
+     R"({"a1":2.0,"b1":-1.0,"c1":2.0,"a2":1.0,"b2":2.0,"c2":2.0})", "angle"},
+    {"What is the obtuse angle between the lines y = 3x - 1 and y = -2x + 5?", "angle_between_lines", "", "'obtuse'"},
+    {"What is the reflex angle between the lines y = x and y = 0?", "angle_between_lines", "", "'reflex'"},
+    {"What is the exterior angle between the planes x = 0 and x + y = 0?", "angle_between_planes", "", "'exterior'"},
+    {"What is the dihedral angle between the lines y = x and y = 0?", "angle_between_lines", "", "'dihedral'"},
+};
+
+TEST(ReadingRules, AdjectivesTheResultAlreadyIs) {
+  for (const ReadCase& c : QUALIFIED_RESULT) expect_reading(c);
+}
+
+// Of outputs alike, the one the question names: by the point label written with the asked
+// noun ("weight of B", "the altitude from C"), by a classification's noun ("what kind of
+// triangle, by its sides"), by "which of the ..." for a position in the list; a measure noun
+// after the asked noun ("how long is the altitude") names the noun. Labels listed before their
+// values ("a, b and c are 5, 5 and 6") take them in order; a run of another length or values
+// related to another are not read so.
+const ReadCase ALIKE_OUTPUTS[] = {
+    {"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of B?", "barycentric_coordinates",
+     R"({"px":2.0,"py":1.0,"points":[0,0,5,0,1,4]})", "l2"},
+    {"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude from C?", "triangle_cevians",
+     R"({"a":7.0,"b":24.0,"c":25.0})", "altitude_c"},
+    {"In a triangle whose sides a, b and c are five, five and six, how long is the altitude from vertex C?",
+     "triangle_cevians", R"({"a":5.0,"b":5.0,"c":6.0})", "altitude_c"},
+    {"What kind of triangle, by its sides, has sides of four, four and six?", "triangle_classify",
+     R"({"a":4.0,"b":4.0,"c":6.0})", "by_sides"},
+    {"conic type 4x^2 + 9y^2 = 36", "conic_classify", R"({"A":4.0,"B":0.0,"C":9.0,"D":0.0,"E":0.0,"F":-36.0})", "type"},
+    {"A rugby ball is modelled as a spheroid with a polar semi-axis of 15 cm and an equatorial semi-axis of 9 cm. "
+     "Oblate or prolate?",
+     "spheroid_measures", R"({"a":9.0,"c":15.0})", "shape"},
+    {"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude?", "triangle_cevians", "",
+     "does not name a result this capability gives"},
+    {"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of D?", "barycentric_coordinates", "",
+     "does not name a result this capability gives"},
+    {"The sides a and b are 3 and 4 more than c = 5. Find the median from A.", "triangle_cevians", "", "'more than'"},
+    {"a, b and c are 3, 4. Find the altitude from C.", "triangle_cevians", "", "it needs: a"},
+};
+
+TEST(ReadingRules, OutputsAlikeToldApart) {
+  for (const ReadCase& c : ALIKE_OUTPUTS) expect_reading(c);
 }
 
 }  // namespace

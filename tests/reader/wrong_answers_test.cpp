@@ -187,6 +187,41 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
     expect_answered(c);
 }
 
+// A result named by its meaning shows that result's value, and a word that changes the
+// result keeps it unanswered. Values: CPython 3.12 with fractions (Heron's formula for the
+// altitudes, signed areas for the barycentric weight, the orthocentre by solving the altitude
+// through A at x = 0) and math.atan / math.acos for the angles.
+TEST(WrongAnswers, ResultsNamedByTheirMeaning) {
+  for (const Refused& c : {
+           Refused{"At what height is the apex of a cone with radius 3 and height 4?", "'slant'"},
+           Refused{"What is the obtuse angle between the lines y = 3x - 1 and y = -2x + 5?", "'obtuse'"},
+           Refused{"Lines y = 3x - 1 and y = -2x + 5 cross at what obtuse angle?", "'obtuse'"},
+           Refused{"What is the acute angle between the vectors (1, 0, 0) and (-1, 1, 0)?", ""},
+           Refused{"What is the height of the triangle (0,0), (4,0), (0,3)?", ""},
+           Refused{"How close is the point (3, 4) to the point (0, 0)?", ""},
+           Refused{"What kind of quadrilateral has sides 3, 4, 3 and 4?", ""},
+           Refused{"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude?", "does not name a result"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude from C?", "triangle_cevians",
+                    "altitude_c", 6.72},
+           Answered{"In a triangle whose sides a, b and c are five, five and six, how long is the altitude from vertex C?",
+                    "triangle_cevians", "altitude_c", 4.0},
+           Answered{"For the triangle with vertices (-2, 0), (2, 0), (0, 3), how high above the x-axis is the orthocentre?",
+                    "triangle_orthocenter", "hy", 1.3333333333333333},
+           Answered{"How high is the point (1, 1, 10) above the plane x + 2y + 2z = 4?", "point_plane_distance", "distance",
+                    6.333333333333333},
+           Answered{"Lines y = 3x - 1 and y = -2x + 5 cross at what acute angle?", "angle_between_lines", "angle", 45.0},
+           Answered{"dihedral angle between planes 2x - y + 2z = 5 and x + 2y + 2z = 3", "angle_between_planes", "angle",
+                    63.612200038757},
+           Answered{"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of B?", "barycentric_coordinates", "l2",
+                    0.35},
+           Answered{"Reflect P(4, 0) over the line y = 2x. Where does it land?", "reflect_point_line", "x", -2.4},
+       })
+    expect_answered(c);
+}
+
 // The request printed with a reading names the output shown: solving it again gives the
 // value shown.
 TEST(WrongAnswers, TheRequestNamesTheOutputShown) {

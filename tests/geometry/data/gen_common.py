@@ -240,6 +240,64 @@ def relative_area_signed(points):
     n = len(t)
     return fr.length(fr.length(math.fsum(t[i][0] * t[(i + 1) % n][1] - t[(i + 1) % n][0] * t[i][1] for i in range(n)) / 2))
 
+# ---- Exact measures of the decimals ----
+
+def exact_point(p):
+    return (to_fraction(p[0]), to_fraction(p[1]))
+
+def sqrt_nearest(q):
+    """The double nearest to the square root of a Fraction q >= 0 (one rounding of the exact
+    root): the integer root of q scaled by 4**k carries enough bits, an inexact root one more."""
+    if q <= 0:
+        return 0.0
+    k = max(70 - (q.numerator.bit_length() - q.denominator.bit_length()) // 2, 0)
+    n = q.numerator << (2 * k)
+    m = math.isqrt(n // q.denominator)
+    sticky = 0 if m * m * q.denominator == n else 1
+    return float(Fraction(2 * m + sticky, 2 ** (k + 1)))
+
+def twice_area_exact(pts):
+    P = [exact_point(p) for p in pts]
+    return sum(P[i][0] * P[(i + 1) % len(P)][1] - P[(i + 1) % len(P)][0] * P[i][1] for i in range(len(P)))
+
+def shoelace_area_bounded(points):
+    """(area, relative bound): the shoelace relative to the first vertex with a bound on its
+    distance from the area of the decimals, relative to the area (inf where it cancels to 0)."""
+    u = 2.0 ** -53
+    fr = Frame(points, points[0])
+    n = len(points)
+    tiny = math.ldexp(1.0, -1075)  # 0.0, as the program's literal rounds
+    reading = lambda v, local: (u * abs(v) * fr.k0 + tiny * fr.k0) * fr.k1 + u * abs(local)
+    terms, bound = [], 0.0
+    for i in range(n):
+        P, Q = points[i], points[(i + 1) % n]
+        p, q = fr.local(P), fr.local(Q)
+        a, b = p[0] * q[1], q[0] * p[1]
+        terms.append(a - b)
+        epx, epy, eqx, eqy = reading(P[0], p[0]), reading(P[1], p[1]), reading(Q[0], q[0]), reading(Q[1], q[1])
+        bound += (epx * abs(q[1]) + eqy * abs(p[0]) + epx * eqy + eqx * abs(p[1]) + epy * abs(q[0]) + eqx * epy
+                  + u * (abs(a) + abs(b) + abs(terms[-1])) + math.ldexp(1.0, -1070))
+    s = math.fsum(terms)
+    bound = bound * (1 + 2.0 ** -40) + u * abs(s)
+    return fr.length(fr.length(s / 2)), (bound / abs(s) if s else math.inf)
+
+def area_of_decimals(pts):
+    """The shoelace relative to the first vertex where its bound holds the decimals' area to
+    1e-11, else the exact area rounded once."""
+    a, rel = shoelace_area_bounded(pts)
+    if rel <= 1e-11 and abs(a) >= sys.float_info.min and math.isfinite(a):
+        return a
+    return float(twice_area_exact(pts) / 2)
+
+def perimeter_of_decimals(pts):
+    n = len(pts)
+    bound = sum(2.0 ** -53 * (abs(pts[i][0]) + abs(pts[i][1]) + abs(pts[(i + 1) % n][0]) + abs(pts[(i + 1) % n][1])) + 2.0 ** -1074
+                for i in range(n))
+    per = path_length(pts, True)
+    if bound <= 1e-13 * per:
+        return per
+    return math.fsum(sqrt_nearest(sum((a - b) ** 2 for a, b in zip(exact_point(pts[i]), exact_point(pts[(i + 1) % n])))) for i in range(n))
+
 # ---- Polygons: the validation, segment tests and convexity that several topics share ----
 
 def hull_chain(seq):

@@ -25,7 +25,7 @@ EPS = sys.float_info.epsilon
 
 # ---- framework helpers ----
 
-from gen_common import (Frame, max_rel_err, normal_measure, rel_err, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
+from gen_common import (area_of_decimals, exact_point, perimeter_of_decimals, sqrt_nearest, twice_area_exact, Frame, max_rel_err, normal_measure, rel_err, relative_area_signed, unit_scale, cross2, max_rel_diff, past_slack, point_rounding, monotone_hull, on_segment, parse_points, path_length,
                         polygon_area_signed, polygon_is_convex, print_case_table, rel_diff, require_finite,
                         residual_of, round12, run_procedure, segments_intersect, to_fraction, validate_polygon,
                         xcross)
@@ -50,26 +50,6 @@ def sq(p, q, s):
     return dx * dx + dy * dy
 
 # ---- procedures ----
-
-def twice_area_exact(pts):
-    P = [exact_point(p) for p in pts]
-    return sum(P[i][0] * P[(i + 1) % len(P)][1] - P[(i + 1) % len(P)][0] * P[i][1] for i in range(len(P)))
-
-def area_of_decimals(pts):
-    """The shoelace relative to the first vertex where it holds the decimals' area to 1e-12
-    (the program proves that with a bound; these tables' hulls are all far inside it), else the
-    exact area rounded once."""
-    a, ex = relative_area_signed(pts), twice_area_exact(pts) / 2
-    return a if abs(Fraction(a) - ex) <= Fraction(1e-12) * abs(ex) else float(ex)
-
-def perimeter_of_decimals(pts):
-    n = len(pts)
-    bound = sum(2.0 ** -53 * (abs(pts[i][0]) + abs(pts[i][1]) + abs(pts[(i + 1) % n][0]) + abs(pts[(i + 1) % n][1])) + 2.0 ** -1074
-                for i in range(n))
-    per = path_length(pts, True)
-    if bound <= 1e-13 * per:
-        return per
-    return math.fsum(sqrt_nearest(dist2(exact_point(pts[i]), exact_point(pts[(i + 1) % n]))) for i in range(n))
 
 def convex_hull(points):
     pts = parse_points(points, "points", 3, 5000)
@@ -384,6 +364,45 @@ def overlap_of(P, Q):
     p_inside, apart_q = sides(Q, P)
     return (Q if q_inside else P if p_inside else None), (apart_p or apart_q)
 
+def exact_overlap_area(subject, clip):
+    """Sutherland-Hodgman with exact sides on the decimals; each made vertex the meeting point of
+    two edges' lines through written vertices. The area rounded once."""
+    X = lambda p: (to_fraction(p[0]), to_fraction(p[1]))
+    ns, nc = len(subject), len(clip)
+    lines = [(X(subject[i]), X(subject[(i + 1) % ns])) for i in range(ns)]
+    lines += [(X(clip[i]), X(clip[(i + 1) % nc])) for i in range(nc)]
+
+    def meet(k, l):
+        (a, b), (c, d) = lines[k], lines[l]
+        rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+        t = ((c[0] - a[0]) * sy - (c[1] - a[1]) * sx) / (rx * sy - ry * sx)
+        return (a[0] + t * rx, a[1] + t * ry)
+    out = [(lines[i][0], (i + ns - 1) % ns) for i in range(ns)]
+    for i in range(nc):
+        if not out:
+            break
+        L = ns + i
+        a, b = lines[L]
+        inside = lambda v: (b[0] - a[0]) * (v[1] - a[1]) - (b[1] - a[1]) * (v[0] - a[0]) >= 0
+        inp, out = out, []
+        for j in range(len(inp)):
+            s, e = inp[j - 1], inp[j]
+            s_in, e_in = inside(s[0]), inside(e[0])
+            if e_in:
+                if not s_in:
+                    out.append((meet(e[1], L), L))
+                out.append(e)
+            elif s_in:
+                out.append((meet(e[1], L), e[1]))
+    if len(out) < 3:
+        return 0.0
+    twice = sum(out[k][0][0] * out[(k + 1) % len(out)][0][1] - out[(k + 1) % len(out)][0][0] * out[k][0][1]
+                for k in range(len(out)))
+    return abs(float(twice / 2))
+
+def clip_keeps_digits(local_area, vertices):
+    return 64 * 2.0 ** -53 * vertices <= 1e-11 * local_area
+
 def convex_polygon_intersection(p, q):
     P = require_convex(parse_points(p, "p", 3, None), "p")
     Q = require_convex(parse_points(q, "q", 3, None), "q")
@@ -392,10 +411,13 @@ def convex_polygon_intersection(p, q):
         return {"area": 0.0}
     if inner is not None:
         return {"area": normal_measure(abs(area_of_decimals(inner)))}
-    fr, P, Q = in_one_frame(P, Q)
-    C = clip_convex(Q, P)
+    fr, LP, LQ = in_one_frame(P, Q)
+    C = clip_convex(LQ, LP)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
-    return {"area": normal_measure(fr.length(fr.length(a))) if a else 0.0}
+    if not clip_keeps_digits(a, len(P) + len(Q) + len(C)):
+        exact = exact_overlap_area(Q, P)
+        return {"area": normal_measure(exact) if exact else 0.0}
+    return {"area": normal_measure(fr.length(fr.length(a)))}
 
 def check_convex_polygon_intersection(i, o):
     P = require_convex(parse_points(i["p"], "p", 3, None), "p")
@@ -405,14 +427,12 @@ def check_convex_polygon_intersection(i, o):
         return 0.0 if o["area"] == 0 else 1.0
     if inner is not None:
         return rel_err(o["area"], abs(area_of_decimals(inner[-1:] + inner[:-1])))
-    fr, P, Q = in_one_frame(P, Q)
-    C = clip_convex(P, Q)
+    fr, LP, LQ = in_one_frame(P, Q)
+    C = clip_convex(LP, LQ)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
-    m = max(abs(polygon_area_signed(P)), abs(polygon_area_signed(Q)))
-    got = fr.local_length(fr.local_length(o["area"]))
-    if not a and not got:
-        return 0.0
-    return abs(got - a) / max(a, 1e-12 * m, 1e-300)
+    if not clip_keeps_digits(a, len(P) + len(Q) + len(C)):
+        return rel_err(o["area"], exact_overlap_area(P, Q))
+    return rel_err(fr.local_length(fr.local_length(o["area"])), a)
 
 def directed_distance(P, Q):
     return max(min(math.dist(p, q) for q in Q) for p in P)
@@ -490,17 +510,6 @@ def circle_through(a, b, c):
 def diameter_circle(p, q):
     return ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2, math.dist(p, q) / 2)
 
-def sqrt_nearest(q):
-    """The double nearest to the square root of a Fraction q >= 0 (one rounding of the exact
-    root): the integer root of q scaled by 4**k carries enough bits, an inexact root one more."""
-    if q <= 0:
-        return 0.0
-    k = max(70 - (q.numerator.bit_length() - q.denominator.bit_length()) // 2, 0)
-    n = q.numerator << (2 * k)
-    m = math.isqrt(n // q.denominator)
-    sticky = 0 if m * m * q.denominator == n else 1
-    return float(Fraction(2 * m + sticky, 2 ** (k + 1)))
-
 def dist2(p, q):
     return (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
 
@@ -519,9 +528,6 @@ def circle_on(S):
     uu, vv = ux * ux + uy * uy, vx * vx + vy * vy
     o = (a[0] + (vy * uu - uy * vv) / d, a[1] + (ux * vv - vx * uu) / d)
     return (o, dist2(o, a))
-
-def exact_point(p):
-    return (to_fraction(p[0]), to_fraction(p[1]))
 
 def smallest_circle_of_few(points):
     """The exact smallest enclosing circle of at most four distinct points and its support

@@ -146,11 +146,16 @@ def barycentric_coordinates(px, py, points):
 
 def check_barycentric_coordinates(i, o):
     A, B, C = parse_points(i["points"], "points", 3, 3)
-    scale = max(max_abs_coord([A, B, C]), abs(i["px"]), abs(i["py"]))
-    x = o["l1"] * A[0] + o["l2"] * B[0] + o["l3"] * C[0]
-    y = o["l1"] * A[1] + o["l2"] * B[1] + o["l3"] * C[1]
-    e_sum = abs(o["l1"] + o["l2"] + o["l3"] - 1) / max(1.0, abs(o["l1"]) + abs(o["l2"]) + abs(o["l3"]))
-    return nanmax(e_sum, abs(x - i["px"]) / scale, abs(y - i["py"]) / scale)
+    P = (i["px"], i["py"])
+    whole = xcross(A, B, C)
+    if whole == 0:
+        return 1.0
+    l1, l2, l3 = o["l1"], o["l2"], o["l3"]
+    e = abs(l1 + l2 + l3 - 1) / max(1.0, abs(l1) + abs(l2) + abs(l3))
+    for shown, part in ((l1, xcross(P, B, C)), (l2, xcross(A, P, C)), (l3, xcross(A, B, P))):
+        want = float(part / whole)
+        e = nanmax(e, abs(shown - want) / max(1.0, abs(want)))
+    return e
 
 def bisectors_meet(tri):
     # The circumcentre exactly: the perpendicular bisectors of AB and AC by Cramer's rule.

@@ -182,13 +182,35 @@ def scaled_curvature(ypp, w):
     fy, ey = math.frexp(abs(ypp))
     return math.ldexp(fy / w[0], ey - 3 * w[1])
 
+def value_of_decimals(c, x, exact):
+    """Horner's rule where its bound keeps 1e-12 of the value, else exactly on the decimals."""
+    acc = mag = 0.0
+    for a in c:
+        acc = acc * x + a
+        mag = mag * abs(x) + abs(a)
+    bound = (4.0 * len(c) + 4) * 2.0 ** -53 * mag + 2.0 ** -1060
+    if math.isfinite(acc) and bound <= 1e-12 * abs(acc):
+        return acc
+    X, v = to_fraction(x), Fraction(0)
+    for a in exact():
+        v = v * X + a
+    return float(v) + 0.0
+
+def exact_derivative(c, k):
+    d = [to_fraction(a) for a in c]
+    for _ in range(k):
+        n = len(d) - 1
+        d = [d[i] * (n - i) for i in range(n)] or [Fraction(0)]
+    return d
+
 def curvature_of_graph(coefficients, x0):
     c = [require_finite(float(v), "coefficients") for v in coefficients]
     x0 = require_finite(x0, "x0")
     if 11 < len(c):
         raise ValueError("polynomials up to degree 10")
     d1, d2 = poly_derivative(c), poly_derivative(poly_derivative(c))
-    yp, ypp = horner(d1, x0), horner(d2, x0)
+    yp = value_of_decimals(d1, x0, lambda: exact_derivative(c, 1))
+    ypp = value_of_decimals(d2, x0, lambda: exact_derivative(c, 2))
     w = slope_power(yp)
     if not math.isfinite(ypp):
         raise OverflowError("y''")
@@ -208,16 +230,14 @@ def second_derivative_by_shift(c, x0):
 def check_curvature_of_graph(i, o):
     c = [float(v) for v in i["coefficients"]]
     x0 = i["x0"]
-    yp = horner(poly_derivative(c), x0)
+    yp = value_of_decimals(poly_derivative(c), x0, lambda: exact_derivative(c, 1))
     ypp_num = second_derivative_by_shift(c, x0)
+    bound = (12.0 * len(c) + 12) * 2.0 ** -53 * abs(second_derivative_by_shift([abs(a) for a in c], abs(x0))) + 2.0 ** -1060
+    if not (math.isfinite(ypp_num) and bound <= 1e-12 * abs(ypp_num)):
+        ypp_num = float(second_derivative_by_shift([to_fraction(a) for a in c], to_fraction(x0)))
     w = slope_power(yp)
     k_num = scaled_curvature(ypp_num, w)
-    diff = abs(o["curvature"] - k_num)
-    tol = 0.0001 * max(1.0, k_num)
-    if tol < diff:
-        return 1.0
-    ypp = horner(poly_derivative(poly_derivative(c)), x0)
-    r = max_rel_diff(((o["slope"], yp), (math.ldexp(o["curvature"], 3 * w[1]) * w[0], abs(ypp))))
+    r = nanmax(rel_err(o["curvature"], k_num), rel_err(o["slope"], yp))
     if o["curvature"]:
         r = nanmax(r, rel_diff(o["radius_of_curvature"] * o["curvature"], 1.0))
     return r

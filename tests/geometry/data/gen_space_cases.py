@@ -355,10 +355,18 @@ def solid_angle_triangle(points):
 def vector_angle_near(u, v):
     return math.atan2(length3(cross3(u, sub3(v, u))), dot3(u, v))
 
+def vertex_angle(a, b, c, triple):
+    return math.atan2(length3(a) * abs(triple), dot3(a, a) * dot3(b, c) - dot3(a, b) * dot3(a, c))
+
 def check_solid_angle_triangle(i, o):
     u0, u1, u2 = unit_sized3(parse_points3(i["points"], "points", 3))
     a, b, c = vector_angle_near(u1, u2), vector_angle_near(u0, u2), vector_angle_near(u0, u1)
     s = ((a + b) + c) / 2
+    if s > 2.5:
+        triple = dot3(u0, cross3(u1, u2))
+        girard = vertex_angle(u0, u1, u2, triple) + vertex_angle(u1, u2, u0, triple) + vertex_angle(u2, u0, u1, triple) - PI
+        if girard > 1e-3:
+            return rel_err(o["solid_angle"], girard)
     t = ((math.tan(s / 2) * math.tan((s - a) / 2)) * math.tan((s - b) / 2)) * math.tan((s - c) / 2)
     E = 4 * math.atan(math.sqrt(max(0.0, t)))
     m = max(abs(o["solid_angle"]), E)

@@ -6,7 +6,7 @@
 # bit; `run` follows the protocol of gen_common.run_procedure.
 import math, sys
 
-from gen_common import (OUT_OF_RANGE, Frame, cross2, max_rel_diff, max_rel_err, normal_measure, scaled_squares, monotone_hull, nanmax, parse_points, path_length,
+from gen_common import (OUT_OF_RANGE, area_of_decimals, perimeter_of_decimals, shoelace_area_bounded, twice_area_exact, Frame, cross2, max_rel_diff, max_rel_err, normal_measure, scaled_squares, monotone_hull, nanmax, parse_points, path_length,
                         polygon_is_convex, rel_diff, relative_area_signed, require_finite, require_positive,
                         past_slack, point_rounding, rel_err, round12, run_bound, scaled_product, to_fraction, unit_scale, validate_polygon, xcross)
 from fractions import Fraction
@@ -252,20 +252,34 @@ def check_circular_segment(i, o):
 def polygon_area(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
-    s = relative_area_signed(pts)
-    return {"area": normal_measure(abs(s)), "perimeter": path_length(pts, True),
+    s = area_of_decimals(pts)
+    return {"area": normal_measure(abs(s)), "perimeter": perimeter_of_decimals(pts),
             "orientation": "counterclockwise" if 0 < s else "clockwise"}
 
 def check_polygon_area(i, o):
     pts0 = parse_points(i["points"], "points", 3, None)
     n = len(pts0)
     fr = Frame(pts0, pts0[0])
-    pts = [fr.local(p) for p in pts0]
-    A = -math.fsum((pts[(k + 1) % n][0] - pts[k][0]) * (pts[k][1] + pts[(k + 1) % n][1]) for k in range(n)) / 2
-    S = math.fsum(abs(x) + abs(y) for x, y in pts)
-    scale = S ** 2 / n
-    r_area = abs(fr.local_length(fr.local_length(o["area"])) - abs(A)) / max(abs(A), scale * 1e-06)
-    P = math.fsum(math.hypot(pts[(k + 1) % n][0] - pts[k][0], pts[(k + 1) % n][1] - pts[k][1]) for k in range(n))
+    u = 2.0 ** -53
+    tiny = math.ldexp(1.0, -1075)
+    reading = lambda v, local: (u * abs(v) * fr.k0 + tiny * fr.k0) * fr.k1 + u * abs(local)
+    traps, edges, bound = [], [], 0.0
+    for k in range(n):
+        P, Q = pts0[k], pts0[(k + 1) % n]
+        p, q = fr.local(P), fr.local(Q)
+        dx, sy = q[0] - p[0], p[1] + q[1]
+        traps.append(dx * sy)
+        edges.append(math.hypot(q[0] - p[0], q[1] - p[1]))
+        edx = reading(P[0], p[0]) + reading(Q[0], q[0]) + u * abs(dx)
+        esy = reading(P[1], p[1]) + reading(Q[1], q[1]) + u * abs(sy)
+        bound += abs(dx) * esy + abs(sy) * edx + edx * esy + u * abs(traps[-1]) + math.ldexp(1.0, -1070)
+    tsum = math.fsum(traps)
+    A = -tsum / 2
+    if not (bound * (1 + 2.0 ** -40) + u * abs(tsum) <= 1e-11 * abs(tsum)):
+        e = 2 * ((math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1))
+        A = float(twice_area_exact(pts0) / 2 * Fraction(2) ** e)
+    r_area = abs(fr.local_length(fr.local_length(o["area"])) - abs(A)) / abs(A)
+    P = math.fsum(edges)
     r_per = abs(fr.local_length(o["perimeter"]) - P) / P
     r_or = 0.0 if o["orientation"] == ("counterclockwise" if 0 < A else "clockwise") else 1.0
     return nanmax(r_area, r_per, r_or)
@@ -394,9 +408,25 @@ def check_polygon_interior_angles(i, o):
         return 1.0
     return residual
 
+def exact_moments(pts):
+    P = [(to_fraction(x), to_fraction(y)) for x, y in pts]
+    n = len(P)
+    m = [Fraction(0)] * 3
+    for k in range(n):
+        p, q = P[k], P[(k + 1) % n]
+        c = p[0] * q[1] - q[0] * p[1]
+        m[0] += c; m[1] += (p[0] + q[0]) * c; m[2] += (p[1] + q[1]) * c
+    return m
+
+def moments_keep_digits(pts):
+    return shoelace_area_bounded(pts)[1] <= 1e-11
+
 def polygon_centroid(points):
     pts = parse_points(points, "points", 3, None)
     validate_polygon(pts, "points")
+    if not moments_keep_digits(pts):
+        m = exact_moments(pts)
+        return {"cx": float(m[1] / (3 * m[0])) + 0.0, "cy": float(m[2] / (3 * m[0])) + 0.0}
     n = len(pts)
     A = Sx = Sy = 0.0
     fr = Frame(pts, pts[0])
@@ -414,13 +444,19 @@ def check_polygon_centroid(i, o):
     n = len(pts)
     fr = Frame(pts, G)
     t = [fr.local(p) for p in pts]
-    a = mx = my = 0.0
     R = max(max(abs(x), abs(y)) for x, y in t)
-    for k in range(n):
-        (x1, y1), (x2, y2) = t[k], t[(k + 1) % n]
-        c = (x1 * y2 - x2 * y1) / 2
-        a += c; mx += c * (x1 + x2) / 3; my += c * (y1 + y2) / 3
-    shift = nanmax(abs(mx), abs(my)) / abs(a)
+    if moments_keep_digits(pts):
+        a = mx = my = 0.0
+        for k in range(n):
+            (x1, y1), (x2, y2) = t[k], t[(k + 1) % n]
+            c = (x1 * y2 - x2 * y1) / 2
+            a += c; mx += c * (x1 + x2) / 3; my += c * (y1 + y2) / 3
+        shift = nanmax(abs(mx), abs(my)) / abs(a)
+    else:
+        m = exact_moments(pts)
+        dx = float(m[1] / (3 * m[0]) - to_fraction(G[0]))
+        dy = float(m[2] / (3 * m[0]) - to_fraction(G[1]))
+        shift = fr.local_length(max(abs(dx), abs(dy)))
     return past_slack(shift, fr.local_length(point_rounding(G))) / R
 
 def whole_n(n):
