@@ -148,7 +148,9 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   place_lists(index, procedure, tokens, state);
   check_point_labels(procedure, tokens, state);
   read_counts_and_sizes(pack, procedure, tokens, state);
+  read_documented_phrases(procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
+  check_phrase_sizes(procedure, state);
   read_choices(procedure, tokens, state);
   collect_inputs(index, procedure, tokens, state);
   Candidate& candidate = state.candidate;

@@ -7,6 +7,7 @@
 // [SECTION] Stated assignments
 // [SECTION] Lists
 // [SECTION] Numbers
+// [SECTION] Documented phrases
 // [SECTION] Counts and sizes
 // [SECTION] Choices
 #include "reader/internal/placing.h"
@@ -100,20 +101,35 @@ bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() ==
 // not hours.
 std::optional<UnitReading> unit_after(const std::vector<Token>& tokens, size_t v) {
   std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
+  if (!unit) return read_unit_word_after(tokens, v);
   if (!unit || unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
   const Token& next = tokens[v + 2];
   if (next.kind == TokenKind::Number || is_one_of(next, "=:")) return std::nullopt;
   return unit;
 }
 
-// A pure number that the input's meaning counts in degrees ("parameter t, degrees", "tube
-// angle v, degrees"), written with the degree sign or the word: the number as written.
-bool degrees_of(const InputSpec& input, const std::optional<UnitReading>& unit) {
-  if (!unit) return false;
-  const std::string& u = unit->unit_text;
-  if (u != "\u00b0" && u != "deg" && u != "degree" && u != "degrees") return false;
+// Whether the input is an angle counted in degrees: its meaning says so ("parameter t,
+// degrees"), or it is a latitude or longitude, which are degrees by nature.
+bool counts_degrees(const InputSpec& input) {
   const std::vector<std::string> words = key_words(input.meaning);
-  return std::find(words.begin(), words.end(), "degree") != words.end();
+  return std::any_of(words.begin(), words.end(),
+                     [](const std::string& w) { return w == "degree" || w == "latitude" || w == "longitude"; });
+}
+
+// A pure number that the input counts in degrees, written with an angle's unit: "90°", "90
+// deg", "90 degrees", "1.5 rad".
+bool degrees_of(const InputSpec& input, const std::optional<UnitReading>& unit) {
+  if (!unit || !counts_degrees(input)) return false;
+  Dimensions angle{};
+  angle[7] = Exponent{1, 1};
+  return unit->unit.dim == angle;
+}
+
+// The number in degrees: as written after "°" or "deg", converted from any other angle unit
+// ("1.5 rad" is 85.94...).
+double in_degrees(double value, const UnitReading& unit) {
+  constexpr double DEGREE = 0.017453292519943295;  // pi / 180, the factor of "deg"
+  return unit.unit.factor == DEGREE ? value : value * unit.unit.factor / DEGREE;
 }
 
 // Whether every number of the question carries a unit and the units with a dimension are one
@@ -689,6 +705,8 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           if (v + 1 < n && tokens[v + 1].text == "%") {
             state.consumed[v + 1] = 1;
             value = InputValue::of_float(value_token.value / 100.0);
+          } else if (degrees_of(*input, unit)) {
+            value = InputValue::of_float(in_degrees(value_token.value, *unit));
           } else {
             value = InputValue::of_float(value_token.value);
           }
@@ -1474,6 +1492,14 @@ bool may_take(const Pack& pack, const InputSpec& input, const Token& token, cons
   return input.type != InputType::Integer || (is_whole(token.value) && !number.percent);
 }
 
+// The words of a number input: "35.68°" reads "degrees" after the number, and a latitude or
+// longitude is counted in them whether or not its meaning says so.
+WordSet number_input_words(const InputSpec& input) {
+  WordSet words = input_words(input);
+  if (counts_degrees(input)) insert_word(words, normalize_word("degrees"));
+  return words;
+}
+
 WordSet meaning_words(std::string_view meaning) {
   WordSet set;
   for (std::string& w : key_words(meaning)) insert_word(set, std::move(w));
@@ -1597,7 +1623,7 @@ void read_families_in_turn(const std::vector<FreeNumber>& numbers, const std::ve
     for (size_t f = 0; f < families.size(); ++f) {
       // Every word of the members counts here, also the one they share ("latitude").
       float s = 0.0f;
-      for (size_t c : families[f]) s = std::max(s, score_context_words(numbers[r].context, input_words(*inputs[c]), weights));
+      for (size_t c : families[f]) s = std::max(s, score_context_words(numbers[r].context, number_input_words(*inputs[c]), weights));
       if (s > first) {
         second = first, first = s, best = f;
       } else if (s > second) {
@@ -1643,10 +1669,24 @@ std::optional<std::string> half_a_compound(const InputSpec& input, const std::ve
   return std::nullopt;
 }
 
+// The word right before the number at `p`, past "of", "is", "=" and the like: its normal
+// form, a measure's adjective as its noun ("high" as "height").
+std::optional<std::string> label_before(const std::vector<Token>& tokens, size_t p) {
+  while (p > 0) {
+    const Token& t = tokens[--p];
+    if (t.kind == TokenKind::Symbol && is_one_of(t, "=:")) continue;
+    if (t.kind != TokenKind::Word) return std::nullopt;
+    if (is_stopword(t.lower)) continue;
+    return std::string(measure_noun(t.norm));
+  }
+  return std::nullopt;
+}
+
 InputValue number_value(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number) {
   if (dimensioned_kind(pack, input) != nullptr) return quantity_text(token, *number.unit);
   if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos)
     return InputValue::of_float(token.value / 100.0);
+  if (degrees_of(input, number.unit)) return InputValue::of_float(in_degrees(token.value, *number.unit));
   if (input.type == InputType::Integer) return InputValue::of_integer(saturated_integer(token.value));
   return InputValue::of_float(token.value);
 }
@@ -1674,7 +1714,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   while (const InputSpec* in = next_unread_input(it, procedure.inputs.cend(), InputClass::Numbers, state.read_values))
     inputs.push_back(in);
   std::vector<WordSet> words;
-  for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+  for (const InputSpec* in : inputs) words.push_back(number_input_words(*in));
   keep_telling_words(procedure, inputs, words);
 
   std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
@@ -1741,8 +1781,14 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
     const std::vector<WeightedWord> context =
         read_context_words(tokens, number.position, extra, asked.begin, asked.end);
-    const float s_in = score_context_words(context, input_words(input), index.word_weights);
+    const WordSet own = input_words(input);
+    const float s_in = score_context_words(context, own, index.word_weights);
+    // A word of the input right before the number ("a chord in a circle of radius 8") names
+    // it, whatever result the words further back name.
+    const std::optional<std::string> label = label_before(tokens, number.position);
+    const bool labelled = label && own.contains(*label);
     for (const WordSet& out : outputs) {
+      if (labelled && !out.contains(*label)) continue;
       if (s_in < score_context_words(context, out, index.word_weights)) {
         doubt(state, "the words before " + token.text + " describe a result, not " + input.symbol);
         break;
@@ -1753,6 +1799,113 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
       doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
     }
     store(state, input.symbol, number_value(pack, input, token, number));
+  }
+}
+
+// [SECTION] Documented phrases
+
+namespace {
+
+// A phrase the capability's own text gives a value: "'end of the major/minor axis' means t
+// = 0 / 90 degrees" (an assumption, for the input t) or "'Earth' means 6371 km" (in the
+// meaning of the input it sets). A word written "a/b" gives one phrase per choice, each
+// with the value in the same place.
+struct DocumentedPhrase {
+  std::vector<std::string> words;  // the phrase's content words, normalised
+  const InputSpec* input = nullptr;
+  double value = 0.0;
+};
+
+std::vector<std::string> content_words_of(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::string& w : split_word_tokens(model_text_tokens(lower_case(text))))
+    if (!is_stopword(w)) out.push_back(normalize_word(w));
+  return out;
+}
+
+// The phrases of one text; `own` is the input whose meaning the text is, else null.
+void documented_phrases(const Procedure& procedure, std::string_view text, const InputSpec* own,
+                        std::vector<DocumentedPhrase>& out) {
+  const size_t open = text.find('\'');
+  const size_t close = open == std::string_view::npos ? open : text.find('\'', open + 1);
+  constexpr std::string_view MEANS = "' means ";
+  if (close == std::string_view::npos || text.compare(close, MEANS.size(), MEANS) != 0) return;
+  const std::string_view phrase = text.substr(open + 1, close - open - 1);
+  std::vector<Token> rest = model_text_tokens(text.substr(close + MEANS.size()));
+  const InputSpec* input = own;
+  size_t p = 0;
+  if (input == nullptr) {
+    if (rest.size() < 3 || rest[1].text != "=") return;
+    for (const InputSpec& in : procedure.inputs)
+      if (in.symbol == rest[0].text && takes_number(in)) input = &in;
+    p = 2;
+  }
+  if (input == nullptr) return;
+  std::vector<double> values;
+  for (; p < rest.size() && rest[p].kind == TokenKind::Number; p += 2) {
+    values.push_back(rest[p].value);
+    if (p + 1 >= rest.size() || rest[p + 1].text != "/") break;
+  }
+  // The choices of the one word written "a/b": as many as the values, or none.
+  const size_t slash = phrase.find('/');
+  if (slash == std::string_view::npos) {
+    if (values.size() == 1) out.push_back({content_words_of(phrase), input, values[0]});
+    return;
+  }
+  const size_t begin = phrase.rfind(' ', slash) == std::string_view::npos ? 0 : phrase.rfind(' ', slash) + 1;
+  const size_t end = std::min(phrase.find(' ', slash), phrase.size());
+  std::vector<std::string_view> choices;
+  for (size_t from = begin; from <= end;) {
+    const size_t to = std::min(phrase.find('/', from), end);
+    choices.push_back(phrase.substr(from, to - from));
+    from = to + 1;
+  }
+  if (choices.size() != values.size()) return;
+  for (size_t k = 0; k < choices.size(); ++k) {
+    const std::string written = std::string(phrase.substr(0, begin)) + std::string(choices[k]) + std::string(phrase.substr(end));
+    out.push_back({content_words_of(written), input, values[k]});
+  }
+}
+
+}  // namespace
+
+void read_documented_phrases(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  std::vector<DocumentedPhrase> phrases;
+  for (const std::string& a : procedure.assumptions) documented_phrases(procedure, a, nullptr, phrases);
+  for (const InputSpec& in : procedure.inputs) documented_phrases(procedure, in.meaning, &in, phrases);
+  if (phrases.empty()) return;
+  std::vector<std::string> question;
+  for (std::string& w : split_word_tokens(tokens))
+    if (!is_stopword(w)) question.push_back(normalize_word(w));
+  // Each input the question's words give one value: two phrases of one input that both stand
+  // ("the end of the major axis ... of the minor axis") give it none.
+  for (const DocumentedPhrase& phrase : phrases) {
+    if (state.read_values.contains(phrase.input->symbol) || !has_word_run(question, phrase.words)) continue;
+    const bool other = std::any_of(phrases.begin(), phrases.end(), [&](const DocumentedPhrase& o) {
+      return o.input == phrase.input && o.value != phrase.value && has_word_run(question, o.words);
+    });
+    if (other) continue;
+    store(state, phrase.input->symbol, InputValue::of_float(phrase.value));
+    // "the end of the minor axis" is where it is only when the larger semi-axis is the one the
+    // capability takes first.
+    const auto sized = std::find_if(phrase.words.begin(), phrase.words.end(), [](const std::string& w) { return w == "major" || w == "minor"; });
+    if (sized != phrase.words.end() && sized + 1 != phrase.words.end()) state.sized_noun = *(sized + 1);
+  }
+}
+
+void check_phrase_sizes(const Procedure& procedure, ReadingState& state) {
+  if (state.sized_noun.empty()) return;
+  std::optional<double> before;
+  for (const InputSpec& in : procedure.inputs) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    if (std::find(words.begin(), words.end(), state.sized_noun) == words.end()) continue;
+    const auto it = state.read_values.find(in.symbol);
+    if (it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) continue;
+    if (before && it->second.number > *before) {
+      doubt(state, "the major and minor " + state.sized_noun + " are the larger and the smaller, but the larger is not given first");
+      return;
+    }
+    before = it->second.number;
   }
 }
 

@@ -457,6 +457,19 @@ std::optional<std::string> other_measure(const std::vector<Token>& tokens, size_
   return std::nullopt;
 }
 
+// Whether the word at `p` stands right after another number and its unit ("10 cm high"):
+// it is that number's word, whatever number follows it.
+bool follows_a_value(const std::vector<Token>& tokens, size_t p) {
+  for (size_t k = 1; k <= 3 && k <= p; ++k) {
+    if (tokens[p - k].kind != TokenKind::Number) continue;
+    if (k == 1) return true;
+    std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p - k);
+    if (!unit) unit = read_unit_word_after(tokens, p - k);
+    return unit && unit->span == k - 1;
+  }
+  return false;
+}
+
 bool ends_context(const Token& t) {
   if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.lower == "and") return true;
   return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",");
@@ -474,7 +487,7 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
     if (ends_context(t) || (t.kind == TokenKind::Word && !is_stopword(t.lower))) break;
     --before;
   }
-  if (before > 0) {
+  if (before > 0 && !follows_a_value(tokens, before - 1)) {
     const size_t p = before - 1;
     if (const std::string noun = measure_named(tokens[p]); !noun.empty())
       return other_measure(tokens, at, p, noun, input, words);
@@ -482,12 +495,19 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
   // The word right after it and its unit ("a 14 cm base", "30 cm long").
   size_t after = at + 1;
   if (const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), at)) after += unit->span;
-  // A noun followed by a number labels that number ("sides 12 and 20 height 9").
+  // A noun followed by a number labels that number ("sides 12 and 20 height 9"). Of the nouns
+  // after the number, the last measure noun is the one they name: "a 5 cm base diameter" is
+  // a diameter, "a 14 cm base" the base.
   const bool labels_next = after + 1 < tokens.size() && tokens[after + 1].kind == TokenKind::Number;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && !labels_next) {
-    if (words.contains(tokens[after].norm)) return std::nullopt;
     if (const std::string noun = measure_named(tokens[after]); !noun.empty())
       return other_measure(tokens, at, after, noun, input, words);
+    const size_t head = after + 1;
+    const bool modifier = !is_stopword(tokens[after].lower) && tokens[after].lower != "and";
+    if (modifier && head < tokens.size() && tokens[head].kind == TokenKind::Word && !is_stopword(tokens[head].lower))
+      if (const std::string noun = measure_named(tokens[head]); !noun.empty())
+        return other_measure(tokens, at, head, noun, input, words);
+    if (words.contains(tokens[after].norm)) return std::nullopt;
   }
   // Else the nearest measure noun before it in its part of the sentence; the asked phrase
   // names the result ("the area of a triangle with base 6"), and a word of the input's own
@@ -497,6 +517,7 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
     const Token& t = tokens[p];
     if (ends_context(t)) break;
     if (t.kind != TokenKind::Word || (p >= asked_begin && p < asked_end)) continue;
+    if (follows_a_value(tokens, p)) break;
     ++passed;
     if (words.contains(t.norm) && measure_named(t).empty()) return std::nullopt;
     if (const std::string noun = measure_named(t); !noun.empty()) return other_measure(tokens, at, p, noun, input, words);

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "base/decimal.h"
+#include "base/num.h"
 #include "base/text.h"
 #include "engine/records.h"
 
@@ -98,6 +99,73 @@ std::optional<int> number_word_value(std::string_view w) {
   return *tens + *unit;
 }
 
+// Units written as words ("20 metres", "a ninety degree angle"), as the unit symbol they
+// spell; an inch has no symbol of its own, so it is a twelfth of a foot.
+struct UnitWord {
+  std::string_view word;
+  std::string_view symbol;
+};
+constexpr std::array<UnitWord, 24> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+                                                  {"radian", "rad"},       {"radians", "rad"},
+                                                  {"metre", "m"},          {"metres", "m"},
+                                                  {"meter", "m"},          {"meters", "m"},
+                                                  {"centimetre", "cm"},    {"centimetres", "cm"},
+                                                  {"centimeter", "cm"},    {"centimeters", "cm"},
+                                                  {"millimetre", "mm"},    {"millimetres", "mm"},
+                                                  {"millimeter", "mm"},    {"millimeters", "mm"},
+                                                  {"kilometre", "km"},     {"kilometres", "km"},
+                                                  {"kilometer", "km"},     {"kilometers", "km"},
+                                                  {"foot", "ft"},          {"feet", "ft"},
+                                                  {"inch", "in"},          {"inches", "in"}}};
+
+std::optional<UnitReading> unit_named(std::string_view word) {
+  for (const UnitWord& u : UNIT_NAMES) {
+    if (u.word != word) continue;
+    if (u.symbol == "in") {
+      Expected<Unit, std::string> foot = units_parse("ft");
+      foot->factor /= 12.0;
+      return UnitReading{std::string(u.symbol), 1, *foot};
+    }
+    return UnitReading{std::string(u.symbol), 1, *units_parse(u.symbol)};
+  }
+  return std::nullopt;
+}
+
+// Fractions written as words ("one half", "a third", "three quarters"): the denominator a
+// word names.
+struct FractionWord {
+  std::string_view word;
+  int denominator;
+};
+constexpr std::array<FractionWord, 9> FRACTION_WORDS = {{{"half", 2},
+                                                         {"halves", 2},
+                                                         {"third", 3},
+                                                         {"thirds", 3},
+                                                         {"quarter", 4},
+                                                         {"quarters", 4},
+                                                         {"fourth", 4},
+                                                         {"fourths", 4},
+                                                         {"fifth", 5}}};
+
+// The nouns of a quantity after which a number word is its value ("radius two centred at",
+// "side length six", "a factor of one half"), whatever follows it.
+constexpr std::array<std::string_view, 18> QUANTITY_NOUNS = {
+    "radius", "diameter", "height", "length", "width",   "depth",  "side",   "edge",  "angle",
+    "factor", "pitch",    "base",   "apothem", "altitude", "chord", "distance", "ratio", "scale"};
+
+// Whether a quantity's noun stands right before the number word at `i`, possibly with "of",
+// "is" or "=" between.
+bool names_a_value_before(const std::vector<Token>& tokens, size_t i) {
+  size_t p = i;
+  if (p > 0 && (tokens[p - 1].lower == "of" || tokens[p - 1].lower == "is" || tokens[p - 1].text == "=")) --p;
+  if (p == 0 || tokens[p - 1].kind != TokenKind::Word) return false;
+  return std::find(QUANTITY_NOUNS.begin(), QUANTITY_NOUNS.end(), tokens[p - 1].lower) != QUANTITY_NOUNS.end();
+}
+
+// Words after a number word that still leave it a value: a preposition that opens the next
+// phrase ("semi-axes three and two at the end", "a cap of height two on a sphere").
+constexpr std::array<std::string_view, 9> PHRASE_OPENERS = {"at", "on", "in", "with", "by", "from", "to", "towards", "when"};
+
 // Words before a number word that make it a pronoun or a count ("which one", "the three").
 constexpr std::array<std::string_view, 12> COUNTING_WORDS = {
     "the", "which", "each", "every", "this", "that", "any", "no", "other", "another", "only", "some"};
@@ -113,10 +181,53 @@ bool ends_number_word(const std::vector<Token>& tokens, size_t next) {
   }
   if (t.kind != TokenKind::Word) return false;
   if (t.lower == "and" || t.lower == "or" || t.lower == "sides" || t.lower == "sided") return true;
-  return !is_stopword(t.lower) && units_parse(t.text).has_value();
+  return unit_named(t.lower) || (!is_stopword(t.lower) && units_parse(t.text).has_value());
+}
+
+// Whether a word after a number word is a plural noun, the things it counts ("two circles").
+bool counts_next(const std::vector<Token>& tokens, size_t next) {
+  if (next >= tokens.size()) return false;
+  const Token& t = tokens[next];
+  if (t.kind == TokenKind::Symbol) return t.text == "-";
+  return t.kind == TokenKind::Word && normalize_word(t.lower) != t.lower && !unit_named(t.lower);
+}
+
+// Whether the number words from `first` to `last` stand where a value does: followed by an
+// end, a unit or a count noun the reader reads; followed by a preposition (not the "one" of
+// "one at a time"); or right after the noun of the quantity they give, unless a plural noun
+// follows ("the area of two circles").
+bool stands_for_value(const std::vector<Token>& tokens, size_t first, size_t last) {
+  const size_t next = last + 1;
+  if (ends_number_word(tokens, next)) return true;
+  if (next < tokens.size() && (first != last || tokens[first].lower != "one") &&
+      std::find(PHRASE_OPENERS.begin(), PHRASE_OPENERS.end(), tokens[next].lower) != PHRASE_OPENERS.end())
+    return true;
+  // "one" right after a noun is mostly a pronoun or an ordinal ("the radius of one circle").
+  if (first == last && tokens[first].lower == "one") return false;
+  return names_a_value_before(tokens, first) && !counts_next(tokens, next);
+}
+
+// "one half", "a third", "two thirds" at `i`: the fraction's value; none for any other words.
+std::optional<double> fraction_words(const std::vector<Token>& tokens, size_t i) {
+  if (i + 1 >= tokens.size() || tokens[i + 1].kind != TokenKind::Word) return std::nullopt;
+  const std::optional<int> count = tokens[i].lower == "a" ? std::optional<int>(1) : number_word_value(tokens[i].lower);
+  if (!count || *count < 1 || *count > 9) return std::nullopt;
+  for (const FractionWord& f : FRACTION_WORDS) {
+    if (f.word != tokens[i + 1].lower) continue;
+    // "a half" and "one half" are one; "two half" and "one thirds" are no fraction.
+    if ((*count == 1) != (f.word.back() != 's' || f.word == "halves")) return std::nullopt;
+    if (*count >= f.denominator) return std::nullopt;
+    return static_cast<double>(*count) / f.denominator;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens, size_t index) {
+  if (index + 1 >= tokens.size() || tokens[index + 1].kind != TokenKind::Word) return std::nullopt;
+  return unit_named(tokens[index + 1].lower);
+}
 
 bool is_count_word(std::string_view word) { return number_word_value(word).has_value(); }
 
@@ -132,12 +243,22 @@ void read_number_words(std::vector<Token>& tokens) {
       tokens[i].norm = normalize_word(number);
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, {dash, sided});
     }
+    const bool counted = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
+                         std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end();
+    if (counted) continue;
+    // "one half", "a third": the two words are one number.
+    if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && stands_for_value(tokens, i, i + 1)) {
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      Token& t = tokens[i];
+      t.kind = TokenKind::Number;
+      t.text = t.lower = num_repr(*fraction);
+      t.norm.clear();
+      t.value = *fraction;
+      continue;
+    }
     Token& t = tokens[i];
     const std::optional<int> value = number_word_value(t.lower);
-    if (!value || !ends_number_word(tokens, i + 1)) continue;
-    if (i > 0 && tokens[i - 1].kind == TokenKind::Word &&
-        std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end())
-      continue;
+    if (!value || !stands_for_value(tokens, i, i)) continue;
     t.kind = TokenKind::Number;
     t.text = t.lower = std::to_string(*value);
     t.norm.clear();

@@ -28,6 +28,17 @@ bool labels_next_value(const Token& next) {
          (next.kind == TokenKind::Symbol && (next.text == "=" || next.text == ":"));
 }
 
+// Whether the words from `p` on, up to three content words, stand right before a value and so
+// name it: "height" of "radius 2 height 9", "inner radius" of "outer radius 9 inner radius 4".
+bool labels_a_later_value(const std::vector<Token>& tokens, size_t p) {
+  for (size_t q = p; q < tokens.size() && q < p + 3; ++q) {
+    if (q + 1 < tokens.size() && labels_next_value(tokens[q + 1])) return true;
+    const Token& next = tokens[q + 1 < tokens.size() ? q + 1 : q];
+    if (q + 1 >= tokens.size() || next.kind != TokenKind::Word || is_stopword(next.lower) || next.lower == "and") return false;
+  }
+  return false;
+}
+
 // The words people write for a measure instead of its noun: "12 cm tall", "6 high",
 // "30 long", "lat 40.7", "a 12-sided polygon".
 struct MeasureWord {
@@ -161,9 +172,9 @@ std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, s
     if (++taken == 6) break;
   }
   taken = 0;
-  // "90°": the degree sign is the word "degrees" written after the value.
+  // "90°", "90 deg": the unit is the word "degrees" written after the value.
   for (size_t p = at + 1; p <= at + extra && p < tokens.size(); ++p)
-    if (tokens[p].text == "\u00b0") {
+    if (tokens[p].text == "\u00b0" || tokens[p].lower == "deg" || tokens[p].lower == "degree" || tokens[p].lower == "degrees") {
       out.push_back({normalize_word("degrees"), 1.5f});
       taken = 1;
       break;
@@ -172,8 +183,9 @@ std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, s
     const Token& t = tokens[p];
     if (stops_context(t)) break;
     if (t.kind != TokenKind::Word) continue;
-    // A word followed by a value labels that value ("radius 2 height 9": height is 9's).
-    if (p + 1 < tokens.size() && labels_next_value(tokens[p + 1])) break;
+    // Words followed by a value label that value ("radius 2 height 9": height is 9's; "outer
+    // radius 9 inner radius 4": "inner radius" is 4's).
+    if (labels_a_later_value(tokens, p)) break;
     if (!skipped(p)) append_context_word(out, t, taken == 0 ? 1.5f : 0.5f);
     if (++taken == 3) break;
   }

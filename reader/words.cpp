@@ -308,6 +308,8 @@ std::string normalize_word(std::string_view word) {
         if (g.letter == first) return std::string(g.name);
   }
   if (word == "times") return std::string(word);
+  // The plural of "axis" is no "axis" with an "s": "semi-axes" are semi-axes.
+  if (word == "axes") return "axis";
   // One spelling of the centre: "center", "orthocenter", "centers", "centered".
   for (const auto& [american, british] : {std::pair<std::string_view, std::string_view>{"centers", "centre"},
                                           {"centered", "centred"},

@@ -47,6 +47,7 @@ struct ReadingState {
   std::vector<std::pair<size_t, Json>> found_lists;         // (first token, value), question order
   Candidate candidate;
   float distinct_threshold = 0.0f;
+  std::string sized_noun;  // a phrase read as a value says "major" or "minor" of this noun
 };
 
 // The weight at or above which a word belongs to at most 15 capabilities: ln(N/15 + 1).

@@ -60,6 +60,14 @@ void check_point_labels(const Procedure& procedure, const std::vector<Token>& to
 void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
                            ReadingState& state);
 
+// The values the capability's own text gives a phrase ("'end of the major/minor axis' means
+// t = 0 / 90 degrees"), for the inputs the question leaves open and whose phrase it says.
+void read_documented_phrases(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// A phrase of "major" or "minor" read as a value holds only when the inputs of that noun are
+// given larger first ("a 5 b 3"), as the phrase's value takes them.
+void check_phrase_sizes(const Procedure& procedure, ReadingState& state);
+
 // The remaining numbers into the number inputs whose words fit their context by a margin.
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state);

@@ -41,6 +41,10 @@ std::optional<Json> parse_number_list(std::string_view text);
 // ("3 cm", "5 m/s", "2 cm^2"); units after the first token are written without blanks.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, size_t count, size_t index);
 
+// A unit written as a word right after the Number at `index` ("20 metres", "90 degrees",
+// "48 inches"), read as the unit it names; its text is the unit's symbol ("m", "deg", "in").
+std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens, size_t index);
+
 // Depth of nesting along first items: 0 for a non-array, 1 for [] and [1], 2 for [[1]].
 size_t list_depth(const Json& v);
 

@@ -257,6 +257,94 @@ TEST(ReadingRules, AmountsAndFigureAdjectives) {
   for (const ReadCase& c : AMOUNTS) expect_reading(c);
 }
 
+// Number words stand for values after the noun of the quantity they give, before a
+// preposition that opens the next phrase, and as fractions ("one half", "two thirds"); a
+// number word that counts things ("three spheres", "two circles") stays a count.
+const ReadCase NUMBER_WORDS[] = {
+    {"What is the base radius of a cap of height three on a sphere of radius ten?", "spherical_cap",
+     R"({"radius":10.0,"height":3.0})", "base_radius"},
+    {"How much area does a regular octagon with side length five enclose?", "regular_polygon_measures",
+     R"({"n":8,"side":5.0})", "area"},
+    {"Dilate (4, -6) by a factor of one half about the origin. What is the new y?", "dilate_point",
+     R"({"px":4.0,"py":-6.0,"k":0.5})", "y"},
+    {"sector of radius ten with a sixty degree central angle: arc length", "sector_measures",
+     R"({"radius":10.0,"angle":60.0})", "arc_length"},
+    {"Find the total volume of three spheres of radius two.", "sphere_measures", "", "counts three spheres"},
+    {"The radius of one circle is 3 and of another is 5. What is the area of the first?", "circle_measures", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, NumberWords) {
+  for (const ReadCase& c : NUMBER_WORDS) expect_reading(c);
+}
+
+// Units written as words ("metres", "degrees", "radians") are units: one unit throughout
+// reads as written, an angle in another unit is turned into the degrees its input counts,
+// and a latitude's "°" is its degrees. Two units of length never meet in one reading.
+const ReadCase UNIT_WORDS[] = {
+    {"A rectangle is twelve metres long and five metres wide. How long is its diagonal?", "rectangle_measures",
+     R"({"length":12.0,"width":5.0})", "diagonal"},
+    {"initial bearing from latitude 10\u00b0, longitude 20\u00b0 to latitude 30\u00b0, longitude 40\u00b0",
+     "initial_bearing", R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "bearing"},
+    {"A rectangle is 4 feet long and 30 inches wide. What is its area?", "rectangle_measures", "",
+     "could not be read completely"},
+    {"A rectangle is twenty metres long and fifteen feet wide. What is its area?", "rectangle_measures", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, UnitsWrittenAsWords) {
+  for (const ReadCase& c : UNIT_WORDS) expect_reading(c);
+}
+
+// A label right before each number names it: "inner radius" before 6 is 6's, not 10's; a
+// measure word right after a number ("8 cm high") is that number's, not the next one's; a
+// noun pair after a number is named by its last noun ("a 5 cm base diameter").
+const ReadCase LABELS_IN_TURN[] = {
+    {"What is the area of a ring with outer radius 10 inner radius 6?", "annulus_area",
+     R"({"outer":10.0,"inner":6.0})", "area"},
+    {"What is the volume of a frustum with bottom radius 5 top radius 3 height 4?", "frustum_measures",
+     R"({"r1":5.0,"r2":3.0,"height":4.0})", "volume"},
+    {"A cone stands 8 cm high with a 6 cm radius. What is its volume?", "cone_measures",
+     R"({"radius":6.0,"height":8.0})", "volume"},
+    {"What is the area of a ring with outer radius 10 inner diameter 6?", "annulus_area", "",
+     "name the diameter, not inner"},
+    {"A cone is 12 cm high with a 5 cm base diameter. What is its volume?", "cone_measures", "",
+     "name the diameter, not radius"},
+};
+
+TEST(ReadingRules, LabelsInTurn) {
+  for (const ReadCase& c : LABELS_IN_TURN) expect_reading(c);
+}
+
+// "semi-axes 5 and 2" names both semi-axes, in order; "radii 3 and 7" never fills the outer
+// and inner radius, which are no pair of like inputs.
+const ReadCase PAIRS_NAMED_TOGETHER[] = {
+    {"area of an ellipse with semi-axes 5 and 2", "ellipse_perimeter", R"({"a":5.0,"b":2.0})", "area"},
+    {"What is the area of an annulus with radii 3 and 7?", "annulus_area", "", "it needs: outer, inner"},
+};
+
+TEST(ReadingRules, PairsNamedTogether) {
+  for (const ReadCase& c : PAIRS_NAMED_TOGETHER) expect_reading(c);
+}
+
+// A phrase that the capability's own text gives a value ("'end of the major/minor axis'
+// means t = 0 / 90 degrees", "'Earth' means 6371 km") fills that input when the question says
+// it; the major axis is the larger one, so semi-axes given smaller first leave it unread.
+const ReadCase DOCUMENTED_PHRASES[] = {
+    {"curvature of an ellipse with a = 4 and b = 2 at the end of the major axis", "ellipse_curvature",
+     R"({"a":4.0,"b":2.0,"t":0.0})", "curvature"},
+    {"radius of curvature of ellipse a 6 b 2 at the end of its minor axis", "ellipse_curvature",
+     R"({"a":6.0,"b":2.0,"t":90.0})", "radius_of_curvature"},
+    {"curvature of ellipse a 3 b 5 at the end of the minor axis", "ellipse_curvature", "",
+     "the larger is not given first"},
+    {"What is the area of the spherical triangle (0, 0), (0, 60), (60, 0) (lat, lon) on the Earth with radius 2?",
+     "spherical_triangle_area", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, PhrasesTheCapabilityGivesAValue) {
+  for (const ReadCase& c : DOCUMENTED_PHRASES) expect_reading(c);
+}
+
 // The general forms of asking name the result by its meaning: "how close" a distance, "how
 // big a solid angle" the noun after the adverb, "how high above the plane" the distance from
 // it, a later "Where does it land?" the point the capability gives. A question that names no

@@ -112,7 +112,7 @@ TEST(Tokenize, WordsCarryTheirNormalForm) {
   for (const Token& t : tokenize_question("3 (1, 2) [4] ? +"))
     EXPECT_TRUE(t.norm.empty()) << t.text;
   const WordSet q = question_word_set(tokenize_question("Two circles' x-axes, 3 B's"));
-  EXPECT_EQ(q, (WordSet{"two", "circle", "x", "axe", "bs"}));
+  EXPECT_EQ(q, (WordSet{"two", "circle", "x", "axis", "bs"}));
 }
 
 TEST(NormalizeWord, Table) {
@@ -120,7 +120,7 @@ TEST(NormalizeWord, Table) {
       {"\u03b8", "theta"}, {"\u00b5", "mu"},   {"\u0394", "delta"},  {"times", "times"}, {"series", "sery"},
       {"properties", "property"}, {"bus", "bus"}, {"ties", "tie"}, {"gas", "gas"},   {"circles", "circle"},
       {"axis", "axis"},   {"radius", "radius"}, {"class", "class"}, {"area", "area"},  {"", ""},
-      {"\u03b8\u03b8", "\u03b8\u03b8"}, {"lies", "lie"},
+      {"\u03b8\u03b8", "\u03b8\u03b8"}, {"lies", "lie"}, {"axes", "axis"},
   };
   for (const auto& [word, expected] : cases) EXPECT_EQ(normalize_word(word), expected) << word;
 }

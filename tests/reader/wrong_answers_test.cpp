@@ -2,7 +2,8 @@
 // SOLVED), with the reason where the reading that kept it from being solved is the one the
 // rule guards; and beside them, questions of the same shape that each rule still answers.
 // Expected values computed once with CPython 3.12 (math: the great-circle distance and initial
-// bearing formulas on radius 6371, hypot).
+// bearing formulas on radius 6371, hypot; a spherical triangle's excess from its vertices'
+// unit vectors, tan(E/2) = |a.(b x c)| / (1 + a.b + b.c + c.a), times 6371 squared).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +99,31 @@ TEST(WrongAnswers, ValuesRelatedToOthers) {
            Refused{"A rectangle has width 4 and a length 50% longer than the width. What is its area?", ""},
        })
     expect_refused(c);
+}
+
+// Numbers written in words or with units read as the values they are: counted in the unit
+// the capability takes (degrees), or on a named sphere.
+TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
+  for (const Refused& c : {
+           Refused{"What is the area of two circles of radius three?", ""},
+           Refused{"Two cylinders have radius three and height five. What is their total volume?", ""},
+           Refused{"A cone has radius four less than its height of 10. Find its volume.", "('less than')"},
+           Refused{"What is the volume of a cone with radius 3 cm and height 40 mm?", ""},
+           Refused{"A trapezoid has parallel sides 3 and 5 and height 4 feet. What is its area?", ""},
+           Refused{"What is the curvature of an ellipse with semi-axes 3 and 5 at the end of its major axis?",
+                   "the larger is not given first"},
+           Refused{"How many steradians does a cone with an apex angle of ninety degrees fill?", "part of 'half-angle'"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"A sector has a radius of 6 and an angle of 2 radians. What is its area?", "sector_measures",
+                    "sector_area", 36.0},
+           Answered{"An ice-cream cone is 10 cm high with a 3 cm radius. What is its volume?", "cone_measures",
+                    "volume", 94.2477796076938},
+           Answered{"What is the area of the spherical triangle (0, 0), (0, 60), (60, 0) (lat, lon) on the Earth?",
+                    "spherical_triangle_area", "area", 26119478.98902135},
+       })
+    expect_answered(c);
 }
 
 // Several objects counted where a capability computes one.
