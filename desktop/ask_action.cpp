@@ -7,6 +7,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/search_box.h"
 #include "engine/records.h"
@@ -24,8 +25,6 @@ constexpr size_t MAX_LISTED = 6;
 constexpr std::string_view BLANK_QUESTION = "Type a question, e.g. one of the worked examples.";
 constexpr std::string_view NOT_READ =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The read capability's score among the reader's first search rows for the question.
 float reading_score(std::string_view question, const std::string& key) {
@@ -103,25 +102,12 @@ NotRead make_not_read(std::string_view question, const AskResult& result) {
 
 AskReadInput split_number_and_unit(std::string name, std::string_view text) {
   const std::string_view s = trim_white_space(text);
-  size_t p = 0;
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
-  const size_t run_start = p;
-  bool digit = false;
-  for (; p < s.size() && (is_ascii_digit(s[p]) || s[p] == '.'); ++p)
-    if (is_ascii_digit(s[p])) digit = true;
-  if (p > run_start && p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
-    size_t e = p + 1;
-    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
-    if (e < s.size() && is_ascii_digit(s[e])) {
-      while (e < s.size() && is_ascii_digit(s[e])) ++e;
-      p = e;
-    }
-  }
-  if (digit && p < s.size()) {
-    size_t after = p;
-    const char32_t next = next_code_point(s, after);
-    const std::string_view rest = trim_white_space(s.substr(p));
-    if (is_white_space(next) && !rest.empty()) return {std::move(name), std::string(s.substr(0, p)), std::string(rest)};
+  // The unit box takes a unit only when white space parts it from the number ("12.5 cm");
+  // "12.5cm" stays whole in the value field, as typed.
+  if (auto q = read_typed_quantity(s); q && !q->unit.empty()) {
+    const size_t after = static_cast<size_t>(q->number_text.data() + q->number_text.size() - s.data());
+    size_t next = after;
+    if (is_white_space(next_code_point(s, next))) return {std::move(name), std::string(q->number_text), std::string(q->unit)};
   }
   return {std::move(name), std::string(s), ""};
 }

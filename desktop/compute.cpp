@@ -3,13 +3,13 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <exception>
 #include <new>
 
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "engine/model.h"
@@ -19,8 +19,6 @@
 namespace ov {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Fills the example fields of a row from the document's worked example.
 void fill_from_example(InputRow& row, const CapData* cap) {
@@ -119,29 +117,10 @@ Json typed_input_value(std::string_view text, InputType input_type) {
     if (equals_ascii_lowercase(text, "true")) return Json(true);
     if (equals_ascii_lowercase(text, "false")) return Json(false);
   }
-  std::string_view body = text;
-  bool negative = false;
-  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-    negative = body.front() == '-';
-    body.remove_prefix(1);
-  }
-  if (!body.empty()) {
-    bool all_digits = true;
-    for (char c : body) all_digits = all_digits && is_digit(c);
-    if (all_digits) {
-      size_t first = body.find_first_not_of('0');
-      std::string digits = first == std::string_view::npos ? "0" : std::string(body.substr(first));
-      return Json::number_text(negative ? "-" + digits : digits);
-    }
-    bool number_chars = is_digit(body.front()) || body.front() == '.';
-    for (char c : body)
-      number_chars = number_chars && (is_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E');
-    if (number_chars) {
-      double v = 0.0;
-      auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
-      if (ec == std::errc() && end == body.data() + body.size() && std::isfinite(v))
-        return Json::number(negative ? -v : v);
-    }
+  if (auto x = read_typed_number(text); x && std::isfinite(x->value)) {
+    // Digits alone stay an integer, exactly ("-000" is -0); anything else is its double.
+    if (x->whole) return Json::number_text(std::signbit(x->value) && *x->whole == 0 ? "-0" : std::to_string(*x->whole));
+    return Json::number(x->value);
   }
   return Json(std::string(text));
 }

@@ -21,6 +21,7 @@
 #include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "engine/units.h"
 #include "runtime/py.h"
 
@@ -85,29 +86,14 @@ std::string input_text(const InputValue& value) {
 
 namespace {
 
-std::string replace_minus_sign(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s.substr(i, 3) == "\u2212") {
-      out += '-';
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-std::string without(std::string_view s, std::string_view drop) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s)
-    if (drop.find(c) == std::string_view::npos) out += c;
-  return out;
-}
-
 std::string sym_prefix(std::string_view symbol) { return std::string(symbol) + ": "; }
+
+// "{symbol}: {repr} is not a number", and why when the text says more than that.
+std::string not_a_number(const InputValue& value, std::string_view symbol, NumberFault fault) {
+  std::string m = sym_prefix(symbol) + input_repr(value) + " is not a number";
+  if (const std::string_view hint = number_fault_hint(fault); !hint.empty()) m.append(": ").append(hint);
+  return m;
+}
 
 }  // namespace
 
@@ -121,17 +107,17 @@ Expected<double, std::string> read_number(const InputValue& value, std::string_v
       x = value.number;
       break;
     case InputValue::Kind::Text: {
-      auto v = parse_float_text(without(replace_minus_sign(value.text), ","));
-      if (!v) return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a number");
-      x = *v;
+      auto v = read_typed_number(value.text);
+      if (!v) return unexpected(not_a_number(value, symbol, v.error()));
+      x = v->value;
       break;
     }
     case InputValue::Kind::Json: {
       const Json& j = value.json;
       if (j.is_string()) {
-        auto v = parse_float_text(without(replace_minus_sign(j.as_string()), ","));
-        if (!v) return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a number");
-        x = *v;
+        auto v = read_typed_number(j.as_string());
+        if (!v) return unexpected(not_a_number(value, symbol, v.error()));
+        x = v->value;
       } else if (j.is_number()) {
         x = j.as_double();
         if (!std::isfinite(x))
@@ -383,32 +369,12 @@ Result coerce_boolean(const InputSpec& spec, const InputValue& value) {
   return fail(sym_prefix(spec.symbol) + "expected true or false, got " + input_repr(value));
 }
 
-// Digits with ',' and '_' allowed after the first, after an optional sign.
-bool is_integer_text(std::string_view text) {
-  std::string_view t = trim_white_space(text);
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
-  else if (t.starts_with("\u2212")) t.remove_prefix(3);
-  if (t.empty() || t[0] < '0' || t[0] > '9') return false;
-  for (char c : t)
-    if (!((c >= '0' && c <= '9') || c == ',' || c == '_')) return false;
-  return true;
-}
-
-std::optional<int64_t> read_int64(std::string_view s) {
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
-  if (s.empty()) return std::nullopt;
-  unsigned __int128 mag = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    mag = mag * 10 + static_cast<unsigned>(c - '0');
-    if (mag > static_cast<unsigned __int128>(INT64_MAX) + 1) return std::nullopt;
-  }
-  if (!negative && mag > static_cast<unsigned __int128>(INT64_MAX)) return std::nullopt;
-  return static_cast<int64_t>(negative ? -static_cast<__int128>(mag) : static_cast<__int128>(mag));
+// A text of digits alone (in groups or not, signed) as its integer, read exactly beyond the
+// 2^53 that a double holds; every other value is read as a number.
+std::optional<int64_t> typed_whole(const InputValue& value) {
+  if (value.kind != InputValue::Kind::Text) return std::nullopt;
+  auto x = read_typed_number(value.text);
+  return x ? x->whole : std::nullopt;
 }
 
 Result coerce_integer(const InputSpec& spec, const InputValue& value) {
@@ -422,11 +388,8 @@ Result coerce_integer(const InputSpec& spec, const InputValue& value) {
   } else if (value.kind == InputValue::Kind::Json && value.json.is_number() &&
              value.json.as_int64()) {
     n = *value.json.as_int64();
-  } else if (value.kind == InputValue::Kind::Text && is_integer_text(value.text)) {
-    std::string digits = without(replace_minus_sign(trim_white_space(value.text)), ",_");
-    auto v = read_int64(digits);
-    if (!v) return fail(not_exact + input_repr(value));
-    n = *v;
+  } else if (const std::optional<int64_t> whole = typed_whole(value)) {
+    n = *whole;
   } else {
     auto x = read_number(value, spec.symbol);
     if (!x) return fail(std::move(x).error());
@@ -763,24 +726,54 @@ std::vector<std::string> matrix_text_rows(std::string_view text) {
   return kept;
 }
 
+// One cell of a matrix before it is read: a JSON number keeps its text, so that a number out
+// of the double range is quoted as written ('1E400'), not as the NaN it reads as.
+struct MatrixCell {
+  InputValue value;
+  const Json* number = nullptr;
+};
+
+std::vector<MatrixCell> matrix_cells(std::vector<InputValue> values) {
+  std::vector<MatrixCell> cells;
+  cells.reserve(values.size());
+  for (InputValue& v : values) cells.push_back(MatrixCell{std::move(v), nullptr});
+  return cells;
+}
+
 Result coerce_matrix(const InputSpec& spec, const InputValue& value) {
-  std::vector<std::vector<InputValue>> rows;
+  std::vector<std::vector<MatrixCell>> rows;
   if (value.kind == InputValue::Kind::Text) {
     for (const std::string& r : matrix_text_rows(value.text)) {
-      std::vector<InputValue> row;
-      for (std::string& e : split_entries(r)) row.push_back(InputValue::of_text(std::move(e)));
+      std::vector<MatrixCell> row;
+      for (std::string& e : split_entries(r)) row.push_back(MatrixCell{InputValue::of_text(std::move(e)), nullptr});
       rows.push_back(std::move(row));
+    }
+  } else if (value.kind == InputValue::Kind::Json && value.json.is_array()) {
+    for (const Json& item : value.json.items()) {
+      if (item.is_string()) {
+        rows.push_back(matrix_cells(characters(item.as_string())));
+      } else if (item.is_array()) {
+        std::vector<MatrixCell> row;
+        row.reserve(item.items().size());
+        for (const Json& cell : item.items())
+          row.push_back(cell.is_number() ? MatrixCell{InputValue(), &cell} : MatrixCell{input_value_from_json(cell), nullptr});
+        rows.push_back(std::move(row));
+      } else {
+        auto cells = input_items(input_value_from_json(item));
+        if (!cells) return fail_silently();
+        rows.push_back(matrix_cells(std::move(*cells)));
+      }
     }
   } else {
     auto items = input_items(value);
     if (!items) return fail_silently();
     for (const InputValue& item : *items) {
       if (item.kind == InputValue::Kind::Text) {
-        rows.push_back(characters(item.text));
+        rows.push_back(matrix_cells(characters(item.text)));
       } else {
         auto cells = input_items(item);
         if (!cells) return fail_silently();
-        rows.push_back(std::move(*cells));
+        rows.push_back(matrix_cells(std::move(*cells)));
       }
     }
   }
@@ -789,8 +782,9 @@ Result coerce_matrix(const InputSpec& spec, const InputValue& value) {
   for (const auto& row : rows) {
     std::vector<double> numbers;
     numbers.reserve(row.size());
-    for (const InputValue& e : row) {
-      auto x = read_number(e, spec.symbol);
+    for (const MatrixCell& cell : row) {
+      auto x = cell.number ? read_json_list_number(cell.number->number_text(), spec.symbol)
+                           : read_number(cell.value, spec.symbol);
       if (!x) return fail(std::move(x).error());
       numbers.push_back(*x);
     }

@@ -33,7 +33,8 @@ std::string json_repr(const Json& value);
 // Plain text of a value: a Text unchanged, numbers as in input_repr, JSON as json_repr.
 std::string input_text(const InputValue& value);
 
-// One entry of a list input as a finite double, or the message naming the symbol.
+// One entry of a list input as a finite double, or the message naming the symbol. A text is
+// read as a typed number (base/typed_number.h), as every field reads one.
 Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol);
 
 // The items of a JSON list (converted like request values) or the keys of a JSON object (as

@@ -9,9 +9,9 @@
 #include <new>
 #include <utility>
 
-#include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "engine/coerce.h"
 #include "engine/internal/formula.h"
 #include "engine/internal/formula_model.h"
@@ -43,39 +43,35 @@ Answer unknown_capability(std::string_view key) {
   return error_answer(INVALID_INPUT, "unknown capability '" + shown_key(key) + "'");
 }
 
-// A number typed for an input without a unit: white space anywhere is ignored; "a/b" is a
-// quotient of two decimals; otherwise a decimal, and no letters besides an exponent's e.
-std::optional<double> read_plain_number_text(std::string_view text) {
-  std::string t;
-  t.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    size_t start = pos;
-    if (!is_white_space(next_code_point(text, pos))) t.append(text.substr(start, pos - start));
-  }
-  size_t slash = t.find('/');
-  if (slash != std::string::npos) {
-    auto num = read_decimal_double(std::string_view(t).substr(0, slash));
-    auto den = read_decimal_double(std::string_view(t).substr(slash + 1));
-    if (!num || !den || *den == 0.0) return std::nullopt;
-    return *num / *den;
-  }
-  for (size_t pos = 0; pos < t.size();) {
-    char32_t c = next_code_point(t, pos);
-    if (c != 'e' && c != 'E' && is_alphabetic(c)) return std::nullopt;
-  }
-  return read_decimal_double(t);
+// "{symbol}={repr} is not a number", and why when the text says more than that.
+Answer not_a_number_answer(std::string_view symbol, const InputValue& value, NumberFault fault) {
+  const std::string_view hint = number_fault_hint(fault);
+  return error_answer(INVALID_INPUT, std::string(symbol) + "=" + input_repr(value) + " is not a number" +
+                                         (hint.empty() ? "" : ": " + std::string(hint)) + ".");
 }
 
-std::optional<double> read_plain_number(const InputValue& value) {
+// A typed text whose number overflows or names one that is not finite ("1e400", "inf") is
+// refused here, as every list refuses it; a JSON number passes as it is, for the procedure.
+Answer not_finite_answer(std::string_view symbol, const InputValue& value) {
+  return error_answer(INVALID_INPUT, std::string(symbol) + "=" + input_repr(value) + " is not a finite number.");
+}
+
+// A number for an input without a unit: a typed number, a JSON number or a boolean (1 or 0).
+Expected<double, Answer> read_plain_number(std::string_view symbol, const InputValue& value) {
   switch (value.kind) {
     case InputValue::Kind::Float: return value.number;
     case InputValue::Kind::Integer: return static_cast<double>(value.integer);
-    case InputValue::Kind::Text: return read_plain_number_text(value.text);
+    case InputValue::Kind::Text: {
+      auto x = read_typed_number(value.text);
+      if (!x) return unexpected(not_a_number_answer(symbol, value, x.error()));
+      if (!std::isfinite(x->value)) return unexpected(not_finite_answer(symbol, value));
+      return x->value;
+    }
     case InputValue::Kind::Json:
       if (value.json.is_bool()) return value.json.as_bool() ? 1.0 : 0.0;
-      return std::nullopt;
+      break;
   }
-  return std::nullopt;
+  return unexpected(not_a_number_answer(symbol, value, NumberFault::NotANumber));
 }
 
 // A complex value from a formula, as a real number when its imaginary part is negligible.
@@ -236,7 +232,14 @@ double to_si(double number, const Unit& unit, const Kind& kind) {
 
 Expected<Quantity, Answer> read_quantity(std::string_view symbol, const InputValue& value, const Kind& kind) {
   auto quantity = split_quantity(value, kind.unit);
-  if (!quantity) return unexpected(unit_error_answer(symbol, value, kind));
+  if (!quantity) {
+    const std::string_view hint = number_fault_hint(quantity.error());
+    if (hint.empty()) return unexpected(unit_error_answer(symbol, value, kind));
+    return unexpected(error_answer(INVALID_INPUT, "cannot read " + std::string(symbol) + "=" + input_repr(value) +
+                                                      ": " + std::string(hint) + "."));
+  }
+  if (value.kind == InputValue::Kind::Text && !std::isfinite(quantity->first))
+    return unexpected(not_finite_answer(symbol, value));
   auto unit = units_parse(quantity->second);
   if (!unit) return unexpected(unit_error_answer(symbol, value, kind));
   if (unit->dim != kind.dim)
@@ -329,8 +332,8 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
     if (spec->type == InputType::Number) {
       const Kind* kind = spec->kind == "number" ? nullptr : pack.find_kind(spec->kind);
       if (!kind) {
-        auto x = read_plain_number(value);
-        if (!x) return error_answer(INVALID_INPUT, symbol + "=" + input_repr(value) + " is not a number.");
+        auto x = read_plain_number(symbol, value);
+        if (!x) return std::move(x).error();
         put_number(symbol, *x);
         continue;
       }

@@ -10,7 +10,6 @@
 
 #include <unicode/uchar.h>
 
-#include "base/decimal.h"
 #include "base/fp.h"
 #include "base/text.h"
 
@@ -469,53 +468,21 @@ Expected<Unit, std::string> units_parse(std::string_view text) {
 
 // ---- Quantities -------------------------------------------------------------------------
 
-std::optional<std::pair<double, std::string>> split_quantity(const InputValue& value,
-                                                              std::string_view kind_unit) {
+Expected<std::pair<double, std::string>, NumberFault> split_quantity(const InputValue& value,
+                                                                     std::string_view kind_unit) {
   switch (value.kind) {
     case InputValue::Kind::Integer:
       return std::make_pair(static_cast<double>(value.integer), std::string(kind_unit));
     case InputValue::Kind::Float:
       return std::make_pair(value.number, std::string(kind_unit));
     case InputValue::Kind::Json:
-      return std::nullopt;
+      return unexpected(NumberFault::NotANumber);
     case InputValue::Kind::Text:
       break;
   }
-  std::string_view s = value.text;
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t next = i;
-    if (!is_white_space(next_code_point(s, next))) break;
-    i = next;
-  }
-  if (i >= s.size()) return std::nullopt;
-  size_t start = i;
-  auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-  if (s[i] == '+' || s[i] == '-') ++i;
-  if (digit(i)) {
-    while (digit(i)) ++i;
-    if (i < s.size() && s[i] == '.') {
-      ++i;
-      while (digit(i)) ++i;
-    }
-  } else if (i < s.size() && s[i] == '.' && digit(i + 1)) {
-    ++i;
-    while (digit(i)) ++i;
-  } else {
-    return std::nullopt;
-  }
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    size_t k = i + 1;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
-    if (digit(k)) {
-      while (digit(k)) ++k;
-      i = k;
-    }
-  }
-  double number = decimal_to_double(s.substr(start, i - start));
-  std::string_view rest = trim_white_space(s.substr(i));
-  if (rest.empty()) return std::make_pair(number, std::string(kind_unit));
-  return std::make_pair(number, std::string(rest));
+  auto q = read_typed_quantity(value.text);
+  if (!q) return unexpected(q.error());
+  return std::make_pair(q->number.value, std::string(q->unit.empty() ? kind_unit : q->unit));
 }
 
 }  // namespace ov

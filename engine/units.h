@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/expected.h"
+#include "base/typed_number.h"
 #include "engine/records.h"
 
 namespace ov {
@@ -55,9 +56,9 @@ std::optional<UnitEntry> unit_lookup(std::string_view symbol);
 std::optional<Exponent> parse_rational(std::string_view text);
 
 // A supplied quantity as (number, unit text). A number alone takes `kind_unit`; a text is
-// a leading decimal number and the rest, trimmed, as the unit text ("3 m", "3m", "1e3 m");
-// none for a JSON value or a text that does not begin with a number.
-std::optional<std::pair<double, std::string>> split_quantity(const InputValue& value,
-                                                              std::string_view kind_unit);
+// a typed quantity (base/typed_number.h: "3 m", "3m", "1,000 m", "1e3 m"); the fault for a
+// JSON value or a text that does not begin with a number.
+Expected<std::pair<double, std::string>, NumberFault> split_quantity(const InputValue& value,
+                                                                     std::string_view kind_unit);
 
 }  // namespace ov

@@ -6,6 +6,7 @@
 
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 
 namespace ov::figures {
 
@@ -105,41 +106,13 @@ std::optional<uint64_t> plain_unsigned(std::string_view text) {
 }
 
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text) {
-  std::string s;
-  {
-    std::string_view t = trim_white_space(text);
-    // U+2212 MINUS SIGN is E2 88 92 in UTF-8.
-    for (size_t i = 0; i < t.size(); ++i) {
-      if (t.compare(i, 3, "\xE2\x88\x92") == 0) {
-        s += '-';
-        i += 2;
-      } else {
-        s += t[i];
-      }
-    }
-  }
-  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  size_t run_start = i;
-  bool any_digit = false;
-  while (i < s.size() && (is_digit(s[i]) || s[i] == '.')) any_digit |= is_digit(s[i++]);
-  if (i == run_start || !any_digit) return std::nullopt;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    size_t digits = j;
-    while (j < s.size() && is_digit(s[j])) ++j;
-    if (j > digits) i = j;
-  }
-  std::string number = s.substr(0, i);
-  if (number[0] == '+') number.erase(0, 1);
-  double value = read_number_text(number);
-  if (!std::isfinite(value)) return std::nullopt;
-  std::string unit(trim_white_space(std::string_view(s).substr(i)));
-  if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos)
+  auto q = read_typed_quantity(text);
+  if (!q || !std::isfinite(q->number.value)) return std::nullopt;
+  // A "unit" that begins with an operator makes the text an expression ("2*x"), and one that
+  // begins with a point a malformed number ("1.2.3"), not a number with a unit.
+  if (!q->unit.empty() && std::string_view("(*+-/^.").find(q->unit[0]) != std::string_view::npos)
     return std::nullopt;
-  return std::make_pair(value, unit);
+  return std::make_pair(q->number.value, std::string(q->unit));
 }
 
 const AnswerOutput* find_output(const Outputs& outputs, std::string_view symbol) {

@@ -20,7 +20,8 @@ TEST(AskAction, NumberAndUnitSplit) {
       {"12.5 cm", "12.5", "cm"},     {"-3e2 m", "-3e2", "m"},     {"  +4 m/s  ", "+4", "m/s"},
       {"12.5cm", "12.5cm", ""},      {"1e m", "1e m", ""},        {"abc", "abc", ""},
       {"- 5 m", "- 5 m", ""},        {"12.5", "12.5", ""},        {". m", ". m", ""},
-      {"3 ", "3", ""},               {"2E-3 kg m", "2E-3", "kg m"},
+      {"3 ", "3", ""},               {"2E-3 kg m", "2E-3", "kg m"},  {"1,000 m", "1,000", "m"},
+      {"\u22123 m", "\u22123", "m"},  {"1,5 m", "1,5 m", ""},       {"3/4 h", "3/4", "h"},
   };
   for (const Case& c : cases) {
     const AskReadInput in = split_number_and_unit("x", c.text);

@@ -107,7 +107,8 @@ TEST(ReadNumber, ValuesAndMessages) {
       {text(" 7 "), "7.0"},
       {InputValue::of_integer(3), "3.0"},
       {InputValue::of_float(2.5), "2.5"},
-      {text("1 000"), "x: '1 000' is not a number"},
+      {text("1 000"), "1000.0"},
+      {text("1 2"), "x: '1 2' is not a number"},
       {text("abc"), "x: 'abc' is not a number"},
       {text("inf"), "x: 'inf' is not a finite number"},
       {text("nan"), "x: 'nan' is not a finite number"},
@@ -268,7 +269,7 @@ TEST(Coerce, Integer) {
       {s, text("1_000"), "int 1000"},
       {s, text("\u22125"), "int -5"},
       {s, text(" 12 "), "int 12"},
-      {s, text("5,,5"), "int 55"},
+      {s, text("5,,5"), "x: '5,,5' is not a number"},
       {s, text("3.0"), "int 3"},
       {s, text("1e3"), "int 1000"},
       {s, text("3.5"), "x: expected a whole number written exactly, got '3.5'"},
@@ -472,6 +473,14 @@ TEST(Coerce, Matrix) {
       {s, json("[]"), rect},
       {s, json("[[]]"), rect},
       {s, text("1 x; 3 4"), "x: 'x' is not a number"},
+      // A JSON number beyond the doubles is quoted as written, as a typed one is.
+      {s, json("[[1, 2], [1E400, 3]]"), "x: '1E400' is not a finite number"},
+      {s, json("[[1, 2], [-1e999, 3]]"), "x: '-1e999' is not a finite number"},
+      {s, text("1 2; 1E400 3"), "x: '1E400' is not a finite number"},
+      {s, json("[[1, 2], [\"1,5\", 3]]"),
+       "x: '1,5' is not a number: write a decimal point as '.' (1.5), and a ',' only between groups of three digits "
+       "(1,500)"},
+      {s, json("[{\"1\": 0, \"2\": 0}, [3, 4]]"), square},
       {s, json("[1, 2]"), "<no message>"},
       {s, InputValue::of_integer(5), "<no message>"},
   });

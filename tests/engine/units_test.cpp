@@ -224,7 +224,7 @@ TEST(SplitQuantity, CutsNumberAndUnit) {
   const std::vector<Case> good = {
       {"3 m", 3, "m"},       {"3m", 3, "m"},         {" 3 m ", 3, "m"},
       {"3", 3, "kg"},        {"1e3 m", 1000, "m"},   {"1e m", 1, "e m"},
-      {"3,5 m", 3, ",5 m"},  {"3.5.5 m", 3.5, ".5 m"}, {"-.5", -0.5, "kg"},
+      {"3.5.5 m", 3.5, ".5 m"}, {"-.5", -0.5, "kg"}, {"\u22123 m", -3, "m"},
       {"+2.", 2, "kg"},      {"2E-1 s", 0.2, "s"},
   };
   for (const Case& c : good) {
@@ -242,7 +242,7 @@ TEST(SplitQuantity, CutsNumberAndUnit) {
   EXPECT_EQ(tiny->first, 0.0);
   EXPECT_TRUE(std::signbit(tiny->first));
 
-  for (const char* bad : {".", "-", "m 3", "", "   ", "\u22123 m", "e5"}) {
+  for (const char* bad : {".", "-", "m 3", "", "   ", "3,5 m", "e5"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(split_quantity(InputValue::of_text(bad), "kg").has_value());
   }

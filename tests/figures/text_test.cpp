@@ -54,6 +54,10 @@ TEST(Readers, InputTextAndNumberWithUnit) {
       {"abc", std::nullopt},
       {"1.2.3", std::nullopt},
       {"+4 (cm)", std::nullopt},
+      {"1,000 cm", std::make_pair(1000.0, std::string("cm"))},
+      {"3/2", std::make_pair(1.5, std::string())},
+      {"1,5 cm", std::nullopt},
+      {"1e400 m", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(split_number_unit(c.text), c.want) << c.text;
   Outputs p{out("p", "", "[1,2,3]")};

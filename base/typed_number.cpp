@@ -1,0 +1,215 @@
+// The one reading of a typed number (see typed_number.h).
+#include "base/typed_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "base/decimal.h"
+#include "base/text.h"
+
+namespace ov {
+
+namespace {
+
+bool digit_at(std::string_view s, size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; }
+
+size_t digits_from(std::string_view s, size_t k) {
+  size_t n = 0;
+  while (digit_at(s, k + n)) ++n;
+  return n;
+}
+
+// The byte length of a sign at `k` ("+", "-", U+2212), 0 when there is none.
+size_t sign_length(std::string_view s, size_t k, bool& negative) {
+  if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
+    negative = s[k] == '-';
+    return 1;
+  }
+  if (s.substr(k, 3) == "\u2212") {
+    negative = true;
+    return 3;
+  }
+  return 0;
+}
+
+// The byte length of the White_Space character at `k`, 0 when there is none.
+size_t white_space_length(std::string_view s, size_t k) {
+  if (k >= s.size()) return 0;
+  size_t next = k;
+  return is_white_space(next_code_point(s, next)) ? next - k : 0;
+}
+
+size_t skip_white_space(std::string_view s, size_t k) {
+  while (size_t n = white_space_length(s, k)) k += n;
+  return k;
+}
+
+enum class Scan { Found, Absent, Fault };
+
+// One signed decimal, as the ASCII text decimal_to_double reads ("-1000.5e3").
+struct Decimal {
+  std::string clean;
+  bool integral = true;  // digits alone: no point, no exponent
+};
+
+// Digits from `k` on, a "_" taken only between two digits; the digits are appended to `clean`.
+size_t read_digit_run(std::string_view s, size_t& k, std::string& clean, bool& underscore) {
+  size_t n = 0;
+  while (k < s.size()) {
+    if (digit_at(s, k)) {
+      clean += s[k++];
+      ++n;
+    } else if (s[k] == '_' && n > 0 && digit_at(s, k + 1)) {
+      underscore = true;
+      ++k;
+    } else {
+      break;
+    }
+  }
+  return n;
+}
+
+// A signed decimal from `k` (sign, digits in groups or with "_", point, exponent); `k` is
+// left past it when found.
+Scan scan_decimal(std::string_view s, size_t& k, Decimal& d, NumberFault& fault) {
+  size_t at = k;
+  bool negative = false;
+  at += sign_length(s, at, negative);
+  if (negative) d.clean += '-';
+  bool underscore = false;
+  const size_t int_digits = read_digit_run(s, at, d.clean, underscore);
+  // Thousands groups: after a first group of one to three digits, "," or one White_Space
+  // character and exactly three digits, again and again with the same kind of separator.
+  if (int_digits >= 1 && int_digits <= 3 && !underscore) {
+    char kind = 0;  // ',' or ' ' once the first separator is seen
+    while (true) {
+      const size_t sep = at < s.size() && s[at] == ',' ? 1 : white_space_length(s, at);
+      if (sep == 0) break;
+      const char this_kind = s[at] == ',' ? ',' : ' ';
+      if (kind != 0 && this_kind != kind) break;
+      const size_t group = at + sep;
+      if (digits_from(s, group) != 3 || (group + 3 < s.size() && s[group + 3] == '_')) break;
+      kind = this_kind;
+      d.clean.append(s.substr(group, 3));
+      at = group + 3;
+    }
+  }
+  size_t frac_digits = 0;
+  if (at < s.size() && s[at] == '.') {
+    d.clean += '.';
+    d.integral = false;
+    ++at;
+    frac_digits = read_digit_run(s, at, d.clean, underscore);
+  }
+  if (int_digits + frac_digits == 0) return Scan::Absent;
+  if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
+    bool exp_negative = false;
+    const size_t digits = at + 1 + sign_length(s, at + 1, exp_negative);
+    if (digit_at(s, digits)) {
+      d.clean += exp_negative ? "e-" : "e";
+      d.integral = false;
+      at = digits;
+      read_digit_run(s, at, d.clean, underscore);
+    }
+  }
+  // Right after a number, a "," and a digit that no group took ("1,5", "1.000,5") may be a
+  // decimal comma or a list's: refused as such. ("1, 2" is a plain list, no number.)
+  if (at < s.size() && s[at] == ',' && digit_at(s, at + 1)) {
+    fault = NumberFault::LooseComma;
+    return Scan::Fault;
+  }
+  k = at;
+  return Scan::Found;
+}
+
+// One of the words inf, infinity and nan (any letter case, after an optional sign), ending
+// the text or followed by White_Space.
+Scan scan_word(std::string_view s, size_t& k, TypedNumber& out) {
+  bool negative = false;
+  const size_t at = k + sign_length(s, k, negative);
+  for (std::string_view word : {"infinity", "inf", "nan"}) {
+    const size_t end = at + word.size();
+    if (end > s.size() || !equals_ascii_lowercase(s.substr(at, word.size()), word)) continue;
+    if (end < s.size() && white_space_length(s, end) == 0) continue;
+    out.value = word == "nan" ? std::nan("") : (negative ? -HUGE_VAL : HUGE_VAL);  // NaN: positive
+    out.whole.reset();
+    k = end;
+    return Scan::Found;
+  }
+  return Scan::Absent;
+}
+
+// A typed number from `k`: a word, a fraction or a decimal; `k` is left past it when found.
+Scan scan_number(std::string_view s, size_t& k, TypedNumber& out, NumberFault& fault) {
+  if (scan_word(s, k, out) == Scan::Found) return Scan::Found;
+  Decimal left;
+  size_t at = k;
+  if (const Scan r = scan_decimal(s, at, left, fault); r != Scan::Found) return r;
+  const double numerator = decimal_to_double(left.clean);
+  size_t slash = skip_white_space(s, at);
+  if (slash < s.size() && s[slash] == '/') {
+    Decimal right;
+    size_t end = skip_white_space(s, slash + 1);
+    const Scan r = scan_decimal(s, end, right, fault);
+    if (r == Scan::Fault) return r;
+    if (r == Scan::Found) {
+      const double denominator = decimal_to_double(right.clean);
+      if (denominator == 0.0) {  // negative zero included
+        fault = NumberFault::NotANumber;
+        return Scan::Fault;
+      }
+      out.value = numerator / denominator;
+      out.whole.reset();
+      k = end;
+      return Scan::Found;
+    }
+  }
+  out.value = numerator;
+  out.whole.reset();
+  if (left.integral) {
+    int64_t n = 0;
+    const char* first = left.clean.data();
+    const char* last = first + left.clean.size();
+    if (auto [end, ec] = std::from_chars(first, last, n); ec == std::errc() && end == last) out.whole = n;
+  }
+  k = at;
+  return Scan::Found;
+}
+
+}  // namespace
+
+Expected<TypedNumber, NumberFault> read_typed_number(std::string_view text) {
+  const std::string_view t = trim_white_space(text);
+  TypedNumber out;
+  NumberFault fault = NumberFault::NotANumber;
+  size_t k = 0;
+  const Scan r = scan_number(t, k, out, fault);
+  if (r == Scan::Fault) return unexpected(fault);
+  if (r == Scan::Absent || k != t.size()) return unexpected(NumberFault::NotANumber);
+  return out;
+}
+
+Expected<TypedQuantity, NumberFault> read_typed_quantity(std::string_view text) {
+  const size_t begin = skip_white_space(text, 0);
+  TypedQuantity out;
+  NumberFault fault = NumberFault::NotANumber;
+  size_t k = begin;
+  const Scan r = scan_number(text, k, out.number, fault);
+  if (r == Scan::Fault) return unexpected(fault);
+  if (r == Scan::Absent) return unexpected(NumberFault::NotANumber);
+  out.number_text = text.substr(begin, k - begin);
+  out.unit = trim_white_space(text.substr(k));
+  return out;
+}
+
+std::string_view number_fault_hint(NumberFault fault) {
+  switch (fault) {
+    case NumberFault::NotANumber: return {};
+    case NumberFault::LooseComma:
+      return "write a decimal point as '.' (1.5), and a ',' only between groups of three digits (1,500)";
+  }
+  return {};
+}
+
+}  // namespace ov

@@ -1,0 +1,56 @@
+// The one reading of a number a person types into a field (a number, a whole number, a
+// quantity before its unit, one entry of a list), so that every field reads a text alike.
+//
+// A typed number, after trimming White_Space at both ends:
+//   - a sign: "+", "-" or the minus sign U+2212 (nothing between it and the digits);
+//   - digits, "_" allowed between two digits; or digits in groups of three after a first
+//     group of one to three, the groups separated by "," or by one White_Space character
+//     ("1,000", "12,345.5", "1 000 000");
+//   - an optional "." and digits (at least one digit in all), an optional exponent "e" or
+//     "E" with an optional sign and digits;
+//   - or, in place of the number, a fraction of two such numbers "3/2" (white space may stand
+//     around the "/"; the right side is not zero), or one of the words inf, infinity and nan
+//     in any letter case.
+// A "," before a digit that is not between groups of three ("1,5", "0,25", "1.000,5",
+// "1,0000") could be a decimal comma or a list: it is refused as such (NumberFault::LooseComma),
+// never read as either. Lists split their entries first, so inside a typed list a "," always separates.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "base/expected.h"
+
+namespace ov {
+
+enum class NumberFault {
+  NotANumber,  // the text is no number
+  LooseComma,  // a "," that does not separate groups of three digits
+};
+
+struct TypedNumber {
+  double value = 0.0;  // correctly rounded; overflow gives a signed infinity
+  // Digits alone (no point, exponent, fraction or word) within 64 bits: that integer exactly,
+  // which a double could not hold beyond 2^53.
+  std::optional<int64_t> whole;
+};
+
+// The whole text as one typed number.
+Expected<TypedNumber, NumberFault> read_typed_number(std::string_view text);
+
+// A quantity typed as a number and a unit ("3.5 km", "1,000 m", "3/2 h"): the number at the
+// start (leading White_Space skipped), the number's text as typed and the rest, trimmed, as
+// the unit text (empty when there is none). An exponent is taken only with its digits, so
+// "1e m" is 1 with the unit "e m". NotANumber when the text does not begin with a number.
+struct TypedQuantity {
+  TypedNumber number;
+  std::string_view number_text;
+  std::string_view unit;
+};
+Expected<TypedQuantity, NumberFault> read_typed_quantity(std::string_view text);
+
+// What a refusal adds after "is not a number" to say why: empty for NotANumber.
+std::string_view number_fault_hint(NumberFault fault);
+
+}  // namespace ov
