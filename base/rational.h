@@ -46,6 +46,12 @@ inline uint64_t bigint_bit_length(const mpz_class& v) {
   return sgn(v) == 0 ? 0 : static_cast<uint64_t>(mpz_sizeinbase(v.get_mpz_t(), 2));
 }
 
+// The binary exponent of a nonzero q: bit length of its numerator less that of its
+// denominator, e with 2^(e-1) < |q| < 2^(e+1): the power of two that brings q near 1.
+inline long rational_exponent(const Rational& q) {
+  return static_cast<long>(bigint_bit_length(q.get_num())) - static_cast<long>(bigint_bit_length(q.get_den()));
+}
+
 // v as a signed 64-bit integer when it fits.
 std::optional<int64_t> bigint_to_i64(const mpz_class& v);
 mpz_class bigint_from_i64(int64_t v);

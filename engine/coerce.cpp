@@ -970,9 +970,17 @@ Result coerce_edges(const InputSpec& spec, const InputValue& value) {
       }
     }
   }
+  // A weight given as a JSON number is read from its text, so that one out of the double
+  // range is quoted as written ('1E400'), not as the NaN it reads as.
+  auto json_weight = [&](size_t k) -> const Json* {
+    if (value.kind != InputValue::Kind::Json || !value.json.is_array()) return nullptr;
+    const Json& item = value.json.items()[k];
+    return item.is_array() && item.items().size() == 3 && item.items()[2].is_number() ? &item.items()[2] : nullptr;
+  };
   std::vector<Edge> edges;
   edges.reserve(all_parts.size());
-  for (const auto& parts : all_parts) {
+  for (size_t k = 0; k < all_parts.size(); ++k) {
+    const std::vector<InputValue>& parts = all_parts[k];
     if (parts.size() != 2 && parts.size() != 3)
       return fail(sym_prefix(spec.symbol) + "each edge is (u, v) or (u, v, weight); got " +
                   parts_repr(parts));
@@ -982,7 +990,8 @@ Result coerce_edges(const InputSpec& spec, const InputValue& value) {
     if (e.u.empty() || e.v.empty())
       return fail(sym_prefix(spec.symbol) + "an edge needs two node names; got " + parts_repr(parts));
     if (parts.size() == 3) {
-      auto w = read_number(parts[2], spec.symbol);
+      const Json* number = json_weight(k);
+      auto w = number ? read_json_list_number(number->number_text(), spec.symbol) : read_number(parts[2], spec.symbol);
       if (!w) return fail(std::move(w).error());
       e.weight = *w;
     }

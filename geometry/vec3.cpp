@@ -28,7 +28,7 @@ PyExpected<double> float_of_exact(const Rational& q) {
 
 PyExpected<double> sqrt_of_exact(const Rational& q) {
   if (sgn(q) <= 0) return 0.0;
-  const long e = static_cast<long>(bigint_bit_length(q.get_num())) - static_cast<long>(bigint_bit_length(q.get_den()));
+  const long e = rational_exponent(q);
   const long half = e >= 0 ? e / 2 : -((1 - e) / 2);  // floor(e / 2)
   Rational r = q;
   if (half > 0) r /= Rational(mpz_class(1) << static_cast<mp_bitcnt_t>(2 * half));

@@ -94,6 +94,12 @@ std::optional<int64_t> named_vertices(std::string_view noun) {
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
 
+bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
+
+bool is_capital_label(const Token& t) {
+  return t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower;
+}
+
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
 // The unit written after the number at `v`, unless the word is a label of the next value: in
@@ -256,7 +262,11 @@ constexpr std::array<std::string_view, 6> ORDINAL_WORDS = {"first", "second", "t
 // side" and "second parallel side" are both "parallel side".
 std::vector<std::string> family_meaning(const InputSpec& input) {
   std::vector<std::string> out;
-  for (std::string& w : key_words(input.meaning)) {
+  // A list's layout after its colon ("first set: x1 y1, x2 y2, ...") is no word of what it is.
+  const std::string_view meaning = input_in_class(input, InputClass::Lists)
+                                       ? std::string_view(input.meaning).substr(0, input.meaning.find(':'))
+                                       : std::string_view(input.meaning);
+  for (std::string& w : key_words(meaning)) {
     if (code_point_count(w) <= 1 || std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), w) != ORDINAL_WORDS.end())
       continue;
     if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
@@ -373,6 +383,46 @@ std::vector<CoefficientGroup> coefficient_groups(const Procedure& procedure) {
   return groups;
 }
 
+// Whether the words right before the tuple at `p` call it a normal: "normal (1, 1, 0)",
+// "normal vectors (1, 1, 0) and ...", "the normals (1, 2, 2), ...".
+bool called_normal(const std::vector<Token>& tokens, size_t p) {
+  if (p == 0 || tokens[p - 1].kind != TokenKind::Word) return false;
+  size_t w = p - 1;
+  if ((tokens[w].norm == "vector" || tokens[w].norm == "vectors") && w > 0 && tokens[w - 1].kind == TokenKind::Word) --w;
+  return tokens[w].norm == "normal";
+}
+
+// The planes (lines) of a capability that takes only their normals' coefficients, given by
+// their normal vectors: "normal vectors (1, 1, 0) and (0, 1, 1)" into a1, b1, c1 and a2, b2, c2,
+// in question order, when the tuples are as many as the planes, of their size, and each is
+// called a normal or they stand in one run after the word. A plane with a constant term is
+// not written by its normal alone.
+void read_normal_vectors(const std::vector<CoefficientGroup>& groups, const std::vector<Token>& tokens,
+                         ReadingState& state) {
+  const size_t size = groups[0].slots[2] != nullptr ? 3 : 2;
+  for (const CoefficientGroup& g : groups)
+    if (g.slots[3] != nullptr || (g.slots[2] != nullptr) != (size == 3)) return;
+  std::vector<std::pair<size_t, Json>> normals;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::List || !tokens[p].text.starts_with("(") || state.consumed[p]) continue;
+    std::optional<Json> v = parse_number_list(tokens[p].text);
+    if (!v || list_depth(*v) != 1 || v->size() != size) return;
+    normals.emplace_back(p, std::move(*v));
+  }
+  if (normals.size() != groups.size() || !called_normal(tokens, normals[0].first)) return;
+  for (size_t k = 1; k < normals.size(); ++k) {
+    bool joined = true;
+    for (size_t t = normals[k - 1].first + 1; t < normals[k].first; ++t)
+      joined = joined && (tokens[t].text == "," || tokens[t].lower == "and");
+    if (!joined && !called_normal(tokens, normals[k].first)) return;
+  }
+  for (size_t g = 0; g < groups.size(); ++g) {
+    for (size_t slot = 0; slot < size; ++slot)
+      store(state, groups[g].slots[slot]->symbol, InputValue::of_float(normals[g].second.items()[slot].as_double()));
+    state.consumed[normals[g].first] = 1;
+  }
+}
+
 }  // namespace
 
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -394,6 +444,7 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
             [](const LinearEquation& a, const LinearEquation& b) { return a.begin < b.begin; });
   // The equations and the named lines ("the y-axis") name the lines (planes) in the order the
   // capability numbers them; any other count leaves them to the form.
+  if (equations.empty()) read_normal_vectors(groups, tokens, state);
   if (equations.size() != groups.size()) return;
   for (size_t g = 0; g < groups.size(); ++g) {
     const LinearEquation& eq = equations[g];
@@ -582,6 +633,52 @@ bool is_bare_label(const std::vector<Token>& tokens, size_t i) {
   return !unit_after(tokens, i + 1) || !is_stopword(t.lower);
 }
 
+std::vector<size_t> coordinate_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed,
+                                   size_t p);
+
+// The list a list input's name is given ("A = {(0,0), (1,1)}", "A = (0,0), (1,1)", "A = 0 0, 2
+// 0, 5 0"): the tuples of one size joined by commas or a last "and", inside braces when they
+// open; or a run of coordinates. Their positions and the last position the list spans; none
+// when the value is no such list.
+struct StatedList {
+  Json value = Json::array();
+  std::vector<size_t> positions;
+  size_t last = 0;
+};
+
+std::optional<StatedList> stated_list(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed,
+                                      size_t v) {
+  StatedList list;
+  if (tokens[v].kind == TokenKind::Number) {
+    list.positions = coordinate_run(tokens, consumed, v);
+    if (list.positions.empty()) return std::nullopt;
+    for (size_t k : list.positions) list.value.push_back(Json::number(tokens[k].value));
+    list.last = list.positions.back();
+    return list;
+  }
+  const bool braces = tokens[v].text == "{";
+  size_t p = braces ? v + 1 : v;
+  size_t size = 0;
+  while (p < tokens.size() && is_tuple(tokens[p]) && !consumed[p]) {
+    const std::optional<Json> point = parse_number_list(tokens[p].text);
+    if (!point || list_depth(*point) != 1 || (size != 0 && point->size() != size)) return std::nullopt;
+    size = point->size();
+    for (const Json& x : point->items()) list.value.push_back(x);
+    list.positions.push_back(p);
+    size_t q = p + 1;
+    while (q < tokens.size() && (tokens[q].text == "," || tokens[q].lower == "and")) ++q;
+    if (q == p + 1 || q >= tokens.size() || !is_tuple(tokens[q])) break;
+    p = q;
+  }
+  if (list.positions.empty()) return std::nullopt;
+  list.last = list.positions.back();
+  if (braces) {
+    if (list.last + 1 >= tokens.size() || tokens[list.last + 1].text != "}") return std::nullopt;
+    ++list.last;
+  }
+  return list;
+}
+
 // How many different words stand as such labels.
 size_t bare_labels(const std::vector<Token>& tokens) {
   WordSet labels;
@@ -657,6 +754,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
   const size_t n = tokens.size();
   const bool one_unit = one_unit_throughout(tokens);
   const size_t bare = bare_labels(tokens);
+  const std::vector<ParametricLine> lines = find_parametric_lines(tokens);
   for (size_t i = 0; i + 1 < n; ++i) {
     if (state.consumed[i] || tokens[i].kind != TokenKind::Word) continue;
     const bool sign = i + 2 < n && is_one_of(tokens[i + 1], "=:");
@@ -665,13 +763,28 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
     if (!sign && !(is_bare_label(tokens, i) && (bare >= 2 || !is_stopword(tokens[i].lower)))) continue;
     const size_t v = sign ? i + 2 : i + 1;
     const Token& value_token = tokens[v];
+    // "r = (2, 0, 0) + t(1, 1, 1)" names a line, not a value of r.
+    if (std::any_of(lines.begin(), lines.end(), [&](const ParametricLine& l) { return l.point == v; })) continue;
     const InputSpec* input = nullptr;
     for (const InputSpec& in : procedure.inputs)
       if (lower_case(in.symbol) == tokens[i].lower) {
         input = &in;
         break;
       }
+    // A list named by its input ("A = {(0,0), (1,1)}", "B = 0 1, 5 1").
+    if (input != nullptr && sign && input_in_class(*input, InputClass::Lists) && value_token.kind != TokenKind::List) {
+      if (std::optional<StatedList> list = stated_list(tokens, state.consumed, v)) {
+        if (state.read_values.contains(input->symbol)) doubt(state, input->symbol + " is given twice");
+        store(state, input->symbol, InputValue::of_json(std::move(list->value)));
+        for (size_t k = i; k <= list->last; ++k) state.consumed[k] = 1;
+      }
+      continue;
+    }
+    // A point labelled by a letter ("P = (3, 2)", "A = (1, 1)", "q = (4, 4)") is read with the
+    // tuples, as "P(3, 2)" is; only an input of that very name takes it here.
+    if (input == nullptr && is_tuple(value_token) && code_point_count(tokens[i].text) == 1) continue;
     if (input == nullptr) input = labelled_input(procedure, tokens[i].text);
+    if (input != nullptr && is_tuple(value_token) && lower_case(input->symbol) != tokens[i].lower) continue;
     if (input == nullptr && read_label_in_turn(pack, procedure, tokens, i, state)) continue;
     if (input == nullptr) input = sized_label_input(procedure, tokens, tokens[i].text);
     if (input == nullptr) {
@@ -715,6 +828,14 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       }
       case TokenKind::List: {
         if (takes_number(*input)) continue;
+        if (is_tuple(value_token) && sign && input_in_class(*input, InputClass::Lists)) {
+          // "A = (0, 0), (1, 1)": the run of tuples is the list.
+          std::optional<StatedList> list = stated_list(tokens, state.consumed, v);
+          if (!list) continue;
+          for (size_t k = v; k <= list->last; ++k) state.consumed[k] = 1;
+          value = InputValue::of_json(std::move(list->value));
+          break;
+        }
         std::optional<Json> list = parse_number_list(value_token.text);
         if (!list) continue;
         value = InputValue::of_json(std::move(*list));
@@ -824,7 +945,6 @@ struct CoordinatePoint {
   std::vector<std::string> labels;     // capitals the meanings name it by: "A" of "x of A"
 };
 
-bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
 
 // The axis a coordinate's symbol names and the point's name without it: "px" is (0, "p_"),
 // "z2" (2, "_2"), "lat1" (0, "_1") and "lon1" (1, "_1"); none for any other symbol.
@@ -879,10 +999,18 @@ std::vector<CoordinatePoint> coordinate_points(const Procedure& procedure, const
   return points;
 }
 
+// The position of the one-letter label of a tuple: "P(1, 5)", "P = (1, 5)", "P: (1, 5)".
+std::optional<size_t> label_position(const std::vector<Token>& tokens, size_t p) {
+  if (p >= 1 && is_capital_label(tokens[p - 1])) return p - 1;
+  if (p >= 2 && (tokens[p - 1].text == "=" || tokens[p - 1].text == ":") && is_capital_label(tokens[p - 2])) return p - 2;
+  return std::nullopt;
+}
+
 // The position of the word before a tuple, a one-letter label passed over ("the point P (3, 2)").
 std::optional<size_t> word_position_before(const std::vector<Token>& tokens, size_t p) {
   while (p > 0) {
     const Token& t = tokens[--p];
+    if (t.text == "{") continue;  // "the set {(0, 0), (1, 1)}"
     if (t.kind != TokenKind::Word) return std::nullopt;
     if (code_point_count(t.text) == 1 && t.text != t.lower) continue;
     return p;
@@ -905,7 +1033,12 @@ std::optional<std::string> point_word(const std::vector<Token>& tokens, size_t p
   if (!at) return std::nullopt;
   std::string w = without_apostrophes(tokens[*at].lower);
   // "a rotation around (2, 3)", "dilated about (1, 1)": the centre the point turns or scales about.
-  if (w == "center" || w == "around" || w == "about") return std::string("centre");
+  // "the circle (2, 3) with radius 4": a round figure written by a point is written by its centre.
+  if (w == "center" || w == "around" || w == "about" || w == "circle" || w == "sphere") return std::string("centre");
+  // "travels along (1, 1, -2)": the way it goes.
+  if (w == "along") return std::string("direction");
+  // "the line through (1, 2, 3)": a point of the figure named before "through".
+  if (w == "through" && *at > 0 && tokens[*at - 1].kind == TokenKind::Word) return tokens[*at - 1].norm;
   if (w == "at" && *at > 0 && tokens[*at - 1].kind == TokenKind::Word) {
     const std::string before = normalize_word(tokens[*at - 1].lower);
     if (before == "centred" || before == "centre") return std::string("centre");
@@ -913,16 +1046,29 @@ std::optional<std::string> point_word(const std::vector<Token>& tokens, size_t p
   return w;
 }
 
-// Between two tuples of one run: ",", "and", "-", "to", a one-letter label ("A(0,0) B(5,0)").
+// Between two tuples of one run: ",", "and", "-", "to", the words of a way ("then", "via",
+// "on to"), a one-letter label ("A(0,0) B(5,0)", "A = (1, 1), B = (5, 1)"). An "and" joins the
+// last tuple of a run, not one that a comma and another tuple follow: "(1,1), (3,3) and (1,2),
+// (6,6)" is two runs, as "1, 2 and 3, 4" is two runs of numbers. `to` is the later tuple's
+// position.
 bool joins_tuples(const std::vector<Token>& tokens, size_t from, size_t to) {
+  bool and_word = false;
   for (size_t i = from; i < to; ++i) {
     const Token& t = tokens[i];
+    const bool label_sign = (t.text == "=" || t.text == ":") && i > from && is_capital_label(tokens[i - 1]);
     const bool sep = t.text == "," || t.text == "-" || t.text == ">" || t.text == "->" || t.text == "\u2192" ||
-                     t.lower == "and" || t.lower == "to" ||
-                     (t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower);
+                     t.lower == "and" || t.lower == "to" || t.lower == "then" || t.lower == "via" ||
+                     t.lower == "on" || is_capital_label(t) || label_sign;
     if (!sep) return false;
+    and_word = and_word || t.lower == "and";
   }
-  return true;
+  if (!and_word) return true;
+  // The tuple after "and" opens a run when a comma and another tuple follow it.
+  size_t next = to + 2;
+  if (to + 1 >= tokens.size() || tokens[to + 1].text != ",") return true;
+  if (next < tokens.size() && is_capital_label(tokens[next])) ++next;
+  if (next < tokens.size() && (tokens[next].text == "=" || tokens[next].text == ":")) ++next;
+  return next >= tokens.size() || !is_tuple(tokens[next]);
 }
 
 void store_point(ReadingState& state, const CoordinatePoint& point, const Json& value, size_t at) {
@@ -994,13 +1140,14 @@ int way_mark(const std::vector<Token>& tokens, size_t p) {
 // lon2"): their indices in `points`, by number; empty when the open points of that size are
 // anything else, for then the order of the tuples tells nothing.
 std::vector<size_t> numbered_family(const std::vector<CoordinatePoint>& points, const std::vector<unsigned char>& taken,
-                                    size_t size) {
+                                    size_t size, bool others = false) {
   std::vector<size_t> family;
   std::string stem;
   for (size_t i = 0; i < points.size(); ++i) {
     if (taken[i] || points[i].axes.size() != size) continue;
     const std::string& name = points[i].name;
     const char digit = name.empty() ? '\0' : name.back();
+    if (others && (digit < '0' || digit > '9')) continue;  // a point of its own beside the family
     if (!points[i].required || digit != static_cast<char>('1' + family.size())) return {};
     if (family.empty()) stem = name.substr(0, name.size() - 1);
     if (name.compare(0, name.size() - 1, stem) != 0) return {};
@@ -1062,11 +1209,64 @@ bool named_alike_in_order(const std::vector<Token>& tokens, const std::vector<Co
 // they stand in one run ("(0,0)-(6,0)", "(0, 0) and (8, 0)") or one word names each alike
 // ("centred at (0,0) ... and centred at (4,0)"), as the like numbers of the same figures are
 // read. Tuples named apart, out of one run, stay unread.
+// Whether the two tuples are written as the two ends of one thing: "from (0, 0) to (10, 0)",
+// "(0,0)-(6,0)", "(0, 0) to (10, 0)", "(0, 2) and (6, 8)": only the joining word or sign
+// between them.
+bool written_as_ends(const std::vector<Token>& tokens, size_t a, size_t b) {
+  if (b != a + 2) return false;
+  const Token& j = tokens[a + 1];
+  return j.lower == "to" || j.lower == "and" || j.text == "-" || j.text == "->" || j.text == "\u2192";
+}
+
+// Two ends of a numbered pair of points among more tuples than the pair ("a house at (2, 6)
+// ... a pipeline running from (0, 0) to (10, 0)" into x1, y1, x2, y2 beside px, py): the one
+// pair of tuples written as ends, when the points of their size outside the pair are as many
+// as the tuples left for them. Two pairs that could be the ends ("from (6, 2) to (0, 2) and
+// (6, 8)") read none: which tuple is the lone point is not clear.
+void read_ends_among_points(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
+                            std::vector<unsigned char>& taken, const std::vector<std::pair<size_t, Json>>& tuples,
+                            size_t size, ReadingState& state) {
+  const std::vector<size_t> family = numbered_family(points, taken, size, true);
+  if (family.size() != 2) return;
+  size_t others = 0;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (!taken[i] && points[i].axes.size() == size) ++others;
+  others -= family.size();
+  std::vector<size_t> open;
+  for (size_t t = 0; t < tuples.size(); ++t)
+    if (!state.consumed[tuples[t].first] && tuples[t].second.size() == size) open.push_back(t);
+  if (others == 0 || open.size() != family.size() + others) return;
+  std::optional<size_t> pair;
+  for (size_t k = 0; k + 1 < open.size(); ++k) {
+    if (!written_as_ends(tokens, tuples[open[k]].first, tuples[open[k + 1]].first)) continue;
+    if (pair) return;
+    pair = k;
+  }
+  if (!pair) return;
+  // A tuple left that the pair's own noun names ("the segment from (0, 4)") is another such
+  // thing's end, not the lone point.
+  const auto noun = [&](size_t p) -> std::string {
+    while (p > 0 && (tokens[p - 1].lower == "from" || tokens[p - 1].lower == "to" || tokens[p - 1].lower == "at" ||
+                     tokens[p - 1].lower == "between"))
+      --p;
+    return p > 0 && tokens[p - 1].kind == TokenKind::Word ? tokens[p - 1].norm : std::string();
+  };
+  const std::string named = noun(tuples[open[*pair]].first);
+  for (size_t k = 0; k < open.size() && !named.empty(); ++k)
+    if ((k < *pair || k > *pair + 1) && noun(tuples[open[k]].first) == named) return;
+  for (size_t k = 0; k < 2; ++k)
+    store_point(state, points[family[k]], tuples[open[*pair + k]].second, tuples[open[*pair + k]].first);
+  for (size_t i : family) taken[i] = 1;
+}
+
 void read_numbered_points(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
                           std::vector<unsigned char>& taken, const std::vector<std::pair<size_t, Json>>& tuples,
                           size_t size, ReadingState& state) {
   const std::vector<size_t> family = numbered_family(points, taken, size);
-  if (family.empty()) return;
+  if (family.empty()) {
+    read_ends_among_points(tokens, points, taken, tuples, size, state);
+    return;
+  }
   std::vector<size_t> open;
   for (size_t t = 0; t < tuples.size(); ++t)
     if (!state.consumed[tuples[t].first] && tuples[t].second.size() == size) open.push_back(t);
@@ -1088,25 +1288,22 @@ void read_numbered_points(const std::vector<Token>& tokens, const std::vector<Co
   for (size_t i : family) taken[i] = 1;
 }
 
-}  // namespace
-
-void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
-  std::vector<CoordinatePoint> points = coordinate_points(procedure, state);
-  if (points.empty()) return;
-  std::vector<std::pair<size_t, Json>> tuples;
-  for (size_t p = 0; p < tokens.size(); ++p)
-    if (is_tuple(tokens[p]) && !state.consumed[p])
-      if (std::optional<Json> v = parse_number_list(tokens[p].text); v && list_depth(*v) == 1)
-        tuples.emplace_back(p, std::move(*v));
+// The tuples (and the origins named as points) into the points, rule by rule: a parametric
+// line, a capital label, the word before, the numbered families, the one tuple left.
+void read_point_tuple_rules(const Procedure& procedure, const std::vector<Token>& tokens,
+                            const std::vector<CoordinatePoint>& points, const std::vector<std::pair<size_t, Json>>& tuples,
+                            ReadingState& state) {
   std::vector<unsigned char> taken(points.size(), 0);
   read_parametric_lines(tokens, points, taken, state);
   // By the capital that labels the tuple: "P(1, 5) ... about C(3, 1)" into px, py and cx,
   // cy, the point whose symbols the letter begins; "segment A(0, 0) to B(0, 8)" into the
   // points whose meanings name A and B.
   for (auto& [p, value] : tuples) {
-    if (state.consumed[p] || p == 0) continue;
-    const Token& label = tokens[p - 1];
-    if (label.kind != TokenKind::Word || label.text.size() != 1 || label.text[0] < 'A' || label.text[0] > 'Z') continue;
+    if (state.consumed[p]) continue;
+    const std::optional<size_t> at = label_position(tokens, p);
+    if (!at) continue;
+    const Token& label = tokens[*at];
+    if (label.text.size() != 1 || label.text[0] < 'A' || label.text[0] > 'Z') continue;
     size_t match = points.size(), count = 0;
     for (size_t i = 0; i < points.size(); ++i) {
       if (taken[i] || points[i].axes.size() != value.size()) continue;
@@ -1129,15 +1326,22 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     store_point(state, points[match], value, p);
     taken[match] = 1;
   }
-  // One tuple left goes to the one required point of its size left, when no list input could
-  // take it instead. Several are read in order only into points numbered 1, 2, ...: "the
-  // tangent from (4, 6) to a circle centred at (2, 2)" names the centre second, though the
-  // capability takes it first.
+  // One tuple left goes to the one required point of its size left. Where a list input could
+  // take it instead, only a lone tuple of the question does, beside a list written otherwise
+  // ("the nearest neighbour of (0, 0) among 3 4, -2 1, 5 -5"): tuples of a list and a point
+  // written alike are told apart by their runs, when the lists are found. Several are read in
+  // order only into points numbered 1, 2, ...: "the tangent from (4, 6) to a circle centred at
+  // (2, 2)" names the centre second, though the capability takes it first.
   const bool list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
     return input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol);
   });
-  if (list_input) return;
-  for (size_t size = 2; size <= 3; ++size) read_numbered_points(tokens, points, taken, tuples, size, state);
+  if (list_input) {
+    size_t left = 0;
+    for (size_t p = 0; p < tokens.size(); ++p) left += is_tuple(tokens[p]) && !state.consumed[p] ? 1 : 0;
+    if (left != 1) return;
+  } else {
+    for (size_t size = 2; size <= 3; ++size) read_numbered_points(tokens, points, taken, tuples, size, state);
+  }
   for (size_t size = 2; size <= 3; ++size) {
     std::vector<size_t> open_points, open_tuples;
     for (size_t i = 0; i < points.size(); ++i)
@@ -1150,6 +1354,10 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     if (open_tuples.size() != 1 || open_points.size() != 1) continue;
     store_point(state, points[open_points[0]], tuples[open_tuples[0]].second, tuples[open_tuples[0]].first);
   }
+}
+
+void read_origin_of_lone_point(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
+                               const std::vector<std::pair<size_t, Json>>& tuples, ReadingState& state) {
   // "the origin" as the coordinates of the one point still open, required, when no other
   // point is open, optional or not, no tuple is left, and the word before names a place of a
   // point ("from", "to", "at", "of", "and", "between"): "the distance from the origin to the
@@ -1178,6 +1386,48 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
   for (size_t a = 0; a < open->axes.size(); ++a) zeros.push_back(Json::number(0.0));
   store_point(state, *open, zeros, *origin);
   insert_word(state.candidate.value_words, "origin");
+}
+
+}  // namespace
+
+void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  std::vector<CoordinatePoint> points = coordinate_points(procedure, state);
+  if (points.empty()) return;
+  std::vector<std::pair<size_t, Json>> tuples;
+  for (size_t p = 0; p < tokens.size(); ++p)
+    if (is_tuple(tokens[p]) && !state.consumed[p])
+      if (std::optional<Json> v = parse_number_list(tokens[p].text); v && list_depth(*v) == 1)
+        tuples.emplace_back(p, std::move(*v));
+  // "centred at the origin": the origin is the tuple of zeros of the required point the words
+  // before it name, read as a written tuple would be. An optional centre ("about the origin")
+  // is left to its default, which is the origin.
+  std::vector<size_t> origins;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word || tokens[p].norm != "origin" || state.consumed[p]) continue;
+    const size_t anchor = p > 0 && tokens[p - 1].lower == "the" ? p - 1 : p;
+    const std::optional<std::string> w = point_word(tokens, anchor);
+    if (!w || state.consumed[anchor]) continue;
+    std::optional<size_t> size;
+    for (const CoordinatePoint& point : points) {
+      if (!point.required || !point.words.contains(*w)) continue;
+      if (size && *size != point.axes.size()) size = 0;
+      else size = point.axes.size();
+    }
+    if (!size || *size == 0) continue;
+    Json zeros = Json::array();
+    for (size_t a = 0; a < *size; ++a) zeros.push_back(Json::number(0.0));
+    const auto at = std::find_if(tuples.begin(), tuples.end(), [&](const auto& t) { return t.first > anchor; });
+    tuples.emplace(at, anchor, std::move(zeros));
+    origins.push_back(p);
+  }
+  read_point_tuple_rules(procedure, tokens, points, tuples, state);
+  for (size_t p : origins) {
+    const size_t anchor = p > 0 && tokens[p - 1].lower == "the" ? p - 1 : p;
+    if (!state.consumed[anchor]) continue;
+    state.consumed[p] = 1;
+    insert_word(state.candidate.value_words, "origin");
+  }
+  read_origin_of_lone_point(tokens, points, tuples, state);
 }
 
 namespace {
@@ -1217,10 +1467,17 @@ void read_named_runs(const Procedure& procedure, const std::vector<Token>& token
     runs.back().push_back(tuples[i]);
   }
   if (runs.size() != list_inputs) return;
+  // A run after "and" is named by a plural noun before the first: "the triangles A(0,0), B(4,0),
+  // C(2,4) and D(0,2), E(2,-2), F(4,2)", "the point sets (1,1), (3,3) and (1,2), (6,6)".
+  std::vector<std::string> nouns;
+  for (const std::vector<size_t>& run : runs) {
+    std::optional<std::string> noun = word_before(tokens, run[0]);
+    if (noun && *noun == "and" && !nouns.empty() && normalize_word(nouns[0]) != nouns[0]) noun = nouns[0];
+    if (!noun || is_stopword(*noun) || code_point_count(*noun) < 3) return;
+    nouns.push_back(std::move(*noun));
+  }
   std::vector<Json> lists;
   for (const std::vector<size_t>& run : runs) {
-    const std::optional<std::string> noun = word_before(tokens, run[0]);
-    if (!noun || is_stopword(*noun) || code_point_count(*noun) < 3) return;
     Json merged = Json::array();
     size_t size = 0;
     for (size_t p : run) {
@@ -1237,13 +1494,17 @@ void read_named_runs(const Procedure& procedure, const std::vector<Token>& token
     return !input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol) ||
            in.meaning.find("polygon") != std::string::npos;
   });
-  // Every run the noun names must have its count: "the square (0,0), (4,0), (4,4)" is none.
+  // Every run the noun names must have its count: "the square (0,0), (4,0), (4,4)" is none,
+  // and a reading of it would answer for another figure than the one named. (A figure named
+  // alone is counted by the question's guards; one plural names each run after it.)
   WordSet fits, misfits;
-  for (size_t r = 0; r < runs.size() && polygons; ++r) {
-    std::string noun = normalize_word(*word_before(tokens, runs[r][0]));
+  for (size_t r = 0; r < runs.size(); ++r) {
+    std::string noun = normalize_word(nouns[r]);
     const std::optional<int64_t> vertices = named_vertices(noun);
     if (!vertices) continue;
-    insert_word(static_cast<size_t>(*vertices) == runs[r].size() ? fits : misfits, std::move(noun));
+    if (static_cast<size_t>(*vertices) != runs[r].size() && noun != nouns[r])
+      doubt(state, "the question calls " + std::to_string(runs[r].size()) + " points a " + noun);
+    if (polygons) insert_word(static_cast<size_t>(*vertices) == runs[r].size() ? fits : misfits, std::move(noun));
   }
   for (const std::string& noun : fits)
     if (!misfits.contains(noun)) insert_word(state.candidate.value_words, noun);
@@ -1255,7 +1516,113 @@ void read_named_runs(const Procedure& procedure, const std::vector<Token>& token
 
 }  // namespace
 
+namespace {
+
+// Lines written "r = (0,0,0) + t(1,2,2)" into list inputs: each line's point into the next open
+// input of a point, its direction into the next of a direction, when the lines are as many as
+// each ("a point on line 1", "direction of line 1", ...).
+void read_parametric_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  std::vector<const InputSpec*> at, along;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol)) continue;
+    const std::vector<std::string> words = key_words(in.meaning);
+    const auto says = [&](std::string_view w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+    if (says("direction")) along.push_back(&in);
+    else if (says("point")) at.push_back(&in);
+  }
+  std::vector<ParametricLine> lines = find_parametric_lines(tokens);
+  std::erase_if(lines, [&](const ParametricLine& l) { return state.consumed[l.point] || state.consumed[l.direction]; });
+  if (lines.empty() || lines.size() != at.size() || lines.size() != along.size()) return;
+  std::vector<std::pair<Json, Json>> values;
+  for (const ParametricLine& line : lines) {
+    std::optional<Json> p = parse_number_list(tokens[line.point].text);
+    std::optional<Json> d = parse_number_list(tokens[line.direction].text);
+    if (!p || !d || list_depth(*p) != 1 || p->size() != d->size()) return;
+    values.emplace_back(std::move(*p), std::move(*d));
+  }
+  for (size_t k = 0; k < lines.size(); ++k) {
+    store(state, at[k]->symbol, InputValue::of_json(std::move(values[k].first)));
+    store(state, along[k]->symbol, InputValue::of_json(std::move(values[k].second)));
+    for (size_t t = lines[k].begin; t < lines[k].end; ++t) state.consumed[t] = 1;
+  }
+}
+
+// The capitals a list input's meaning names its points by, before its layout: "the endpoints
+// A, B, C, D: ..." names four.
+size_t named_points(const InputSpec& input) {
+  size_t count = 0;
+  for (const Token& t : tokenize_question(std::string_view(input.meaning).substr(0, input.meaning.find(':'))))
+    count += t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z' ? 1 : 0;
+  return count;
+}
+
+// Segments written each by its two ends ("the segment (0,0)-(3,0) ... the segment (3,0)-(3,5)",
+// "segment one runs from (0,0) to (4,2), segment two from (0,3) to (4,-1)") are the points of
+// the one list input whose meaning names as many points, in question order. Runs of another
+// length never are: a lone query point or a polygon is no pair of ends.
+bool pairs_of_ends(const Procedure& procedure, const std::vector<Token>& tokens, const std::vector<size_t>& tuples,
+                   const ReadingState& state) {
+  const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol);
+  });
+  if (input == procedure.inputs.end() || tuples.size() % 2 != 0 || named_points(*input) != tuples.size()) return false;
+  std::optional<size_t> size;
+  for (size_t p : tuples) {
+    const std::optional<Json> v = parse_number_list(tokens[p].text);
+    if (!v || list_depth(*v) != 1 || (size && *size != v->size())) return false;
+    size = v->size();
+  }
+  for (size_t i = 0; i < tuples.size(); i += 2) {
+    if (!written_as_ends(tokens, tuples[i], tuples[i + 1])) return false;
+    if (i > 0 && joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) return false;  // one run: not parted
+  }
+  return true;
+}
+
+// A rotation axis named as a coordinate axis ("about the y-axis", "around the z axis") into
+// the capability's axis direction, when the question names one axis.
+void read_axis_direction(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    if (!input_in_class(in, InputClass::Lists) || state.read_values.contains(in.symbol)) return false;
+    const std::vector<std::string> words = key_words(in.meaning);
+    return words.size() >= 2 && words[0] == "axis" && words[1] == "direction";
+  });
+  if (input == procedure.inputs.end()) return;
+  std::optional<size_t> axis;
+  std::vector<size_t> at;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const std::string& w = tokens[p].lower;
+    if (tokens[p].kind != TokenKind::Word || state.consumed[p]) continue;
+    size_t end = p;
+    if (w.size() == 6 && w.ends_with("-axis") && w[0] >= 'x' && w[0] <= 'z') {
+      end = p + 1;
+    } else if (w.size() == 1 && w[0] >= 'x' && w[0] <= 'z' && p + 1 < tokens.size() && tokens[p + 1].norm == "axis") {
+      end = p + 2;
+    } else {
+      continue;
+    }
+    const size_t a = static_cast<size_t>(w[0] - 'x');
+    if (axis && *axis != a) return;
+    axis = a;
+    for (size_t t = p; t < end; ++t) at.push_back(t);
+  }
+  if (!axis) return;
+  Json direction = Json::array();
+  for (size_t a = 0; a < 3; ++a) direction.push_back(Json::number(a == *axis ? 1.0 : 0.0));
+  store(state, input->symbol, InputValue::of_json(std::move(direction)));
+  // The named axis is a value: "axis" and its letter say nothing about what is asked.
+  for (size_t t : at) {
+    state.consumed[t] = 1;
+    for (std::string_view part : split_at_dashes(tokens[t].lower))
+      if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
+  }
+}
+
+}  // namespace
+
 void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  read_parametric_lists(procedure, tokens, state);
+  read_axis_direction(procedure, tokens, state);
   const bool has_list_input = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                           [](const InputSpec& in) { return input_in_class(in, InputClass::Lists); });
   // Two tuples or more may be the points of one list, or of several lists and points. They
@@ -1280,6 +1647,16 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
       if (!one_run) break;
       size = v->size();
       for (const Json& x : v->items()) merged.push_back(x);
+    }
+    if (!one_run && list_inputs == 1 && coordinate_points(procedure, state).empty()) {
+      one_run = pairs_of_ends(procedure, tokens, tuples, state);
+      if (one_run) {
+        merged = Json::array();
+        for (size_t p : tuples) {
+          const std::optional<Json> v = parse_number_list(tokens[p].text);  // checked by pairs_of_ends
+          for (const Json& x : v->items()) merged.push_back(x);
+        }
+      }
     }
     if (one_run) {
       for (size_t p : tuples) state.consumed[p] = 1;
@@ -1455,8 +1832,16 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
 }
 
 void check_point_labels(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
-  const std::vector<std::string> labels = point_labels(tokens);
+  std::vector<std::string> labels = point_labels(tokens);
   if (labels.empty()) return;
+  // A letter of one of the capability's own points ("P" of px, py) labels that point, not a
+  // vertex of the list: "P(1, 3) ... the triangle A(0,0), B(4,0), C(0,8)".
+  for (const CoordinatePoint& point : coordinate_points(procedure, ReadingState{})) {
+    std::erase_if(labels, [&](const std::string& l) {
+      return std::find(point.labels.begin(), point.labels.end(), l) != point.labels.end() ||
+             point.name == lower_case(l) + "_";
+    });
+  }
   for (const InputSpec& in : procedure.inputs) {
     if (!input_in_class(in, InputClass::Lists) || !state.read_values.contains(in.symbol)) continue;
     // The letters the meaning names before its layout: "triangle vertices A, B, C: x1 y1, ...".

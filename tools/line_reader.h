@@ -18,7 +18,9 @@
 // place of the mapping from that page on and notes where the file was cut. The reader then
 // reads what is left of the file as a stream from the line it was at, and a line that was in
 // use when the cut came (`line_lost`) is no longer in the file: its answer is dropped and the
-// input ends there.
+// input ends there. A cut inside the page of that line's end raises no signal (the rest of the
+// page reads as zeros): `line_lost` touches the next page, and asks for the file's size when
+// that touch finds the file cut.
 #pragma once
 
 #include <signal.h>
@@ -112,7 +114,7 @@ class LineReader {
   // was in use: the line is not in the file any more, and what was read of it may be zeros.
   // The input ends there.
   bool line_lost() {
-    if (!mapped_line_end_ || !cut_before(mapped_line_end_)) return false;
+    if (!mapped_line_end_ || (!cut_before(mapped_line_end_) && !cut_in_line_page())) return false;
     map_pos_ = map_len_;
     eof_ = true;
     begin_ = scanned_ = end_ = 0;
@@ -151,6 +153,24 @@ class LineReader {
   static bool cut_before(const char* end) {
     const char* cut = mapping_cut.load();
     return cut && end > cut;
+  }
+
+  // Whether the file now ends before the end of the line last handed out, in the page that
+  // holds that end: no SIGBUS tells of such a cut, as the rest of a file's last page reads as
+  // zeros. A touch of the next page (in the page cache already) tells whether the file still
+  // reaches past this page, as it nearly always does; only when it does not (a cut noted, or
+  // no next page) is the file's size asked for.
+  bool cut_in_line_page() const {
+    const char* begin = static_cast<const char*>(map_base_);
+    const size_t end = static_cast<size_t>(mapped_line_end_ - begin);
+    const size_t next_page = (end + page_size - 1) / page_size * page_size;
+    if (!mapping_cut.load() && next_page < map_size_) {
+      (void)*static_cast<const volatile char*>(begin + next_page);
+      if (!mapping_cut.load()) return false;
+    }
+    struct stat st;
+    if (fstat(fd_, &st) != 0) return false;
+    return st.st_size < map_offset_ + (mapped_line_end_ - map_);
   }
 
   // Maps what is left of a file to read; the reading position moves past it, as reading it

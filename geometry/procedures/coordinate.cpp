@@ -745,7 +745,7 @@ PyResult check_angle_between_lines(const PyValue& inputs, const PyValue& outputs
 // need none).
 inline int half_scale(Int128) { return 0; }
 inline int half_scale(const Rational& d2) {
-  const long e = static_cast<long>(bigint_bit_length(d2.get_num())) - static_cast<long>(bigint_bit_length(d2.get_den()));
+  const long e = rational_exponent(d2);
   return static_cast<int>(-(e >= 0 ? e / 2 : -((1 - e) / 2)));  // -floor(e / 2)
 }
 

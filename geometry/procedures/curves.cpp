@@ -25,37 +25,43 @@ PyExpected<double> pow_three_halves(double x) {
 // parabola_arc_length
 // =========================================================================================
 
-// The exponent s >= 0 of a power of two that brings u = 2ax + b within 1 at both ends (and, u
-// being linear, over the whole interval): 2^-s times 2|a x| and |b|, each below 1/2. Never
-// negative: a gentle slope keeps its plain u (and 2^-2s stays finite).
-int slope_exponent(double a, double b, double x0, double x1) {
-  int e = std::numeric_limits<int>::min(), k = 0;
-  for (double x : {x0, x1}) {
-    if (a == 0 || x == 0) continue;
-    std::frexp(a, &k);
-    int j = 0;
-    std::frexp(x, &j);
-    e = std::max(e, k + j + 1);
-  }
-  if (b != 0) e = std::max(e, (std::frexp(b, &k), k));
-  return e == std::numeric_limits<int>::min() ? 0 : std::max(e + 1, 0);
+// The slope u = 2ax + b at the ends of an arc, exactly on the written values, as t = u 2^-s:
+// s >= 0 brings both within 1 (u being linear, the whole arc), and never below 0, so a gentle
+// slope keeps its plain u (and 2^-2s stays finite). Near the vertex far from the origin u
+// cancels: 2ax and b of 1e10 in doubles left an error of 1e-6 in a slope of 0.5, and with it
+// the arc's ninth digit.
+struct ArcSlopes {
+  int s = 0;
+  double t0 = 0.0, t1 = 0.0;
+};
+
+ArcSlopes arc_slopes(double a, double b, double x0, double x1) {
+  const Rational A = to_fraction(a), B = to_fraction(b);
+  const Rational u0 = 2 * A * to_fraction(x0) + B, u1 = 2 * A * to_fraction(x1) + B;
+  long e = 0;
+  for (const Rational* u : {&u0, &u1})
+    if (sgn(*u) != 0)
+      e = std::max(e, rational_exponent(*u) + 1);
+  ArcSlopes out;
+  out.s = static_cast<int>(e);
+  nearest_scaled_quotient(u0, Rational(1), -out.s, out.t0);
+  nearest_scaled_quotient(u1, Rational(1), -out.s, out.t1);
+  return out;
 }
 
-// 2 a x + b times 2^-s with the exponents kept apart: the very double of the plain u times
-// 2^-s wherever u and its product stay normal (the mantissas round alike), and u's own
-// rounding where 2 a x or u itself would leave the doubles.
-double scaled_slope(double a, double b, double x, int s) {
-  int ea = 0, ex = 0;
-  const double fa = std::frexp(a, &ea), fx = std::frexp(x, &ex);
-  return std::ldexp(2 * fa * fx, ea + ex - s) + std::ldexp(b, -s);
+// 2 a w times 2^-s with the exponents kept apart (the change of u over a width w, scaled).
+double scaled_rise(double a, double w, int s) {
+  int ea = 0, ew = 0;
+  const double fa = std::frexp(a, &ea), fw = std::frexp(w, &ew);
+  return std::ldexp(2 * fa * fw, ea + ew - s);
 }
 
 // The closed form over u = 2ax + b; a zero a is the straight line, so 2a never divides by 0.
-// Steep arcs are worked in t = u m, m = 2^-s (slope_exponent): with c = m the length is
-// (G(t1) - G(t0)) / (4 a m^2), G(t) = t sqrt(c^2 + t^2) + c^2 asinh(t / c), exactly the plain
-// closed form times m^2 wherever that stays normal, and free of u^2 beyond the doubles (a of
-// 1e200 over 0..1 overflowed u^2; the length, about a, was refused). c^2 underflows only
-// where u exceeds 2^511, and then its terms are below the last bit of t^2.
+// With m = 2^-s, c = m and t = u m (arc_slopes), G(t) = t sqrt(c^2 + t^2) + c^2 asinh(t / c)
+// and the length is (G(t1) - G(t0)) / (4 a m^2), free of u^2 beyond the doubles (a of 1e200
+// over 0..1 overflowed u^2; the length, about a, was refused). c^2 underflows only where u
+// exceeds 2^511, and then its terms are below the last bit of t^2. The width w = x1 - x0 is
+// taken exactly on the written values, as the slopes are.
 // c is validated but has no part in the length.
 PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue& x0_, const PyValue& x1_,
                              const PyValue& c_) {
@@ -65,68 +71,84 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
   OV_TRY(x1, require_finite(x1_, "x1"));
   OV_TRY_OK(require_finite(c_, "c"));
   if (x0 == x1) return unexpected(py_value_error("the interval is empty (x0 = x1)"));
+  bool too_wide = false;
+  const double w = std::fabs(rational_to_f64(to_fraction(x1) - to_fraction(x0), &too_wide));
+  if (too_wide) return unexpected(py_overflow());
   if (a == 0) {
     OV_TRY_OK(charge_steps(4));
-    OV_TRY(line, normal_measure(math_hypot2(1.0, b) * std::fabs(x1 - x0)));
+    OV_TRY(line, normal_measure(math_hypot2(1.0, b) * w));
     return result_dict({{"length", f(line)}});
   }
-  const double u0 = 2 * a * x0 + b, u1 = 2 * a * x1 + b, w = x1 - x0;
+  const auto [s, t0, t1] = arc_slopes(a, b, x0, x1);
   OV_TRY_OK(charge_steps(6 + 2 * 5 + 3));
-  if (std::fmax(std::fabs(u0), std::fabs(u1)) <= 0x1p-30) {
-    // A nearly flat arc: the mean of sqrt(1 + u^2) over [u0, u1] is 1 + (u0^2 + u0 u1 + u1^2) / 6
-    // within 2^-120, and the width carries the scale (u underflows where a x is below 1e-308).
-    return result_dict({{"length", f(std::fabs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6))}});
+  if (std::fmax(std::fabs(t0), std::fabs(t1)) <= 0x1p-30) {
+    // A nearly flat arc (s = 0, t = u): the mean of sqrt(1 + u^2) over [u0, u1] is
+    // 1 + (u0^2 + u0 u1 + u1^2) / 6 within 2^-120, and the width carries the scale.
+    OV_TRY(flat, normal_measure(w * (1 + ((t0 * t0 + t0 * t1) + t1 * t1) / 6)));
+    return result_dict({{"length", f(flat)}});
   }
-  const int s = slope_exponent(a, b, x0, x1);
   const double c2 = std::ldexp(1.0, -2 * s);
-  const double t0 = scaled_slope(a, b, x0, s), t1 = scaled_slope(a, b, x1, s);
   const double s0 = std::sqrt(c2 + t0 * t0), s1 = std::sqrt(c2 + t1 * t1);
-  double g = 0.0;
+  double length = 0.0;
   if ((t0 > 0 && t1 > 0) || (t0 < 0 && t1 < 0)) {
     // Both ends on one side of the vertex: G(t1) - G(t0) of two close large values cancels (at
     // x near 6.5e9 it kept 6 digits). Each part as a difference of squares over a sum whose
-    // terms share a sign, with t1 - t0 = 2a (x1 - x0) m taken from the inputs, not from t.
-    const double dsum = scaled_slope(a, 0.0, w, s) * (t0 + t1);
-    OV_TRY(first, div_f64(dsum * ((c2 + t0 * t0) + t1 * t1), t1 * s1 + t0 * s0));
-    OV_TRY(inner, div_f64(dsum, t1 * s0 + t0 * s1));
-    g = first + c2 * std::asinh(inner);
+    // terms share a sign, t1 - t0 being 2 a w m: the length is
+    //   w R / (2m) + asinh(2 a w m q) / (4a),  R = (t0 + t1)(c^2 + t0^2 + t1^2) / (t1 s1 + t0 s0),
+    //   q = (t0 + t1) / (t1 s0 + t0 s1),
+    // both positive, with the width kept out of the products of m (a steep slope over a width
+    // of 1e-300 underflowed 2 a w m to 0, and the length, about 1, was refused). The asinh
+    // term is w m q / 2 times asinh(z) / z, a ratio within 1 that is 1 where z underflows.
+    const double r = (t0 + t1) * ((c2 + t0 * t0) + t1 * t1) / (t1 * s1 + t0 * s0);
+    const double q = (t0 + t1) / (t1 * s0 + t0 * s1);
+    const double z = scaled_rise(a, w, s) * q;
+    const double asinh_ratio = z == 0 ? 1.0 : std::asinh(z) / z;
+    length = std::ldexp(w * r, s - 1) + std::ldexp(w * q, -s - 1) * asinh_ratio;
   } else {
     // The vertex between the ends: G is odd and increasing, so the difference adds. asinh(t / c)
     // is asinh u, read back from t (exact); its term is 0 where c^2 underflowed.
-    auto G = [c2, s](double t, double ts) { return t * ts + (c2 == 0 ? 0.0 : c2 * std::asinh(std::ldexp(t, s))); };
-    g = G(t1, s1) - G(t0, s0);
+    auto G = [c2, s = s](double t, double ts) {
+      return t * ts + (c2 == 0 ? 0.0 : c2 * std::asinh(std::ldexp(t, s)));
+    };
+    const double g = G(t1, s1) - G(t0, s0);
+    int ea = 0;
+    const double fa = std::frexp(a, &ea);
+    length = std::ldexp(std::fabs(g / (4 * fa)), 2 * s - ea);
   }
-  int ea = 0;
-  const double fa = std::frexp(a, &ea);
-  OV_TRY(length, normal_measure(std::ldexp(std::fabs(g / (4 * fa)), 2 * s - ea)));
-  return result_dict({{"length", f(length)}});
+  OV_TRY(shown, normal_measure(length));
+  return result_dict({{"length", f(shown)}});
 }
 
-// The length again by quadrature of sqrt(1 + (2ax + b)^2): the integrand bends within
-// 1 / (2|a|) of its vertex x = -b / (2a) (its singularities lie at (-b +- i) / (2a)), so the
-// 10-point Gauss panels are graded toward the vertex, or toward the end nearest it, and the
-// check holds for a steep parabola as for a flat one (64 equal panels lost 1e-9 from a of
-// about 700 over a unit interval).
+// The length again by quadrature of sqrt(1 + u^2) over the offset y from the lower end, where
+// u = u_lo + 2 a y with u_lo exactly on the written values (a slope that cancels near the
+// vertex far from the origin keeps its digits) and y within the exact width: the integrand
+// bends within 1 / (2|a|) of its vertex y = -u_lo / (2a) (its singularities lie at
+// (-u_lo +- i) / (2a)), so the 10-point Gauss panels are graded toward the vertex, or toward
+// the end nearest it, and the check holds for a steep parabola as for a flat one (64 equal
+// panels lost 1e-9 from a of about 700 over a unit interval).
 PyResult check_parabola_arc_length(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(a, dict_f64(inputs, "a"));
   OV_TRY(b, dict_f64(inputs, "b"));
   OV_TRY(x0, dict_f64(inputs, "x0"));
   OV_TRY(x1, dict_f64(inputs, "x1"));
   const double lo = x1 < x0 ? x1 : x0, hi = x1 > x0 ? x1 : x0;
-  double kink = lo, width = hi - lo;
+  const Rational A = to_fraction(a), u_lo = 2 * A * to_fraction(lo) + to_fraction(b);
+  const double w = rational_to_f64(to_fraction(hi) - to_fraction(lo));
+  if (!std::isfinite(w)) return f(1.0);
+  // The speed times 2^-s, sqrt(2^-2s + (u 2^-s)^2): a steep parabola's u^2 overflowed.
+  const auto [s, t_lo, t_hi] = arc_slopes(a, b, lo, hi);
+  double kink = 0.0, width = w;
   if (a != 0) {
-    const double vertex = -b / (2 * a), bend = 1 / (2 * std::fabs(a));
-    kink = std::clamp(vertex, lo, hi);
+    const double vertex = rational_to_f64(-u_lo / (2 * A)), bend = 1 / (2 * std::fabs(a));
+    kink = std::clamp(vertex, 0.0, w);
     width = math_hypot2(vertex - kink, bend);
   }
-  // The speed times 2^-s, sqrt(2^-2s + (u 2^-s)^2): a steep parabola's u^2 overflowed.
-  const int s = slope_exponent(a, b, lo, hi);
   const double c2 = std::ldexp(1.0, -2 * s);
-  auto speed = [a, b, s, c2](double x) {
-    const double t = scaled_slope(a, b, x, s);
+  auto speed = [a, s = s, t_lo = t_lo, c2](double y) {
+    const double t = t_lo + scaled_rise(a, y, s);
     return std::sqrt(c2 + t * t);
   };
-  OV_TRY(scaled_total, graded_gauss(speed, lo, hi, kink, width, 9));
+  OV_TRY(scaled_total, graded_gauss(speed, 0.0, w, kink, width, 9));
   const double total = std::ldexp(scaled_total, s);
   OV_TRY_OK(charge_steps(3));
   // Relative to the length itself: a floor of 1 would pass any short arc.

@@ -120,15 +120,20 @@ PyResult plane_through_points(const PyValue& points) {
   long e = LONG_MIN;
   for (const Rational& c : n)
     if (sgn(c) != 0)
-      e = std::max(e, static_cast<long>(bigint_bit_length(c.get_num())) -
-                          static_cast<long>(bigint_bit_length(c.get_den())));
+      e = std::max(e, rational_exponent(c));
   for (Rational& c : n) {
     if (e > 0) mpq_div_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
     if (e < 0) mpq_mul_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
   }
   OV_TRY(len2, float_of_exact(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]));
   const double L = std::sqrt(len2);
-  const Rational d = -dot3(n, A);
+  // d against that normal is up to 2 sqrt(3) times the plane's own offset, beyond the doubles
+  // for points at 1.7e308 (the plane was refused): its mantissa is divided by L and its
+  // exponent put back, the very double of d / L wherever d is a normal double.
+  Rational d = -dot3(n, A);
+  const long ed = rational_exponent(d);
+  if (ed > 0) mpq_div_2exp(d.get_mpq_t(), d.get_mpq_t(), static_cast<mp_bitcnt_t>(ed));
+  if (ed < 0) mpq_mul_2exp(d.get_mpq_t(), d.get_mpq_t(), static_cast<mp_bitcnt_t>(-ed));
   OV_TRY(n0, float_of_exact(n[0]));
   OV_TRY(n1, float_of_exact(n[1]));
   OV_TRY(n2, float_of_exact(n[2]));
@@ -136,39 +141,40 @@ PyResult plane_through_points(const PyValue& points) {
   OV_TRY(a, div_f64(n0, L));
   OV_TRY(b, div_f64(n1, L));
   OV_TRY(c, div_f64(n2, L));
-  OV_TRY(dd, div_f64(d0, L));
+  OV_TRY(d_mantissa, div_f64(d0, L));
+  const double dd = std::ldexp(d_mantissa, static_cast<int>(std::clamp(ed, -4000L, 4000L)));
+  if (std::isinf(dd)) return unexpected(py_overflow());
   OV_TRY_OK(charge_steps(5 + 6 + 8));
   return result_dict({{"a", f(a + 0.0)}, {"b", f(b + 0.0)}, {"c", f(c + 0.0)}, {"d", f(dd + 0.0)}});
 }
 
-// The unit length, every point on the plane relative to the size of the coordinates, and the
-// sign rule (a component above 1e-12 in size counts as nonzero).
+// The unit length; every point on the plane relative to the size of the coordinates, worked in
+// units of it (a power of two: no product overflows at 1.7e308, and a figure at 1e-300 is
+// judged as strictly as one at 1, where a floor of 1 let any d below 1e-9 pass); and the sign
+// rule on the exact normal of the written points: the reported normal points the way of
+// (B - A) x (C - A) turned so that its first nonzero component is positive, however small
+// that component (a threshold of 1e-12 took the next one for the first, and withheld the
+// plane through "0 0 1, 1 0 1, 0 1 1.0000000000000002").
 PyResult check_plane_through_points(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(pts, input_points(inputs, 3));
   OV_TRY(n, output_point(outputs, "a", "b", "c"));
   OV_TRY(d, dict_f64(outputs, "d"));
-  double lead = 0.0;
-  for (double c : {n.x, n.y, n.z})
-    if (std::fabs(c) > 1e-12) {
-      lead = c;
-      break;
-    }
-  double scale = 0.0;
-  bool first = true;
-  for (const Pt3& p : pts)
-    for (double c : {p.x, p.y, p.z}) {
-      scale = first ? std::fabs(c) : py_max(scale, std::fabs(c));
-      first = false;
-    }
-  scale = py_max(1.0, scale);
+  const Vec3Q A = point3(pts[0]), B = point3(pts[1]), C = point3(pts[2]);
+  const Vec3Q N = cross3(sub3(B, A), sub3(C, A));
+  if (is_zero3(N)) return f(1.0);
+  const int lead = sgn(N[0]) != 0 ? sgn(N[0]) : sgn(N[1]) != 0 ? sgn(N[1]) : sgn(N[2]);
+  const bool oriented = sgn(dot3(Vec3Q{Rational(n.x), Rational(n.y), Rational(n.z)}, N)) == lead;
+  double size = 0.0;
+  for (const Pt3& p : pts) size = std::fmax(size, std::fmax(std::fmax(std::fabs(p.x), std::fabs(p.y)), std::fabs(p.z)));
+  const double k = unit_scale(size);
   double worst = std::fabs(norm3(n) - 1);
   for (const Pt3& p : pts) {
-    OV_TRY(on_plane, div_f64(std::fabs(dot3(n, p) + d), scale));
+    OV_TRY(on_plane, div_f64(std::fabs(dot3(n, times3(p, k)) + d * k), size * k));
     worst = max_or_nan({worst, on_plane});
   }
   OV_TRY_OK(charge_steps(40));
-  return f(max_or_nan({worst, lead > 0 ? 0.0 : 1.0}));
+  return f(max_or_nan({worst, oriented ? 0.0 : 1.0}));
 }
 
 // =========================================================================================

@@ -515,6 +515,7 @@ TEST(Coerce, Edges) {
       {s, json("[\"ABCD\"]"), "x: each edge is (u, v) or (u, v, weight); got ['A', 'B', 'C', 'D']"},
       {s, json("[[\"A\", \" \"]]"), "x: an edge needs two node names; got ['A', ' ']"},
       {s, json("[[\"A\", \"B\", \"w\"]]"), "x: 'w' is not a number"},
+      {s, json("[[\"A\", \"B\", 1], [\"B\", \"C\", 1E400]]"), "x: '1E400' is not a finite number"},
       {with_lengths("edges", 2, std::nullopt), text("A-B"), "x: needs at least 2 entries, got 1"},
       {with_lengths("edges", 1, std::nullopt), text(""), "x: needs at least 1 entries, got 0"},
   });

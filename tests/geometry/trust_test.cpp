@@ -1222,6 +1222,47 @@ TEST(Trust, PlaneFiguresAndEllipsePointsAtEveryScale) {
                       thin(2.3261510369931275), thin(2.32624612748)});
 }
 
+// ---- Planes through three points: the ends of the doubles and a tiny first component ----
+
+// Exact values from 50-digit decimals of the typed points' exact normal (fractions).
+TEST(Trust, PlanesThroughPointsAtTheEndsOfTheDoubles) {
+  const RightRow rows[] = {
+      // d against the scaled normal left the doubles: refused as too large or too small.
+      {R"({"key":"plane_through_points","inputs":{"points":"1.7e308 0 0, 0 1.7e308 0, 0 0 1.7e308"}})",
+       {{"a", 0.57735026918962576450914878050195745564760175127013},
+        {"b", 0.57735026918962576450914878050195745564760175127013},
+        {"c", 0.57735026918962576450914878050195745564760175127013},
+        {"d", -9.8149545762236379966555292685332767460092297715922e307}}, 0},
+      {R"({"key":"plane_through_points","inputs":{"points":"1.7e308 1.7e308 1.7e308, 1.7e308 -1.7e308 1.7e308, -1.7e308 1.7e308 1.7e308"}})",
+       {{"a", 0}, {"b", 0}, {"c", 1}, {"d", -1.7e308}}, 0},
+      // The first nonzero component is 2e-16: the check's threshold of 1e-12 passed over it,
+      // read c = -1 as the first, and withheld the plane.
+      {R"({"key":"plane_through_points","inputs":{"points":"0 0 1, 1 0 1, 0 1 1.0000000000000002"}})",
+       {{"a", 0}, {"b", 1.99999999999999999999999999999996e-16}, {"c", -0.99999999999999999999999999999998},
+        {"d", 0.99999999999999999999999999999998}}, 0},
+      {R"({"key":"plane_through_points","inputs":{"points":"0 0 0, 0 0 1, 1 1e-13 0"}})",
+       {{"a", 9.99999999999999999999999995e-14}, {"b", -0.999999999999999999999999995}, {"c", 0}, {"d", 0}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  auto points = [](std::vector<double> xyz) {
+    return py_dict_from_pairs({{py_str_from("points"), py_list_from_floats(xyz)}});
+  };
+  auto plane = [](double a, double b, double c, double d) { return floats({{"a", a}, {"b", b}, {"c", c}, {"d", d}}); };
+  const CheckRow checks[] = {
+      // The normal turned the other way passed the old sign rule (its c = 1 came first).
+      {"plane_through_points", points({0, 0, 1, 1, 0, 1, 0, 1, 1.0000000000000002}), plane(0, 2e-16, -1, 1),
+       plane(0, -2e-16, 1, -1)},
+      // A figure at 1e-300: against a floor of 1 any d below 1e-9 passed.
+      {"plane_through_points", points({1e-300, 0, 0, 0, 1e-300, 0, 0, 0, 1e-300}),
+       plane(0.57735026919, 0.57735026919, 0.57735026919, -5.7735026919e-301),
+       plane(0.57735026919, 0.57735026919, 0.57735026919, -5.7735026919e-301 * (1 + 1e-6))},
+      {"plane_through_points", points({1.7e308, 0, 0, 0, 1.7e308, 0, 0, 0, 1.7e308}),
+       plane(0.57735026919, 0.57735026919, 0.57735026919, -9.81495457622e+307),
+       plane(0.57735026919, 0.57735026919, 0.57735026919, -9.81495457622e+307 * (1 - 1e-6))},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Planes and lines in space whose products leave the doubles ----
 
 TEST(Trust, PlanesAndLinesInSpaceAtEveryScale) {
@@ -1369,6 +1410,41 @@ TEST(Trust, ParabolaArcsWithoutCancellation) {
   // The check's quadrature still sees a length off by a part in a million far out.
   expect_check_tells({"parabola_arc_length", floats({{"a", 1}, {"b", 0}, {"x0", 6500000000.0}, {"x1", 6500000001.0}}),
                       floats({{"length", 13000000001.0}}), floats({{"length", 13000013001.0}})});
+}
+
+// ---- Parabola arcs beside a vertex far from the origin, and over widths of 1e-300 ----
+
+// Exact values from the closed form (G(u1) - G(u0)) / 4a, G(u) = u sqrt(1 + u^2) + asinh u, in
+// 1400-digit decimals of the typed inputs (CPython 3.12).
+TEST(Trust, ParabolaArcsBesideAFarVertexAndOverTinyWidths) {
+  const RightRow rows[] = {
+      // 2ax + b in doubles cancelled to an error of 1e-6 in the slope: shown off by 1.1e-6 or
+      // 5.5e-4 of itself, then withheld.
+      {R"({"key":"parabola_arc_length","inputs":{"a":0.3,"b":-6000000000.1,"x0":1e10,"x1":10000000001}})",
+       {{"length", 1.033801378787472781357956753699627239}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":5,"b":1e10,"x0":-1000000000,"x1":-999999999.9999}})",
+       {{"length", 1.000000166666641666675595233754962803e-4}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":0.5,"b":-10000000000,"x0":10000000000,"x1":10000000000.5}})",
+       {{"length", 5.201144097172754358000261653035937410e-1}}, 0},
+      // 2 a w 2^-s underflowed to 0 and the length with it: refused as too small.
+      {R"({"key":"parabola_arc_length","inputs":{"a":1,"b":1e300,"x0":0,"x1":1e-300}})", {{"length", 1}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":1e-200,"b":1e-5,"x0":0,"x1":1e-200}})",
+       {{"length", 1.000000000049999999998750000000062500e-200}}, 0},
+      {R"({"key":"parabola_arc_length","inputs":{"a":1e308,"b":0,"x0":10,"x1":10.000001}})", {{"length", 2.0000001e303}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The check integrates the exact slope: the old lengths, and one off by a part in a million,
+  // fail.
+  const PyValue far = floats({{"a", 0.3}, {"b", -6000000000.1}, {"x0", 1e10}, {"x1", 10000000001.0}});
+  const PyValue near_vertex = floats({{"a", 5}, {"b", 1e10}, {"x0", -1e9}, {"x1", -999999999.9999}});
+  const CheckRow checks[] = {
+      {"parabola_arc_length", far, floats({{"length", 1.03380137879}}), floats({{"length", 1.0338002406745415}})},
+      {"parabola_arc_length", near_vertex, floats({{"length", 1.00000016667e-4}}),
+       floats({{"length", 9.994508499858844e-05}})},
+      {"parabola_arc_length", near_vertex, floats({{"length", 1.00000016667e-4}}),
+       floats({{"length", 1.00000016667e-4 * (1 + 1e-6)}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
 // ---- Steep parabolas and graphs: the slope's square leaves the doubles, the answer does not ----

@@ -389,7 +389,14 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
        "px=2.0 py=5.0 x1=0.0 y1=0.0 x2=8.0 y2=0.0 "},
       {"point_segment_distance", "the point (3, -2) and segment (0,0)-(6,0)", "px=3.0 py=-2.0 x1=0.0 y1=0.0 x2=6.0 y2=0.0 "},
       {"point_segment_distance", "the point (3, -2), the segment (0,0) with (6,0)", "px=3.0 py=-2.0 [0,0] [6,0] "},
-      {"point_segment_distance", "(3, -2), segment (0,0)-(6,0)", "[3,-2] [0,0] [6,0] "},  // three tuples, two numbered points
+      // The one pair written as ends is the numbered pair; the tuple left is the point left.
+      // Two pairs that could be the ends leave all three unread.
+      {"point_segment_distance", "(3, -2), segment (0,0)-(6,0)", "px=3.0 py=-2.0 x1=0.0 y1=0.0 x2=6.0 y2=0.0 "},
+      {"point_segment_distance", "a house at (2, 6) and a pipe from (0, 0) to (10, 0)",
+       "px=2.0 py=6.0 x1=0.0 y1=0.0 x2=10.0 y2=0.0 "},
+      {"point_segment_distance", "from (6, 2) to (0, 2) and (6, 8)", "[6,2] [0,2] [6,8] "},
+      {"point_segment_distance", "(6, 2) - (0, 2) - (6, 8)", "[6,2] [0,2] [6,8] "},
+      {"point_segment_distance", "(6, 2) (0, 2) to (6, 8) (1, 1)", "[6,2] [0,2] [6,8] [1,1] "},
       {"initial_bearing", "starting at (51.5, 0) and heading to (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
       {"initial_bearing", "between (51.5, 0) and (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
       {"initial_bearing", "from (51.5, 0) from (40.7, -74)", "[51.5,0] [40.7,-74] "},

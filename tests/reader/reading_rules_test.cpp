@@ -240,6 +240,116 @@ TEST(ReadingRules, PointsWrittenAsTuples) {
   for (const ReadCase& c : POINT_TUPLES) expect_reading(c);
 }
 
+// A letter with "=" labels a tuple as a capital before it does ("P = (3, 2)"); the tuple of a
+// label the capability does not name is read with the others, never as another capability's
+// input. A lone tuple beside a list written as coordinates is the query point; a round
+// figure written by a point ("circle (2, 3) radius 4") is written by its centre; "centred at
+// the origin" is a centre of zeros; "along" names a direction and "the line through" a point
+// of the line; of three tuples, the one pair written as ends is the segment. The guards stay:
+// a fourth labelled tuple beside a triangle, a list of tuples alone, the second circle named
+// first and two pairs that could each be the ends read nothing.
+const ReadCase LABELLED_AND_NAMED_POINTS[] = {
+    {"Find the barycentric coordinates of P = (3, 2) with respect to A = (1, 1), B = (5, 1), C = (3, 5).",
+     "barycentric_coordinates", R"({"px":3.0,"py":2.0,"points":[1,1,5,1,3,5]})", "l1"},
+    {"nearest neighbour of (0, 0) among 3 4, -2 1, 5 -5, 1 -3: distance", "nearest_neighbor",
+     R"({"px":0.0,"py":0.0,"points":[3.0,4.0,-2.0,1.0,5.0,-5.0,1.0,-3.0]})", "distance"},
+    {"number of intersection points: circle (2, 3) radius 4 and circle (5, 7) radius 1", "circle_circle_intersection",
+     R"({"x1":2.0,"y1":3.0,"r1":4.0,"x2":5.0,"y2":7.0,"r2":1.0})", "count"},
+    {"How long is the tangent from (13, 0) to the circle centred at the origin with radius 5?", "tangent_from_point",
+     R"({"cx":0.0,"cy":0.0,"r":5.0,"px":13.0,"py":0.0})", "length"},
+    {"A laser beam starts at (1, 2, 10) and travels along (1, 1, -2). At what x does it hit the plane z = 0?",
+     "line_plane_intersection", R"({"x0":1.0,"y0":2.0,"z0":10.0,"dx":1.0,"dy":1.0,"dz":-2.0,"a":0.0,"b":0.0,"c":1.0,"d":0.0})",
+     "x"},
+    {"Intersection of the line through the origin with direction (1, 2, 2) and the plane x - y + z + 3 = 0: y-coordinate?",
+     "line_plane_intersection", R"({"x0":0.0,"y0":0.0,"z0":0.0,"dx":1.0,"dy":2.0,"dz":2.0,"a":1.0,"b":-1.0,"c":1.0,"d":3.0})",
+     "y"},
+    {"Which point of the segment from (0, 2) to (6, 8) is closest to (6, 2)? Give its y-coordinate.",
+     "point_segment_distance", R"({"px":6.0,"py":2.0,"x1":0.0,"y1":2.0,"x2":6.0,"y2":8.0})", "qy"},
+    {"Barycentric coordinates with respect to A = (1, 1), B = (5, 1), C = (3, 5), D = (3, 2).", "", "",
+     "points written as pairs are read only by a documented form"},
+    {"nearest neighbour among (0, 0), (3, 4), (-2, 1), (5, -5)", "", "", "it needs: px, py"},
+    {"how many intersection points: the second circle (5, 7) radius 1 and the first circle (2, 3) radius 4", "", "",
+     "it needs: x1, y1, x2, y2"},
+    {"What is the distance from (6, 2) to the segment (0, 2) and (6, 8)?", "point_segment_distance",
+     R"({"px":6.0,"py":2.0,"x1":0.0,"y1":2.0,"x2":6.0,"y2":8.0})", "distance"},
+    {"What is the point to segment distance from (6, 2) to (0, 2) and (6, 8)?", "", "", "it needs: px, py, x1"},
+    {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4)? Give x.", "", "", ""},
+    {"Distance from (6, 2) to the segment between (0, 2) and (6, 8) and (1, 1)?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, LabelledAndNamedPoints) {
+  for (const ReadCase& c : LABELLED_AND_NAMED_POINTS) expect_reading(c);
+}
+
+// Several lists of tuples: each set in its braces, each list given by its input's name
+// ("A = {...}", "B = 0 1, 5 1"), runs parted by an "and" that a comma and another tuple
+// follow and named by one plural noun ("the triangles A(..), B(..), C(..) and D(..), ...");
+// like inputs (a first and a second set) take them in question order. The guards stay: one
+// run of two polygons' vertices is never parted, one set given alone or a set of one point
+// reads nothing, and a run without the count of vertices its noun names is refused.
+const ReadCase LISTS_OF_TUPLES[] = {
+    {"Hausdorff distance between the sets {(0,0), (4,0)} and {(0,3), (4,3), (2,5)}", "hausdorff_distance",
+     R"({"a":[0,0,4,0],"b":[0,3,4,3,2,5]})", "distance"},
+    {"Hausdorff distance of A = {(0,0), (1,1)} and B = {(0,0), (1,1), (5,5)}", "hausdorff_distance",
+     R"({"a":[0,0,1,1],"b":[0,0,1,1,5,5]})", "distance"},
+    {"Hausdorff distance of A = (0,0), (1,1) and B = (0,0), (5,5)", "hausdorff_distance",
+     R"({"a":[0,0,1,1],"b":[0,0,5,5]})", "distance"},
+    {"Hausdorff distance of A = 0 0, 2 0, 5 0 and B = 0 1, 5 1", "hausdorff_distance",
+     R"({"a":[0.0,0.0,2.0,0.0,5.0,0.0],"b":[0.0,1.0,5.0,1.0]})", "distance"},
+    {"Hausdorff distance between the point sets (1,1), (3,3) and (1,2), (6,6)", "hausdorff_distance",
+     R"({"a":[1,1,3,3],"b":[1,2,6,6]})", "distance"},
+    {"Find the area of the intersection of the triangles A(0,0), B(4,0), C(2,4) and D(0,2), E(2,-2), F(4,2).",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,2,4],"q":[0,2,2,-2,4,2]})", "area"},
+    // Two segments each written by its ends are the four points of the one list.
+    {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4) to (4,0)? Give x.",
+     "segment_intersection", R"({"points":[0,0,4,4,0,4,4,0]})", "x"},
+    {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4) to (4,0) and (1,1)? Give x.", "", "",
+     "could not be read completely"},
+    {"Hausdorff distance between the point sets (1,1), (3,3), (1,2), (6,6)", "", "", "could not be read completely"},
+    {"Hausdorff distance of the set {(0,0), (4,0), (0,3), (4,3)}", "", "", "could not be read completely"},
+    {"Hausdorff distance of A = {(0,0)} and B = {(1,1), (2,2)}", "", "",
+     "a is a set of points, but the question gives one point for it"},
+    {"Area of intersection of the polygon (0,0), (4,0), (4,4), (0,4) and (2,2), (6,2), (6,6), (2,6)", "", "",
+     "it needs: p, q"},
+    {"Find the area of the intersection of the triangles (0,0), (4,0), (2,4) and (0,2), (2,-2), (4,2), (5,5).", "",
+     "", "the question calls 4 points a triangle"},
+    {"Find the area of the intersection of the square (0,0), (4,0), (4,4) and the square (1,1), (5,1), (5,5), (1,5).",
+     "", "", "the question calls 3 points a square"},
+};
+
+TEST(ReadingRules, ListsOfTuples) {
+  for (const ReadCase& c : LISTS_OF_TUPLES) expect_reading(c);
+}
+
+// Vectors of a figure's own coefficients and lines written by a point and a direction: "normal
+// vectors (1, 1, 0) and (0, 1, 1)" are the planes' coefficients in order, "r = (0,0,0) +
+// t(1,0,0)" a line's point and direction (the "r =" names the line). A normal given alone, a
+// plane named by points, a line's normals (a line has a constant term too) and one line for
+// two stay unread.
+const ReadCase VECTORS_AND_LINES[] = {
+    {"Two planes have normal vectors (1, 1, 0) and (0, 1, 1). What is the angle between the planes?",
+     "angle_between_planes", R"({"a1":1.0,"b1":1.0,"c1":0.0,"a2":0.0,"b2":1.0,"c2":1.0})", "angle"},
+    {"What is the angle between the planes with normals (1, 2, 2) and (2, -1, 2)?", "angle_between_planes",
+     R"({"a1":1.0,"b1":2.0,"c1":2.0,"a2":2.0,"b2":-1.0,"c2":2.0})", "angle"},
+    {"Distance between the lines r = (0,0,0) + t(1,0,0) and r = (0,1,1) + s(0,1,0)?", "skew_lines_distance",
+     R"({"p1":[0,0,0],"d1":[1,0,0],"p2":[0,1,1],"d2":[0,1,0]})", "distance"},
+    {"What is the angle between two planes with normal vector (1, 1, 0)?", "", "", "it needs: a1, b1, c1, a2, b2, c2"},
+    {"What is the angle between the planes through (1, 1, 0) and (0, 1, 1)?", "", "", "it needs: a1, b1, c1, a2, b2, c2"},
+    {"What is the angle between planes with normals (1, 1, 0), (0, 1, 1) and (1, 0, 1)?", "", "",
+     "it needs: a1, b1, c1, a2, b2, c2"},
+    {"What is the angle between the lines with normals (1, 1) and (0, 1)?", "", "", "it needs: a1, b1, c1, a2, b2, c2"},
+    {"Distance between the line r = (0,0,0) + t(1,0,0) and the z-axis?", "", "", "it needs: p2, d2"},
+    // A rotation about a coordinate axis is about its direction; two axes name none.
+    {"Rotate (1, 0, 0) by 90 degrees about the y-axis. What is the z-coordinate of the result?", "rotate_point_3d",
+     R"({"point":[1,0,0],"axis":[0.0,1.0,0.0],"angle":90.0})", "z"},
+    {"Rotate (1, 0, 0) by 90 degrees about the y-axis and then about the x-axis. What is the z-coordinate?", "", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, VectorsAndParametricLines) {
+  for (const ReadCase& c : VECTORS_AND_LINES) expect_reading(c);
+}
+
 // "How much ... hold / fit / enclose?" asks a volume, "how much ... cover?" an area, unless
 // the words after "much" name the measure. An adjective of a figure reads as its noun, so a
 // capability of another figure hears it: a cylindrical tank is no spherical cap.

@@ -3,13 +3,18 @@
 // and a line longer than the memory the process may have.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "tools/line_reader.h"
 
 namespace {
 
@@ -80,6 +85,58 @@ TEST(ToolInput, RequestFileCutWhileRead) {
     ASSERT_EQ(answer.rfind(R"({"outcome":")", 0), 0u) << answer;
     ASSERT_EQ(answer.back(), '}') << answer;
   }
+}
+
+// A cut inside the page that holds the end of the line being answered raises no signal (the
+// rest of that page reads as zeros), yet the line is no longer whole in the file: its answer is
+// dropped all the same, whether a page follows it in the mapping or not. A cut after the line's
+// end loses nothing, and the rest of the file is still read.
+TEST(ToolInput, RequestFileCutInsideThePageOfTheLineAnswered) {
+  const std::string path = temp_file("cut_in_page.jsonl");
+  const std::string first(100, 'a'), second(100, 'b');
+  struct Case {
+    const char* what;
+    size_t tail;        // bytes of a third line, putting more pages after the second
+    off_t cut;          // the file's size once cut, after the second line is handed out
+    bool lost;          // the second line's answer is dropped
+    size_t after;       // the length of the next line read (its part left in the file) when not
+  };
+  const Case cases[] = {
+      {"inside the second line, pages after it", 20000, 150, true, 0},
+      {"inside the second line, in the last page", 10, 150, true, 0},
+      {"after the second line", 20000, 250, false, 48},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ofstream out(path);
+      out << first << '\n' << second << '\n' << std::string(c.tail, 'c') << '\n';
+    }
+    const int fd = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    {
+      std::ostringstream answers;
+      ov::tool::LineReader reader(fd, answers, true);
+      std::string_view line;
+      ASSERT_EQ(reader.next(line), ov::tool::LineReader::Status::Line);
+      EXPECT_EQ(line, first);
+      EXPECT_FALSE(reader.line_lost());
+      ASSERT_EQ(reader.next(line), ov::tool::LineReader::Status::Line);
+      EXPECT_EQ(line, second);
+      ASSERT_EQ(truncate(path.c_str(), c.cut), 0);
+      EXPECT_EQ(reader.line_lost(), c.lost);
+      if (c.lost) {
+        EXPECT_EQ(reader.next(line), ov::tool::LineReader::Status::End);
+      } else {
+        ASSERT_EQ(reader.next(line), ov::tool::LineReader::Status::Line);
+        EXPECT_EQ(line, std::string(c.after, 'c'));
+        EXPECT_FALSE(reader.line_lost());
+        EXPECT_EQ(reader.next(line), ov::tool::LineReader::Status::End);
+      }
+    }
+    close(fd);
+  }
+  std::remove(path.c_str());
 }
 
 // A standard input that cannot be read is an error said on standard error, with exit status

@@ -99,63 +99,62 @@ def check_ellipse_perimeter(i, o):
 
 # ---- Curves ----
 
-def slope_exponent(a, b, x0, x1):
-    """s >= 0 with 2**-s * (2 a x + b) within 1 at both ends."""
-    e = None
-    for x in (x0, x1):
-        if a != 0 and x != 0:
-            k = math.frexp(a)[1] + math.frexp(x)[1] + 1
-            e = k if e is None else max(e, k)
-    if b != 0:
-        k = math.frexp(b)[1]
-        e = k if e is None else max(e, k)
-    return 0 if e is None else max(e + 1, 0)
+def arc_slopes(a, b, x0, x1):
+    """(s, t0, t1): the exact slopes 2 a x + b at the ends times 2**-s, s >= 0 bringing both within 1."""
+    A, B = to_fraction(a), to_fraction(b)
+    us = [2 * A * to_fraction(x) + B for x in (x0, x1)]
+    e = max([0] + [u.numerator.bit_length() - u.denominator.bit_length() + 1 for u in us if u != 0])
+    return (e,) + tuple(float(u / Fraction(2) ** e) for u in us)
 
-def scaled_slope(a, b, x, s):
-    """(2 a x + b) * 2**-s with the exponents kept apart."""
+def scaled_rise(a, w, s):
+    """2 a w * 2**-s with the exponents kept apart."""
     fa, ea = math.frexp(a)
-    fx, ex = math.frexp(x)
-    return math.ldexp(2 * fa * fx, ea + ex - s) + math.ldexp(b, -s)
+    fw, ew = math.frexp(w)
+    return math.ldexp(2 * fa * fw, ea + ew - s)
 
 def parabola_arc_length(a, b, x0, x1, c=0.0):
     a, b, x0, x1, c = (require_finite(v, n) for v, n in ((a, "a"), (b, "b"), (x0, "x0"), (x1, "x1"), (c, "c")))
     if x0 == x1:
         raise ValueError("the interval is empty (x0 = x1)")
+    w = abs(float(to_fraction(x1) - to_fraction(x0)))
     if a == 0:
-        return {"length": normal_measure(math.hypot(1.0, b) * abs(x1 - x0))}
-    u0, u1, w = 2 * a * x0 + b, 2 * a * x1 + b, x1 - x0
-    if max(abs(u0), abs(u1)) <= 2.0 ** -30:
-        return {"length": abs(w) * (1 + ((u0 * u0 + u0 * u1) + u1 * u1) / 6)}
-    s = slope_exponent(a, b, x0, x1)
+        return {"length": normal_measure(math.hypot(1.0, b) * w)}
+    s, t0, t1 = arc_slopes(a, b, x0, x1)
+    if max(abs(t0), abs(t1)) <= 2.0 ** -30:
+        return {"length": normal_measure(w * (1 + ((t0 * t0 + t0 * t1) + t1 * t1) / 6))}
     c2 = math.ldexp(1.0, -2 * s)
-    t0, t1 = scaled_slope(a, b, x0, s), scaled_slope(a, b, x1, s)
     s0, s1 = math.sqrt(c2 + t0 * t0), math.sqrt(c2 + t1 * t1)
     if (t0 > 0 and t1 > 0) or (t0 < 0 and t1 < 0):
-        dsum = scaled_slope(a, 0.0, w, s) * (t0 + t1)
-        first = dsum * ((c2 + t0 * t0) + t1 * t1) / (t1 * s1 + t0 * s0)
-        inner = dsum / (t1 * s0 + t0 * s1)
-        g = first + c2 * math.asinh(inner)
+        r = (t0 + t1) * ((c2 + t0 * t0) + t1 * t1) / (t1 * s1 + t0 * s0)
+        q = (t0 + t1) / (t1 * s0 + t0 * s1)
+        z = scaled_rise(a, w, s) * q
+        ratio = 1.0 if z == 0 else math.asinh(z) / z
+        length = math.ldexp(w * r, s - 1) + math.ldexp(w * q, -s - 1) * ratio
     else:
         def G(t, ts):
             return t * ts + (0.0 if c2 == 0 else c2 * math.asinh(math.ldexp(t, s)))
         g = G(t1, s1) - G(t0, s0)
-    fa, ea = math.frexp(a)
-    return {"length": normal_measure(math.ldexp(abs(g / (4 * fa)), 2 * s - ea))}
+        fa, ea = math.frexp(a)
+        length = math.ldexp(abs(g / (4 * fa)), 2 * s - ea)
+    return {"length": normal_measure(length)}
 
 def check_parabola_arc_length(i, o):
     a, b, x0, x1 = i["a"], i["b"], i["x0"], i["x1"]
     lo, hi = min(x0, x1), max(x0, x1)
-    kink, width = lo, hi - lo
+    A = to_fraction(a)
+    u_lo = 2 * A * to_fraction(lo) + to_fraction(b)
+    w = float(to_fraction(hi) - to_fraction(lo))
+    s, t_lo, _ = arc_slopes(a, b, lo, hi)
+    kink, width = 0.0, w
     if a != 0:
-        vertex, bend = -b / (2 * a), 1 / (2 * abs(a))
-        kink = min(max(vertex, lo), hi)
+        vertex, bend = float(-u_lo / (2 * A)), 1 / (2 * abs(a))
+        kink = min(max(vertex, 0.0), w)
         width = math.hypot(vertex - kink, bend)
-    s = slope_exponent(a, b, lo, hi)
     c2 = math.ldexp(1.0, -2 * s)
-    def speed(x):
-        t = scaled_slope(a, b, x, s)
+    def speed(y):
+        t = t_lo + scaled_rise(a, y, s)
         return math.sqrt(c2 + t * t)
-    return rel_err(o["length"], math.ldexp(graded_gauss(speed, lo, hi, kink, width), s))
+    return rel_err(o["length"], math.ldexp(graded_gauss(speed, 0.0, w, kink, width), s))
 
 def poly_derivative(c):
     n = len(c) - 1
@@ -577,6 +576,14 @@ TOPICS = {
         ("parabola_arc_length", dict(a=1e-300, b=0, x0=0, x1=1e-300)),
         ("parabola_arc_length", dict(a=1e300, b=0, x0=0, x1=1e-300)),
         ("parabola_arc_length", dict(a=3, b=1e-10, x0=1e-11, x1=2e-11)),
+        # the slope cancels near a vertex far from the origin; a steep slope over a width of
+        # 1e-300; a gentle one over 1e-200
+        ("parabola_arc_length", dict(a=0.3, b=-6000000000.1, x0=1e10, x1=10000000001)),
+        ("parabola_arc_length", dict(a=5, b=1e10, x0=-1000000000, x1=-999999999.9999)),
+        ("parabola_arc_length", dict(a=0.5, b=-10000000000, x0=10000000000, x1=10000000000.5)),
+        ("parabola_arc_length", dict(a=1, b=1e300, x0=0, x1=1e-300)),
+        ("parabola_arc_length", dict(a=1e-200, b=1e-5, x0=0, x1=1e-200)),
+        ("parabola_arc_length", dict(a=1e308, b=0, x0=10, x1=10.000001)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, 0), x0=0)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, -2, 0), x0=1)),
         ("curvature_of_graph", dict(coefficients=P(1, 0, -3, 0), x0=1)),

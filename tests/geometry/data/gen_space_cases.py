@@ -59,16 +59,26 @@ def plane_through_points(points):
     n = tuple(c / Fraction(2) ** e for c in n)
     L = math.sqrt(float(n[0] ** 2 + n[1] ** 2 + n[2] ** 2))
     d = -(n[0] * A[0] + n[1] * A[1] + n[2] * A[2])
+    # d's mantissa over L, its exponent put back (d itself may leave the doubles)
+    ed = d.numerator.bit_length() - d.denominator.bit_length() if d != 0 else 0
+    dd = math.ldexp(float(d / Fraction(2) ** ed) / L, ed)
     return {"a": float(n[0]) / L + 0.0, "b": float(n[1]) / L + 0.0, "c": float(n[2]) / L + 0.0,
-            "d": float(d) / L + 0.0}
+            "d": dd + 0.0}
 
 def check_plane_through_points(i, o):
     pts = parse_points3(i["points"], "points", 3)
     n = (o["a"], o["b"], o["c"])
-    lead = next((c for c in n if abs(c) > 1e-12), 0.0)
-    scale = max(1.0, max(abs(c) for p in pts for c in p))
-    terms = [abs(norm3(n) - 1)] + [abs(dot3(n, p) + o["d"]) / scale for p in pts] + [0.0 if lead > 0 else 1.0]
-    return nanmax(*terms)
+    A, B, C = [point3(p) for p in pts]
+    N = cross3(sub3(B, A), sub3(C, A))
+    if is_zero3(N):
+        return 1.0
+    lead = 1 if next(c for c in N if c != 0) > 0 else -1
+    along = sum(Fraction(a) * b for a, b in zip(n, N))
+    oriented = (1 if along > 0 else -1 if along < 0 else 0) == lead
+    size = max(abs(c) for p in pts for c in p)
+    k = unit_scale(size)
+    terms = [abs(norm3(n) - 1)] + [abs(dot3(n, tuple(c * k for c in p)) + o["d"] * k) / (size * k) for p in pts]
+    return nanmax(*terms, 0.0 if oriented else 1.0)
 
 def point_plane_distance(px, py, pz, a, b, c, d):
     px, py, pz = require_finite(px, "px"), require_finite(py, "py"), require_finite(pz, "pz")
@@ -423,6 +433,13 @@ CASES = [
     ("plane_through_points", dict(points=P(0, 0, 0, 1e-170, 0, 0, 0, 1e-170, 0))),
     ("plane_through_points", dict(points=P(1e300, 0, 0, 0, 1e300, 0, 0, 0, 1e300))),
     ("plane_through_points", dict(points=P(-1e308, 0, 0, 1e308, 1e308, 0, 0, -1e308, 1e308))),
+    # d against the scaled normal leaves the doubles while the plane's offset does not; a
+    # first component of 2e-16 decides the sign; a figure at 1e-300 and one of 5e-324
+    ("plane_through_points", dict(points=P(1.7e308, 0, 0, 0, 1.7e308, 0, 0, 0, 1.7e308))),
+    ("plane_through_points", dict(points=P(1.7e308, 1.7e308, 1.7e308, 1.7e308, -1.7e308, 1.7e308, -1.7e308, 1.7e308, 1.7e308))),
+    ("plane_through_points", dict(points=P(0, 0, 1, 1, 0, 1, 0, 1, 1.0000000000000002))),
+    ("plane_through_points", dict(points=P(1e-300, 0, 0, 0, 1e-300, 0, 0, 0, 1e-300))),
+    ("plane_through_points", dict(points=P(5e-324, 0, 0, 0, 5e-324, 0, 0, 0, 5e-324))),
     # point_plane_distance
     ("point_plane_distance", ppd(1, 2, 3, 2, -1, 2, -3)),
     ("point_plane_distance", ppd(0, 0, 5, 0, 0, 1, -1)),
