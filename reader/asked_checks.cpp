@@ -568,6 +568,22 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
 
 // [SECTION] Asked phrase
 
+namespace {
+
+// Whether the head word at token `at` is the letter the target's meaning writes after the
+// same noun: "mean curvature H" as in "mean curvature H (upward normal ...)". A vertex
+// ("angle B" beside "interior angle at B") is no such letter.
+bool writes_symbol_of(const OutputSpec& target, const std::vector<Token>& tokens, size_t at, const std::string& h) {
+  if (at == 0 || at >= tokens.size() || tokens[at].lower != h || code_point_count(h) > 2) return false;
+  const std::vector<Token> meaning = model_text_tokens(target.meaning);
+  for (size_t i = 1; i < meaning.size(); ++i)
+    if (meaning[i].kind == TokenKind::Word && meaning[i].text == tokens[at].text && meaning[i - 1].lower == tokens[at - 1].lower)
+      return true;
+  return false;
+}
+
+}  // namespace
+
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                         Candidate& candidate) {
   const AskedPhrase asked_phrase = read_asked_phrase(tokens);
@@ -650,11 +666,19 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
     if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, 0, w))) continue;
     if (target != nullptr && is_kind_noun(w) && target->meaning.find(" / ") != std::string::npos) continue;
+    // "How close are the two nearest trees": a noun of the subject that describes no
+    // capability is the story's; the adverb's noun says what is asked.
+    if (i < asked_phrase.subject_words && !index.descriptive_words.contains(w)) continue;
+    // "mean curvature H": the letter the target's meaning writes for it.
+    if (target != nullptr && asked_phrase.subject_words == 0 && writes_symbol_of(*target, tokens, phrase.begin + i, h))
+      continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
       break;
     }
     if (c.contains(w)) continue;
+    // "circumcircle centre": the centre a circumcentre is.
+    if (std::any_of(c.begin(), c.end(), [&](const std::string& own) { return names_same_thing(own, w); })) continue;
     // "How far" of a path asks its length, "how long" of a gap its distance.
     if ((w == "distance" && c.contains("length")) || (w == "length" && c.contains("distance"))) continue;
     if (h.find('-') != std::string::npos) {

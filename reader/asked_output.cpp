@@ -486,10 +486,42 @@ bool counts_things(const Procedure& procedure, const std::string& symbol) {
                      [&](const OutputSpec& o) { return o.symbol == symbol && o.meaning.starts_with("number of "); });
 }
 
+// Participles that make a radius of a figure's own: "the sphere inscribed in a cube" has the
+// cube's inradius.
+struct MadeRadius {
+  std::string_view participle;
+  std::string_view prefix;
+};
+constexpr std::array<MadeRadius, 3> MADE_RADII = {{{"inscribed", "in"}, {"circumscribed", "circum"}, {"escribed", "ex"}}};
+
+// "What is the radius of the sphere inscribed in a cube?": the output whose symbol is the
+// prefixed noun ("inradius"), when no output is the noun itself.
+std::optional<std::string> made_radius(const Procedure& procedure, const std::vector<Token>& tokens,
+                                       const std::vector<std::string>& keys) {
+  if (keys.empty() || keys.back() != "radius") return std::nullopt;
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == "radius") return std::nullopt;
+  const auto [start, end] = find_asked_clause(tokens);
+  std::optional<std::string> found;
+  for (size_t i = start; i < end && i < tokens.size(); ++i)
+    for (const MadeRadius& m : MADE_RADII) {
+      if (tokens[i].lower != m.participle) continue;
+      const std::string symbol = std::string(m.prefix) + "radius";
+      const bool has = std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                                   [&](const OutputSpec& o) { return o.symbol == symbol; });
+      if (!has || (found && *found != symbol)) return std::nullopt;
+      found = symbol;
+    }
+  return found;
+}
+
 std::optional<std::string> read_asked_keys(const Procedure& procedure, const std::vector<Token>& tokens,
                                            const AskedPhrase& asked) {
+  if (std::optional<std::string> radius = made_radius(procedure, tokens, asked_keys(asked.words))) return radius;
   std::optional<std::string> named = read_keys(procedure, tokens, asked, asked_keys(asked.words));
-  if (named && measure_of(asked.words) && counts_things(procedure, *named))
+  // "the length of the segment" asks a length, not the count of segments; "the length of the
+  // curve y = ..." asks the length when no result is the curve.
+  if (measure_of(asked.words) && (!named || counts_things(procedure, *named)))
     named = read_keys(procedure, tokens, asked, asked_keys(asked.words, false));
   return named;
 }
@@ -506,13 +538,28 @@ std::optional<std::string> equation_asked(const Procedure& procedure, const Phra
 // "Do the segments ... intersect?": a yes/no question whose verb is the action the capability
 // is named by ("Intersection of two line segments") asks for its one verdict, the output that
 // is one of listed values ("point / overlap / none"). Several verdicts, or none, name nothing.
+// The question may open so after its values: "segments A(0,0)-B(2,2) and ...: do they meet?"
 std::optional<std::string> verdict_of_action(const Procedure& procedure, const std::vector<Token>& tokens) {
-  if (tokens.empty() || tokens[0].kind != TokenKind::Word) return std::nullopt;
-  const std::string& opening = tokens[0].lower;
-  if (opening != "do" && opening != "does" && opening != "can" && opening != "will") return std::nullopt;
-  const size_t end = find_asked_clause(tokens).second;
+  const auto yes_no = [&](size_t p) {
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
+           (tokens[p].lower == "do" || tokens[p].lower == "does" || tokens[p].lower == "can" || tokens[p].lower == "will");
+  };
+  size_t opening = 0;
+  if (!yes_no(0)) {
+    size_t colon = tokens.size();
+    for (size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Symbol && tokens[i].text == ":") colon = i;
+    if (!yes_no(colon + 1)) return std::nullopt;
+    opening = colon + 1;
+  }
+  size_t end = tokens.size();
+  for (size_t i = opening + 1; i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Symbol && (tokens[i].text == "?" || tokens[i].text == "." || tokens[i].text == ";")) {
+      end = i;
+      break;
+    }
   bool action = false;
-  for (size_t i = 1; i < end && i < tokens.size() && !action; ++i)
+  for (size_t i = opening + 1; i < end && !action; ++i)
     action = tokens[i].kind == TokenKind::Word && names_action_of(tokens[i].lower, procedure.name);
   if (!action) return std::nullopt;
   const OutputSpec* verdict = nullptr;

@@ -48,7 +48,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 24> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 26> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},
@@ -71,7 +71,9 @@ constexpr std::array<Equivalent, 24> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"maximum", "largest"},
                                                      {"largest", "maximum"},
                                                      {"greatest", "largest"},
-                                                     {"greatest", "maximum"}}};
+                                                     {"greatest", "maximum"},
+                                                     {"grid", "lattice"},
+                                                     {"integer", "lattice"}}};
 
 // Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a
 // cone. A capability reads the noun, whether or not it has it (so that a spherical cap hears

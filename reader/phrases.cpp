@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "base/text.h"
 #include "reader/internal/values.h"
 
 namespace ov {
@@ -236,6 +237,32 @@ AskedPhrase where_phrase(const std::vector<Token>& tokens, size_t at) {
   return out;
 }
 
+// "..., as a solid angle": the start of the noun phrase that an "as a" names, or none.
+std::optional<size_t> named_as(const std::vector<Token>& tokens, size_t from, size_t end) {
+  for (size_t i = from; i + 2 < end; ++i)
+    if (tokens[i].lower == "as" && (tokens[i + 1].lower == "a" || tokens[i + 1].lower == "an") &&
+        tokens[i + 2].kind == TokenKind::Word)
+      return i + 2;
+  return std::nullopt;
+}
+
+// "rectangle 9 by 40 diagonal", "truncated cone radii 6 and 4 height 3 total surface area":
+// the words that close a question after its last value, when they are no unit or count of
+// it. Their start, or none.
+std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
+  size_t end = tokens.size();
+  while (end > 0 && is_sentence_mark(tokens[end - 1])) --end;
+  size_t begin = end;
+  while (begin > 0 && tokens[begin - 1].kind == TokenKind::Word) --begin;
+  if (begin == end || begin == 0 || tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
+  const Token& first = tokens[begin];
+  // A plural right after the number is what it counts or measures ("180 degrees", "7 sides").
+  if (code_point_count(first.text) < 3 || read_unit_after(tokens, tokens.size(), begin - 1) || in(PHRASE_BREAKS, first.lower) ||
+      in(LEAD_FILLERS, first.lower) || normalize_word(first.lower) != first.lower)
+    return std::nullopt;
+  return begin;
+}
+
 // What "how high" asks when the clause says above what: above the x-axis, the point's y;
 // above the xy-plane, its z; above a plane or line, the distance from it; else a height.
 std::string height_above(const std::vector<Token>& tokens, size_t from, size_t end) {
@@ -358,7 +385,13 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
         if (does && !how.noun.empty()) out.words = PhraseWords{};
         if (out.words.head.empty()) out.words.begin = out.words.end = from;
         out.words.head.resize(std::min(out.words.head.size(), MAX_HEAD - 1));
-        if (!how.noun.empty()) out.words.head.emplace_back(how.noun == "height" ? height_above(tokens, from, end) : how.noun);
+        if (!how.noun.empty()) {
+          out.subject_words = out.words.head.size();
+          out.words.head.emplace_back(how.noun == "height" ? height_above(tokens, from, end) : how.noun);
+        } else if (const std::optional<size_t> as = named_as(tokens, from, end)) {
+          // "How big does the panel look from the origin, as a solid angle?"
+          out.words = read_phrase_words(tokens, *as, end);
+        }
         return out;
       }
     }
@@ -394,6 +427,8 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
     return out;
   }
   if (const std::optional<size_t> colon = closing_colon(tokens)) {
+    // "...: do they meet?" asks yes or no, named by no noun.
+    if (*colon + 1 < tokens.size() && in(TASK_WORDS, tokens[*colon + 1].lower)) return out;
     out.asked = true;
     out.words = read_phrase_words(tokens, past_stated_values(tokens, *colon + 1, tokens.size()), tokens.size());
     return out;
@@ -410,6 +445,10 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(TASK_WORDS, tokens[0].lower)) return out;
   out.asked = true;
+  if (const std::optional<size_t> closing = closing_words(tokens)) {
+    out.words = read_phrase_words(tokens, *closing, end);
+    return out;
+  }
   // "d1 = 7, d2 = 9, area of the rhombus?": the labelled values first, then the asked words.
   out.words = read_phrase_words(tokens, past_stated_values(tokens, 0, end), end);
   return out;

@@ -1556,6 +1556,17 @@ size_t named_points(const InputSpec& input) {
   return count;
 }
 
+// How many numbers a point of a list input's layout has: "xA yA, xB yB" has 2; 0 when the
+// meaning writes no layout.
+size_t point_layout_size(const InputSpec& input) {
+  const size_t colon = input.meaning.find(':');
+  if (colon == std::string::npos) return 0;
+  const std::string_view layout = std::string_view(input.meaning).substr(colon + 1);
+  size_t words = 0;
+  for (const Token& t : tokenize_question(layout.substr(0, layout.find(',')))) words += t.kind == TokenKind::Word ? 1 : 0;
+  return words;
+}
+
 // Segments written each by its two ends ("the segment (0,0)-(3,0) ... the segment (3,0)-(3,5)",
 // "segment one runs from (0,0) to (4,2), segment two from (0,3) to (4,-1)") are the points of
 // the one list input whose meaning names as many points, in question order. Runs of another
@@ -1807,6 +1818,23 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
       return;
     }
     if (any_score) doubt(state, "which list is which is not clear from the words before them");
+  }
+
+  // Segments each written as a run of its two ends ("the line segments 1 1, 5 5 and 1 5, 5 1")
+  // are the points of the one list input whose meaning names as many, in question order.
+  if (lists.size() >= 2 && inputs.size() == 1) {
+    const size_t layout = point_layout_size(*inputs[0]);
+    bool pairs = layout >= 2 && named_points(*inputs[0]) == 2 * lists.size();
+    for (size_t l = 0; pairs && l < lists.size(); ++l)
+      pairs = list_depth(lists[l].second) == 1 && lists[l].second.size() == 2 * layout;
+    if (pairs) {
+      Json merged = Json::array();
+      for (const auto& [position, value] : lists)
+        for (const Json& x : value.items()) merged.push_back(x);
+      store(state, inputs[0]->symbol, InputValue::of_json(std::move(merged)));
+      lists.clear();
+      return;
+    }
   }
 
   // In question order, each list into the next list input it fits; an optional input that

@@ -22,7 +22,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 43> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 45> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -41,6 +41,8 @@ constexpr std::array<ResultPhrase, 43> RESULT_PHRASES = {{
     {{"cross", "each", "other"}, {"intersect"}},
     {{"cross"}, {"intersect"}, Place::ClauseEnd},
     {{"crosses"}, {"intersects"}, Place::ClauseEnd},
+    {{"meet"}, {"intersect"}, Place::ClauseEnd},
+    {{"meets"}, {"intersects"}, Place::ClauseEnd},
     // What two figures "have in common" is where they meet.
     {{"have", "in", "common"}, {"intersect"}, Place::ClauseEnd},
     {{"have", "in", "common", "with"}, {"intersect"}},

@@ -58,10 +58,10 @@ PyResult check_sphere_measures(const PyValue& in, const PyValue& out) {
   return f(max_rel_diff({{0.75 * V, PI * r3}, {S, 4 * s_want}}));
 }
 
-// A volume from three times it, the product of the factors (a cone's pi r^2 h, a cap's
-// pi h^2 (3R - h)), with their exponents apart: the plain quotient's double, or where the
-// product leaves the doubles (from 1.8e308) while its third does not, the product taken with
-// the factor 1/3 (a volume of 9.7e307 was refused as too large).
+// A volume from three times it, the product of the factors (a cone's pi r^2 h, a pyramid's
+// l w h, a cap's pi h^2 (3R - h)), with their exponents apart: the plain quotient's double, or
+// where the product leaves the doubles (from 1.8e308) while its third does not, the product
+// taken with the factor 1/3 (a cone of volume 9.7e307 was refused as too large).
 template <class... X>
 double third_of_product(X... factors) {
   const double v = scaled_product({factors...}) / 3;
@@ -197,7 +197,7 @@ PyResult pyramid_measures(const PyValue& length, const PyValue& width, const PyV
   OV_TRY_OK(charge_steps(10));
   const double lateral = l * math_hypot2(h, w / 2) + w * math_hypot2(h, l / 2);
   // l w h with its exponents kept apart: l w alone may leave the doubles where the volume does not.
-  OV_TRY(volume, normal_measure(scaled_product({l, w, h}) / 3));
+  OV_TRY(volume, normal_measure(third_of_product(l, w, h)));
   return result_dict({{"volume", f(volume)}, {"lateral_area", f(lateral)}, {"total_area", f(lateral + l * w)}});
 }
 
@@ -220,7 +220,8 @@ PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY_OK(charge_steps(24));
   const double A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2));
   const double B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2));
-  return f(max_rel_err({{3 * V, scaled_product({l, w, h})}, {T, L + l * w}, {L, A + B}}));
+  // A quarter of 3 V against a quarter of the product: neither overflows where V does not.
+  return f(max_rel_err({{0.75 * V, scaled_product({l, w, h, 0.25})}, {T, L + l * w}, {L, A + B}}));
 }
 
 // =========================================================================================

@@ -44,6 +44,9 @@ struct AskedPhrase {
   PhraseWords words;
   bool asked = false;
   bool where = false;  // "where is/do/does ...": a position is asked, the phrase is its subject
+  // "How far apart are the two nearest trees": the head's first words are the subject the
+  // adverb's noun (the last head word) measures, not the measure.
+  size_t subject_words = 0;
 };
 // With `how_adverbs` false, "how long" reads as the phrase "long" (a formula model's labels
 // name "how long" a time).

@@ -1694,6 +1694,9 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
         {"slant_height", 1.07684367608428727719596565375274063841041e103},
         {"lateral_area", 3.63281212557438468412104704772918071293444e206},
         {"total_area", 7.25549802243607770987608260503214446449494e206}}, 0},
+      // l w h = 3.3e308: the pyramid was refused as too large.
+      {R"({"key":"pyramid_measures","inputs":{"length":"1.2740042605553978e+100","width":"4.892e+103","height":"5.362855258047876e+104"}})",
+       {{"volume", 1.11412045963817020591303316672853792e308}}, 0},
   };
   for (const RightRow& row : rows) expect_right(row);
   // The Platonic check measures each value relative to itself: a small volume off by a part in
@@ -1714,6 +1717,11 @@ TEST(Trust, SolidMeasuresBelowTheNormalDoublesAreRefused) {
       // part in a million still fails.
       {"cone_measures", floats({{"radius", 1.07384204402215e+103}, {"height", 8.034654449976228e+101}}),
        cone(9.7023431207e+307), cone(9.7023431207e+307 * (1 + 1e-6))},
+      {"pyramid_measures",
+       floats({{"length", 1.2740042605553978e+100}, {"width", 4.892e+103}, {"height", 5.362855258047876e+104}}),
+       floats({{"volume", 1.11412045964e+308}, {"lateral_area", 2.62419273275e+208}, {"total_area", 2.62425505704e+208}}),
+       floats({{"volume", 1.11412045964e+308 * (1 - 1e-6)}, {"lateral_area", 2.62419273275e+208},
+               {"total_area", 2.62425505704e+208}})},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

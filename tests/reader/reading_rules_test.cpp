@@ -165,6 +165,8 @@ const ReadCase EQUIVALENT_WORDS[] = {
      R"({"points":[0,0,3,7,8,2,5,5]})", "distance"},
     {"What is the forward azimuth from latitude 10, longitude 20 to latitude 30, longitude 40?", "initial_bearing",
      R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "bearing"},
+    {"Using Pick's theorem, how many grid points are strictly inside the quadrilateral (0,0), (7,1), (6,5), (1,4)?",
+     "pick_lattice_points", R"({"points":[0,0,7,1,6,5,1,4]})", "interior_points"},
     {"What is the gradient of a cone with radius 3 and height 4?", "cone_measures", "",
      "the asked 'gradient' is not a word of this capability"},
 };
@@ -208,6 +210,8 @@ const ReadCase CLOSING_PHRASE[] = {
     {"cylinder r 5 h 10", "cylinder_measures", R"({"radius":5.0,"height":10.0})", "volume"},
     {"d1 = 7, d2 = 9, area of the rhombus?", "rhombus_measures", R"({"d1":7.0,"d2":9.0})", "area"},
     {"The diagonals d1 and d2 are 6 and 8. Area of the rhombus?", "rhombus_measures", R"({"d1":6.0,"d2":8.0})", "area"},
+    {"rectangle 9 by 40 diagonal", "rectangle_measures", R"({"length":9.0,"width":40.0})", "diagonal"},
+    {"sphere radius 2 weight", "sphere_measures", "", "does not name a result this capability gives"},
     {"cone: r = 6, h = 8, r = 3?", "", "", "could not be read completely"},
 };
 
@@ -305,6 +309,9 @@ const ReadCase LISTS_OF_TUPLES[] = {
      "segment_intersection", R"({"points":[0,0,4,4,0,4,4,0]})", "x"},
     {"Where does the segment from (0,0) to (4,4) cross the segment from (0,4) to (4,0) and (1,1)? Give x.", "", "",
      "could not be read completely"},
+    {"Where do the line segments 1 1, 5 5 and 1 5, 5 1 cross? y-coordinate", "segment_intersection",
+     R"({"points":[1.0,1.0,5.0,5.0,1.0,5.0,5.0,1.0]})", "y"},
+    {"Where do the line segments 1 1, 5 5, 7 7 and 1 5, 5 1 cross? y-coordinate", "", "", "it needs: points"},
     {"Hausdorff distance between the point sets (1,1), (3,3), (1,2), (6,6)", "", "", "could not be read completely"},
     {"Hausdorff distance of the set {(0,0), (4,0), (0,3), (4,3)}", "", "", "could not be read completely"},
     {"Hausdorff distance of A = {(0,0)} and B = {(1,1), (2,2)}", "", "",
@@ -456,9 +463,11 @@ TEST(ReadingRules, PhrasesTheCapabilityGivesAValue) {
 }
 
 // The general forms of asking name the result by its meaning: "how close" a distance, "how
-// big a solid angle" the noun after the adverb, "how high above the plane" the distance from
-// it, a later "Where does it land?" the point the capability gives. A question that names no
-// result of the capability is still refused.
+// big a solid angle" (or "..., as a solid angle") the noun named, "how high above the plane"
+// the distance from it, a later "Where does it land?" the point the capability gives, "...: do
+// they meet?" its verdict; the story's nouns that "how long" measures ("the piece of the
+// parabola") name no other result. "the length of the curve" asks the length when no result
+// is the curve. A question that names no result of the capability is still refused.
 const ReadCase ASKING_FORMS[] = {
     {"How close does the segment from (1, 1) to (5, 1) come to the point (8, 5)?", "point_segment_distance",
      R"({"px":8.0,"py":5.0,"x1":1.0,"y1":1.0,"x2":5.0,"y2":1.0})", "distance"},
@@ -472,6 +481,20 @@ const ReadCase ASKING_FORMS[] = {
      R"({"px":1.0,"py":1.0,"pz":10.0,"a":1.0,"b":2.0,"c":2.0,"d":-4.0})", "distance"},
     {"Determine whether the polygon A(0,0), B(5,0), C(5,5), D(2.5,2), E(0,5) is convex.", "polygon_is_convex",
      R"({"points":[0,0,5,0,5,5,2.5,2,0,5]})", "convex"},
+    {"How close are the two nearest trees at (0, 0), (10, 0), (5, 8) and (4, 2)?", "closest_pair",
+     R"({"points":[0,0,10,0,5,8,4,2]})", "distance"},
+    {"How long is the piece of the parabola y = x^2 between x = -1 and x = 1?", "parabola_arc_length",
+     R"({"a":1.0,"b":0.0,"x0":-1.0,"x1":1.0,"c":0.0})", "length"},
+    {"How big does the triangular panel (4, 0, 3), (0, 4, 3), (-4, -4, 3) look from the origin, as a solid angle?",
+     "solid_angle_triangle", R"({"points":[4,0,3,0,4,3,-4,-4,3]})", "solid_angle"},
+    {"segments A(0,0)-B(2,2) and C(3,3)-D(5,5): do they meet?", "segment_intersection",
+     R"({"points":[0,0,2,2,3,3,5,5]})", "status"},
+    {"length of the curve y = 2x^2 - x + 3 from x = 0 to x = 2", "parabola_arc_length",
+     R"({"a":2.0,"b":-1.0,"x0":0.0,"x1":2.0,"c":3.0})", "length"},
+    {"How long is the shadow of a cone with radius 3 and height 4?", "cone_measures", "",
+     "does not name a result this capability gives"},
+    {"segments A(0,0)-B(2,2) and C(3,3)-D(5,5): are they parallel?", "segment_intersection", "", "'parallel'"},
+    {"What is the length of the median of the triangle (0,0), (4,0), (0,3)?", "", "", "could not be read completely"},
     {"How close is the point (3, 4) to the point (0, 0)?", "", "", "could not be read completely"},
     {"The diagonals d1 and d2 are 6 and 8. Volume of the rhombus?", "rhombus_measures", "",
      "does not name a result this capability gives"},
@@ -520,7 +543,9 @@ TEST(ReadingRules, AdjectivesTheResultAlreadyIs) {
 }
 
 // Of outputs alike, the one the question names: by the point label written with the asked
-// noun ("weight of B", "the altitude from C"), by a classification's noun ("what kind of
+// noun ("weight of B", "the altitude from C"), by the participle that makes a radius its own
+// ("the sphere inscribed in a cube": inradius), by the letter its meaning writes ("mean
+// curvature H"), by the point a centre is ("circumcircle centre"), by a classification's noun ("what kind of
 // triangle, by its sides"), by "which of the ..." for a position in the list; a measure noun
 // after the asked noun ("how long is the altitude") names the noun. Labels listed before their
 // values ("a, b and c are 5, 5 and 6") take them in order; a run of another length or values
@@ -538,6 +563,15 @@ const ReadCase ALIKE_OUTPUTS[] = {
     {"A rugby ball is modelled as a spheroid with a polar semi-axis of 15 cm and an equatorial semi-axis of 9 cm. "
      "Oblate or prolate?",
      "spheroid_measures", R"({"a":9.0,"c":15.0})", "shape"},
+    {"What is the radius of the sphere inscribed in a cube with edge four?", "platonic_solid",
+     R"({"solid":"cube","edge":4.0})", "inradius"},
+    {"circumcircle centre x for 0 0, 10 0, 3 5", "triangle_circumcircle", R"({"points":[0.0,0.0,10.0,0.0,3.0,5.0]})",
+     "cx"},
+    {"paraboloid z = x^2 + y^2: mean curvature H at the point (1, 1)?", "surface_curvature",
+     R"({"A":1.0,"B":0.0,"C":1.0,"D":0.0,"E":0.0,"x0":1.0,"y0":1.0,"F":0.0})", "mean"},
+    {"What is the radius of a cube with edge 4?", "platonic_solid", "", "does not name a result this capability gives"},
+    {"paraboloid z = x^2 + y^2: mean curvature K at the point (1, 1)?", "surface_curvature", "",
+     "the asked quantity is written as the symbol 'k'"},
     {"Triangle with sides a = 7, b = 24, c = 25: how long is the altitude?", "triangle_cevians", "",
      "does not name a result this capability gives"},
     {"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of D?", "barycentric_coordinates", "",

@@ -216,7 +216,8 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
 // A result named by its meaning shows that result's value, and a word that changes the
 // result keeps it unanswered. Values: CPython 3.12 with fractions (Heron's formula for the
 // altitudes, signed areas for the barycentric weight, the orthocentre by solving the altitude
-// through A at x = 0) and math.atan / math.acos for the angles.
+// through A at x = 0), math.atan / math.acos for the angles, math.hypot for the distance and
+// the closed form (u sqrt(1 + u^2) + asinh u) / 4a, u = 2ax + b, for the parabola's arc.
 TEST(WrongAnswers, ResultsNamedByTheirMeaning) {
   for (const Refused& c : {
            Refused{"At what height is the apex of a cone with radius 3 and height 4?", "'slant'"},
@@ -244,6 +245,12 @@ TEST(WrongAnswers, ResultsNamedByTheirMeaning) {
            Answered{"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of B?", "barycentric_coordinates", "l2",
                     0.35},
            Answered{"Reflect P(4, 0) over the line y = 2x. Where does it land?", "reflect_point_line", "x", -2.4},
+           Answered{"How close are the two nearest trees at (0, 0), (10, 0), (5, 8) and (4, 2)?", "closest_pair",
+                    "distance", 4.47213595499958},
+           Answered{"How long is the piece of the parabola y = x^2 between x = -1 and x = 1?", "parabola_arc_length",
+                    "length", 2.957885715089195},
+           Answered{"What is the radius of the sphere inscribed in a cube with edge four?", "platonic_solid", "inradius",
+                    2.0},
        })
     expect_answered(c);
 }

@@ -165,7 +165,7 @@ def pyramid_measures(length, width, height):
     w = require_positive(width, "width")
     h = require_positive(height, "height")
     lateral = l * math.hypot(h, w / 2) + w * math.hypot(h, l / 2)
-    return {"volume": normal_measure(scaled_product(l, w, h) / 3), "lateral_area": lateral, "total_area": lateral + l * w}
+    return {"volume": normal_measure(third_of_product(l, w, h)), "lateral_area": lateral, "total_area": lateral + l * w}
 
 def scaled_root_of_squares(x, y):
     e = math.frexp(max(x, y))[1]
@@ -176,7 +176,7 @@ def check_pyramid_measures(i, o):
     l, w, h = i["length"], i["width"], i["height"]
     A = 2 * ((0.5 * l) * scaled_root_of_squares(h, w / 2))
     B = 2 * ((0.5 * w) * scaled_root_of_squares(h, l / 2))
-    return max_rel_err(((3 * o["volume"], scaled_product(l, w, h)), (o["total_area"], o["lateral_area"] + l * w),
+    return max_rel_err(((0.75 * o["volume"], scaled_product(l, w, h, 0.25)), (o["total_area"], o["lateral_area"] + l * w),
                         (o["lateral_area"], A + B)))
 
 def spheroid_measures(a, c):
@@ -457,7 +457,8 @@ for n, s, h in ((6, 2, 10), (6, 3, 10), (3, 4, 10), (3, 5, 10), (4, 1, 1), (200,
     case("regular_prism", n=n, side=s, height=h)
 # pyramid_measures
 for l, w, h in ((6, 6, 4), (7, 7, 4), (6, 8, 12), (7, 8, 12), (6, 9, 12), (1, 1, 1), (8, 6, 12), (6, 6, 0),
-                (-1, 2, 3), (0, 1, NAN), (2, NAN, 1), (1e200, 1e200, 1e200), (3, 4, 1e-200)):
+                (-1, 2, 3), (0, 1, NAN), (2, NAN, 1), (1e200, 1e200, 1e200), (3, 4, 1e-200),
+                (1.2740042605553978e+100, 4.892e+103, 5.362855258047876e+104)):
     case("pyramid_measures", length=l, width=w, height=h)
 # spheroid_measures
 for a, c in ((1, 2), (2, 2), (2, 1), (3, 1), (6378, 6357), (6379, 6357), (1, 1), (1, 100), (0.001, 1),
