@@ -1104,8 +1104,8 @@ PyExpected<double> clipped_area(const std::vector<Pt>& c) {
 // decimals, rounded once: Sutherland-Hodgman with exact sides. Each vertex made on the way is
 // the meeting point of two edges' lines, each line through two written vertices, so its value
 // never grows from clip to clip. For overlaps too thin for the doubles' clip (their area cancels
-// among coordinates far larger: a sliver of area 1e-9 was withheld).
-double exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip) {
+// among coordinates far larger: a sliver of area 1e-9 was withheld). The area itself, exactly.
+Rational exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip) {
   using XP = std::array<Rational, 2>;
   struct Vertex {
     XP p;
@@ -1143,22 +1143,25 @@ double exact_overlap_area(std::span<const Pt> subject, std::span<const Pt> clip)
       }
     }
   }
-  if (out.size() < 3) return 0.0;
   Rational twice;
+  if (out.size() < 3) return twice;
   for (size_t i = 0; i < out.size(); i++) {
     const XP& p = out[i].p;
     const XP& q = out[(i + 1) % out.size()].p;
     twice += p[0] * q[1] - q[0] * p[1];
   }
-  return std::fabs(rational_to_f64(twice / 2));
+  return abs(twice) / 2;
 }
 
 // Whether an overlap of the doubles' clip in the pair's frame (coordinates within 1) is right to
-// 1e-11 of itself: each side test and each made vertex is off by a few ulps of the unit, and so
-// the area by some 64 u per vertex involved.
-bool clip_keeps_digits(double local_area, size_t vertices) {
-  return 64 * 0x1p-53 * static_cast<double>(vertices) <= 1e-11 * local_area;
+// 1e-11 of itself: each side test and each made vertex is off by a few ulps of the unit, and the
+// written decimals lie up to half an ulp of the largest coordinate from their doubles (`reading`,
+// in the frame's units: far from the origin that is most of a small polygon's digits), and so
+// the area by some 64 u and 8 readings per vertex involved.
+bool clip_keeps_digits(double local_area, size_t vertices, double reading) {
+  return (64 * 0x1p-53 + 8 * reading) * static_cast<double>(vertices) <= 1e-11 * local_area;
 }
+
 
 // Both polygons in one frame about P's first vertex (see Frame): clipping and the shoelace then
 // work on coordinates within 1, so two small squares at 1e8 keep their overlap (absolute
@@ -1174,6 +1177,12 @@ PolygonPair in_one_frame(std::span<const Pt> P, std::span<const Pt> Q) {
   for (const Pt& p : P) out.P.push_back(out.fr.local(p));
   for (const Pt& q : Q) out.Q.push_back(out.fr.local(q));
   return out;
+}
+
+// The decimals' distance from their doubles in the pair's frame: half an ulp of the largest
+// written coordinate, at most.
+double frame_reading(const PolygonPair& L, std::span<const Pt> P, std::span<const Pt> Q) {
+  return 0x1p-53 * std::max(max_magnitude(P), max_magnitude(Q)) * L.fr.k0 * L.fr.k1;
 }
 
 // How two convex polygons (counterclockwise) lie, by the exact orientation of the written
@@ -1228,11 +1237,15 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   std::vector<Pt> C = clip_convex(L.Q, L.P, steps);
   OV_TRY_OK(charge_steps(steps + 1));
   OV_TRY(local_area, clipped_area(C));
-  if (!clip_keeps_digits(local_area, P.size() + Q.size() + C.size())) {
+  if (!clip_keeps_digits(local_area, P.size() + Q.size() + C.size(), frame_reading(L, P, Q))) {
     OV_TRY_OK(charge_steps(steps * 8));
-    const double exact = exact_overlap_area(Q, P);
-    if (exact == 0) return result_dict({{"area", f(0.0)}});
-    OV_TRY(area, normal_measure(exact));
+    // An overlap of area 0 exactly (touching) is 0; one below the normal doubles is refused.
+    const Rational exact = exact_overlap_area(Q, P);
+    if (sgn(exact) == 0) return result_dict({{"area", f(0.0)}});
+    bool too_large = false;
+    const double rounded = rational_to_f64(exact, &too_large);
+    if (too_large) return unexpected(py_overflow());
+    OV_TRY(area, normal_measure(rounded));
     return result_dict({{"area", f(area)}});
   }
   // An overlap whose area lies beyond the doubles is refused, never shown as 0 or inf.
@@ -1266,9 +1279,9 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
   OV_TRY(a, clipped_area(C));
-  if (!clip_keeps_digits(a, P.size() + Q.size() + C.size())) {
+  if (!clip_keeps_digits(a, P.size() + Q.size() + C.size(), frame_reading(L, P, Q))) {
     OV_TRY_OK(charge_steps(steps * 8));
-    return f(rel_err(got_area, exact_overlap_area(P, Q)));
+    return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));
   }
   const double got = L.fr.local_length(L.fr.local_length(got_area));
   return f(rel_err(got, a));

@@ -351,7 +351,14 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
     first = false;
   }
   OV_TRY_OK(charge_steps(rep.pts.size() - 1));  // max over the points
-  if (count == 2 && math_dist2(rep.pts[0], rep.pts[1]) == 0) return f(1.0);
+  // The same point twice for two meeting points is wrong, unless the two lie closer than a shown
+  // value can tell: the chord, 4 D^2 r1^2 - (D^2 + r1^2 - r2^2)^2 = D^2 chord^2 exactly, within
+  // 1e-9 of the radii (nearly tangent circles at 1e229 were withheld).
+  if (count == 2 && math_dist2(rep.pts[0], rep.pts[1]) == 0) {
+    const Rational lens = D2 + R1 * R1 - R2 * R2;
+    const double chord = rational_sqrt_to_f64((4 * D2 * R1 * R1 - lens * lens) / D2);
+    if (!(chord <= 1e-9 * std::max(r1, r2))) return f(1.0);
+  }
   return f(worst);
 }
 

@@ -198,8 +198,11 @@ PyResult check_sector_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(area, dict_f64(out, "sector_area"));
   OV_TRY(chord, dict_f64(out, "chord"));
   OV_TRY_OK(charge_steps(6 + 12));
-  return f(max_or_nan(
-      {max_rel_diff({{arc, radius * tc}, {area, (arc * radius) / 2}}), chord_residual(chord, radius, angle)}));
+  // The half taken first where arc r overflows and the area does not (a radius of 9.6e153 with a
+  // half turn was withheld).
+  const double ar = arc * radius;
+  const double half = std::isinf(ar) ? arc * (radius / 2) : ar / 2;
+  return f(max_or_nan({max_rel_diff({{arc, radius * tc}, {area, half}}), chord_residual(chord, radius, angle)}));
 }
 
 // =========================================================================================

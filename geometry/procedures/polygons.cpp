@@ -64,7 +64,7 @@ PyResult polygon_area(const PyValue& points_) {
 }
 
 // The area by the trapezoid rule, relative to itself however thin the polygon; the perimeter
-// from hypot of the edges; the orientation from the trapezoid area's sign. All in the polygon's
+// of the decimals, relative to itself; the orientation from the trapezoid area's sign. All in the polygon's
 // own units (see Frame), relative to the figure alone: a polygon at 1e-305 is judged as
 // strictly as one at 1. Where the decimals' distance from their doubles and the cancelling
 // trapezoids may reach 1e-11 of the area, the exact area of the decimals stands in.
@@ -76,14 +76,13 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   // How far a local coordinate may lie from its decimal's: half an ulp of the written value
   // (2^-1075 for a subnormal) carried into the frame, and the frame's own subtraction.
   auto reading = [&](double v, double local) { return (u * std::fabs(v) * fr.k0 + 0x1p-1075 * fr.k0) * fr.k1 + u * std::fabs(local); };
-  std::vector<double> trapezoids(n), edges(n);
+  std::vector<double> trapezoids(n);
   double bound = 0.0;
   for (size_t i = 0; i < n; i++) {
     const Pt P = pts[i], Q = pts[(i + 1) % n];
     const Pt p = fr.local(P), q = fr.local(Q);
     const double dx = q.x - p.x, sy = p.y + q.y;
     trapezoids[i] = dx * sy;
-    edges[i] = math_hypot2(q.x - p.x, q.y - p.y);
     const double edx = reading(P.x, p.x) + reading(Q.x, q.x) + u * std::fabs(dx);
     const double esy = reading(P.y, p.y) + reading(Q.y, q.y) + u * std::fabs(sy);
     bound += std::fabs(dx) * esy + std::fabs(sy) * edx + edx * esy + u * std::fabs(trapezoids[i]) + 0x1p-1070;
@@ -100,9 +99,13 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   }
   OV_TRY(area, dict_f64(out, "area"));
   OV_TRY(r_area, div_f64(std::fabs(fr.local_length(fr.local_length(area)) - std::fabs(A)), std::fabs(A)));
-  OV_TRY(P, math_fsum(edges));
+  // The perimeter of the decimals from the second vertex on (other roundings than the body's):
+  // far from the origin the doubles' sides miss the decimals' by more than 1e-9 of them.
+  std::vector<Pt> turned(pts.begin() + 1, pts.end());
+  turned.push_back(pts[0]);
+  OV_TRY(P, perimeter_of_decimals(turned));
   OV_TRY(perimeter, dict_f64(out, "perimeter"));
-  OV_TRY(r_perimeter, div_f64(std::fabs(fr.local_length(perimeter) - P), P));
+  const double r_perimeter = rel_err(perimeter, P);
   OV_TRY(orientation, dict_get(out, "orientation"));
   const double r_orientation =
       py_eq(orientation, py_str_from(0 < A ? "counterclockwise" : "clockwise")) ? 0.0 : 1.0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -2239,6 +2240,89 @@ TEST(Trust, ThinFiguresAnsweredFromTheirDecimals) {
       {"barycentric_coordinates", weights_in, weights(-337231493.87), weights(-337231830.0)},
       {"solid_angle_triangle", edge_on, floats({{"solid_angle", 6.28317763606}}), floats({{"solid_angle", 6.28318391923}})},
       {"convex_polygon_intersection", overlap, floats({{"area", 5.78908120241e-11}}), floats({{"area", 5.78908699149e-11}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// Valid requests of the probe's adversarial bands that were withheld, refused or wrong: exact
+// values from fractions of the typed decimals (square roots and pi at 60 digits). A pyramid of
+// volume 1.1e308 whose l w h overflows (refused as too large); a half-turn sector whose arc r
+// overflows in the check; circles at 1e229 meeting at two points closer than twelve digits tell
+// apart (the same point twice was taken for a wrong answer); a polygon far from the origin whose
+// decimals' perimeter the check measured on the doubles; a thin overlap at 3.7e11 shown as
+// 0.000323097559017.
+TEST(Trust, ExtremeOrFarFiguresOfTheAdversarialBands) {
+  const char* far_polygon =
+      "154000000000.56308 141999999999.9527, 154000000000.6022 141999999999.94028, 154000000000.32288 141999999999.28983, "
+      "154000000000.18478 141999999999.1432, 154000000000.01004 141999999999.792, 153999999999.81183 141999999999.80807, "
+      "153999999999.3418 141999999999.4647, 153999999999.73416 141999999999.98474, 153999999999.3707 142000000000.3238, "
+      "153999999999.5954 142000000000.41885, 153999999999.51758 142000000000.62714, 153999999999.85397 142000000000.298, "
+      "153999999999.99243 142000000000.7727, 154000000000.1198 142000000000.2068, 154000000000.11523 142000000000.17764, "
+      "154000000000.15298 142000000000.17654, 154000000000.4006 142000000000.3428, 154000000000.25986 142000000000.12097, "
+      "154000000000.345 142000000000.11435, 154000000000.7933 142000000000.24774, 154000000000.86884 142000000000.1421";
+  const char* far_p =
+      "-275000000000.0058 374999999999.9885, -275000000000.0062 374999999999.9888, -275000000000.0128 374999999999.9989, "
+      "-275000000000.01276 375000000000.00146, -275000000000.0125 375000000000.00305, -275000000000.0068 375000000000.0109, "
+      "-275000000000.0025 375000000000.01263, -275000000000.0024 375000000000.01263, -274999999999.9928 375000000000.0107, "
+      "-274999999999.9897 375000000000.0077, -274999999999.9889 375000000000.0065, -274999999999.9888 375000000000.0063";
+  const char* far_q =
+      "-275000000000.0504 375000000000.02496, -275000000000.0247 374999999999.98596, -275000000000.01404 374999999999.97107, "
+      "-274999999999.9843 374999999999.95593, -274999999999.99634 375000000000.0474";
+  const std::string polygon_request = std::string(R"({"key":"polygon_area","inputs":{"points":")") + far_polygon + R"("}})";
+  const std::string overlap_request =
+      std::string(R"({"key":"convex_polygon_intersection","inputs":{"p":")") + far_p + R"(","q":")" + far_q + R"("}})";
+  const RightRow rows[] = {
+      {R"({"key":"pyramid_measures","inputs":{"length":1.2740042605553978e+100,"width":4.892e+103,"height":5.362855258047876e+104}})",
+       {{"volume", 1.1141204596381701407833546e+308}, {"lateral_area", 2.6241927327508359871257974e+208}}, 0},
+      {R"({"key":"sector_measures","inputs":{"radius":9.6290968e+153,"angle":180.0}})",
+       {{"sector_area", 1.4564345816490667160482508e+308}, {"arc_length", 3.0250699767584988662547982e+154}}, 0},
+      {R"({"key":"circle_circle_intersection","inputs":{"x1":1.5e+229,"y1":7e+228,"r1":4.2e+229,"x2":2.8076923076923076e+229,"y2":3.8384615384615385e+229,"r2":8e+228}})",
+       {{"count", 2}, {"x1", 3.1153846153846150484376539e+229}, {"y1", 4.5769230769230769478745467e+229},
+        {"x2", 3.1153846153846150484376539e+229}, {"y2", 4.5769230769230769478745467e+229}}, 4.2e229},
+      {polygon_request.c_str(), {{"area", 8.1685273550000003783821967e-01}, {"perimeter", 7.2341398870716382418777357}}, 0},
+      {overlap_request.c_str(), {{"area", 3.2265942641739541428547167e-04}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+
+  auto circles = [](double x2) {
+    return floats({{"x1", 0}, {"y1", 0}, {"r1", 5}, {"x2", x2}, {"y2", 0}, {"r2", 5}});
+  };
+  auto meeting = [](double y1, double y2) {
+    return py_dict_from_pairs({{py_str_from("count"), py_int(2)}, {py_str_from("x1"), py_float(3)}, {py_str_from("y1"), py_float(y1)},
+                               {py_str_from("x2"), py_float(3)}, {py_str_from("y2"), py_float(y2)}});
+  };
+  auto pyramid = floats({{"length", 1.2740042605553978e+100}, {"width", 4.892e+103}, {"height", 5.362855258047876e+104}});
+  auto pyramid_out = [](double volume) {
+    return floats({{"volume", volume}, {"lateral_area", 2.62419273275e+208}, {"total_area", 2.62425505704e+208}});
+  };
+  auto sector = floats({{"radius", 9.6290968e+153}, {"angle", 180.0}});
+  auto sector_out = [](double area) {
+    return floats({{"arc_length", 3.02506997676e+154}, {"sector_area", area}, {"chord", 1.92581936e+154}});
+  };
+  // The far lists as a check's inputs: their numbers as the request writes them.
+  auto numbers = [](const char* text) {
+    std::vector<double> out;
+    for (const char* p = text; *p != '\0';) {
+      char* end = nullptr;
+      out.push_back(std::strtod(p, &end));
+      p = end;
+      while (*p == ',' || *p == ' ') ++p;
+    }
+    return py_list_from_floats(out);
+  };
+  auto far_overlap = py_dict_from_pairs({{py_str_from("p"), numbers(far_p)}, {py_str_from("q"), numbers(far_q)}});
+  auto far_area = py_dict_from_pairs({{py_str_from("points"), numbers(far_polygon)}});
+  auto far_area_out = [](double perimeter) {
+    return py_dict_from_pairs({{py_str_from("area"), py_float(0.8168527355)}, {py_str_from("perimeter"), py_float(perimeter)},
+                               {py_str_from("orientation"), py_str_from("clockwise")}});
+  };
+  const CheckRow checks[] = {
+      // Two distinct meeting points shown as one, twice, is still wrong.
+      {"circle_circle_intersection", circles(6), meeting(-4, 4), meeting(4, 4)},
+      {"pyramid_measures", pyramid, pyramid_out(1.11412045964e+308), pyramid_out(1.11412157376e+308)},
+      {"sector_measures", sector, sector_out(1.45643458165e+308), sector_out(1.45643603808e+308)},
+      {"convex_polygon_intersection", far_overlap, floats({{"area", 0.000322659426417}}), floats({{"area", 0.000323097559017}})},
+      {"polygon_area", far_area, far_area_out(7.23413988707), far_area_out(7.23414712121)},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

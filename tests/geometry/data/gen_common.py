@@ -294,7 +294,7 @@ def perimeter_of_decimals(pts):
     bound = sum(2.0 ** -53 * (abs(pts[i][0]) + abs(pts[i][1]) + abs(pts[(i + 1) % n][0]) + abs(pts[(i + 1) % n][1])) + 2.0 ** -1074
                 for i in range(n))
     per = path_length(pts, True)
-    if bound <= 1e-13 * per:
+    if bound <= 1e-11 * per and math.isfinite(per):
         return per
     return math.fsum(sqrt_nearest(sum((a - b) ** 2 for a, b in zip(exact_point(pts[i]), exact_point(pts[(i + 1) % n])))) for i in range(n))
 

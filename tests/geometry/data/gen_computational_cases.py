@@ -395,13 +395,17 @@ def exact_overlap_area(subject, clip):
             elif s_in:
                 out.append((meet(e[1], L), e[1]))
     if len(out) < 3:
-        return 0.0
+        return Fraction(0)
     twice = sum(out[k][0][0] * out[(k + 1) % len(out)][0][1] - out[(k + 1) % len(out)][0][0] * out[k][0][1]
                 for k in range(len(out)))
-    return abs(float(twice / 2))
+    return abs(twice) / 2
 
-def clip_keeps_digits(local_area, vertices):
-    return 64 * 2.0 ** -53 * vertices <= 1e-11 * local_area
+def clip_keeps_digits(local_area, vertices, reading):
+    return (64 * 2.0 ** -53 + 8 * reading) * vertices <= 1e-11 * local_area
+
+def frame_reading(fr, P, Q):
+    m = max(max(max(abs(x), abs(y)) for x, y in P), max(max(abs(x), abs(y)) for x, y in Q))
+    return 2.0 ** -53 * m * fr.k0 * fr.k1
 
 def convex_polygon_intersection(p, q):
     P = require_convex(parse_points(p, "p", 3, None), "p")
@@ -414,9 +418,9 @@ def convex_polygon_intersection(p, q):
     fr, LP, LQ = in_one_frame(P, Q)
     C = clip_convex(LQ, LP)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
-    if not clip_keeps_digits(a, len(P) + len(Q) + len(C)):
+    if not clip_keeps_digits(a, len(P) + len(Q) + len(C), frame_reading(fr, P, Q)):
         exact = exact_overlap_area(Q, P)
-        return {"area": normal_measure(exact) if exact else 0.0}
+        return {"area": normal_measure(float(exact)) if exact else 0.0}
     return {"area": normal_measure(fr.length(fr.length(a)))}
 
 def check_convex_polygon_intersection(i, o):
@@ -430,8 +434,8 @@ def check_convex_polygon_intersection(i, o):
     fr, LP, LQ = in_one_frame(P, Q)
     C = clip_convex(LP, LQ)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
-    if not clip_keeps_digits(a, len(P) + len(Q) + len(C)):
-        return rel_err(o["area"], exact_overlap_area(P, Q))
+    if not clip_keeps_digits(a, len(P) + len(Q) + len(C), frame_reading(fr, P, Q)):
+        return rel_err(o["area"], float(exact_overlap_area(P, Q)))
     return rel_err(fr.local_length(fr.local_length(o["area"])), a)
 
 def directed_distance(P, Q):

@@ -130,7 +130,11 @@ def check_circle_circle_intersection(i, o):
                  past_slack(abs(math.dist(p, c2) - i["r2"]), point_rounding(p) + point_rounding(c2)) / i["r2"]) for p in pts]
     worst = nanmax(*es)
     if o["count"] == 2 and math.dist(pts[0], pts[1]) == 0:
-        return 1.0
+        R1, R2 = E(i["r1"]), E(i["r2"])
+        lens = D2 + R1 * R1 - R2 * R2
+        chord = sqrt_nearest((4 * D2 * R1 * R1 - lens * lens) / D2)
+        if not chord <= 1e-9 * max(i["r1"], i["r2"]):
+            return 1.0
     return worst
 
 def barycentric_coordinates(px, py, points):
@@ -508,6 +512,7 @@ CASES = [
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=5)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=5, x2=8, y2=0, r2=-5)),
     ("circle_circle_intersection", dict(x1=0, y1=0, r1=1, x2=5e-324, y2=0, r2=1)),
+    ("circle_circle_intersection", dict(x1=1.5e+229, y1=7e+228, r1=4.2e+229, x2=2.8076923076923076e+229, y2=3.8384615384615385e+229, r2=8e+228)),
     # barycentric_coordinates
     ("barycentric_coordinates", dict(px=1, py=1, points=P(0, 0, 4, 0, 0, 4))),
     ("barycentric_coordinates", dict(px=2, py=1, points=P(0, 0, 4, 0, 0, 4))),

@@ -89,6 +89,7 @@ CASES = [
     # A hair short of the full turn: the chord from the half angle's supplement.
     ("circular_segment", dict(radius=30.463957796452, angle=359.999999)),
     ("sector_measures", dict(radius=2.033479872, angle=359.9999999)),
+    ("sector_measures", dict(radius=9.6290968e+153, angle=180.0)),
     # An area near the largest double, where r r x alone overflows.
     ("circular_segment", dict(radius=3.076e154, angle=72.2)),
     # triangle_classify

@@ -207,7 +207,9 @@ def sector_measures(radius, angle):
 
 def check_sector_measures(i, o):
     tc = math.radians(i["angle"])
-    return nanmax(max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], (o["arc_length"] * i["radius"]) / 2))),
+    ar = o["arc_length"] * i["radius"]
+    half = o["arc_length"] * (i["radius"] / 2) if math.isinf(ar) else ar / 2
+    return nanmax(max_rel_diff(((o["arc_length"], i["radius"] * tc), (o["sector_area"], half))),
                   chord_residual(o["chord"], i["radius"], i["angle"]))
 
 def isnormal(v):
@@ -263,13 +265,12 @@ def check_polygon_area(i, o):
     u = 2.0 ** -53
     tiny = math.ldexp(1.0, -1075)
     reading = lambda v, local: (u * abs(v) * fr.k0 + tiny * fr.k0) * fr.k1 + u * abs(local)
-    traps, edges, bound = [], [], 0.0
+    traps, bound = [], 0.0
     for k in range(n):
         P, Q = pts0[k], pts0[(k + 1) % n]
         p, q = fr.local(P), fr.local(Q)
         dx, sy = q[0] - p[0], p[1] + q[1]
         traps.append(dx * sy)
-        edges.append(math.hypot(q[0] - p[0], q[1] - p[1]))
         edx = reading(P[0], p[0]) + reading(Q[0], q[0]) + u * abs(dx)
         esy = reading(P[1], p[1]) + reading(Q[1], q[1]) + u * abs(sy)
         bound += abs(dx) * esy + abs(sy) * edx + edx * esy + u * abs(traps[-1]) + math.ldexp(1.0, -1070)
@@ -279,8 +280,7 @@ def check_polygon_area(i, o):
         e = 2 * ((math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1))
         A = float(twice_area_exact(pts0) / 2 * Fraction(2) ** e)
     r_area = abs(fr.local_length(fr.local_length(o["area"])) - abs(A)) / abs(A)
-    P = math.fsum(edges)
-    r_per = abs(fr.local_length(o["perimeter"]) - P) / P
+    r_per = rel_err(o["perimeter"], perimeter_of_decimals(pts0[1:] + pts0[:1]))
     r_or = 0.0 if o["orientation"] == ("counterclockwise" if 0 < A else "clockwise") else 1.0
     return nanmax(r_area, r_per, r_or)
 
