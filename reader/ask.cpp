@@ -19,11 +19,13 @@
 #include "reader/internal/ask_result.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/capability_reader.h"
+#include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/result_words.h"
 #include "reader/internal/values.h"
+#include "reader/internal/word_context.h"
 #include "reader/internal/word_scores.h"
 
 namespace ov {
@@ -287,8 +289,18 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     if (tokens[i].kind != TokenKind::Word) continue;
     std::string w = tokens[i].norm;
     if (is_stopword(w) || insert_word(seen, w)) continue;
-    groups.push_back({Expansion{std::move(w), 1.0f}});
+    std::vector<Expansion> group = {Expansion{w, 1.0f}};
+    // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
+    for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
+    groups.push_back(std::move(group));
   }
+  // The equations written name what they are: with z a plane, in x and y a line of the plane
+  // unless the question calls them planes ("the planes x = 0 and x + y = 0").
+  const std::vector<LinearEquation> equations = find_linear_equations(tokens);
+  const bool has_z = std::any_of(equations.begin(), equations.end(), [](const LinearEquation& eq) { return eq.has_z; });
+  const bool planes = has_z || seen.contains("plane");
+  if (!equations.empty() && groups.size() < MAX_KEY_WORDS && !insert_word(seen, planes ? "plane" : "line"))
+    groups.push_back({Expansion{planes ? "plane" : "line", 1.0f}});
   return groups;
 }
 

@@ -518,7 +518,10 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
   add_keys(index.full_signatures, input_signature(procedure.inputs, false));
   if (siblings.size() < 2) return;
 
-  const WordSet q = question_word_set(tokens);
+  // The words people write for a measure say its noun too: "48 inches wide" says a width.
+  WordSet q = question_word_set(tokens);
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::Word && measure_noun(t.norm) != t.norm) insert_word(q, std::string(measure_noun(t.norm)));
   const WordSet own = content_word_set(procedure.name);
   // "the lines" says "two lines" as well: the plural of the noun the name counts; so does the
   // noun written twice ("the circle centred at ... and the circle centred at ...").
@@ -699,6 +702,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   for (const OutputSpec& o : procedure.outputs) {
     add_key_words(e, o.meaning);
     insert_word(e, normalize_word(lower_case(o.symbol)));
+    // "sphere" of fraction_of_sphere: the parts of a symbol name its result too.
+    for (std::string& part : symbol_parts(o.symbol))
+      if (!part.empty()) insert_word(e, std::move(part));
   }
   for (const InputSpec& in : procedure.inputs) add_key_words(e, in.meaning);
   for (const std::string& k : procedure.keywords) add_key_words(e, k);

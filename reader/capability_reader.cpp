@@ -48,7 +48,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 26> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 28> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},
@@ -58,6 +58,8 @@ constexpr std::array<Equivalent, 26> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"midline", "midsegment"},
                                                      {"median", "midsegment"},
                                                      {"curved", "lateral"},
+                                                     {"curved", "arc"},
+                                                     {"curved", "curvature"},
                                                      {"sloping", "slant"},
                                                      {"steepness", "slope"},
                                                      {"corner", "vertice"},

@@ -439,6 +439,17 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
   };
   add_free(find_linear_equations(tokens));
   const size_t written = equations.size();
+  // Equations in x and y alone are lines of the plane: they are planes in space only where
+  // the question says so ("the planes x + y = 1 and x - y = 3").
+  const auto names_planes = [&] {
+    return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+      return t.kind == TokenKind::Word && (t.norm == "plane" || t.norm.ends_with("-plane"));
+    });
+  };
+  if (plane && written > 0 && std::none_of(equations.begin(), equations.end(), [](const LinearEquation& eq) {
+        return eq.has_z;
+      }) && !names_planes())
+    return;
   add_free(find_named_flats(tokens, plane));
   std::sort(equations.begin(), equations.end(),
             [](const LinearEquation& a, const LinearEquation& b) { return a.begin < b.begin; });
@@ -1311,6 +1322,20 @@ void read_point_tuple_rules(const Procedure& procedure, const std::vector<Token>
       if (named || points[i].name == label.lower + "_") match = i, ++count;
     }
     if (count != 1) continue;
+    // The words name the points first: in "C(3, 1) is dilated about Q(1, 5)" the centre is Q,
+    // whatever symbol C begins.
+    const auto names_point = [&](const std::string& w) {
+      return std::any_of(points.begin(), points.end(), [&](const CoordinatePoint& c) { return c.words.contains(w); });
+    };
+    const std::optional<std::string> own = point_word(tokens, p);
+    const bool named_otherwise =
+        (own && names_point(*own) && !points[match].words.contains(*own)) ||
+        std::any_of(tuples.begin(), tuples.end(), [&, at = p](const auto& other) {
+          if (other.first == at) return false;
+          const std::optional<std::string> w = point_word(tokens, other.first);
+          return w && points[match].words.contains(*w);
+        });
+    if (named_otherwise) continue;
     store_point(state, points[match], value, p);
     taken[match] = 1;
   }

@@ -253,15 +253,25 @@ namespace {
 
 bool separates_points(const Token& t) { return t.text == "," || t.text == ";" || t.lower == "and"; }
 
-// The points written right after the figure's name at `p`, past a few words ("with vertices
-// A", "at", ":"): tuples, or runs of two or three numbers between commas. None when the
-// values there are no points ("a square with side 4").
+// The words between a figure's name and the points that are its corners ("the triangle with
+// vertices at", "a square whose corners are"). Any other word relates the points to the
+// figure otherwise: "the rectangle of the points", "the circle through".
+constexpr std::array<std::string_view, 12> CORNER_LEAD_WORDS = {
+    "with", "vertices", "vertex", "corners", "corner", "at", "whose", "are", "has", "have", "having", "is"};
+
+// The points written right after the figure's name at `p`, past a few words that lead to its
+// corners ("with vertices", "at", ":"): tuples, or runs of two or three numbers between
+// commas. None when the values there are no points ("a square with side 4").
 size_t points_after(const std::vector<Token>& tokens, size_t p) {
   size_t q = p + 1;
   for (size_t passed = 0; q < tokens.size() && passed < 4; ++q, ++passed) {
     const Token& t = tokens[q];
     if (t.kind == TokenKind::List || t.kind == TokenKind::Number) break;
     if (t.kind == TokenKind::Symbol && t.text != ":" && t.text != "=") return 0;
+    const bool label = t.text.size() <= 2 && q + 1 < tokens.size() &&
+                       (tokens[q + 1].kind == TokenKind::List || tokens[q + 1].text == "=");
+    if (label) break;  // "A(0,0)", "A = (0, 0)": the first corner
+    if (t.kind == TokenKind::Word && !one_of(CORNER_LEAD_WORDS, t.lower)) return 0;
   }
   size_t points = 0;
   while (q < tokens.size()) {

@@ -22,7 +22,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 45> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 49> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -59,6 +59,12 @@ constexpr std::array<ResultPhrase, 45> RESULT_PHRASES = {{
     {{"center", "of", "mass"}, {"centroid"}},
     {{"geometric", "centre"}, {"centroid"}},
     {{"geometric", "center"}, {"centroid"}},
+    // A ball is a sphere; the space a solid takes up, its volume; a bounding box in the plane,
+    // a rectangle.
+    {{"ball"}, {"sphere"}},
+    {{"balls"}, {"spheres"}},
+    {{"much", "space"}, {"much", "volume"}},
+    {{"bounding", "box"}, {"bounding", "rectangle"}},
     // A cone cut off parallel to its base is a frustum.
     {{"truncated", "cone"}, {"frustum", "cone"}},
     // Circles about one centre bound a ring.

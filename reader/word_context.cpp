@@ -118,6 +118,18 @@ bool says_verb_of(const WordSet& q, std::string_view noun) {
   return false;
 }
 
+std::vector<std::string> action_nouns(std::string_view word) {
+  std::vector<std::string> nouns;
+  if (word.size() < 5 || word.ends_with("ion")) return nouns;
+  // The verb's stem: "rotates", "rotated", "rotating" are "rotat(e)"; then "-ion" after it.
+  for (std::string_view ending : {"ing", "ed", "es", "s", "e", ""}) {
+    if (!word.ends_with(ending) || word.size() < ending.size() + 4) continue;
+    const std::string noun = std::string(word.substr(0, word.size() - ending.size())) + "ion";
+    if (std::find(nouns.begin(), nouns.end(), noun) == nouns.end()) nouns.push_back(noun);
+  }
+  return nouns;
+}
+
 bool names_action_of(std::string_view word, std::string_view name) {
   WordSet one;
   insert_word(one, std::string(word));

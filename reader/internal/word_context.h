@@ -58,6 +58,10 @@ std::optional<std::string> next_new_content_word(It& it, It end, const WordSet& 
 // "rotated" for "rotation", "reflects" for "reflection".
 bool says_verb_of(const WordSet& q, std::string_view noun);
 
+// The "-ion" nouns that the verb `word` may be the action of ("intersect" -> "intersection",
+// "rotated" -> "rotation"); whether they are words of a capability is the caller's to ask.
+std::vector<std::string> action_nouns(std::string_view word);
+
 // Whether `word` is the verb of an "-ion" noun of `name` ("rotate" of "Rotation of a point").
 bool names_action_of(std::string_view word, std::string_view name);
 

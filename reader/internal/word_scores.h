@@ -38,7 +38,9 @@ struct CapScore {
 // equal scores by key; exact name words earn a bonus.
 std::vector<CapScore> score_capabilities(const AskIndex& index, const std::vector<std::vector<Expansion>>& groups);
 
-// One group of one exact expansion per distinct key word of the tokens (at most 60).
+// One group per distinct key word of the tokens (at most 60): the word, and the "-ion" nouns
+// of a verb, exact; then "line" (or "plane") for the linear equations written in x and y
+// (with z), unless a word of the question says it already.
 std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end);
 
 }  // namespace ov

@@ -140,7 +140,16 @@ const ReadCase MEANINGS[] = {
     {"A round pond touches all three fences of a triangular garden with corners (0,0), (6,0) and (0,8). How big is "
      "its radius?",
      "triangle_incircle", R"({"points":[0,0,6,0,0,8]})", "radius"},
+    {"How much water fits in a ball of radius 3?", "sphere_measures", R"({"radius":3.0})", "volume"},
+    {"How much space does a cube of edge 2 take up?", "platonic_solid", R"({"solid":"cube","edge":2.0})", "volume"},
+    {"What is the area of the smallest bounding box around the points (0,0), (4,0), (4,2), (0,2), (2,3)?",
+     "min_area_rectangle", R"({"points":[0,0,4,0,4,2,0,2,2,3]})", "area"},
+    {"What is the curved surface area of a cylinder with radius 2 and height 5?", "cylinder_measures",
+     R"({"radius":2.0,"height":5.0})", "lateral_area"},
+    {"What fraction of the sphere does a cone of half-angle 90 degrees fill?", "solid_angle_cone",
+     R"({"half_angle":90.0})", "fraction_of_sphere"},
     {"What is the great circle through (10, 20) and (30, 40)?", "", "", "could not be read completely"},
+    {"How much space is between two concentric spheres of radii 3 and 2?", "", "", "could not be read completely"},
     {"A circle through (1, 1) has centre (0, 0). What is its radius?", "", "", "could not be read completely"},
     {"Find the radius of the circle through the points (0,0), (4,0), (0,3) and (4,3).", "", "",
      "could not be read completely"},
@@ -148,6 +157,27 @@ const ReadCase MEANINGS[] = {
 
 TEST(ReadingRules, MeaningsOfCapabilityWords) {
   for (const ReadCase& c : MEANINGS) expect_reading(c);
+}
+
+// Equations in x and y are lines of the plane, with z planes in space: a capability of planes
+// reads equations without z only where the question says "plane". A verb names its "-ion"
+// noun ("intersect", "meet"), so that the capability named by it is read.
+const ReadCase EQUATIONS_AND_VERBS[] = {
+    {"What is the angle between x + 2y = 7 and 4x - y = 1?", "angle_between_lines",
+     R"({"a1":1.0,"b1":2.0,"c1":-7.0,"a2":4.0,"b2":-1.0,"c2":-1.0})", "angle"},
+    {"Find the angle between the planes x + y = 1 and x - y = 3.", "angle_between_planes",
+     R"({"a1":1.0,"b1":1.0,"c1":0.0,"a2":1.0,"b2":-1.0,"c2":0.0})", "angle"},
+    {"What is the angle between the planes 2x - y + z = 3 and x + y = 2?", "angle_between_planes",
+     R"({"a1":2.0,"b1":-1.0,"c1":1.0,"a2":1.0,"b2":1.0,"c2":0.0})", "angle"},
+    {"Where do the lines 2x + y = 4 and x - y = -1 intersect? Give x.", "line_intersection",
+     R"({"a1":2.0,"b1":1.0,"c1":-4.0,"a2":1.0,"b2":-1.0,"c2":1.0})", "x"},
+    {"At what point do 2x + y = 4 and x - y = -1 meet?", "line_intersection",
+     R"({"a1":2.0,"b1":1.0,"c1":-4.0,"a2":1.0,"b2":-1.0,"c2":1.0})", "x"},
+    {"What is the distance from (1, 2, 3) to x + y = 4?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, EquationsAndVerbsNameTheObject) {
+  for (const ReadCase& c : EQUATIONS_AND_VERBS) expect_reading(c);
 }
 
 // The words people write for a capability's own word: an ellipse's circumference is its
@@ -221,9 +251,10 @@ TEST(ReadingRules, TheClosingPhraseAsks) {
 
 // Points written as tuples: a capital before a tuple places it in the point whose symbols
 // that letter begins ("P" for px, py; "C" for cx, cy) or whose meaning names it ("x of A");
-// "around" and "about" name a centre; arrows join the points of a path. The guards stay: a
-// query point is never merged into the list, two polygons never into one, and a letter that
-// labels no point places nothing.
+// "around" and "about" name a centre, before any letter does; arrows join the points of a
+// path. The guards stay: a query point is never merged into the list, two polygons never into
+// one, and a letter that labels no point places nothing by itself (the one point left open
+// takes its tuple).
 const ReadCase POINT_TUPLES[] = {
     {"P(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "dilate_point",
      R"({"px":1.0,"py":5.0,"k":-2.0,"cx":3.0,"cy":1.0})", "y"},
@@ -237,7 +268,13 @@ const ReadCase POINT_TUPLES[] = {
      R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
     {"What is the area of the intersection of the polygons (0,0), (4,0), (4,4), (0,4), (2,2), (6,2), (6,6), (2,6)?",
      "convex_polygon_intersection", "", "points written as pairs are read only by a documented form"},
-    {"Q(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "", "", "choose one"},
+    {"Q(1, 5) is dilated by k = -2 about C(3, 1). What is the new y?", "dilate_point",
+     R"({"px":1.0,"py":5.0,"k":-2.0,"cx":3.0,"cy":1.0})", "y"},
+    // The words name a point before its letter does: "about Q" makes Q the centre.
+    {"C(3, 1) is dilated by k = -2 about Q(1, 5). What is the new y?", "dilate_point",
+     R"({"px":3.0,"py":1.0,"k":-2.0,"cx":1.0,"cy":5.0})", "y"},
+    {"C(3, 1) is rotated by 90 degrees about P(1, 5). What is the new y?", "rotate_point",
+     R"({"px":3.0,"py":1.0,"angle":90.0,"cx":1.0,"cy":5.0})", "y"},
 };
 
 TEST(ReadingRules, PointsWrittenAsTuples) {

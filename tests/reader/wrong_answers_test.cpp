@@ -195,6 +195,32 @@ TEST(WrongAnswers, WordsThatNameNoCapability) {
     expect_answered(c);
 }
 
+// Meanings read for a capability's words (a ball is a sphere, "meet" an intersection, the
+// space of a solid its volume, a bounding box a rectangle, equations in x and y lines) keep
+// the guards of what the question counts, names and gives.
+TEST(WrongAnswers, MeaningsKeepTheirGuards) {
+  for (const Refused& c : {
+           Refused{"Where does the line 2x + y = 4 meet the plane x + y + z = 1?", ""},
+           Refused{"A ball of radius 3 is cut by a plane 1 unit from its centre. What is the volume of the smaller "
+                   "piece?",
+                   ""},
+           Refused{"What is the surface area of two balls of radius 3?", "counts two spheres"},
+           Refused{"How much space do three cubes of edge 2 take up?", ""},
+           Refused{"What is the bounding box of the points (0,0,0), (1,2,3), (4,4,4)?", ""},
+           Refused{"How long is the curved edge of a semicircle of radius 4?", ""},
+           Refused{"Where do 2x + y = 4 and x - y = -1 and x + y = 7 meet?", ""},
+           Refused{"What is the distance from (1, 2, 3) to x + y = 4?", ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           // One equation with z: both are planes, normals (1, 1, 1) and (1, -1, 0) at right angles.
+           Answered{"What is the angle between x + y + z = 3 and x - y = 1?", "angle_between_planes", "angle", 90.0},
+           // 4/3 pi 3^3 = 36 pi.
+           Answered{"How much water fits in a ball of radius 3?", "sphere_measures", "volume", 113.09733552923255},
+       })
+    expect_answered(c);
+}
+
 // The output shown is the one asked: not another output that shares a word with it.
 TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
   for (const Refused& c : {
