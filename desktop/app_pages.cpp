@@ -270,6 +270,8 @@ void draw_model_overview(App& app, UiContext& ctx, const Palette& palette, std::
       // A title too long for the card ends in an ellipsis and shows whole on hover.
       const std::string shown = ui::fit_text(c.title, ImGui::GetContentRegionAvail().x, BODY_TEXT);
       if (ui::link(shown, BODY_TEXT, col(palette.accent))) clicked = c.id;
+      // Tab reaches every capability of the cards; Enter or Space opens it as a click does.
+      if (focus::after_button("topic:" + c.id, FocusArea::Page)) clicked = c.id;
       if (shown != c.title) ui::hover_text(c.title);
       ImGui::PopID();
     }
@@ -403,19 +405,30 @@ void draw_formula_card(const CapabilityPage& page, const Palette& palette) {
   }
 }
 
+// A row's menu of `choices`, a place of the Tab order like a value field.
 void draw_combo(const char* id, float width, InputRow& row, const std::vector<std::string>& choices) {
   std::string preview = !row.value.empty() ? row.value : (row.required ? "\u2014 choose \u2014" : "\u2014 default \u2014");
+  // An optional row's list starts with "— default —", which empties the value.
+  std::vector<std::string> entries;
+  if (!row.required) entries.push_back("\u2014 default \u2014");
+  const size_t first_choice = entries.size();
+  entries.insert(entries.end(), choices.begin(), choices.end());
+  std::optional<size_t> selected;
+  if (!row.required && row.value.empty()) selected = 0;
+  for (size_t i = 0; i < choices.size() && !selected; ++i)
+    if (row.value == choices[i]) selected = first_choice + i;
   const float pad_y = std::max(ImGui::GetStyle().FramePadding.y, (px(MIN_INTERACT_HEIGHT) - ImGui::GetFontSize()) * 0.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(6), pad_y));
   ImGui::SetNextItemWidth(width);
-  if (ImGui::BeginCombo(id, preview.c_str())) {
-    if (!row.required && ImGui::Selectable("\u2014 default \u2014", row.value.empty())) row.value.clear();
-    for (const std::string& c : choices)
-      if (ImGui::Selectable(c.c_str(), row.value == c)) row.value = c;
-    ImGui::EndCombo();
-  }
+  const std::optional<size_t> picked =
+      focus::menu("value:" + row.symbol, FocusArea::Page, id, preview, entries, selected);
   ImGui::PopStyleVar();
   ui::capture(preview);
+  if (!picked) return;
+  if (*picked < first_choice)
+    row.value.clear();
+  else
+    row.value = choices[*picked - first_choice];
 }
 
 }  // namespace
@@ -424,7 +437,7 @@ std::vector<InputFieldRef> tab_order(const InputForm& form) {
   std::vector<InputFieldRef> order;
   for (const InputRow& row : form.rows) {
     if (form.target && row.symbol == *form.target) continue;
-    if (row.type != InputType::Choice && row.type != InputType::Boolean) order.push_back({row.symbol, false});
+    order.push_back({row.symbol, false});
     if (row.has_unit_box()) order.push_back({row.symbol, true});
   }
   return order;
@@ -571,14 +584,15 @@ void draw_target_chooser(CapabilityPage& page, const Palette& palette) {
   const float w = std::min(ui::width_left() - px(8), px(460));
   ImGui::SetNextItemWidth(std::max(w, px(60)));
   const std::string id = "##target-" + form.key;
-  if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
-    for (const InputRow& r : form.rows) {
-      const std::string entry = r.symbol + " \u2014 " + r.meaning;
-      if (ImGui::Selectable(entry.c_str(), form.target && *form.target == r.symbol)) form.target = r.symbol;
-    }
-    ImGui::EndCombo();
+  std::vector<std::string> entries;
+  std::optional<size_t> selected;
+  for (const InputRow& r : form.rows) {
+    if (form.target && *form.target == r.symbol) selected = entries.size();
+    entries.push_back(r.symbol + " \u2014 " + r.meaning);
   }
+  const std::optional<size_t> picked = focus::menu("target", FocusArea::Page, id.c_str(), shown, entries, selected);
   ui::capture(shown);
+  if (picked) form.target = form.rows[*picked].symbol;
 }
 
 // The narrowest column (points) an input of an object may take to keep the object on one row:

@@ -18,11 +18,19 @@ constexpr int SETTLING_FRAMES = 4;
 ImU32 g_ring = 0;
 FocusArea g_field_area = FocusArea::Page;
 
-void draw_ring() {
-  const float pad = 2.0f;
+// The ring around the last item, `pad` pixels outside it (inside for a negative pad).
+void draw_ring(float pad = 2.0f) {
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
   ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - pad, min.y - pad), ImVec2(max.x + pad, max.y + pad), g_ring,
                                       ImGui::GetStyle().FrameRounding + pad, 0, 2.0f);
+}
+
+// Drops the toolkit's keyboard focus requests still on their way to a text field.
+void cancel_keyboard_requests() {
+  ImGuiContext& g = *GImGui;
+  ImGui::NavMoveRequestCancel();
+  g.NavNextActivateId = 0;
+  g.NavActivateId = g.NavActivateDownId = g.NavActivatePressedId = g.NavActivateInputId = 0;
 }
 
 // A place that has just taken the focus is scrolled into view.
@@ -36,7 +44,9 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
   g_ring = ring;
   state.drawn.clear();
   state.drawn_field.reset();
+  state.drawn_list.reset();
   state.press = false;
+  state.close_list = false;
   if (io.MouseClicked[0] || io.MouseClicked[1]) state.button.reset();
 
   if (keys.has_press(GLFW_KEY_TAB) && !io.KeyCtrl && !io.KeyAlt) {
@@ -55,15 +65,20 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
       state.request = order[next];
       state.moving_to = order[next];
       state.button.reset();
+      state.close_list = state.list.has_value();
       state.settling = SETTLING_FRAMES;
       // The text field that has the keyboard gives it up now; a field Tab goes to asks for it
       // when it is drawn.
       if (state.field) ImGui::ClearActiveID();
+      // A field an earlier Tab sent the keyboard to may not have taken it yet (the toolkit's
+      // request takes two frames): it must not take it now, from the place this Tab goes to.
+      cancel_keyboard_requests();
     }
   }
 
-  // Enter or Space press a focused button (Ctrl+Enter still computes) and reach nothing else.
-  if (state.button && !io.WantTextInput && !io.KeyCtrl &&
+  // Enter or Space press a focused button or pick in an open list (Ctrl+Enter still computes)
+  // and reach nothing else.
+  if ((state.button || state.list) && !state.close_list && !io.WantTextInput && !io.KeyCtrl &&
       (keys.has_press(GLFW_KEY_ENTER) || keys.has_press(GLFW_KEY_SPACE))) {
     keys.take_press(io, GLFW_KEY_ENTER, false);
     keys.take_press(io, GLFW_KEY_SPACE, false);
@@ -89,6 +104,8 @@ void end_frame() {
   if (state.settling == 0) state.moving_to.reset();
   if (g_keys) g_keys->hold_chars(state.settling > 0);
   state.field = state.drawn_field;
+  state.list = std::move(state.drawn_list);
+  state.drawn_list.reset();
   auto drawn = [&](const std::optional<std::string>& name) {
     return name && std::find(state.order.begin(), state.order.end(), *name) != state.order.end();
   };
@@ -142,6 +159,73 @@ bool after_button(std::string_view name, FocusArea area) {
   if (!state.press || disabled) return false;
   state.press = false;
   return true;
+}
+
+std::optional<size_t> menu(std::string_view name, FocusArea area, const char* id, const std::string& preview,
+                           const std::vector<std::string>& entries, std::optional<size_t> selected) {
+  FocusState* state = g_state;
+  const ImGuiID popup_id = ImHashStr("##ComboPopup", 0, ImGui::GetCurrentWindow()->GetID(id));
+  const bool was_open = ImGui::IsPopupOpen(popup_id, ImGuiPopupFlags_None);
+  bool arrived = false;
+  if (state && state->request && *state->request == name) {
+    state->button = std::string(name);
+    state->request.reset();
+    arrived = true;
+  }
+  const bool focused = state && state->button && *state->button == name;
+  // Enter or Space on the menu opens its list; the toolkit draws it open from this frame on.
+  if (focused && !was_open && state->press) {
+    state->press = false;
+    ImGui::OpenPopupEx(popup_id);
+  }
+
+  std::optional<size_t> picked;
+  if (ImGui::BeginCombo(id, preview.c_str())) {
+    // A list that opened in this frame (by a click or by a key) starts at the entry chosen.
+    const bool opened = !state || !state->list || *state->list != name;
+    bool moved = opened;
+    if (state) {
+      state->drawn_list = std::string(name);
+      if (opened) state->list_entry = selected.value_or(0);
+      if (state->list_entry >= entries.size()) state->list_entry = 0;
+      if (state->close_list) {
+        ImGui::CloseCurrentPopup();
+      } else if (g_keys) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (g_keys->take_press(io, GLFW_KEY_DOWN, false) && state->list_entry + 1 < entries.size()) {
+          ++state->list_entry;
+          moved = true;
+        }
+        if (g_keys->take_press(io, GLFW_KEY_UP, false) && state->list_entry > 0) {
+          --state->list_entry;
+          moved = true;
+        }
+        if (g_keys->take_press(io, GLFW_KEY_ESCAPE, false)) {
+          ImGui::CloseCurrentPopup();
+        } else if (state->press && !entries.empty()) {
+          state->press = false;
+          picked = state->list_entry;
+          ImGui::CloseCurrentPopup();
+        }
+      }
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::Selectable(entries[i].c_str(), selected && *selected == i)) picked = i;
+      ImGui::PopID();
+      if (!state || i != state->list_entry) continue;
+      // Inside the entry: the list's window clips what lies past its edges.
+      draw_ring(-1.0f);
+      if (moved) bring_into_view();
+    }
+    ImGui::EndCombo();
+  }
+
+  if (!state) return picked;
+  state->drawn.push_back({area, std::string(name)});
+  if (arrived) bring_into_view();
+  if (focused) draw_ring();
+  return picked;
 }
 
 std::optional<std::string> current() {

@@ -172,22 +172,28 @@ std::string to_lower(std::string_view s) {
   return out;
 }
 
+// A list of points whose count of numbers splits into no whole points: what to give instead.
+std::string whole_points_needed(int dims) {
+  return dims == 2 ? "give an x and a y for every point (an even count of numbers)"
+                   : "give an x, a y and a z for every point (a multiple of 3 numbers)";
+}
+
 // The count limits shared by "text", "vector" and "edges". A list of points is counted in
-// points, as the user typed them: four numbers are two points, not four entries; a count out
-// of its limits that is odd is no list of points at all, and is refused as uneven, in the
-// procedure's words. (An odd count within the limits goes on to the procedure, which refuses
-// it the same way.)
+// points, as the user typed them: four numbers are two points in the plane, not four entries;
+// a count out of its limits that splits into no whole points is no list of points at all, and
+// is refused as such. (Such a count within the limits goes on to the procedure, which refuses
+// it itself.)
 std::optional<std::string> check_count(const InputSpec& spec, uint64_t n) {
-  if (spec.point_list) {
+  if (spec.point_dims > 0) {
+    const uint64_t dims = static_cast<uint64_t>(spec.point_dims);
     const bool below = spec.min_length && n < *spec.min_length, above = spec.max_length && n > *spec.max_length;
-    if ((below || above) && n % 2)
-      return sym_prefix(spec.symbol) + "give an x and a y for every point (an even count of numbers)";
+    if ((below || above) && n % dims) return sym_prefix(spec.symbol) + whole_points_needed(spec.point_dims);
     if (below)
-      return sym_prefix(spec.symbol) + "needs at least " + std::to_string((*spec.min_length + 1) / 2) +
-             " points, got " + std::to_string(n / 2);
+      return sym_prefix(spec.symbol) + "needs at least " + std::to_string((*spec.min_length + dims - 1) / dims) +
+             " points, got " + std::to_string(n / dims);
     if (above)
-      return sym_prefix(spec.symbol) + "allows at most " + std::to_string(*spec.max_length / 2) +
-             " points, got " + std::to_string(n / 2);
+      return sym_prefix(spec.symbol) + "allows at most " + std::to_string(*spec.max_length / dims) +
+             " points, got " + std::to_string(n / dims);
     return std::nullopt;
   }
   if (spec.min_length && n < *spec.min_length)
@@ -579,11 +585,15 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
   };
   if (value.kind == InputValue::Kind::Text) {
     const std::optional<NestedList> nested = nested_list_entries(value.text_view());
-    if (nested && (!nested->odd_list.empty() || (spec.point_list && nested->per_list != 2))) {
+    const bool point_list = spec.point_dims > 0;
+    const bool not_points = point_list && nested && nested->per_list != static_cast<uint64_t>(spec.point_dims);
+    if (nested && (!nested->odd_list.empty() || not_points)) {
       const std::string_view odd = nested->odd_list.empty() ? nested->first_list : nested->odd_list;
-      std::string m = sym_prefix(spec.symbol) +
-                      (spec.point_list ? "give each point as [x, y]"
-                                       : "give every inner list " + std::to_string(nested->per_list) + " numbers");
+      std::string m = sym_prefix(spec.symbol);
+      if (point_list)
+        m += spec.point_dims == 2 ? "give each point as [x, y]" : "give each point as [x, y, z]";
+      else
+        m += "give every inner list " + std::to_string(nested->per_list) + " numbers";
       if (odd.size() <= 40) m += ", got " + std::string(odd);
       return fail(std::move(m));
     }

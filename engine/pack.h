@@ -77,9 +77,11 @@ struct InputSpec {
   // still checked, and the count's parity kept), so a list far too long is refused as soon
   // as it has been scanned, with the procedure's own message.
   std::optional<uint64_t> refused_past;
-  // Not from the pack: a list of points in the plane, x y pairs. Its counts are told in points
-  // ("needs at least 3 points, got 2") and an odd count of numbers is refused as uneven.
-  bool point_list = false;
+  // Not from the pack: a list of points, `point_dims` coordinates each (2: x y pairs in the
+  // plane, 3: x y z in space; 0: not a list of points). Its counts are told in points ("needs
+  // at least 3 points, got 2") and a count of numbers that splits into no whole points is
+  // refused as such.
+  int point_dims = 0;
 };
 
 struct OutputSpec {

@@ -25,13 +25,13 @@ Model* init_model() {
   // The procedures' own list limits and point lists, which the pack does not declare.
   for (const ProcedureRow* row : procedure_rows())
     for (const ParamSpec& param : row->parameters()) {
-      if (!param.most_points && !param.point_list) continue;
+      if (!param.most_points && !param.point_dims) continue;
       for (Procedure& proc : pack->procedures)
         if (proc.key == row->id)
           for (InputSpec& in : proc.inputs) {
             if (in.symbol != param.name) continue;
             if (param.most_points) in.refused_past = static_cast<uint64_t>(*param.most_points) * 2;
-            in.point_list = param.point_list;
+            in.point_dims = param.point_dims;
           }
     }
   RunFn entry = [](std::string_view id, const ProcInputs& inputs) { return run(id, inputs); };

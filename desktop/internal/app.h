@@ -111,15 +111,16 @@ using AskFn = std::function<std::variant<AskReading, NotRead>(std::string_view q
 using ReadAsFn =
     std::function<std::optional<std::vector<AskReadInput>>(std::string_view question, std::string_view key)>;
 
-// One text field of a capability page's inputs: the row's value box or its unit box.
+// One place of a capability page's inputs: the row's value (a text field or, for a choice or
+// a yes/no row, a menu) or its unit box.
 struct InputFieldRef {
   std::string symbol;
   bool unit = false;
   bool operator==(const InputFieldRef&) const = default;
 };
 
-// The page's text fields in the order Tab walks them: each shown row's value box (choice and
-// yes/no rows are menus, not fields) and then its unit box, the target of a formula left out.
+// The page's inputs in the order Tab walks them: each shown row's value (field or menu) and
+// then its unit box, the target of a formula left out (its menu, "Find", comes before them).
 std::vector<InputFieldRef> tab_order(const InputForm& form);
 
 // One grid row of a capability page's inputs: indices into the form's rows, laid out in

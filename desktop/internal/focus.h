@@ -4,10 +4,13 @@
 // button takes the keyboard only in the toolkit's navigation mode, which would also take the
 // arrows, Space and Escape from every area. The top bar, the side panel and the page are
 // separate windows, so Tab went nowhere. This layer keeps its own order instead: each place
-// that can hold the focus (a text field or a button) is named as it is drawn, with the area
-// it belongs to; Tab and Shift+Tab move along the order the previous frame drew, round from
-// the last to the first; the place holding the focus is ringed; a button holding it is
-// pressed by Enter or Space. A click anywhere takes the focus off a button.
+// that can hold the focus (a text field, a button, a link or a menu) is named as it is drawn,
+// with the area it belongs to; Tab and Shift+Tab move along the order the previous frame
+// drew, round from the last to the first; the place holding the focus is ringed; a button or
+// a link holding it is pressed by Enter or Space. A menu (a combo box) holding it opens its
+// list on Enter or Space; in an open list the arrows move a ring along the entries, Enter or
+// Space picks the ringed one, Escape closes the list and Tab closes it and moves on. A click
+// anywhere takes the focus off a button, a link or a menu.
 //
 // The frame names its places between `begin_frame` and `end_frame`; the state lives in the
 // App and is touched on the UI thread only.
@@ -34,9 +37,12 @@ enum class FocusArea { Search = 0, Ask = 1, Page = 2 };
 struct FocusState {
   std::vector<std::string> order;      // the places the last frame drew, in reading order
   std::optional<std::string> field;    // the text field that held the keyboard in the last frame
-  std::optional<std::string> button;   // the button holding the focus
+  std::optional<std::string> button;   // the button, link or menu holding the focus
   std::optional<std::string> request;  // where Tab sends the focus; taken when it is drawn
   bool press = false;                  // this frame's Enter or Space presses the focused button
+  std::optional<std::string> list;     // the menu whose list the last frame drew open
+  size_t list_entry = 0;               // the entry of that list the arrows have reached
+  bool close_list = false;             // Tab left the open list: it closes in this frame
   // Frames left for a focus request to land in its field; typed characters wait meanwhile,
   // and a second Tab counts from where the first one is going.
   int settling = 0;
@@ -48,6 +54,7 @@ struct FocusState {
   };
   std::vector<Drawn> drawn;  // this frame's places, as drawn
   std::optional<std::string> drawn_field;
+  std::optional<std::string> drawn_list;
   std::string next_field;  // the name given to the text field about to be drawn
 };
 
@@ -69,8 +76,14 @@ void before_field(std::string_view name, FocusArea area);
 void after_field();
 
 // After a button (the last item): notes it and rings it while it holds the focus. True when
-// Enter or Space pressed it in this frame.
+// Enter or Space pressed it in this frame. A link is a button here.
 bool after_button(std::string_view name, FocusArea area);
+
+// A menu: a combo box `id` as wide as the next item width, showing `preview`, whose list holds
+// `entries` with `selected` marked. A place of the order named `name`. The entry picked in
+// this frame, by a click or by the keyboard; nothing when none was.
+std::optional<size_t> menu(std::string_view name, FocusArea area, const char* id, const std::string& preview,
+                           const std::vector<std::string>& entries, std::optional<size_t> selected);
 
 // The place holding the focus now: a text field with the keyboard, or a focused button.
 std::optional<std::string> current();

@@ -40,7 +40,14 @@ struct ParamSpec {
   // points, as the body does, so that a list too short or uneven is refused in those words.
   static constexpr ParamSpec points(const char* name_) {
     ParamSpec p(name_);
-    p.point_list = true;
+    p.point_dims = 2;
+    return p;
+  }
+
+  // A list of points in space (x y z triples, read by parse_points3), counted the same way.
+  static constexpr ParamSpec points3(const char* name_) {
+    ParamSpec p(name_);
+    p.point_dims = 3;
     return p;
   }
 
@@ -55,7 +62,7 @@ struct ParamSpec {
   std::string_view name;
   std::optional<double> default_value;
   std::optional<int64_t> most_points;
-  bool point_list = false;
+  int point_dims = 0;  // coordinates per point of a list of points; 0 for any other input
 };
 
 // A compute body: the bound values in declaration order in, a result dict (or error) out.

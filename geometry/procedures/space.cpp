@@ -829,7 +829,7 @@ PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& output
 // =========================================================================================
 
 constexpr ProcedureRow ROWS[] = {
-    {"plane_through_points", {"points"}, body<plane_through_points>, check_plane_through_points},
+    {"plane_through_points", {ParamSpec::points3("points")}, body<plane_through_points>, check_plane_through_points},
     {"point_plane_distance", {"px", "py", "pz", "a", "b", "c", "d"}, body<point_plane_distance>,
      check_point_plane_distance},
     {"line_plane_intersection", {"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"},
@@ -837,11 +837,11 @@ constexpr ProcedureRow ROWS[] = {
     {"angle_between_planes", {"a1", "b1", "c1", "a2", "b2", "c2"}, body<angle_between_planes>,
      check_angle_between_planes},
     {"skew_lines_distance", {"p1", "d1", "p2", "d2"}, body<skew_lines_distance>, check_skew_lines_distance},
-    {"triangle_area_3d", {"points"}, body<triangle_area_3d>, check_triangle_area_3d},
-    {"tetrahedron_measures", {"points"}, body<tetrahedron_measures>, check_tetrahedron_measures},
-    {"sphere_four_points", {"points"}, body<sphere_four_points>, check_sphere_four_points},
+    {"triangle_area_3d", {ParamSpec::points3("points")}, body<triangle_area_3d>, check_triangle_area_3d},
+    {"tetrahedron_measures", {ParamSpec::points3("points")}, body<tetrahedron_measures>, check_tetrahedron_measures},
+    {"sphere_four_points", {ParamSpec::points3("points")}, body<sphere_four_points>, check_sphere_four_points},
     {"solid_angle_cone", {"half_angle"}, body<solid_angle_cone>, check_solid_angle_cone},
-    {"solid_angle_triangle", {"points"}, body<solid_angle_triangle>, check_solid_angle_triangle},
+    {"solid_angle_triangle", {ParamSpec::points3("points")}, body<solid_angle_triangle>, check_solid_angle_triangle},
 };
 
 }  // namespace

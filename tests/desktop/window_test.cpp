@@ -97,6 +97,21 @@ const CapturedText* find_text(const std::vector<CapturedText>& texts, std::strin
   return nullptr;
 }
 
+// Whether the last frame drew the focus ring around `item`: a stroke in the ring's colour just
+// left of the item, within its height (a link's own text, in the same colour, starts at its
+// left edge).
+bool ringed(const CapturedText& item) {
+  const ImU32 ring = ImGui::GetColorU32(ImGuiCol_NavHighlight);
+  const ImDrawData* draw = ImGui::GetDrawData();
+  if (!draw) return false;
+  for (int l = 0; l < draw->CmdListsCount; ++l)
+    for (const ImDrawVert& v : draw->CmdLists[l]->VtxBuffer)
+      if (v.col == ring && v.pos.x < item.min.x - 0.5f && v.pos.x > item.min.x - 6 && v.pos.y > item.min.y - 6 &&
+          v.pos.y < item.max.y + 6)
+        return true;
+  return false;
+}
+
 // The Compute button: the last text of that name (the inputs card's heading comes first).
 const CapturedText* compute_button(const std::vector<CapturedText>& texts) {
   const CapturedText* button = nullptr;
@@ -437,6 +452,158 @@ TEST_F(HeadlessWindowTest, EnterOrSpacePressTheFocusedButton) {
   EXPECT_EQ(focused(), "");
 }
 
+// A formula form with every kind of menu: the quantity to find, a choice and an optional
+// yes/no input, beside a number with a unit box.
+InputForm menu_form() {
+  auto row = [](std::string symbol, std::string meaning, InputType type, std::string kind_unit, std::string value) {
+    InputRow r;
+    r.symbol = std::move(symbol);
+    r.meaning = std::move(meaning);
+    r.type = type;
+    r.kind_unit = std::move(kind_unit);
+    r.value = std::move(value);
+    return r;
+  };
+  InputForm form;
+  form.key = "menus";
+  form.is_formula = true;
+  form.rows = {row("t", "time", InputType::Number, "s", ""), row("r", "radius", InputType::Number, "m", "2"),
+               row("shape", "shape of the base", InputType::Choice, "", "circle"),
+               row("flag", "closed", InputType::Boolean, "", "")};
+  form.rows[2].choices = {"square", "circle", "triangle"};
+  form.rows[3].required = false;
+  form.target = form.example_target = "t";
+  return form;
+}
+
+// The menus (the quantity to find, a choice, a yes/no input) are places of the Tab order,
+// ringed as the fields are. Enter or Space opens the list at the entry chosen; the arrows move
+// along it, stopping at its ends; Enter or Space picks; Escape closes it unchanged; Tab closes
+// it and moves on. The Enter that picks computes nothing.
+TEST_F(HeadlessWindowTest, MenusAreTabStopsThatTheKeyboardOpensAndPicksIn) {
+  open_capability(*app, ctx, "geometry", "platonic_solid", false);
+  frames(2);
+  capability_page(*app)->form = menu_form();
+  frames(2);
+  // Tabs typed faster than the focus lands: the fields passed on the way keep no keyboard.
+  for (int i = 0; i < 3; ++i) tap(GLFW_KEY_TAB);
+  frames(12);
+  EXPECT_EQ(focused(), "target");
+  EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+
+  const std::vector<std::string> order = {"search",     "ask",        "target",  "value:r", "unit:r",
+                                          "value:shape", "value:flag", "compute", "reset"};
+  for (size_t i = 1; i <= order.size() + 2; ++i) {
+    tab(0);
+    EXPECT_EQ(focused(), order[(i + 2) % order.size()]) << "Tab " << i + 3;
+  }
+
+  auto tab_to = [&](const char* name) {
+    for (size_t i = 0; i < order.size() && focused() != name; ++i) tab(0);
+    ASSERT_EQ(focused(), name);
+  };
+
+  // The ring is around the focused menu and no other.
+  struct Ring {
+    const char* menu;
+    const char* shown;
+  };
+  for (const Ring& r : {Ring{"target", "t \u2014 time"}, Ring{"value:shape", "circle"},
+                        Ring{"value:flag", "\u2014 default \u2014"}}) {
+    tab_to(r.menu);
+    const auto texts = frame();
+    for (const Ring& other : {Ring{"target", "t \u2014 time"}, Ring{"value:shape", "circle"},
+                              Ring{"value:flag", "\u2014 default \u2014"}}) {
+      const CapturedText* shown = find_text(texts, other.shown);
+      ASSERT_NE(shown, nullptr) << other.shown;
+      EXPECT_EQ(ringed(*shown), other.menu == r.menu) << other.menu << " with the focus on " << r.menu;
+    }
+  }
+
+  // Keys typed on a focused menu, all before the next frame, and what the form then holds.
+  struct Case {
+    const char* menu;
+    std::vector<int> keys;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"value:shape", {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "triangle"},
+      {"value:shape", {GLFW_KEY_ENTER, GLFW_KEY_UP, GLFW_KEY_UP, GLFW_KEY_UP, GLFW_KEY_ENTER}, "square"},
+      {"value:shape", {GLFW_KEY_ENTER, GLFW_KEY_DOWN, GLFW_KEY_DOWN, GLFW_KEY_SPACE}, "triangle"},
+      {"value:shape", {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_ESCAPE}, "circle"},
+      // The optional yes/no input: "— default —", "true", "false".
+      {"value:flag", {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "false"},
+      {"value:flag", {GLFW_KEY_ENTER, GLFW_KEY_DOWN, GLFW_KEY_SPACE}, "true"},
+      // The quantity to find: "t", "r", "shape", "flag".
+      {"target", {GLFW_KEY_ENTER, GLFW_KEY_DOWN, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "shape"},
+      {"target", {GLFW_KEY_SPACE, GLFW_KEY_UP, GLFW_KEY_ENTER}, "t"},
+  };
+  const uint64_t serial = app->compute_serial;
+  auto value_of = [&](std::string_view menu) -> std::string {
+    const InputForm& form = capability_page(*app)->form;
+    if (menu == "target") return form.target.value_or("");
+    for (const InputRow& row : form.rows)
+      if ("value:" + row.symbol == menu) return row.value;
+    return "<no row>";
+  };
+  for (const Case& c : cases) {
+    capability_page(*app)->form = menu_form();
+    tab_to(c.menu);
+    for (int key : c.keys) tap(key);
+    frames(12);
+    EXPECT_EQ(value_of(c.menu), c.expected) << c.menu << " after " << c.keys.size() << " keys";
+    EXPECT_EQ(focused(), c.menu) << "the menu keeps the focus";
+    EXPECT_FALSE(app->focus.list) << "the list is closed";
+  }
+  EXPECT_EQ(app->compute_serial, serial) << "picking in a list computes nothing";
+
+  // Tab in an open list closes it, unchanged, and moves on.
+  capability_page(*app)->form = menu_form();
+  tab_to("value:shape");
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  ASSERT_EQ(app->focus.list, std::optional<std::string>("value:shape"));
+  tap(GLFW_KEY_DOWN);
+  tab(0);
+  EXPECT_EQ(focused(), "value:flag");
+  EXPECT_FALSE(app->focus.list);
+  EXPECT_EQ(value_of("value:shape"), "circle");
+}
+
+// The home page's topic cards have a link per capability, each a place of the Tab order in
+// reading order (card by card, in the catalog's order), ringed when focused; Enter opens it
+// and computes its worked example, as a click does.
+TEST_F(HeadlessWindowTest, TopicLinksAreTabStopsThatEnterOpens) {
+  frames(2);
+  std::vector<std::string> order = {"search", "ask"};
+  const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
+  ASSERT_NE(model, nullptr);
+  for (const IndexTopic& topic : model->topics)
+    for (const IndexCap& c : topic.caps) order.push_back("topic:" + c.id);
+  for (size_t i = 0; i <= order.size(); ++i) {
+    tab(0);
+    ASSERT_EQ(focused(), order[i % order.size()]) << "Tab " << i + 1;
+  }
+  tab(GLFW_MOD_SHIFT);
+  EXPECT_EQ(focused(), order.back()) << "Shift+Tab from the search box goes round to the last link";
+
+  app->focus.request = "topic:line_intersection";
+  frames(2);
+  const auto texts = frame();
+  const CapturedText* focused_link = find_text(texts, "Intersection of two lines");
+  const CapturedText* other_link = find_text(texts, "Angle between two lines");
+  ASSERT_TRUE(focused_link && other_link);
+  EXPECT_TRUE(ringed(*focused_link));
+  EXPECT_FALSE(ringed(*other_link));
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, "line_intersection");
+  EXPECT_TRUE(page->busy);
+  EXPECT_EQ(held_bodies().size(), 1u);
+}
+
 // Ctrl+A, Shift+Home and Shift+End select in every text field, and quick presses each count:
 // keys and typed characters reach the field in the order they were typed, however many
 // arrive between two frames.
@@ -644,7 +811,7 @@ TEST(InputGrid, EachObjectOnItsOwnRow) {
   }
 }
 
-TEST(TabOrder, ValueAndUnitBoxesWithoutMenusOrTheTarget) {
+TEST(TabOrder, ValuesMenusAndUnitBoxesWithoutTheTarget) {
   InputForm form;
   auto row = [](std::string symbol, std::string type, std::string kind_unit) {
     InputRow r;
@@ -656,10 +823,11 @@ TEST(TabOrder, ValueAndUnitBoxesWithoutMenusOrTheTarget) {
   form.rows = {row("r", "number", "m"), row("n", "integer", "1"), row("mode", "choice", ""),
                row("flag", "boolean", ""), row("t", "number", "s"), row("v", "vector", "")};
   form.target = "t";
-  const std::vector<InputFieldRef> expected = {{"r", false}, {"r", true}, {"n", false}, {"v", false}};
+  const std::vector<InputFieldRef> expected = {{"r", false}, {"r", true},     {"n", false},
+                                               {"mode", false}, {"flag", false}, {"v", false}};
   EXPECT_EQ(tab_order(form), expected);
   form.target.reset();
-  EXPECT_EQ(tab_order(form).size(), 6u);
+  EXPECT_EQ(tab_order(form).size(), 8u);
 }
 
 TEST_F(HeadlessWindowTest, CtrlKFocusesTheSearchBox) {
@@ -1756,18 +1924,21 @@ TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
 // The window layer in a child, with keys typed by xdotool through the window system: what the
 // fields hold and where the focus is are written to `state_path` after every frame that
 // changed them, for the test to read. Ends when the window is asked to close, or after 240 s.
-int run_keyboard_child(const std::string& display, const std::string& state_path) {
+// `open` is the capability the window opens with ("" for the home page).
+int run_keyboard_child(const std::string& display, const std::string& state_path, const std::string& open) {
   WindowOptions options = child_window_options(display);
   LaunchOptions launch;
-  launch.open = "geometry/cone_measures";
+  if (!open.empty()) launch.open = open;
   AppWindow* window = nullptr;
   std::string written;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
   options.after_frame = [&] {
     const App& app = window->app();
     std::string state = "search=" + app.search_text + "\nask=" + app.ask_text +
-                        "\nfocus=" + app.focus.field.value_or(app.focus.button.value_or("")) + "\n";
+                        "\nfocus=" + app.focus.field.value_or(app.focus.button.value_or("")) +
+                        "\nlist=" + app.focus.list.value_or("") + "\n";
     if (const CapabilityPage* page = capability_page(app)) {
+      state += "page=" + page->key + "\n";
       for (const InputRow& row : page->form.rows) state += row.symbol + "=" + row.value + "\n";
       state += std::string("out_of_date=") + (result_out_of_date(*page) ? "yes" : "no") + "\n";
       state += std::string("answer=") + (page->result && page->result->solved ? page->result->rows[0].text : "") + "\n";
@@ -1805,22 +1976,29 @@ std::string read_text_file(const std::string& path) {
   return text;
 }
 
-// Keys typed at the real window as a user types them, quickly: Ctrl+A and Shift+Home/End
-// select, 30 Backspaces 30 ms apart remove 30 characters, Tab leaves the search box and walks
-// the page in reading order, Space presses the focused Compute, and an edited form marks its
-// answer out of date until then (look at the screenshot, build/keyboard-test.png).
-TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
+// One step typed at the real window: an xdotool command, and the lines the window's state
+// (run_keyboard_child) holds after it.
+struct KeyStep {
+  std::string xdotool;
+  std::vector<std::string> want;
+};
+
+// Opens the window layer on `open` in a child under Xvfb, waits until its state holds every
+// line of `ready`, types each step with xdotool and checks the state after it; then saves a
+// screenshot as build/`shot_name` (to look at) and closes the window.
+void type_at_window(const std::string& open, const std::vector<std::string>& ready,
+                    const std::vector<KeyStep>& steps, const std::string& shot_name) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
   if (command_output(display, "command -v xdotool").empty())
     GTEST_SKIP() << "xdotool is needed to type at the window (scripts/setup installs it)";
-  const std::string state_path = std::string(OV_BIN_DIR) + "/../keyboard-test.state";
+  const std::string state_path = std::string(OV_BIN_DIR) + "/../" + shot_name + ".state";
   std::remove(state_path.c_str());
   Xlib x;
   wait_for_display(x, display);
   int err_fd = -1;
-  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path); }, &err_fd);
+  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path, open); }, &err_fd);
   ASSERT_GT(pid, 0);
 
   std::string id;
@@ -1852,41 +2030,10 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
     } while (std::chrono::steady_clock::now() < until);
     return state;
   };
-  ASSERT_NE(wait_for({"answer=37.6991"}).find("answer=37.6991"), std::string::npos)
-      << "the worked example's answer (pi * 3**2 * 4 / 3 = 37.69911184307752)";
+  const std::string first = wait_for(ready);
+  for (const std::string& w : ready) ASSERT_NE(first.find("\n" + w + "\n"), std::string::npos) << first;
 
-  // Each step is one xdotool command: its keys follow each other 12 ms apart (30 ms for the
-  // Backspaces), faster than the window draws its frames.
-  auto keys_of = [](std::string_view text) {
-    std::string keys;
-    for (char c : text) keys += std::string(" ") + c;
-    return keys;
-  };
-  std::string thirty_backspaces = "key --delay 30";
-  for (int i = 0; i < 30; ++i) thirty_backspaces += " BackSpace";
-  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
-  struct Step {
-    std::string xdotool;
-    std::vector<std::string> want;
-  };
-  const Step steps[] = {
-      {"key ctrl+k" + keys_of("cone"), {"search=cone", "focus=search"}},
-      {"key ctrl+a" + keys_of("circle"), {"search=circle"}},
-      {"key Home shift+End x", {"search=x"}},
-      {"key a b c shift+Home y", {"search=y"}},
-      {"key ctrl+a" + keys_of(forty), {"search=" + forty}},
-      {thirty_backspaces, {"search=abcdefghij"}},
-      {"key ctrl+a" + keys_of("sphere") + " Tab 7", {"search=sphere", "ask=7", "focus=ask"}},
-      {"key Tab", {"focus=value:radius"}},
-      {"key ctrl+a 1 0", {"radius=10", "out_of_date=yes"}},
-      {"key Tab", {"focus=value:height"}},
-      {"key Tab", {"focus=compute"}},
-      {"key Tab Tab", {"focus=copy:volume"}},
-      {"key shift+Tab", {"focus=reset"}},
-      {"key shift+Tab", {"focus=compute"}},
-      {"key space", {"out_of_date=no", "answer=418.879"}},  // pi * 10**2 * 4 / 3 = 418.8790204786391
-  };
-  for (const Step& step : steps) {
+  for (const KeyStep& step : steps) {
     command_output(display, "xdotool " + step.xdotool);
     const std::string state = wait_for(step.want);
     for (const std::string& w : step.want)
@@ -1895,7 +2042,7 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
 
   if (x.ok()) {
     uint32_t corner = 0;
-    const std::string shot = std::string(OV_BIN_DIR) + "/../keyboard-test.png";
+    const std::string shot = std::string(OV_BIN_DIR) + "/../" + shot_name;
     EXPECT_GT(screenshot(x, display, std::stoul(id), shot, &corner), 20u);
     std::printf("screenshot: %s\n", shot.c_str());
     ask_to_close(x, display, std::stoul(id));
@@ -1905,6 +2052,75 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
   const int code = wait_exit(pid, 30);
   const std::string err = child_err();
   EXPECT_EQ(code, 0) << err;
+}
+
+// Each step is one xdotool command: its keys follow each other 12 ms apart (30 ms for the
+// Backspaces), faster than the window draws its frames.
+std::string keys_of(std::string_view text) {
+  std::string keys;
+  for (char c : text) keys += std::string(" ") + c;
+  return keys;
+}
+
+// Keys typed at the real window as a user types them, quickly: Ctrl+A and Shift+Home/End
+// select, 30 Backspaces 30 ms apart remove 30 characters, Tab leaves the search box and walks
+// the page in reading order, Space presses the focused Compute, and an edited form marks its
+// answer out of date until then (look at the screenshot, build/keyboard-test.png).
+TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
+  std::string thirty_backspaces = "key --delay 30";
+  for (int i = 0; i < 30; ++i) thirty_backspaces += " BackSpace";
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
+  type_at_window("geometry/cone_measures",
+                 // the worked example's answer (pi * 3**2 * 4 / 3 = 37.69911184307752)
+                 {"answer=37.6991"},
+                 {
+                     {"key ctrl+k" + keys_of("cone"), {"search=cone", "focus=search"}},
+                     {"key ctrl+a" + keys_of("circle"), {"search=circle"}},
+                     {"key Home shift+End x", {"search=x"}},
+                     {"key a b c shift+Home y", {"search=y"}},
+                     {"key ctrl+a" + keys_of(forty), {"search=" + forty}},
+                     {thirty_backspaces, {"search=abcdefghij"}},
+                     {"key ctrl+a" + keys_of("sphere") + " Tab 7", {"search=sphere", "ask=7", "focus=ask"}},
+                     {"key Tab", {"focus=value:radius"}},
+                     {"key ctrl+a 1 0", {"radius=10", "out_of_date=yes"}},
+                     {"key Tab", {"focus=value:height"}},
+                     {"key Tab", {"focus=compute"}},
+                     {"key Tab Tab", {"focus=copy:volume"}},
+                     {"key shift+Tab", {"focus=reset"}},
+                     {"key shift+Tab", {"focus=compute"}},
+                     {"key space", {"out_of_date=no", "answer=418.879"}},  // pi * 10**2 * 4 / 3 = 418.8790204786391
+                 },
+                 "keyboard-test.png");
+}
+
+// A choice input is a Tab stop at the real window: Space opens its list, Down and Enter pick
+// the next solid, and Tab, Enter on Compute give that solid's answer (an octahedron has 6
+// vertices). The screenshot (build/menu-keys-test.png) shows the list open on the ring.
+TEST(RealWindowTest, AChoiceInputIsPickedFromTheKeyboard) {
+  type_at_window("geometry/platonic_solid", {"solid=cube", "answer=8"},
+                 {
+                     {"key Tab Tab Tab", {"focus=value:solid"}},
+                     {"key space", {"list=value:solid"}},
+                     {"key Down Return", {"solid=octahedron", "list=", "focus=value:solid", "out_of_date=yes"}},
+                     {"key Tab Tab Return", {"out_of_date=no", "answer=6"}},
+                     {"key shift+Tab shift+Tab space Down", {"focus=value:solid", "list=value:solid"}},
+                 },
+                 "menu-keys-test.png");
+}
+
+// The home page's topic links are Tab stops at the real window: the third Tab reaches the
+// first capability of the first topic, and Enter opens it with its worked example computed.
+TEST(RealWindowTest, ATopicLinkIsOpenedFromTheKeyboard) {
+  const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
+  ASSERT_TRUE(model && !model->topics.empty() && !model->topics[0].caps.empty());
+  const std::string first = model->topics[0].caps[0].id, second = model->topics[0].caps[1].id;
+  type_at_window("", {"focus="},
+                 {
+                     {"key Tab Tab Tab", {"focus=topic:" + first}},
+                     {"key Tab shift+Tab", {"focus=topic:" + first}},
+                     {"key Return", {"page=" + first, "out_of_date=no"}},
+                 },
+                 "topic-keys-test.png");
 }
 }  // namespace
 }  // namespace ov

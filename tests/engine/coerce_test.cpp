@@ -321,9 +321,12 @@ TEST(Coerce, Vector) {
 // lists of unequal size, or points that are not pairs, are refused.
 TEST(Coerce, PointListsAndListsOfLists) {
   InputSpec points = with_lengths("vector", 6, std::nullopt);
-  points.point_list = true;
+  points.point_dims = 2;
   InputSpec three = with_lengths("vector", 6, 6);
-  three.point_list = true;
+  three.point_dims = 2;
+  // Three points in space.
+  InputSpec space = with_lengths("vector", 9, 9);
+  space.point_dims = 3;
   const InputSpec s = spec("vector");
   run_cases({
       {points, text("0 0, 2 1"), "x: needs at least 3 points, got 2"},
@@ -346,6 +349,14 @@ TEST(Coerce, PointListsAndListsOfLists) {
       {points, text("[[1,2,3],[4,5,6]]"), "x: give each point as [x, y], got [1,2,3]"},
       {points, text("[[1,2],[3,4,5],[6,7]]"), "x: give each point as [x, y], got [3,4,5]"},
       {points, text("[[1,2],[3,x],[5,6]]"), "x: 'x' is not a number"},
+      {space, text("0 0 0, 1 0 0"), "x: needs at least 3 points, got 2"},
+      {space, text("0 0 0, 1 0 0, 0 1 0, 0 0 1"), "x: allows at most 3 points, got 4"},
+      {space, text(""), "x: needs at least 3 points, got 0"},
+      {space, json("[0, 0, 0, 1, 0, 0, 0, 1]"), "x: give an x, a y and a z for every point (a multiple of 3 numbers)"},
+      {space, text("0 0 0, 1 0 0, 0 1 0, 1"), "x: give an x, a y and a z for every point (a multiple of 3 numbers)"},
+      {space, text("[[1,0,0],[0,1,0],[0,0,1]]"), "vector [1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0]"},
+      {space, text("[[1,0],[0,1],[0,0]]"), "x: give each point as [x, y, z], got [1,0]"},
+      {points, text("[[1,0,0],[0,1,0],[0,0,1]]"), "x: give each point as [x, y], got [1,0,0]"},
       {points, text("[[1,2],[3,4],5,6]"), "x: '[1' is not a number"},
       {s, text("[[0,0,0],[1,0,0]]"), "vector [0.0, 0.0, 0.0, 1.0, 0.0, 0.0]"},
       {s, text("[[1,2],[3]]"), "x: give every inner list 2 numbers, got [3]"},

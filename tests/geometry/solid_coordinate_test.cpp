@@ -66,6 +66,20 @@ const testing::SolveRow ROWS[] = {
     {R"({"key":"sphere_four_points","inputs":{"points":"0 0 0, 1 0 0, 0 1 0, 1 1 0"}})",
      "INVALID_INPUT", R"(Sphere through four points (circumsphere of a tetrahedron): the four points are coplanar: no unique sphere passes through them.)"},
     {R"({"key":"sphere_four_points","inputs":{}})", "NEEDS_INPUT", R"(sphere_four_points needs points)"},
+    // Lists of points in space are counted in points, as the user types them, and a count of
+    // numbers that splits into no whole points says so.
+    {R"({"key":"triangle_area_3d","inputs":{"points":"0 0 0, 1 0 0"}})",
+     "INVALID_INPUT", R"(points: needs at least 3 points, got 2.)"},
+    {R"({"key":"tetrahedron_measures","inputs":{"points":"0 0 0, 1 0 0, 0 1 0, 0 0 1, 5 5 5"}})",
+     "INVALID_INPUT", R"(points: allows at most 4 points, got 5.)"},
+    {R"({"key":"sphere_four_points","inputs":{"points":"0 0 0, 1 0 0, 0 1"}})",
+     "INVALID_INPUT", R"(points: give an x, a y and a z for every point (a multiple of 3 numbers).)"},
+    {R"({"key":"solid_angle_triangle","inputs":{"points":"1 0 0, 0 1 0, 0 0 1, 1"}})",
+     "INVALID_INPUT", R"(points: give an x, a y and a z for every point (a multiple of 3 numbers).)"},
+    {R"({"key":"plane_through_points","inputs":{"points":"[[1,0],[0,1],[0,0]]"}})",
+     "INVALID_INPUT", R"(points: give each point as [x, y, z], got [1,0].)"},
+    {R"({"key":"triangle_area_3d","inputs":{"points":"[[1,0,0],[0,2,0],[0,0,3]]"}})",
+     "SOLVED", R"([["area",3.5,""],["perimeter",9.00389691313,""]])"},
 };
 
 // Small whole coordinates are solved in integers, larger ones as fractions: a sphere and a
