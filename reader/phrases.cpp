@@ -254,11 +254,16 @@ std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
   while (end > 0 && is_sentence_mark(tokens[end - 1])) --end;
   size_t begin = end;
   while (begin > 0 && tokens[begin - 1].kind == TokenKind::Word) --begin;
-  if (begin == end || begin == 0 || tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
+  if (begin == end || begin == 0) return std::nullopt;
+  // "sector radius 5, angle 60, arc length?": a clause of words alone after the last value's
+  // comma is the asked phrase too; nothing there measures the value before it.
+  const bool after_comma = begin >= 2 && is_symbol(tokens[begin - 1], ",") &&
+                           (tokens[begin - 2].kind == TokenKind::Number || tokens[begin - 2].kind == TokenKind::List);
+  if (!after_comma && tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
   const Token& first = tokens[begin];
+  if (code_point_count(first.text) < 3 || in(PHRASE_BREAKS, first.lower) || in(LEAD_FILLERS, first.lower)) return std::nullopt;
   // A plural right after the number is what it counts or measures ("180 degrees", "7 sides").
-  if (code_point_count(first.text) < 3 || read_unit_after(tokens, tokens.size(), begin - 1) || in(PHRASE_BREAKS, first.lower) ||
-      in(LEAD_FILLERS, first.lower) || normalize_word(first.lower) != first.lower)
+  if (!after_comma && (read_unit_after(tokens, tokens.size(), begin - 1) || normalize_word(first.lower) != first.lower))
     return std::nullopt;
   return begin;
 }

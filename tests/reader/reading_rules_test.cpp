@@ -243,6 +243,10 @@ const ReadCase CLOSING_PHRASE[] = {
     {"rectangle 9 by 40 diagonal", "rectangle_measures", R"({"length":9.0,"width":40.0})", "diagonal"},
     {"sphere radius 2 weight", "sphere_measures", "", "does not name a result this capability gives"},
     {"cone: r = 6, h = 8, r = 3?", "", "", "could not be read completely"},
+    // Words alone after the last value's comma ask, rather than the capability's main output.
+    {"sector radius 5, angle 60, arc length?", "sector_measures", R"({"radius":5.0,"angle":60.0})", "arc_length"},
+    {"sector radius 5, angle 60, chord?", "sector_measures", R"({"radius":5.0,"angle":60.0})", "chord"},
+    {"sector radius 5, angle 60, weight?", "sector_measures", "", "does not name a result this capability gives"},
 };
 
 TEST(ReadingRules, TheClosingPhraseAsks) {
