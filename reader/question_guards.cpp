@@ -4,6 +4,7 @@
 // [SECTION] Points on a sphere
 // [SECTION] Named objects
 // [SECTION] Counted objects
+// [SECTION] Closed figures
 // [SECTION] Related values
 // [SECTION] Asked unit
 // [SECTION] Asked output
@@ -109,6 +110,12 @@ constexpr std::array<CornerCount, 16> CORNER_COUNTS = {{{"triangle", 3},      {"
                                                         {"pentagon", 5},      {"hexagon", 6},  {"heptagon", 7},
                                                         {"octagon", 8},       {"nonagon", 9},  {"decagon", 10},
                                                         {"dodecagon", 12}}};
+
+// Words that close a path into a figure: its corners, its boundary, a fence or a lap around
+// it. A path through them would leave out the side back to the start.
+constexpr std::array<std::string_view, 13> CLOSED_FIGURE_WORDS = {
+    "around", "perimeter", "boundary", "border", "outline", "fence", "enclose",
+    "closed", "loop",      "lap",      "circuit", "corner", "vertex"};
 
 // Words after "square" that make it a unit or an operation, not the figure.
 constexpr std::array<std::string_view, 6> NOT_A_FIGURE = {"root", "roots", "unit", "units", "number", "numbers"};
@@ -343,6 +350,25 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
                                  ", and this capability computes one " + noun.norm);
       return;
     }
+  }
+}
+
+// [SECTION] Closed figures
+
+void check_closed_figures(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const bool open_path = std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(),
+                                     [](const std::string& a) { return content_word_set(a).contains("open"); });
+  if (!open_path) return;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    const ObjectWord* object = find_object_word(t.norm);
+    const bool polygon = t.norm == "polygon" ||
+                         (object != nullptr && std::find(object->broader.begin(), object->broader.end(), "polygon") !=
+                                                   object->broader.end());
+    if (!polygon && !one_of(CLOSED_FIGURE_WORDS, t.norm)) continue;
+    candidate.doubts.push_back("the question names a closed figure ('" + t.lower +
+                               "'), and this capability measures an open path");
+    return;
   }
 }
 

@@ -141,6 +141,25 @@ TEST(WrongAnswers, CountedObjects) {
     expect_refused(c);
 }
 
+// Corners, a fence or a lap close the path back to its start: an open path's length would
+// leave out the last side (the field below is 100 around, its open path 80).
+TEST(WrongAnswers, ClosedFiguresAreNoOpenPaths) {
+  for (const Refused& c : {
+           Refused{"A field has corners (0,0), (30,0), (30,20), (0,20). How long is its fence?", "closed figure"},
+           Refused{"A plot of land has corners at (0,0), (30,0), (30,20), (15,35) and (0,20). How long is its fence?",
+                   "closed figure"},
+           Refused{"A runner goes once around the loop (0,0), (3,0), (3,4). How far?", ""},
+           Refused{"How long is the boundary of the square (0,0), (2,0), (2,2), (0,2)?", ""},
+           Refused{"How long is the outline through (0,0), (4,0), (4,3)?", "closed figure"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"How long is the path from (0,0) to (3,4) to (6,8)?", "polyline_length", "length", 10.0},
+           Answered{"The path goes through (0,0), (30,0), (30,20). How long is it?", "polyline_length", "length", 50.0},
+       })
+    expect_answered(c);
+}
+
 // An object or a function the capability is not about tells against it, even when it shares
 // the inputs' words ("base", "height").
 TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
