@@ -295,6 +295,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (const ParametricLine& line : find_parametric_lines(tokens))
     for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
+  for (const auto& [begin, end] : find_letter_forms(tokens))
+    for (size_t t = begin; t < end; ++t) in_equation[t] = 1;
   // Outside the asked clause, the object the question names ("A cylinder has radius 3 and
   // height 10. What is its volume?") still tells: a distinctive head noun of some capability's
   // name that this capability does not mention says the question is about another object.
@@ -326,6 +328,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
           names_whole_area(procedure, tokens, p, w))
         continue;
       if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, p, w))) continue;
+      if (p > 0 && is_edge_of(tokens[p - 1].norm, w) && mentions(tokens[p - 1].norm)) continue;  // "sloping side"
       // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
       // and the words of a capability's meanings ("inner", "acute") name no other one.
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
@@ -585,6 +588,15 @@ bool writes_symbol_of(const OutputSpec& target, const std::vector<Token>& tokens
   return false;
 }
 
+// Whether the head word at token `at` is the target's symbol, written as the capability
+// writes it ("t", "d"; "T" is no "t"), and no input has that symbol.
+bool writes_own_symbol(const Procedure& procedure, const OutputSpec& target, const std::vector<Token>& tokens,
+                       size_t at) {
+  if (at >= tokens.size() || tokens[at].kind != TokenKind::Word || tokens[at].text != target.symbol) return false;
+  return std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
+                      [&](const InputSpec& in) { return in.symbol == target.symbol; });
+}
+
 }  // namespace
 
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
@@ -641,6 +653,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // A coordinate of the point it gives is asked by its axis: "y-coordinate", "the new x".
     if (output_axis(*target)) insert_word(c, "coordinate");
   }
+  // An equation given as its coefficients and constant term: "the coefficient c of z".
+  if (asks_for_equation(procedure, "equation")) insert_word(c, "coefficient");
   const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
   // An asked noun of several words that the capability's documented questions write as one
   // run, with a word of its own among them: "mirror image" of "Find the mirror image of ...".
@@ -659,6 +673,7 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
+    if (i > 0 && is_edge_of(normalize_word(phrase.head[i - 1]), w) && c.contains(normalize_word(phrase.head[i - 1]))) continue;
     if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
@@ -674,6 +689,10 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (i < asked_phrase.subject_words && !index.descriptive_words.contains(w)) continue;
     // "mean curvature H": the letter the target's meaning writes for it.
     if (target != nullptr && asked_phrase.subject_words == 0 && writes_symbol_of(*target, tokens, phrase.begin + i, h))
+      continue;
+    // "the parameter t", "Give d in ax + by + cz + d = 0": the target's own symbol as the
+    // capability writes it, when no input is written so too.
+    if (target != nullptr && code_point_count(w) < 3 && writes_own_symbol(procedure, *target, tokens, phrase.begin + i))
       continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");

@@ -20,6 +20,9 @@ namespace ov {
 // A noun of a measure that names no quantity by itself ("length" of "chord length").
 bool is_measure_noun(std::string_view w);
 
+// "slant side", "arc edge": a side or edge named by the word before it as an output's line.
+bool is_edge_of(std::string_view before, std::string_view w);
+
 // A noun that asks for a classification ("kind", "type"): the result that is one of listed values.
 bool is_kind_noun(std::string_view w);
 
@@ -29,6 +32,10 @@ bool asks_for_equation(const Procedure& procedure, std::string_view word);
 
 // The axis an output gives a coordinate of: "x of the image", "y", "its z"; none for any other.
 std::optional<char> output_axis(const OutputSpec& output);
+
+// The output that classifies by the criterion the question writes after "by" ("by sides",
+// "by its angles": by_sides, by_angles); none when it writes none, or two.
+std::optional<std::string> written_criterion(const Procedure& procedure, const std::vector<Token>& tokens);
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 

@@ -409,6 +409,21 @@ const ReadCase AMOUNTS[] = {
      "frustum_measures", R"({"r1":15.0,"r2":10.0,"height":12.0})", "volume"},
     {"How much paint covers a circle with radius 2?", "circle_measures", R"({"radius":2.0})", "area"},
     {"How much does a circle with radius 2 hold?", "", "", "could not be read completely"},
+    // What a material measures: a strand a length, a sheet an area, a bulk a volume; a verb
+    // of another measure, a count of the things it goes into, or a weight is not read.
+    {"How much wire is wound into one coil of a helix with radius 2 and pitch 5?", "helix_measures",
+     R"({"radius":2.0,"pitch":5.0})", "length_per_turn"},
+    {"How much concrete fills a cylinder with radius 2 m and height 3 m?", "cylinder_measures",
+     R"({"radius":2.0,"height":3.0})", "volume"},
+    {"How much fabric covers a sphere of radius 2?", "sphere_measures", R"({"radius":2.0})", "surface_area"},
+    {"How much paper fills a box 4 cm long, 3 cm wide and 2 cm high?", "", "", "could not be read completely"},
+    {"How much water covers a sphere of radius 3?", "", "", "could not be read completely"},
+    {"How much wire goes into three coils of a helix with radius 3 and pitch 1?", "helix_measures", "",
+     "counts three coils"},
+    {"How much concrete do two cylinders with radius 2 m and height 3 m take?", "cylinder_measures", "",
+     "counts two cylinders"},
+    {"How much does a torus with major radius 4 cm and tube radius 1.5 cm weigh?", "", "",
+     "could not be read completely"},
 };
 
 TEST(ReadingRules, AmountsAndFigureAdjectives) {
@@ -474,15 +489,79 @@ TEST(ReadingRules, LabelsInTurn) {
   for (const ReadCase& c : LABELS_IN_TURN) expect_reading(c);
 }
 
-// "semi-axes 5 and 2" names both semi-axes, in order; "radii 3 and 7" never fills the outer
-// and inner radius, which are no pair of like inputs.
+// "semi-axes 5 and 2" names both semi-axes, in order; so does the whole label said before
+// each ("semi-major axis 5 and semi-minor axis 3") where no order of the two is wrong. "radii
+// 3 and 7" never fills the outer and inner radius, which are no pair of like inputs; a full
+// axis is no semi-axis; semi-axes along x and y are not read by their size.
 const ReadCase PAIRS_NAMED_TOGETHER[] = {
     {"area of an ellipse with semi-axes 5 and 2", "ellipse_perimeter", R"({"a":5.0,"b":2.0})", "area"},
+    {"An ellipse has semi-major axis 5 cm and semi-minor axis 3 cm. What is its area?", "ellipse_perimeter",
+     R"({"a":5.0,"b":3.0})", "area"},
     {"What is the area of an annulus with radii 3 and 7?", "annulus_area", "", "it needs: outer, inner"},
+    {"An ellipse has semi-major axis 5 and minor axis 3. What is its area?", "", "", "could not be placed"},
+    {"An ellipse has major axis 10 and minor axis 6. What is its area?", "", "", "could not be placed"},
+    {"An ellipse has semi-major axis 5 m and semi-minor axis 30 cm. What is its area?", "", "", "could not be placed"},
+    {"Ellipse with semi-major axis 6 and semi-minor axis 2: curvature at t = 30\u00b0?", "ellipse_curvature", "",
+     "it needs: a, b"},
 };
 
 TEST(ReadingRules, PairsNamedTogether) {
   for (const ReadCase& c : PAIRS_NAMED_TOGETHER) expect_reading(c);
+}
+
+// A label of two words before its value ("outer radius 7", "half angle 30", "cap height 2")
+// is the label's, not part of the asked phrase before it; a diameter or an apex angle in
+// such a label is still no radius or half-angle.
+const ReadCase TWO_WORD_LABELS[] = {
+    {"annulus area outer radius 7 inner radius 2", "annulus_area", R"({"outer":7.0,"inner":2.0})", "area"},
+    {"cone solid angle half angle 30", "solid_angle_cone", R"({"half_angle":30.0})", "solid_angle"},
+    {"spherical cap volume sphere radius 6 cap height 2", "spherical_cap", R"({"radius":6.0,"height":2.0})", "volume"},
+    {"gaussian curvature torus major radius 4 minor radius 1 v 0", "torus_curvature",
+     R"({"major":4.0,"minor":1.0,"v":0.0})", "gaussian"},
+    {"annulus area outer diameter 7 inner radius 2", "annulus_area", "", "name the diameter, not outer"},
+    {"cone solid angle apex angle 30", "solid_angle_cone", "", "say only part of 'half-angle'"},
+    {"spherical cap volume sphere diameter 12 cap height 2", "spherical_cap", "", "name the diameter, not radius"},
+};
+
+TEST(ReadingRules, TwoWordLabels) {
+  for (const ReadCase& c : TWO_WORD_LABELS) expect_reading(c);
+}
+
+// A lap is once around: the perimeter or circumference. A side or edge named by a word of an
+// output's line ("sloping side", "curved edge") is that line; without such a word, or of a
+// figure without that line, it is not read.
+const ReadCase LINES_NAMED_BY_THEIR_WORDS[] = {
+    {"An elliptical track has semi-axes 50 and 30. How long is one lap?", "ellipse_perimeter",
+     R"({"a":50.0,"b":30.0})", "perimeter"},
+    {"A circle has radius 5. How long is one lap?", "circle_measures", R"({"radius":5.0})", "circumference"},
+    {"A cone has radius 5 and height 12. How long is its sloping side?", "cone_measures",
+     R"({"radius":5.0,"height":12.0})", "slant_height"},
+    {"How long is the curved edge of a sector with radius 6 and angle 90 degrees?", "sector_measures",
+     R"({"radius":6.0,"angle":90.0})", "arc_length"},
+    {"A cone has radius 5 and height 12. How long is its side?", "cone_measures", "", "'side'"},
+    {"A cone has base diameter 10 and height 12. How long is its sloping side?", "cone_measures", "",
+     "name the diameter, not radius"},
+    {"A sector has radius 6 and angle 90 degrees. How long is its straight edge?", "sector_measures", "", "'edge'"},
+    {"A cylinder has radius 4 and height 11. How long is its curved edge?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, LinesNamedByTheirWords) {
+  for (const ReadCase& c : LINES_NAMED_BY_THEIR_WORDS) expect_reading(c);
+}
+
+// "..., as a fraction of the full sphere": the form asked is the output whose symbol says it;
+// a form no output gives is not read.
+const ReadCase FORM_ASKED[] = {
+    {"Solid angle of a cone with half-angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone",
+     R"({"half_angle":60.0})", "fraction_of_sphere"},
+    {"Solid angle of a cone with half-angle 60\u00b0, as a percentage of the full sphere?", "solid_angle_cone", "",
+     "'percentage'"},
+    {"Solid angle of a cone with apex angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone", "",
+     "say only part of 'half-angle'"},
+};
+
+TEST(ReadingRules, TheFormAskedFor) {
+  for (const ReadCase& c : FORM_ASKED) expect_reading(c);
 }
 
 // A phrase that the capability's own text gives a value ("'end of the major/minor axis'
@@ -694,6 +773,89 @@ const ReadCase ALIKE_OUTPUTS[] = {
 
 TEST(ReadingRules, OutputsAlikeToldApart) {
   for (const ReadCase& c : ALIKE_OUTPUTS) expect_reading(c);
+}
+
+// "meet", "cross" and "hit" before the place or the other figure ("meet at a point", "cross
+// the vertical line x = 4", "hit the plane") say that the figures intersect. The guards of
+// what is asked and of what is given hold: no slope or intercept of lines, no third line, no
+// curve for a line, no plane for a line of the plane, no sphere for a plane.
+const ReadCase MEETING_VERBS[] = {
+    {"The lines y = 2x + 1 and y = -x + 4 meet at a point. What is its y-coordinate?", "line_intersection",
+     R"({"a1":-2.0,"b1":1.0,"c1":-1.0,"a2":1.0,"b2":1.0,"c2":-4.0})", "y"},
+    {"At what height does the line y = 3x - 2 cross the vertical line x = 2?", "line_intersection",
+     R"({"a1":-3.0,"b1":1.0,"c1":2.0,"a2":1.0,"b2":0.0,"c2":-2.0})", "y"},
+    {"At which parameter t does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the plane x + y + z = 9?",
+     "line_plane_intersection", R"({"x0":1.0,"y0":1.0,"z0":0.0,"dx":0.0,"dy":1.0,"dz":2.0,"a":1.0,"b":1.0,"c":1.0,"d":-9.0})",
+     "t"},
+    {"The lines y = 2x + 1 and y = -x + 4 meet at a point. What is its slope?", "", "", ""},
+    {"The lines y = 2x + 1 and y = -x + 4 meet at a point. What is the y-intercept?", "", "", ""},
+    {"The lines y = 2x + 1, y = -x + 4 and y = x meet at a point. What is its y-coordinate?", "", "", ""},
+    {"At what height does the curve y = 0.5x^2 + 1 cross the vertical line x = 4?", "", "", ""},
+    {"Where does the line 2x + y = 4 hit the plane x + y + z = 1?", "", "", ""},
+    {"At which parameter t does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the sphere x^2 + y^2 + z^2 = 9?", "",
+     "", ""},
+};
+
+TEST(ReadingRules, VerbsOfMeeting) {
+  for (const ReadCase& c : MEETING_VERBS) expect_reading(c);
+}
+
+// A result asked by its own symbol as the capability writes it: "the parameter t", "d in ax +
+// by + cz + d = 0" (a form written in letters names coefficients and states no value), "the
+// coefficient b of y" of a plane given as its equation. A letter that is no result, or only
+// in another case, stays a symbol; a sum of letters is still a sum.
+const ReadCase RESULT_SYMBOLS[] = {
+    {"Which plane goes through (0, 0, 1), (1, 0, 1) and (0, 1, 1)? Give d in ax + by + cz + d = 0.",
+     "plane_through_points", R"({"points":[0,0,1,1,0,1,0,1,1]})", "d"},
+    {"Plane through (2, 0, 0), (0, 2, 0) and (0, 0, 2): what is the coefficient b of y?", "plane_through_points",
+     R"({"points":[2,0,0,0,2,0,0,0,2]})", "b"},
+    {"At which parameter s does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the plane x + y + z = 9?",
+     "line_plane_intersection", "", "the asked quantity is written as the symbol 's'"},
+    {"At which parameter t does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the plane x + y + z = 9? Give T.",
+     "line_plane_intersection", "", "the asked quantity is written as the symbol 't'"},
+    {"Which plane goes through (0, 0, 1), (1, 0, 1) and (0, 1, 1)? Give e in ax + by + cz + d = 0.", "", "", ""},
+    {"Which plane goes through (0, 0, 1) and (1, 0, 1)? Give d in ax + by + cz + d = 0.", "", "", ""},
+    {"Plane through (2, 0, 0), (0, 2, 0) and (0, 0, 2): what is the coefficient of x^2?", "", "", ""},
+    {"What is a + b if a = 3 and b = 4?", "", "", "'+'"},
+};
+
+TEST(ReadingRules, ResultsAskedByTheirSymbol) {
+  for (const ReadCase& c : RESULT_SYMBOLS) expect_reading(c);
+}
+
+// "by sides", "by its angles" after a classification picks the output that classifies so, and
+// the criterion describes none of the numbers before it; "by sides 3, 4 and 5" gives values.
+const ReadCase CRITERIA[] = {
+    {"classify triangle 7 7 7 by sides", "triangle_classify", R"({"a":7.0,"b":7.0,"c":7.0})", "by_sides"},
+    {"Classify the triangle with sides 5, 12 and 13 by its angles.", "triangle_classify",
+     R"({"a":5.0,"b":12.0,"c":13.0})", "by_angles"},
+    {"classify triangle 6 6 9 by angles", "triangle_classify", R"({"a":6.0,"b":6.0,"c":9.0})", "by_angles"},
+    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "does not name a result"},
+    {"classify quadrilateral 9 9 9 9 by sides", "", "", ""},
+};
+
+TEST(ReadingRules, ClassifiedByTheCriterionWritten) {
+  for (const ReadCase& c : CRITERIA) expect_reading(c);
+}
+
+// How steeply two planes or lines meet is the angle between them, how steep a graph its
+// slope. The steepness of anything else (a cone, a roof) is no angle a capability gives, and
+// another angle asked in any sentence ("I need the obtuse angle") is still refused.
+const ReadCase STEEPNESS[] = {
+    {"How steeply do the planes x + z = 1 and y + z = 3 meet? Give the angle between them.", "angle_between_planes",
+     R"({"a1":1.0,"b1":0.0,"c1":1.0,"a2":0.0,"b2":1.0,"c2":1.0})", "angle"},
+    {"How steep is the graph of y = x^2 at x = 3?", "curvature_of_graph", R"({"coefficients":[1.0,0.0,0.0],"x0":3.0})",
+     "slope"},
+    {"How steep is a cone with half-angle 30 degrees?", "", "", ""},
+    {"How steep is a cone with radius 3 and height 4?", "", "", ""},
+    {"How steep is the roof of a pyramid with base 10 by 10 and height 4?", "", "", ""},
+    {"How steeply do the planes x + z = 1 and y + z = 3 meet? I need the obtuse angle.", "", "", ""},
+    {"Find the angle between the planes x + z = 1 and y + z = 3. I need the obtuse one.", "angle_between_planes", "",
+     "'obtuse'"},
+};
+
+TEST(ReadingRules, SteepnessIsAnAngleOrASlope) {
+  for (const ReadCase& c : STEEPNESS) expect_reading(c);
 }
 
 }  // namespace
