@@ -63,7 +63,8 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 28> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 29> EQUIVALENTS = {{{"circumference", "perimeter"},
+                                                     {"closest", "nearest"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},
@@ -180,6 +181,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sibling_words(index, pack, procedure, tokens, candidate);
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
+  check_named_result_object(procedure, tokens, candidate);
   check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
