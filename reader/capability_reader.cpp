@@ -184,6 +184,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_named_result_object(procedure, tokens, candidate);
   check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
+  check_closed_figures(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);
   check_asked_unit(tokens, candidate);
