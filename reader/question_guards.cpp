@@ -157,6 +157,9 @@ bool one_of(const std::array<std::string_view, N>& table, std::string_view word)
   return std::find(table.begin(), table.end(), word) != table.end();
 }
 
+// Angles other than the one a result gives: they are never a way of saying it.
+constexpr std::array<std::string_view, 4> OTHER_ANGLES = {"obtuse", "reflex", "supplementary", "complementary"};
+
 // The words that say what a capability is about: its name, key, keywords, topic and the
 // meanings of its inputs and outputs (not its examples or method, which mention other
 // objects in passing: "half a parallelogram").
@@ -565,6 +568,14 @@ void check_other_output_words(const Procedure& procedure, const std::vector<Toke
         const std::string n = normalize_word(part);
         if (!others.contains(n)) continue;
         candidate.doubts.push_back("the question asks for the '" + n + "' result, not " + target->symbol);
+        return;
+      }
+  // An angle other than the one given, in any sentence of the question: "How steeply do the
+  // planes meet? I need the obtuse angle."
+  if (own.contains("angle"))
+    for (const Token& t : tokens)
+      if (t.kind == TokenKind::Word && one_of(OTHER_ANGLES, t.norm) && target->meaning.find(t.norm) == std::string::npos) {
+        candidate.doubts.push_back("the question asks for the '" + t.norm + "' angle, not " + target->symbol);
         return;
       }
 }
