@@ -362,6 +362,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
           names_whole_area(procedure, tokens, p, w))
         continue;
       if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, p, w))) continue;
+      if (p > 0 && is_edge_of(tokens[p - 1].norm, w) && mentions(tokens[p - 1].norm)) continue;  // "sloping side"
       // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
       // and the words of a capability's meanings ("inner", "acute") name no other one.
       const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
@@ -740,6 +741,7 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
+    if (i > 0 && is_edge_of(normalize_word(phrase.head[i - 1]), w) && c.contains(normalize_word(phrase.head[i - 1]))) continue;
     if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"

@@ -64,8 +64,10 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 31> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"closest", "nearest"},
+                                                     {"lap", "perimeter"},
+                                                     {"lap", "circumference"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},

@@ -368,6 +368,9 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
                            : t.kind == TokenKind::Word && is_count_word(t.lower) && t.lower != "one" && t.lower != "zero";
     if (!count) continue;
     // "three identical cylinders": the count, a word or two that describe them, the plural.
+    // The amount of a material goes into as many things as the question counts, whatever it
+    // calls them ("how much wire goes into three coils").
+    const bool material = asks_amount_of_material(tokens);
     for (size_t q = p + 1; q < tokens.size() && q <= p + 3 && tokens[q].kind == TokenKind::Word; ++q) {
       const Token& noun = tokens[q];
       if (noun.norm == noun.lower) continue;
@@ -375,7 +378,7 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
       std::string one = noun.norm;
       if (!own.contains(one) && noun.lower.size() > 3 && noun.lower.ends_with("es"))
         one = noun.lower.substr(0, noun.lower.size() - 2);
-      if (!own.contains(one)) continue;
+      if (!own.contains(one) && !(material && !units_parse(noun.lower).has_value())) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.
       if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
       candidate.doubts.push_back("the question counts " + t.text + " " + noun.lower +

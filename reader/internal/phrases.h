@@ -52,6 +52,10 @@ struct AskedPhrase {
 // name "how long" a time).
 AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs = true);
 
+// "How much wire ...", "how much dough ...": an amount of a material is asked, which measures
+// a length, an area or a volume.
+bool asks_amount_of_material(const std::vector<Token>& tokens);
+
 // The one-letter capitals that label the question's points, in order: "A(0,0) B(5,0)" gives
 // A, B.
 std::vector<std::string> point_labels(const std::vector<Token>& tokens);
