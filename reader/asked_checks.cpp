@@ -217,6 +217,12 @@ constexpr std::array<std::string_view, 17> ORDINARY_WORDS = {
     "inside", "origin", "one",      "shape",   "around", "unit",  "whole",  "full",  "above",
     "along",  "enclosed", "enclose", "first", "second", "third", "fourth", "last"};
 
+// The parts of a solid or figure a measure can be of.
+constexpr std::array<std::string_view, 10> PART_NOUNS = {"face", "base", "top", "bottom", "lid",
+                                                         "side", "end",  "wall", "floor",  "roof"};
+
+bool is_part_noun(std::string_view w) { return std::find(PART_NOUNS.begin(), PART_NOUNS.end(), w) != PART_NOUNS.end(); }
+
 bool is_ordinary_word(std::string_view w) {
   return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end() || is_count_word(w);
 }
@@ -786,6 +792,20 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   }
 
   if (phrase.qualifier.empty()) return;
+  // "the area of one face", "the area of its base": a measure of one part of the solid or
+  // figure, which a result of the whole ("2(lw + lh + wh)") is not; the plural ("all six
+  // faces") is the whole.
+  if (target != nullptr) {
+    WordSet own;
+    add_key_words(own, target->meaning);
+    for (std::string& part : symbol_parts(target->symbol))
+      if (!part.empty()) insert_word(own, std::move(part));
+    for (const std::string& q : phrase.qualifier) {
+      if (normalize_word(q) != q || !is_part_noun(q) || own.contains(q)) continue;
+      candidate.doubts.push_back("the question asks about one " + q + ", which " + target->symbol + " does not measure");
+      return;
+    }
+  }
   WordSet e = choice_words(procedure);
   for (const std::string& w : candidate.value_words) insert_word(e, w);
   add_key_words(e, procedure.name);

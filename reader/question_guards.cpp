@@ -115,6 +115,11 @@ constexpr std::array<CornerCount, 16> CORNER_COUNTS = {{{"triangle", 3},      {"
 // names them alike.
 constexpr std::array<std::string_view, 7> ROUND_FIGURES = {"circle", "disc", "disk", "sphere", "ball", "ring", "annulus"};
 
+// Units a question may ask its result in that no capability gives it in.
+constexpr std::array<std::string_view, 18> UNITS_NOT_GIVEN = {
+    "radian",     "radians",     "rad",    "litre",   "litres", "liter",   "liters",    "millilitres", "milliliters",
+    "ml",         "gallon",      "gallons", "acre",   "acres",  "hectare", "hectares", "gradians",    "grads"};
+
 // Words that close a path into a figure: its corners, its boundary, a fence or a lap around
 // it. A path through them would leave out the side back to the start.
 constexpr std::array<std::string_view, 13> CLOSED_FIGURE_WORDS = {
@@ -430,6 +435,14 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     }
     if (t.kind == TokenKind::Word && one_of(CHANGE_VERBS, t.lower) && !describes(index, procedure, t.norm))
       return related(t.lower);
+    // "rotated 90° three times", "turned twice": a step repeated, which the reader does not
+    // add up.
+    if (t.kind == TokenKind::Word && is_count_word(t.lower) && is_word(tokens, p + 1) && tokens[p + 1].lower == "times")
+      return related(t.lower + " times");
+    if (t.kind == TokenKind::Word && (t.lower == "twice" || t.lower == "thrice") &&
+        (p + 1 == tokens.size() || tokens[p + 1].kind == TokenKind::Symbol || tokens[p + 1].lower == "and" ||
+         tokens[p + 1].lower == "more" || tokens[p + 1].lower == "over" || tokens[p + 1].lower == "in"))
+      return related(t.lower);
     // "twice its width", "half the radius": a multiplier before the value it multiplies; a
     // capability whose own words hold it ("half-angle") reads it as its own.
     if (t.kind != TokenKind::Word || !one_of(MULTIPLIERS, t.lower)) continue;
@@ -499,12 +512,19 @@ void check_asked_unit(const std::vector<Token>& tokens, Candidate& candidate) {
       power = tokens[q].lower == "cubic" ? 3 : 2;
       ++q;
     }
-    if (q > p && p > 0 && tokens[p - 1].kind == TokenKind::Number) continue;  // "4 in" is inches
     const std::optional<Unit> asked = unit_at(tokens, q);
     if (!asked) continue;
     if (const std::optional<double> length = length_of(*asked, power)) named.push_back({q, *length});
     p = q;
   }
+  // Units this reader gives no result in: angles come in degrees, volumes in the cube of the
+  // values' unit.
+  for (size_t p = 0; p + 1 < tokens.size(); ++p)
+    if (tokens[p].lower == "in" && one_of(UNITS_NOT_GIVEN, tokens[p + 1].lower)) {
+      candidate.doubts.push_back("the question asks for the result in " + tokens[p + 1].text +
+                                 ", which this reader does not convert to");
+      return;
+    }
   const auto differ = [](double a, double b) { return std::fabs(a - b) > 1e-12 * b; };
   for (const Named& asked : named) {
     if (!stated) {
