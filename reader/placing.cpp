@@ -678,6 +678,9 @@ bool is_bare_label(const std::vector<Token>& tokens, size_t i) {
   if (t.kind != TokenKind::Word || code_point_count(t.text) > 2 || i + 1 >= tokens.size()) return false;
   if (tokens[i + 1].kind != TokenKind::Number || t.lower == "x" || t.lower == "by") return false;
   if (i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::Number) return false;
+  // "a 6 by 8 base": the number opens a run of sizes, and the word before it is an article.
+  if (i + 2 < tokens.size() && (tokens[i + 2].lower == "by" || tokens[i + 2].lower == "x" || tokens[i + 2].text == "*"))
+    return false;
   return !unit_after(tokens, i + 1) || !is_stopword(t.lower);
 }
 
@@ -1999,6 +2002,20 @@ bool has_only_generic_words(const InputSpec& input) {
   return true;
 }
 
+// The other name a meaning gives its input in brackets right after its symbol: "length" of
+// "height (length) of the prism".
+std::vector<std::string> other_name(const InputSpec& input) {
+  const std::vector<Token> meaning = model_text_tokens(input.meaning);
+  const std::vector<std::string> own = symbol_parts(input.symbol);
+  if (meaning.size() < 4 || meaning[0].kind != TokenKind::Word || meaning[1].text != "(" ||
+      std::find(own.begin(), own.end(), meaning[0].norm) == own.end())
+    return {};
+  std::vector<std::string> words;
+  for (size_t i = 2; i < meaning.size() && meaning[i].text != ")"; ++i)
+    if (meaning[i].kind == TokenKind::Word) words.push_back(meaning[i].norm);
+  return words;
+}
+
 // A word that several inputs' words share tells them apart only where it is the input's own
 // symbol: "rectangle" of "length of the rectangle" and "width of the rectangle" counts for
 // neither, "base" of "length of the base" (symbol base) and "height perpendicular to the base"
@@ -2013,7 +2030,8 @@ void keep_telling_words(const Procedure& procedure, const std::vector<const Inpu
       for (size_t b = a + 1; b < words.size(); ++b)
         if (words[b].contains(w)) insert_word(shared, w);
   for (size_t a = 0; a < words.size(); ++a) {
-    const std::vector<std::string> own = symbol_parts(inputs[a]->symbol);
+    std::vector<std::string> own = symbol_parts(inputs[a]->symbol);
+    for (std::string& w : other_name(*inputs[a])) own.push_back(std::move(w));
     for (const std::string& w : shared)
       if (std::find(own.begin(), own.end(), w) == own.end()) words[a].erase(w);
   }
@@ -2249,6 +2267,19 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
         takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
       }
+  // "side length 4": a measure noun after an input's own symbol measures that input, whatever
+  // other input the noun alone may name ("height (length) of the prism").
+  for (size_t r = 0; r < numbers.size(); ++r) {
+    const size_t p = numbers[r].position;
+    if (p < 2 || tokens[p - 1].kind != TokenKind::Word || !is_measure_noun(tokens[p - 1].norm)) continue;
+    const auto named = std::find_if(inputs.begin(), inputs.end(), [&](const InputSpec* in) {
+      const std::vector<std::string> own = symbol_parts(in->symbol);
+      return std::find(own.begin(), own.end(), tokens[p - 2].norm) != own.end();
+    });
+    if (named == inputs.end()) continue;
+    for (size_t c = 0; c < inputs.size(); ++c)
+      if (inputs[c] != *named) scores[r][c] = 0.0f;
+  }
   Assignment result = assign_unambiguous(scores, 1.5f);
 
   read_like_inputs(tokens, numbers, inputs, scores, takes, result);

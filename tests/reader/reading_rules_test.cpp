@@ -247,6 +247,10 @@ const ReadCase CLOSING_PHRASE[] = {
     {"sector radius 5, angle 60, arc length?", "sector_measures", R"({"radius":5.0,"angle":60.0})", "arc_length"},
     {"sector radius 5, angle 60, chord?", "sector_measures", R"({"radius":5.0,"angle":60.0})", "chord"},
     {"sector radius 5, angle 60, weight?", "sector_measures", "", "does not name a result this capability gives"},
+    // A filler may open the closing words: "total surface area" asks the total area, not the
+    // main output, and "total weight" names no result.
+    {"cone radius 6 height 3 total surface area", "cone_measures", R"({"radius":6.0,"height":3.0})", "total_area"},
+    {"cylinder r 5 h 10 total weight", "cylinder_measures", "", "does not name a result this capability gives"},
 };
 
 TEST(ReadingRules, TheClosingPhraseAsks) {
@@ -559,6 +563,41 @@ const ReadCase FORM_ASKED[] = {
     {"Solid angle of a cone with apex angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone", "",
      "say only part of 'half-angle'"},
 };
+
+// Other names of a size: a base's edge is its side (an edge alone may be a lateral one); the
+// length a meaning gives in brackets ("height (length) of the prism") names it, unless the
+// word before says whose length it is ("side length"); "a 6 by 8 base" is a run of sizes; an
+// altitude is a height; how tall a flat figure of length and width stands is its length.
+const ReadCase OTHER_NAMES_OF_A_SIZE[] = {
+    {"A regular pentagonal prism has base edge 4 and height 9. What is its volume?", "regular_prism",
+     R"({"n":5,"side":4.0,"height":9.0})", "volume"},
+    {"A regular octagonal prism has side 2 cm and length 30 cm. What is its volume?", "regular_prism",
+     R"({"n":8,"side":2.0,"height":30.0})", "volume"},
+    {"A regular hexagonal prism has side length 4 and height 10. What is its volume?", "regular_prism",
+     R"({"n":6,"side":4.0,"height":10.0})", "volume"},
+    {"What is the volume of a pyramid with a 6 by 8 rectangular base and a height of 12?", "pyramid_measures",
+     R"({"length":6.0,"width":8.0,"height":12.0})", "volume"},
+    {"Find the area of a triangle with base 9 and altitude 14.", "triangle_area_base_height",
+     R"({"base":9.0,"height":14.0})", "area"},
+    {"A picture frame is 40 cm wide and 30 cm tall. What is its diagonal?", "rectangle_measures",
+     R"({"length":30.0,"width":40.0})", "diagonal"},
+    {"A regular hexagonal prism has edge 5 and height 7. What is its volume?", "regular_prism", "", "it needs: side"},
+    {"A regular hexagonal prism has base edge 5 and lateral edge 7. What is its volume?", "regular_prism", "",
+     "it needs: height"},
+    {"A regular hexagonal prism has side 4 and length 10 cm. What is its volume?", "regular_prism", "",
+     "it needs: height"},
+    {"A pyramid has a 6 by 8 base. Find its volume.", "pyramid_measures", "", "it needs: height"},
+    {"What is the altitude of a triangle with base 9 and area 63?", "", "", "could not be read completely"},
+    {"A rectangle is 48 inches wide and 27 cm tall. What is its area?", "rectangle_measures", "",
+     "could not be placed"},
+    {"A box is 48 cm wide and 27 cm tall. What is its volume?", "cuboid_measures", "", "it needs: length"},
+    {"A rectangle is 40 cm wide and 30 cm tall. How tall is it?", "rectangle_measures", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, OtherNamesOfASize) {
+  for (const ReadCase& c : OTHER_NAMES_OF_A_SIZE) expect_reading(c);
+}
 
 TEST(ReadingRules, TheFormAskedFor) {
   for (const ReadCase& c : FORM_ASKED) expect_reading(c);
