@@ -181,6 +181,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   state.distinct_threshold = distinct_threshold(index.caps.size());
 
   read_dimension_words(tokens, state);
+  read_numbered_objects(procedure, tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);

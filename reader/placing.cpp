@@ -666,6 +666,38 @@ void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state)
   }
 }
 
+void read_numbered_objects(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  // The words of the inputs: "radius 1 ... radius 2" gives two radii, not two numbered radii.
+  WordSet quantities;
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& w : input_words(in)) insert_word(quantities, std::string(w));
+  const auto numeral = [&](size_t p) -> int {
+    const Token& t = tokens[p];
+    if (t.kind == TokenKind::Word) return t.lower == "one" ? 1 : 0;
+    return t.kind == TokenKind::Number && t.text.size() == 1 && t.text[0] >= '1' ? t.text[0] - '0' : 0;
+  };
+  const auto numbered = [&](size_t p) {
+    return p > 0 && numeral(p) > 0 && tokens[p - 1].kind == TokenKind::Word && code_point_count(tokens[p - 1].text) >= 3 &&
+           !is_stopword(tokens[p - 1].lower) && !quantities.contains(tokens[p - 1].norm) && !unit_after(tokens, p);
+  };
+  // The noun at each numbering, 1 first: a number k of a noun counts only after its k - 1.
+  std::vector<std::pair<std::string, int>> seen;
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    if (!numbered(i) || state.consumed[i]) continue;
+    const std::string& noun = tokens[i - 1].norm;
+    const int k = numeral(i);
+    const bool follows = k == 1 || std::find(seen.begin(), seen.end(), std::make_pair(noun, k - 1)) != seen.end();
+    if (!follows) continue;
+    seen.emplace_back(noun, k);
+    if (k >= 2) state.consumed[i] = 1;
+  }
+  // The "1" of a numbering that goes on: "segment 1 ... segment 2".
+  for (size_t i = 1; i < tokens.size(); ++i)
+    if (numbered(i) && numeral(i) == 1 && tokens[i].kind == TokenKind::Number &&
+        std::find(seen.begin(), seen.end(), std::make_pair(tokens[i - 1].norm, 2)) != seen.end())
+      state.consumed[i] = 1;
+}
+
 // [SECTION] Stated assignments
 
 namespace {
@@ -1634,6 +1666,19 @@ size_t point_layout_size(const InputSpec& input) {
   return words;
 }
 
+// Tuples written as segments, two ends to a dash, the pairs parted by a comma or "and"
+// ("(0,0)-(6,0) and (2,0)-(8,0)"): several segments, never the points of one path, which
+// runs on from dash to dash ("(0,0)-(6,0)-(8,0)").
+bool written_as_segments(const std::vector<Token>& tokens, const std::vector<size_t>& tuples) {
+  if (tuples.size() < 4 || tuples.size() % 2 != 0) return false;
+  const auto dash = [&](size_t p) { return tokens[p].text == "-" || tokens[p].text == "->" || tokens[p].text == "\u2192"; };
+  for (size_t i = 0; i < tuples.size(); i += 2) {
+    if (tuples[i + 1] != tuples[i] + 2 || !dash(tuples[i] + 1)) return false;
+    if (i > 0 && tuples[i] == tuples[i - 1] + 2 && dash(tuples[i - 1] + 1)) return false;
+  }
+  return true;
+}
+
 // Segments written each by its two ends ("the segment (0,0)-(3,0) ... the segment (3,0)-(3,5)",
 // "segment one runs from (0,0) to (4,2), segment two from (0,3) to (4,-1)") are the points of
 // the one list input whose meaning names as many points, in question order. Runs of another
@@ -1650,6 +1695,7 @@ bool pairs_of_ends(const Procedure& procedure, const std::vector<Token>& tokens,
     if (!v || list_depth(*v) != 1 || (size && *size != v->size())) return false;
     size = v->size();
   }
+  if (written_as_segments(tokens, tuples)) return true;
   for (size_t i = 0; i < tuples.size(); i += 2) {
     if (!written_as_ends(tokens, tuples[i], tuples[i + 1])) return false;
     if (i > 0 && joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) return false;  // one run: not parted
@@ -1715,7 +1761,7 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
     for (const InputSpec& in : procedure.inputs)
       if (input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol)) ++list_inputs;
     if (list_inputs == 1) read_query_point(procedure, tokens, tuples, state);
-    bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty();
+    bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty() && !written_as_segments(tokens, tuples);
     Json merged = Json::array();
     size_t size = 0;
     for (size_t i = 0; one_run && i < tuples.size(); ++i) {

@@ -407,18 +407,17 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
       size_t q = p + 1;
       const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p);
       if (unit) q += unit->span;
-      // "20% of its height": a share of another value.
-      const size_t after = p + 1;
-      const bool percent = after < tokens.size() && (tokens[after].text == "%" || tokens[after].lower == "percent");
-      if (percent && is_word(tokens, after + 1) && tokens[after + 1].lower == "of" && is_word(tokens, after + 2) &&
-          one_of(RELATED_NOUN_OPENERS, tokens[after + 2].lower))
-        return related(t.text + "% of " + tokens[after + 2].lower);
+      // "20% of its height", "20 percent of the base".
+      const bool percent = (unit && unit->unit_text == "%") || (is_word(tokens, q) && tokens[q].lower == "percent");
+      if (percent && is_word(tokens, unit ? q : q + 1) && tokens[unit ? q : q + 1].lower == "of")
+        return related(t.text + (unit ? "%" : " percent") + " of");
       if (!is_word(tokens, q)) continue;
       if (tokens[q].lower == "times") return related(t.text + " times");
-      // "its radius is 2 less": a comparative that closes its clause relates to the value before.
-      const bool closes = !is_word(tokens, q + 1) || tokens[q + 1].lower == "and";
-      if (one_of(COMPARATIVES, tokens[q].lower) && ((is_word(tokens, q + 1) && tokens[q + 1].lower == "than") || closes))
-        return related(tokens[q].lower + (closes ? "" : " than"));
+      // "2 less than its height", and "its radius is 2 less" with the other value before.
+      if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
+        return related(tokens[q].lower + " than");
+      if (one_of(COMPARATIVES, tokens[q].lower) && (!is_word(tokens, q + 1) || tokens[q + 1].lower == "and"))
+        return related(t.text + " " + tokens[q].lower);
       continue;
     }
     if (t.kind == TokenKind::Word && one_of(CHANGE_VERBS, t.lower) && !describes(index, procedure, t.norm))

@@ -915,5 +915,37 @@ TEST(ReadingRules, SteepnessIsAnAngleOrASlope) {
   for (const ReadCase& c : STEEPNESS) expect_reading(c);
 }
 
+// Two segments written by their ends: "A-B and C-D" are two segments (never one path, which
+// runs on from dash to dash), "segment one ... segment two" numbers them (a numbering starts
+// at 1, and "radius 1 ... radius 2" still gives radii). A yes/no question with "touch" asks the
+// verdict of a capability that says how it decides touching, and a listed verdict is named
+// by its verb ("overlapping"). "How long" asks a measure: no verdict or coordinate of the
+// segments' common part.
+const ReadCase SEGMENTS_BY_THEIR_ENDS[] = {
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): overlapping, crossing or apart?", "segment_intersection",
+     R"({"points":[1,1,5,1,3,1,7,1]})", "status"},
+    {"Does the segment (0,0)-(2,0) touch the segment (2,0)-(2,3)?", "segment_intersection",
+     R"({"points":[0,0,2,0,2,0,2,3]})", "status"},
+    {"Segment one runs from (0,0) to (2,2), segment two from (0,2) to (2,0). At what x do they cross?",
+     "segment_intersection", R"({"points":[0,0,2,2,0,2,2,0]})", "x"},
+    {"Segment 1 goes from (0,0) to (4,4), segment 2 from (0,4) to (4,0). Where do they cross? Give y.",
+     "segment_intersection", R"({"points":[0,0,4,4,0,4,4,0]})", "y"},
+    {"How long is the path (0,0)-(6,0)-(8,0)?", "polyline_length", R"({"points":[0,0,6,0,8,0]})", "length"},
+    {"Do the circles with centre (1, 1), radius 1 and centre (10, 1), radius 2 cross? How many intersection points are "
+     "there?",
+     "circle_circle_intersection", R"({"x1":1.0,"y1":1.0,"r1":1.0,"x2":10.0,"y2":1.0,"r2":2.0})", "count"},
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): how long is the overlapping part?", "", "", ""},
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): how long is the common part?", "", "", ""},
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): how long is the overlap?", "", "", ""},
+    {"Segment one runs from (0,0) to (2,2), segment three from (0,2) to (2,0). At what x do they cross?", "", "",
+     "1 stated value(s) could not be placed"},
+    {"Does the segment (0,0)-(3,0) touch the circle with centre (0, 0) and radius 3?", "", "", ""},
+    {"segments (0,0)-(4,0) and (1,1)-(3,5): parallel or skew?", "", "", ""},
+};
+
+TEST(ReadingRules, SegmentsWrittenByTheirEnds) {
+  for (const ReadCase& c : SEGMENTS_BY_THEIR_ENDS) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
