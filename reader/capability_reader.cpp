@@ -64,7 +64,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 34> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 35> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"altitude", "height"},
                                                      {"lap", "perimeter"},
                                                      {"lap", "circumference"},
@@ -88,6 +88,7 @@ constexpr std::array<Equivalent, 34> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"course", "bearing"},
                                                      {"turn", "rotation"},
                                                      {"closest", "nearest"},
+                                                     {"convexity", "convex"},
                                                      {"minimum", "smallest"},
                                                      {"smallest", "minimum"},
                                                      {"least", "smallest"},
