@@ -21,6 +21,7 @@
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
+#include "reader/internal/phrases.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/result_words.h"
@@ -57,6 +58,11 @@ constexpr std::array<std::string_view, 27> MEANING_WORDS = {
     "never",   "arent",    "except",   "ignore",   "rather",   "cannot",    "doesnt",        "without",
     "neither", "instead",  "neglect",  "ignoring", "shouldnt", "omitting",  "excluding",     "clockwise",
     "neglecting", "anticlockwise", "counterclockwise"};
+
+// The words before "turn" that make it a noun, and the words after it that make it a verb.
+constexpr std::array<std::string_view, 10> TURN_NOUN_OPENERS = {"a",    "an",   "one",  "per",  "each",
+                                                                "every", "full", "half", "whole", "complete"};
+constexpr std::array<std::string_view, 7> TURN_OBJECTS = {"the", "it", "this", "through", "by", "about", "around"};
 
 // [SECTION] Documented questions
 
@@ -284,6 +290,20 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
   return choose_reading(model, index, candidates, scored, notes);
 }
 
+// "Turn the point (3, 4) through 90 degrees", "(1, 2) is turned about the origin": the verb
+// "turn" is a rotation. The noun ("one turn of the helix", "a full turn") is not.
+bool turns_as_verb(const std::vector<Token>& tokens, size_t i) {
+  const std::string& w = tokens[i].lower;
+  if (w != "turn" && w != "turned" && w != "turning") return false;
+  if (i > 0 && (tokens[i - 1].kind == TokenKind::Number ||
+                std::find(TURN_NOUN_OPENERS.begin(), TURN_NOUN_OPENERS.end(), tokens[i - 1].lower) != TURN_NOUN_OPENERS.end()))
+    return false;
+  if (i + 1 >= tokens.size()) return false;
+  const Token& next = tokens[i + 1];
+  return next.kind == TokenKind::List ||
+         std::find(TURN_OBJECTS.begin(), TURN_OBJECTS.end(), next.lower) != TURN_OBJECTS.end();
+}
+
 }  // namespace
 
 std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end) {
@@ -296,6 +316,10 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     std::vector<Expansion> group = {Expansion{w, 1.0f}};
     // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
+    if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
+    // "How far" asks a distance, "how long" a length: the noun is the question's word too.
+    if (i > begin && tokens[i - 1].lower == "how")
+      if (const std::string_view noun = how_noun(tokens[i].lower); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
     groups.push_back(std::move(group));
   }
   // The equations written name what they are: with z a plane, in x and y a line of the plane

@@ -24,6 +24,10 @@ struct PhraseWords {
   size_t end = 0;
 };
 
+// The noun that "how" with `adverb` asks for ("far": "distance", "long": "length"); empty for
+// any other adverb and for those that ask the subject itself ("large", "big").
+std::string_view how_noun(std::string_view adverb);
+
 // One of the 14 asking words ("what", "how", "find", ...), or "what's".
 bool is_ask_word(std::string_view lower);
 
