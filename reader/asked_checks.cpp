@@ -317,6 +317,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (const ParametricLine& line : find_parametric_lines(tokens))
     for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
+  for (const auto& [begin, end] : find_letter_forms(tokens))
+    for (size_t t = begin; t < end; ++t) in_equation[t] = 1;
   // Outside the asked clause, the object the question names ("A cylinder has radius 3 and
   // height 10. What is its volume?") still tells: a distinctive head noun of some capability's
   // name that this capability does not mention says the question is about another object.
@@ -611,6 +613,15 @@ bool writes_symbol_of(const OutputSpec& target, const std::vector<Token>& tokens
   return false;
 }
 
+// Whether the head word at token `at` is the target's symbol, written as the capability
+// writes it ("t", "d"; "T" is no "t"), and no input has that symbol.
+bool writes_own_symbol(const Procedure& procedure, const OutputSpec& target, const std::vector<Token>& tokens,
+                       size_t at) {
+  if (at >= tokens.size() || tokens[at].kind != TokenKind::Word || tokens[at].text != target.symbol) return false;
+  return std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
+                      [&](const InputSpec& in) { return in.symbol == target.symbol; });
+}
+
 }  // namespace
 
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
@@ -667,6 +678,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // A coordinate of the point it gives is asked by its axis: "y-coordinate", "the new x".
     if (output_axis(*target)) insert_word(c, "coordinate");
   }
+  // An equation given as its coefficients and constant term: "the coefficient c of z".
+  if (asks_for_equation(procedure, "equation")) insert_word(c, "coefficient");
   const bool several_words = phrase.head.size() + phrase.qualifier.size() >= 2;
   // An asked noun of several words that the capability's documented questions write as one
   // run, with a word of its own among them: "mirror image" of "Find the mirror image of ...".
@@ -700,6 +713,10 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (i < asked_phrase.subject_words && !index.descriptive_words.contains(w)) continue;
     // "mean curvature H": the letter the target's meaning writes for it.
     if (target != nullptr && asked_phrase.subject_words == 0 && writes_symbol_of(*target, tokens, phrase.begin + i, h))
+      continue;
+    // "the parameter t", "Give d in ax + by + cz + d = 0": the target's own symbol as the
+    // capability writes it, when no input is written so too.
+    if (target != nullptr && code_point_count(w) < 3 && writes_own_symbol(procedure, *target, tokens, phrase.begin + i))
       continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");

@@ -644,6 +644,7 @@ std::optional<std::string> kind_asked(const Procedure& procedure, const std::vec
 
 std::optional<std::string> named_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> position = position_asked(procedure, tokens)) return position;
+  if (std::optional<std::string> criterion = written_criterion(procedure, tokens)) return criterion;
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
@@ -672,6 +673,41 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
 }
 
 }  // namespace
+
+// "classify triangle 9 9 9 by sides", "by its angles": of the outputs that classify by one
+// criterion (by_sides, by_angles), the one whose criterion the question writes after "by".
+// "by sides 3, 4 and 5" gives the values, not the criterion; a question that writes two
+// criteria ("by its sides and angles") names neither.
+std::optional<std::string> written_criterion(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const auto criterion_of = [](const OutputSpec& o) -> std::optional<std::string> {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    if (o.kind != "text" || parts.size() != 2 || parts[0] != "by" || parts[1].empty()) return std::nullopt;
+    return parts[1];
+  };
+  const auto is_value = [](const Token& t) {
+    return t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+           (t.kind == TokenKind::Symbol && (t.text == "=" || t.text == ":"));
+  };
+  std::optional<std::string> found;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || tokens[i].lower != "by") continue;
+    // The words after "by", past "its", "the", "and", "or" and commas.
+    for (size_t j = i + 1; j < tokens.size(); ++j) {
+      const Token& t = tokens[j];
+      if (t.kind == TokenKind::Symbol && t.text == ",") continue;
+      if (t.kind != TokenKind::Word) break;
+      if (t.lower == "its" || t.lower == "their" || t.lower == "the" || t.lower == "and" || t.lower == "or") continue;
+      const OutputSpec* named = nullptr;
+      for (const OutputSpec& o : procedure.outputs)
+        if (criterion_of(o) == t.norm) named = &o;
+      if (named == nullptr) break;
+      if (j + 1 < tokens.size() && is_value(tokens[j + 1])) break;
+      if (found && *found != named->symbol) return std::nullopt;
+      found = named->symbol;
+    }
+  }
+  return found;
+}
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   std::optional<std::string> named = named_output(procedure, tokens);

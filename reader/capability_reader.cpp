@@ -7,6 +7,7 @@
 
 #include "engine/units.h"
 #include "reader/internal/asked_checks.h"
+#include "reader/internal/equations.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
@@ -82,7 +83,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 28> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 30> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},
@@ -96,6 +97,8 @@ constexpr std::array<Equivalent, 28> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"curved", "curvature"},
                                                      {"sloping", "slant"},
                                                      {"steepness", "slope"},
+                                                     {"steep", "slope"},
+                                                     {"steeply", "slope"},
                                                      {"corner", "vertice"},
                                                      {"corner", "vertex"},
                                                      {"course", "bearing"},
@@ -140,6 +143,13 @@ WordSet own_words(const Procedure& procedure) {
   return set;
 }
 
+// How steeply two lines or planes meet is the angle between them; the steepness of anything
+// else (a cone's side, a roof) is no angle that a capability gives.
+bool gives_angle_between(const Procedure& procedure) {
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                     [](const OutputSpec& o) { return o.meaning.starts_with("angle between "); });
+}
+
 // The question as this capability reads it: each word written for one of its own words
 // replaced by that word. Most questions have none, and are read as they are.
 const std::vector<Token>& in_own_words(const Procedure& procedure, const std::vector<Token>& tokens,
@@ -162,6 +172,7 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
       t.lower = t.norm = std::string(e.own);
       break;
     }
+    if ((t.norm == "steep" || t.norm == "steeply") && gives_angle_between(procedure)) t.lower = t.norm = "angle";
   }
   return rewritten;
 }
@@ -174,6 +185,9 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   const std::vector<Token>& tokens = in_own_words(procedure, question, rewritten);
   ReadingState state;
   state.consumed.assign(tokens.size(), 0);
+  // "ax + by + cz + d = 0" names the coefficients; its "d = 0" states no value.
+  for (const auto& [begin, end] : find_letter_forms(tokens))
+    for (size_t t = begin; t < end; ++t) state.consumed[t] = 1;
   state.candidate.key = procedure.key;
   state.distinct_threshold = distinct_threshold(index.caps.size());
 
@@ -201,6 +215,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_named_objects(index, procedure, tokens, candidate);
   check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
+  check_closed_figures(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);
   check_asked_unit(procedure, tokens, candidate);

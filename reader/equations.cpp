@@ -149,6 +149,56 @@ std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& toke
   return out;
 }
 
+namespace {
+
+bool is_ascii_letter(char c) { return c >= 'a' && c <= 'z'; }
+
+// One term of a form written in letters from `p`: a coefficient letter before x, y or z
+// ("ax", "b y"), or a letter alone (the constant "d"). The position after it and whether it
+// holds a variable; none when no such term stands there.
+std::optional<size_t> read_letter_term(const std::vector<Token>& tokens, size_t p, bool& variable) {
+  if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return std::nullopt;
+  const std::string& w = tokens[p].lower;
+  if (w.size() == 2 && is_ascii_letter(w[0]) && w[0] < 'x' && w[1] >= 'x' && w[1] <= 'z') {
+    variable = true;
+    return p + 1;
+  }
+  if (w.size() != 1 || !is_ascii_letter(w[0]) || w[0] >= 'x') return std::nullopt;
+  if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word && tokens[p + 1].lower.size() == 1 &&
+      tokens[p + 1].lower[0] >= 'x' && tokens[p + 1].lower[0] <= 'z') {
+    variable = true;
+    return p + 2;
+  }
+  variable = false;
+  return p + 1;
+}
+
+}  // namespace
+
+std::vector<std::pair<size_t, size_t>> find_letter_forms(const std::vector<Token>& tokens) {
+  std::vector<std::pair<size_t, size_t>> out;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    size_t q = p, terms = 0, variables = 0;
+    while (true) {
+      bool variable = false;
+      const std::optional<size_t> next = read_letter_term(tokens, q, variable);
+      if (!next) break;
+      ++terms;
+      variables += variable ? 1 : 0;
+      q = *next;
+      if (q + 1 >= tokens.size() || !(is_symbol(tokens[q], "+") || is_symbol(tokens[q], "-"))) break;
+      ++q;
+    }
+    // "= 0" closes it: "a + b = 5" is a sum of values, never a form.
+    if (terms < 3 || variables < 2 || q + 1 >= tokens.size() || !is_symbol(tokens[q], "=") ||
+        tokens[q + 1].kind != TokenKind::Number || tokens[q + 1].value != 0.0)
+      continue;
+    out.emplace_back(p, q + 2);
+    p = q + 1;
+  }
+  return out;
+}
+
 std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, bool planes) {
   std::vector<LinearEquation> out;
   const std::string_view noun = planes ? "plane" : "axis";

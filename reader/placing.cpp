@@ -22,6 +22,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "reader/internal/asked_output.h"
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/phrases.h"
@@ -2236,11 +2237,14 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   std::vector<WordSet> outputs;
   // An output whose meaning lists its values ("equilateral / isosceles / scalene") is named
   // by its symbol only: "sides 5, 7, 5 isosceles or scalene?" says the values, no result noun.
+  // "sides 5, 12 and 13 by its angles": the criterion written after "by" describes no number.
+  const std::optional<std::string> criterion = written_criterion(procedure, tokens);
   for (const OutputSpec& o : procedure.outputs) {
     if (o.meaning.find(" / ") == std::string::npos) {
       outputs.push_back(output_words(o));
       continue;
     }
+    if (criterion && *criterion == o.symbol) continue;
     WordSet named;
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(named, std::move(part));

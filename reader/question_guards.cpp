@@ -4,6 +4,7 @@
 // [SECTION] Points on a sphere
 // [SECTION] Named objects
 // [SECTION] Counted objects
+// [SECTION] Closed figures
 // [SECTION] Related values
 // [SECTION] Asked unit
 // [SECTION] Asked output
@@ -110,6 +111,16 @@ constexpr std::array<CornerCount, 16> CORNER_COUNTS = {{{"triangle", 3},      {"
                                                         {"octagon", 8},       {"nonagon", 9},  {"decagon", 10},
                                                         {"dodecagon", 12}}};
 
+// Round figures, which the table of objects leaves out because every capability about them
+// names them alike.
+constexpr std::array<std::string_view, 7> ROUND_FIGURES = {"circle", "disc", "disk", "sphere", "ball", "ring", "annulus"};
+
+// Words that close a path into a figure: its corners, its boundary, a fence or a lap around
+// it. A path through them would leave out the side back to the start.
+constexpr std::array<std::string_view, 13> CLOSED_FIGURE_WORDS = {
+    "around", "perimeter", "boundary", "border", "outline", "fence", "enclose",
+    "closed", "loop",      "lap",      "circuit", "corner", "vertex"};
+
 // Words after "square" that make it a unit or an operation, not the figure.
 constexpr std::array<std::string_view, 6> NOT_A_FIGURE = {"root", "roots", "unit", "units", "number", "numbers"};
 
@@ -145,6 +156,9 @@ template <size_t N>
 bool one_of(const std::array<std::string_view, N>& table, std::string_view word) {
   return std::find(table.begin(), table.end(), word) != table.end();
 }
+
+// Angles other than the one a result gives: they are never a way of saying it.
+constexpr std::array<std::string_view, 4> OTHER_ANGLES = {"obtuse", "reflex", "supplementary", "complementary"};
 
 // The words that say what a capability is about: its name, key, keywords, topic and the
 // meanings of its inputs and outputs (not its examples or method, which mention other
@@ -381,13 +395,37 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
     // "three identical cylinders": the count, a word or two that describe them, the plural.
     for (size_t q = p + 1; q < tokens.size() && q <= p + 3 && tokens[q].kind == TokenKind::Word; ++q) {
       const Token& noun = tokens[q];
-      if (noun.norm == noun.lower || !own.contains(noun.norm)) continue;
+      if (noun.norm == noun.lower) continue;
+      // "boxes": the normaliser drops the "s" only.
+      std::string one = noun.norm;
+      if (!own.contains(one) && noun.lower.size() > 3 && noun.lower.ends_with("es"))
+        one = noun.lower.substr(0, noun.lower.size() - 2);
+      if (!own.contains(one)) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.
       if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
       candidate.doubts.push_back("the question counts " + t.text + " " + noun.lower +
-                                 ", and this capability computes one " + noun.norm);
+                                 ", and this capability computes one " + one);
       return;
     }
+  }
+}
+
+// [SECTION] Closed figures
+
+void check_closed_figures(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const bool open_path = std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(),
+                                     [](const std::string& a) { return content_word_set(a).contains("open"); });
+  if (!open_path) return;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    const ObjectWord* object = find_object_word(t.norm);
+    const bool polygon = t.norm == "polygon" ||
+                         (object != nullptr && std::find(object->broader.begin(), object->broader.end(), "polygon") !=
+                                                   object->broader.end());
+    if (!polygon && !one_of(CLOSED_FIGURE_WORDS, t.norm)) continue;
+    candidate.doubts.push_back("the question names a closed figure ('" + t.lower +
+                               "'), and this capability measures an open path");
+    return;
   }
 }
 
@@ -421,8 +459,13 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     // "twice its width", "half the radius": a multiplier before the value it multiplies; a
     // capability whose own words hold it ("half-angle") reads it as its own.
     if (t.kind != TokenKind::Word || !one_of(MULTIPLIERS, t.lower)) continue;
-    if (!is_word(tokens, p + 1) || !one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
-    if (describes(index, procedure, t.lower)) continue;
+    if (!is_word(tokens, p + 1) || describes(index, procedure, t.lower)) continue;
+    // "a quarter circle", "half cylinder": a part of the figure, which measures a part of its
+    // whole.
+    const ObjectWord* figure = find_object_word(tokens[p + 1].norm);
+    if ((figure != nullptr && !figure->function) || one_of(ROUND_FIGURES, tokens[p + 1].norm))
+      return related(t.lower + " " + tokens[p + 1].lower);
+    if (!one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
     return related(t.lower + " " + tokens[p + 1].lower);
   }
 }
@@ -453,7 +496,8 @@ std::optional<Unit> unit_at(const std::vector<Token>& tokens, size_t p) {
 }  // namespace
 
 void check_asked_unit(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
-  // The length unit the values are stated in: the first number's.
+  // The length unit the values are stated in: the first number's, else one the words name
+  // ("the units are inches", "the axes are in mm") outside the asked unit.
   std::optional<double> stated;
   std::string stated_text;
   for (size_t p = 0; p < tokens.size() && !stated; ++p) {
@@ -472,22 +516,46 @@ void check_asked_unit(const Procedure& procedure, const std::vector<Token>& toke
         stated_text = meaning[p].text;
     }
   }
-  if (!stated) return;
-  // "in mm", "in m²", "in square metres", "in cubic feet".
+  // "in mm", "in m²", "in square metres", "in cubic feet": the unit at `q`, its power.
+  struct Named {
+    size_t at;
+    double length;
+  };
+  std::vector<Named> named;
   for (size_t p = 0; p + 1 < tokens.size(); ++p) {
-    if (tokens[p].lower != "in") continue;
-    size_t q = p + 1;
+    size_t q = p;
+    // A unit word alone only in the plural: "the foot of the perpendicular", "a yard".
+    if (tokens[p].lower == "in") ++q;
+    else if (tokens[p].kind != TokenKind::Word || !read_unit_word(tokens[p].lower) ||
+             !(tokens[p].lower.ends_with("s") || tokens[p].lower == "feet"))
+      continue;
     int power = 1;
-    if (tokens[q].lower == "square" || tokens[q].lower == "sq" || tokens[q].lower == "cubic") {
+    if (q + 1 < tokens.size() &&
+        (tokens[q].lower == "square" || tokens[q].lower == "sq" || tokens[q].lower == "cubic")) {
       power = tokens[q].lower == "cubic" ? 3 : 2;
       ++q;
     }
+    if (q > p && p > 0 && tokens[p - 1].kind == TokenKind::Number) continue;  // "4 in" is inches
     const std::optional<Unit> asked = unit_at(tokens, q);
     if (!asked) continue;
-    const std::optional<double> length = length_of(*asked, power);
-    if (!length || std::fabs(*length - *stated) <= 1e-12 * *stated) continue;
-    candidate.doubts.push_back("the question asks for the result in " + tokens[q].text + ", but states its values in " +
-                               stated_text + ", which this reader does not convert");
+    if (const std::optional<double> length = length_of(*asked, power)) named.push_back({q, *length});
+    p = q;
+  }
+  const auto differ = [](double a, double b) { return std::fabs(a - b) > 1e-12 * b; };
+  for (const Named& asked : named) {
+    if (!stated) {
+      // No number carries a unit: two units the words name tell the values' from the asked one.
+      for (const Named& other : named)
+        if (differ(other.length, asked.length)) {
+          candidate.doubts.push_back("the question names the units " + tokens[asked.at].text + " and " +
+                                     tokens[other.at].text + ", which this reader does not convert");
+          return;
+        }
+      continue;
+    }
+    if (!differ(asked.length, *stated)) continue;
+    candidate.doubts.push_back("the question asks for the result in " + tokens[asked.at].text +
+                               ", but states its values in " + stated_text + ", which this reader does not convert");
     return;
   }
 }
@@ -539,6 +607,14 @@ void check_other_output_words(const Procedure& procedure, const std::vector<Toke
         const std::string n = normalize_word(part);
         if (!others.contains(n)) continue;
         candidate.doubts.push_back("the question asks for the '" + n + "' result, not " + target->symbol);
+        return;
+      }
+  // An angle other than the one given, in any sentence of the question: "How steeply do the
+  // planes meet? I need the obtuse angle."
+  if (own.contains("angle"))
+    for (const Token& t : tokens)
+      if (t.kind == TokenKind::Word && one_of(OTHER_ANGLES, t.norm) && target->meaning.find(t.norm) == std::string::npos) {
+        candidate.doubts.push_back("the question asks for the '" + t.norm + "' angle, not " + target->symbol);
         return;
       }
 }
@@ -627,6 +703,8 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
   // a diameter, "a 14 cm base" the base.
   const bool labels_next = after + 1 < tokens.size() && tokens[after + 1].kind == TokenKind::Number;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && !labels_next) {
+    // "a pond 20 m across": the width through the middle, a round thing's diameter.
+    if (tokens[after].lower == "across") return other_measure(tokens, at, after, "diameter", input, words);
     if (const std::string noun = measure_named(tokens[after]); !noun.empty())
       return other_measure(tokens, at, after, noun, input, words);
     const size_t head = after + 1;

@@ -22,7 +22,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 49> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 57> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -43,6 +43,16 @@ constexpr std::array<ResultPhrase, 49> RESULT_PHRASES = {{
     {{"crosses"}, {"intersects"}, Place::ClauseEnd},
     {{"meet"}, {"intersect"}, Place::ClauseEnd},
     {{"meets"}, {"intersects"}, Place::ClauseEnd},
+    // Before the place or the other figure too: "the lines meet at a point", "the line
+    // crosses the vertical line x = 4", "the line hits the plane".
+    {{"meet", "at"}, {"intersect", "at"}},
+    {{"meets", "at"}, {"intersects", "at"}},
+    {{"meet", "the"}, {"intersect", "the"}},
+    {{"meets", "the"}, {"intersects", "the"}},
+    {{"cross", "the"}, {"intersect", "the"}},
+    {{"crosses", "the"}, {"intersects", "the"}},
+    {{"hit", "the"}, {"intersect", "the"}},
+    {{"hits", "the"}, {"intersects", "the"}},
     // What two figures "have in common" is where they meet.
     {{"have", "in", "common"}, {"intersect"}, Place::ClauseEnd},
     {{"have", "in", "common", "with"}, {"intersect"}},

@@ -30,6 +30,10 @@ bool asks_for_equation(const Procedure& procedure, std::string_view word);
 // The axis an output gives a coordinate of: "x of the image", "y", "its z"; none for any other.
 std::optional<char> output_axis(const OutputSpec& output);
 
+// The output that classifies by the criterion the question writes after "by" ("by sides",
+// "by its angles": by_sides, by_angles); none when it writes none, or two.
+std::optional<std::string> written_criterion(const Procedure& procedure, const std::vector<Token>& tokens);
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace ov

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "reader/internal/words.h"
@@ -28,6 +29,11 @@ struct LinearEquation {
 // Every linear equation in x, y (and z) of the tokens, in question order: the polynomial
 // equations without a term of degree 2 or more ("y = 0.5x^2 + x" is none).
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens);
+
+// Linear equations written in letters, forms that name coefficients rather than state them:
+// "ax + by + cz + d = 0", "a x + b y + c = 0". Three terms at least, two of them a letter
+// before x, y or z, and "= 0" after them; the tokens [begin, end) of each, in order.
+std::vector<std::pair<size_t, size_t>> find_letter_forms(const std::vector<Token>& tokens);
 
 // Lines and planes named instead of written, as linear equations in question order: in the
 // plane "the x-axis" (y = 0) and "the y-axis" (x = 0); in space "the xy-plane" (z = 0), "the

@@ -44,6 +44,11 @@ void check_corner_counts(const std::vector<Token>& tokens, Candidate& candidate)
 // cylinders") where the capability computes one.
 void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
+// Doubts a question that reads its points as an open path while it names a closed figure:
+// "a field has corners (0,0), (30,0), (30,20), (0,20); how long is its fence?" goes back to
+// the start.
+void check_closed_figures(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Doubts a question that states a value relative to another ("4 less than its length",
 // "3 times its width", "twice the radius"): the value is not the number written.
 void check_related_values(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,

@@ -733,5 +733,88 @@ TEST(ReadingRules, OutputsAlikeToldApart) {
   for (const ReadCase& c : ALIKE_OUTPUTS) expect_reading(c);
 }
 
+// "meet", "cross" and "hit" before the place or the other figure ("meet at a point", "cross
+// the vertical line x = 4", "hit the plane") say that the figures intersect. The guards of
+// what is asked and of what is given hold: no slope or intercept of lines, no third line, no
+// curve for a line, no plane for a line of the plane, no sphere for a plane.
+const ReadCase MEETING_VERBS[] = {
+    {"The lines y = 2x + 1 and y = -x + 4 meet at a point. What is its y-coordinate?", "line_intersection",
+     R"({"a1":-2.0,"b1":1.0,"c1":-1.0,"a2":1.0,"b2":1.0,"c2":-4.0})", "y"},
+    {"At what height does the line y = 3x - 2 cross the vertical line x = 2?", "line_intersection",
+     R"({"a1":-3.0,"b1":1.0,"c1":2.0,"a2":1.0,"b2":0.0,"c2":-2.0})", "y"},
+    {"At which parameter t does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the plane x + y + z = 9?",
+     "line_plane_intersection", R"({"x0":1.0,"y0":1.0,"z0":0.0,"dx":0.0,"dy":1.0,"dz":2.0,"a":1.0,"b":1.0,"c":1.0,"d":-9.0})",
+     "t"},
+    {"The lines y = 2x + 1 and y = -x + 4 meet at a point. What is its slope?", "", "", ""},
+    {"The lines y = 2x + 1 and y = -x + 4 meet at a point. What is the y-intercept?", "", "", ""},
+    {"The lines y = 2x + 1, y = -x + 4 and y = x meet at a point. What is its y-coordinate?", "", "", ""},
+    {"At what height does the curve y = 0.5x^2 + 1 cross the vertical line x = 4?", "", "", ""},
+    {"Where does the line 2x + y = 4 hit the plane x + y + z = 1?", "", "", ""},
+    {"At which parameter t does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the sphere x^2 + y^2 + z^2 = 9?", "",
+     "", ""},
+};
+
+TEST(ReadingRules, VerbsOfMeeting) {
+  for (const ReadCase& c : MEETING_VERBS) expect_reading(c);
+}
+
+// A result asked by its own symbol as the capability writes it: "the parameter t", "d in ax +
+// by + cz + d = 0" (a form written in letters names coefficients and states no value), "the
+// coefficient b of y" of a plane given as its equation. A letter that is no result, or only
+// in another case, stays a symbol; a sum of letters is still a sum.
+const ReadCase RESULT_SYMBOLS[] = {
+    {"Which plane goes through (0, 0, 1), (1, 0, 1) and (0, 1, 1)? Give d in ax + by + cz + d = 0.",
+     "plane_through_points", R"({"points":[0,0,1,1,0,1,0,1,1]})", "d"},
+    {"Plane through (2, 0, 0), (0, 2, 0) and (0, 0, 2): what is the coefficient b of y?", "plane_through_points",
+     R"({"points":[2,0,0,0,2,0,0,0,2]})", "b"},
+    {"At which parameter s does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the plane x + y + z = 9?",
+     "line_plane_intersection", "", "the asked quantity is written as the symbol 's'"},
+    {"At which parameter t does the line (x, y, z) = (1, 1, 0) + t(0, 1, 2) hit the plane x + y + z = 9? Give T.",
+     "line_plane_intersection", "", "the asked quantity is written as the symbol 't'"},
+    {"Which plane goes through (0, 0, 1), (1, 0, 1) and (0, 1, 1)? Give e in ax + by + cz + d = 0.", "", "", ""},
+    {"Which plane goes through (0, 0, 1) and (1, 0, 1)? Give d in ax + by + cz + d = 0.", "", "", ""},
+    {"Plane through (2, 0, 0), (0, 2, 0) and (0, 0, 2): what is the coefficient of x^2?", "", "", ""},
+    {"What is a + b if a = 3 and b = 4?", "", "", "'+'"},
+};
+
+TEST(ReadingRules, ResultsAskedByTheirSymbol) {
+  for (const ReadCase& c : RESULT_SYMBOLS) expect_reading(c);
+}
+
+// "by sides", "by its angles" after a classification picks the output that classifies so, and
+// the criterion describes none of the numbers before it; "by sides 3, 4 and 5" gives values.
+const ReadCase CRITERIA[] = {
+    {"classify triangle 7 7 7 by sides", "triangle_classify", R"({"a":7.0,"b":7.0,"c":7.0})", "by_sides"},
+    {"Classify the triangle with sides 5, 12 and 13 by its angles.", "triangle_classify",
+     R"({"a":5.0,"b":12.0,"c":13.0})", "by_angles"},
+    {"classify triangle 6 6 9 by angles", "triangle_classify", R"({"a":6.0,"b":6.0,"c":9.0})", "by_angles"},
+    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "does not name a result"},
+    {"classify quadrilateral 9 9 9 9 by sides", "", "", ""},
+};
+
+TEST(ReadingRules, ClassifiedByTheCriterionWritten) {
+  for (const ReadCase& c : CRITERIA) expect_reading(c);
+}
+
+// How steeply two planes or lines meet is the angle between them, how steep a graph its
+// slope. The steepness of anything else (a cone, a roof) is no angle a capability gives, and
+// another angle asked in any sentence ("I need the obtuse angle") is still refused.
+const ReadCase STEEPNESS[] = {
+    {"How steeply do the planes x + z = 1 and y + z = 3 meet? Give the angle between them.", "angle_between_planes",
+     R"({"a1":1.0,"b1":0.0,"c1":1.0,"a2":0.0,"b2":1.0,"c2":1.0})", "angle"},
+    {"How steep is the graph of y = x^2 at x = 3?", "curvature_of_graph", R"({"coefficients":[1.0,0.0,0.0],"x0":3.0})",
+     "slope"},
+    {"How steep is a cone with half-angle 30 degrees?", "", "", ""},
+    {"How steep is a cone with radius 3 and height 4?", "", "", ""},
+    {"How steep is the roof of a pyramid with base 10 by 10 and height 4?", "", "", ""},
+    {"How steeply do the planes x + z = 1 and y + z = 3 meet? I need the obtuse angle.", "", "", ""},
+    {"Find the angle between the planes x + z = 1 and y + z = 3. I need the obtuse one.", "angle_between_planes", "",
+     "'obtuse'"},
+};
+
+TEST(ReadingRules, SteepnessIsAnAngleOrASlope) {
+  for (const ReadCase& c : STEEPNESS) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov

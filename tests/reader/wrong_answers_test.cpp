@@ -112,6 +112,9 @@ TEST(WrongAnswers, NumbersNamedAsAnotherQuantity) {
            // A diameter is never a radius, whether it is read or left over.
            Refused{"A cylinder has diameter 10 and height 4. What is its volume?", ""},
            Refused{"Find the volume of a sphere with diameter 6.", ""},
+           // "Across" is the width through the middle: a round figure's diameter.
+           Refused{"A circular pond is 20 m across. What is its area?", ""},
+           Refused{"A cylinder is 10 cm across and 4 cm tall. What is its volume?", ""},
        })
     expect_refused(c);
 }
@@ -129,6 +132,9 @@ TEST(WrongAnswers, ValuesRelatedToOthers) {
            Refused{"A sphere of radius 3 has its radius doubled. What is its volume?", "('doubled')"},
            Refused{"A cylinder's radius 3 is halved and its height is 8. What is its volume?", "('halved')"},
            Refused{"A rectangle has width 4 and a length 50% longer than the width. What is its area?", ""},
+           // A part of a figure measures a part of the whole.
+           Refused{"A quarter circle has radius 4. What is its area?", "('quarter circle')"},
+           Refused{"A half cylinder has radius 2 and height 5. What is its volume?", "('half cylinder')"},
        })
     expect_refused(c);
 }
@@ -147,6 +153,11 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
            Refused{"How many steradians does a cone with an apex angle of ninety degrees fill?", "part of 'half-angle'"},
            Refused{"A circle has radius 30 cm. What is its area in square metres?", ""},
            Refused{"Rotate (1, 0) by 90 degrees clockwise and then 90 degrees counterclockwise. What is the new y?", ""},
+           // A unit the words name, with no number carrying one, is the values' unit all the same.
+           Refused{"An ellipse has semi-axes 5 and 3. What is its perimeter in cm if the axes are in mm?",
+                   "names the units"},
+           Refused{"Find the area of the triangle with vertices (0,0), (4,0), (0,3) in square feet if the units are "
+                   "inches.", ""},
        })
     expect_refused(c);
   for (const Answered& c : {
@@ -158,6 +169,10 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
                     "spherical_triangle_area", "area", 26119478.98902135},
            // Clockwise is the negative angle: (4, 1) turns to (1, -4).
            Answered{"Rotate (4, 1) by 90 degrees clockwise. What is the new y?", "rotate_point", "y", -4.0},
+           // The same unit named twice, or asked as its square, converts nothing.
+           Answered{"Find the area of the triangle with vertices (0,0), (4,0), (0,3) in square inches if the units are "
+                    "inches.", "polygon_area", "area", 6.0},
+           Answered{"A circle has radius 30 cm. What is its area in cm²?", "circle_measures", "area", 2827.4333882308138},
        })
     expect_answered(c);
 }
@@ -169,8 +184,28 @@ TEST(WrongAnswers, CountedObjects) {
            Refused{"Two cones have radius 3 and height 4. What is the volume of both together?",
                    "counts Two cones, and this capability computes one cone"},
            Refused{"Four identical spheres of radius 2 are melted down. What is the total volume?", ""},
+           Refused{"A box is 2 by 3 by 4. What is the volume of two such boxes?", "computes one box"},
        })
     expect_refused(c);
+}
+
+// Corners, a fence or a lap close the path back to its start: an open path's length would
+// leave out the last side (the field below is 100 around, its open path 80).
+TEST(WrongAnswers, ClosedFiguresAreNoOpenPaths) {
+  for (const Refused& c : {
+           Refused{"A field has corners (0,0), (30,0), (30,20), (0,20). How long is its fence?", "closed figure"},
+           Refused{"A plot of land has corners at (0,0), (30,0), (30,20), (15,35) and (0,20). How long is its fence?",
+                   "closed figure"},
+           Refused{"A runner goes once around the loop (0,0), (3,0), (3,4). How far?", ""},
+           Refused{"How long is the boundary of the square (0,0), (2,0), (2,2), (0,2)?", ""},
+           Refused{"How long is the outline through (0,0), (4,0), (4,3)?", "closed figure"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"How long is the path from (0,0) to (3,4) to (6,8)?", "polyline_length", "length", 10.0},
+           Answered{"The path goes through (0,0), (30,0), (30,20). How long is it?", "polyline_length", "length", 50.0},
+       })
+    expect_answered(c);
 }
 
 // An object or a function the capability is not about tells against it, even when it shares
