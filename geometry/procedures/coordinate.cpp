@@ -552,34 +552,53 @@ Rational trapezoid_sum_exact(std::span<const Pt> tri) {
 
 PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  // In the triangle's own units about its first vertex (see Frame): the weighted vertices
-  // neither overflow nor underflow, and far from the origin the sides keep their digits.
-  const Frame fr = frame_of(tri, tri[0]);
-  const Pt A{}, B = fr.local(tri[1]), C = fr.local(tri[2]);
-  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
-  double p = (a + b) + c;
+  // About the vertex V of the largest angle (opposite the longest side), in the triangle's own
+  // units (see Frame): far from the origin the sides keep their digits. The weighted mean
+  // (a A + b B + c C) / p sums terms of the triangle's size to a centre that, for a nearly
+  // collinear triangle, lies within the radius of V: its distance to the sides came out wrong
+  // in every digit. Instead the centre is V plus r / sin(V/2) along the bisector, which is
+  // perpendicular to the difference of the unit vectors along the two sides at V; that
+  // difference has length 2 sin(V/2) >= 1 (V >= 60 degrees) and cancels nothing.
+  const Frame f0 = frame_of(tri, tri[0]);
+  const Pt L[3] = {Pt{}, f0.local(tri[1]), f0.local(tri[2])};
+  size_t v = 0;
+  double longest = -1.0;
+  for (size_t i = 0; i < 3; i++) {
+    const double opposite = math_dist2(L[(i + 1) % 3], L[(i + 2) % 3]);
+    if (opposite > longest) longest = opposite, v = i;
+  }
+  const Frame fr = frame_of(tri, tri[v]);
+  const Pt U = fr.local(tri[(v + 1) % 3]), W = fr.local(tri[(v + 2) % 3]);
+  const double lu = math_hypot2(U.x, U.y), lw = math_hypot2(W.x, W.y);
+  const double p = (math_dist2(U, W) + lu) + lw;
   // The area exactly on the vertices' doubles (see binary_point), rounded once: the radius of a
   // nearly collinear triangle is a residue of its vertices' products.
   const double K = twice_area_in(fr, cross_of(binary_point(tri[0]), binary_point(tri[1]), binary_point(tri[2]))) / 2;
   OV_TRY(s, max_abs_coord(tri));
-  OV_TRY(ix, div_f64((b * B.x) + (c * C.x), p));
-  OV_TRY(iy, div_f64((b * B.y) + (c * C.y), p));
+  OV_TRY(r, div_f64(2 * K, p));
+  const Pt d{U.x / lu - W.x / lw, U.y / lu - W.y / lw};
+  // The bisector turns from d by a quarter turn towards the inside: counterclockwise when V,
+  // its successor and the third vertex turn counterclockwise.
+  const double side = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 2 * r : -2 * r;
+  const double n2 = d.x * d.x + d.y * d.y;
   OV_TRY_OK(charge_steps(2 + 6 + 3 * 3 + 1));
-  const Pt I = fr.global(Pt{ix, iy});
+  const Pt I = fr.global(Pt{side * -d.y / n2, side * d.x / n2});
   OV_TRY(six, snap_zero(I.x, s));
   OV_TRY_OK(charge_steps(6));
   OV_TRY(siy, snap_zero(I.y, s));
-  OV_TRY(radius, div_f64(2 * K, p));
   OV_TRY_OK(charge_steps(2));
-  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(fr.length(radius))}});
+  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(fr.length(r))}});
 }
 
 // The radius times the perimeter is twice the area, taken exactly by the trapezoid rule (a
 // nearly collinear triangle's radius is a residue that no distance in doubles resolves); the
-// reported centre's distance to each side equals the radius. Measured in the triangle's own
-// units (see Frame), the centre's own rounding admitted (point_rounding), and a coordinate
-// snapped to 0 within 1e-13 of the vertices' size; the side's orientation exactly, so a tiny
-// triangle's area that underflows cannot flip it.
+// reported centre's distance to each side equals the radius. That distance is the exact cross
+// product of the side and the centre as written in doubles, rounded once, over the side's
+// length: in doubles it cancels to a residue as small as the radius, while the centre and the
+// vertices are as large as the triangle's offset. Measured in the triangle's own units (see
+// Frame), the centre's own rounding admitted (point_rounding), and a coordinate snapped to 0
+// within 1e-13 of the vertices' size; the side's orientation exactly, so a tiny triangle's
+// area that underflows cannot flip it.
 PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
@@ -590,16 +609,22 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   const double s = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 1.0 : -1.0;
   const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
   const Frame fr = frame_of(with_centre, tri[0], {radius});
-  const Pt I = fr.local(Pt{ix, iy});
+  const int area_units = 2 * (std::ilogb(fr.k0) + std::ilogb(fr.k1));
   OV_TRY(size, max_abs_coord(tri));
   const double snapped = (ix == 0 || iy == 0) ? 1e-13 * size : 0.0;
   const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}) + snapped);
-  const Pt T[3] = {fr.local(tri[0]), fr.local(tri[1]), fr.local(tri[2])};
-  const double perimeter = (math_dist2(T[0], T[1]) + math_dist2(T[1], T[2])) + math_dist2(T[2], T[0]);
+  const std::array<Rational, 2> I = binary_point(Pt{ix, iy});
+  double lengths[3], cross[3];
+  for (size_t i = 0; i < 3; i++) {
+    const Pt P = tri[i], Q = tri[(i + 1) % 3];
+    // One rounding of each difference, then the scale to local units (powers of two).
+    lengths[i] = math_hypot2(Q.x * fr.k0 - P.x * fr.k0, Q.y * fr.k0 - P.y * fr.k0) * fr.k1;
+    nearest_scaled_quotient(cross_of(binary_point(P), binary_point(Q), I), Rational(1), area_units, cross[i]);
+  }
+  const double perimeter = (lengths[0] + lengths[1]) + lengths[2];
   double worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)));
-  const Pt sides[3][2] = {{T[0], T[1]}, {T[1], T[2]}, {T[2], T[0]}};
-  for (const auto& side : sides) {
-    OV_TRY(d, div_f64(s * cross2(side[0], side[1], I), math_dist2(side[0], side[1])));
+  for (size_t i = 0; i < 3; i++) {
+    OV_TRY(d, div_f64(s * cross[i], lengths[i]));
     OV_TRY(ratio, div_f64(past_slack(std::fabs(d - r), slack), r));
     OV_TRY_OK(charge_steps(9 + 2 + 1));
     worst = max_or_nan({worst, ratio});

@@ -2075,6 +2075,48 @@ TEST(Trust, NearlyDegenerateFiguresKeepTheirDigits) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// Nearly collinear triangles whose incentre lies within the radius of the obtuse vertex, at
+// ordinary size and at both ends of the doubles (all three were withheld). Exact values on the
+// vertices' doubles, which the area is taken on (the decimals of the tiny one differ by 1e-6 of
+// the radius).
+TEST(Trust, IncentresOfNearlyCollinearTriangles) {
+  const RightRow rows[] = {
+      {R"({"key":"triangle_incircle","inputs":{"points":"-83.5647762 -46.88403016194986, 17.6003 3.6985, -8.702635924972569 -9.452960023458061"}})",
+       {{"ix", -8.7026347499460303680507423}, {"iy", -9.4529623735118466498761336}, {"radius", 2.6274398480250930918518306e-06}},
+       0},
+      {R"({"key":"triangle_incircle","inputs":{"points":"-1.8782952104531483e-165 -5.5939191184924e-166, 2.3441730492670798e-166 4.969643458406883e-166, -3.148879491e-166 2.2231171884195768e-166"}})",
+       {{"ix", -3.1488794909707534422366652e-166},
+        {"iy", 2.2231171883610832041842778e-166},
+        {"radius", 6.5397965250381887592324777e-177}},
+       0},
+      {R"({"key":"triangle_incircle","inputs":{"points":"-3.3038036192283316e+231 -2.4349446e+231, 3.12706624353204e+231 7.80490322289e+230, 1.45504007921e+231 -5.552249680339758e+229"}})",
+       {{"ix", 1.4550401313509784879152409e+231},
+        {"iy", -5.5522601085365472302845280e+229},
+        {"radius", 1.1659078208945837755875416e+224}},
+       0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+
+  auto ordinary = points_input({-83.5647762, -46.88403016194986, 17.6003, 3.6985, -8.702635924972569, -9.452960023458061});
+  auto tiny = points_input({-1.8782952104531483e-165, -5.5939191184924e-166, 2.3441730492670798e-166, 4.969643458406883e-166,
+                            -3.148879491e-166, 2.2231171884195768e-166});
+  auto huge = points_input({-3.3038036192283316e+231, -2.4349446e+231, 3.12706624353204e+231, 7.80490322289e+230,
+                            1.45504007921e+231, -5.552249680339758e+229});
+  auto centre = [](double ix, double iy, double r) { return floats({{"ix", ix}, {"iy", iy}, {"radius", r}}); };
+  const CheckRow checks[] = {
+      // The weighted mean of the vertices put the centre 1.7e-14 off: 6e-9 of the radius.
+      {"triangle_incircle", ordinary, centre(-8.70263474994603, -9.452962373511847, 2.6274398480250935e-06),
+       centre(-8.702634749946014, -9.452962373511845, 2.6274398480250935e-06)},
+      // The radius of the decimals beside the centre of their doubles: two triangles in one answer.
+      {"triangle_incircle", tiny, centre(-3.1488794909707534e-166, 2.2231171883610832e-166, 6.539796525038188e-177),
+       centre(-3.1488794909707534e-166, 2.2231171883610832e-166, 6.539788480111793e-177)},
+      // The centre moved by a part in a million of the radius.
+      {"triangle_incircle", huge, centre(1.4550401313509785e+231, -5.552260108536547e+229, 1.165907820894584e+224),
+       centre(1.4550401313509785e+231 + 1.165907820894584e+218, -5.552260108536547e+229, 1.165907820894584e+224)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
 // origin meets where its typed values meet (both were withheld); and so for a line.
 TEST(Trust, NearlyTangentCirclesAnsweredExactly) {

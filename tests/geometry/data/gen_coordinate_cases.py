@@ -243,27 +243,47 @@ def trapezoid_sum_exact(tri):
 
 def triangle_incircle(points):
     tri = parse_triangle(points)
-    fr = Frame(tri, tri[0])
-    A, B, C = (0.0, 0.0), fr.local(tri[1]), fr.local(tri[2])
-    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
-    p = (a + b) + c
+    # About the vertex of the largest angle: the centre is that vertex plus r / sin(V/2) along
+    # the bisector, perpendicular to the difference of the unit vectors along its sides.
+    f0 = Frame(tri, tri[0])
+    L = [(0.0, 0.0), f0.local(tri[1]), f0.local(tri[2])]
+    v, longest = 0, -1.0
+    for i in range(3):
+        opposite = math.dist(L[(i + 1) % 3], L[(i + 2) % 3])
+        if opposite > longest:
+            longest, v = opposite, i
+    fr = Frame(tri, tri[v])
+    U, W = fr.local(tri[(v + 1) % 3]), fr.local(tri[(v + 2) % 3])
+    lu, lw = math.hypot(*U), math.hypot(*W)
+    p = (math.dist(U, W) + lu) + lw
     K = twice_area_in(fr, exact_cross(*[binary_point(q) for q in tri])) / 2
     s = max_abs_coord(tri)
-    ix, iy = fr.glob((((b * B[0]) + (c * C[0])) / p, ((b * B[1]) + (c * C[1])) / p))
-    return {"ix": snap_zero(ix, s), "iy": snap_zero(iy, s), "radius": fr.length((2 * K) / p)}
+    r = (2 * K) / p
+    d = (U[0] / lu - W[0] / lw, U[1] / lu - W[1] / lw)
+    side = 2 * r if xcross(*tri) > 0 else -2 * r
+    n2 = d[0] * d[0] + d[1] * d[1]
+    ix, iy = fr.glob((side * -d[1] / n2, side * d[0] / n2))
+    return {"ix": snap_zero(ix, s), "iy": snap_zero(iy, s), "radius": fr.length(r)}
 
 def check_triangle_incircle(i, o):
     tri = parse_points(i["points"], "points", 3, 3)
     s = 1 if 0 < xcross(*tri) else -1
     fr = Frame(tri + [(o["ix"], o["iy"])], tri[0], [o["radius"]])
-    I = fr.local((o["ix"], o["iy"]))
+    units = 2 * ((math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1))
     snapped = 1e-13 * max_abs_coord(tri) if (o["ix"] == 0 or o["iy"] == 0) else 0.0
     r, slack = fr.local_length(o["radius"]), fr.local_length(point_rounding((o["ix"], o["iy"])) + snapped)
-    A, B, C = [fr.local(p) for p in tri]
-    perimeter = (math.dist(A, B) + math.dist(B, C)) + math.dist(C, A)
+    I = binary_point((o["ix"], o["iy"]))
+    # each side's length from its differences rounded once; the centre's distance to it from
+    # the exact cross product of the doubles, rounded once
+    lengths, cross = [], []
+    for n in range(3):
+        P, Q = tri[n], tri[(n + 1) % 3]
+        lengths.append(math.hypot(Q[0] * fr.k0 - P[0] * fr.k0, Q[1] * fr.k0 - P[1] * fr.k0) * fr.k1)
+        cross.append(float(exact_cross(binary_point(P), binary_point(Q), I) * Fraction(2) ** units))
+    perimeter = (lengths[0] + lengths[1]) + lengths[2]
     worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)))
-    for P, Q in ((A, B), (B, C), (C, A)):
-        d = (s * cross2(P, Q, I)) / math.dist(P, Q)
+    for n in range(3):
+        d = (s * cross[n]) / lengths[n]
         worst = nanmax(worst, past_slack(abs(d - r), slack) / r)
     return worst
 
@@ -564,6 +584,11 @@ CASES = [
     ("triangle_incircle", dict(points=P(0, 0, 4, 0, 0, 1e-20))),
     ("triangle_incircle", dict(points=P(-42.70916358, 9.866253181076033, -42.6282228, 9.906723570842894, -42.649267401469224, 9.896201269510547))),
     ("triangle_incircle", dict(points=P(-0.077962, -0.017161840211503354, 319.67573, 159.859684878475, 236.53977, 118.29170474060876))),
+    # Nearly collinear, at ordinary size and at both ends of the doubles: the centre lies within
+    # the radius of the obtuse vertex.
+    ("triangle_incircle", dict(points=P(-83.5647762, -46.88403016194986, 17.6003, 3.6985, -8.702635924972569, -9.452960023458061))),
+    ("triangle_incircle", dict(points=P(-1.8782952104531483e-165, -5.5939191184924e-166, 2.3441730492670798e-166, 4.969643458406883e-166, -3.148879491e-166, 2.2231171884195768e-166))),
+    ("triangle_incircle", dict(points=P(-3.3038036192283316e+231, -2.4349446e+231, 3.12706624353204e+231, 7.80490322289e+230, 1.45504007921e+231, -5.552249680339758e+229))),
     ("triangle_incircle", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_incircle", dict(points=P(0, 0, 6, 0, 0, 8))),
     ("triangle_incircle", dict(points=P(0, 0, 0, 3, 4, 0))),
