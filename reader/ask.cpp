@@ -317,9 +317,8 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
     if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
-    // "How far" asks a distance, "how long" a length: the noun is the question's word too.
-    if (i > begin && tokens[i - 1].lower == "how")
-      if (const std::string_view noun = how_noun(tokens[i].lower); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
+    // "How far" asks a distance, a word of the capabilities that "far" is not.
+    if (w == "far" && i > begin && tokens[i - 1].lower == "how") group.push_back(Expansion{"distance", 1.0f});
     groups.push_back(std::move(group));
   }
   // The equations written name what they are: with z a plane, in x and y a line of the plane

@@ -231,16 +231,11 @@ std::optional<size_t> cap_position(const AskIndex& index, std::string_view key) 
 }
 
 // A word that fills a value rather than saying what is asked: the unit right after a
-// number ("3 cm"), a label before "=" or ":" ("a1 = 1"), the "square" of a unit.
+// number ("3 cm") or a label before "=" or ":" ("a1 = 1").
 bool fills_value(const std::vector<Token>& tokens, size_t p) {
   if (tokens[p].kind != TokenKind::Word) return false;
   if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Symbol &&
       (tokens[p + 1].text == "=" || tokens[p + 1].text == ":"))
-    return true;
-  // "in square km": "square" and "cubic" make the unit after them one of area or volume.
-  if ((tokens[p].lower == "square" || tokens[p].lower == "cubic") && p + 1 < tokens.size() &&
-      tokens[p + 1].kind == TokenKind::Word &&
-      (read_unit_word(tokens[p + 1].lower) || (!is_stopword(tokens[p + 1].lower) && units_parse(tokens[p + 1].text))))
     return true;
   return p > 0 && tokens[p - 1].kind == TokenKind::Number && units_parse(tokens[p].text).has_value();
 }
@@ -343,6 +338,11 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       return;
     }
     if (t.kind != TokenKind::Word || surface_of_own_object(tokens, p, mentions)) continue;
+    // "in square km" of a capability whose own value is in km ("'Earth' means 6371 km"): the
+    // unit of its area, no square.
+    if ((t.lower == "square" || t.lower == "cubic") && is_word_at(tokens, p + 1) && !is_stopword(tokens[p + 1].lower) &&
+        units_parse(tokens[p + 1].text) && mentions(tokens[p + 1].lower))
+      continue;
     const bool capitals = is_all_capitals(t);
     for (std::string_view part : split_at_dashes(t.lower)) {
       const std::string w = normalize_word(without_apostrophes(part));

@@ -616,7 +616,7 @@ const ReadCase ASKING_FORMS[] = {
      "does not name a result this capability gives"},
     {"segments A(0,0)-B(2,2) and C(3,3)-D(5,5): are they parallel?", "segment_intersection", "", "'parallel'"},
     {"What is the length of the median of the triangle (0,0), (4,0), (0,3)?", "", "", "could not be read completely"},
-    {"How close is the point (3, 4) to the point (0, 0)?", "", "", "choose one"},
+    {"How close is the point (3, 4) to the point (0, 0)?", "", "", "could not be read completely"},
     {"The diagonals d1 and d2 are 6 and 8. Volume of the rhombus?", "rhombus_measures", "",
      "does not name a result this capability gives"},
     {"Turn the point (1, 2, 3) a quarter turn clockwise about the z-axis. Where does it end up?", "", "",
