@@ -21,7 +21,6 @@
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
-#include "reader/internal/phrases.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/result_words.h"

@@ -183,6 +183,12 @@ constexpr std::array<std::string_view, 17> ORDINARY_WORDS = {
     "inside", "origin", "one",      "shape",   "around", "unit",  "whole",  "full",  "above",
     "along",  "enclosed", "enclose", "first", "second", "third", "fourth", "last"};
 
+// The parts of a solid or figure a measure can be of.
+constexpr std::array<std::string_view, 10> PART_NOUNS = {"face", "base", "top", "bottom", "lid",
+                                                         "side", "end",  "wall", "floor",  "roof"};
+
+bool is_part_noun(std::string_view w) { return std::find(PART_NOUNS.begin(), PART_NOUNS.end(), w) != PART_NOUNS.end(); }
+
 bool is_ordinary_word(std::string_view w) {
   return std::find(ORDINARY_WORDS.begin(), ORDINARY_WORDS.end(), w) != ORDINARY_WORDS.end() || is_count_word(w);
 }
@@ -350,6 +356,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
           names_whole_area(procedure, tokens, p, w))
         continue;
       if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, p, w))) continue;
+      if (p > 0 && is_edge_of(tokens[p - 1].norm, w) && mentions(tokens[p - 1].norm)) continue;  // "sloping side"
       // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
       // and the words of a capability's meanings ("inner", "acute") name no other one.
       // "lies outside the triangle" asks the rest of what the capability measures.
@@ -698,6 +705,7 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (documented_head) break;
     const std::string w = normalize_word(h);
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
+    if (i > 0 && is_edge_of(normalize_word(phrase.head[i - 1]), w) && c.contains(normalize_word(phrase.head[i - 1]))) continue;
     if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
@@ -739,6 +747,20 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   }
 
   if (phrase.qualifier.empty()) return;
+  // "the area of one face", "the area of its base": a measure of one part of the solid or
+  // figure, which a result of the whole ("2(lw + lh + wh)") is not; the plural ("all six
+  // faces") is the whole.
+  if (target != nullptr) {
+    WordSet own;
+    add_key_words(own, target->meaning);
+    for (std::string& part : symbol_parts(target->symbol))
+      if (!part.empty()) insert_word(own, std::move(part));
+    for (const std::string& q : phrase.qualifier) {
+      if (normalize_word(q) != q || !is_part_noun(q) || own.contains(q)) continue;
+      candidate.doubts.push_back("the question asks about one " + q + ", which " + target->symbol + " does not measure");
+      return;
+    }
+  }
   WordSet e = choice_words(procedure);
   for (const std::string& w : candidate.value_words) insert_word(e, w);
   add_key_words(e, procedure.name);

@@ -33,6 +33,10 @@ bool is_kind_noun(std::string_view w) { return std::find(KIND_NOUNS.begin(), KIN
 
 bool is_measure_noun(std::string_view w) { return std::find(MEASURE_NOUNS.begin(), MEASURE_NOUNS.end(), w) != MEASURE_NOUNS.end(); }
 
+bool is_edge_of(std::string_view before, std::string_view w) {
+  return (w == "side" || w == "edge") && (before == "slant" || before == "arc");
+}
+
 namespace {
 
 // "the length of the median to side a": a measure of a thing, whose thing is asked.
@@ -483,6 +487,10 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
           k = *it;
           break;
         }
+    // "its sloping side", "the curved edge": the line that a slant or an arc is, named by the
+    // word before it.
+    if (!output_has(*k) && keys.size() >= 2 && is_edge_of(keys[keys.size() - 2], *k) && output_has(keys[keys.size() - 2]))
+      k = keys[keys.size() - 2];
     // "chord length": a key that is an output's own symbol names it, when the last key
     // ("length") is none.
     const auto symbol_of = [&](const std::string& w) -> const OutputSpec* {
@@ -674,6 +682,30 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
 
 }  // namespace
 
+namespace {
+
+// "Solid angle of a cone ..., as a fraction of the full sphere?": the form the result is asked
+// in, when it is a word of one output's symbol (fraction_of_sphere); none otherwise.
+std::optional<std::string> asked_form(const Procedure& procedure, const std::vector<Token>& tokens) {
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (tokens[i].lower != "as" || (tokens[i + 1].lower != "a" && tokens[i + 1].lower != "an") ||
+        tokens[i + 2].kind != TokenKind::Word)
+      continue;
+    const std::string w = normalize_word(tokens[i + 2].lower);
+    const OutputSpec* found = nullptr;
+    for (const OutputSpec& o : procedure.outputs) {
+      const std::vector<std::string> parts = symbol_parts(o.symbol);
+      if (std::find(parts.begin(), parts.end(), w) == parts.end()) continue;
+      if (found != nullptr) return std::nullopt;
+      found = &o;
+    }
+    return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 // "classify triangle 9 9 9 by sides", "by its angles": of the outputs that classify by one
 // criterion (by_sides, by_angles), the one whose criterion the question writes after "by".
 // "by sides 3, 4 and 5" gives the values, not the criterion; a question that writes two
@@ -710,6 +742,7 @@ std::optional<std::string> written_criterion(const Procedure& procedure, const s
 }
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> form = asked_form(procedure, tokens)) return form;
   std::optional<std::string> named = named_output(procedure, tokens);
   // "the angles of a triangle" asks for angles, not for the triangle's class by its angles.
   if (named && classifies_by_asked_noun(*named, tokens)) return std::nullopt;

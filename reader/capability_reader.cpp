@@ -83,7 +83,9 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 30> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 32> EQUIVALENTS = {{{"circumference", "perimeter"},
+                                                     {"lap", "perimeter"},
+                                                     {"lap", "circumference"},
                                                      {"perimeter", "circumference"},
                                                      {"gradient", "slope"},
                                                      {"heading", "bearing"},

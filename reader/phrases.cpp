@@ -43,6 +43,13 @@ constexpr std::array<std::string_view, 10> QUALIFIER_FILLERS = {"a",   "an",   "
 
 constexpr std::array<std::string_view, 5> QUALIFIER_OPENERS = {"of", "in", "for", "about", "around"};
 
+// Words that make a two-word label of the word after them: "outer radius 9", "half angle 45",
+// "cap height 5", "sphere radius 5". Before a label that a value follows, such a word is the
+// label's, not the asked phrase's: "ring area outer radius 9" asks for the area.
+constexpr std::array<std::string_view, 15> LABEL_MODIFIERS = {"outer", "inner", "major", "minor", "half",
+                                                              "upper", "lower", "top",   "bottom", "base",
+                                                              "tube",  "cap",   "sphere", "slant", "central"};
+
 constexpr size_t MAX_HEAD = 8;
 constexpr size_t MAX_QUALIFIER = 6;
 
@@ -74,7 +81,9 @@ struct AmountVerb {
   std::string_view verb;
   std::string_view noun;
 };
-constexpr std::array<AmountVerb, 14> AMOUNT_VERBS = {{{"hold", "volume"},
+constexpr std::array<AmountVerb, 16> AMOUNT_VERBS = {{{"hold", "volume"},
+                                                      {"fill", "volume"},
+                                                      {"fills", "volume"},
                                                       {"holds", "volume"},
                                                       {"fit", "volume"},
                                                       {"fits", "volume"},
@@ -88,6 +97,22 @@ constexpr std::array<AmountVerb, 14> AMOUNT_VERBS = {{{"hold", "volume"},
                                                       {"covers", "area"},
                                                       {"surface", "area"},
                                                       {"share", "area"}}};
+
+// What a material measures when a question asks "how much" of it: a sheet covers an area, a
+// bulk fills a volume, a strand runs a length. Paint is left out: it is bought by the litre
+// and asked of the area it covers.
+struct Material {
+  std::string_view word;
+  std::string_view noun;
+};
+constexpr std::array<Material, 24> MATERIALS = {{{"cardboard", "area"}, {"paper", "area"},   {"canvas", "area"},
+                                                 {"cloth", "area"},     {"fabric", "area"},  {"foil", "area"},
+                                                 {"wallpaper", "area"}, {"carpet", "area"},  {"dough", "volume"},
+                                                 {"concrete", "volume"}, {"cement", "volume"}, {"water", "volume"},
+                                                 {"sand", "volume"},    {"soil", "volume"},  {"clay", "volume"},
+                                                 {"wax", "volume"},     {"oil", "volume"},   {"air", "volume"},
+                                                 {"wire", "length"},    {"rope", "length"},  {"string", "length"},
+                                                 {"thread", "length"},  {"ribbon", "length"}, {"fencing", "length"}}};
 
 constexpr std::array<std::string_view, 6> SUBJECT_VERBS = {"is", "are", "was", "were", "does", "do"};
 
@@ -310,10 +335,12 @@ std::string height_above(const std::vector<Token>& tokens, size_t from, size_t e
 
 }  // namespace
 
-std::string_view how_noun(std::string_view adverb) {
-  for (const HowWord& how : HOW_WORDS)
-    if (how.adverb == adverb) return how.noun;
-  return {};
+bool asks_amount_of_material(const std::vector<Token>& tokens) {
+  for (size_t i = 0; i + 2 < tokens.size(); ++i)
+    if (tokens[i].lower == "how" && tokens[i + 1].lower == "much" &&
+        std::any_of(MATERIALS.begin(), MATERIALS.end(), [&](const Material& m) { return m.word == tokens[i + 2].lower; }))
+      return true;
+  return false;
 }
 
 bool is_ask_word(std::string_view lower) { return in(ASK_WORDS, lower) || lower == "what's" || lower == "whats"; }
@@ -350,7 +377,13 @@ PhraseWords read_phrase_words(const std::vector<Token>& tokens, size_t from, siz
           continue;
         }
         out.begin = d;
-      } else if (in(PHRASE_BREAKS, w) || labels_value(tokens, d, c) || opens_participle_clause(tokens, d, c, w)) {
+      } else if (in(PHRASE_BREAKS, w) || opens_participle_clause(tokens, d, c, w)) {
+        break;
+      } else if (labels_value(tokens, d, c)) {
+        if (out.head.size() >= 2 && in(LABEL_MODIFIERS, out.head.back())) {
+          out.head.pop_back();
+          --d;
+        }
         break;
       }
       out.head.push_back(std::move(w));
@@ -430,19 +463,31 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
       }
     }
     // "How much ice cream fits inside it?": the amount its verb measures, unless the words
-    // after "much" name it ("how much area").
+    // after "much" name it ("how much area"); "how much wire", the amount its material
+    // measures. A verb that measures another kind than the material ("how much paper fills
+    // it") leaves the material as the asked noun, which no capability gives.
     if (how_adverbs && tokens[start].lower == "how" && from < end && tokens[from].lower == "much") {
       const PhraseWords named = read_phrase_words(tokens, from, end);
       const bool measure = !named.head.empty() && (named.head.back() == "area" || named.head.back() == "volume");
+      const Material* material = nullptr;
+      if (!measure && from + 1 < end && tokens[from + 1].kind == TokenKind::Word)
+        for (const Material& m : MATERIALS)
+          if (m.word == tokens[from + 1].lower) material = &m;
+      std::string_view noun = material != nullptr ? material->noun : std::string_view();
       for (size_t i = from + 1; i < end && !measure; ++i) {
         if (tokens[i].kind != TokenKind::Word) continue;
         for (const AmountVerb& a : AMOUNT_VERBS) {
           if (a.verb != tokens[i].lower) continue;
-          out.words = PhraseWords{};
-          out.words.begin = out.words.end = from;
-          out.words.head.emplace_back(a.noun);
-          return out;
+          if (material != nullptr && a.noun != material->noun) noun = material->word;
+          else if (material == nullptr) noun = a.noun;
         }
+        if (!noun.empty() && material == nullptr) break;
+      }
+      if (!noun.empty()) {
+        out.words = PhraseWords{};
+        out.words.begin = out.words.end = from;
+        out.words.head.emplace_back(noun);
+        return out;
       }
     }
     out.words = read_phrase_words(tokens, from, end);

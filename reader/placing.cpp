@@ -2019,6 +2019,45 @@ void keep_telling_words(const Procedure& procedure, const std::vector<const Inpu
   }
 }
 
+// Words that tell like members apart by size alone, which the family's meanings leave open.
+constexpr std::array<std::string_view, 2> SIZE_WORDS = {"major", "minor"};
+
+// Whether the words right before the number at `value` are the whole label of a like family
+// ("semi-minor axis" for "one semi-axis"): each word of the label, and besides only a size
+// word. With `joined`, only "," and "and" stand between `from` and the label.
+bool labelled_member(const std::vector<Token>& tokens, const std::vector<std::string>& label, size_t from, size_t value,
+                     bool joined) {
+  const auto label_word = [&](std::string_view w) {
+    return std::find(label.begin(), label.end(), w) != label.end() ||
+           std::find(SIZE_WORDS.begin(), SIZE_WORDS.end(), w) != SIZE_WORDS.end();
+  };
+  WordSet said;
+  size_t t = value;
+  while (t > from && tokens[t - 1].kind == TokenKind::Word && value - t < 4) {
+    std::vector<std::string> parts;
+    for (std::string_view part : split_at_dashes(tokens[t - 1].lower)) parts.push_back(normalize_word(part));
+    if (!std::all_of(parts.begin(), parts.end(), label_word)) break;
+    --t;
+    for (std::string& w : parts) insert_word(said, std::move(w));
+  }
+  for (size_t u = from; joined && u < t; ++u)
+    if (tokens[u].text != "," && tokens[u].lower != "and") return false;
+  return !label.empty() && std::all_of(label.begin(), label.end(), [&](const std::string& w) {
+    return w.find('-') != std::string::npos || said.contains(w);
+  });
+}
+
+// Whether the members' meanings differ by an ordinal alone ("one semi-axis", "the other
+// semi-axis"), so that no order of theirs is wrong; "semi-axis along x" and "along y" differ.
+bool same_but_ordinal(const std::vector<const InputSpec*>& family) {
+  const auto words = [](const InputSpec& in) {
+    std::vector<std::string> w = key_words(in.meaning);
+    std::erase_if(w, [](const std::string& x) { return std::find(ORDINAL_WORDS.begin(), ORDINAL_WORDS.end(), x) != ORDINAL_WORDS.end(); });
+    return w;
+  };
+  return std::all_of(family.begin(), family.end(), [&](const InputSpec* in) { return words(*in) == words(*family[0]); });
+}
+
 // Like inputs given in one run ("sides 5, 7 and 5", "diagonals 10 and 16"): when the free
 // numbers of one run are as many as the free inputs of one family (a, b, c; d1, d2; r1, r2)
 // whose meanings differ only by their ordinal, and nothing in the run's words points to
@@ -2042,12 +2081,19 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
   if (family.size() < 2 || !family_symbols(family)) return;
   const std::vector<size_t>& run = result.free_rows;  // in question order
   if (run.size() != family.size()) return;
+  const std::vector<std::string> label = family_meaning(*family[0]);
   for (size_t k = 0; k + 1 < run.size(); ++k) {
-    // One run: only ",", "and" and the number's own unit between two numbers.
+    // One run: only ",", "and" and the number's own unit between two numbers, or the
+    // family's whole label before each number ("semi-major axis 60 m and semi-minor axis 40 m").
     const FreeNumber& number = numbers[run[k]];
     const size_t after = number.position + 1 + (number.unit ? number.unit->span : 0) + (number.percent ? 1 : 0);
-    for (size_t t = after; t < numbers[run[k + 1]].position; ++t)
-      if (tokens[t].text != "," && tokens[t].lower != "and") return;
+    const size_t next = numbers[run[k + 1]].position;
+    bool plain = true;
+    for (size_t t = after; t < next; ++t)
+      plain = plain && (tokens[t].text == "," || tokens[t].lower == "and");
+    if (!plain && !(same_but_ordinal(family) && labelled_member(tokens, label, after, next, true) &&
+                    labelled_member(tokens, label, 0, number.position, false)))
+      return;
   }
   for (size_t k = 0; k < run.size(); ++k) {
     if (!takes[run[k]][columns[k]]) return;

@@ -115,6 +115,11 @@ constexpr std::array<CornerCount, 16> CORNER_COUNTS = {{{"triangle", 3},      {"
 // names them alike.
 constexpr std::array<std::string_view, 7> ROUND_FIGURES = {"circle", "disc", "disk", "sphere", "ball", "ring", "annulus"};
 
+// Units a question may ask its result in that no capability gives it in.
+constexpr std::array<std::string_view, 18> UNITS_NOT_GIVEN = {
+    "radian",     "radians",     "rad",    "litre",   "litres", "liter",   "liters",    "millilitres", "milliliters",
+    "ml",         "gallon",      "gallons", "acre",   "acres",  "hectare", "hectares", "gradians",    "grads"};
+
 // Words that close a path into a figure: its corners, its boundary, a fence or a lap around
 // it. A path through them would leave out the side back to the start.
 constexpr std::array<std::string_view, 13> CLOSED_FIGURE_WORDS = {
@@ -393,6 +398,9 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
                            : t.kind == TokenKind::Word && is_count_word(t.lower) && t.lower != "one" && t.lower != "zero";
     if (!count) continue;
     // "three identical cylinders": the count, a word or two that describe them, the plural.
+    // The amount of a material goes into as many things as the question counts, whatever it
+    // calls them ("how much wire goes into three coils").
+    const bool material = asks_amount_of_material(tokens);
     for (size_t q = p + 1; q < tokens.size() && q <= p + 3 && tokens[q].kind == TokenKind::Word; ++q) {
       const Token& noun = tokens[q];
       if (noun.norm == noun.lower) continue;
@@ -400,7 +408,7 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
       std::string one = noun.norm;
       if (!own.contains(one) && noun.lower.size() > 3 && noun.lower.ends_with("es"))
         one = noun.lower.substr(0, noun.lower.size() - 2);
-      if (!own.contains(one)) continue;
+      if (!own.contains(one) && !(material && !units_parse(noun.lower).has_value())) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.
       if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
       candidate.doubts.push_back("the question counts " + t.text + " " + noun.lower +
@@ -456,6 +464,14 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     if (t.lower == "back" && p > 0 && tokens[p - 1].lower == "and") return related("and back");
     if ((t.lower == "round" || t.lower == "return") && is_word(tokens, p + 1) && tokens[p + 1].norm == "trip")
       return related(t.lower + " trip");
+    // "rotated 90° three times", "turned twice": a step repeated, which the reader does not
+    // add up.
+    if (t.kind == TokenKind::Word && is_count_word(t.lower) && is_word(tokens, p + 1) && tokens[p + 1].lower == "times")
+      return related(t.lower + " times");
+    if (t.kind == TokenKind::Word && (t.lower == "twice" || t.lower == "thrice") &&
+        (p + 1 == tokens.size() || tokens[p + 1].kind == TokenKind::Symbol || tokens[p + 1].lower == "and" ||
+         tokens[p + 1].lower == "more" || tokens[p + 1].lower == "over" || tokens[p + 1].lower == "in"))
+      return related(t.lower);
     // "twice its width", "half the radius": a multiplier before the value it multiplies; a
     // capability whose own words hold it ("half-angle") reads it as its own.
     if (t.kind != TokenKind::Word || !one_of(MULTIPLIERS, t.lower)) continue;
@@ -535,12 +551,19 @@ void check_asked_unit(const Procedure& procedure, const std::vector<Token>& toke
       power = tokens[q].lower == "cubic" ? 3 : 2;
       ++q;
     }
-    if (q > p && p > 0 && tokens[p - 1].kind == TokenKind::Number) continue;  // "4 in" is inches
     const std::optional<Unit> asked = unit_at(tokens, q);
     if (!asked) continue;
     if (const std::optional<double> length = length_of(*asked, power)) named.push_back({q, *length});
     p = q;
   }
+  // Units this reader gives no result in: angles come in degrees, volumes in the cube of the
+  // values' unit.
+  for (size_t p = 0; p + 1 < tokens.size(); ++p)
+    if (tokens[p].lower == "in" && one_of(UNITS_NOT_GIVEN, tokens[p + 1].lower)) {
+      candidate.doubts.push_back("the question asks for the result in " + tokens[p + 1].text +
+                                 ", which this reader does not convert to");
+      return;
+    }
   const auto differ = [](double a, double b) { return std::fabs(a - b) > 1e-12 * b; };
   for (const Named& asked : named) {
     if (!stated) {

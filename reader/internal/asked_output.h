@@ -20,6 +20,9 @@ namespace ov {
 // A noun of a measure that names no quantity by itself ("length" of "chord length").
 bool is_measure_noun(std::string_view w);
 
+// "slant side", "arc edge": a side or edge named by the word before it as an output's line.
+bool is_edge_of(std::string_view before, std::string_view w);
+
 // A noun that asks for a classification ("kind", "type"): the result that is one of listed values.
 bool is_kind_noun(std::string_view w);
 

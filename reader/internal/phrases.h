@@ -24,10 +24,6 @@ struct PhraseWords {
   size_t end = 0;
 };
 
-// The noun that "how" with `adverb` asks for ("far": "distance", "long": "length"); empty for
-// any other adverb and for those that ask the subject itself ("large", "big").
-std::string_view how_noun(std::string_view adverb);
-
 // One of the 14 asking words ("what", "how", "find", ...), or "what's".
 bool is_ask_word(std::string_view lower);
 
@@ -55,6 +51,10 @@ struct AskedPhrase {
 // With `how_adverbs` false, "how long" reads as the phrase "long" (a formula model's labels
 // name "how long" a time).
 AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs = true);
+
+// "How much wire ...", "how much dough ...": an amount of a material is asked, which measures
+// a length, an area or a volume.
+bool asks_amount_of_material(const std::vector<Token>& tokens);
 
 // The one-letter capitals that label the question's points, in order: "A(0,0) B(5,0)" gives
 // A, B.

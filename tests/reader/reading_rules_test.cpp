@@ -414,6 +414,21 @@ const ReadCase AMOUNTS[] = {
      "frustum_measures", R"({"r1":15.0,"r2":10.0,"height":12.0})", "volume"},
     {"How much paint covers a circle with radius 2?", "circle_measures", R"({"radius":2.0})", "area"},
     {"How much does a circle with radius 2 hold?", "", "", "could not be read completely"},
+    // What a material measures: a strand a length, a sheet an area, a bulk a volume; a verb
+    // of another measure, a count of the things it goes into, or a weight is not read.
+    {"How much wire is wound into one coil of a helix with radius 2 and pitch 5?", "helix_measures",
+     R"({"radius":2.0,"pitch":5.0})", "length_per_turn"},
+    {"How much concrete fills a cylinder with radius 2 m and height 3 m?", "cylinder_measures",
+     R"({"radius":2.0,"height":3.0})", "volume"},
+    {"How much fabric covers a sphere of radius 2?", "sphere_measures", R"({"radius":2.0})", "surface_area"},
+    {"How much paper fills a box 4 cm long, 3 cm wide and 2 cm high?", "", "", "could not be read completely"},
+    {"How much water covers a sphere of radius 3?", "", "", "could not be read completely"},
+    {"How much wire goes into three coils of a helix with radius 3 and pitch 1?", "helix_measures", "",
+     "counts three coils"},
+    {"How much concrete do two cylinders with radius 2 m and height 3 m take?", "cylinder_measures", "",
+     "counts two cylinders"},
+    {"How much does a torus with major radius 4 cm and tube radius 1.5 cm weigh?", "", "",
+     "could not be read completely"},
 };
 
 TEST(ReadingRules, AmountsAndFigureAdjectives) {
@@ -479,15 +494,79 @@ TEST(ReadingRules, LabelsInTurn) {
   for (const ReadCase& c : LABELS_IN_TURN) expect_reading(c);
 }
 
-// "semi-axes 5 and 2" names both semi-axes, in order; "radii 3 and 7" never fills the outer
-// and inner radius, which are no pair of like inputs.
+// "semi-axes 5 and 2" names both semi-axes, in order; so does the whole label said before
+// each ("semi-major axis 5 and semi-minor axis 3") where no order of the two is wrong. "radii
+// 3 and 7" never fills the outer and inner radius, which are no pair of like inputs; a full
+// axis is no semi-axis; semi-axes along x and y are not read by their size.
 const ReadCase PAIRS_NAMED_TOGETHER[] = {
     {"area of an ellipse with semi-axes 5 and 2", "ellipse_perimeter", R"({"a":5.0,"b":2.0})", "area"},
+    {"An ellipse has semi-major axis 5 cm and semi-minor axis 3 cm. What is its area?", "ellipse_perimeter",
+     R"({"a":5.0,"b":3.0})", "area"},
     {"What is the area of an annulus with radii 3 and 7?", "annulus_area", "", "it needs: outer, inner"},
+    {"An ellipse has semi-major axis 5 and minor axis 3. What is its area?", "", "", "could not be placed"},
+    {"An ellipse has major axis 10 and minor axis 6. What is its area?", "", "", "could not be placed"},
+    {"An ellipse has semi-major axis 5 m and semi-minor axis 30 cm. What is its area?", "", "", "could not be placed"},
+    {"Ellipse with semi-major axis 6 and semi-minor axis 2: curvature at t = 30\u00b0?", "ellipse_curvature", "",
+     "it needs: a, b"},
 };
 
 TEST(ReadingRules, PairsNamedTogether) {
   for (const ReadCase& c : PAIRS_NAMED_TOGETHER) expect_reading(c);
+}
+
+// A label of two words before its value ("outer radius 7", "half angle 30", "cap height 2")
+// is the label's, not part of the asked phrase before it; a diameter or an apex angle in
+// such a label is still no radius or half-angle.
+const ReadCase TWO_WORD_LABELS[] = {
+    {"annulus area outer radius 7 inner radius 2", "annulus_area", R"({"outer":7.0,"inner":2.0})", "area"},
+    {"cone solid angle half angle 30", "solid_angle_cone", R"({"half_angle":30.0})", "solid_angle"},
+    {"spherical cap volume sphere radius 6 cap height 2", "spherical_cap", R"({"radius":6.0,"height":2.0})", "volume"},
+    {"gaussian curvature torus major radius 4 minor radius 1 v 0", "torus_curvature",
+     R"({"major":4.0,"minor":1.0,"v":0.0})", "gaussian"},
+    {"annulus area outer diameter 7 inner radius 2", "annulus_area", "", "name the diameter, not outer"},
+    {"cone solid angle apex angle 30", "solid_angle_cone", "", "say only part of 'half-angle'"},
+    {"spherical cap volume sphere diameter 12 cap height 2", "spherical_cap", "", "name the diameter, not radius"},
+};
+
+TEST(ReadingRules, TwoWordLabels) {
+  for (const ReadCase& c : TWO_WORD_LABELS) expect_reading(c);
+}
+
+// A lap is once around: the perimeter or circumference. A side or edge named by a word of an
+// output's line ("sloping side", "curved edge") is that line; without such a word, or of a
+// figure without that line, it is not read.
+const ReadCase LINES_NAMED_BY_THEIR_WORDS[] = {
+    {"An elliptical track has semi-axes 50 and 30. How long is one lap?", "ellipse_perimeter",
+     R"({"a":50.0,"b":30.0})", "perimeter"},
+    {"A circle has radius 5. How long is one lap?", "circle_measures", R"({"radius":5.0})", "circumference"},
+    {"A cone has radius 5 and height 12. How long is its sloping side?", "cone_measures",
+     R"({"radius":5.0,"height":12.0})", "slant_height"},
+    {"How long is the curved edge of a sector with radius 6 and angle 90 degrees?", "sector_measures",
+     R"({"radius":6.0,"angle":90.0})", "arc_length"},
+    {"A cone has radius 5 and height 12. How long is its side?", "cone_measures", "", "'side'"},
+    {"A cone has base diameter 10 and height 12. How long is its sloping side?", "cone_measures", "",
+     "name the diameter, not radius"},
+    {"A sector has radius 6 and angle 90 degrees. How long is its straight edge?", "sector_measures", "", "'edge'"},
+    {"A cylinder has radius 4 and height 11. How long is its curved edge?", "", "", "could not be read completely"},
+};
+
+TEST(ReadingRules, LinesNamedByTheirWords) {
+  for (const ReadCase& c : LINES_NAMED_BY_THEIR_WORDS) expect_reading(c);
+}
+
+// "..., as a fraction of the full sphere": the form asked is the output whose symbol says it;
+// a form no output gives is not read.
+const ReadCase FORM_ASKED[] = {
+    {"Solid angle of a cone with half-angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone",
+     R"({"half_angle":60.0})", "fraction_of_sphere"},
+    {"Solid angle of a cone with half-angle 60\u00b0, as a percentage of the full sphere?", "solid_angle_cone", "",
+     "'percentage'"},
+    {"Solid angle of a cone with apex angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone", "",
+     "say only part of 'half-angle'"},
+};
+
+TEST(ReadingRules, TheFormAskedFor) {
+  for (const ReadCase& c : FORM_ASKED) expect_reading(c);
 }
 
 // A phrase that the capability's own text gives a value ("'end of the major/minor axis'

@@ -135,6 +135,9 @@ TEST(WrongAnswers, ValuesRelatedToOthers) {
            // A part of a figure measures a part of the whole.
            Refused{"A quarter circle has radius 4. What is its area?", "('quarter circle')"},
            Refused{"A half cylinder has radius 2 and height 5. What is its volume?", "('half cylinder')"},
+           // A step repeated is not the step once: (3, 4) turned 90° three times is (4, -3).
+           Refused{"A point (3, 4) is rotated 90° about the origin three times. What is its x?", "('three times')"},
+           Refused{"Rotate (3, 4) by 90 degrees twice. New x?", "('twice')"},
        })
     expect_refused(c);
 }
@@ -158,6 +161,9 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
                    "names the units"},
            Refused{"Find the area of the triangle with vertices (0,0), (4,0), (0,3) in square feet if the units are "
                    "inches.", ""},
+           // Angles come in degrees and volumes in the cube of the values' unit.
+           Refused{"What is the sum of the interior angles of a 12-sided polygon in radians?", "in radians"},
+           Refused{"What is the volume of a tetrahedron with edge 3 in litres if the edge is in cm?", "in litres"},
        })
     expect_refused(c);
   for (const Answered& c : {
@@ -204,6 +210,24 @@ TEST(WrongAnswers, ClosedFiguresAreNoOpenPaths) {
   for (const Answered& c : {
            Answered{"How long is the path from (0,0) to (3,4) to (6,8)?", "polyline_length", "length", 10.0},
            Answered{"The path goes through (0,0), (30,0), (30,20). How long is it?", "polyline_length", "length", 50.0},
+       })
+    expect_answered(c);
+}
+
+// A measure of one part ("one face", "its base") is no measure of the whole figure; the
+// plural of the part is the whole.
+TEST(WrongAnswers, MeasuresOfOnePart) {
+  for (const Refused& c : {
+           Refused{"A cuboid is 2 by 3 by 6. What is the area of its largest face?", "one face"},
+           Refused{"A cuboid is 2 by 3 by 6. What is the area of one face?", "one face"},
+           Refused{"A cylinder has radius 3 and height 5. What is the area of its base?", ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"What is the total area of all the faces of a box 2 by 3 by 6?", "cuboid_measures", "surface_area",
+                    72.0},
+           Answered{"A cone has radius 3 and height 4. What is its lateral surface area?", "cone_measures",
+                    "lateral_area", 47.12388980384689},
        })
     expect_answered(c);
 }
