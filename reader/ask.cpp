@@ -21,6 +21,7 @@
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/result_words.h"
@@ -303,6 +304,19 @@ bool turns_as_verb(const std::vector<Token>& tokens, size_t i) {
          std::find(TURN_OBJECTS.begin(), TURN_OBJECTS.end(), next.lower) != TURN_OBJECTS.end();
 }
 
+// "the Earth's surface", "the surface of the globe": where places lie, which ranks the
+// solids whose surface area is asked no higher.
+bool surface_of_sphere(const std::vector<Token>& tokens, size_t i) {
+  if (tokens[i].norm != "surface") return false;
+  if (i > 0 && tokens[i - 1].kind == TokenKind::Word && tokens[i - 1].lower.ends_with("'s") &&
+      is_sphere_word(tokens[i - 1].norm))
+    return true;
+  size_t q = i + 1;
+  if (q >= tokens.size() || tokens[q].lower != "of") return false;
+  if (++q < tokens.size() && tokens[q].lower == "the") ++q;
+  return q < tokens.size() && tokens[q].kind == TokenKind::Word && is_sphere_word(tokens[q].norm);
+}
+
 }  // namespace
 
 std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end) {
@@ -311,13 +325,11 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
   for (size_t i = begin; i < end && i < tokens.size() && groups.size() < MAX_KEY_WORDS; ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     std::string w = tokens[i].norm;
-    if (is_stopword(w) || insert_word(seen, w)) continue;
+    if (is_stopword(w) || insert_word(seen, w) || surface_of_sphere(tokens, i)) continue;
     std::vector<Expansion> group = {Expansion{w, 1.0f}};
     // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
     if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
-    // "How far" asks a distance, a word of the capabilities that "far" is not.
-    if (w == "far" && i > begin && tokens[i - 1].lower == "how") group.push_back(Expansion{"distance", 1.0f});
     groups.push_back(std::move(group));
   }
   // The equations written name what they are: with z a plane, in x and y a line of the plane

@@ -211,6 +211,8 @@ bool evaluates(const std::vector<Token>& tokens, size_t p) {
 
 // [SECTION] Points on a sphere
 
+bool is_sphere_word(std::string_view word) { return one_of(SPHERE_WORDS, word); }
+
 namespace {
 
 // Whether the question says that its points lie on a sphere.

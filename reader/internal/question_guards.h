@@ -22,6 +22,9 @@ namespace ov {
 
 struct AskIndex;
 
+// Whether `word` (normalised) puts points on a sphere: "latitude", "earth", "globe", ...
+bool is_sphere_word(std::string_view word);
+
 // Doubts a reading of latitudes and longitudes from a question that never says its points
 // lie on a sphere: a plane pair "(2, 1)" is no position on the Earth.
 void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
