@@ -83,7 +83,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 34> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"altitude", "height"},
                                                      {"lap", "perimeter"},
                                                      {"lap", "circumference"},
@@ -106,6 +106,7 @@ constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"corner", "vertex"},
                                                      {"course", "bearing"},
                                                      {"turn", "rotation"},
+                                                     {"closest", "nearest"},
                                                      {"minimum", "smallest"},
                                                      {"smallest", "minimum"},
                                                      {"least", "smallest"},
@@ -234,6 +235,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sibling_words(index, pack, procedure, tokens, candidate);
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
+  check_named_result_object(procedure, tokens, candidate);
   check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);

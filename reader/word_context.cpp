@@ -126,6 +126,11 @@ bool says_verb_of(const WordSet& q, std::string_view noun) {
 
 std::vector<std::string> action_nouns(std::string_view word) {
   std::vector<std::string> nouns;
+  // What two figures overlap in, share or have in common is their intersection.
+  constexpr std::array<std::string_view, 8> OVERLAP_WORDS = {"overlap", "overlaps", "overlapping", "overlapped",
+                                                             "share",   "shares",   "shared",      "common"};
+  if (std::find(OVERLAP_WORDS.begin(), OVERLAP_WORDS.end(), word) != OVERLAP_WORDS.end())
+    nouns.emplace_back("intersection");
   if (word.size() < 5 || word.ends_with("ion")) return nouns;
   // The verb's stem: "rotates", "rotated", "rotating" are "rotat(e)"; then "-ion" after it.
   for (std::string_view ending : {"ing", "ed", "es", "s", "e", ""}) {

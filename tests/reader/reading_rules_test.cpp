@@ -851,6 +851,86 @@ TEST(ReadingRules, OutputsAlikeToldApart) {
   for (const ReadCase& c : ALIKE_OUTPUTS) expect_reading(c);
 }
 
+// The noun asked, an adverb's included ("how long" a length, "how wide" a width), names one of
+// several results alike ("longer side", "shorter side"); a word of another result said in the
+// asked clause ("the shorter side") names that one, whatever noun the phrase reads first.
+const ReadCase SIBLING_RESULTS[] = {
+    {"How long is the smallest bounding box of the points (0,0), (6,0), (6,2), (0,2), (3,1)?", "min_area_rectangle",
+     R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "length"},
+    {"How wide is the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?", "min_area_rectangle",
+     R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "width"},
+    {"How long is the shorter side of the smallest bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'shorter'"},
+    {"What is the length of the shorter side of the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), "
+     "(3,1)?",
+     "min_area_rectangle", "", "'shorter'"},
+    {"How wide is the longer side of the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'longer'"},
+    {"How long is the diagonal of the minimum-area bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'diagonal'"},
+    {"How long is the perimeter of the minimum-area bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'perimeter'"},
+    // "of" before a tuple relates the points to the figure; it labels no corner of it.
+    {"What is the area of the minimum area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "area"},
+    {"What is the area of the rectangle (0,0), (6,0), (6,2), (0,2), (3,1)?", "", "", "calls 5 points a rectangle"},
+};
+
+TEST(ReadingRules, SiblingResultsToldByTheAskedWords) {
+  for (const ReadCase& c : SIBLING_RESULTS) expect_reading(c);
+}
+
+// A result of an object made from the given ones ("the intersection" of two polygons) is read
+// only where the question names that object, by its noun, its verb or a word for it (what two
+// figures overlap in, share or have in common). An area of two figures named otherwise
+// (their sum, their union, each alone) is no intersection.
+const ReadCase MADE_OBJECTS[] = {
+    {"How much area do the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6) share?",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,6,6,2,6]})", "area"},
+    {"What is the overlapping area of the squares (0,0), (4,0), (4,4), (0,4) and (2,2), (6,2), (6,6), (2,6)?",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,6,6,2,6]})", "area"},
+    {"What area do the polygons 0 0, 4 0, 4 4, 0 4 and 2 2, 6 2, 6 6, 2 6 have in common?",
+     "convex_polygon_intersection", R"({"p":[0.0,0.0,4.0,0.0,4.0,4.0,0.0,4.0],"q":[2.0,2.0,6.0,2.0,6.0,6.0,2.0,6.0]})",
+     "area"},
+    {"How much area do the square (0,0), (4,0), (4,4), (0,4) and the triangle (2,2), (6,2), (2,6) share?",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,2,6]})", "area"},
+    {"Area of the polygon 0 0, 4 0, 4 4, 0 4 and the polygon 2 2, 6 2, 6 6, 2 6?", "", "", ""},
+    {"What is the total area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6)?", "",
+     "", ""},
+    {"Find the area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6).", "", "", ""},
+    {"How much area do the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6) cover "
+     "together?",
+     "", "", ""},
+    {"What is the combined area of the polygons 0 0, 4 0, 4 4, 0 4 and 2 2, 6 2, 6 6, 2 6?", "", "", ""},
+    {"How much area does the square (0,0), (4,0), (4,4), (0,4) not share with the square (2,2), (6,2), (6,6), (2,6)?",
+     "", "", ""},
+    {"What is the area of the union of the squares (0,0), (4,0), (4,4), (0,4) and (2,2), (6,2), (6,6), (2,6)?", "", "",
+     ""},
+};
+
+TEST(ReadingRules, ResultsOfAnObjectMadeFromTheGiven) {
+  for (const ReadCase& c : MADE_OBJECTS) expect_reading(c);
+}
+
+// A count before the asked noun ("which two points") asks for that many: only a capability
+// whose name counts them gives more than one. A subject that names one of the capability's
+// given objects ("the closest candidate") asks the adverb's noun of it.
+const ReadCase COUNTED_RESULTS[] = {
+    {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away is the closest candidate?",
+     "nearest_neighbor", R"({"px":1.0,"py":1.0,"points":[4,5,7,1,0,9]})", "distance"},
+    {"Which point is nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor",
+     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "index"},
+    {"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor", "", "several points"},
+    {"Which three candidates are closest to (1, 1) among (4, 5), (7, 1), (0, 9), (2, 2)?", "", "", ""},
+    {"Find the two points closest to (1, 1) among (4, 5), (7, 1), (0, 9).", "", "", ""},
+    {"What are the two nearest points to (1, 1) among (4, 5), (7, 1), (0, 9)?", "", "", ""},
+    {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away are the three closest candidates?", "", "", ""},
+};
+
+TEST(ReadingRules, CountedResults) {
+  for (const ReadCase& c : COUNTED_RESULTS) expect_reading(c);
+}
+
 // "meet", "cross" and "hit" before the place or the other figure ("meet at a point", "cross
 // the vertical line x = 4", "hit the plane") say that the figures intersect. The guards of
 // what is asked and of what is given hold: no slope or intercept of lines, no third line, no
