@@ -339,6 +339,11 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
   const bool planes = has_z || seen.contains("plane");
   if (!equations.empty() && groups.size() < MAX_KEY_WORDS && !insert_word(seen, planes ? "plane" : "line"))
     groups.push_back({Expansion{planes ? "plane" : "line", 1.0f}});
+  // y = a x^2 + b x + c is a parabola, however the question calls it ("in the shape y = 0.01x^2").
+  const std::vector<PolynomialEquation> polynomials = find_polynomial_equations(tokens);
+  if (std::any_of(polynomials.begin(), polynomials.end(), is_parabola) && groups.size() < MAX_KEY_WORDS &&
+      !insert_word(seen, "parabola"))
+    groups.push_back({Expansion{"parabola", 1.0f}});
   return groups;
 }
 

@@ -223,6 +223,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_point_labels(procedure, tokens, state);
   read_counts_and_sizes(pack, procedure, tokens, state);
   read_documented_phrases(procedure, tokens, state);
+  read_ranges(pack, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
   check_phrase_sizes(procedure, state);
   read_documented_signs(procedure, tokens, state);

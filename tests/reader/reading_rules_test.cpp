@@ -1046,5 +1046,28 @@ TEST(ReadingRules, SegmentsWrittenByTheirEnds) {
   for (const ReadCase& c : SEGMENTS_BY_THEIR_ENDS) expect_reading(c);
 }
 
+// y = a x^2 + b x + c names a parabola however the question calls the curve ("a rope hangs in
+// the shape y = 0.02x^2"); "from 0 to 2" and "between 0 and 1" give the ends of the range to
+// the inputs that start and end it; a terse question that opens with the object names its
+// result later ("parabola ... arc length from 0 to 2"). A cubic, two ranges, a circle and a
+// result the capability does not give stay refused.
+const ReadCase PARABOLAS[] = {
+    {"parabola y = 0.5x^2 arc length from 0 to 2", "parabola_arc_length", R"({"a":0.5,"b":0.0,"x0":0.0,"x1":2.0,"c":0.0})",
+     "length"},
+    {"A rope hangs in the shape y = 0.02x^2 from x = -10 to x = 10. How long is the rope?", "parabola_arc_length",
+     R"({"a":0.02,"b":0.0,"x0":-10.0,"x1":10.0,"c":0.0})", "length"},
+    {"How long is the parabola y = x^2 between 0 and 1?", "parabola_arc_length",
+     R"({"a":1.0,"b":0.0,"x0":0.0,"x1":1.0,"c":0.0})", "length"},
+    {"parabola y = 0.5x^2 area from 0 to 2", "", "", "does not name a result"},
+    {"What is the arc length of y = 0.5x^2 from 0 to 2 and from 2 to 4?", "", "", "it needs: x0, x1"},
+    {"A rope hangs in the shape y = 0.02x^3 from x = -10 to x = 10. How long is the rope?", "", "", ""},
+    {"A rope hangs in the shape y = 0.02x^2 from x = -10 to x = 10. How much does it sag?", "", "", ""},
+    {"What is the arc length of the circle x^2 + y^2 = 4 from 0 to 2?", "", "", ""},
+};
+
+TEST(ReadingRules, ParabolasAndTheirRanges) {
+  for (const ReadCase& c : PARABOLAS) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
