@@ -330,6 +330,9 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
     if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
+    // An adjective of a figure names the figure: "a spherical tank" is a sphere.
+    if (const std::string_view noun = figure_noun(w); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
+
     groups.push_back(std::move(group));
   }
   // The equations written name what they are: with z a plane, in x and y a line of the plane

@@ -118,20 +118,6 @@ constexpr std::array<Equivalent, 34> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"grid", "lattice"},
                                                      {"integer", "lattice"}}};
 
-// Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a
-// cone. A capability reads the noun, whether or not it has it (so that a spherical cap hears
-// "cylinder" in "a cylindrical tank"), unless it uses the adjective itself ("Spherical cap",
-// "Circular sector").
-constexpr std::array<Equivalent, 9> NOUN_FORMS = {{{"cylindrical", "cylinder"},
-                                                   {"conical", "cone"},
-                                                   {"spherical", "sphere"},
-                                                   {"circular", "circle"},
-                                                   {"elliptical", "ellipse"},
-                                                   {"triangular", "triangle"},
-                                                   {"rectangular", "rectangle"},
-                                                   {"helical", "helix"},
-                                                   {"toroidal", "torus"}}};
-
 // The content words of a capability: its name and its inputs' and outputs' meanings and symbols.
 WordSet own_words(const Procedure& procedure) {
   WordSet set;
@@ -162,7 +148,7 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
     return std::any_of(table.begin(), table.end(), [&](const Equivalent& e) { return e.written == t.norm; });
   };
   const auto written = [&](const Token& t) {
-    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || in_table(NOUN_FORMS, t));
+    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || !figure_noun(t.norm).empty());
   };
   // "base edge": the edge of a base is its side. Alone, an edge of a prism may be a lateral one.
   const auto base_edge = [&](size_t i) {
@@ -186,8 +172,10 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
   }
   for (Token& t : rewritten) {
     if (!written(t) || own.contains(t.norm)) continue;
-    for (const Equivalent& e : NOUN_FORMS)
-      if (e.written == t.norm) t.lower = t.norm = std::string(e.own);
+    // An adjective of a figure ("a cylindrical tank") reads as its noun, whether or not the
+    // capability has that noun, so that a spherical cap hears "cylinder"; a capability that
+    // uses the adjective itself ("Spherical cap", "Circular sector") keeps it.
+    if (const std::string_view noun = figure_noun(t.norm); !noun.empty()) t.lower = t.norm = std::string(noun);
     for (const Equivalent& e : EQUIVALENTS) {
       if (e.written != t.norm || !own.contains(e.own)) continue;
       t.lower = t.norm = std::string(e.own);

@@ -66,7 +66,24 @@ void append_context_word(std::vector<WeightedWord>& out, const Token& t, float w
   }
 }
 
+// Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a cone.
+constexpr std::array<MeasureWord, 9> FIGURE_ADJECTIVES = {{{"cylindrical", "cylinder"},
+                                                          {"conical", "cone"},
+                                                          {"spherical", "sphere"},
+                                                          {"circular", "circle"},
+                                                          {"elliptical", "ellipse"},
+                                                          {"triangular", "triangle"},
+                                                          {"rectangular", "rectangle"},
+                                                          {"helical", "helix"},
+                                                          {"toroidal", "torus"}}};
+
 }  // namespace
+
+std::string_view figure_noun(std::string_view adjective) {
+  for (const MeasureWord& m : FIGURE_ADJECTIVES)
+    if (adjective == m.word) return m.noun;
+  return {};
+}
 
 std::string_view measure_noun(std::string_view word) {
   for (const MeasureWord& m : MEASURE_WORDS)

@@ -148,6 +148,14 @@ const ReadCase MEANINGS[] = {
      R"({"radius":2.0,"height":5.0})", "lateral_area"},
     {"What fraction of the sphere does a cone of half-angle 90 degrees fill?", "solid_angle_cone",
      R"({"half_angle":90.0})", "fraction_of_sphere"},
+    // Things of a figure's shape: a carton is a box, a can a cylinder, a spherical thing a
+    // sphere; "can" as a verb names no cylinder.
+    {"A can has radius 3 and height 10. What is its volume?", "cylinder_measures", R"({"radius":3.0,"height":10.0})",
+     "volume"},
+    {"A spherical tank has radius 2 m. How much area must be painted?", "sphere_measures", R"({"radius":2.0})",
+     "surface_area"},
+    {"Can a triangle have sides 1, 2 and 5?", "", "", "could not be read completely"},
+    {"Three cans have radius 4 and height 11. How much do they hold?", "", "", "choose one"},
     {"What is the great circle through (10, 20) and (30, 40)?", "", "", "could not be read completely"},
     {"How much space is between two concentric spheres of radii 3 and 2?", "", "", "could not be read completely"},
     {"A circle through (1, 1) has centre (0, 0). What is its radius?", "", "", "could not be read completely"},
@@ -433,6 +441,16 @@ const ReadCase AMOUNTS[] = {
      "counts two cylinders"},
     {"How much does a torus with major radius 4 cm and tube radius 1.5 cm weigh?", "", "",
      "could not be read completely"},
+    // What a cover covers: the outside is the whole surface, a part of it ("its top") is no
+    // result; a coat is never in a thing.
+    {"A carton is 4 dm long, 3 dm wide and 2 dm high. How much cardboard covers its outside?", "cuboid_measures",
+     R"({"length":4.0,"width":3.0,"height":2.0})", "surface_area"},
+    {"How much paint is needed for a sphere of radius 3?", "sphere_measures", R"({"radius":3.0})", "surface_area"},
+    {"A carton is 4 dm long, 3 dm wide and 2 dm high. How much cardboard covers its top?", "cuboid_measures", "",
+     "the asked 'top'"},
+    {"How much paint is in a can with radius 4 and height 11?", "cylinder_measures", "", "the asked 'paint'"},
+    {"A cylinder has radius 2 and height 6. How much paint is needed for the inside?", "cylinder_measures", "",
+     "the asked 'paint'"},
 };
 
 TEST(ReadingRules, AmountsAndFigureAdjectives) {
