@@ -64,7 +64,8 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 32> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 34> EQUIVALENTS = {{{"circumference", "perimeter"},
+                                                     {"altitude", "height"},
                                                      {"lap", "perimeter"},
                                                      {"lap", "circumference"},
                                                      {"perimeter", "circumference"},
@@ -86,6 +87,7 @@ constexpr std::array<Equivalent, 32> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"corner", "vertex"},
                                                      {"course", "bearing"},
                                                      {"turn", "rotation"},
+                                                     {"closest", "nearest"},
                                                      {"minimum", "smallest"},
                                                      {"smallest", "minimum"},
                                                      {"least", "smallest"},
@@ -96,20 +98,6 @@ constexpr std::array<Equivalent, 32> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"greatest", "maximum"},
                                                      {"grid", "lattice"},
                                                      {"integer", "lattice"}}};
-
-// Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a
-// cone. A capability reads the noun, whether or not it has it (so that a spherical cap hears
-// "cylinder" in "a cylindrical tank"), unless it uses the adjective itself ("Spherical cap",
-// "Circular sector").
-constexpr std::array<Equivalent, 9> NOUN_FORMS = {{{"cylindrical", "cylinder"},
-                                                   {"conical", "cone"},
-                                                   {"spherical", "sphere"},
-                                                   {"circular", "circle"},
-                                                   {"elliptical", "ellipse"},
-                                                   {"triangular", "triangle"},
-                                                   {"rectangular", "rectangle"},
-                                                   {"helical", "helix"},
-                                                   {"toroidal", "torus"}}};
 
 // The content words of a capability: its name and its inputs' and outputs' meanings and symbols.
 WordSet own_words(const Procedure& procedure) {
@@ -141,15 +129,34 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
     return std::any_of(table.begin(), table.end(), [&](const Equivalent& e) { return e.written == t.norm; });
   };
   const auto written = [&](const Token& t) {
-    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || in_table(NOUN_FORMS, t));
+    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || !figure_noun(t.norm).empty());
   };
-  if (std::none_of(tokens.begin(), tokens.end(), written)) return tokens;
+  // "base edge": the edge of a base is its side. Alone, an edge of a prism may be a lateral one.
+  const auto base_edge = [&](size_t i) {
+    return i > 0 && tokens[i].kind == TokenKind::Word && tokens[i].norm == "edge" && tokens[i - 1].lower == "base";
+  };
+  // "48 inches wide and 27 inches tall": of a flat figure measured by its length and width,
+  // how tall it stands is its length.
+  const auto upright = [&](size_t i) {
+    return i > 0 && tokens[i].kind == TokenKind::Word && (tokens[i].lower == "tall" || tokens[i].lower == "high") &&
+           (tokens[i - 1].kind == TokenKind::Number || (i > 1 && tokens[i - 2].kind == TokenKind::Number));
+  };
+  bool any = std::any_of(tokens.begin(), tokens.end(), written);
+  for (size_t i = 0; i < tokens.size() && !any; ++i) any = base_edge(i) || upright(i);
+  if (!any) return tokens;
   const WordSet own = own_words(procedure);
+  const bool flat = own.contains("length") && own.contains("width") && !own.contains("height");
   rewritten = tokens;
+  for (size_t i = 0; i < rewritten.size(); ++i) {
+    if (base_edge(i) && own.contains("side") && !own.contains("edge")) rewritten[i].lower = rewritten[i].norm = "side";
+    if (upright(i) && flat) rewritten[i].lower = rewritten[i].norm = "long";
+  }
   for (Token& t : rewritten) {
     if (!written(t) || own.contains(t.norm)) continue;
-    for (const Equivalent& e : NOUN_FORMS)
-      if (e.written == t.norm) t.lower = t.norm = std::string(e.own);
+    // An adjective of a figure ("a cylindrical tank") reads as its noun, whether or not the
+    // capability has that noun, so that a spherical cap hears "cylinder"; a capability that
+    // uses the adjective itself ("Spherical cap", "Circular sector") keeps it.
+    if (const std::string_view noun = figure_noun(t.norm); !noun.empty()) t.lower = t.norm = std::string(noun);
     for (const Equivalent& e : EQUIVALENTS) {
       if (e.written != t.norm || !own.contains(e.own)) continue;
       t.lower = t.norm = std::string(e.own);
@@ -175,6 +182,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   state.distinct_threshold = distinct_threshold(index.caps.size());
 
   read_dimension_words(tokens, state);
+  read_numbered_objects(procedure, tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);
@@ -184,6 +192,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_point_labels(procedure, tokens, state);
   read_counts_and_sizes(pack, procedure, tokens, state);
   read_documented_phrases(procedure, tokens, state);
+  read_ranges(pack, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
   check_phrase_sizes(procedure, state);
   read_documented_signs(procedure, tokens, state);
@@ -196,6 +205,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sibling_words(index, pack, procedure, tokens, candidate);
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
+  check_named_result_object(procedure, tokens, candidate);
   check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);

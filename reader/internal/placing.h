@@ -34,6 +34,11 @@ bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tok
 // is the digit that numbers an object before the colon of its values ("plane 2: z = 0").
 void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
 
+// Objects numbered in turn ("segment one runs from (0,0) ..., segment two from (0,3) ...",
+// "circle 1 ... circle 2"): the numbers name them and are no values. A noun that names an
+// input ("radius 1 ... radius 2") gives values, and a numbering must start at 1.
+void read_numbered_objects(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 // 'name = value' and 'name: value' for the capability's inputs.
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);
@@ -74,6 +79,10 @@ void read_documented_signs(const Procedure& procedure, const std::vector<Token>&
 void check_phrase_sizes(const Procedure& procedure, ReadingState& state);
 
 // The remaining numbers into the number inputs whose words fit their context by a margin.
+// "from 0 to 4", "between -1 and 1": the ends of a range, bare numbers, into the inputs that
+// start and end it ("start x", "end x") in the order written. Two such ranges read none.
+void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state);
 

@@ -36,6 +36,9 @@ using WordWeights = std::unordered_map<std::string, float, WordHash, std::equal_
 // any other word as it is.
 std::string_view measure_noun(std::string_view word);
 
+// The noun of a figure's adjective ("cylinder" of "cylindrical"); empty for any other word.
+std::string_view figure_noun(std::string_view adjective);
+
 // The singular of a noun whose plural is irregular, as the normaliser leaves it ("radii" ->
 // "radius", "vertice" -> "vertex", "axe" -> "axis"); any other word as it is.
 std::string_view singular_noun(std::string_view word);
@@ -61,6 +64,11 @@ bool says_verb_of(const WordSet& q, std::string_view noun);
 // The "-ion" nouns that the verb `word` may be the action of ("intersect" -> "intersection",
 // "rotated" -> "rotation"); whether they are words of a capability is the caller's to ask.
 std::vector<std::string> action_nouns(std::string_view word);
+
+// The verb an "-ing" or "-ed" form is of ("overlapping" -> "overlap", "crossing" -> "cross",
+// "touched" -> "touch"); any other word as it is. Whether the stem is a word is the caller's
+// to ask.
+std::string verb_stem(std::string_view word);
 
 // Whether `word` is the verb of an "-ion" noun of `name` ("rotate" of "Rotation of a point").
 bool names_action_of(std::string_view word, std::string_view name);
