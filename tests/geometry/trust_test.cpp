@@ -2154,6 +2154,43 @@ TEST(Trust, TrianglesWithOneVertexAtTheEndOfTheDoubles) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// A helix of radius 1e-302 with a subnormal pitch: c = p / (2 pi) taken at the pitch's scale
+// kept 26 bits, and the torsion was shown 5e-9 off. One of radius 1e300 showed torsion 0 for
+// 7e-602. Exact values on the inputs' doubles.
+TEST(Trust, HelixTorsionFromASubnormalPitchOrBeyondTheDoubles) {
+  expect_right({R"({"key":"helix_measures","inputs":{"radius":9.11520477e-303,"pitch":1.55853562e-315}})",
+                {{"curvature", 1.0970680585160349080479900e+302},
+                 {"torsion", 2.9854101486935347459951495e+288},
+                 {"length_per_turn", 5.7272520682797277572337545e-302}},
+                0});
+  testing::expect_solve_row({R"({"key":"helix_measures","inputs":{"radius":1e300,"pitch":-0.458922659666257}})",
+                             "INVALID_INPUT",
+                             "Helix: curvature, torsion and length per turn: the numbers are too large or too small to "
+                             "compute with."});
+  auto helix = floats({{"radius", 9.11520477e-303}, {"pitch", 1.55853562e-315}});
+  auto shown = [](double torsion) {
+    return floats({{"curvature", 1.09706805852e+302}, {"torsion", torsion}, {"length_per_turn", 5.72725206828e-302}});
+  };
+  expect_check_tells({"helix_measures", helix, shown(2.98541014869e+288), shown(2.98541013614e+288)});
+}
+
+// A torus whose volume is near the largest double: its check took 2 V, beyond it, and withheld
+// the answer. A tiny torus is judged relative to its own volume, not against a floor of 1.
+TEST(Trust, TorusVolumesAtTheEndsOfTheDoubles) {
+  expect_right({R"({"key":"torus_measures","inputs":{"major":3.19e+102,"minor":1.4992487e+102}})",
+                {{"volume", 1.4153628297340037159078060e+308}, {"surface_area", 1.8880961240573412708180945e+206}},
+                0});
+  auto tiny = floats({{"major", 3e-100}, {"minor", 1e-100}});
+  const CheckRow checks[] = {
+      {"torus_measures", tiny, floats({{"volume", 5.92176264065e-299}, {"surface_area", 1.18435252813e-198}}),
+       floats({{"volume", 5.92176264065e-299 * (1 + 1e-6)}, {"surface_area", 1.18435252813e-198 * (1 + 1e-6)}})},
+      {"torus_measures", floats({{"major", 3.19e+102}, {"minor", 1.4992487e+102}}),
+       floats({{"volume", 1.41536282973e+308}, {"surface_area", 1.88809612406e+206}}),
+       floats({{"volume", 1.41536282973e+308}, {"surface_area", 1.88809612406e+206 * (1 - 1e-6)}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
 // origin meets where its typed values meet (both were withheld); and so for a line.
 TEST(Trust, NearlyTangentCirclesAnsweredExactly) {
