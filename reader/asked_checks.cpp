@@ -705,6 +705,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       break;
     }
     if (c.contains(w)) continue;
+    // "overlapping, crossing or apart?": the verb of a listed value ("overlap").
+    if (c.contains(verb_stem(w))) continue;
     // "circumcircle centre": the centre a circumcentre is.
     if (std::any_of(c.begin(), c.end(), [&](const std::string& own) { return names_same_thing(own, w); })) continue;
     // "How far" of a path asks its length, "how long" of a gap its distance.

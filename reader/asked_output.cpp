@@ -442,6 +442,9 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
       return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
                          [&](const OutputSpec& o) { return output_words(o).contains(w); });
     };
+    // "overlapping, crossing or apart?": the verb of a value an output lists ("point / overlap /
+    // none") names that output.
+    if (!output_has(*k) && output_has(verb_stem(*k))) k = verb_stem(*k);
     // "How far ...?" asks a distance, "how long ...?" a length: a capability that gives the one
     // under the other's name ("total length" of a path, "distance" to a segment) gives it.
     if ((*k == "distance" || *k == "length") && !output_has(*k)) {
@@ -452,12 +455,23 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
     // When the last key is only the capability's own name, the last key before it that
     // some output's words hold is the one asked.
     // "how long is the altitude": a measure noun after the asked noun names no result itself.
+    // The noun then names a measure: "how long is the overlap" asks no verdict of segments,
+    // "how long is the common part" no coordinate of their common point.
+    bool measured = false;
     if (!output_has(*k) && (content_word_set(procedure.name).contains(*k) || is_measure_noun(*k)))
       for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         if (*it != *k && code_point_count(*it) > 1 && output_has(*it)) {
+          measured = is_measure_noun(*k);
           k = *it;
           break;
         }
+    const auto measures = [&](std::optional<std::string> symbol) -> std::optional<std::string> {
+      if (!measured || !symbol) return symbol;
+      for (const OutputSpec& o : procedure.outputs)
+        if (o.symbol == *symbol && (output_axis(o) || (o.kind == "text" && o.meaning.find(" / ") != std::string::npos)))
+          return std::nullopt;
+      return symbol;
+    };
     // "its sloping side", "the curved edge": the line that a slant or an arc is, named by the
     // word before it.
     if (!output_has(*k) && keys.size() >= 2 && is_edge_of(keys[keys.size() - 2], *k) && output_has(keys[keys.size() - 2]))
@@ -477,12 +491,12 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
         if (named != nullptr) return std::nullopt;
         named = o;
       }
-      if (named != nullptr) return named->symbol;
+      if (named != nullptr) return measures(named->symbol);
     }
     // The words after the whole phrase ("the length of the median to side a"), else after its
     // head ("principal curvature around the tube").
-    return read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
-                       following_words(tokens, asked.words.begin + asked.words.head.size()), asked_label(tokens, asked.words));
+    return measures(read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
+                       following_words(tokens, asked.words.begin + asked.words.head.size()), asked_label(tokens, asked.words)));
   }
   return read_by_clause(procedure, tokens);
 }
@@ -566,9 +580,14 @@ std::optional<std::string> verdict_of_action(const Procedure& procedure, const s
       end = i;
       break;
     }
+  // Where the capability says how it decides touching ("touching counts as meeting"), "do
+  // they touch?" asks its verdict too.
+  const bool decides_touching = std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(),
+                                            [](const std::string& a) { return a.find("touching") != std::string::npos; });
   bool action = false;
   for (size_t i = opening + 1; i < end && !action; ++i)
-    action = tokens[i].kind == TokenKind::Word && names_action_of(tokens[i].lower, procedure.name);
+    action = tokens[i].kind == TokenKind::Word &&
+             (names_action_of(tokens[i].lower, procedure.name) || (decides_touching && verb_stem(tokens[i].norm) == "touch"));
   if (!action) return std::nullopt;
   const OutputSpec* verdict = nullptr;
   for (const OutputSpec& o : procedure.outputs) {

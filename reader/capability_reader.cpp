@@ -64,7 +64,8 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 32> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimeter"},
+                                                     {"altitude", "height"},
                                                      {"lap", "perimeter"},
                                                      {"lap", "circumference"},
                                                      {"perimeter", "circumference"},
@@ -143,9 +144,26 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
   const auto written = [&](const Token& t) {
     return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || in_table(NOUN_FORMS, t));
   };
-  if (std::none_of(tokens.begin(), tokens.end(), written)) return tokens;
+  // "base edge": the edge of a base is its side. Alone, an edge of a prism may be a lateral one.
+  const auto base_edge = [&](size_t i) {
+    return i > 0 && tokens[i].kind == TokenKind::Word && tokens[i].norm == "edge" && tokens[i - 1].lower == "base";
+  };
+  // "48 inches wide and 27 inches tall": of a flat figure measured by its length and width,
+  // how tall it stands is its length.
+  const auto upright = [&](size_t i) {
+    return i > 0 && tokens[i].kind == TokenKind::Word && (tokens[i].lower == "tall" || tokens[i].lower == "high") &&
+           (tokens[i - 1].kind == TokenKind::Number || (i > 1 && tokens[i - 2].kind == TokenKind::Number));
+  };
+  bool any = std::any_of(tokens.begin(), tokens.end(), written);
+  for (size_t i = 0; i < tokens.size() && !any; ++i) any = base_edge(i) || upright(i);
+  if (!any) return tokens;
   const WordSet own = own_words(procedure);
+  const bool flat = own.contains("length") && own.contains("width") && !own.contains("height");
   rewritten = tokens;
+  for (size_t i = 0; i < rewritten.size(); ++i) {
+    if (base_edge(i) && own.contains("side") && !own.contains("edge")) rewritten[i].lower = rewritten[i].norm = "side";
+    if (upright(i) && flat) rewritten[i].lower = rewritten[i].norm = "long";
+  }
   for (Token& t : rewritten) {
     if (!written(t) || own.contains(t.norm)) continue;
     for (const Equivalent& e : NOUN_FORMS)
@@ -175,6 +193,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   state.distinct_threshold = distinct_threshold(index.caps.size());
 
   read_dimension_words(tokens, state);
+  read_numbered_objects(procedure, tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);

@@ -285,10 +285,15 @@ std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
   const bool after_comma = begin >= 2 && is_symbol(tokens[begin - 1], ",") &&
                            (tokens[begin - 2].kind == TokenKind::Number || tokens[begin - 2].kind == TokenKind::List);
   if (!after_comma && tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
-  const Token& first = tokens[begin];
-  if (code_point_count(first.text) < 3 || in(PHRASE_BREAKS, first.lower) || in(LEAD_FILLERS, first.lower)) return std::nullopt;
+  // "cone radius 6 height 3 total surface area": a filler may open the words ("total").
+  size_t head = begin;
+  while (head < end && in(LEAD_FILLERS, tokens[head].lower)) ++head;
+  if (head == end) return std::nullopt;
+  const Token& first = tokens[head];
+  if (code_point_count(first.text) < 3 || in(PHRASE_BREAKS, first.lower)) return std::nullopt;
   // A plural right after the number is what it counts or measures ("180 degrees", "7 sides").
-  if (!after_comma && (read_unit_after(tokens, tokens.size(), begin - 1) || normalize_word(first.lower) != first.lower))
+  if (!after_comma &&
+      (read_unit_after(tokens, tokens.size(), begin - 1) || normalize_word(tokens[begin].lower) != tokens[begin].lower))
     return std::nullopt;
   return begin;
 }

@@ -666,6 +666,38 @@ void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state)
   }
 }
 
+void read_numbered_objects(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  // The words of the inputs: "radius 1 ... radius 2" gives two radii, not two numbered radii.
+  WordSet quantities;
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& w : input_words(in)) insert_word(quantities, std::string(w));
+  const auto numeral = [&](size_t p) -> int {
+    const Token& t = tokens[p];
+    if (t.kind == TokenKind::Word) return t.lower == "one" ? 1 : 0;
+    return t.kind == TokenKind::Number && t.text.size() == 1 && t.text[0] >= '1' ? t.text[0] - '0' : 0;
+  };
+  const auto numbered = [&](size_t p) {
+    return p > 0 && numeral(p) > 0 && tokens[p - 1].kind == TokenKind::Word && code_point_count(tokens[p - 1].text) >= 3 &&
+           !is_stopword(tokens[p - 1].lower) && !quantities.contains(tokens[p - 1].norm) && !unit_after(tokens, p);
+  };
+  // The noun at each numbering, 1 first: a number k of a noun counts only after its k - 1.
+  std::vector<std::pair<std::string, int>> seen;
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    if (!numbered(i) || state.consumed[i]) continue;
+    const std::string& noun = tokens[i - 1].norm;
+    const int k = numeral(i);
+    const bool follows = k == 1 || std::find(seen.begin(), seen.end(), std::make_pair(noun, k - 1)) != seen.end();
+    if (!follows) continue;
+    seen.emplace_back(noun, k);
+    if (k >= 2) state.consumed[i] = 1;
+  }
+  // The "1" of a numbering that goes on: "segment 1 ... segment 2".
+  for (size_t i = 1; i < tokens.size(); ++i)
+    if (numbered(i) && numeral(i) == 1 && tokens[i].kind == TokenKind::Number &&
+        std::find(seen.begin(), seen.end(), std::make_pair(tokens[i - 1].norm, 2)) != seen.end())
+      state.consumed[i] = 1;
+}
+
 // [SECTION] Stated assignments
 
 namespace {
@@ -678,6 +710,9 @@ bool is_bare_label(const std::vector<Token>& tokens, size_t i) {
   if (t.kind != TokenKind::Word || code_point_count(t.text) > 2 || i + 1 >= tokens.size()) return false;
   if (tokens[i + 1].kind != TokenKind::Number || t.lower == "x" || t.lower == "by") return false;
   if (i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::Number) return false;
+  // "a 6 by 8 base": the number opens a run of sizes, and the word before it is an article.
+  if (i + 2 < tokens.size() && (tokens[i + 2].lower == "by" || tokens[i + 2].lower == "x" || tokens[i + 2].text == "*"))
+    return false;
   return !unit_after(tokens, i + 1) || !is_stopword(t.lower);
 }
 
@@ -1631,6 +1666,19 @@ size_t point_layout_size(const InputSpec& input) {
   return words;
 }
 
+// Tuples written as segments, two ends to a dash, the pairs parted by a comma or "and"
+// ("(0,0)-(6,0) and (2,0)-(8,0)"): several segments, never the points of one path, which
+// runs on from dash to dash ("(0,0)-(6,0)-(8,0)").
+bool written_as_segments(const std::vector<Token>& tokens, const std::vector<size_t>& tuples) {
+  if (tuples.size() < 4 || tuples.size() % 2 != 0) return false;
+  const auto dash = [&](size_t p) { return tokens[p].text == "-" || tokens[p].text == "->" || tokens[p].text == "\u2192"; };
+  for (size_t i = 0; i < tuples.size(); i += 2) {
+    if (tuples[i + 1] != tuples[i] + 2 || !dash(tuples[i] + 1)) return false;
+    if (i > 0 && tuples[i] == tuples[i - 1] + 2 && dash(tuples[i - 1] + 1)) return false;
+  }
+  return true;
+}
+
 // Segments written each by its two ends ("the segment (0,0)-(3,0) ... the segment (3,0)-(3,5)",
 // "segment one runs from (0,0) to (4,2), segment two from (0,3) to (4,-1)") are the points of
 // the one list input whose meaning names as many points, in question order. Runs of another
@@ -1647,6 +1695,7 @@ bool pairs_of_ends(const Procedure& procedure, const std::vector<Token>& tokens,
     if (!v || list_depth(*v) != 1 || (size && *size != v->size())) return false;
     size = v->size();
   }
+  if (written_as_segments(tokens, tuples)) return true;
   for (size_t i = 0; i < tuples.size(); i += 2) {
     if (!written_as_ends(tokens, tuples[i], tuples[i + 1])) return false;
     if (i > 0 && joins_tuples(tokens, tuples[i - 1] + 1, tuples[i])) return false;  // one run: not parted
@@ -1712,7 +1761,7 @@ void find_lists(const Procedure& procedure, const std::vector<Token>& tokens, Re
     for (const InputSpec& in : procedure.inputs)
       if (input_in_class(in, InputClass::Lists) && !state.read_values.contains(in.symbol)) ++list_inputs;
     if (list_inputs == 1) read_query_point(procedure, tokens, tuples, state);
-    bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty();
+    bool one_run = list_inputs == 1 && coordinate_points(procedure, state).empty() && !written_as_segments(tokens, tuples);
     Json merged = Json::array();
     size_t size = 0;
     for (size_t i = 0; one_run && i < tuples.size(); ++i) {
@@ -1999,6 +2048,20 @@ bool has_only_generic_words(const InputSpec& input) {
   return true;
 }
 
+// The other name a meaning gives its input in brackets right after its symbol: "length" of
+// "height (length) of the prism".
+std::vector<std::string> other_name(const InputSpec& input) {
+  const std::vector<Token> meaning = model_text_tokens(input.meaning);
+  const std::vector<std::string> own = symbol_parts(input.symbol);
+  if (meaning.size() < 4 || meaning[0].kind != TokenKind::Word || meaning[1].text != "(" ||
+      std::find(own.begin(), own.end(), meaning[0].norm) == own.end())
+    return {};
+  std::vector<std::string> words;
+  for (size_t i = 2; i < meaning.size() && meaning[i].text != ")"; ++i)
+    if (meaning[i].kind == TokenKind::Word) words.push_back(meaning[i].norm);
+  return words;
+}
+
 // A word that several inputs' words share tells them apart only where it is the input's own
 // symbol: "rectangle" of "length of the rectangle" and "width of the rectangle" counts for
 // neither, "base" of "length of the base" (symbol base) and "height perpendicular to the base"
@@ -2013,7 +2076,8 @@ void keep_telling_words(const Procedure& procedure, const std::vector<const Inpu
       for (size_t b = a + 1; b < words.size(); ++b)
         if (words[b].contains(w)) insert_word(shared, w);
   for (size_t a = 0; a < words.size(); ++a) {
-    const std::vector<std::string> own = symbol_parts(inputs[a]->symbol);
+    std::vector<std::string> own = symbol_parts(inputs[a]->symbol);
+    for (std::string& w : other_name(*inputs[a])) own.push_back(std::move(w));
     for (const std::string& w : shared)
       if (std::find(own.begin(), own.end(), w) == own.end()) words[a].erase(w);
   }
@@ -2249,6 +2313,19 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
         takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
       }
+  // "side length 4": a measure noun after an input's own symbol measures that input, whatever
+  // other input the noun alone may name ("height (length) of the prism").
+  for (size_t r = 0; r < numbers.size(); ++r) {
+    const size_t p = numbers[r].position;
+    if (p < 2 || tokens[p - 1].kind != TokenKind::Word || !is_measure_noun(tokens[p - 1].norm)) continue;
+    const auto named = std::find_if(inputs.begin(), inputs.end(), [&](const InputSpec* in) {
+      const std::vector<std::string> own = symbol_parts(in->symbol);
+      return std::find(own.begin(), own.end(), tokens[p - 2].norm) != own.end();
+    });
+    if (named == inputs.end()) continue;
+    for (size_t c = 0; c < inputs.size(); ++c)
+      if (inputs[c] != *named) scores[r][c] = 0.0f;
+  }
   Assignment result = assign_unambiguous(scores, 1.5f);
 
   read_like_inputs(tokens, numbers, inputs, scores, takes, result);

@@ -407,10 +407,17 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
       size_t q = p + 1;
       const std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p);
       if (unit) q += unit->span;
+      // "20% of its height", "20 percent of the base".
+      const bool percent = (unit && unit->unit_text == "%") || (is_word(tokens, q) && tokens[q].lower == "percent");
+      if (percent && is_word(tokens, unit ? q : q + 1) && tokens[unit ? q : q + 1].lower == "of")
+        return related(t.text + (unit ? "%" : " percent") + " of");
       if (!is_word(tokens, q)) continue;
       if (tokens[q].lower == "times") return related(t.text + " times");
+      // "2 less than its height", and "its radius is 2 less" with the other value before.
       if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
         return related(tokens[q].lower + " than");
+      if (one_of(COMPARATIVES, tokens[q].lower) && (!is_word(tokens, q + 1) || tokens[q + 1].lower == "and"))
+        return related(t.text + " " + tokens[q].lower);
       continue;
     }
     if (t.kind == TokenKind::Word && one_of(CHANGE_VERBS, t.lower) && !describes(index, procedure, t.norm))

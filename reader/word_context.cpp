@@ -130,6 +130,20 @@ std::vector<std::string> action_nouns(std::string_view word) {
   return nouns;
 }
 
+std::string verb_stem(std::string_view word) {
+  for (std::string_view ending : {"ing", "ed"}) {
+    if (!word.ends_with(ending) || word.size() < ending.size() + 3) continue;
+    std::string base(word.substr(0, word.size() - ending.size()));
+    // "overlapping", "cutting": a doubled last consonant is written once; "crossing" and
+    // "filling" keep theirs.
+    const size_t n = base.size();
+    if (base[n - 1] == base[n - 2] && std::string_view("bdgmnprt").find(base[n - 1]) != std::string_view::npos)
+      base.pop_back();
+    return base;
+  }
+  return std::string(word);
+}
+
 bool names_action_of(std::string_view word, std::string_view name) {
   WordSet one;
   insert_word(one, std::string(word));

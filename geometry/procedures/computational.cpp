@@ -1551,12 +1551,20 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
 
 // Whether the rectangles in doubles settle the least one to 1e-10 of itself (a tenth of what
 // a shown value may miss by): the least of them within that of the decimals' on its edge, and
-// no other edge's possibly below it by more.
-bool doubles_settle(std::span<const double> approx, std::span<const double> err, size_t at) {
+// every other edge's surely above it, or itself within 1e-10 of the decimals' and of the same
+// sides to 1e-10 (a regular polygon's edges all bear one rectangle). Areas alone are not
+// enough: two edges whose rectangles differ by 3e-18 of their area can have sides 1.1e-9
+// apart, and the sides shown are those of the least one (of the first found, where the
+// decimals' areas tie). `sides` holds each edge's shorter and longer side, in turn.
+bool doubles_settle(std::span<const double> approx, std::span<const double> err, std::span<const double> sides, size_t at) {
   const double best = approx[at];
   if (!(err[at] <= 1e-10 * best)) return false;
-  for (size_t i = 0; i < approx.size(); i++)
-    if (!(approx[i] - err[i] >= best * (1 - 1e-10))) return false;
+  auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-10 * b; };
+  for (size_t i = 0; i < approx.size(); i++) {
+    if (i == at || approx[i] - err[i] > best + err[at]) continue;
+    if (!(err[i] <= 1e-10 * approx[i] && same(sides[2 * i], sides[2 * at]) && same(sides[2 * i + 1], sides[2 * at + 1])))
+      return false;
+  }
   return true;
 }
 
@@ -1581,7 +1589,7 @@ PyResult min_area_rectangle(const PyValue& points) {
   bool have = false;
   double best_area = 0.0, best_w = 0.0, best_l = 0.0;
   size_t best_at = 0;
-  std::vector<double> areas(n), errs(n);
+  std::vector<double> areas(n), errs(n), sides(2 * n);
   const double M = std::max(mag.x, mag.y), R = rmag.x + rmag.y;
   for (size_t i = 0; i < n; i++) {
     const Pt P = hull[i], Q = hull[(i + 1) % n];
@@ -1604,6 +1612,7 @@ PyResult min_area_rectangle(const PyValue& points) {
     }
     const double w = e.umax - e.umin, h = e.vmax - e.vmin;
     areas[i] = w * h, errs[i] = rectangle_error(w, h, extent_error(P, Q, L, M, R));
+    sides[2 * i] = py_min2(w, h), sides[2 * i + 1] = py_max2(w, h);
     if (!have || w * h < best_area) {
       have = true;
       best_area = w * h, best_w = py_min2(w, h), best_l = py_max2(w, h), best_at = i;
@@ -1611,7 +1620,7 @@ PyResult min_area_rectangle(const PyValue& points) {
   }
   // A flat hull, or a small one far from the origin, cancels its width beyond what the doubles
   // hold (a width of 1e-5 at 1.3e9 was shown 2% off): then the rectangle on the decimals.
-  if (!doubles_settle(areas, errs, best_at)) {
+  if (!doubles_settle(areas, errs, sides, best_at)) {
     const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);
     if (exact.too_large) return unexpected(py_overflow());
     best_area = exact.area, best_w = exact.width, best_l = exact.length;
@@ -1635,7 +1644,7 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
   Coords c(sc);
   const Pt mag = max_magnitudes(sc);
   std::array<size_t, 4> at{0, 0, 0, 0};
-  std::vector<double> areas(n), errs(n);
+  std::vector<double> areas(n), errs(n), sides(2 * n);
   size_t best_at = 0;
   for (size_t i = 0; i < n; i++) {
     const Pt P = sc[i], R = sc[i == 0 ? n - 1 : i - 1];
@@ -1654,20 +1663,22 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
     const size_t edge = i == 0 ? n - 1 : i - 1;
     const double w = amax - amin, h = bmax - bmin;
     areas[edge] = w * h, errs[edge] = rectangle_error(w, h, extent_error(R, P, L, std::max(mag.x, mag.y), 2 * (mag.x + mag.y)));
+    sides[2 * edge] = std::min(w, h), sides[2 * edge + 1] = std::max(w, h);
     if (areas[edge] < areas[best_at] || i == 0) best_at = edge;
   }
   OV_TRY(area, dict_f64(outputs, "area"));
   OV_TRY(width, dict_f64(outputs, "width"));
   OV_TRY(length, dict_f64(outputs, "length"));
-  // Each relative to itself; the least rectangle of the decimals where the doubles do not
-  // settle it to 1e-10.
-  double best = areas[best_at] / k / k;
-  if (!doubles_settle(areas, errs, best_at)) {
+  // Each relative to itself, the sides too: the least rectangle of the decimals where the
+  // doubles do not settle it and its sides to 1e-10. (An edge's area within 1e-10 of the
+  // decimals' holds its sides to 1e-10 of themselves.)
+  double best = areas[best_at] / k / k, best_w = sides[2 * best_at] / k, best_l = sides[2 * best_at + 1] / k;
+  if (!doubles_settle(areas, errs, sides, best_at)) {
     const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);
     if (exact.too_large) return f(1.0);
-    best = exact.area;
+    best = exact.area, best_w = exact.width, best_l = exact.length;
   }
-  return f(max_rel_err({{area, best}, {area, width * length}}));
+  return f(max_rel_err({{area, best}, {area, width * length}, {width, best_w}, {length, best_l}}));
 }
 
 // =========================================================================================

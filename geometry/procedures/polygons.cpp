@@ -234,7 +234,9 @@ VertexAngle vertex_angle(Pt a, Pt b, Pt c) {
   const double t1 = px * qy, t2 = py * qx;
   const double cross = t1 - t2, dot = px * qx + py * qy;
   const double T = std::fabs(t1) + std::fabs(t2);
-  if (std::isnormal(cross) && 0x1p-900 < T && 0x1p-11 * T <= std::fabs(cross))
+  // The dot product may overflow where the cross product does not (edges near 1e154 at a
+  // sharp vertex): atan2(cross, inf) read such a vertex as 0 degrees.
+  if (std::isnormal(cross) && 0x1p-900 < T && T + std::fabs(dot) < 0x1p1000 && 0x1p-11 * T <= std::fabs(cross))
     return {math_degrees(std::atan2(std::fabs(cross), dot)), cross > 0 ? 1 : -1};
   const Rational PX = Rational(a.x) - Rational(b.x), PY = Rational(a.y) - Rational(b.y);
   const Rational QX = Rational(c.x) - Rational(b.x), QY = Rational(c.y) - Rational(b.y);
@@ -284,7 +286,8 @@ double vertex_angle_residual(double phi, double shown, Pt a, Pt b, Pt c) {
   const double t1 = px * qy, t2 = py * qx;
   const double cross = std::fabs(t1 - t2), dot = px * qx + py * qy;
   const double T = std::fabs(t1) + std::fabs(t2);
-  if (std::isnormal(cross) && 0x1p-900 < T && 0x1p-11 * T <= cross) {
+  // Where the dot product (or the residual's sums) may leave the doubles, fractions.
+  if (std::isnormal(cross) && 0x1p-900 < T && T + std::fabs(dot) < 0x1p1000 && 0x1p-11 * T <= cross) {
     if (!(cross * sn + dot * cs > 0)) return 1.0;
     if (shown == 0) return 1.0;
     return past_slack(std::fabs(cross * cs - dot * sn), 0x1p-40 * (cross + std::fabs(dot))) /

@@ -34,6 +34,11 @@ bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tok
 // is the digit that numbers an object before the colon of its values ("plane 2: z = 0").
 void read_dimension_words(const std::vector<Token>& tokens, ReadingState& state);
 
+// Objects numbered in turn ("segment one runs from (0,0) ..., segment two from (0,3) ...",
+// "circle 1 ... circle 2"): the numbers name them and are no values. A noun that names an
+// input ("radius 1 ... radius 2") gives values, and a numbering must start at 1.
+void read_numbered_objects(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 // 'name = value' and 'name: value' for the capability's inputs.
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);

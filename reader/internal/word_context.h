@@ -62,6 +62,11 @@ bool says_verb_of(const WordSet& q, std::string_view noun);
 // "rotated" -> "rotation"); whether they are words of a capability is the caller's to ask.
 std::vector<std::string> action_nouns(std::string_view word);
 
+// The verb an "-ing" or "-ed" form is of ("overlapping" -> "overlap", "crossing" -> "cross",
+// "touched" -> "touch"); any other word as it is. Whether the stem is a word is the caller's
+// to ask.
+std::string verb_stem(std::string_view word);
+
 // Whether `word` is the verb of an "-ion" noun of `name` ("rotate" of "Rotation of a point").
 bool names_action_of(std::string_view word, std::string_view name);
 

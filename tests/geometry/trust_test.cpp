@@ -2286,6 +2286,18 @@ TEST(Trust, ThinFiguresAnsweredFromTheirDecimals) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// A point list's text as a check's input: its numbers as the request writes them.
+PyValue numbers_of(const char* text) {
+  std::vector<double> out;
+  for (const char* p = text; *p != '\0';) {
+    char* end = nullptr;
+    out.push_back(std::strtod(p, &end));
+    p = end;
+    while (*p == ',' || *p == ' ') ++p;
+  }
+  return py_list_from_floats(out);
+}
+
 // Valid requests of the probe's adversarial bands that were withheld, refused or wrong: exact
 // values from fractions of the typed decimals (square roots and pi at 60 digits). A pyramid of
 // volume 1.1e308 whose l w h overflows (refused as too large); a half-turn sector whose arc r
@@ -2341,19 +2353,8 @@ TEST(Trust, ExtremeOrFarFiguresOfTheAdversarialBands) {
   auto sector_out = [](double area) {
     return floats({{"arc_length", 3.02506997676e+154}, {"sector_area", area}, {"chord", 1.92581936e+154}});
   };
-  // The far lists as a check's inputs: their numbers as the request writes them.
-  auto numbers = [](const char* text) {
-    std::vector<double> out;
-    for (const char* p = text; *p != '\0';) {
-      char* end = nullptr;
-      out.push_back(std::strtod(p, &end));
-      p = end;
-      while (*p == ',' || *p == ' ') ++p;
-    }
-    return py_list_from_floats(out);
-  };
-  auto far_overlap = py_dict_from_pairs({{py_str_from("p"), numbers(far_p)}, {py_str_from("q"), numbers(far_q)}});
-  auto far_area = py_dict_from_pairs({{py_str_from("points"), numbers(far_polygon)}});
+  auto far_overlap = py_dict_from_pairs({{py_str_from("p"), numbers_of(far_p)}, {py_str_from("q"), numbers_of(far_q)}});
+  auto far_area = py_dict_from_pairs({{py_str_from("points"), numbers_of(far_polygon)}});
   auto far_area_out = [](double perimeter) {
     return py_dict_from_pairs({{py_str_from("area"), py_float(0.8168527355)}, {py_str_from("perimeter"), py_float(perimeter)},
                                {py_str_from("orientation"), py_str_from("clockwise")}});
@@ -2365,6 +2366,54 @@ TEST(Trust, ExtremeOrFarFiguresOfTheAdversarialBands) {
       {"sector_measures", sector, sector_out(1.45643458165e+308), sector_out(1.45643603808e+308)},
       {"convex_polygon_intersection", far_overlap, floats({{"area", 0.000322659426417}}), floats({{"area", 0.000323097559017}})},
       {"polygon_area", far_area, far_area_out(7.23413988707), far_area_out(7.23414712121)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// ---- Figures of the probe's adversarial bands, seeds beyond the first two ----
+
+// Exact values from data/gen_adversarial_values.py (fractions of the typed decimals, 80-digit
+// arctangents and square roots). A triangle near 1.2e154 whose edges' dot product overflows at
+// its first vertex (read as 0 degrees there, withheld); a point set whose least rectangle lies
+// 3e-18 of its area below another edge's, whose sides were shown (125.668088122 twice, the
+// other edge's square, 1.1e-9 off).
+TEST(Trust, HugeAnglesAndNearlyTiedRectangles) {
+  const char* huge_triangle = "-9.592e+153 9.592224e+153, -1.199e+154 -1.2e+154, -5.995e+153 -8.3932e+153";
+  const char* tied =
+      "-31.41702203061048 -62.83404406122096, -52.3617033843508 -62.83404406122096, 0 10.4723406769, "
+      "52.3617033843508 31.42, -62.834044 -20.9446813537, -52.3617033844 0, 52.3617033843508 -31.41702203, "
+      "-31.41702203061048 52.3617033843508, 0 62.8, 10.4723406768702 -10.47234068, 52.3617033843508 0, "
+      "31.41702203 20.9446813537403, -62.834 0, 0 0, -52.3617033843508 20.9, 41.8893627075 -62.834044061221, "
+      "-41.88936271 41.889363, 20.944681353740318 -41.9, -31.4170220306105 52.3617033843508, "
+      "-41.8893627074806 31.417022, 31.41702203061048 62.83404406122096, -62.83404406122096 -62.83404406122096, "
+      "10.472340676870159 -41.8894, 62.834044061221 31.41702203061048, 10.47 -20.944681353740318, "
+      "-10.47234068 -52.36, 10.472341 62.83404406122096, -10.4723 41.89, 41.889363 -31.41702203061048, "
+      "41.889362707480636 31.41702203061048, 62.834 31.4170220306105, 20.944681353740318 10.47234068, "
+      "-52.36 -62.834044061221, -62.834044 -52.4, 20.944681 10.472340676870159, 0 10.472341, "
+      "-10.4723406768702 -31.41702203061048";
+  const std::string angles_request = std::string(R"({"key":"polygon_interior_angles","inputs":{"points":")") + huge_triangle + R"("}})";
+  const std::string tied_request = std::string(R"({"key":"min_area_rectangle","inputs":{"points":")") + tied + R"("}})";
+  testing::expect_solve_row({angles_request.c_str(), "SOLVED",
+                             R"([["angles",[17.6468867896,52.6302105631,109.722902647],""],["angle_sum",180.0,""],["reflex_vertices",0,""]])"});
+  expect_right({tied_request.c_str(),
+                {{"area", 15792.46837234983294390714}, {"width", 125.6680879846947998659217}, {"length", 125.6680882601890798656565}},
+                0});
+
+  auto triangle = py_dict_from_pairs({{py_str_from("points"), numbers_of(huge_triangle)}});
+  auto angles = [](double first, double second) {
+    return py_dict_from_pairs({{py_str_from("angles"), py_list_from_floats(std::vector<double>{first, second, 109.722902647})},
+                               {py_str_from("angle_sum"), py_float(180)},
+                               {py_str_from("reflex_vertices"), py_int(0)}});
+  };
+  auto rectangle = [](double width, double length) {
+    return floats({{"area", 15792.4683723}, {"width", width}, {"length", length}});
+  };
+  auto tied_in = py_dict_from_pairs({{py_str_from("points"), numbers_of(tied)}});
+  const CheckRow checks[] = {
+      // The first angle a part in a million off, the sum kept, where the dot product overflows.
+      {"polygon_interior_angles", triangle, angles(17.6468867896, 52.6302105631), angles(17.6469044365, 52.6302105631 - 1.76469e-5)},
+      // The other edge's sides: its area agrees to 3e-18, its width does not.
+      {"min_area_rectangle", tied_in, rectangle(125.668087985, 125.66808826), rectangle(125.668088122, 125.668088122)},
   };
   for (const CheckRow& row : checks) expect_check_tells(row);
 }

@@ -247,6 +247,10 @@ const ReadCase CLOSING_PHRASE[] = {
     {"sector radius 5, angle 60, arc length?", "sector_measures", R"({"radius":5.0,"angle":60.0})", "arc_length"},
     {"sector radius 5, angle 60, chord?", "sector_measures", R"({"radius":5.0,"angle":60.0})", "chord"},
     {"sector radius 5, angle 60, weight?", "sector_measures", "", "does not name a result this capability gives"},
+    // A filler may open the closing words: "total surface area" asks the total area, not the
+    // main output, and "total weight" names no result.
+    {"cone radius 6 height 3 total surface area", "cone_measures", R"({"radius":6.0,"height":3.0})", "total_area"},
+    {"cylinder r 5 h 10 total weight", "cylinder_measures", "", "does not name a result this capability gives"},
 };
 
 TEST(ReadingRules, TheClosingPhraseAsks) {
@@ -560,6 +564,41 @@ const ReadCase FORM_ASKED[] = {
      "say only part of 'half-angle'"},
 };
 
+// Other names of a size: a base's edge is its side (an edge alone may be a lateral one); the
+// length a meaning gives in brackets ("height (length) of the prism") names it, unless the
+// word before says whose length it is ("side length"); "a 6 by 8 base" is a run of sizes; an
+// altitude is a height; how tall a flat figure of length and width stands is its length.
+const ReadCase OTHER_NAMES_OF_A_SIZE[] = {
+    {"A regular pentagonal prism has base edge 4 and height 9. What is its volume?", "regular_prism",
+     R"({"n":5,"side":4.0,"height":9.0})", "volume"},
+    {"A regular octagonal prism has side 2 cm and length 30 cm. What is its volume?", "regular_prism",
+     R"({"n":8,"side":2.0,"height":30.0})", "volume"},
+    {"A regular hexagonal prism has side length 4 and height 10. What is its volume?", "regular_prism",
+     R"({"n":6,"side":4.0,"height":10.0})", "volume"},
+    {"What is the volume of a pyramid with a 6 by 8 rectangular base and a height of 12?", "pyramid_measures",
+     R"({"length":6.0,"width":8.0,"height":12.0})", "volume"},
+    {"Find the area of a triangle with base 9 and altitude 14.", "triangle_area_base_height",
+     R"({"base":9.0,"height":14.0})", "area"},
+    {"A picture frame is 40 cm wide and 30 cm tall. What is its diagonal?", "rectangle_measures",
+     R"({"length":30.0,"width":40.0})", "diagonal"},
+    {"A regular hexagonal prism has edge 5 and height 7. What is its volume?", "regular_prism", "", "it needs: side"},
+    {"A regular hexagonal prism has base edge 5 and lateral edge 7. What is its volume?", "regular_prism", "",
+     "it needs: height"},
+    {"A regular hexagonal prism has side 4 and length 10 cm. What is its volume?", "regular_prism", "",
+     "it needs: height"},
+    {"A pyramid has a 6 by 8 base. Find its volume.", "pyramid_measures", "", "it needs: height"},
+    {"What is the altitude of a triangle with base 9 and area 63?", "", "", "could not be read completely"},
+    {"A rectangle is 48 inches wide and 27 cm tall. What is its area?", "rectangle_measures", "",
+     "could not be placed"},
+    {"A box is 48 cm wide and 27 cm tall. What is its volume?", "cuboid_measures", "", "it needs: length"},
+    {"A rectangle is 40 cm wide and 30 cm tall. How tall is it?", "rectangle_measures", "",
+     "could not be read completely"},
+};
+
+TEST(ReadingRules, OtherNamesOfASize) {
+  for (const ReadCase& c : OTHER_NAMES_OF_A_SIZE) expect_reading(c);
+}
+
 TEST(ReadingRules, TheFormAskedFor) {
   for (const ReadCase& c : FORM_ASKED) expect_reading(c);
 }
@@ -856,6 +895,38 @@ const ReadCase STEEPNESS[] = {
 
 TEST(ReadingRules, SteepnessIsAnAngleOrASlope) {
   for (const ReadCase& c : STEEPNESS) expect_reading(c);
+}
+
+// Two segments written by their ends: "A-B and C-D" are two segments (never one path, which
+// runs on from dash to dash), "segment one ... segment two" numbers them (a numbering starts
+// at 1, and "radius 1 ... radius 2" still gives radii). A yes/no question with "touch" asks the
+// verdict of a capability that says how it decides touching, and a listed verdict is named
+// by its verb ("overlapping"). "How long" asks a measure: no verdict or coordinate of the
+// segments' common part.
+const ReadCase SEGMENTS_BY_THEIR_ENDS[] = {
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): overlapping, crossing or apart?", "segment_intersection",
+     R"({"points":[1,1,5,1,3,1,7,1]})", "status"},
+    {"Does the segment (0,0)-(2,0) touch the segment (2,0)-(2,3)?", "segment_intersection",
+     R"({"points":[0,0,2,0,2,0,2,3]})", "status"},
+    {"Segment one runs from (0,0) to (2,2), segment two from (0,2) to (2,0). At what x do they cross?",
+     "segment_intersection", R"({"points":[0,0,2,2,0,2,2,0]})", "x"},
+    {"Segment 1 goes from (0,0) to (4,4), segment 2 from (0,4) to (4,0). Where do they cross? Give y.",
+     "segment_intersection", R"({"points":[0,0,4,4,0,4,4,0]})", "y"},
+    {"How long is the path (0,0)-(6,0)-(8,0)?", "polyline_length", R"({"points":[0,0,6,0,8,0]})", "length"},
+    {"Do the circles with centre (1, 1), radius 1 and centre (10, 1), radius 2 cross? How many intersection points are "
+     "there?",
+     "circle_circle_intersection", R"({"x1":1.0,"y1":1.0,"r1":1.0,"x2":10.0,"y2":1.0,"r2":2.0})", "count"},
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): how long is the overlapping part?", "", "", ""},
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): how long is the common part?", "", "", ""},
+    {"segments (1,1)-(5,1) and (3,1)-(7,1): how long is the overlap?", "", "", ""},
+    {"Segment one runs from (0,0) to (2,2), segment three from (0,2) to (2,0). At what x do they cross?", "", "",
+     "1 stated value(s) could not be placed"},
+    {"Does the segment (0,0)-(3,0) touch the circle with centre (0, 0) and radius 3?", "", "", ""},
+    {"segments (0,0)-(4,0) and (1,1)-(3,5): parallel or skew?", "", "", ""},
+};
+
+TEST(ReadingRules, SegmentsWrittenByTheirEnds) {
+  for (const ReadCase& c : SEGMENTS_BY_THEIR_ENDS) expect_reading(c);
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ TEST(WrongAnswers, ValuesRelatedToOthers) {
            Refused{"A sphere of radius 3 has its radius doubled. What is its volume?", "('doubled')"},
            Refused{"A cylinder's radius 3 is halved and its height is 8. What is its volume?", "('halved')"},
            Refused{"A rectangle has width 4 and a length 50% longer than the width. What is its area?", ""},
+           // The value it is relative to stated before: the radius is 8 here, not 2.
+           Refused{"A cylinder's height is 10 and its radius is 2 less. Volume?", "('2 less')"},
+           Refused{"A cylinder has height 10 and radius 20% of its height. Volume?", "('20% of')"},
            // A part of a figure measures a part of the whole.
            Refused{"A quarter circle has radius 4. What is its area?", "('quarter circle')"},
            Refused{"A half cylinder has radius 2 and height 5. What is its volume?", "('half cylinder')"},

@@ -489,15 +489,19 @@ def min_area_rectangle(points):
 def check_min_area_rectangle(i, o):
     pts = parse_points(i["points"], "points", 3, 5000)
     hull = monotone_hull(pts)
-    best = math.inf
+    best = None
     for k in range(len(hull)):
         P, R = hull[k], hull[k - 1]
         ex, ey = R[0] - P[0], R[1] - P[1]
         L = math.hypot(ex, ey)
         a = [((x - P[0]) * ex + (y - P[1]) * ey) / L for x, y in hull]
         b = [((y - P[1]) * ex - (x - P[0]) * ey) / L for x, y in hull]
-        best = min(best, (max(a) - min(a)) * (max(b) - min(b)))
-    return max_rel_err([(o["area"], best), (o["area"], o["width"] * o["length"])])
+        w, h = max(a) - min(a), max(b) - min(b)
+        if best is None or w * h < best[0]:
+            best = (w * h, min(w, h), max(w, h))
+    # the sides too, those of the edge bearing the least rectangle
+    return max_rel_err([(o["area"], best[0]), (o["area"], o["width"] * o["length"]),
+                        (o["width"], best[1]), (o["length"], best[2])])
 
 def in_circle(c, p):
     return math.hypot(p[0] - c[0], p[1] - c[1]) <= c[2] * (1 + 1e-12) + 1e-12
