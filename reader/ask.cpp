@@ -296,6 +296,9 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     std::vector<Expansion> group = {Expansion{w, 1.0f}};
     // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
+    // An adjective of a figure names the figure: "a spherical tank" is a sphere.
+    if (const std::string_view noun = figure_noun(w); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
+
     groups.push_back(std::move(group));
   }
   // The equations written name what they are: with z a plane, in x and y a line of the plane
@@ -305,6 +308,11 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
   const bool planes = has_z || seen.contains("plane");
   if (!equations.empty() && groups.size() < MAX_KEY_WORDS && !insert_word(seen, planes ? "plane" : "line"))
     groups.push_back({Expansion{planes ? "plane" : "line", 1.0f}});
+  // y = a x^2 + b x + c is a parabola, however the question calls it ("in the shape y = 0.01x^2").
+  const std::vector<PolynomialEquation> polynomials = find_polynomial_equations(tokens);
+  if (std::any_of(polynomials.begin(), polynomials.end(), is_parabola) && groups.size() < MAX_KEY_WORDS &&
+      !insert_word(seen, "parabola"))
+    groups.push_back({Expansion{"parabola", 1.0f}});
   return groups;
 }
 

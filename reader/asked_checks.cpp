@@ -123,6 +123,33 @@ std::optional<std::string> unsaid_part_beside_input(const Procedure& procedure, 
   return next_new_content_word(it, parts.end(), q);
 }
 
+// A modifier of another output's head ("shorter" of "shorter side") that the asked clause
+// says, and that neither the target's meaning nor the capability's name uses: "the length of
+// the shorter side of the bounding rectangle" asks the shorter side, whatever noun the
+// phrase reads first. None when the clause says no such word.
+std::optional<std::string> asked_modifier_of_other(const Procedure& procedure, const OutputSpec& target,
+                                                   const std::vector<Token>& tokens) {
+  const auto [start, end] = find_asked_clause(tokens);
+  WordSet clause;
+  for (size_t p = start; p < end && p < tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Word)
+      for (std::string& part : dash_parts(tokens[p].lower)) insert_word(clause, std::move(part));
+  if (clause.empty()) return std::nullopt;
+  WordSet own;
+  add_key_words(own, target.meaning);
+  add_key_words(own, procedure.name);
+  for (const std::string& part : dash_parts(lower_case(procedure.name))) insert_word(own, part);
+  for (const OutputSpec& o : procedure.outputs) {
+    if (&o == &target) continue;
+    const std::vector<Token> meaning = model_text_tokens(o.meaning);
+    const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
+    for (size_t i = 0; i + 1 < phrase.head.size(); ++i)
+      for (std::string& m : dash_parts(phrase.head[i]))
+        if (!is_plain_word(m) && code_point_count(m) >= 3 && clause.contains(m) && !own.contains(m)) return m;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // [SECTION] Asked result
@@ -135,6 +162,10 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  if (std::optional<std::string> other = asked_modifier_of_other(procedure, *output, tokens)) {
+    candidate.doubts.push_back("the question asks for the '" + *other + "' one, another result than " + output->symbol);
+    return;
+  }
   if (std::optional<std::string> missing = unsaid_part_beside_input(procedure, *output, tokens)) {
     candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
     return;
@@ -151,13 +182,16 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   // ("lateral area" beside "total area"). A question that writes the output's own symbol
   // ("width") names it whatever its modifiers.
   const std::string noun = normalize_word(phrase.head.back());
+  WordSet q = question_word_set(tokens);
+  // "How long is the box?" asks its length as surely as "the length of the box": the noun of
+  // the asked phrase, an adverb's included, is written too.
+  for (const std::string& h : read_asked_phrase(tokens).words.head) insert_word(q, normalize_word(h));
   const bool shared = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
     if (&o == output) return false;
     const std::vector<Token> other = model_text_tokens(o.meaning);
     const PhraseWords words = read_phrase_words(other, 0, other.size());
     return std::any_of(words.head.begin(), words.head.end(), [&](const std::string& w) { return normalize_word(w) == noun; });
   });
-  const WordSet q = question_word_set(tokens);
   if (!shared || q.contains(normalize_word(lower_case(output->symbol))) || writes_labelled_symbol(tokens, output->symbol))
     return;
   auto it = parts.begin();
@@ -594,6 +628,37 @@ bool writes_symbol_of(const OutputSpec& target, const std::vector<Token>& tokens
   return false;
 }
 
+WordSet input_words_of(const Procedure& procedure) {
+  WordSet set;
+  for (const InputSpec& in : procedure.inputs) add_key_words(set, in.meaning);
+  return set;
+}
+
+// "Which two points are nearest to (5, 5)?": a count of two or more before the asked noun
+// asks for that many of them. Only a capability whose name counts them ("Closest pair of
+// points", "Intersection of two circles", "Tangents from a point") gives more than one.
+bool asks_several(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  if (phrase.head.empty() || phrase.begin == 0 || phrase.begin > tokens.size()) return false;
+  const Token& before = tokens[phrase.begin - 1];
+  // The count opens the asked phrase ("which two", "the three"): "rectangle 9 by 40 diagonal"
+  // and "r=2.5 volume" end in a value, not a count.
+  if (phrase.begin < 2) return false;
+  const Token& opener = tokens[phrase.begin - 2];
+  if (opener.kind != TokenKind::Word || !(is_ask_word(opener.lower) || opener.lower == "the")) return false;
+  const bool several = before.kind == TokenKind::Number
+                           ? before.value >= 2.0
+                           : before.kind == TokenKind::Word && is_count_word(before.lower) && before.lower != "zero" &&
+                                 before.lower != "one";
+  if (!several) return false;
+  const std::string noun = normalize_word(phrase.head.back());
+  for (const Token& t : model_text_tokens(lower_case(procedure.name))) {
+    if (t.kind != TokenKind::Word) continue;
+    if (t.lower == "pair" || t.lower == "two" || t.lower == "both") return false;
+    if (t.lower != t.norm && t.norm == noun) return false;  // the plural of the asked noun
+  }
+  return true;
+}
+
 // Whether the head word at token `at` is the target's symbol, written as the capability
 // writes it ("t", "d"; "T" is no "t"), and no input has that symbol.
 bool writes_own_symbol(const Procedure& procedure, const OutputSpec& target, const std::vector<Token>& tokens,
@@ -616,6 +681,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
                            output_axis(*find_output(procedure, *candidate.target));
   if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point)
     candidate.doubts.emplace_back("the question does not say which quantity it asks for");
+
+  if (asks_several(procedure, tokens, phrase))
+    candidate.doubts.push_back("the question asks for several " + phrase.head.back() + ", and this capability gives one");
 
   WordSet asked;
   for (const std::string& w : phrase.head) insert_content_word(asked, w);
@@ -693,6 +761,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // "How close are the two nearest trees": a noun of the subject that describes no
     // capability is the story's; the adverb's noun says what is asked.
     if (i < asked_phrase.subject_words && !index.descriptive_words.contains(w)) continue;
+    // "How far away is the closest candidate?": a subject that names one of the capability's
+    // given objects; the adverb's noun says what of it is asked.
+    if (i < asked_phrase.subject_words && input_words_of(procedure).contains(w)) continue;
     // "mean curvature H": the letter the target's meaning writes for it.
     if (target != nullptr && asked_phrase.subject_words == 0 && writes_symbol_of(*target, tokens, phrase.begin + i, h))
       continue;

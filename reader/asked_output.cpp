@@ -495,8 +495,19 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
     }
     // The words after the whole phrase ("the length of the median to side a"), else after its
     // head ("principal curvature around the tube").
-    return measures(read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
-                       following_words(tokens, asked.words.begin + asked.words.head.size()), asked_label(tokens, asked.words)));
+    std::optional<std::string> named =
+        measures(read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
+                             following_words(tokens, asked.words.begin + asked.words.head.size()), asked_label(tokens, asked.words)));
+    // "parabola y = 0.25x^2 arc length from 0 to 4": without an asking word, a head that only
+    // names the capability's object leaves the result to the words of the whole question.
+    const WordSet object = content_word_set(procedure.name);
+    const bool object_only = std::all_of(keys.begin(), keys.end(), [&](const std::string& w) {
+      return code_point_count(w) < 3 || (object.contains(w) && !output_has(w));
+    });
+    const size_t start = find_asked_clause(tokens).first;
+    const bool asking_word = start < tokens.size() && is_ask_word(tokens[start].lower);
+    if (!named && !asking_word && object_only) return read_by_clause(procedure, tokens);
+    return named;
   }
   return read_by_clause(procedure, tokens);
 }

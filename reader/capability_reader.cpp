@@ -64,7 +64,7 @@ struct Equivalent {
   std::string_view written;
   std::string_view own;
 };
-constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimeter"},
+constexpr std::array<Equivalent, 34> EQUIVALENTS = {{{"circumference", "perimeter"},
                                                      {"altitude", "height"},
                                                      {"lap", "perimeter"},
                                                      {"lap", "circumference"},
@@ -87,6 +87,7 @@ constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"corner", "vertex"},
                                                      {"course", "bearing"},
                                                      {"turn", "rotation"},
+                                                     {"closest", "nearest"},
                                                      {"minimum", "smallest"},
                                                      {"smallest", "minimum"},
                                                      {"least", "smallest"},
@@ -97,20 +98,6 @@ constexpr std::array<Equivalent, 33> EQUIVALENTS = {{{"circumference", "perimete
                                                      {"greatest", "maximum"},
                                                      {"grid", "lattice"},
                                                      {"integer", "lattice"}}};
-
-// Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a
-// cone. A capability reads the noun, whether or not it has it (so that a spherical cap hears
-// "cylinder" in "a cylindrical tank"), unless it uses the adjective itself ("Spherical cap",
-// "Circular sector").
-constexpr std::array<Equivalent, 9> NOUN_FORMS = {{{"cylindrical", "cylinder"},
-                                                   {"conical", "cone"},
-                                                   {"spherical", "sphere"},
-                                                   {"circular", "circle"},
-                                                   {"elliptical", "ellipse"},
-                                                   {"triangular", "triangle"},
-                                                   {"rectangular", "rectangle"},
-                                                   {"helical", "helix"},
-                                                   {"toroidal", "torus"}}};
 
 // The content words of a capability: its name and its inputs' and outputs' meanings and symbols.
 WordSet own_words(const Procedure& procedure) {
@@ -142,7 +129,7 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
     return std::any_of(table.begin(), table.end(), [&](const Equivalent& e) { return e.written == t.norm; });
   };
   const auto written = [&](const Token& t) {
-    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || in_table(NOUN_FORMS, t));
+    return t.kind == TokenKind::Word && (in_table(EQUIVALENTS, t) || !figure_noun(t.norm).empty());
   };
   // "base edge": the edge of a base is its side. Alone, an edge of a prism may be a lateral one.
   const auto base_edge = [&](size_t i) {
@@ -166,8 +153,10 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
   }
   for (Token& t : rewritten) {
     if (!written(t) || own.contains(t.norm)) continue;
-    for (const Equivalent& e : NOUN_FORMS)
-      if (e.written == t.norm) t.lower = t.norm = std::string(e.own);
+    // An adjective of a figure ("a cylindrical tank") reads as its noun, whether or not the
+    // capability has that noun, so that a spherical cap hears "cylinder"; a capability that
+    // uses the adjective itself ("Spherical cap", "Circular sector") keeps it.
+    if (const std::string_view noun = figure_noun(t.norm); !noun.empty()) t.lower = t.norm = std::string(noun);
     for (const Equivalent& e : EQUIVALENTS) {
       if (e.written != t.norm || !own.contains(e.own)) continue;
       t.lower = t.norm = std::string(e.own);
@@ -203,6 +192,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_point_labels(procedure, tokens, state);
   read_counts_and_sizes(pack, procedure, tokens, state);
   read_documented_phrases(procedure, tokens, state);
+  read_ranges(pack, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
   check_phrase_sizes(procedure, state);
   read_documented_signs(procedure, tokens, state);
@@ -215,6 +205,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sibling_words(index, pack, procedure, tokens, candidate);
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
+  check_named_result_object(procedure, tokens, candidate);
   check_corner_counts(tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);

@@ -129,6 +129,22 @@ std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq) {
   return terms;
 }
 
+bool is_parabola(const PolynomialEquation& eq) {
+  // "y = 0.25x^2", "y = x^2 - 2x + 1": y alone on one side, x up to the square on the other.
+  const auto lone_y = [](const std::vector<PolynomialTerm>& side) {
+    return side.size() == 1 && side[0].powers == std::array<int, 3>{0, 1, 0} && side[0].coefficient != 0.0;
+  };
+  const auto square_in_x = [](const std::vector<PolynomialTerm>& side) {
+    bool square = false;
+    for (const PolynomialTerm& t : side) {
+      if (t.powers[1] != 0 || t.powers[2] != 0 || t.powers[0] > 2) return false;
+      square = square || (t.powers[0] == 2 && t.coefficient != 0.0);
+    }
+    return square;
+  };
+  return (lone_y(eq.left) && square_in_x(eq.right)) || (lone_y(eq.right) && square_in_x(eq.left));
+}
+
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens) {
   std::vector<LinearEquation> out;
   for (const PolynomialEquation& poly : find_polynomial_equations(tokens)) {

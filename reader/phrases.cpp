@@ -98,14 +98,14 @@ constexpr std::array<AmountVerb, 16> AMOUNT_VERBS = {{{"hold", "volume"},
                                                       {"surface", "area"},
                                                       {"share", "area"}}};
 
-// What a material measures when a question asks "how much" of it: a sheet covers an area, a
-// bulk fills a volume, a strand runs a length. Paint is left out: it is bought by the litre
-// and asked of the area it covers.
+// What a material measures when a question asks "how much" of it: a sheet or a coat covers an
+// area, a bulk fills a volume, a strand runs a length.
 struct Material {
   std::string_view word;
   std::string_view noun;
 };
-constexpr std::array<Material, 24> MATERIALS = {{{"cardboard", "area"}, {"paper", "area"},   {"canvas", "area"},
+constexpr std::array<Material, 25> MATERIALS = {{{"cardboard", "area"}, {"paper", "area"},   {"canvas", "area"},
+                                                 {"paint", "area"},
                                                  {"cloth", "area"},     {"fabric", "area"},  {"foil", "area"},
                                                  {"wallpaper", "area"}, {"carpet", "area"},  {"dough", "volume"},
                                                  {"concrete", "volume"}, {"cement", "volume"}, {"water", "volume"},
@@ -113,6 +113,9 @@ constexpr std::array<Material, 24> MATERIALS = {{{"cardboard", "area"}, {"paper"
                                                  {"wax", "volume"},     {"oil", "volume"},   {"air", "volume"},
                                                  {"wire", "length"},    {"rope", "length"},  {"string", "length"},
                                                  {"thread", "length"},  {"ribbon", "length"}, {"fencing", "length"}}};
+
+// Words for the whole of what is covered: "covers its outside" covers its whole surface.
+constexpr std::array<std::string_view, 7> WHOLE_WORDS = {"outside", "surface", "exterior", "whole", "it", "them", "all"};
 
 constexpr std::array<std::string_view, 6> SUBJECT_VERBS = {"is", "are", "was", "were", "does", "do"};
 
@@ -458,6 +461,9 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
       std::string_view noun = material != nullptr ? material->noun : std::string_view();
       for (size_t i = from + 1; i < end && !measure; ++i) {
         if (tokens[i].kind != TokenKind::Word) continue;
+        // A coat is never in a thing: "how much paint is in the can" asks what the can holds.
+        const bool held = tokens[i].lower == "in" || tokens[i].lower == "into" || tokens[i].lower == "within";
+        if (material != nullptr && material->noun == "area" && held) noun = material->word;
         for (const AmountVerb& a : AMOUNT_VERBS) {
           if (a.verb != tokens[i].lower) continue;
           if (material != nullptr && a.noun != material->noun) noun = material->word;
@@ -468,6 +474,14 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
       if (!noun.empty()) {
         out.words = PhraseWords{};
         out.words.begin = out.words.end = from;
+        // "How much cardboard covers its top?": the part covered is asked of; the whole
+        // ("its outside", "the surface") adds nothing.
+        for (size_t i = from + 1; i < end && noun == "area"; ++i) {
+          if (tokens[i].lower != "cover" && tokens[i].lower != "covers") continue;
+          for (std::string& w : read_phrase_words(tokens, i + 1, end).head)
+            if (!in(WHOLE_WORDS, w)) out.words.head.push_back(std::move(w));
+          break;
+        }
         out.words.head.emplace_back(noun);
         return out;
       }

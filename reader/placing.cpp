@@ -2281,6 +2281,32 @@ InputValue number_value(const Pack& pack, const InputSpec& input, const Token& t
 
 }  // namespace
 
+void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const InputSpec* start = nullptr;
+  const InputSpec* end = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in) || state.read_values.contains(in.symbol) || dimensioned_kind(pack, in) != nullptr) continue;
+    if (in.meaning.starts_with("start ")) start = &in;
+    if (in.meaning.starts_with("end ")) end = &in;
+  }
+  if (start == nullptr || end == nullptr || start->meaning.substr(6) != end->meaning.substr(4)) return;
+  std::optional<size_t> found;
+  for (size_t p = 1; p + 2 < tokens.size(); ++p) {
+    const std::string& opener = tokens[p - 1].lower;
+    const std::string_view joiner = opener == "from" ? "to" : opener == "between" ? "and" : "";
+    if (joiner.empty() || tokens[p + 1].lower != joiner) continue;
+    if (tokens[p].kind != TokenKind::Number || tokens[p + 2].kind != TokenKind::Number || state.consumed[p] ||
+        state.consumed[p + 2] || unit_after(tokens, p) || unit_after(tokens, p + 2))
+      continue;
+    if (found) return;  // two ranges: which one the inputs take is not clear
+    found = p;
+  }
+  if (!found) return;
+  store(state, start->symbol, InputValue::of_float(tokens[*found].value));
+  store(state, end->symbol, InputValue::of_float(tokens[*found + 2].value));
+  state.consumed[*found] = state.consumed[*found + 2] = 1;
+}
+
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state) {
   const size_t n = tokens.size();

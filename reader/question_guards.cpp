@@ -266,6 +266,25 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
   }
 }
 
+void check_named_result_object(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // "Area of the intersection of two convex polygons": the result is of an object made from
+  // the given ones, which the question must name ("intersection", "intersect", "overlap",
+  // "share"). "Area of the polygon ... and the polygon ...?" asks no such thing.
+  const std::vector<Token> name = model_text_tokens(lower_case(procedure.name));
+  size_t at = 0;
+  while (at < name.size() && name[at].lower != "of") ++at;
+  if (at + 1 < name.size() && (name[at + 1].lower == "the" || name[at + 1].lower == "a" || name[at + 1].lower == "an")) ++at;
+  if (at + 2 >= name.size() || name[at + 1].kind != TokenKind::Word || name[at + 2].lower != "of") return;
+  const std::string object = normalize_word(name[at + 1].lower);
+  const WordSet q = question_word_set(tokens);
+  if (q.contains(object) || says_verb_of(q, object)) return;
+  for (const std::string& w : q) {
+    const std::vector<std::string> nouns = action_nouns(w);
+    if (std::find(nouns.begin(), nouns.end(), object) != nouns.end()) return;
+  }
+  candidate.doubts.push_back("the question does not say '" + object + "', the object whose result this capability gives");
+}
+
 bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
   const ObjectWord* object = find_object_word(word);
   return object != nullptr && !object->function && broader_described(index, procedure, *object);
@@ -290,7 +309,8 @@ size_t points_after(const std::vector<Token>& tokens, size_t p) {
     const Token& t = tokens[q];
     if (t.kind == TokenKind::List || t.kind == TokenKind::Number) break;
     if (t.kind == TokenKind::Symbol && t.text != ":" && t.text != "=") return 0;
-    const bool label = t.text.size() <= 2 && q + 1 < tokens.size() &&
+    // A label is a capital ("A", "P1"): "of" before a tuple is a word that relates the points.
+    const bool label = t.text.size() <= 2 && t.text[0] >= 'A' && t.text[0] <= 'Z' && q + 1 < tokens.size() &&
                        (tokens[q + 1].kind == TokenKind::List || tokens[q + 1].text == "=");
     if (label) break;  // "A(0,0)", "A = (0, 0)": the first corner
     if (t.kind == TokenKind::Word && !one_of(CORNER_LEAD_WORDS, t.lower)) return 0;

@@ -22,7 +22,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 57> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 63> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -73,6 +73,14 @@ constexpr std::array<ResultPhrase, 57> RESULT_PHRASES = {{
     // a rectangle.
     {{"ball"}, {"sphere"}},
     {{"balls"}, {"spheres"}},
+    // A can is a cylinder ("a can", never the verb "can a").
+    {{"a", "can"}, {"a", "cylinder"}},
+    {{"the", "can"}, {"the", "cylinder"}},
+    // A carton or a crate is a box.
+    {{"carton"}, {"box"}},
+    {{"cartons"}, {"boxes"}},
+    {{"crate"}, {"box"}},
+    {{"crates"}, {"boxes"}},
     {{"much", "space"}, {"much", "volume"}},
     {{"bounding", "box"}, {"bounding", "rectangle"}},
     // A cone cut off parallel to its base is a frustum.

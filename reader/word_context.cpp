@@ -66,7 +66,24 @@ void append_context_word(std::vector<WeightedWord>& out, const Token& t, float w
   }
 }
 
+// Adjectives of a figure's noun: a "cylindrical tank" is a cylinder, a "conical funnel" a cone.
+constexpr std::array<MeasureWord, 9> FIGURE_ADJECTIVES = {{{"cylindrical", "cylinder"},
+                                                          {"conical", "cone"},
+                                                          {"spherical", "sphere"},
+                                                          {"circular", "circle"},
+                                                          {"elliptical", "ellipse"},
+                                                          {"triangular", "triangle"},
+                                                          {"rectangular", "rectangle"},
+                                                          {"helical", "helix"},
+                                                          {"toroidal", "torus"}}};
+
 }  // namespace
+
+std::string_view figure_noun(std::string_view adjective) {
+  for (const MeasureWord& m : FIGURE_ADJECTIVES)
+    if (adjective == m.word) return m.noun;
+  return {};
+}
 
 std::string_view measure_noun(std::string_view word) {
   for (const MeasureWord& m : MEASURE_WORDS)
@@ -120,6 +137,11 @@ bool says_verb_of(const WordSet& q, std::string_view noun) {
 
 std::vector<std::string> action_nouns(std::string_view word) {
   std::vector<std::string> nouns;
+  // What two figures overlap in, share or have in common is their intersection.
+  constexpr std::array<std::string_view, 8> OVERLAP_WORDS = {"overlap", "overlaps", "overlapping", "overlapped",
+                                                             "share",   "shares",   "shared",      "common"};
+  if (std::find(OVERLAP_WORDS.begin(), OVERLAP_WORDS.end(), word) != OVERLAP_WORDS.end())
+    nouns.emplace_back("intersection");
   if (word.size() < 5 || word.ends_with("ion")) return nouns;
   // The verb's stem: "rotates", "rotated", "rotating" are "rotat(e)"; then "-ion" after it.
   for (std::string_view ending : {"ing", "ed", "es", "s", "e", ""}) {

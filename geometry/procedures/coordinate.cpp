@@ -525,13 +525,31 @@ PyResult check_polyline_length(const PyValue& inputs, const PyValue& outputs) {
 // different small triangles, and every output of one answer must describe the same one.
 std::array<Rational, 2> binary_point(Pt p) { return {Rational(p.x), Rational(p.y)}; }
 
-// Twice a triangle's area in a frame's units (times (k0 k1)^2): |e| of the exact value e,
-// rounded once. A nearly degenerate triangle's area cancels in doubles and lost its leading
-// digits.
-double twice_area_in(const Frame& fr, const Rational& twice_exact) {
+// An exact value of a product of two lengths in a frame's units (times (k0 k1)^2), rounded once.
+double in_area_units(const Frame& fr, const Rational& v) {
   double out = 0.0;
-  nearest_scaled_quotient(abs(twice_exact), Rational(1), 2 * (std::ilogb(fr.k0) + std::ilogb(fr.k1)), out);
+  nearest_scaled_quotient(v, Rational(1), 2 * (std::ilogb(fr.k0) + std::ilogb(fr.k1)), out);
   return out;
+}
+
+// Twice a triangle's area in a frame's units: |e| of the exact value e, rounded once. A nearly
+// degenerate triangle's area cancels in doubles and lost its leading digits.
+double twice_area_in(const Frame& fr, const Rational& twice_exact) { return in_area_units(fr, abs(twice_exact)); }
+
+// A side's length in a frame's units: the difference of its two ends rounded once, then the
+// scale (powers of two). Not from the frame's local points: each is rounded about the frame's
+// origin, and two vertices far from it lose their difference (with one vertex at 1e300 the
+// other two read as one point, and their side as 0).
+double side_in(const Frame& fr, Pt p, Pt q) {
+  return math_hypot2(q.x * fr.k0 - p.x * fr.k0, q.y * fr.k0 - p.y * fr.k0) * fr.k1;
+}
+
+// (a - o) . (b - o) exactly on the points' doubles (see binary_point): b^2 + c^2 - a^2 of the
+// law of cosines is twice this at o, and in doubles it cancels where the angle's sides are
+// far apart in length.
+Rational dot_at(Pt o, Pt a, Pt b) {
+  const std::array<Rational, 2> O = binary_point(o), A = binary_point(a), B = binary_point(b);
+  return (A[0] - O[0]) * (B[0] - O[0]) + (A[1] - O[1]) * (B[1] - O[1]);
 }
 
 // The shoelace sum of the vertices' doubles exactly (see binary_point), as the checks take it
@@ -609,7 +627,6 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   const double s = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 1.0 : -1.0;
   const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
   const Frame fr = frame_of(with_centre, tri[0], {radius});
-  const int area_units = 2 * (std::ilogb(fr.k0) + std::ilogb(fr.k1));
   OV_TRY(size, max_abs_coord(tri));
   const double snapped = (ix == 0 || iy == 0) ? 1e-13 * size : 0.0;
   const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}) + snapped);
@@ -617,9 +634,8 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   double lengths[3], cross[3];
   for (size_t i = 0; i < 3; i++) {
     const Pt P = tri[i], Q = tri[(i + 1) % 3];
-    // One rounding of each difference, then the scale to local units (powers of two).
-    lengths[i] = math_hypot2(Q.x * fr.k0 - P.x * fr.k0, Q.y * fr.k0 - P.y * fr.k0) * fr.k1;
-    nearest_scaled_quotient(cross_of(binary_point(P), binary_point(Q), I), Rational(1), area_units, cross[i]);
+    lengths[i] = side_in(fr, P, Q);
+    cross[i] = in_area_units(fr, cross_of(binary_point(P), binary_point(Q), I));
   }
   const double perimeter = (lengths[0] + lengths[1]) + lengths[2];
   double worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)));
@@ -896,20 +912,20 @@ PyResult triangle_coordinates(const PyValue& points) {
   // origin the area no longer cancels (a right triangle at 1e8 read as area 0, angles
   // 180, 0, 0), and no square leaves the doubles at any magnitude.
   const Frame fr = frame_of(tri, A);
-  const Pt b_ = fr.local(B), c_ = fr.local(C), a_{};
-  double a = math_dist2(b_, c_), b = math_dist2(a_, c_), c = math_dist2(a_, b_);
+  const double a = side_in(fr, B, C), b = side_in(fr, A, C), c = side_in(fr, A, B);
   // The area exactly on the vertices' doubles (see binary_point), rounded once, and the
   // angles from it.
   const Rational twice = cross_of(binary_point(A), binary_point(B), binary_point(C));
-  const double K = twice_area_in(fr, twice) / 2;
-  // The interior angle between side1 and side2, opposite `opposite`, in degrees.
-  auto angle_at = [K](double opposite, double side1, double side2) {
-    double t = 4 * K;
-    double u = (side1 * side1) + (side2 * side2);
-    double v = u - (opposite * opposite);
-    return math_degrees(std::atan2(t, v));
-  };
+  const double t = twice_area_in(fr, twice);
+  // The interior angle at o between its sides to p and q, in degrees: atan2(4K, b^2 + c^2 - a^2)
+  // with both halved, each exact and rounded once. In doubles the law of cosines cancels
+  // where one side is far longer than the others (a vertex at 1e300 beside two near 1 gave
+  // 90 degrees for 139); an angle below the normal doubles is refused, never shown as 0.
+  auto angle_at = [&fr, t](Pt o, Pt p, Pt q) { return normal_measure(math_degrees(std::atan2(t, in_area_units(fr, dot_at(o, p, q))))); };
   OV_TRY_OK(charge_steps(2 + 2 * 3 + 3 * 6));
+  OV_TRY(angle_A, angle_at(A, B, C));
+  OV_TRY(angle_B, angle_at(B, A, C));
+  OV_TRY(angle_C, angle_at(C, A, B));
   // An area below the normal doubles (a triangle of sides 1e-300) is refused, never shown as 0.
   bool too_large = false;
   OV_TRY(area, normal_measure(rational_to_f64(abs(twice) / 2, &too_large)));
@@ -918,23 +934,25 @@ PyResult triangle_coordinates(const PyValue& points) {
                       {"perimeter", f(fr.length((a + b) + c))},
                       {"gx", f(((A.x + B.x) + C.x) / 3)},
                       {"gy", f(((A.y + B.y) + C.y) / 3)},
-                      {"angle_A", f(angle_at(a, b, c))},
-                      {"angle_B", f(angle_at(b, a, c))},
-                      {"angle_C", f(angle_at(c, a, b))}});
+                      {"angle_A", f(angle_A)},
+                      {"angle_B", f(angle_B)},
+                      {"angle_C", f(angle_C)}});
 }
 
 // Each angle against the sides by its sine (twice the area is b c sin A) and its cosine (the
-// law of cosines), so no angle near 90 or near 0 escapes; the area by the trapezoid rule on
-// the written vertices exactly, relative to itself (a nearly degenerate triangle's area is a
-// residue of its vertices' products, and so are its small angles: each up to 90 degrees is
-// judged relative to itself through it); all in the triangle's own units (see Frame), each
-// comparison admitting the rounding of what it compares.
+// law of cosines, its b^2 + c^2 - a^2 as twice the exact dot product of the sides at the
+// vertex: a vertex at 1e300 made it cancel to nothing, and 90 degrees passed for 139), so no
+// angle near 90 or near 0 escapes; the area by the trapezoid rule on the written vertices
+// exactly, relative to itself (a nearly degenerate triangle's area is a residue of its
+// vertices' products, and so are its small angles: each up to 90 degrees is judged relative
+// to itself through it); all in the triangle's own units (see Frame), each side from its own
+// difference (side_in), each comparison admitting the rounding of what it compares.
 PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
   const Frame fr = frame_of(tri, tri[0]);
-  const Pt A = fr.local(tri[0]), B = fr.local(tri[1]), C = fr.local(tri[2]);
-  double a = math_dist2(B, C), b = math_dist2(A, C), c = math_dist2(A, B);
+  const Pt A = tri[0], B = tri[1], C = tri[2];
+  const double a = side_in(fr, B, C), b = side_in(fr, A, C), c = side_in(fr, A, B);
   OV_TRY(angle_A, dict_f64(outputs, "angle_A"));
   OV_TRY(angle_B, dict_f64(outputs, "angle_B"));
   OV_TRY(angle_C, dict_f64(outputs, "angle_C"));
@@ -948,12 +966,13 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
   const double twice = twice_area_in(fr, trapezoid_sum_exact(tri));
   double worst = max_or_nan({std::fabs(((angle_A + angle_B) + angle_C) - 180.0) / 180.0, rel_err(2 * area, twice),
                              std::fabs(perimeter - ((a + b) + c)) / ((a + b) + c)});
-  // (angle, opposite side, the sides beside it)
-  const double at[3][4] = {{angle_A, a, b, c}, {angle_B, b, a, c}, {angle_C, c, a, b}};
-  for (const auto& [angle, opp, s1, s2] : at) {
+  // (angle, twice the dot product of the sides at its vertex, the sides beside it)
+  const double at[3][4] = {{angle_A, 2 * in_area_units(fr, dot_at(A, B, C)), b, c},
+                           {angle_B, 2 * in_area_units(fr, dot_at(B, A, C)), a, c},
+                           {angle_C, 2 * in_area_units(fr, dot_at(C, A, B)), a, b}};
+  for (const auto& [angle, law, s1, s2] : at) {
     const double t = math_radians(angle), bc = s1 * s2;
-    const double law = ((s1 * s1) + (s2 * s2)) - (opp * opp);
-    const double law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp));
+    const double law_slack = 32 * eps * bc;
     // Up to a right angle relative to the angle itself; beyond, where the sine falls again,
     // the angle's error in radians.
     const double per = angle <= 90 ? twice : bc;

@@ -397,15 +397,18 @@ PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) 
 PyResult helix_measures(const PyValue& radius, const PyValue& pitch) {
   OV_TRY(r, require_positive(radius, "radius"));
   OV_TRY(p, require_finite(pitch, "pitch"));
-  const double c = p / (2 * M_PI);
-  const double k = unit_scale(std::fmax(r, std::fabs(c)));
-  const double rk = r * k, ck = c * k;
+  // c = p / (2 pi) is taken after the scale: of a subnormal pitch it kept 26 bits, and the
+  // torsion of a helix of radius 1e-302 came out 5e-9 off.
+  const double k = unit_scale(std::fmax(r, std::fabs(p)));
+  const double rk = r * k, ck = (p * k) / (2 * M_PI);
   const double d = rk * rk + ck * ck;
   OV_TRY(curvature_k, div_f64(rk, d));
   OV_TRY(torsion_k, div_f64(ck, d));
   OV_TRY(curvature, normal_measure(curvature_k * k));
   const double torsion = torsion_k * k;
-  if (torsion != 0 && !std::isnormal(torsion)) return unexpected(py_overflow());
+  // Only a pitch of 0 has no torsion: one that underflowed to 0 or a subnormal is beyond the
+  // doubles (a radius of 1e300 showed torsion 0 for 7e-602).
+  if (p != 0 && !std::isnormal(torsion)) return unexpected(py_overflow());
   OV_TRY_OK(charge_steps(8));
   return result_dict({{"curvature", f(curvature)},
                       {"torsion", f(torsion)},
@@ -413,13 +416,13 @@ PyResult helix_measures(const PyValue& radius, const PyValue& pitch) {
 }
 
 // The outputs multiplied back by r^2 + c^2, and the squared length against 4 pi^2 (r^2 + c^2),
-// all with r and c scaled near 1 by one power of two (the outputs by its inverse or itself).
+// all with r and the pitch scaled near 1 by one power of two before c is taken (the outputs by
+// its inverse or itself).
 PyResult check_helix_measures(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(r, dict_f64(inputs, "radius"));
   OV_TRY(p, dict_f64(inputs, "pitch"));
-  const double c = p / (2 * M_PI);
-  const double k = unit_scale(std::fmax(std::fabs(r), std::fabs(c)));
-  const double rk = r * k, ck = c * k;
+  const double k = unit_scale(std::fmax(std::fabs(r), std::fabs(p)));
+  const double rk = r * k, ck = (p * k) / (2 * M_PI);
   const double S = rk * rk + ck * ck;
   OV_TRY(curvature, dict_f64(outputs, "curvature"));
   OV_TRY(torsion, dict_f64(outputs, "torsion"));
@@ -427,7 +430,9 @@ PyResult check_helix_measures(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(length2, square_f64(length * k));
   OV_TRY(pi2, square_f64(M_PI));
   OV_TRY_OK(charge_steps(14));
-  return f(max_rel_diff({{curvature / k * S, rk}, {torsion / k * S, ck}, {length2, (4 * pi2) * S}}));
+  // Each relation relative to itself: against a floor of 1 the torsion of a helix far wider
+  // than its pitch (c k near 1e-14) passed 4e-9 off.
+  return f(max_rel_err({{curvature / k * S, rk}, {torsion / k * S, ck}, {length2, (4 * pi2) * S}}));
 }
 
 // ---- Rows -------------------------------------------------------------------------------

@@ -131,9 +131,12 @@ PyResult check_torus_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(major, in_f64(in, "major"));
   const double w = (PI * m2) * ((2 * PI) * major);
   OV_TRY(g, in_f64(out, "surface_area"));
-  OV_TRY(h, div_f64(2 * v, minor));
+  // 2 V / r with the division first: 2 V leaves the doubles for a volume near the largest
+  // (a torus of volume 1.4e308 was withheld). Each value relative to itself: against a floor
+  // of 1 a torus of volume 1e-300 passed with any volume.
+  OV_TRY(v_r, div_f64(v, minor));
   OV_TRY_OK(charge_steps(6));
-  return f(max_rel_diff({{v, w}, {g, h}}));
+  return f(max_rel_err({{v, w}, {g, 2 * v_r}}));
 }
 
 // =========================================================================================

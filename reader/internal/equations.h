@@ -61,6 +61,9 @@ struct PolynomialEquation {
 inline constexpr int MAX_POLYNOMIAL_POWER = 20;
 std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Token>& tokens);
 
+// Whether the equation is a parabola's, y = a x^2 + b x + c with a not 0.
+bool is_parabola(const PolynomialEquation& eq);
+
 // The terms of the equation with the right side moved left (like terms added).
 std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq);
 

@@ -79,6 +79,10 @@ void read_documented_signs(const Procedure& procedure, const std::vector<Token>&
 void check_phrase_sizes(const Procedure& procedure, ReadingState& state);
 
 // The remaining numbers into the number inputs whose words fit their context by a margin.
+// "from 0 to 4", "between -1 and 1": the ends of a range, bare numbers, into the inputs that
+// start and end it ("start x", "end x") in the order written. Two such ranges read none.
+void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
 void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                    const std::vector<Token>& tokens, ReadingState& state);
 

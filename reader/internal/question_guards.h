@@ -34,6 +34,10 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
 
 // Whether `word` names a kind of an object the capability is about: "trapezoid", "square" or
 // "hexagon" for a capability about a polygon, never "parallelogram" for one about a triangle.
+// Doubts a question that does not name the object made from the given ones whose result the
+// capability gives ("the intersection" of "Area of the intersection of two convex polygons").
+void check_named_result_object(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word);
 
 // Doubts a question that names a figure by its corners and writes another count of points

@@ -36,6 +36,9 @@ using WordWeights = std::unordered_map<std::string, float, WordHash, std::equal_
 // any other word as it is.
 std::string_view measure_noun(std::string_view word);
 
+// The noun of a figure's adjective ("cylinder" of "cylindrical"); empty for any other word.
+std::string_view figure_noun(std::string_view adjective);
+
 // The singular of a noun whose plural is irregular, as the normaliser leaves it ("radii" ->
 // "radius", "vertice" -> "vertex", "axe" -> "axis"); any other word as it is.
 std::string_view singular_noun(std::string_view word);

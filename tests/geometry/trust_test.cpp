@@ -2117,6 +2117,80 @@ TEST(Trust, IncentresOfNearlyCollinearTriangles) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// A triangle with one vertex at 1e300 beside two near 1: the law of cosines cancelled in
+// doubles and 90 degrees was shown for 139.154 (and for 40.846), or the answer was withheld.
+// Exact values on the vertices' doubles (atan2 of the exact cross and dot products).
+TEST(Trust, TrianglesWithOneVertexAtTheEndOfTheDoubles) {
+  const RightRow rows[] = {
+      {R"({"key":"triangle_coordinates","inputs":{"points":"1e+300 -1.0, 1.004056141600926 1.0399353567343, -2.382069084 -1.8876368"}})",
+       {{"area", 1.4637860783671500303765981e+300},
+        {"angle_A", 1.6773752880088730414760615e-298},
+        {"angle_B", 1.3915400102026367790131189e+02},
+        {"angle_C", 4.0845998979736314993260748e+01}},
+       0},
+      {R"({"key":"triangle_coordinates","inputs":{"points":"0.39 -0.703, 0.3802965721277276 0.30316629166433073, -0.77488 -1e+300"}})",
+       {{"area", 4.8517139361362039186156870e+297},
+        {"angle_A", 1.7944745890075802208230016e+02},
+        {"angle_B", 5.5254109924197247760702112e-01},
+        {"angle_C", 5.5596546389081732447455021e-301}},
+       0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The angle at (1e300, 0) is 5.7e-599 degrees: beyond the doubles, never shown as 0.
+  testing::expect_solve_row({R"({"key":"triangle_coordinates","inputs":{"points":"0 0, 1e300 0, 0 1e-300"}})", "INVALID_INPUT",
+                             "Triangle from vertex coordinates: area, perimeter, centroid, angles: the numbers are too "
+                             "large or too small to compute with."});
+
+  auto far = points_input({1e300, -1.0, 1.004056141600926, 1.0399353567343, -2.382069084, -1.8876368});
+  auto shown = [](double angle_b, double angle_c) {
+    return floats({{"area", 1.46378607837e+300}, {"perimeter", 2e+300}, {"gx", 3.33333333333e+299},
+                   {"gy", -0.615900481089}, {"angle_A", 1.67737528801e-298}, {"angle_B", angle_b}, {"angle_C", angle_c}});
+  };
+  const CheckRow checks[] = {
+      {"triangle_coordinates", far, shown(139.15400102, 40.8459989797), shown(90.0, 90.0)},
+      // A part in a million moved from one angle to the other: the sum still 180.
+      {"triangle_coordinates", far, shown(139.15400102, 40.8459989797), shown(139.154140174, 40.8458598257)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
+// A helix of radius 1e-302 with a subnormal pitch: c = p / (2 pi) taken at the pitch's scale
+// kept 26 bits, and the torsion was shown 5e-9 off. One of radius 1e300 showed torsion 0 for
+// 7e-602. Exact values on the inputs' doubles.
+TEST(Trust, HelixTorsionFromASubnormalPitchOrBeyondTheDoubles) {
+  expect_right({R"({"key":"helix_measures","inputs":{"radius":9.11520477e-303,"pitch":1.55853562e-315}})",
+                {{"curvature", 1.0970680585160349080479900e+302},
+                 {"torsion", 2.9854101486935347459951495e+288},
+                 {"length_per_turn", 5.7272520682797277572337545e-302}},
+                0});
+  testing::expect_solve_row({R"({"key":"helix_measures","inputs":{"radius":1e300,"pitch":-0.458922659666257}})",
+                             "INVALID_INPUT",
+                             "Helix: curvature, torsion and length per turn: the numbers are too large or too small to "
+                             "compute with."});
+  auto helix = floats({{"radius", 9.11520477e-303}, {"pitch", 1.55853562e-315}});
+  auto shown = [](double torsion) {
+    return floats({{"curvature", 1.09706805852e+302}, {"torsion", torsion}, {"length_per_turn", 5.72725206828e-302}});
+  };
+  expect_check_tells({"helix_measures", helix, shown(2.98541014869e+288), shown(2.98541013614e+288)});
+}
+
+// A torus whose volume is near the largest double: its check took 2 V, beyond it, and withheld
+// the answer. A tiny torus is judged relative to its own volume, not against a floor of 1.
+TEST(Trust, TorusVolumesAtTheEndsOfTheDoubles) {
+  expect_right({R"({"key":"torus_measures","inputs":{"major":3.19e+102,"minor":1.4992487e+102}})",
+                {{"volume", 1.4153628297340037159078060e+308}, {"surface_area", 1.8880961240573412708180945e+206}},
+                0});
+  auto tiny = floats({{"major", 3e-100}, {"minor", 1e-100}});
+  const CheckRow checks[] = {
+      {"torus_measures", tiny, floats({{"volume", 5.92176264065e-299}, {"surface_area", 1.18435252813e-198}}),
+       floats({{"volume", 5.92176264065e-299 * (1 + 1e-6)}, {"surface_area", 1.18435252813e-198 * (1 + 1e-6)}})},
+      {"torus_measures", floats({{"major", 3.19e+102}, {"minor", 1.4992487e+102}}),
+       floats({{"volume", 1.41536282973e+308}, {"surface_area", 1.88809612406e+206}}),
+       floats({{"volume", 1.41536282973e+308}, {"surface_area", 1.88809612406e+206 * (1 - 1e-6)}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
 // origin meets where its typed values meet (both were withheld); and so for a line.
 TEST(Trust, NearlyTangentCirclesAnsweredExactly) {

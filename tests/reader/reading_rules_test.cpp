@@ -148,6 +148,14 @@ const ReadCase MEANINGS[] = {
      R"({"radius":2.0,"height":5.0})", "lateral_area"},
     {"What fraction of the sphere does a cone of half-angle 90 degrees fill?", "solid_angle_cone",
      R"({"half_angle":90.0})", "fraction_of_sphere"},
+    // Things of a figure's shape: a carton is a box, a can a cylinder, a spherical thing a
+    // sphere; "can" as a verb names no cylinder.
+    {"A can has radius 3 and height 10. What is its volume?", "cylinder_measures", R"({"radius":3.0,"height":10.0})",
+     "volume"},
+    {"A spherical tank has radius 2 m. How much area must be painted?", "sphere_measures", R"({"radius":2.0})",
+     "surface_area"},
+    {"Can a triangle have sides 1, 2 and 5?", "", "", "could not be read completely"},
+    {"Three cans have radius 4 and height 11. How much do they hold?", "", "", "choose one"},
     {"What is the great circle through (10, 20) and (30, 40)?", "", "", "could not be read completely"},
     {"How much space is between two concentric spheres of radii 3 and 2?", "", "", "could not be read completely"},
     {"A circle through (1, 1) has centre (0, 0). What is its radius?", "", "", "could not be read completely"},
@@ -428,6 +436,16 @@ const ReadCase AMOUNTS[] = {
      "counts two cylinders"},
     {"How much does a torus with major radius 4 cm and tube radius 1.5 cm weigh?", "", "",
      "could not be read completely"},
+    // What a cover covers: the outside is the whole surface, a part of it ("its top") is no
+    // result; a coat is never in a thing.
+    {"A carton is 4 dm long, 3 dm wide and 2 dm high. How much cardboard covers its outside?", "cuboid_measures",
+     R"({"length":4.0,"width":3.0,"height":2.0})", "surface_area"},
+    {"How much paint is needed for a sphere of radius 3?", "sphere_measures", R"({"radius":3.0})", "surface_area"},
+    {"A carton is 4 dm long, 3 dm wide and 2 dm high. How much cardboard covers its top?", "cuboid_measures", "",
+     "the asked 'top'"},
+    {"How much paint is in a can with radius 4 and height 11?", "cylinder_measures", "", "the asked 'paint'"},
+    {"A cylinder has radius 2 and height 6. How much paint is needed for the inside?", "cylinder_measures", "",
+     "the asked 'paint'"},
 };
 
 TEST(ReadingRules, AmountsAndFigureAdjectives) {
@@ -814,6 +832,86 @@ TEST(ReadingRules, OutputsAlikeToldApart) {
   for (const ReadCase& c : ALIKE_OUTPUTS) expect_reading(c);
 }
 
+// The noun asked, an adverb's included ("how long" a length, "how wide" a width), names one of
+// several results alike ("longer side", "shorter side"); a word of another result said in the
+// asked clause ("the shorter side") names that one, whatever noun the phrase reads first.
+const ReadCase SIBLING_RESULTS[] = {
+    {"How long is the smallest bounding box of the points (0,0), (6,0), (6,2), (0,2), (3,1)?", "min_area_rectangle",
+     R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "length"},
+    {"How wide is the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?", "min_area_rectangle",
+     R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "width"},
+    {"How long is the shorter side of the smallest bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'shorter'"},
+    {"What is the length of the shorter side of the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), "
+     "(3,1)?",
+     "min_area_rectangle", "", "'shorter'"},
+    {"How wide is the longer side of the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'longer'"},
+    {"How long is the diagonal of the minimum-area bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'diagonal'"},
+    {"How long is the perimeter of the minimum-area bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", "", "'perimeter'"},
+    // "of" before a tuple relates the points to the figure; it labels no corner of it.
+    {"What is the area of the minimum area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?",
+     "min_area_rectangle", R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "area"},
+    {"What is the area of the rectangle (0,0), (6,0), (6,2), (0,2), (3,1)?", "", "", "calls 5 points a rectangle"},
+};
+
+TEST(ReadingRules, SiblingResultsToldByTheAskedWords) {
+  for (const ReadCase& c : SIBLING_RESULTS) expect_reading(c);
+}
+
+// A result of an object made from the given ones ("the intersection" of two polygons) is read
+// only where the question names that object, by its noun, its verb or a word for it (what two
+// figures overlap in, share or have in common). An area of two figures named otherwise
+// (their sum, their union, each alone) is no intersection.
+const ReadCase MADE_OBJECTS[] = {
+    {"How much area do the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6) share?",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,6,6,2,6]})", "area"},
+    {"What is the overlapping area of the squares (0,0), (4,0), (4,4), (0,4) and (2,2), (6,2), (6,6), (2,6)?",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,6,6,2,6]})", "area"},
+    {"What area do the polygons 0 0, 4 0, 4 4, 0 4 and 2 2, 6 2, 6 6, 2 6 have in common?",
+     "convex_polygon_intersection", R"({"p":[0.0,0.0,4.0,0.0,4.0,4.0,0.0,4.0],"q":[2.0,2.0,6.0,2.0,6.0,6.0,2.0,6.0]})",
+     "area"},
+    {"How much area do the square (0,0), (4,0), (4,4), (0,4) and the triangle (2,2), (6,2), (2,6) share?",
+     "convex_polygon_intersection", R"({"p":[0,0,4,0,4,4,0,4],"q":[2,2,6,2,2,6]})", "area"},
+    {"Area of the polygon 0 0, 4 0, 4 4, 0 4 and the polygon 2 2, 6 2, 6 6, 2 6?", "", "", ""},
+    {"What is the total area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6)?", "",
+     "", ""},
+    {"Find the area of the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6).", "", "", ""},
+    {"How much area do the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6) cover "
+     "together?",
+     "", "", ""},
+    {"What is the combined area of the polygons 0 0, 4 0, 4 4, 0 4 and 2 2, 6 2, 6 6, 2 6?", "", "", ""},
+    {"How much area does the square (0,0), (4,0), (4,4), (0,4) not share with the square (2,2), (6,2), (6,6), (2,6)?",
+     "", "", ""},
+    {"What is the area of the union of the squares (0,0), (4,0), (4,4), (0,4) and (2,2), (6,2), (6,6), (2,6)?", "", "",
+     ""},
+};
+
+TEST(ReadingRules, ResultsOfAnObjectMadeFromTheGiven) {
+  for (const ReadCase& c : MADE_OBJECTS) expect_reading(c);
+}
+
+// A count before the asked noun ("which two points") asks for that many: only a capability
+// whose name counts them gives more than one. A subject that names one of the capability's
+// given objects ("the closest candidate") asks the adverb's noun of it.
+const ReadCase COUNTED_RESULTS[] = {
+    {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away is the closest candidate?",
+     "nearest_neighbor", R"({"px":1.0,"py":1.0,"points":[4,5,7,1,0,9]})", "distance"},
+    {"Which point is nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor",
+     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "index"},
+    {"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor", "", "several points"},
+    {"Which three candidates are closest to (1, 1) among (4, 5), (7, 1), (0, 9), (2, 2)?", "", "", ""},
+    {"Find the two points closest to (1, 1) among (4, 5), (7, 1), (0, 9).", "", "", ""},
+    {"What are the two nearest points to (1, 1) among (4, 5), (7, 1), (0, 9)?", "", "", ""},
+    {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away are the three closest candidates?", "", "", ""},
+};
+
+TEST(ReadingRules, CountedResults) {
+  for (const ReadCase& c : COUNTED_RESULTS) expect_reading(c);
+}
+
 // "meet", "cross" and "hit" before the place or the other figure ("meet at a point", "cross
 // the vertical line x = 4", "hit the plane") say that the figures intersect. The guards of
 // what is asked and of what is given hold: no slope or intercept of lines, no third line, no
@@ -927,6 +1025,29 @@ const ReadCase SEGMENTS_BY_THEIR_ENDS[] = {
 
 TEST(ReadingRules, SegmentsWrittenByTheirEnds) {
   for (const ReadCase& c : SEGMENTS_BY_THEIR_ENDS) expect_reading(c);
+}
+
+// y = a x^2 + b x + c names a parabola however the question calls the curve ("a rope hangs in
+// the shape y = 0.02x^2"); "from 0 to 2" and "between 0 and 1" give the ends of the range to
+// the inputs that start and end it; a terse question that opens with the object names its
+// result later ("parabola ... arc length from 0 to 2"). A cubic, two ranges, a circle and a
+// result the capability does not give stay refused.
+const ReadCase PARABOLAS[] = {
+    {"parabola y = 0.5x^2 arc length from 0 to 2", "parabola_arc_length", R"({"a":0.5,"b":0.0,"x0":0.0,"x1":2.0,"c":0.0})",
+     "length"},
+    {"A rope hangs in the shape y = 0.02x^2 from x = -10 to x = 10. How long is the rope?", "parabola_arc_length",
+     R"({"a":0.02,"b":0.0,"x0":-10.0,"x1":10.0,"c":0.0})", "length"},
+    {"How long is the parabola y = x^2 between 0 and 1?", "parabola_arc_length",
+     R"({"a":1.0,"b":0.0,"x0":0.0,"x1":1.0,"c":0.0})", "length"},
+    {"parabola y = 0.5x^2 area from 0 to 2", "", "", "does not name a result"},
+    {"What is the arc length of y = 0.5x^2 from 0 to 2 and from 2 to 4?", "", "", "it needs: x0, x1"},
+    {"A rope hangs in the shape y = 0.02x^3 from x = -10 to x = 10. How long is the rope?", "", "", ""},
+    {"A rope hangs in the shape y = 0.02x^2 from x = -10 to x = 10. How much does it sag?", "", "", ""},
+    {"What is the arc length of the circle x^2 + y^2 = 4 from 0 to 2?", "", "", ""},
+};
+
+TEST(ReadingRules, ParabolasAndTheirRanges) {
+  for (const ReadCase& c : PARABOLAS) expect_reading(c);
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
            // Half a sphere or a circle is no sphere or circle.
            Refused{"What is the volume of a hemisphere of radius 3?", ""},
            Refused{"Find the area of a semicircle with radius 4.", ""},
+           // Two polygons named apart are no intersection: nothing says what they share.
+           Refused{"Area of the polygon 0 0, 4 0, 4 4, 0 4 and the polygon 2 2, 6 2, 6 6, 2 6?", ""},
        })
     expect_refused(c);
   for (const Answered& c : {
@@ -224,6 +226,10 @@ TEST(WrongAnswers, ObjectsTheCapabilityIsNotAbout) {
            Answered{"What is the sum of the interior angles of a heptagon?", "regular_polygon_angles", "interior_sum",
                     900.0},
            Answered{"A trapezoid has bases 4 and 6 and height 3. What is its area?", "trapezoid_measures", "area", 15.0},
+           // The clipped square [2, 4] x [2, 4] (Sutherland-Hodgman on fractions).
+           Answered{"How much area do the square (0,0), (4,0), (4,4), (0,4) and the square (2,2), (6,2), (6,6), (2,6) "
+                    "share?",
+                    "convex_polygon_intersection", "area", 4.0},
        })
     expect_answered(c);
 }
@@ -295,12 +301,23 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
            // The angles of a triangle are no class of it by its angles.
            Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "does not name a result"},
            Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "does not name a result"},
+           // Two points asked, one nearest point given.
+           Refused{"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "several points"},
+           // The shorter side of the rectangle, not its area nor its longer side.
+           Refused{"What is the length of the shorter side of the minimum-area bounding rectangle of (0,0), (6,0), "
+                   "(6,2), (0,2), (3,1)?",
+                   "'shorter'"},
        })
     expect_refused(c);
   for (const Answered& c : {
            Answered{"What is each exterior angle of a regular octagon?", "regular_polygon_angles", "exterior_angle", 45.0},
            // The length of a segment, not the count of segments.
            Answered{"What is the length of the segment from (1,2) to (4,6)?", "polyline_length", "length", 5.0},
+           // hypot over the candidates, the least; the bounding rectangle's sides by rotating calipers.
+           Answered{"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away is the closest candidate?",
+                    "nearest_neighbor", "distance", 5.0},
+           Answered{"How long is the smallest bounding box of the points (0,0), (6,0), (6,2), (0,2), (3,1)?",
+                    "min_area_rectangle", "length", 6.0},
        })
     expect_answered(c);
 }

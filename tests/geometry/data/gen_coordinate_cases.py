@@ -230,9 +230,20 @@ def binary_point(p):
 def exact_cross(o, a, b):
     return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
 
-def twice_area_in(fr, twice_exact):
+def in_area_units(fr, v):
     e = (math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1)
-    return float(abs(twice_exact) * Fraction(2) ** (2 * e))
+    return float(v * Fraction(2) ** (2 * e))
+
+def twice_area_in(fr, twice_exact):
+    return in_area_units(fr, abs(twice_exact))
+
+def side_in(fr, p, q):
+    # the difference of the ends rounded once, then the frame's scale
+    return math.hypot(q[0] * fr.k0 - p[0] * fr.k0, q[1] * fr.k0 - p[1] * fr.k0) * fr.k1
+
+def dot_at(o, a, b):
+    O, A, B = binary_point(o), binary_point(a), binary_point(b)
+    return (A[0] - O[0]) * (B[0] - O[0]) + (A[1] - O[1]) * (B[1] - O[1])
 
 def trapezoid_sum_exact(tri):
     s = Fraction(0)
@@ -269,7 +280,6 @@ def check_triangle_incircle(i, o):
     tri = parse_points(i["points"], "points", 3, 3)
     s = 1 if 0 < xcross(*tri) else -1
     fr = Frame(tri + [(o["ix"], o["iy"])], tri[0], [o["radius"]])
-    units = 2 * ((math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1))
     snapped = 1e-13 * max_abs_coord(tri) if (o["ix"] == 0 or o["iy"] == 0) else 0.0
     r, slack = fr.local_length(o["radius"]), fr.local_length(point_rounding((o["ix"], o["iy"])) + snapped)
     I = binary_point((o["ix"], o["iy"]))
@@ -278,8 +288,8 @@ def check_triangle_incircle(i, o):
     lengths, cross = [], []
     for n in range(3):
         P, Q = tri[n], tri[(n + 1) % 3]
-        lengths.append(math.hypot(Q[0] * fr.k0 - P[0] * fr.k0, Q[1] * fr.k0 - P[1] * fr.k0) * fr.k1)
-        cross.append(float(exact_cross(binary_point(P), binary_point(Q), I) * Fraction(2) ** units))
+        lengths.append(side_in(fr, P, Q))
+        cross.append(in_area_units(fr, exact_cross(binary_point(P), binary_point(Q), I)))
     perimeter = (lengths[0] + lengths[1]) + lengths[2]
     worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)))
     for n in range(3):
@@ -401,30 +411,33 @@ def check_tangent_from_point(i, o):
 def triangle_coordinates(points):
     A, B, C = parse_triangle(points)
     fr = Frame([A, B, C], A)
-    b_, c_, a_ = fr.local(B), fr.local(C), (0.0, 0.0)
-    a, b, c = math.dist(b_, c_), math.dist(a_, c_), math.dist(a_, b_)
+    a, b, c = side_in(fr, B, C), side_in(fr, A, C), side_in(fr, A, B)
     twice = exact_cross(binary_point(A), binary_point(B), binary_point(C))
-    K = twice_area_in(fr, twice) / 2
-    def angle_at(opp, s1, s2):
-        return math.degrees(math.atan2(4 * K, (s1 * s1) + (s2 * s2) - (opp * opp)))
+    t = twice_area_in(fr, twice)
+    def angle_at(o, p, q):
+        # atan2(4K, b^2 + c^2 - a^2) halved: both exact on the doubles, rounded once
+        return normal_measure(math.degrees(math.atan2(t, in_area_units(fr, dot_at(o, p, q)))))
+    angles = angle_at(A, B, C), angle_at(B, A, C), angle_at(C, A, B)
     return {"area": normal_measure(float(abs(twice) / 2)), "perimeter": fr.length((a + b) + c),
             "gx": ((A[0] + B[0]) + C[0]) / 3, "gy": ((A[1] + B[1]) + C[1]) / 3,
-            "angle_A": angle_at(a, b, c), "angle_B": angle_at(b, a, c), "angle_C": angle_at(c, a, b)}
+            "angle_A": angles[0], "angle_B": angles[1], "angle_C": angles[2]}
 
 def check_triangle_coordinates(i, o):
     tri = parse_points(i["points"], "points", 3, 3)
     fr = Frame(tri, tri[0])
-    A, B, C = [fr.local(p) for p in tri]
-    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    A, B, C = tri
+    a, b, c = side_in(fr, B, C), side_in(fr, A, C), side_in(fr, A, B)
     area, perimeter = fr.local_length(fr.local_length(o["area"])), fr.local_length(o["perimeter"])
     eps = 2.0 ** -52
     twice = twice_area_in(fr, trapezoid_sum_exact(tri))
     worst = nanmax(abs(((o["angle_A"] + o["angle_B"]) + o["angle_C"]) - 180.0) / 180.0, rel_err(2 * area, twice),
                    abs(perimeter - ((a + b) + c)) / ((a + b) + c))
-    for angle, opp, s1, s2 in ((o["angle_A"], a, b, c), (o["angle_B"], b, a, c), (o["angle_C"], c, a, b)):
+    # the law of cosines' b^2 + c^2 - a^2 as twice the exact dot product at the vertex
+    for angle, law, s1, s2 in ((o["angle_A"], 2 * in_area_units(fr, dot_at(A, B, C)), b, c),
+                               (o["angle_B"], 2 * in_area_units(fr, dot_at(B, A, C)), a, c),
+                               (o["angle_C"], 2 * in_area_units(fr, dot_at(C, A, B)), a, b)):
         t, bc = math.radians(angle), s1 * s2
-        law = ((s1 * s1) + (s2 * s2)) - (opp * opp)
-        law_slack = 4 * eps * (((s1 * s1) + (s2 * s2)) + (opp * opp))
+        law_slack = 32 * eps * bc
         per = twice if angle <= 90 else bc
         worst = nanmax(worst, past_slack(abs(twice - bc * math.sin(t)), 16 * eps * per) / per,
                        past_slack(abs(2 * bc * math.cos(t) - law), law_slack) / (2 * bc))
@@ -682,6 +695,12 @@ CASES = [
     ("triangle_coordinates", dict(points=P(21.370188953253994, 0.8683725972, 21.64640400409911, 1.0064801226110485, 21.5745880908794, 0.970572166001261))),
     ("triangle_coordinates", dict(points=P(0.9528481, 1.2838887749277004, 107.71187, 54.66340023778767, 79.9545250653603, 40.7847283093))),
     ("triangle_coordinates", dict(points=P(-190999999999.8339, 302999999999.3559, -190999999999.348, 303000000000.6691, -190999999999.87366, 303000000000.4646))),
+    # One vertex at 1e300 beside two near 1: the law of cosines cancels in doubles (90 was shown
+    # for 139.154 degrees), and the near vertices' difference is lost about the far one.
+    ("triangle_coordinates", dict(points=P(1e300, -1.0, 1.004056141600926, 1.0399353567343, -2.382069084, -1.8876368))),
+    ("triangle_coordinates", dict(points=P(0.39, -0.703, 0.3802965721277276, 0.30316629166433073, -0.77488, -1e300))),
+    # An angle below the normal doubles is refused.
+    ("triangle_coordinates", dict(points=P(0, 0, 1e300, 0, 0, 1e-300))),
     ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, 3))),
     ("triangle_coordinates", dict(points=P(1, 1, 5, 1, 3, 4))),
     ("triangle_coordinates", dict(points=P(0, 0, 4, 0, 0, -3))),

@@ -260,23 +260,23 @@ def check_ellipse_curvature(i, o):
 def helix_measures(radius, pitch):
     r = require_positive(radius, "radius")
     p = require_finite(pitch, "pitch")
-    c = p / (2 * math.pi)
-    k = unit_scale(max(r, abs(c)))
-    rk, ck = r * k, c * k
+    k = unit_scale(max(r, abs(p)))
+    rk, ck = r * k, (p * k) / (2 * math.pi)
     d = rk * rk + ck * ck
     curvature = normal_measure((rk / d) * k)
     torsion = (ck / d) * k
-    if torsion != 0 and not abs(torsion) >= sys.float_info.min:
+    if p != 0 and not abs(torsion) >= sys.float_info.min:
         raise OverflowError("measure out of range")
     return {"curvature": curvature, "torsion": torsion, "length_per_turn": math.hypot((2 * math.pi) * r, p)}
 
 def check_helix_measures(i, o):
-    r, c = i["radius"], i["pitch"] / (2 * math.pi)
-    k = unit_scale(max(abs(r), abs(c)))
-    rk, ck = r * k, c * k
+    r, p = i["radius"], i["pitch"]
+    k = unit_scale(max(abs(r), abs(p)))
+    rk, ck = r * k, (p * k) / (2 * math.pi)
     S = rk * rk + ck * ck
-    return max_rel_diff(((o["curvature"] / k * S, rk), (o["torsion"] / k * S, ck),
-                         ((o["length_per_turn"] * k) ** 2, (4 * math.pi ** 2) * S)))
+    # each relation relative to itself
+    return nanmax(rel_err(o["curvature"] / k * S, rk), rel_err(o["torsion"] / k * S, ck),
+                  rel_err((o["length_per_turn"] * k) ** 2, (4 * math.pi ** 2) * S))
 
 # ---- Surfaces ----
 
@@ -626,6 +626,9 @@ TOPICS = {
         ("ellipse_curvature", dict(a=0, b=0, t=0)),
         ("ellipse_curvature", dict(a=5, b=3, t=inf)),
         ("helix_measures", dict(radius=1, pitch=6.283185307179586)),
+        # A subnormal pitch keeps its digits; a torsion below the doubles is refused.
+        ("helix_measures", dict(radius=9.11520477e-303, pitch=1.55853562e-315)),
+        ("helix_measures", dict(radius=1e300, pitch=-0.458922659666257)),
         ("helix_measures", dict(radius=1, pitch=6.28319)),
         ("helix_measures", dict(radius=2, pitch=6.283185307179586)),
         ("helix_measures", dict(radius=3, pitch=6.283185307179586)),
