@@ -570,6 +570,57 @@ TEST_F(HeadlessWindowTest, MenusAreTabStopsThatTheKeyboardOpensAndPicksIn) {
   EXPECT_EQ(value_of("value:shape"), "circle");
 }
 
+// A Tab moves the focus onto a place that takes it when the frame draws it. Keys typed behind
+// the Tab before the next frame (a slow frame gathers them) act on the place it reaches: a
+// Space opens the menu or presses the button there, as Enter does, and is not lost on the way.
+TEST_F(HeadlessWindowTest, KeysTypedBehindATabActWhereItLands) {
+  open_capability(*app, ctx, "geometry", "platonic_solid", false);
+  frames(2);
+  struct Case {
+    const char* from;
+    int tab_mods;  // GLFW_MOD_SHIFT for Shift+Tab
+    std::vector<int> keys;
+    const char* lands;
+    const char* symbol;  // the input the keys change, or none
+    const char* value;
+    bool computes;
+  };
+  const Case cases[] = {
+      {"value:shape", 0, {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "value:flag", "flag", "true", false},
+      {"value:flag", GLFW_MOD_SHIFT, {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "value:shape", "shape",
+       "triangle", false},
+      {"value:flag", 0, {GLFW_KEY_SPACE}, "compute", nullptr, nullptr, true},
+      {"reset", GLFW_MOD_SHIFT, {GLFW_KEY_SPACE}, "compute", nullptr, nullptr, true},
+      {"reset", GLFW_MOD_SHIFT, {GLFW_KEY_ENTER}, "compute", nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    capability_page(*app)->form = menu_form();
+    for (int i = 0; i < 12 && focused() != c.from; ++i) tab(0);
+    ASSERT_EQ(focused(), c.from);
+    const uint64_t serial = app->compute_serial;
+    if (c.tab_mods & GLFW_MOD_SHIFT)
+      shifted(GLFW_KEY_TAB);
+    else
+      tap(GLFW_KEY_TAB);
+    for (int key : c.keys) tap(key);
+    frames(12);
+    const std::string keys = std::string(c.tab_mods ? "Shift+Tab" : "Tab") + " from " + c.from + " and " +
+                             std::to_string(c.keys.size()) + " keys";
+    EXPECT_EQ(focused(), c.lands) << keys;
+    EXPECT_FALSE(app->focus.list) << keys << ": the list is closed";
+    if (c.symbol) {
+      const InputForm& form = capability_page(*app)->form;
+      const auto row = std::find_if(form.rows.begin(), form.rows.end(),
+                                    [&](const InputRow& r) { return r.symbol == c.symbol; });
+      ASSERT_NE(row, form.rows.end());
+      EXPECT_EQ(row->value, c.value) << keys;
+    }
+    EXPECT_EQ(app->compute_serial, serial + (c.computes ? 1 : 0)) << keys;
+    run_held_bodies();  // the job ends, so the next case finds Compute ready
+    frames(2);
+  }
+}
+
 // The home page's topic cards have a link per capability, each a place of the Tab order in
 // reading order (card by card, in the catalog's order), ringed when focused; Enter opens it
 // and computes its worked example, as a click does.
