@@ -165,8 +165,14 @@ bool candidate_before(const Candidate& a, const Candidate& b) {
 
 // The first word of the question that changes its meaning in a way the reader does not read.
 std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
-  for (std::string& w : split_word_tokens(tokens))
-    if (std::find(MEANING_WORDS.begin(), MEANING_WORDS.end(), w) != MEANING_WORDS.end()) return std::move(w);
+  for (const Token& t : tokens) {
+    // "a no-fly zone", "a no-go area": a compound of "no" names a kind of thing, it denies nothing.
+    if (t.kind != TokenKind::Word || t.lower.starts_with("no-")) continue;
+    for (std::string_view part : split_at_dashes(t.lower)) {
+      std::string w = without_apostrophes(part);
+      if (std::find(MEANING_WORDS.begin(), MEANING_WORDS.end(), w) != MEANING_WORDS.end()) return w;
+    }
+  }
   return std::nullopt;
 }
 

@@ -628,6 +628,18 @@ bool writes_symbol_of(const OutputSpec& target, const std::vector<Token>& tokens
   return false;
 }
 
+// Whether the capital `label` (written lower-case) labels a point the question gives: "P(1, 1)",
+// "P = (1, 1)", "P: (1, 1)".
+bool labels_given_point(const std::vector<Token>& tokens, std::string_view label) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || tokens[i].lower != label || tokens[i].text == tokens[i].lower) continue;
+    size_t next = i + 1;
+    if (tokens[next].text == "=" || tokens[next].text == ":") ++next;
+    if (next < tokens.size() && tokens[next].kind == TokenKind::List && tokens[next].text.starts_with("(")) return true;
+  }
+  return false;
+}
+
 WordSet input_words_of(const Procedure& procedure) {
   WordSet set;
   for (const InputSpec& in : procedure.inputs) add_key_words(set, in.meaning);
@@ -756,6 +768,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
       continue;
     if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
+    // "P = (1, 1), polygon ...: where is P?": the point the question labels is the subject
+    // whose place is asked, no symbol of a result.
+    if (asked_phrase.where && code_point_count(w) == 1 && labels_given_point(tokens, h)) continue;
     if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, 0, w))) continue;
     if (target != nullptr && is_kind_noun(w) && target->meaning.find(" / ") != std::string::npos) continue;
     // "How close are the two nearest trees": a noun of the subject that describes no

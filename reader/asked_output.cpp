@@ -650,6 +650,23 @@ std::optional<std::string> kind_asked(const Procedure& procedure, const std::vec
   return by_whole_symbol(verdicts, {}, clause_words(tokens));
 }
 
+// "List the corners of the hull": the things themselves, not their count. Where the asked
+// noun names both an output and the output that counts it ("number of hull vertices") and
+// the clause says no count ("how many", "number", "count"), the count is no candidate.
+std::optional<std::string> uncounted_output(const Procedure& procedure, const std::vector<Token>& tokens,
+                                            const AskedPhrase& asked) {
+  constexpr std::string_view COUNT = "number of ";
+  const auto counts = [&](const OutputSpec& o) { return o.meaning.starts_with(COUNT); };
+  if (asked.words.head.empty() || std::none_of(procedure.outputs.begin(), procedure.outputs.end(), counts))
+    return std::nullopt;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].lower == "many" || tokens[i].norm == "number" || tokens[i].norm == "count") return std::nullopt;
+  Procedure uncounted = procedure;
+  std::erase_if(uncounted.outputs, counts);
+  return read_asked_keys(uncounted, tokens, asked);
+}
+
 std::optional<std::string> named_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> position = position_asked(procedure, tokens)) return position;
   if (std::optional<std::string> criterion = written_criterion(procedure, tokens)) return criterion;
@@ -660,6 +677,7 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   const AskedPhrase asked = read_asked_phrase(tokens);
   if (std::optional<std::string> kind = kind_asked(procedure, tokens, asked.words)) return kind;
   std::optional<std::string> named = read_asked_keys(procedure, tokens, asked);
+  if (!named) named = uncounted_output(procedure, tokens, asked);
   // A position is a point's coordinates: "where is the triangle" names no position.
   if (named && asked.where) {
     const auto x_of = [&](const OutputSpec& o) { return o.symbol == *named && o.meaning.starts_with("x of "); };
@@ -675,6 +693,12 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
       if (o.symbol == procedure.primary) return o.symbol;
   // "Where ...?" asks for a position: the one point the capability gives, shown by its x.
   if (!asked.where) return std::nullopt;
+  // "Where is P?" of a point in a figure: the one verdict of its place ("inside / outside /
+  // boundary"), where the capability gives no point.
+  const auto place = [](const OutputSpec& o) {
+    return o.meaning.find(" / ") != std::string::npos && o.meaning.find("inside") != std::string::npos;
+  };
+  if (procedure.outputs.size() == 1 && place(procedure.outputs[0])) return procedure.outputs[0].symbol;
   std::vector<const OutputSpec*> all;
   for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
   return all.empty() ? std::nullopt : first_coordinate(all);

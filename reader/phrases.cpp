@@ -117,7 +117,9 @@ constexpr std::array<Material, 25> MATERIALS = {{{"cardboard", "area"}, {"paper"
 // Words for the whole of what is covered: "covers its outside" covers its whole surface.
 constexpr std::array<std::string_view, 7> WHOLE_WORDS = {"outside", "surface", "exterior", "whole", "it", "them", "all"};
 
-constexpr std::array<std::string_view, 6> SUBJECT_VERBS = {"is", "are", "was", "were", "does", "do"};
+// The verb after which the subject of "how big is ...", "how big can its radius be" stands.
+constexpr std::array<std::string_view, 10> SUBJECT_VERBS = {"is",  "are",    "was",   "were",  "does",
+                                                            "do",  "can",    "could", "must",  "should"};
 
 bool is_sentence_mark(const Token& t) {
   return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
@@ -237,7 +239,8 @@ std::optional<size_t> closing_axis(const std::vector<Token>& tokens) {
 std::optional<size_t> where_sentence(const std::vector<Token>& tokens, size_t start, bool asking) {
   std::optional<size_t> found;
   for (size_t i = 0; i < tokens.size(); ++i) {
-    const bool opens = i == 0 || is_sentence_mark(tokens[i - 1]);
+    // "polygon 0 0, 3 0, 3 1: where is P?": a colon opens the asked sentence too.
+    const bool opens = i == 0 || is_sentence_mark(tokens[i - 1]) || is_symbol(tokens[i - 1], ":");
     if (opens && tokens[i].kind == TokenKind::Word && tokens[i].lower == "where" && (!asking || i > start)) found = i;
   }
   return found;
@@ -332,8 +335,17 @@ bool is_ask_word(std::string_view lower) { return in(ASK_WORDS, lower) || lower 
 
 std::pair<size_t, size_t> find_asked_clause(const std::vector<Token>& tokens) {
   size_t start = 0;
+  bool asking = false;
   for (size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && is_ask_word(tokens[i].lower)) start = i;
+    if (tokens[i].kind == TokenKind::Word && is_ask_word(tokens[i].lower)) start = i, asking = true;
+  // "A drone hovers at (3, 3). ... Is the drone inside the zone?": without an asking word, a
+  // closing yes/no question is the asked clause, not the story before it.
+  if (!asking && !tokens.empty() && is_symbol(tokens.back(), "?")) {
+    const size_t begin = last_sentence(tokens).first;
+    if (begin > 0 && begin < tokens.size() && tokens[begin].kind == TokenKind::Word &&
+        in(SUBJECT_VERBS, tokens[begin].lower))
+      start = begin;
+  }
   size_t end = tokens.size();
   for (size_t i = start + 1; i < tokens.size(); ++i) {
     if (is_sentence_mark(tokens[i])) {

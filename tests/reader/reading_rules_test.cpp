@@ -580,6 +580,11 @@ const ReadCase FORM_ASKED[] = {
      "'percentage'"},
     {"Solid angle of a cone with apex angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone", "",
      "say only part of 'half-angle'"},
+    // A formula written as an output's meaning writes ("V - E + F") asks that output; another
+    // formula is not read.
+    {"cube edge 2: what is V - E + F?", "platonic_solid", R"({"solid":"cube","edge":2.0})", "euler_characteristic"},
+    {"cube edge 2: V + E + F?", "platonic_solid", "", "could not be read completely"},
+    {"cube edge 2: V - E?", "platonic_solid", "", "could not be read completely"},
 };
 
 // Other names of a size: a base's edge is its side (an edge alone may be a lateral one); the
@@ -610,6 +615,13 @@ const ReadCase OTHER_NAMES_OF_A_SIZE[] = {
      "could not be placed"},
     {"A box is 48 cm wide and 27 cm tall. What is its volume?", "cuboid_measures", "", "it needs: length"},
     {"A rectangle is 40 cm wide and 30 cm tall. How tall is it?", "rectangle_measures", "",
+     "could not be read completely"},
+    // "4 apart" is a distance between: the trapezoid's height.
+    {"A trapezoid has parallel sides 3 and 7 that are 4 apart. What is its area?", "trapezoid_measures",
+     R"({"a":3.0,"b":7.0,"height":4.0})", "area"},
+    {"A trapezoid has parallel sides 3 and 7 that are 4 cm apart. What is its area?", "trapezoid_measures", "",
+     "could not be placed"},
+    {"A trapezoid has parallel sides 3 and 7 and legs of 4. What is its area?", "trapezoid_measures", "",
      "could not be read completely"},
 };
 
@@ -1025,6 +1037,96 @@ const ReadCase SEGMENTS_BY_THEIR_ENDS[] = {
 
 TEST(ReadingRules, SegmentsWrittenByTheirEnds) {
   for (const ReadCase& c : SEGMENTS_BY_THEIR_ENDS) expect_reading(c);
+}
+
+// The things an asked noun names, not their count: where the noun names an output and the
+// output that counts it ("number of hull vertices"), a clause that says no count asks the
+// things themselves.
+const ReadCase LISTED_THINGS[] = {
+    {"List the corners of the convex hull of 0 0, 4 0, 2 2, 4 4, 0 4, 2 5.", "convex_hull",
+     R"({"points":[0.0,0.0,4.0,0.0,2.0,2.0,4.0,4.0,0.0,4.0,2.0,5.0]})", "hull"},
+    {"Which points are corners of the convex hull of 0 0, 4 0, 2 2, 4 4, 0 4, 2 5?", "convex_hull",
+     R"({"points":[0.0,0.0,4.0,0.0,2.0,2.0,4.0,4.0,0.0,4.0,2.0,5.0]})", "hull"},
+    {"How many corners does the convex hull of 0 0, 4 0, 2 2, 4 4, 0 4, 2 5 have?", "convex_hull",
+     R"({"points":[0.0,0.0,4.0,0.0,2.0,2.0,4.0,4.0,0.0,4.0,2.0,5.0]})", "n_vertices"},
+    {"List the inner points of the convex hull of 0 0, 4 0, 2 2, 4 4, 0 4, 2 5.", "", "", ""},
+    {"List the corners of the polygon 0 0, 4 0, 2 2, 4 4, 0 4.", "", "", ""},
+};
+
+TEST(ReadingRules, ListedThingsAreNoCount) {
+  for (const ReadCase& c : LISTED_THINGS) expect_reading(c);
+}
+
+// "Where is P?" of a labelled point the question gives asks its place in the figure, where
+// the capability gives a verdict of places and no point; after a colon as after a full stop.
+// A label the question gives no point for, or a point moved first, is no such question.
+const ReadCase WHERE_A_GIVEN_POINT_IS[] = {
+    {"P = (1, 1), polygon 0 0, 3 0, 3 1, 1 3, 0 3: where is P?", "point_in_polygon",
+     R"({"px":1.0,"py":1.0,"points":[0.0,0.0,3.0,0.0,3.0,1.0,1.0,3.0,0.0,3.0]})", "location"},
+    {"Where is the centroid of the polygon 0 0, 4 0, 4 4, 0 4?", "polygon_centroid",
+     R"({"points":[0.0,0.0,4.0,0.0,4.0,4.0,0.0,4.0]})", "cx"},
+    {"P = (1, 1), polygon 0 0, 3 0, 3 1, 1 3, 0 3: where is Q?", "", "", ""},
+    {"A = (1, 1), B = (2, 2), C = (4, 0): where is B?", "", "", ""},
+    {"P = (1, 1), polygon 0 0, 3 0, 3 1, 1 3, 0 3: where is P after a quarter turn about the origin?", "", "", ""},
+    {"P = (5, 5), points 0 0, 1 1, 9 9, 6 6: where is the nearest one?", "", "", ""},
+};
+
+TEST(ReadingRules, WhereAGivenPointIs) {
+  for (const ReadCase& c : WHERE_A_GIVEN_POINT_IS) expect_reading(c);
+}
+
+// A closing yes/no question ("Is the drone inside the zone?") is the asked clause of a
+// question without an asking word, not the story before it; a "no-" compound ("no-fly zone")
+// denies nothing. A comparison with a number or another point is still no verdict the
+// capability gives, and "not" still turns the question around.
+const ReadCase CLOSING_YES_NO[] = {
+    {"A drone hovers at (3, 3). The no-fly zone is the polygon (0,0), (6,0), (6,6), (3,2), (0,6). Is the drone inside "
+     "the zone?",
+     "point_in_polygon", R"({"px":3.0,"py":3.0,"points":[0,0,6,0,6,6,3,2,0,6]})", "location"},
+    {"A drone hovers at (3, 3). Is the drone inside the no-fly zone (0,0), (6,0), (6,6), (3,2), (0,6)?",
+     "point_in_polygon", R"({"px":3.0,"py":3.0,"points":[0,0,6,0,6,6,3,2,0,6]})", "location"},
+    {"A drone hovers at (3, 3). The zone is the polygon (0,0), (6,0), (6,6), (3,2), (0,6). Is the zone convex?", "", "",
+     ""},
+    {"A drone hovers at (3, 3). The zone is the polygon (0,0), (6,0), (6,6), (3,2), (0,6). Is the drone closer to "
+     "(0,0) than to (6,6)?",
+     "", "", ""},
+    {"A drone hovers at (3, 3). The zone is the polygon (0,0), (6,0), (6,6), (3,2), (0,6). Is the drone more than 2 "
+     "away from the zone?",
+     "", "", ""},
+    {"A drone hovers at (3, 3). The zone is the polygon (0,0), (6,0), (6,6), (3,2), (0,6). Is the zone bigger than 30?",
+     "", "", ""},
+    {"A cone has radius 3 and height 4. Is its volume more than 30?", "", "", ""},
+    {"Is the point (3, 3) not inside the polygon (0,0), (6,0), (6,6), (3,2), (0,6)?", "", "", "'not'"},
+};
+
+TEST(ReadingRules, AClosingYesNoQuestionAsks) {
+  for (const ReadCase& c : CLOSING_YES_NO) expect_reading(c);
+}
+
+// "How big can its radius be?": the subject stands after a modal verb as after "is"; a noun
+// of it that the capability does not give is still refused. "convexity" is the noun of
+// "convex".
+const ReadCase SUBJECTS_AND_WORD_FORMS[] = {
+    {"A round fountain must touch all three walls of a triangular courtyard with corners (0,0), (24,0) and (0,7). How "
+     "big can its radius be?",
+     "triangle_incircle", R"({"points":[0,0,24,0,0,7]})", "radius"},
+    {"A round fountain must touch all three walls of a triangular courtyard with corners (0,0), (24,0) and (0,7). How "
+     "big can its diameter be?",
+     "", "", ""},
+    {"A round fountain must touch all three walls of a triangular courtyard with corners (0,0), (24,0) and (0,7). How "
+     "big can its area be?",
+     "", "", ""},
+    {"How far can the point (3,4) be from (0,0)?", "", "", ""},
+    {"Check convexity of the outline (0,0), (3,0), (6,0), (6,3), (0,3).", "polygon_is_convex",
+     R"({"points":[0,0,3,0,6,0,6,3,0,3]})", "convex"},
+    {"Check the convexity of the triangle (0,0), (3,0), (0,3).", "polygon_is_convex", R"({"points":[0,0,3,0,0,3]})",
+     "convex"},
+    {"Check concavity of the outline (0,0), (3,0), (6,0), (6,3), (0,3).", "", "", ""},
+    {"What is the convexity of a cone with radius 3 and height 4?", "", "", ""},
+};
+
+TEST(ReadingRules, SubjectsAfterModalsAndWordForms) {
+  for (const ReadCase& c : SUBJECTS_AND_WORD_FORMS) expect_reading(c);
 }
 
 // y = a x^2 + b x + c names a parabola however the question calls the curve ("a rope hangs in

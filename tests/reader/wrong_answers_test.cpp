@@ -318,6 +318,10 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
                     "nearest_neighbor", "distance", 5.0},
            Answered{"How long is the smallest bounding box of the points (0,0), (6,0), (6,2), (0,2), (3,1)?",
                     "min_area_rectangle", "length", 6.0},
+           // 2K / (a + b + c) of the 7-24-25 triangle.
+           Answered{"A round fountain must touch all three walls of a triangular courtyard with corners (0,0), (24,0) "
+                    "and (0,7). How big can its radius be?",
+                    "triangle_incircle", "radius", 3.0},
        })
     expect_answered(c);
 }
