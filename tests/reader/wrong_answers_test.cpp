@@ -380,5 +380,23 @@ TEST(WrongAnswers, TheRequestNamesTheOutputShown) {
   EXPECT_EQ(partial.find("request")->find("target")->as_string(), "volume");
 }
 
+// Of two points that a capability gives in its own order (by x, then y), "the upper one",
+// "the lower one" or "the right one" is not told by the order alone: the question stays
+// unanswered rather than show the first point's coordinate.
+TEST(WrongAnswers, OneOfTwoPointsByItsPlace) {
+  for (const Refused& c : {
+           Refused{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6 at two points. What is the "
+                   "y-coordinate of the upper one?",
+                   ""},
+           Refused{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6. What is the y-coordinate of "
+                   "the lower one?",
+                   ""},
+           Refused{"The line y = 4x - 5 meets the circle with centre (0, 0) and radius 3. What is the x-coordinate of "
+                   "the right one?",
+                   ""},
+       })
+    expect_refused(c);
+}
+
 }  // namespace
 }  // namespace ov
