@@ -755,6 +755,21 @@ PyResult check_solid_angle_cone(const PyValue& inputs, const PyValue& outputs) {
 // solid_angle_triangle
 // =========================================================================================
 
+// Each vertex brought to unit size by its own power of two, the sum of whose exponents is
+// returned: a solid angle depends on the directions alone, and the formulas below are of
+// degree one in each vertex, so the scaling is exact and changes nothing but the range. A
+// common scale would send the vertices near the observer below the doubles when another is
+// far (1e300 beside 1).
+std::vector<Pt3> directions_unit_sized3(std::vector<Pt3> pts, int& exponent) {
+  exponent = 0;
+  for (Pt3& p : pts) {
+    const double k = unit_scale3({p});
+    p = times3(p, k);
+    exponent += std::ilogb(k);
+  }
+  return pts;
+}
+
 PyResult solid_angle_triangle(const PyValue& points) {
   OV_TRY(written, parse_points3(points, "points", 3));
   if (is_zero3(written[0]) || is_zero3(written[1]) || is_zero3(written[2]))
@@ -763,7 +778,8 @@ PyResult solid_angle_triangle(const PyValue& points) {
   const Rational triple = dot3(point3(written[0]), cross3(point3(written[1]), point3(written[2])));
   if (sgn(triple) == 0)
     return unexpected(py_value_error("the triangle's plane passes through the origin: it subtends no solid angle"));
-  const std::vector<Pt3> pts = unit_sized3(written);
+  int exponent = 0;
+  const std::vector<Pt3> pts = directions_unit_sized3(written, exponent);
   const Pt3 a = pts[0], b = pts[1], c = pts[2];
   const double la = length3(a), lb = length3(b), lc = length3(c);
   // Van Oosterom and Strackee: tan(omega / 2) = |a . (b x c)| / (abc + (a.b)c + (a.c)b + (b.c)a).
@@ -771,7 +787,7 @@ PyResult solid_angle_triangle(const PyValue& points) {
   // (times k^3): far from the observer it is a small difference of huge products, which the
   // doubles lose entirely. The denominator is near 4abc there and keeps its digits.
   double num = 0.0;
-  nearest_scaled_quotient(Rational(abs(triple)), Rational(1), 3 * std::ilogb(unit_scale3(written)), num);
+  nearest_scaled_quotient(Rational(abs(triple)), Rational(1), exponent, num);
   const double den = (la * lb) * lc + dot3(a, b) * lc + dot3(a, c) * lb + dot3(b, c) * la;
   OV_TRY_OK(charge_steps(14 + 5 + 3 * 6 + 1));
   return result_dict({{"solid_angle", f(2 * std::atan2(num, den))}});
@@ -802,7 +818,8 @@ PyResult check_solid_angle_triangle(const PyValue& inputs, const PyValue& output
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(written, parse_points3(points, "points", 3));
-  const std::vector<Pt3> u = unit_sized3(written);
+  int exponent = 0;
+  const std::vector<Pt3> u = directions_unit_sized3(written, exponent);
   OV_TRY(omega, dict_f64(outputs, "solid_angle"));
   const double a = vector_angle_near(u[1], u[2]), b = vector_angle_near(u[0], u[2]), c = vector_angle_near(u[0], u[1]);
   const double s = ((a + b) + c) / 2;

@@ -2211,6 +2211,21 @@ TEST(Trust, NearestNeighbourOfAFarQueryPoint) {
   expect_check_tells({"nearest_neighbor", inputs, named(2, 2.1427237, -3.63333907361), named(1, -4.465723087, -1.985)});
 }
 
+// A vertex at the end of the doubles beside two near the observer: the solid angle is that of
+// the directions (an octant here), and a common scale sent the near ones below the doubles, so
+// 0.0 was shown. Values: pi/2, pi/4 and 2 atan(1 / (3 - sqrt 2)) of the exact directions.
+TEST(Trust, SolidAnglesWithOneVertexAtTheEndOfTheDoubles) {
+  const RightRow rows[] = {
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e300 0 0, 0 1 0, 0 0 1"}})",
+       {{"solid_angle", 1.5707963267948966}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"1e300 1e300 0, 0 1 0, 0 0 1"}})",
+       {{"solid_angle", 0.7853981633974483}}, 0},
+      {R"({"key":"solid_angle_triangle","inputs":{"points":"-1e300 2 1, 1 1 0, 0 1 1"}})",
+       {{"solid_angle", 1.1252350728515703}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+}
+
 // Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
 // origin meets where its typed values meet (both were withheld); and so for a line.
 TEST(Trust, NearlyTangentCirclesAnsweredExactly) {
