@@ -170,10 +170,45 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
 
 }  // namespace
 
+namespace {
+
+// "Euler characteristic V - E + F?": a formula written as an output's meaning writes it ("V - E
+// + F"), and reads as that output's name, not as letters and signs of its own.
+void formulas_as_names(const Procedure& procedure, std::vector<Token>& tokens) {
+  for (const OutputSpec& o : procedure.outputs) {
+    const std::vector<Token> meaning = model_text_tokens(o.meaning);
+    const bool formula = meaning.size() >= 3 && std::any_of(meaning.begin(), meaning.end(), [](const Token& t) {
+      return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-");
+    });
+    if (!formula) continue;
+    for (size_t i = 0; i + meaning.size() <= tokens.size(); ++i) {
+      bool same = true;
+      for (size_t k = 0; k < meaning.size() && same; ++k) same = tokens[i + k].text == meaning[k].text;
+      if (!same) continue;
+      std::vector<Token> name;
+      for (const std::string& part : symbol_parts(o.symbol))
+        name.push_back(make_token(part, TokenKind::Word, name.empty() ? tokens[i].after_space : true));
+      const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(i);
+      tokens.erase(at, at + static_cast<std::ptrdiff_t>(meaning.size()));
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), name.begin(), name.end());
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                               const std::vector<Token>& question) {
   std::vector<Token> rewritten;
-  const std::vector<Token>& tokens = in_own_words(procedure, question, rewritten);
+  const std::vector<Token>* own = &in_own_words(procedure, question, rewritten);
+  std::vector<Token> named;
+  if (std::any_of(own->begin(), own->end(), [](const Token& t) { return t.text == "+"; })) {
+    named = *own;
+    formulas_as_names(procedure, named);
+    own = &named;
+  }
+  const std::vector<Token>& tokens = *own;
   ReadingState state;
   state.consumed.assign(tokens.size(), 0);
   // "ax + by + cz + d = 0" names the coefficients; its "d = 0" states no value.

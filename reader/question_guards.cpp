@@ -381,7 +381,8 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
       if (noun.norm == noun.lower) continue;
       // "boxes": the normaliser drops the "s" only.
       std::string one = noun.norm;
-      if (!own.contains(one) && noun.lower.size() > 3 && noun.lower.ends_with("es"))
+      if (!own.contains(one) && noun.lower.size() > 3 && noun.lower.ends_with("es") &&
+          own.contains(noun.lower.substr(0, noun.lower.size() - 2)))
         one = noun.lower.substr(0, noun.lower.size() - 2);
       if (!own.contains(one) && !(material && !units_parse(noun.lower).has_value())) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.

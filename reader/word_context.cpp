@@ -40,12 +40,13 @@ bool labels_a_later_value(const std::vector<Token>& tokens, size_t p) {
 }
 
 // The words people write for a measure instead of its noun: "12 cm tall", "6 high",
-// "30 long", "lat 40.7", "a 12-sided polygon".
+// "1.5 m apart", "30 long", "lat 40.7", "a 12-sided polygon".
 struct MeasureWord {
   std::string_view word;
   std::string_view noun;
 };
-constexpr std::array<MeasureWord, 9> MEASURE_WORDS = {{{"tall", "height"},
+constexpr std::array<MeasureWord, 10> MEASURE_WORDS = {{{"tall", "height"},
+                                                       {"apart", "distance"},
                                                        {"high", "height"},
                                                        {"long", "length"},
                                                        {"wide", "width"},

@@ -580,6 +580,11 @@ const ReadCase FORM_ASKED[] = {
      "'percentage'"},
     {"Solid angle of a cone with apex angle 60\u00b0, as a fraction of the full sphere?", "solid_angle_cone", "",
      "say only part of 'half-angle'"},
+    // A formula written as an output's meaning writes ("V - E + F") asks that output; another
+    // formula is not read.
+    {"cube edge 2: what is V - E + F?", "platonic_solid", R"({"solid":"cube","edge":2.0})", "euler_characteristic"},
+    {"cube edge 2: V + E + F?", "platonic_solid", "", "could not be read completely"},
+    {"cube edge 2: V - E?", "platonic_solid", "", "could not be read completely"},
 };
 
 // Other names of a size: a base's edge is its side (an edge alone may be a lateral one); the
@@ -610,6 +615,13 @@ const ReadCase OTHER_NAMES_OF_A_SIZE[] = {
      "could not be placed"},
     {"A box is 48 cm wide and 27 cm tall. What is its volume?", "cuboid_measures", "", "it needs: length"},
     {"A rectangle is 40 cm wide and 30 cm tall. How tall is it?", "rectangle_measures", "",
+     "could not be read completely"},
+    // "4 apart" is a distance between: the trapezoid's height.
+    {"A trapezoid has parallel sides 3 and 7 that are 4 apart. What is its area?", "trapezoid_measures",
+     R"({"a":3.0,"b":7.0,"height":4.0})", "area"},
+    {"A trapezoid has parallel sides 3 and 7 that are 4 cm apart. What is its area?", "trapezoid_measures", "",
+     "could not be placed"},
+    {"A trapezoid has parallel sides 3 and 7 and legs of 4. What is its area?", "trapezoid_measures", "",
      "could not be read completely"},
 };
 
