@@ -314,11 +314,15 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
   const bool planes = has_z || seen.contains("plane");
   if (!equations.empty() && groups.size() < MAX_KEY_WORDS && !insert_word(seen, planes ? "plane" : "line"))
     groups.push_back({Expansion{planes ? "plane" : "line", 1.0f}});
-  // y = a x^2 + b x + c is a parabola, however the question calls it ("in the shape y = 0.01x^2").
+  // y = a x^2 + b x + c is a parabola, however the question calls it ("in the shape y = 0.01x^2");
+  // any other equation of the second degree in x and y a conic ("What curve does x^2 + y^2 =
+  // 4 describe?").
   const std::vector<PolynomialEquation> polynomials = find_polynomial_equations(tokens);
-  if (std::any_of(polynomials.begin(), polynomials.end(), is_parabola) && groups.size() < MAX_KEY_WORDS &&
-      !insert_word(seen, "parabola"))
-    groups.push_back({Expansion{"parabola", 1.0f}});
+  for (const PolynomialEquation& eq : polynomials) {
+    const char* noun = is_parabola(eq) ? "parabola" : is_conic(eq) ? "conic" : nullptr;
+    if (noun != nullptr && groups.size() < MAX_KEY_WORDS && !insert_word(seen, noun))
+      groups.push_back({Expansion{noun, 1.0f}});
+  }
   return groups;
 }
 

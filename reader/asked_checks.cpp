@@ -337,6 +337,9 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
   for (const auto& [begin, end] : find_letter_forms(tokens))
     for (size_t t = begin; t < end; ++t) in_equation[t] = 1;
+  // "How close do their paths come?": the paths are the named objects' own, no new object.
+  const auto [mover_begin, mover_end] = possessed_mover(tokens);
+  for (size_t t = mover_begin; t < mover_end; ++t) in_equation[t] = 1;
   // Outside the asked clause, the object the question names ("A cylinder has radius 3 and
   // height 10. What is its volume?") still tells: a distinctive head noun of some capability's
   // name that this capability does not mention says the question is about another object.
@@ -776,7 +779,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // whose place is asked, no symbol of a result.
     if (asked_phrase.where && code_point_count(w) == 1 && labels_given_point(tokens, h)) continue;
     if (target != nullptr && (qualifies_result(procedure, *target, w) || names_vertical(*target, tokens, 0, w))) continue;
-    if (target != nullptr && is_kind_noun(w) && target->meaning.find(" / ") != std::string::npos) continue;
+    if (target != nullptr && (is_kind_noun(w) || asks_which_kind(procedure, tokens, phrase)) &&
+        target->meaning.find(" / ") != std::string::npos)
+      continue;
     // "How close are the two nearest trees": a noun of the subject that describes no
     // capability is the story's; the adverb's noun says what is asked.
     if (i < asked_phrase.subject_words && !index.descriptive_words.contains(w)) continue;

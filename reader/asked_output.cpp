@@ -620,6 +620,19 @@ std::optional<char> output_axis(const OutputSpec& output) {
   return std::nullopt;
 }
 
+bool asks_which_kind(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  if (phrase.head.size() != 1 || phrase.begin == 0 || phrase.begin > tokens.size()) return false;
+  const std::string& before = tokens[phrase.begin - 1].lower;
+  if (before != "what" && before != "which") return false;
+  const std::string noun = normalize_word(phrase.head[0]);
+  const bool object = noun == "curve" || noun == "shape" || noun == "figure" ||
+                      (content_word_set(procedure.name).contains(noun) && !asks_for_equation(procedure, noun));
+  // One kind given: "what shape is the triangle" does not say whether by its sides or angles.
+  return object && std::count_if(procedure.outputs.begin(), procedure.outputs.end(), [](const OutputSpec& o) {
+                     return o.kind == "text" && o.meaning.find(" / ") != std::string::npos;
+                   }) == 1;
+}
+
 bool asks_for_equation(const Procedure& procedure, std::string_view word) {
   return word == "equation" && std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
                                            [](const OutputSpec& o) { return o.meaning.starts_with("constant"); });
@@ -641,7 +654,8 @@ std::optional<std::string> position_asked(const Procedure& procedure, const std:
 // several, the one whose symbol the asked clause says most of ("by" and "side" of by_sides).
 std::optional<std::string> kind_asked(const Procedure& procedure, const std::vector<Token>& tokens,
                                       const PhraseWords& phrase) {
-  if (phrase.head.empty() || !is_kind_noun(normalize_word(phrase.head.back()))) return std::nullopt;
+  if (phrase.head.empty() || (!is_kind_noun(normalize_word(phrase.head.back())) && !asks_which_kind(procedure, tokens, phrase)))
+    return std::nullopt;
   std::vector<const OutputSpec*> verdicts;
   for (const OutputSpec& o : procedure.outputs)
     if (o.kind == "text" && o.meaning.find(" / ") != std::string::npos) verdicts.push_back(&o);

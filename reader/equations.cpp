@@ -145,6 +145,16 @@ bool is_parabola(const PolynomialEquation& eq) {
   return (lone_y(eq.left) && square_in_x(eq.right)) || (lone_y(eq.right) && square_in_x(eq.left));
 }
 
+bool is_conic(const PolynomialEquation& eq) {
+  bool square = false;
+  for (const PolynomialTerm& t : left_minus_right(eq)) {
+    const int degree = t.powers[0] + t.powers[1];
+    if (t.powers[2] != 0 || degree > 2) return false;
+    square = square || (degree == 2 && t.coefficient != 0.0);
+  }
+  return square;
+}
+
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens) {
   std::vector<LinearEquation> out;
   for (const PolynomialEquation& poly : find_polynomial_equations(tokens)) {

@@ -551,6 +551,20 @@ std::vector<std::string> point_labels(const std::vector<Token>& tokens) {
   return labels;
 }
 
+std::pair<size_t, size_t> possessed_mover(const std::vector<Token>& tokens) {
+  const auto [start, end] = find_asked_clause(tokens);
+  if (start + 3 >= end || end > tokens.size() || tokens[start].lower != "how") return {0, 0};
+  const std::string& adverb = tokens[start + 1].lower;
+  const bool measure = std::any_of(HOW_WORDS.begin(), HOW_WORDS.end(),
+                                   [&](const HowWord& h) { return h.adverb == adverb && !h.noun.empty(); });
+  const std::string& verb = tokens[start + 2].lower;
+  const std::string& owner = tokens[start + 3].lower;
+  if (!measure || (verb != "do" && verb != "does") || (owner != "their" && owner != "its")) return {0, 0};
+  size_t p = start + 4;
+  while (p < end && tokens[p].kind == TokenKind::Word && !in(PHRASE_BREAKS, tokens[p].lower)) ++p;
+  return {start + 4, p};
+}
+
 std::vector<std::string> read_asked_words(const std::vector<Token>& tokens) {
   return std::move(read_asked_phrase(tokens).words.head);
 }

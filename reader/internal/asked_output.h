@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/pack.h"
+#include "reader/internal/phrases.h"
 #include "reader/internal/words.h"
 
 namespace ov {
@@ -25,6 +26,11 @@ bool is_edge_of(std::string_view before, std::string_view w);
 
 // A noun that asks for a classification ("kind", "type"): the result that is one of listed values.
 bool is_kind_noun(std::string_view w);
+
+// "What curve does x^2 + y^2 = 4 describe?", "which conic is ...": the asked noun, right after
+// "what" or "which", is the capability's object or a general class of figures (curve, shape,
+// figure), and the capability names its kind by one output of listed values.
+bool asks_which_kind(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase);
 
 // Whether the asked noun is an equation that the capability gives as its coefficients and
 // constant term ("Give its equation" of a plane through three points).

@@ -64,6 +64,10 @@ std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Toke
 // Whether the equation is a parabola's, y = a x^2 + b x + c with a not 0.
 bool is_parabola(const PolynomialEquation& eq);
 
+// Whether the equation is of the second degree in x and y alone (a conic's: "x^2 + y^2 = 4",
+// "xy = 1", "y = x^2").
+bool is_conic(const PolynomialEquation& eq);
+
 // The terms of the equation with the right side moved left (like terms added).
 std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq);
 

@@ -60,6 +60,11 @@ bool asks_amount_of_material(const std::vector<Token>& tokens);
 // A, B.
 std::vector<std::string> point_labels(const std::vector<Token>& tokens);
 
+// "How close do their paths come?", "how far does its shadow reach?": the tokens [begin, end)
+// of the thing that goes or lies, owned by objects the question has named, which the
+// adverb's measure is asked of; (0, 0) for any other question.
+std::pair<size_t, size_t> possessed_mover(const std::vector<Token>& tokens);
+
 // The head words of `read_asked_phrase`.
 std::vector<std::string> read_asked_words(const std::vector<Token>& tokens);
 

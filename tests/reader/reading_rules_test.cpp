@@ -1171,5 +1171,47 @@ TEST(ReadingRules, HowOfAPlainTriangle) {
   for (const ReadCase& c : HOW_OF_A_PLAIN_TRIANGLE) expect_reading(c);
 }
 
+// An equation of the second degree in x and y is a conic however the question calls it, and
+// "what curve", "which conic" asks its kind when the capability gives one kind. A radius, a
+// cubic, a surface and a figure classified two ways ("what shape is the triangle") stay
+// refused.
+const ReadCase CURVES_NAMED[] = {
+    {"What curve does x^2 - 4y^2 = 4 describe?", "conic_classify",
+     R"({"A":1.0,"B":0.0,"C":-4.0,"D":0.0,"E":0.0,"F":-4.0})", "type"},
+    {"What curve is 4x^2 + 9y^2 = 36?", "conic_classify", R"({"A":4.0,"B":0.0,"C":9.0,"D":0.0,"E":0.0,"F":-36.0})",
+     "type"},
+    {"What curve does x^2 + y^2 + 2x - 4y + 10 = 0 describe? Give its radius.", "", "", ""},
+    {"What is the radius of the circle x^2 + y^2 + 2x - 4y - 4 = 0?", "", "", ""},
+    {"What curve does x^3 + y^2 = 4 describe?", "", "", ""},
+    {"What curve does x^2 + y^2 + z^2 = 4 describe?", "", "", ""},
+    {"What shape is the triangle with sides 3, 4 and 5?", "", "", ""},
+};
+
+TEST(ReadingRules, CurvesNamedByTheirEquation) {
+  for (const ReadCase& c : CURVES_NAMED) expect_reading(c);
+}
+
+// "How close do their paths come?": a thing owned by the objects already named ("their
+// paths", "its track"), which goes or lies, brings in no object of its own. The same noun
+// asked of ("How long are their paths?") still tells another capability.
+const ReadCase OWNED_MOVERS[] = {
+    {"Two ships sail straight lines: one from (0, 0, 0) in direction (1, 0, 0), the other from (0, 2, 3) in direction "
+     "(0, 1, 0). How close do their tracks come?",
+     "skew_lines_distance", R"({"p1":[0,0,0],"d1":[1,0,0],"p2":[0,2,3],"d2":[0,1,0]})", "distance"},
+    {"Two ships sail straight lines: one from (0, 0, 0) in direction (1, 0, 0), the other from (0, 2, 3) in direction "
+     "(0, 1, 0). How long are their paths?",
+     "", "", "'path'"},
+    {"Two ships sail straight lines: one from (0, 0, 0) in direction (1, 0, 0), the other from (0, 2, 3) in direction "
+     "(0, 1, 0). How close do their paths come, squared?",
+     "", "", "'square"},
+    {"Two ships sail straight lines: one from (0, 0, 0) in direction (1, 0, 0), the other from (0, 2, 3) in direction "
+     "(0, 1, 0). At what angle do their paths cross?",
+     "", "", ""},
+};
+
+TEST(ReadingRules, ThingsOwnedByTheNamedObjects) {
+  for (const ReadCase& c : OWNED_MOVERS) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
