@@ -21,6 +21,7 @@
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
 #include "reader/internal/result_words.h"
@@ -57,6 +58,11 @@ constexpr std::array<std::string_view, 27> MEANING_WORDS = {
     "never",   "arent",    "except",   "ignore",   "rather",   "cannot",    "doesnt",        "without",
     "neither", "instead",  "neglect",  "ignoring", "shouldnt", "omitting",  "excluding",     "clockwise",
     "neglecting", "anticlockwise", "counterclockwise"};
+
+// The words before "turn" that make it a noun, and the words after it that make it a verb.
+constexpr std::array<std::string_view, 10> TURN_NOUN_OPENERS = {"a",    "an",   "one",  "per",  "each",
+                                                                "every", "full", "half", "whole", "complete"};
+constexpr std::array<std::string_view, 7> TURN_OBJECTS = {"the", "it", "this", "through", "by", "about", "around"};
 
 // [SECTION] Documented questions
 
@@ -290,6 +296,33 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
   return choose_reading(model, index, candidates, scored, notes);
 }
 
+// "Turn the point (3, 4) through 90 degrees", "(1, 2) is turned about the origin": the verb
+// "turn" is a rotation. The noun ("one turn of the helix", "a full turn") is not.
+bool turns_as_verb(const std::vector<Token>& tokens, size_t i) {
+  const std::string& w = tokens[i].lower;
+  if (w != "turn" && w != "turned" && w != "turning") return false;
+  if (i > 0 && (tokens[i - 1].kind == TokenKind::Number ||
+                std::find(TURN_NOUN_OPENERS.begin(), TURN_NOUN_OPENERS.end(), tokens[i - 1].lower) != TURN_NOUN_OPENERS.end()))
+    return false;
+  if (i + 1 >= tokens.size()) return false;
+  const Token& next = tokens[i + 1];
+  return next.kind == TokenKind::List ||
+         std::find(TURN_OBJECTS.begin(), TURN_OBJECTS.end(), next.lower) != TURN_OBJECTS.end();
+}
+
+// "the Earth's surface", "the surface of the globe": where places lie, which ranks the
+// solids whose surface area is asked no higher.
+bool surface_of_sphere(const std::vector<Token>& tokens, size_t i) {
+  if (tokens[i].norm != "surface") return false;
+  if (i > 0 && tokens[i - 1].kind == TokenKind::Word && tokens[i - 1].lower.ends_with("'s") &&
+      is_sphere_word(tokens[i - 1].norm))
+    return true;
+  size_t q = i + 1;
+  if (q >= tokens.size() || tokens[q].lower != "of") return false;
+  if (++q < tokens.size() && tokens[q].lower == "the") ++q;
+  return q < tokens.size() && tokens[q].kind == TokenKind::Word && is_sphere_word(tokens[q].norm);
+}
+
 }  // namespace
 
 std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& tokens, size_t begin, size_t end) {
@@ -298,10 +331,11 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
   for (size_t i = begin; i < end && i < tokens.size() && groups.size() < MAX_KEY_WORDS; ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     std::string w = tokens[i].norm;
-    if (is_stopword(w) || insert_word(seen, w)) continue;
+    if (is_stopword(w) || insert_word(seen, w) || surface_of_sphere(tokens, i)) continue;
     std::vector<Expansion> group = {Expansion{w, 1.0f}};
     // A verb means its "-ion" noun: "intersect" an intersection, "rotated" a rotation.
     for (std::string& noun : action_nouns(w)) group.push_back(Expansion{std::move(noun), 1.0f});
+    if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
     // An adjective of a figure names the figure: "a spherical tank" is a sphere.
     if (const std::string_view noun = figure_noun(w); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
 

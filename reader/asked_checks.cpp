@@ -293,6 +293,21 @@ bool takes_several(const Procedure& procedure, std::string_view w) {
   return count >= 2;
 }
 
+// "the Earth's surface", "the surface of the globe": the surface of an object that the
+// capability mentions is where its points lie, not the surface area of another capability.
+template <class Mentions>
+bool surface_of_own_object(const std::vector<Token>& tokens, size_t p, const Mentions& mentions) {
+  if (tokens[p].norm != "surface") return false;
+  if (p > 0 && tokens[p - 1].kind == TokenKind::Word && tokens[p - 1].lower.ends_with("'s") && mentions(tokens[p - 1].norm))
+    return true;
+  size_t q = p + 1;
+  if (q >= tokens.size() || tokens[q].lower != "of") return false;
+  if (++q < tokens.size() && tokens[q].lower == "the") ++q;
+  return q < tokens.size() && tokens[q].kind == TokenKind::Word && mentions(tokens[q].norm);
+}
+
+bool is_word_at(const std::vector<Token>& tokens, size_t p) { return p < tokens.size() && tokens[p].kind == TokenKind::Word; }
+
 std::string mention_doubt(std::string_view w) {
   return "the question asks about '" + std::string(w) + "', which this capability does not mention";
 }
@@ -313,9 +328,11 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     return cap_has_word(index.caps, *cap, w) || own.contains(w) || candidate.value_words.contains(w);
   };
   // A kind of the capability's own object ("trapezoid" of a polygon) is its word too, and so
-  // is a plural that the normaliser leaves ("radii") where it takes two or more of the thing.
+  // is a plural that the normaliser leaves ("radii") where it takes two or more of the thing,
+  // and the singular of such a plural it says ("vertex" of "triangle vertices A, B, C").
   const auto mentions = [&](const std::string& w) {
-    return has_word(w) || takes_several(procedure, w) || names_kind_of_own_object(index, procedure, w);
+    return has_word(w) || takes_several(procedure, w) || names_kind_of_own_object(index, procedure, w) ||
+           (irregular_plural(w) != w && has_word(irregular_plural(w)));
   };
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t p = 0; p < tokens.size(); ++p) {
@@ -363,7 +380,12 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       candidate.doubts.push_back(mention_doubt(t.text));
       return;
     }
-    if (t.kind != TokenKind::Word) continue;
+    if (t.kind != TokenKind::Word || surface_of_own_object(tokens, p, mentions)) continue;
+    // "in square km" of a capability whose own value is in km ("'Earth' means 6371 km"): the
+    // unit of its area, no square.
+    if ((t.lower == "square" || t.lower == "cubic") && is_word_at(tokens, p + 1) && !is_stopword(tokens[p + 1].lower) &&
+        units_parse(tokens[p + 1].text) && mentions(tokens[p + 1].lower))
+      continue;
     const bool capitals = is_all_capitals(t);
     for (std::string_view part : split_at_dashes(t.lower)) {
       const std::string w = normalize_word(without_apostrophes(part));
@@ -374,7 +396,11 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
       if (p > 0 && is_edge_of(tokens[p - 1].norm, w) && mentions(tokens[p - 1].norm)) continue;  // "sloping side"
       // Only a word that names some capability tells: the story's nouns ("fountain", "walls")
       // and the words of a capability's meanings ("inner", "acute") name no other one.
-      const bool telling = capitals || std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
+      // "lies outside the triangle" asks the rest of what the capability measures.
+      const bool complement = w == "outside" && is_word_at(tokens, p + 1) &&
+                              (tokens[p + 1].lower == "the" || tokens[p + 1].lower == "of" || tokens[p + 1].lower == "a");
+      const bool telling = capitals || complement ||
+                           std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
                            (index.word_weight(w) >= distinct_threshold && index.naming_words.contains(w));
       // "lat 40.7": a measure word names the capability's noun ("latitude").
       if (telling && !mentions(w) && !mentions(std::string(measure_noun(w)))) {
@@ -850,7 +876,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   // off by a chord", "a conical funnel" and "the Voronoi sites" qualify this one's result.
   for (const std::string& q : phrase.qualifier) {
     for (const std::string& part : dash_parts(q)) {
-      if (is_plain_word(part) || is_ordinary_word(part) || e.contains(part) || takes_several(procedure, part)) continue;
+      if (is_plain_word(part) || is_ordinary_word(part) || e.contains(part) || e.contains(irregular_plural(part)) ||
+          takes_several(procedure, part))
+        continue;
       if (!index.naming_words.contains(part) || names_kind_of_own_object(index, procedure, part)) continue;
       candidate.doubts.push_back("the question asks about a result of '" + part + "', which this capability does not name");
       return;

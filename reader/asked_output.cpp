@@ -413,14 +413,43 @@ std::vector<std::string> following_words(const std::vector<Token>& tokens, size_
   return after;
 }
 
+bool is_label_letter(const Token& t) { return t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z'; }
+
+constexpr std::array<std::string_view, 5> ORDINALS = {"first", "second", "third", "fourth", "fifth"};
+
+// The label that an input's meaning writes in the given place after `noun` ("triangle
+// vertices A, B, C": the second vertex is B); empty when no input lists that many.
+std::string nth_label_of(const Procedure& procedure, std::string_view noun, size_t place) {
+  for (const InputSpec& in : procedure.inputs) {
+    const std::vector<Token> meaning = model_text_tokens(in.meaning);
+    for (size_t i = 0; i + 1 < meaning.size(); ++i) {
+      if (meaning[i].kind != TokenKind::Word || singular_noun(meaning[i].norm) != noun) continue;
+      std::vector<std::string> labels;
+      for (size_t j = i + 1; j < meaning.size() && is_label_letter(meaning[j]); j += 2) {
+        labels.push_back(meaning[j].text);
+        if (j + 1 >= meaning.size() || (meaning[j + 1].text != "," && meaning[j + 1].lower != "and")) break;
+      }
+      if (!labels.empty()) return place < labels.size() ? labels[place] : std::string();
+    }
+  }
+  return {};
+}
+
 // The point label written with the asked phrase: a capital letter in its words or in the
-// two words right after them ("weight of B", "the altitude from C", "from vertex C").
-std::string asked_label(const std::vector<Token>& tokens, const PhraseWords& phrase) {
+// two words right after them ("weight of B", "the altitude from C", "from vertex C"); else an
+// ordinal there with the noun of the labelled things ("the weight on the second vertex").
+std::string asked_label(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase) {
   const size_t end = std::min(tokens.size(), phrase.end + 3);
   for (size_t i = phrase.begin; i < end; ++i) {
     const Token& t = tokens[i];
     if (t.kind == TokenKind::Symbol && i >= phrase.end) break;
-    if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z') return t.text;
+    if (is_label_letter(t)) return t.text;
+  }
+  for (size_t i = phrase.begin; i < end && i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind == TokenKind::Symbol && i >= phrase.end) break;
+    const auto ordinal = std::find(ORDINALS.begin(), ORDINALS.end(), tokens[i].lower);
+    if (ordinal == ORDINALS.end() || tokens[i + 1].kind != TokenKind::Word) continue;
+    return nth_label_of(procedure, singular_noun(tokens[i + 1].norm), static_cast<size_t>(ordinal - ORDINALS.begin()));
   }
   return {};
 }
@@ -497,7 +526,8 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
     // head ("principal curvature around the tube").
     std::optional<std::string> named =
         measures(read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
-                             following_words(tokens, asked.words.begin + asked.words.head.size()), asked_label(tokens, asked.words)));
+                             following_words(tokens, asked.words.begin + asked.words.head.size()),
+                             asked_label(procedure, tokens, asked.words)));
     // "parabola y = 0.25x^2 arc length from 0 to 4": without an asking word, a head that only
     // names the capability's object leaves the result to the words of the whole question.
     const WordSet object = content_word_set(procedure.name);

@@ -28,6 +28,22 @@ bool unit_of_default_one(const InputSpec& input, const std::vector<Token>& token
   return false;
 }
 
+// Whether `word` is said only by the clause of the input's meaning that gives its default:
+// the Earth of "sphere radius (default 6371, the mean Earth radius in km)" is what the default
+// already takes, while "sphere" and "radius" name the input itself. The clause ends at ";" or
+// ")": "(default 1; 'Earth' means 6371 km)" defaults to 1.
+bool names_default(const InputSpec& input, std::string_view word) {
+  const std::string_view meaning = input.meaning;
+  const size_t at = meaning.find("default ");
+  if (at == std::string_view::npos) return false;
+  const size_t end = std::min(meaning.find_first_of(";)", at), meaning.size());
+  const auto says = [&](std::string_view text) {
+    const std::vector<std::string> words = key_words(text);
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  return says(meaning.substr(at, end - at)) && !says(meaning.substr(0, at)) && !says(meaning.substr(end));
+}
+
 // Moves the values read into the candidate in input order; notes the required inputs
 // without one, and an optional input whose telling words the question says but that got
 // no value.
@@ -44,8 +60,11 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
     } else if (input.type != InputType::Choice) {
       for (const std::string& w : key_words(input.meaning)) {
         // "in km" names the unit of the answer, not a value of the input; "a unit sphere" is
-        // the sphere of radius 1 that an input defaulting to 1 already takes.
-        if (is_generic_noun(w) || units_parse(w).has_value() || unit_of_default_one(input, tokens, w)) continue;
+        // the sphere of radius 1 that an input defaulting to 1 already takes, "the Earth" the
+        // radius of a default that is the Earth's.
+        if (is_generic_noun(w) || units_parse(w).has_value() || unit_of_default_one(input, tokens, w) ||
+            names_default(input, w))
+          continue;
         if (q.contains(w) && index.word_weight(w) >= state.distinct_threshold) {
           candidate.doubts.push_back("the question mentions '" + w + "' of the optional input " + input.symbol +
                                      ", which is not read");
@@ -247,7 +266,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_closed_figures(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);
-  check_asked_unit(tokens, candidate);
+  check_asked_unit(procedure, tokens, candidate);
   check_asked_phrase(index, procedure, tokens, candidate);
   return std::move(candidate);
 }

@@ -121,6 +121,9 @@ constexpr std::array<std::string_view, 7> WHOLE_WORDS = {"outside", "surface", "
 constexpr std::array<std::string_view, 10> SUBJECT_VERBS = {"is",  "are",    "was",   "were",  "does",
                                                             "do",  "can",    "could", "must",  "should"};
 
+// The adverbs that close a phrasal verb ("end up", "turn out").
+constexpr std::array<std::string_view, 4> VERB_PARTICLES = {"up", "out", "off", "down"};
+
 bool is_sentence_mark(const Token& t) {
   return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
@@ -220,7 +223,14 @@ std::pair<size_t, size_t> last_sentence(const std::vector<Token>& tokens) {
 // sentence of one axis alone, after a sentence that states the problem, asks for that
 // coordinate. Its start, or none.
 std::optional<size_t> closing_axis(const std::vector<Token>& tokens) {
-  const auto [begin, end] = last_sentence(tokens);
+  auto [begin, end] = last_sentence(tokens);
+  // "rotate (3, 0, 4) 60 degrees around the z axis, y?": so does a last clause after a comma.
+  if (begin == 0)
+    for (size_t i = end; i-- > 1;)
+      if (is_symbol(tokens[i], ",")) {
+        begin = i + 1;
+        break;
+      }
   if (begin == 0 || end - begin > 4) return std::nullopt;
   size_t axes = 0;
   for (size_t i = begin; i < end; ++i) {
@@ -262,6 +272,11 @@ AskedPhrase where_phrase(const std::vector<Token>& tokens, size_t at) {
   out.words = read_phrase_words(tokens, has_verb ? verb + 1 : end, end);
   const bool does = has_verb && (tokens[verb].lower == "does" || tokens[verb].lower == "do");
   if (does && out.words.head.size() >= 2 && out.words.end == end && out.words.qualifier.empty()) {
+    // A particle goes with the verb before it: "where does it end up", "where does it wind up".
+    if (out.words.head.size() >= 3 && in(VERB_PARTICLES, out.words.head.back())) {
+      out.words.head.pop_back();
+      --out.words.end;
+    }
     out.words.head.pop_back();
     --out.words.end;
   }
@@ -287,16 +302,23 @@ std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
   while (begin > 0 && tokens[begin - 1].kind == TokenKind::Word) --begin;
   if (begin == end || begin == 0) return std::nullopt;
   // "sector radius 5, angle 60, arc length?": a clause of words alone after the last value's
-  // comma is the asked phrase too; nothing there measures the value before it.
-  const bool after_comma = begin >= 2 && is_symbol(tokens[begin - 1], ",") &&
-                           (tokens[begin - 2].kind == TokenKind::Number || tokens[begin - 2].kind == TokenKind::List);
+  // comma, or after a dash set apart by spaces ("... 0 6 - weight of the second vertex?"), is
+  // the asked phrase too; nothing there measures the value before it.
+  const bool separated = is_symbol(tokens[begin - 1], ",") ||
+                         (is_symbol(tokens[begin - 1], "-") && tokens[begin - 1].after_space && tokens[begin].after_space);
+  // "rotate (1, 2, 3) 90 degrees about the x axis, r?": a few words asked after the last comma
+  // are asked whatever stands before it, a symbol too.
+  const bool asked_fragment = separated && end < tokens.size() && is_symbol(tokens.back(), "?") && end - begin <= 3;
+  const bool after_comma = begin >= 2 && separated &&
+                           (tokens[begin - 2].kind == TokenKind::Number || tokens[begin - 2].kind == TokenKind::List ||
+                            asked_fragment);
   if (!after_comma && tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
   // "cone radius 6 height 3 total surface area": a filler may open the words ("total").
   size_t head = begin;
   while (head < end && in(LEAD_FILLERS, tokens[head].lower)) ++head;
   if (head == end) return std::nullopt;
   const Token& first = tokens[head];
-  if (code_point_count(first.text) < 3 || in(PHRASE_BREAKS, first.lower)) return std::nullopt;
+  if ((code_point_count(first.text) < 3 && !asked_fragment) || in(PHRASE_BREAKS, first.lower)) return std::nullopt;
   // A plural right after the number is what it counts or measures ("180 degrees", "7 sides").
   if (!after_comma &&
       (read_unit_after(tokens, tokens.size(), begin - 1) || normalize_word(tokens[begin].lower) != tokens[begin].lower))

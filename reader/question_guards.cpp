@@ -211,6 +211,51 @@ bool evaluates(const std::vector<Token>& tokens, size_t p) {
 
 // [SECTION] Points on a sphere
 
+bool is_sphere_word(std::string_view word) { return one_of(SPHERE_WORDS, word); }
+
+namespace {
+
+// Whether the question says that its points lie on a sphere.
+bool says_sphere(const std::vector<Token>& tokens) {
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) continue;
+    // "40.7°N", "74 W": a compass letter right after a number or its degree sign.
+    if (t.lower.size() == 1 && COMPASS_LETTERS.find(t.lower[0]) != std::string_view::npos && p > 0 &&
+        (tokens[p - 1].kind == TokenKind::Number || tokens[p - 1].text == "°"))
+      return true;
+    for (std::string_view part : split_at_dashes(t.lower)) {
+      // "lat1 = 51.5": a numbered label of a latitude or longitude.
+      std::string_view stem = part;
+      while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.remove_suffix(1);
+      const std::string w = normalize_word(without_apostrophes(stem));  // "the Earth's"
+      if (one_of(SPHERE_WORDS, w)) return true;
+      if (w == "great" && (part != t.lower || (is_word(tokens, p + 1) && tokens[p + 1].norm == "circle"))) return true;
+      // The initial bearing is a great circle's: on a plane a course keeps its bearing.
+      if (w == "initial" && is_word(tokens, p + 1) && one_of(INITIAL_COURSES, tokens[p + 1].norm)) return true;
+    }
+  }
+  return false;
+}
+
+// The body a question puts its points on by its proper name: "on Mars", "on the planet
+// Mars", "on the Moon"; empty when it names none (or names the Earth).
+std::string named_body(const std::vector<Token>& tokens) {
+  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (tokens[p].lower != "on" && tokens[p].lower != "planet") continue;
+    size_t q = p + 1;
+    if (tokens[p].lower == "on" && is_word(tokens, q) && tokens[q].lower == "the") ++q;
+    if (tokens[p].lower == "on" && is_word(tokens, q) && tokens[q].lower == "planet") ++q;
+    if (!is_word(tokens, q) || tokens[q].text.size() < 2) continue;
+    const Token& name = tokens[q];
+    const bool proper = name.text[0] >= 'A' && name.text[0] <= 'Z' && name.text[1] >= 'a' && name.text[1] <= 'z';
+    if (proper && !one_of(SPHERE_WORDS, name.norm)) return name.text;
+  }
+  return {};
+}
+
+}  // namespace
+
 void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   const bool reads_latitudes = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
     if (!in.required) return false;
@@ -219,25 +264,27 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
     return false;
   });
   if (!reads_latitudes) return;
-  for (size_t p = 0; p < tokens.size(); ++p) {
-    const Token& t = tokens[p];
-    if (t.kind != TokenKind::Word) continue;
-    // "40.7°N", "74 W": a compass letter right after a number or its degree sign.
-    if (t.lower.size() == 1 && COMPASS_LETTERS.find(t.lower[0]) != std::string_view::npos && p > 0 &&
-        (tokens[p - 1].kind == TokenKind::Number || tokens[p - 1].text == "°"))
+  if (!says_sphere(tokens)) {
+    candidate.doubts.push_back("the question does not say that its points are on a sphere (latitude and longitude)");
+    return;
+  }
+  // "through the Earth": a tunnel's chord, not the way over the surface.
+  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (tokens[p].lower != "through") continue;
+    const size_t q = tokens[p + 1].lower == "the" ? p + 2 : p + 1;
+    if (is_word(tokens, q) && one_of(SPHERE_WORDS, tokens[q].norm)) {
+      candidate.doubts.push_back("the question asks for a way through the " + tokens[q].lower + ", not over its surface");
       return;
-    for (std::string_view part : split_at_dashes(t.lower)) {
-      // "lat1 = 51.5": a numbered label of a latitude or longitude.
-      std::string_view stem = part;
-      while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.remove_suffix(1);
-      const std::string w = normalize_word(stem);
-      if (one_of(SPHERE_WORDS, w)) return;
-      if (w == "great" && (part != t.lower || (is_word(tokens, p + 1) && tokens[p + 1].norm == "circle"))) return;
-      // The initial bearing is a great circle's: on a plane a course keeps its bearing.
-      if (w == "initial" && is_word(tokens, p + 1) && one_of(INITIAL_COURSES, tokens[p + 1].norm)) return;
     }
   }
-  candidate.doubts.push_back("the question does not say that its points are on a sphere (latitude and longitude)");
+  // The radius the capability takes by default is the Earth's: a body named otherwise has its
+  // own, which the question does not give.
+  const bool default_radius = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    return !in.required && in.symbol == "radius" &&
+           std::none_of(candidate.inputs.begin(), candidate.inputs.end(), [&](const auto& read) { return read.first == in.symbol; });
+  });
+  if (const std::string body = named_body(tokens); default_radius && !body.empty())
+    candidate.doubts.push_back("the question puts its points on " + body + ", whose radius it does not give");
 }
 
 // [SECTION] Named objects
@@ -443,6 +490,10 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     }
     if (t.kind == TokenKind::Word && one_of(CHANGE_VERBS, t.lower) && !describes(index, procedure, t.norm))
       return related(t.lower);
+    // "there and back", "a round trip": the way twice over.
+    if (t.lower == "back" && p > 0 && tokens[p - 1].lower == "and") return related("and back");
+    if ((t.lower == "round" || t.lower == "return") && is_word(tokens, p + 1) && tokens[p + 1].norm == "trip")
+      return related(t.lower + " trip");
     // "rotated 90° three times", "turned twice": a step repeated, which the reader does not
     // add up.
     if (t.kind == TokenKind::Word && is_count_word(t.lower) && is_word(tokens, p + 1) && tokens[p + 1].lower == "times")
@@ -490,7 +541,7 @@ std::optional<Unit> unit_at(const std::vector<Token>& tokens, size_t p) {
 
 }  // namespace
 
-void check_asked_unit(const std::vector<Token>& tokens, Candidate& candidate) {
+void check_asked_unit(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   // The length unit the values are stated in: the first number's, else one the words name
   // ("the units are inches", "the axes are in mm") outside the asked unit.
   std::optional<double> stated;
@@ -500,6 +551,16 @@ void check_asked_unit(const std::vector<Token>& tokens, Candidate& candidate) {
     std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p);
     if (!unit) unit = read_unit_word_after(tokens, p);
     if (unit && (stated = length_of(unit->unit, 1))) stated_text = unit->unit_text;
+  }
+  // Without one, the unit of an input's own value ("the mean Earth radius in km", "'Earth'
+  // means 6371 km"): a distance on the Earth comes out in km.
+  for (auto in = procedure.inputs.begin(); !stated && in != procedure.inputs.end(); ++in) {
+    const std::vector<Token> meaning = model_text_tokens(in->meaning);
+    for (size_t p = 1; p < meaning.size() && !stated; ++p) {
+      if (meaning[p - 1].kind != TokenKind::Number && meaning[p - 1].lower != "in") continue;
+      if (const std::optional<Unit> unit = unit_at(meaning, p); unit && (stated = length_of(*unit, 1)))
+        stated_text = meaning[p].text;
+    }
   }
   // "in mm", "in m²", "in square metres", "in cubic feet": the unit at `q`, its power.
   struct Named {

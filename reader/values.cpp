@@ -105,7 +105,7 @@ struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 24> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 28> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
                                                   {"radian", "rad"},       {"radians", "rad"},
                                                   {"metre", "m"},          {"metres", "m"},
                                                   {"meter", "m"},          {"meters", "m"},
@@ -116,7 +116,9 @@ constexpr std::array<UnitWord, 24> UNIT_NAMES = {{{"degree", "deg"},       {"deg
                                                   {"kilometre", "km"},     {"kilometres", "km"},
                                                   {"kilometer", "km"},     {"kilometers", "km"},
                                                   {"foot", "ft"},          {"feet", "ft"},
-                                                  {"inch", "in"},          {"inches", "in"}}};
+                                                  {"inch", "in"},          {"inches", "in"},
+                                                  {"yard", "yd"},          {"yards", "yd"},
+                                                  {"mile", "mi"},          {"miles", "mi"}}};
 
 std::optional<UnitReading> unit_named(std::string_view word) {
   for (const UnitWord& u : UNIT_NAMES) {

@@ -111,6 +111,12 @@ std::vector<std::string> symbol_parts(std::string_view symbol) {
   }
 }
 
+std::string_view irregular_plural(std::string_view word) {
+  for (const MeasureWord& m : IRREGULAR_PLURALS)
+    if (word == m.noun) return m.word;
+  return word;
+}
+
 bool is_generic_noun(std::string_view word) {
   return std::find(GENERIC_NOUNS.begin(), GENERIC_NOUNS.end(), word) != GENERIC_NOUNS.end();
 }

@@ -236,9 +236,11 @@ PyResult circular_segment(const PyValue& radius_, const PyValue& angle_) {
   OV_TRY(x, theta_minus_sine(t));
   OV_TRY(s2, power(std::sin(t / 4), 2));
   OV_TRY_OK(charge_steps(10));
-  // Below 1e-50 radians x is t^3 / 6 to the last digit, and t^3 alone may underflow.
-  OV_TRY(area, normal_measure(std::isnormal(x) || t >= 1e-50 ? half_product(r, x)
-                                                              : scaled_product({r, r, t, t, t}) / 12));
+  // Below 1e-50 radians x is t^3 / 6 to the last digit, and t^3 alone may underflow; the
+  // twelfth taken inside where r^2 t^3 alone overflows.
+  const double r2t3 = scaled_product({r, r, t, t, t});
+  const double tiny_area = std::isinf(r2t3) ? scaled_product({r, r, t, t, t, 1.0 / 12}) : r2t3 / 12;
+  OV_TRY(area, normal_measure(std::isnormal(x) || t >= 1e-50 ? half_product(r, x) : tiny_area));
   const double sq = std::sin(t / 4);
   const double height = std::isnormal(s2) ? (2 * r) * s2 : scaled_product({2 * r, sq, sq});
   return result_dict({{"area", f(area)},
@@ -268,7 +270,10 @@ PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
     area_residual = rel_diff((area * m) * m + ((rm * rm) * std::sin(t)) / 2, ((rm * rm) * t) / 2);
   } else {
     const double series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480;
-    area_residual = rel_err(area, (scaled_product({r, r, t, t, t}) / 12) * series);
+    // The twelfth inside where r^2 t^3 overflows: a radius of 1.2e163 and an angle of 1e-4
+    // degrees make an area of 6.2e307 (withheld).
+    const double r2t3 = scaled_product({r, r, t, t, t});
+    area_residual = rel_err(area, (std::isinf(r2t3) ? scaled_product({r, r, t, t, t, 1.0 / 12}) : r2t3 / 12) * series);
   }
   // height / r leaves the normal doubles for a huge radius and a tiny angle (5e205 and 1e-158
   // radians: 7e-317, its digits lost, withheld): then the height against r t^2 / 8 itself.

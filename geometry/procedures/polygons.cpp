@@ -482,7 +482,10 @@ PyResult regular_polygon_measures(const PyValue& n_, const PyValue& side_) {
   OV_TRY(apothem, div_f64(s, 2 * std::tan(PI / nf)));
   OV_TRY(circumradius, div_f64(s, 2 * std::sin(PI / nf)));
   OV_TRY_OK(charge_steps(10));
-  OV_TRY(area, normal_measure(((nf * s) * apothem) / 2));
+  // The half inside the product where n s a alone overflows (a triangle of side 1.6e154 has
+  // an area of 1.06e308, and was refused as too large).
+  const double twice = (nf * s) * apothem;
+  OV_TRY(area, normal_measure(std::isinf(twice) ? scaled_product({nf, s, apothem, 0.5}) : twice / 2));
   return result_dict({{"area", f(area)},
                       {"perimeter", f(nf * s)},
                       {"apothem", f(apothem)},

@@ -22,6 +22,9 @@ namespace ov {
 
 struct AskIndex;
 
+// Whether `word` (normalised) puts points on a sphere: "latitude", "earth", "globe", ...
+bool is_sphere_word(std::string_view word);
+
 // Doubts a reading of latitudes and longitudes from a question that never says its points
 // lie on a sphere: a plane pair "(2, 1)" is no position on the Earth.
 void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
@@ -63,8 +66,9 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
 void check_single_point_sets(const Procedure& procedure, Candidate& candidate);
 
 // A result asked in another unit of length than the values are stated in ("radius 30 cm ...
-// area in m²"): the answer would be in the stated unit, so the reading is left unsolved.
-void check_asked_unit(const std::vector<Token>& tokens, Candidate& candidate);
+// area in m²"), or, with no unit stated, than the unit an input's meaning gives ("the mean
+// Earth radius in km"): the answer would be in that unit, so the reading is left unsolved.
+void check_asked_unit(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts a target whose asked phrase says a word of another output of the capability that
 // the target's own words lack: "the sum of the exterior angles" is no "sum of the interior

@@ -43,6 +43,10 @@ std::string_view figure_noun(std::string_view adjective);
 // "radius", "vertice" -> "vertex", "axe" -> "axis"); any other word as it is.
 std::string_view singular_noun(std::string_view word);
 
+// The plural, as the normaliser leaves it, of a noun whose plural is irregular ("vertex" ->
+// "vertice"); any other word as it is.
+std::string_view irregular_plural(std::string_view word);
+
 // One of the 26 nouns that name a value or a list rather than a quantity.
 bool is_generic_noun(std::string_view word);
 

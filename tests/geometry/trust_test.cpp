@@ -2492,5 +2492,33 @@ TEST(Trust, HugeAnglesAndNearlyTiedRectangles) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// Measures near the top of the doubles whose intermediate products leave them (exact values
+// from data/gen_adversarial_values.py, 80-digit series): a segment's r^2 t^3 overflows for a
+// radius of 1.2e163 and 1e-4 degrees, and for 1e232 and 1e-50 degrees (both withheld by the
+// check); a triangle's n s a overflows where its area of 1.06e308 does not (refused as too
+// large).
+TEST(Trust, MeasuresWhoseProductsOverflowBeforeTheirHalf) {
+  const RightRow rows[] = {
+      {R"({"key":"circular_segment","inputs":{"radius":1.1875027675238991e+163,"angle":0.0001}})",
+       {{"area", 6.247699281319692632574951e+307}, {"chord", 2.072583316983420004821028e+157},
+        {"height", 4.521675362908535590827023e+150}, {"arc_length", 2.072583316983683065230325e+157}}, 0},
+      {R"({"key":"circular_segment","inputs":{"radius":1e232,"angle":1e-50}})",
+       {{"area", 4.430480778506490079943461e+307}, {"chord", 1.745329251994329576923691e+180},
+        {"height", 3.807717747333857491834294e+127}, {"arc_length", 1.745329251994329576923691e+180}}, 0},
+      {R"({"key":"regular_polygon_measures","inputs":{"n":3,"side":1.5652678205415684e+154}})",
+       {{"area", 1.060908551000540539178301e+308}, {"perimeter", 4.695803461624705200000000e+154},
+        {"apothem", 4.518538987717666742768318e+153}, {"circumradius", 9.037077975435333485536636e+153}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // The segment's check, now on the twelfth taken inside, still refuses an area a part in a
+  // million off.
+  auto segment = [](double area) {
+    return floats({{"area", area}, {"chord", 2.07258331698e+157}, {"height", 4.52167536291e+150}, {"arc_length", 2.07258331698e+157}});
+  };
+  const CheckRow check{"circular_segment", floats({{"radius", 1.1875027675238991e+163}, {"angle", 0.0001}}),
+                       segment(6.24769928132e+307), segment(6.24770552902e+307)};
+  expect_check_tells(check);
+}
+
 }  // namespace
 }  // namespace ov

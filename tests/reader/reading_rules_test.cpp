@@ -190,7 +190,8 @@ TEST(ReadingRules, EquationsAndVerbsNameTheObject) {
 
 // The words people write for a capability's own word: an ellipse's circumference is its
 // perimeter, a graph's gradient its slope; the other name a capability gives in brackets is
-// its result. A capability that has the word itself keeps it.
+// its result; the verb "turn" is a rotation, the noun a helix's turn. A capability that has
+// the word itself keeps it.
 const ReadCase EQUIVALENT_WORDS[] = {
     {"What is the circumference of an ellipse with a = 5 and b = 3?", "ellipse_perimeter", R"({"a":5.0,"b":3.0})",
      "perimeter"},
@@ -205,8 +206,12 @@ const ReadCase EQUIVALENT_WORDS[] = {
      R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "bearing"},
     {"Using Pick's theorem, how many grid points are strictly inside the quadrilateral (0,0), (7,1), (6,5), (1,4)?",
      "pick_lattice_points", R"({"points":[0,0,7,1,6,5,1,4]})", "interior_points"},
+    {"Turn the point (-2, 3) a quarter turn anticlockwise about (1, 1). Where does it end up?", "rotate_point",
+     R"({"px":-2.0,"py":3.0,"angle":90.0,"cx":1.0,"cy":1.0})", "x"},
     {"What is the gradient of a cone with radius 3 and height 4?", "cone_measures", "",
      "the asked 'gradient' is not a word of this capability"},
+    {"A helix of radius 2 and pitch 3 makes one turn about the z-axis. What is the length of that turn?",
+     "helix_measures", R"({"radius":2.0,"pitch":3.0})", "length_per_turn"},
 };
 
 TEST(ReadingRules, WordsForTheCapabilitysOwn) {
@@ -737,6 +742,10 @@ const ReadCase ASKING_FORMS[] = {
      R"({"px":3.0,"py":-1.0,"k":4.0})", "x"},
     {"Reflect P(4, 0) over the line y = 2x. Where does it land?", "reflect_point_line",
      R"({"px":4.0,"py":0.0,"a":-2.0,"b":1.0,"c":0.0})", "x"},
+    {"Turn the point (1, 2) a quarter turn clockwise about the origin. Where does it end up?", "rotate_point",
+     R"({"px":1.0,"py":2.0,"angle":-90.0})", "x"},
+    {"Scale the point (2, 3) by a factor of 2 about the origin. Where does it end up?", "dilate_point",
+     R"({"px":2.0,"py":3.0,"k":2.0})", "x"},
     {"How high is the point (1, 1, 10) above the plane x + 2y + 2z = 4?", "point_plane_distance",
      R"({"px":1.0,"py":1.0,"pz":10.0,"a":1.0,"b":2.0,"c":2.0,"d":-4.0})", "distance"},
     {"Determine whether the polygon A(0,0), B(5,0), C(5,5), D(2.5,2), E(0,5) is convex.", "polygon_is_convex",
@@ -758,6 +767,10 @@ const ReadCase ASKING_FORMS[] = {
     {"How close is the point (3, 4) to the point (0, 0)?", "", "", "could not be read completely"},
     {"The diagonals d1 and d2 are 6 and 8. Volume of the rhombus?", "rhombus_measures", "",
      "does not name a result this capability gives"},
+    {"Turn the point (1, 2, 3) a quarter turn clockwise about the z-axis. Where does it end up?", "", "",
+     "could not be read completely"},
+    {"Turn the point (-2, 3) a quarter turn about the origin. How far does it end up from the origin?", "", "",
+     "could not be read completely"},
 };
 
 TEST(ReadingRules, GeneralFormsOfAsking) {
@@ -765,7 +778,8 @@ TEST(ReadingRules, GeneralFormsOfAsking) {
 }
 
 // A coordinate is named wherever the question says it: a closing "y?" or "x-coordinate
-// please", "height y", "how high above the x-axis". A height that the capability takes as an
+// please" (a sentence of its own, or the words after the last comma), "height y", "how high
+// above the x-axis"; what else such closing words ask is asked too. A height that the capability takes as an
 // input is never its slant height, and an axis letter that names no output stays a symbol.
 const ReadCase COORDINATE_NAMED[] = {
     {"L1: a1 = 1, b1 = 1, c1 = -5; L2: a2 = 1, b2 = -2, c2 = 1. Where do they cross? y?", "line_intersection",
@@ -777,7 +791,15 @@ const ReadCase COORDINATE_NAMED[] = {
      R"({"cx":0.0,"cy":0.0,"r":4.0,"a":0.0,"b":1.0,"c":-2.0})", "y1"},
     {"At what height is the apex of a cone with radius 3 and height 4?", "cone_measures", "",
      "the result is the 'slant' one, which the question does not say"},
+    {"rotate (1, 2, 3) 90 degrees about the x axis, z?", "rotate_point_3d",
+     R"({"point":[1,2,3],"axis":[1.0,0.0,0.0],"angle":90.0})", "z"},
+    {"rotate (3, 4) 30 degrees about the origin, y?", "rotate_point", R"({"px":3.0,"py":4.0,"angle":30.0})", "y"},
     {"Rotate (3, 4) by 90 degrees about the origin. r?", "", "", "the asked quantity is written as the symbol 'r'"},
+    {"rotate (1, 2, 3) 90 degrees about the x axis, r?", "rotate_point_3d", "",
+     "the asked quantity is written as the symbol 'r'"},
+    {"rotate (1, 2, 3) 90 degrees about the x axis, length?", "rotate_point_3d", "",
+     "the asked 'length' is not a word of this capability"},
+    {"rotate (1, 2, 3) 90 degrees clockwise about the x axis, z?", "", "", "'clockwise'"},
 };
 
 TEST(ReadingRules, ACoordinateNamedAnywhere) {
@@ -803,7 +825,8 @@ TEST(ReadingRules, AdjectivesTheResultAlreadyIs) {
 }
 
 // Of outputs alike, the one the question names: by the point label written with the asked
-// noun ("weight of B", "the altitude from C"), by the participle that makes a radius its own
+// noun ("weight of B", "the altitude from C"), or by an ordinal of the noun that an input
+// lists the labels after ("the second vertex" of "triangle vertices A, B, C" is B; no fourth), by the participle that makes a radius its own
 // ("the sphere inscribed in a cube": inradius), by the letter its meaning writes ("mean
 // curvature H"), by the point a centre is ("circumcircle centre"), by a classification's noun ("what kind of
 // triangle, by its sides"), by "which of the ..." for a position in the list; a measure noun
@@ -836,6 +859,20 @@ const ReadCase ALIKE_OUTPUTS[] = {
      "does not name a result this capability gives"},
     {"Point (2, 1), triangle (0,0), (5,0), (1,4): barycentric weight of D?", "barycentric_coordinates", "",
      "does not name a result this capability gives"},
+    {"Point (1, 1) in the triangle with vertices (0, 0), (4, 0), (0, 4): what barycentric weight does the third "
+     "vertex get?",
+     "barycentric_coordinates", R"({"px":1.0,"py":1.0,"points":[0,0,4,0,0,4]})", "l3"},
+    {"barycentric coordinates of (1, 2) in triangle 0 0, 4 0, 0 4 - weight on the first vertex",
+     "barycentric_coordinates", R"({"px":1.0,"py":2.0,"points":[0.0,0.0,4.0,0.0,0.0,4.0]})", "l1"},
+    {"Write (2, 1) in barycentric coordinates of the triangle (0,0), (5,0), (1,4). What is the weight on vertex B?",
+     "barycentric_coordinates", R"({"px":2.0,"py":1.0,"points":[0,0,5,0,1,4]})", "l2"},
+    {"barycentric coordinates of (1, 2) in triangle 0 0, 4 0, 0 4 - weight on the fourth vertex",
+     "barycentric_coordinates", "", "does not name a result this capability gives"},
+    {"Write (2, 1) in barycentric coordinates of the triangle (0,0), (5,0), (1,4). What is the weight of the second "
+     "point?",
+     "barycentric_coordinates", "", "does not name a result this capability gives"},
+    {"barycentric coordinates of (1, 2) in triangle 0 0, 4 0, 0 4 - area of the triangle?", "barycentric_coordinates",
+     "", "does not name a result this capability gives"},
     {"The sides a and b are 3 and 4 more than c = 5. Find the median from A.", "triangle_cevians", "", "'more than'"},
     {"a, b and c are 3, 4. Find the altitude from C.", "triangle_cevians", "", "it needs: a"},
 };

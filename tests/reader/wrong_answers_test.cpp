@@ -66,6 +66,38 @@ TEST(WrongAnswers, PlanePointsAreNoPositionsOnASphere) {
     expect_answered(c);
 }
 
+// The Earth gives the radius of places on it, and its surface is where they lie: the way
+// over it and the part of it inside a triangle are read. The way through it, there and back,
+// a part outside, a result in a unit the Earth's radius is not given in, and a body named
+// otherwise (whose radius is not the Earth's) are not; nor are plane pairs without a word of
+// a sphere, or a surface of some other body.
+TEST(WrongAnswers, PlacesOnTheEarth) {
+  for (const Refused& c : {
+           Refused{"How far is it over the Earth's surface from (51.5, -0.13) to (40.7, -74.0) in miles?",
+                   "which this reader does not convert"},
+           Refused{"How much of the Earth's surface lies inside the triangle (0, 0), (0, 60), (60, 0) (lat, lon), in "
+                   "square miles?",
+                   "which this reader does not convert"},
+           Refused{"How far is it through the Earth from (51.5, -0.13) to (40.7, -74.0)?", "through the earth"},
+           Refused{"How far is it over the Earth's surface from (51.5, -0.13) to (40.7, -74.0) and back?", "'and back'"},
+           Refused{"What is the great-circle distance between (0, 0) and (0, 90) on the planet Mars?", "on Mars"},
+           Refused{"How much of the Earth's surface lies outside the triangle (0, 0), (0, 60), (60, 0) (lat, lon)?",
+                   "'outside'"},
+           Refused{"How far is it over the Moon's surface from (0, 0) to (0, 90)?", ""},
+           Refused{"How far is it from (3, 4) to (6, 8)?", ""},
+           Refused{"initial bearing from 0 0 to 10 10", ""},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"How far is it over the Earth's surface from (51.5, -0.13) to (40.7, -74.0)?",
+                    "great_circle_distance", "distance", 5570.833653336143},
+           Answered{"How much of the Earth's surface lies inside the triangle (0, 0), (0, 60), (60, 0) (lat, lon), in "
+                    "square km?",
+                    "spherical_triangle_area", "area", 26119478.98902135},
+       })
+    expect_answered(c);
+}
+
 // A number goes into an input only when the words that name it name that input.
 TEST(WrongAnswers, NumbersNamedAsAnotherQuantity) {
   for (const Refused& c : {
@@ -382,6 +414,24 @@ TEST(WrongAnswers, TheRequestNamesTheOutputShown) {
   // An incomplete reading names the output it read as asked.
   const Json partial = ask("A cone has base diameter 8 and height 3. Find its volume.");
   EXPECT_EQ(partial.find("request")->find("target")->as_string(), "volume");
+}
+
+// Of two points that a capability gives in its own order (by x, then y), "the upper one",
+// "the lower one" or "the right one" is not told by the order alone: the question stays
+// unanswered rather than show the first point's coordinate.
+TEST(WrongAnswers, OneOfTwoPointsByItsPlace) {
+  for (const Refused& c : {
+           Refused{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6 at two points. What is the "
+                   "y-coordinate of the upper one?",
+                   ""},
+           Refused{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6. What is the y-coordinate of "
+                   "the lower one?",
+                   ""},
+           Refused{"The line y = 4x - 5 meets the circle with centre (0, 0) and radius 3. What is the x-coordinate of "
+                   "the right one?",
+                   ""},
+       })
+    expect_refused(c);
 }
 
 }  // namespace

@@ -125,3 +125,51 @@ for k, (area, w, l) in enumerate(least_rectangles(RECT)[:2]):
     show(f"nearly tied rectangles, #{k} area", dec(area))
     show(f"nearly tied rectangles, #{k} width", w)
     show(f"nearly tied rectangles, #{k} length", l)
+
+
+def sin_cos(x):
+    """sin x and cos x by their series (x of a few radians at most)."""
+    s, c, term, n = Decimal(0), Decimal(0), Decimal(1), 0
+    while n < 4 or abs(term) > Decimal(10) ** -95 * (abs(s) + abs(c)):
+        if n % 4 == 0:
+            c += term
+        elif n % 4 == 1:
+            s += term
+        elif n % 4 == 2:
+            c -= term
+        else:
+            s -= term
+        n += 1
+        term = term * x / n
+    return s, c
+
+
+def t_minus_sin(t):
+    """t - sin t by its series from t^3 / 6 (no cancellation however small t is)."""
+    s, term, n = Decimal(0), t**3 / 6, 3
+    while abs(term) > Decimal(10) ** -95 * abs(s):
+        s += term
+        term = -term * t * t / ((n + 1) * (n + 2))
+        n += 2
+    return s
+
+
+def circular_segment(radius, angle):
+    r, t = dec(F(radius)), dec(F(angle)) * pi() / 180
+    sh, ch = sin_cos(t / 2)
+    one_minus_cos = 2 * sin_cos(t / 4)[0] ** 2
+    return {"area": r * r * t_minus_sin(t) / 2, "chord": 2 * r * sh, "height": r * one_minus_cos, "arc_length": r * t}
+
+
+# Segments of a huge radius and a tiny angle whose r^2 t^3 overflows the doubles, its area not.
+for radius, angle in (("1.1875027675238991e+163", "0.0001"), ("1e232", "1e-50")):
+    for name, v in circular_segment(radius, angle).items():
+        show(f"segment r={radius} angle={angle}, {name}", v)
+
+# A triangle of side 1.6e154: n s times its apothem overflows, its area of 1.06e308 does not.
+n, side = 3, dec(F("1.5652678205415684e+154"))
+sn, cs = sin_cos(pi() / n)
+show("triangle of side 1.565e154, area", n * side * side * cs / (4 * sn))
+show("triangle of side 1.565e154, perimeter", n * side)
+show("triangle of side 1.565e154, apothem", side * cs / (2 * sn))
+show("triangle of side 1.565e154, circumradius", side / (2 * sn))

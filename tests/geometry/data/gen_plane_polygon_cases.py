@@ -92,6 +92,9 @@ CASES = [
     ("sector_measures", dict(radius=9.6290968e+153, angle=180.0)),
     # An area near the largest double, where r r x alone overflows.
     ("circular_segment", dict(radius=3.076e154, angle=72.2)),
+    # Huge radii and tiny angles whose r^2 t^3 alone overflows (the twelfth taken inside).
+    ("circular_segment", dict(radius=1.1875027675238991e+163, angle=0.0001)),
+    ("circular_segment", dict(radius=1e232, angle=1e-50)),
     # triangle_classify
     ("triangle_classify", dict(a=3, b=4, c=5)),
     ("triangle_classify", dict(a=5, b=3, c=4)),
@@ -254,6 +257,8 @@ CASES = [
     ("regular_polygon_measures", dict(n=7, side=1e-9)),
     ("regular_polygon_measures", dict(n=199, side=1e15)),
     ("regular_polygon_measures", dict(n=6, side=4e-300)),
+    # n s a overflows, the area does not (the half taken inside).
+    ("regular_polygon_measures", dict(n=3, side=1.5652678205415684e+154)),
     ("regular_polygon_measures", dict(n=6, side=1e-150)),
     ("regular_polygon_measures", dict(n=3, side=5e153)),
     # regular_polygon_angles

@@ -215,6 +215,14 @@ def check_sector_measures(i, o):
 def isnormal(v):
     return v != 0 and math.isfinite(v) and abs(v) >= sys.float_info.min
 
+def twelfth_of_r2t3(r, t):
+    """r^2 t^3 / 12, the twelfth taken inside the product where r^2 t^3 alone overflows (the
+    program's inf; here ldexp's OverflowError)."""
+    try:
+        return scaled_product(r, r, t, t, t) / 12
+    except OverflowError:
+        return scaled_product(r, r, t, t, t, 1.0 / 12)
+
 def circular_segment(radius, angle):
     r = require_positive(radius, "radius")
     angle = require_finite(angle, "angle")
@@ -226,7 +234,7 @@ def circular_segment(radius, angle):
     else:
         x = t - math.sin(t)
     s2 = math.sin(t / 4) ** 2
-    area = normal_measure(half_product(r, x) if isnormal(x) or t >= 1e-50 else scaled_product(r, r, t, t, t) / 12)
+    area = normal_measure(half_product(r, x) if isnormal(x) or t >= 1e-50 else twelfth_of_r2t3(r, t))
     sq = math.sin(t / 4)
     height = (2 * r) * s2 if isnormal(s2) else scaled_product(2 * r, sq, sq)
     return {"area": area, "chord": (2 * r) * half_angle_sine(angle, t), "height": height, "arc_length": r * t}
@@ -239,7 +247,7 @@ def check_circular_segment(i, o):
         area_residual = rel_diff((o["area"] * m) * m + ((rm * rm) * math.sin(t)) / 2, ((rm * rm) * t) / 2)
     else:
         series = 1 - t2 / 20 + (t2 * t2) / 840 - ((t2 * t2) * t2) / 60480
-        area_residual = rel_err(o["area"], (scaled_product(r, r, t, t, t) / 12) * series)
+        area_residual = rel_err(o["area"], twelfth_of_r2t3(r, t) * series)
     h = o["height"] / r
     if t >= 0.01:
         height_residual = rel_err(h, 1 - math.cos(t / 2))
@@ -473,7 +481,9 @@ def regular_polygon_measures(n, side):
         raise ValueError("a regular polygon has between 3 and 200 sides here")
     s = require_positive(side, "side")
     a, R = s / (2 * math.tan(PI / n)), s / (2 * math.sin(PI / n))
-    return {"area": normal_measure(((n * s) * a) / 2), "perimeter": n * s, "apothem": a, "circumradius": R}
+    twice = (n * s) * a  # the half inside the product where n s a alone overflows
+    return {"area": normal_measure(scaled_product(n, s, a, 0.5) if math.isinf(twice) else twice / 2),
+            "perimeter": n * s, "apothem": a, "circumradius": R}
 
 def check_regular_polygon_measures(i, o):
     n, side = i["n"], i["side"]
