@@ -66,6 +66,7 @@ void KeyInput::begin_frame(ImGuiIO& io) {
   frame_.clear();
   std::vector<int> pressed, released;
   bool edit_pressed = false;
+  bool tab_pressed = false;
   std::optional<int> edit_mods;
   auto seen = [](const std::vector<int>& keys, int key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
   size_t i = 0;
@@ -80,10 +81,13 @@ void KeyInput::begin_frame(ImGuiIO& io) {
         if (edit_pressed) break;
         pressed.push_back(ev.key);
         frame_.push_back(ev);
-        edit_pressed = true;
+        edit_pressed = tab_pressed = true;
         edit_mods = ev.mods;
       }
     } else if (ev.press) {
+      // The place Tab goes to takes the focus when this frame draws it: a key pressed behind
+      // the Tab (a Space for the button it reaches) is that place's from the next frame on.
+      if (tab_pressed && !is_modifier(ev.key)) break;
       if (io.KeysDown[ev.key]) {  // an auto-repeat of a key held down
         frame_.push_back(ev);
         continue;

@@ -20,7 +20,8 @@
 //
 // Tab is the window's own: it moves the focus between the window's areas (desktop/focus),
 // which the toolkit's Tab, bound to the text fields of one window, cannot. Its presses are
-// kept for the frame and never reach the toolkit's key state; what is typed after it waits
+// kept for the frame and never reach the toolkit's key state; a key pressed behind it waits for
+// the next frame, when the place it moved to holds the focus, and what is typed after it waits
 // (`hold_chars`) until the field it moved to has the keyboard.
 #pragma once
 

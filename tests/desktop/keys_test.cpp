@@ -117,6 +117,8 @@ TEST(KeyInputTest, AFrameTakesWhatItsFieldsReadInTypedOrder) {
       {"two editing keys: the second waits", {{GLFW_KEY_HOME, P, 0, 0}, {GLFW_KEY_END, P, 0, 0}}, "", 1},
       {"a key up and down again: the second press waits",
        {{GLFW_KEY_BACKSPACE, R, 0, 0}, {GLFW_KEY_BACKSPACE, P, 0, 0}}, "", 0, true},
+      {"Tab then Space: the Space waits for the place Tab reaches",
+       {{GLFW_KEY_TAB, P, 0, 0}, {GLFW_KEY_TAB, R, 0, 0}, {GLFW_KEY_SPACE, P, 0, 0}, {0, P, 0, ' '}}, "", 1},
   };
   for (const Case& c : cases) {
     ImGuiIO io;
@@ -133,7 +135,8 @@ TEST(KeyInputTest, AFrameTakesWhatItsFieldsReadInTypedOrder) {
     for (ImWchar w : io.InputQueueCharacters) chars += static_cast<char>(w);
     EXPECT_EQ(chars, c.first_frame_chars) << c.what;
     size_t presses = 0;
-    for (int k : {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_A, GLFW_KEY_C, GLFW_KEY_HOME, GLFW_KEY_END, GLFW_KEY_BACKSPACE})
+    for (int k : {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_A, GLFW_KEY_C, GLFW_KEY_HOME, GLFW_KEY_END, GLFW_KEY_BACKSPACE,
+                  GLFW_KEY_TAB, GLFW_KEY_SPACE})
       presses += keys.has_press(k);
     EXPECT_EQ(presses, c.first_frame_presses) << c.what;
     for (int i = 0; i < 4; ++i) keys.begin_frame(io);

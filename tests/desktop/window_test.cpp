@@ -570,6 +570,57 @@ TEST_F(HeadlessWindowTest, MenusAreTabStopsThatTheKeyboardOpensAndPicksIn) {
   EXPECT_EQ(value_of("value:shape"), "circle");
 }
 
+// A Tab moves the focus onto a place that takes it when the frame draws it. Keys typed behind
+// the Tab before the next frame (a slow frame gathers them) act on the place it reaches: a
+// Space opens the menu or presses the button there, as Enter does, and is not lost on the way.
+TEST_F(HeadlessWindowTest, KeysTypedBehindATabActWhereItLands) {
+  open_capability(*app, ctx, "geometry", "platonic_solid", false);
+  frames(2);
+  struct Case {
+    const char* from;
+    int tab_mods;  // GLFW_MOD_SHIFT for Shift+Tab
+    std::vector<int> keys;
+    const char* lands;
+    const char* symbol;  // the input the keys change, or none
+    const char* value;
+    bool computes;
+  };
+  const Case cases[] = {
+      {"value:shape", 0, {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "value:flag", "flag", "true", false},
+      {"value:flag", GLFW_MOD_SHIFT, {GLFW_KEY_SPACE, GLFW_KEY_DOWN, GLFW_KEY_ENTER}, "value:shape", "shape",
+       "triangle", false},
+      {"value:flag", 0, {GLFW_KEY_SPACE}, "compute", nullptr, nullptr, true},
+      {"reset", GLFW_MOD_SHIFT, {GLFW_KEY_SPACE}, "compute", nullptr, nullptr, true},
+      {"reset", GLFW_MOD_SHIFT, {GLFW_KEY_ENTER}, "compute", nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    capability_page(*app)->form = menu_form();
+    for (int i = 0; i < 12 && focused() != c.from; ++i) tab(0);
+    ASSERT_EQ(focused(), c.from);
+    const uint64_t serial = app->compute_serial;
+    if (c.tab_mods & GLFW_MOD_SHIFT)
+      shifted(GLFW_KEY_TAB);
+    else
+      tap(GLFW_KEY_TAB);
+    for (int key : c.keys) tap(key);
+    frames(12);
+    const std::string keys = std::string(c.tab_mods ? "Shift+Tab" : "Tab") + " from " + c.from + " and " +
+                             std::to_string(c.keys.size()) + " keys";
+    EXPECT_EQ(focused(), c.lands) << keys;
+    EXPECT_FALSE(app->focus.list) << keys << ": the list is closed";
+    if (c.symbol) {
+      const InputForm& form = capability_page(*app)->form;
+      const auto row = std::find_if(form.rows.begin(), form.rows.end(),
+                                    [&](const InputRow& r) { return r.symbol == c.symbol; });
+      ASSERT_NE(row, form.rows.end());
+      EXPECT_EQ(row->value, c.value) << keys;
+    }
+    EXPECT_EQ(app->compute_serial, serial + (c.computes ? 1 : 0)) << keys;
+    run_held_bodies();  // the job ends, so the next case finds Compute ready
+    frames(2);
+  }
+}
+
 // The home page's topic cards have a link per capability, each a place of the Tab order in
 // reading order (card by card, in the catalog's order), ringed when focused; Enter opens it
 // and computes its worked example, as a click does.
@@ -1456,6 +1507,24 @@ TEST(LayoutTest, GridColumnsAndCutTexts) {
 
 // ---- The real window under Xvfb ---------------------------------------------------------
 
+// How long the real-window tests wait for anything the display server or the window does. A
+// loaded machine (software GL, a sanitizer build, two cores shared with other windows under
+// test) takes tens of seconds for the first frame and seconds for a later one. Every wait
+// ends as soon as what it waits for holds, so only a failing test waits this long; a
+// fixed pause would be too short under load or slow for nothing.
+constexpr std::chrono::seconds kPatience{120};
+
+// Polls `done` every `every` until it holds or kPatience has passed; whether it held.
+bool wait_until(const std::function<bool()>& done,
+                std::chrono::milliseconds every = std::chrono::milliseconds(100)) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(every);
+  }
+}
+
 // The toolkit's OpenGL loader (Dear ImGui 1.86) stores one entry past its table, which a
 // build with the undefined-behaviour sanitizer stops at; such a run says so and is skipped.
 bool stopped_in_gl_loader(const std::string& err) {
@@ -1486,7 +1555,7 @@ class Xvfb {
     }
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
       if (poll(&p, 1, 200) > 0) {
         char buf[32];
@@ -1591,17 +1660,32 @@ size_t screenshot(const Xlib& x, const std::string& display, unsigned long windo
 }
 
 // A display server just started may not take clients yet on a loaded machine: a program
-// starts once the display answers, within 15 s.
+// starts once the display answers.
 void wait_for_display(const Xlib& x, const std::string& display) {
   if (!x.ok()) return;
-  const auto ready_by = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (std::chrono::steady_clock::now() < ready_by) {
-    if (Display* d = x.open(display.c_str())) {
-      x.close(d);
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  wait_until([&] {
+    Display* d = x.open(display.c_str());
+    if (d) x.close(d);
+    return d != nullptr;
+  });
+}
+
+// The id of the window of class orvane-geometry once it is mapped (a window found before
+// that takes no keyboard focus), as xdotool prints it. Empty when none appeared: the program
+// `pid` has then ended and been waited for, or is killed.
+std::string wait_for_window(const std::string& display, pid_t pid) {
+  std::string id;
+  bool ended = false;
+  wait_until([&] {
+    id = command_output(display, "xdotool search --onlyvisible --classname orvane-geometry");
+    ended = id.empty() && waitpid(pid, nullptr, WNOHANG) == pid;
+    return !id.empty() || ended;
+  });
+  if (id.empty() && !ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
   }
+  return id.substr(0, id.find('\n'));
 }
 
 void ask_to_close(const Xlib& x, const std::string& display, unsigned long window) {
@@ -1620,8 +1704,8 @@ void ask_to_close(const Xlib& x, const std::string& display, unsigned long windo
 }
 
 // Waits for a child; its exit code, or -1 after the timeout (the child is then killed).
-int wait_exit(pid_t pid, int seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+int wait_exit(pid_t pid, std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     pid_t r = waitpid(pid, &status, WNOHANG);
@@ -1666,7 +1750,7 @@ int run_program_with(const std::vector<std::string>& args, const char* display, 
   };
   drain(out_fds[0], out);
   drain(err_fds[0], err);
-  return wait_exit(pid, 60);
+  return wait_exit(pid, std::chrono::seconds(60));
 }
 
 TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
@@ -1750,22 +1834,11 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
     return text;
   };
 
-  std::string id;
-  bool ended = false;
-  for (int i = 0; i < 200 && id.empty() && !ended; ++i) {
-    id = command_output(display, "xdotool search --classname orvane-geometry");
-    if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (id.empty()) ended = waitpid(pid, nullptr, WNOHANG) == pid;
-  }
+  std::string id = wait_for_window(display, pid);
   if (id.empty()) {
-    if (!ended) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
     if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
     FAIL() << "no window of class orvane-geometry appeared\n" << program_err();
   }
-  id = id.substr(0, id.find('\n'));
   const std::string props = command_output(display, "xprop -id " + id + " WM_NAME WM_CLASS _NET_WM_NAME");
   EXPECT_NE(props.find("WM_NAME(STRING) = \"ORVANE Geometry\""), std::string::npos) << props;
   EXPECT_NE(props.find("WM_CLASS(STRING) = \"orvane-geometry\", \"orvane-geometry\""), std::string::npos) << props;
@@ -1786,21 +1859,22 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
     waitpid(pid, nullptr, 0);
     return;
   }
-  // The first frames and the answer: a loaded machine (software GL, a sanitizer build, other
-  // windows under test) may take several seconds, so the window is shot until it shows more
-  // than its first blank fill, for at most 30 s.
+  // The first frames: the window is shot until it shows more than its first blank fill.
   const std::string shot = std::string(OV_BIN_DIR) + "/../" + shot_name;
   uint32_t corner = 0;
   size_t colours = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  do {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (waitpid(pid, nullptr, WNOHANG) == pid) {
-      if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
-      FAIL() << "the program ended by itself\n" << program_err();
-    }
-    colours = screenshot(x, display, window, shot, &corner);
-  } while (colours <= 20 && std::chrono::steady_clock::now() < deadline);
+  bool ended = false;
+  wait_until(
+      [&] {
+        ended = waitpid(pid, nullptr, WNOHANG) == pid;
+        if (!ended) colours = screenshot(x, display, window, shot, &corner);
+        return ended || colours > 20;
+      },
+      std::chrono::milliseconds(500));
+  if (ended) {
+    if (stopped_in_gl_loader(program_err())) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
+    FAIL() << "the program ended by itself\n" << program_err();
+  }
   // One frame more, so the answer has arrived too.
   std::this_thread::sleep_for(std::chrono::seconds(1));
   colours = screenshot(x, display, window, shot, &corner);
@@ -1809,7 +1883,7 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   EXPECT_EQ(corner, 0xEEECF3u) << "the top bar's light surface colour";
 
   ask_to_close(x, display, window);
-  EXPECT_EQ(wait_exit(pid, 20), 0);
+  EXPECT_EQ(wait_exit(pid, kPatience), 0);
 }
 
 TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
@@ -1885,7 +1959,7 @@ int run_window_child(const std::string& display) {
   launch.open = "geometry/line_intersection";
   bool texture_made = false;
   bool answer_shown = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   options.after_frame = [&] {
     std::vector<CapturedText> texts = ui::capture_end();
     if (has_text(texts, "x = 2") && has_text(texts, "y = 1")) answer_shown = true;
@@ -1911,11 +1985,13 @@ int run_window_child(const std::string& display) {
 TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
+  Xlib x;
+  wait_for_display(x, xvfb.name());
   int err_fd = -1;
   const pid_t pid = fork_child([&] { return run_window_child(xvfb.name()); }, &err_fd);
   ASSERT_GT(pid, 0);
   const std::string err = read_all(err_fd);
-  const int code = wait_exit(pid, 60);
+  const int code = wait_exit(pid, kPatience);
   if (code != 0 && stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
   EXPECT_EQ(code, 0) << "2: no window, 3: no texture, 4: no answer on screen\n" << err;
 }
@@ -1923,7 +1999,8 @@ TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
 
 // The window layer in a child, with keys typed by xdotool through the window system: what the
 // fields hold and where the focus is are written to `state_path` after every frame that
-// changed them, for the test to read. Ends when the window is asked to close, or after 240 s.
+// changed them, for the test to read. Ends when the window is asked to close, or after a
+// frame drawn well past every wait of the test (the test is then gone).
 // `open` is the capability the window opens with ("" for the home page).
 int run_keyboard_child(const std::string& display, const std::string& state_path, const std::string& open) {
   WindowOptions options = child_window_options(display);
@@ -1931,7 +2008,7 @@ int run_keyboard_child(const std::string& display, const std::string& state_path
   if (!open.empty()) launch.open = open;
   AppWindow* window = nullptr;
   std::string written;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  const auto deadline = std::chrono::steady_clock::now() + 10 * kPatience;
   options.after_frame = [&] {
     const App& app = window->app();
     std::string state = "search=" + app.search_text + "\nask=" + app.ask_text +
@@ -1983,9 +2060,11 @@ struct KeyStep {
   std::vector<std::string> want;
 };
 
-// Opens the window layer on `open` in a child under Xvfb, waits until its state holds every
-// line of `ready`, types each step with xdotool and checks the state after it; then saves a
-// screenshot as build/`shot_name` (to look at) and closes the window.
+// Opens the window layer on `open` in a child under Xvfb, gives it the keyboard focus, waits
+// until its state holds every line of `ready`, then types each step with xdotool and waits
+// until the state holds every line the step wants; then saves a screenshot as
+// build/`shot_name` (to look at) and closes the window. A step types into what the steps
+// before it left, so the first step whose state never comes ends the typing.
 void type_at_window(const std::string& open, const std::vector<std::string>& ready,
                     const std::vector<KeyStep>& steps, const std::string& shot_name) {
   Xvfb xvfb;
@@ -2000,44 +2079,48 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
   int err_fd = -1;
   const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path, open); }, &err_fd);
   ASSERT_GT(pid, 0);
-
-  std::string id;
-  for (int i = 0; i < 300 && id.empty(); ++i) {
-    id = command_output(display, "xdotool search --classname orvane-geometry");
-    if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
   auto child_err = [&] { return read_all(err_fd); };
+
+  const std::string id = wait_for_window(display, pid);
   if (id.empty()) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
     const std::string err = child_err();
     if (stopped_in_gl_loader(err)) GTEST_SKIP() << "the sanitizer stops in the toolkit's GL loader";
     FAIL() << "no window appeared\n" << err;
   }
-  id = id.substr(0, id.find('\n'));
-  command_output(display, "xdotool windowfocus --sync " + id);
+  // xdotool types at the window holding the keyboard focus; the display server has to say
+  // it is this one before the first key goes.
+  const bool focused = wait_until([&] {
+    command_output(display, "xdotool windowfocus " + id);
+    return command_output(display, "xdotool getwindowfocus") == id + "\n";
+  });
+  EXPECT_TRUE(focused) << "the window never took the keyboard focus";
 
-  // Waits until the window's state holds every line of `want`; the state last read.
+  // Waits until the window's state holds every line of `want`; the lines it still lacks (none
+  // when it holds them all), and the state last read in `state`.
+  std::string state;
   auto wait_for = [&](const std::vector<std::string>& want) {
-    std::string state;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do {
+    std::vector<std::string> lacking;
+    wait_until([&] {
       state = "\n" + read_text_file(state_path);
-      bool all = true;
-      for (const std::string& w : want) all = all && state.find("\n" + w + "\n") != std::string::npos;
-      if (all) return state;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < until);
-    return state;
+      lacking.clear();
+      for (const std::string& w : want)
+        if (state.find("\n" + w + "\n") == std::string::npos) lacking.push_back(w);
+      return lacking.empty();
+    });
+    std::string lines;
+    for (const std::string& w : lacking) lines += "\n  " + w;
+    return lines;
   };
-  const std::string first = wait_for(ready);
-  for (const std::string& w : ready) ASSERT_NE(first.find("\n" + w + "\n"), std::string::npos) << first;
-
-  for (const KeyStep& step : steps) {
-    command_output(display, "xdotool " + step.xdotool);
-    const std::string state = wait_for(step.want);
-    for (const std::string& w : step.want)
-      EXPECT_NE(state.find("\n" + w + "\n"), std::string::npos) << "after xdotool " << step.xdotool << "\n" << state;
+  if (focused) {
+    const std::string lacking = wait_for(ready);
+    EXPECT_EQ(lacking, "") << "before typing, the window never held these lines" << "\n" << state;
+    for (size_t i = 0; lacking.empty() && i < steps.size(); ++i) {
+      command_output(display, "xdotool " + steps[i].xdotool);
+      const std::string after = wait_for(steps[i].want);
+      EXPECT_EQ(after, "") << "after xdotool " << steps[i].xdotool << ", the window never held these lines\n"
+                           << state;
+      if (!after.empty()) break;
+    }
   }
 
   if (x.ok()) {
@@ -2049,7 +2132,7 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
   } else {
     kill(pid, SIGTERM);
   }
-  const int code = wait_exit(pid, 30);
+  const int code = wait_exit(pid, kPatience);
   const std::string err = child_err();
   EXPECT_EQ(code, 0) << err;
 }
