@@ -732,6 +732,30 @@ DistanceKeys distance_keys(std::span<const Pt> pts, Pt q) {
   return out;
 }
 
+// The index of the point nearest q: the least key, where the keys within 1e-12 of it (equal
+// keys, or squares too close for doubles to order: seen from 1e20, points a unit apart near the
+// origin all had one key and the first was taken) are decided by the exact squared distances
+// of the points' doubles, the first of equals. A key's rounding is a few units in its last
+// place, so the exactly nearest point is always among them.
+size_t nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
+  size_t best = 0;
+  for (size_t k = 1; k < pts.size(); k++)
+    if (keys.keys[k] < keys.keys[best]) best = k;
+  const double limit = keys.keys[best] * (1 + 1e-12);
+  size_t near = 0;
+  for (size_t k = 0; k < pts.size(); k++) near += keys.keys[k] <= limit ? 1 : 0;
+  if (near == 1) return best;
+  const Rational qx(q.x), qy(q.y);
+  std::optional<Rational> least;
+  for (size_t k = 0; k < pts.size(); k++) {
+    if (!(keys.keys[k] <= limit)) continue;
+    const Rational dx = Rational(pts[k].x) - qx, dy = Rational(pts[k].y) - qy;
+    Rational d = dx * dx + dy * dy;
+    if (!least || d < *least) least = std::move(d), best = k;
+  }
+  return best;
+}
+
 }  // namespace
 
 PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue& points) {
@@ -740,10 +764,8 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   const Pt q{px, py};
   OV_TRY(pts, parse_points(points, "points", 1, NEAREST_MOST));
   OV_TRY_OK(charge_steps(pts.size() * 6));
-  size_t best = 0;
   const DistanceKeys keys = distance_keys(pts, q);
-  for (size_t k = 1; k < pts.size(); k++)
-    if (keys.keys[k] < keys.keys[best]) best = k;
+  const size_t best = nearest_index(keys, pts, q);
   return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
                       {"distance", f(math_dist2(q, pts[best]))},
                       {"nx", f(pts[best].x)},
@@ -766,9 +788,7 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   const Pt q{px, py};
   OV_TRY_OK(charge_steps(pts.size() * 7));
   const DistanceKeys keys = distance_keys(pts, q);
-  size_t first = 0;
-  for (size_t j = 1; j < pts.size(); j++)
-    if (keys.keys[j] < keys.keys[first]) first = j;
+  const size_t first = nearest_index(keys, pts, q);
   if (first != static_cast<size_t>(k)) return f(1.0);
   OV_TRY(got, dict_f64(outputs, "distance"));
   // Relative to the distance itself (a distance of 1e-300 is judged as strictly as one of 1).

@@ -2191,6 +2191,26 @@ TEST(Trust, TorusVolumesAtTheEndsOfTheDoubles) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// Seen from a query point at 1e20 (or 1e300) the squared distances of points near the origin
+// share one double, and the first point was named nearest though another is nearer.
+TEST(Trust, NearestNeighbourOfAFarQueryPoint) {
+  const char* points = "-4.465723087 -1.985, 2.1427237 -3.63333907361";
+  for (const char* q : {R"("px":1e20,"py":-3.7983099)", R"("px":0.5917,"py":-1e300)"}) {
+    const std::string request =
+        std::string(R"({"key":"nearest_neighbor","inputs":{)") + q + R"(,"points":")" + points + R"("}})";
+    expect_right({request.c_str(), {{"index", 2}, {"nx", 2.1427237}, {"ny", -3.63333907361}}, 0});
+  }
+  const std::vector<double> xy = {-4.465723087, -1.985, 2.1427237, -3.63333907361};
+  auto inputs = py_dict_from_pairs({{py_str_from("px"), py_float(1e20)},
+                                    {py_str_from("py"), py_float(-3.7983099)},
+                                    {py_str_from("points"), py_list_from_floats(xy)}});
+  auto named = [](int64_t index, double nx, double ny) {
+    return py_dict_from_pairs({{py_str_from("index"), py_int(index)}, {py_str_from("distance"), py_float(1e20)},
+                               {py_str_from("nx"), py_float(nx)}, {py_str_from("ny"), py_float(ny)}});
+  };
+  expect_check_tells({"nearest_neighbor", inputs, named(2, 2.1427237, -3.63333907361), named(1, -4.465723087, -1.985)});
+}
+
 // Circles a hair apart, with integer data, are told apart exactly; a small pair far from the
 // origin meets where its typed values meet (both were withheld); and so for a line.
 TEST(Trust, NearlyTangentCirclesAnsweredExactly) {

@@ -130,12 +130,23 @@ def distance_keys(pts, q):
         return keys, True
     return [math.hypot(p[0] / 2 - q[0] / 2, p[1] / 2 - q[1] / 2) for p in pts], False
 
+def nearest_index(keys, pts, q):
+    # the least key; keys within 1e-12 of it decided by the exact squared distances of the
+    # doubles, the first of equals
+    best = min(range(len(pts)), key=lambda k: (keys[k], k))
+    limit = keys[best] * (1 + 1e-12)
+    near = [k for k in range(len(pts)) if keys[k] <= limit]
+    if len(near) == 1:
+        return best
+    exact = lambda k: (Fraction(pts[k][0]) - Fraction(q[0])) ** 2 + (Fraction(pts[k][1]) - Fraction(q[1])) ** 2
+    return min(near, key=lambda k: (exact(k), k))
+
 def nearest_neighbor(px, py, points):
     px = require_finite(px, "px"); py = require_finite(py, "py")
     q = (px, py)
     pts = parse_points(points, "points", 1, 100000)
     keys, _ = distance_keys(pts, q)
-    i = min(range(len(pts)), key=lambda k: (keys[k], k))
+    i = nearest_index(keys, pts, q)
     return {"index": i + 1, "distance": math.dist(q, pts[i]), "nx": pts[i][0], "ny": pts[i][1]}
 
 def check_nearest_neighbor(i, o):
@@ -147,7 +158,7 @@ def check_nearest_neighbor(i, o):
     if o["nx"] != round12(pts[k][0]) or o["ny"] != round12(pts[k][1]):
         return 1.0
     keys, squares = distance_keys(pts, q)
-    if keys.index(min(keys)) != k:
+    if nearest_index(keys, pts, q) != k:
         return 1.0
     want = math.sqrt(keys[k]) if squares else 2 * keys[k]
     if want == 0:
@@ -729,6 +740,9 @@ CASES = [
     # nearest_neighbor
     ("nearest_neighbor", dict(px=3, py=3, points=P(0, 0, 5, 5, 2, 3))),
     ("nearest_neighbor", dict(px=-7, py=2, points=P(9, 9))),
+    # Seen from 1e20 the squares of the near points share one double: decided exactly.
+    ("nearest_neighbor", dict(px=1e20, py=-3.7983099, points=P(-4.465723087, -1.985, 2.1427237, -3.63333907361))),
+    ("nearest_neighbor", dict(px=0.5917, py=-1e300, points=P(-4.465723087, -1.985, 2.1427237, -3.63333907361))),
     ("nearest_neighbor", dict(px=3, py=3, points=P(0, 0, 5, 5, 3, 3))),
     ("nearest_neighbor", dict(px=0, py=0, points=P(1, 0, 0, 1, -1, 0))),
     ("nearest_neighbor", dict(px=1, py=1, points=P(5, 5, 2, 2, 2, 2))),
