@@ -552,7 +552,8 @@ bool told_by_inputs(const AskIndex& index, const Procedure& procedure, const Pro
 // must open with the noun itself ("Triangle from ...", "Triangle in space"), and the question
 // must say nothing that only the sibling's values take ("lat/lon", "sphere"), and no word
 // that this capability's texts and documented questions do not know ("on the globe").
-bool plain_kind_of(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q) {
+bool plain_kind_of(const AskIndex& index, const Procedure& procedure, const Procedure& sibling, const WordSet& q,
+                   const std::vector<Token>& tokens) {
   const std::vector<Token> name = tokenize_question(lower_case(procedure.name));
   if (name.empty() || name[0].kind != TokenKind::Word) return false;
   if (name.size() > 1 && name[1].kind == TokenKind::Word && name[1].lower != "from" && name[1].lower != "in") return false;
@@ -567,6 +568,9 @@ bool plain_kind_of(const AskIndex& index, const Procedure& procedure, const Proc
     if (told_by_inputs(index, sibling, procedure, q)) return false;
     WordSet known = capability_words(procedure);
     for (const std::string& text : procedure.questions) add_key_words(known, text);
+    // The adverb of "how big is its area" asks; it says nothing of the object.
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].lower == "how" && tokens[i + 1].kind == TokenKind::Word) insert_word(known, tokens[i + 1].norm);
     return std::all_of(q.begin(), q.end(), [&](const std::string& w) {
       return is_plain_word(w) || code_point_count(w) < 3 || known.contains(w);
     });
@@ -632,7 +636,7 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
                       told_by_asked_words(procedure, *sibling, tokens, candidate) ||
                       told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate) ||
-                      plain_kind_of(index, procedure, *sibling, q);
+                      plain_kind_of(index, procedure, *sibling, q, tokens);
     if (!told) {
       candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
                                  sibling->name);

@@ -1189,6 +1189,25 @@ TEST(ReadingRules, ParabolasAndTheirRanges) {
   for (const ReadCase& c : PARABOLAS) expect_reading(c);
 }
 
+// "triangle (-1, 2), (3, -2), (4, 5): how big is its area?" is of the plain triangle: the
+// adverb of "how big" asks and says nothing of a sphere. A sphere's word, a spherical result
+// or a fourth corner keeps the plain reading refused.
+const ReadCase HOW_OF_A_PLAIN_TRIANGLE[] = {
+    {"triangle (-1, 2), (3, -2), (4, 5): how big is its area?", "triangle_coordinates",
+     R"({"points":[-1,2,3,-2,4,5]})", "area"},
+    {"triangle (-1, 2), (3, -2), (4, 5): how long is its perimeter?", "triangle_coordinates",
+     R"({"points":[-1,2,3,-2,4,5]})", "perimeter"},
+    {"How big is the area of the triangle (0, 0), (30, 0), (0, 30) on the globe?", "", "", ""},
+    {"triangle (-1, 2), (3, -2), (4, 5): how big is its excess?", "", "", ""},
+    {"triangle (-1, 2), (3, -2), (4, 5): how big is its area in square km?", "", "", ""},
+    {"triangle (-1, 2), (3, -2), (4, 5), (1, 1): how big is its area?", "", "", ""},
+    {"triangle (-1, 2), (3, -2), (4, 5): how big is it?", "", "", ""},
+};
+
+TEST(ReadingRules, HowOfAPlainTriangle) {
+  for (const ReadCase& c : HOW_OF_A_PLAIN_TRIANGLE) expect_reading(c);
+}
+
 // An equation of the second degree in x and y is a conic however the question calls it, and
 // "what curve", "which conic" asks its kind when the capability gives one kind. A radius, a
 // cubic, a surface and a figure classified two ways ("what shape is the triangle") stay

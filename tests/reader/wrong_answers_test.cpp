@@ -354,6 +354,10 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
            Answered{"A round fountain must touch all three walls of a triangular courtyard with corners (0,0), (24,0) "
                     "and (0,7). How big can its radius be?",
                     "triangle_incircle", "radius", 3.0},
+           // The shoelace area on fractions; math.dist summed for the perimeter.
+           Answered{"triangle (-1, 2), (3, -2), (4, 5): how big is its area?", "triangle_coordinates", "area", 16.0},
+           Answered{"triangle (-1, 2), (3, -2), (4, 5): how long is its perimeter?", "triangle_coordinates",
+                    "perimeter", 18.558873956203158},
        })
     expect_answered(c);
 }
