@@ -444,6 +444,27 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
 // [SECTION] Closed figures
 
 void check_closed_figures(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // "How long is the box around its whole edge?": the way around a figure is its perimeter,
+  // whatever length of the figure the adverb would otherwise ask.
+  if (candidate.target) {
+    const auto target = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
+                                     [&](const OutputSpec& o) { return o.symbol == *candidate.target; });
+    WordSet own;
+    if (target != procedure.outputs.end()) {
+      own = content_word_set(target->meaning);
+      for (const std::string& w : key_words(target->symbol)) own.insert(w);
+    }
+    const bool goes_around = own.contains("perimeter") || own.contains("circumference") || own.contains("boundary");
+    for (size_t p = 0; p + 1 < tokens.size() && !goes_around; ++p) {
+      if (tokens[p].lower != "how" || (tokens[p + 1].lower != "long" && tokens[p + 1].lower != "far")) continue;
+      for (size_t q = p + 2; q < tokens.size(); ++q)
+        if (tokens[q].lower == "around" || tokens[q].lower == "round") {
+          candidate.doubts.push_back("the question asks how " + tokens[p + 1].lower +
+                                     " it is around the figure, which " + *candidate.target + " is not");
+          return;
+        }
+    }
+  }
   const bool open_path = std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(),
                                      [](const std::string& a) { return content_word_set(a).contains("open"); });
   if (!open_path) return;

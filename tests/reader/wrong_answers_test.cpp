@@ -208,6 +208,10 @@ TEST(WrongAnswers, ClosedFiguresAreNoOpenPaths) {
            Refused{"A runner goes once around the loop (0,0), (3,0), (3,4). How far?", ""},
            Refused{"How long is the boundary of the square (0,0), (2,0), (2,2), (0,2)?", ""},
            Refused{"How long is the outline through (0,0), (4,0), (4,3)?", "closed figure"},
+           // The way around a figure is its perimeter, not the length of its longer side (4 here).
+           Refused{"How long is the minimum-area bounding box of the points (1,1), (5,1), (5,3), (1,3), (3,4) around its "
+                   "whole edge?",
+                   "around the figure"},
        })
     expect_refused(c);
   for (const Answered& c : {
