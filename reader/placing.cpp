@@ -2018,11 +2018,13 @@ struct FreeNumber {
   std::vector<WeightedWord> context;
 };
 
-// The number as the question writes it, with its unit: "8", "10 cm", "20%".
+// The number as the question writes it, with its unit: "8", "10 cm", "20 degrees", "20%".
 std::string stated_number(const std::vector<Token>& tokens, const FreeNumber& number) {
-  const std::string& text = tokens[number.position].text;
-  if (number.percent) return text + "%";
-  return number.unit ? text + " " + number.unit->unit_text : text;
+  const size_t span = number.percent ? 1 : number.unit ? number.unit->span : 0;
+  std::string text = tokens[number.position].text;
+  for (size_t k = number.position + 1; k <= number.position + span && k < tokens.size(); ++k)
+    text += (tokens[k].after_space ? " " : "") + tokens[k].text;
+  return text;
 }
 
 // Whether the number may go to the input by its unit (and, for an integer, its value).
