@@ -522,10 +522,10 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
   const auto why = [](const std::string& phrase) {
     return "the question states a value relative to another ('" + phrase + "'), which this reader does not work out";
   };
-  const auto withhold_number = [&](const std::string& reason, size_t number) {
-    if (!withhold_value_at(candidate, procedure, number, tokens[number].text, reason)) candidate.doubts.push_back(reason);
+  const auto related = [&](const std::string& phrase, size_t number) {
+    if (!withhold_value_at(candidate, procedure, number, tokens[number].text, why(phrase)))
+      candidate.doubts.push_back(why(phrase));
   };
-  const auto related = [&](const std::string& phrase, size_t number) { withhold_number(why(phrase), number); };
   const auto related_all = [&](const std::string& phrase) { withhold_values(candidate, procedure, why(phrase)); };
   // The number a multiplier word stands before: "half of 10".
   const auto multiplied = [&](size_t p) -> std::optional<size_t> {
@@ -548,9 +548,6 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
         return related(t.text + (unit ? "%" : " percent") + " of", p);
       if (!is_word(tokens, q)) continue;
       if (tokens[q].lower == "times") return related(t.text + " times", p);
-      // "pitch 2 pi": a multiple of pi, which the number alone is not.
-      if (!unit && (tokens[q].lower == "pi" || tokens[q].lower == "\u03c0"))
-        return withhold_number("'" + t.text + " " + tokens[q].text + "' is a multiple of pi, which this reader does not work out", p);
       // "2 less than its height", and "its radius is 2 less" with the other value before.
       if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
         return related(tokens[q].lower + " than", p);

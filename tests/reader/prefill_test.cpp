@@ -62,7 +62,7 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
            Withheld{"A rectangle has width 3 and a length 3 times its width. Find its area.", "rectangle_measures",
                     R"({"width":3.0})", "stated but not placed: 3 (the question states a value relative to another"},
            Withheld{"A helix has radius 1 and pitch 2 pi. How long is one turn?", "helix_measures", R"({"radius":1.0})",
-                    "stated but not placed: 2 ('2 pi' is a multiple of pi"},
+                    "'2 pi' is not a number this reader reads"},
            Withheld{"A sphere of radius 3 has its radius doubled. What is its volume?", "sphere_measures", "{}",
                     "stated but not placed: 3 (the question states a value relative to another ('doubled')"},
            // A unit the capability does not give its result in.
