@@ -1008,7 +1008,7 @@ const ReadCase COUNTED_RESULTS[] = {
     {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away is the closest candidate?",
      "nearest_neighbor", R"({"px":1.0,"py":1.0,"points":[4,5,7,1,0,9]})", "distance"},
     {"Which point is nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor",
-     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "index"},
+     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "nx"},
     {"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor", "", "several points"},
     {"Which three candidates are closest to (1, 1) among (4, 5), (7, 1), (0, 9), (2, 2)?", "", "", ""},
     {"Find the two points closest to (1, 1) among (4, 5), (7, 1), (0, 9).", "", "", ""},
