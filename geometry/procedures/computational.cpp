@@ -2357,32 +2357,44 @@ OV_VECTOR_CLONES bool keys_apart(const double* t, const double* err, size_t from
 // the w lanes twice over: each group of four against the w / 2 groups that follow it, at
 // every shift, meets every two lanes. The trip counts depend on w alone, which keeps the
 // branches predictable where a triangular loop's short runs of every length do not.
+//
+// The keys of one pair are compared while those of the next are made, into the other of two
+// buffers: the comparisons read the keys at every lane offset, and a read that straddles two
+// writes still in flight waits for them, which made the comparing cost as much again.
 OV_VECTOR_CLONES bool all_pairs_keys_apart(const SmallCoords& p, size_t n, double E) {
-  alignas(32) double t[64], err[64];
+  alignas(32) double t[2][64], err[2][64];
   const v4l magnitude = v4l{1, 1, 1, 1} * INT64_MAX;  // every bit but the sign
   v4l apart = v4l{-1, -1, -1, -1};
+  auto compare = [&](const double* tb, const double* eb, size_t w) {
+    for (size_t k = 0; k < w; k += 4) {
+      v4d tk, ek;
+      load4(tk, tb + k), load4(ek, eb + k);
+      for (size_t s = 1; s <= w / 2; s++) {
+        v4d lt, le;
+        const v4d gap = (v4d)((v4l)(load4(lt, tb + k + s) - tk) & magnitude);
+        apart &= gap > load4(le, eb + k + s) + ek;
+      }
+    }
+  };
+  size_t cur = 0, w_prev = 0;
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b + 1 < n; b++) {
       const size_t m = n - b - 1, w = (m + 3) & ~size_t{3};
-      circle_keys_inline(p, b + 1, n, a, b, E, t, err);
-      for (size_t k = m; k < w; k++) t[k] = 0x1p1000 * static_cast<double>(k + 1), err[k] = 0.0;
+      double* tb = t[cur];
+      double* eb = err[cur];
+      circle_keys_inline(p, b + 1, n, a, b, E, tb, eb);
+      for (size_t k = m; k < w; k++) tb[k] = 0x1p1000 * static_cast<double>(k + 1), eb[k] = 0.0;
       for (size_t k = 0; k < w; k += 4) {
         v4d lt, le;
-        __builtin_memcpy(t + w + k, &load4(lt, t + k), sizeof lt);
-        __builtin_memcpy(err + w + k, &load4(le, err + k), sizeof le);
+        __builtin_memcpy(tb + w + k, &load4(lt, tb + k), sizeof lt);
+        __builtin_memcpy(eb + w + k, &load4(le, eb + k), sizeof le);
       }
-      for (size_t k = 0; k < w; k += 4) {
-        v4d tk, ek;
-        load4(tk, t + k), load4(ek, err + k);
-        for (size_t s = 1; s <= w / 2; s++) {
-          v4d lt, le;
-          const v4d gap = (v4d)((v4l)(load4(lt, t + k + s) - tk) & magnitude);
-          apart &= gap > load4(le, err + k + s) + ek;
-        }
-      }
+      compare(t[cur ^ 1], err[cur ^ 1], w_prev);
       if (!all_lanes(apart)) return false;
+      cur ^= 1, w_prev = w;
     }
-  return true;
+  compare(t[cur ^ 1], err[cur ^ 1], w_prev);
+  return all_lanes(apart);
 }
 
 // The first d in [from, n) whose key may equal t (its distance from t not above the two
