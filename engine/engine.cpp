@@ -499,7 +499,7 @@ std::optional<Answer> request_fault(const Json& request, std::span<const std::st
     if (!seen.insert(name).second)
       return error_answer(INVALID_INPUT, "the field '" + name + "' is given twice: give each field once.");
   }
-  if (const Json* t = request.find("target"); t && !t->is_string())
+  if (const Json* t = request.find("target"); t && !t->is_string() && !t->is_null())
     return error_answer(INVALID_INPUT, "the target must be the name of an output, not " + json_repr(*t) + ".");
   // The same input twice is refused, whatever its values: neither is taken over the other.
   if (const Json* in = request.find("inputs")) {

@@ -38,7 +38,7 @@ Request read_request(Json&& request);
 
 // Why a request object cannot be answered as written, or nothing when it can: a member other
 // than "key", "inputs", "target" and `more_fields`, a member given twice, a "target" that is
-// not a text, or an input named twice. Each is INVALID_INPUT with a message saying which.
+// neither a text nor null (no target), or an input named twice. Each is INVALID_INPUT with a message saying which.
 // `solve_request` answers with it; a caller that reads a request object itself asks it first.
 std::optional<Answer> request_fault(const Json& request, std::span<const std::string_view> more_fields = {});
 

@@ -92,7 +92,10 @@ std::optional<std::vector<Expr>> coeff_list_mul(const std::vector<Expr>& a, cons
     return n;
   };
   const Wide steps = total_size(a) * b.size() + total_size(b) * a.size();
-  if (steps > left || !charge_work_ahead(static_cast<uint64_t>(steps))) return std::nullopt;
+  if (steps > left || !charge_work_ahead(static_cast<uint64_t>(steps))) {
+    WORK_LIMIT_HIT = true;
+    return std::nullopt;
+  }
   std::vector<Expr> r(a.size() + b.size() - 1, sym_int(0));
   for (size_t i = 0; i < a.size(); ++i)
     for (size_t j = 0; j < b.size(); ++j) r[i + j] = sym_add({r[i + j], sym_mul({a[i], b[j]})});

@@ -114,7 +114,10 @@ TEST_F(EngineTest, AnswersOfEveryOutcome) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"key":"demo","inputs":{"a":"3"}})", kDemoSolved},
       // A target that is not a text is no target.
-      {R"({"key":"demo","inputs":{"a":3},"target":7})", kDemoSolved},
+      {R"({"key":"demo","inputs":{"a":3},"target":null})", kDemoSolved},
+      {R"({"key":"demo","inputs":{"a":3},"target":7})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"the target must be the name of an output, not 7.\","
+       "\"value\":null,\"unit\":null}"},
       {R"({"key":"demo","inputs":[["a",3],["mode"," LIMIT "]]})", kDemoSolved},
       {R"({"key":"demo","inputs":[["a",3],["mode","above"]]})", kDemoCheckFailed},
       {R"({"key":"demo","inputs":[["a",3],["mode","nan"]]})", kDemoCheckFailed},

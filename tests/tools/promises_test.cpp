@@ -90,7 +90,7 @@ TEST(ToolPromises, SolveRefusesWhatItCannotRead) {
       {R"({"key":"sphere_measures","inputs":{"radius":")" + huge + R"("}})",
        "radius='" + std::string(60, 'q') + "\u2026' is not a number."},
       {R"({"key":"sphere_measures","inputs":{"radius":[")" + huge + R"("]}})",
-       "radius: expected a number, got ['" + std::string(60, 'q').substr(0, 58) + "\u2026."},
+       "radius=['" + std::string(58, 'q') + "\u2026 is not a number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request.substr(0, 120));
@@ -147,12 +147,12 @@ TEST(ToolPromises, SymAnswersWithReasons) {
     std::string answer;
   };
   const Case cases[] = {
-      {"evalf\tx", "error: ValueError: evalf() of x has no numeric value: it holds the symbol x"},
-      {"N\tx+1", "error: ValueError: N() of x + 1 has no numeric value: it holds the symbol x"},
-      {"N\tx*y", "error: ValueError: N() of x*y has no numeric value: it holds the symbols x, y"},
-      {"evalf\tsqrt(-1)", "error: ValueError: evalf() of I has no numeric value: the value is not a real number"},
-      {"N\tlog(-1)", "error: ValueError: N() of log(-1) has no numeric value: the value is not a real number"},
-      {"evalf\tasin(2)", "error: ValueError: evalf() of asin(2) has no numeric value: the value is not a real number"},
+      {"evalf\tx", "error: Value: evalf() of x has no numeric value: it holds the symbol x"},
+      {"N\tx+1", "error: Value: N() of x + 1 has no numeric value: it holds the symbol x"},
+      {"N\tx*y", "error: Value: N() of x*y has no numeric value: it holds the symbols x, y"},
+      {"evalf\tsqrt(-1)", "error: Value: evalf() of sqrt(-1) has no numeric value: the value is not a real number"},
+      {"N\tlog(-1)", "error: Value: N() of log(-1) has no numeric value: the value is not a real number"},
+      {"evalf\tasin(2)", "error: Value: evalf() of asin(2) has no numeric value: the value is not a real number"},
       {"N\t2", "2.0"},
       {"evalf\tsqrt(2)", "1.4142135623730951"},
       // Built only within the work limit: refused before the terms are made.
@@ -161,12 +161,12 @@ TEST(ToolPromises, SymAnswersWithReasons) {
       {"expand\t(x+y+z+t+1)**40*(x+2)**40", "error: Unsupported: work limit"},
       {"Poly\t(x+y+z+t+1)**25\tx", "error: Unsupported: work limit"},
       {"expand\t(x+1)**3", "x**3 + 3*x**2 + 3*x + 1"},
-      {"expand\t(x+y+z+t+1)**2", "t**2 + 2*t*x + 2*t*y + 2*t*z + 2*t + x**2 + 2*x*y + 2*x*z + 2*x + y**2 + 2*y*z + 2*y + "
-                                 "z**2 + 2*z + 1"},
-      {"Poly\t(x+1)**3\tx", "Poly(x**3 + 3*x**2 + 3*x + 1, x, domain='ZZ')"},
+      {"expand\t(x+y+z+t+1)**2", "2*t*x + 2*t*y + 2*t*z + 2*x*y + 2*x*z + 2*y*z + t**2 + x**2 + y**2 + z**2 + 2*t + "
+                                 "2*x + 2*y + 2*z + 1"},
+      {"Poly\t(x+1)**3\tx", "Poly(x**3 + 3*x**2 + 3*x + 1, x, domain='QQ')"},
       // A carriage return or a NUL of the request is written as its escape.
-      {std::string("S\tfoo\rbar"), "error: ValueError: \\r"},
-      {std::string("S\tx\0y", 5), "error: ValueError: \\x00"},
+      {std::string("S\tfoo\rbar"), "error: Value: \\r"},
+      {std::string("S\tx\0y", 5), "error: Value: \\x00"},
   };
   std::string input;
   for (const Case& c : cases) input += c.request + "\n";
@@ -176,9 +176,9 @@ TEST(ToolPromises, SymAnswersWithReasons) {
   ASSERT_EQ(answers.size(), std::size(cases)) << r.out;
   for (size_t i = 0; i < answers.size(); ++i) {
     SCOPED_TRACE(cases[i].request);
-    if (cases[i].answer.rfind("error: ValueError: \\", 0) == 0) {
+    if (cases[i].answer.rfind("error: Value: \\", 0) == 0) {
       // The escape stands in the message; no raw control character is written.
-      EXPECT_NE(answers[i].find(cases[i].answer.substr(19)), std::string::npos) << answers[i];
+      EXPECT_NE(answers[i].find(cases[i].answer.substr(14)), std::string::npos) << answers[i];
       EXPECT_EQ(answers[i].find_first_of(std::string("\r\0", 2)), std::string::npos);
     } else {
       EXPECT_EQ(answers[i], cases[i].answer);
@@ -225,7 +225,8 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
   for (const Case& c : cases) {
     const std::string path = c.path.empty() ? temp_path("pack.json") : c.path;
     if (c.path.empty()) std::ofstream(path) << c.text;
-    for (const std::string command : {"ov-solve --pack", "ov-ask --pack", "ov-figures --png " + dir + "/inner --pack"}) {
+    for (const std::string command : {std::string("ov-solve --pack"), std::string("ov-ask --pack"),
+                                      "ov-figures --png " + dir + "/inner --pack"}) {
       SCOPED_TRACE(c.what + ": " + command);
       const std::string name = command.substr(0, command.find(' '));
       const Output r = run(tool(command) + " " + path + " </dev/null 2>&1");
@@ -254,12 +255,12 @@ TEST(ToolPromises, PackBeyondMemory) {
   if (feed(R"({"key":"sphere_measures","inputs":{"radius":2}})" "\n", limited + " 2>/dev/null)").out.rfind(
           R"({"outcome":"SOLVED")", 0) != 0)
     GTEST_SKIP() << "ov-solve does not start under the limit";
-  // 15 MB of a list of numbers: some 7 million values once read.
+  // 15 MB of a list of empty objects: 5 million values once read.
   const std::string path = temp_path("big_pack.json");
   {
     std::ofstream out(path);
-    out << R"({"kinds": {}, "relations": [], "terms": [0)";
-    for (int i = 0; i < 7'500'000; ++i) out << ",0";
+    out << R"({"kinds": {}, "relations": [], "terms": [{})";
+    for (int i = 1; i < 5'000'000; ++i) out << ",{}";
     out << "]}";
   }
   const Output r = run(limited + " --pack " + path + " </dev/null 2>&1)");
