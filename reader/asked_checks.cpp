@@ -826,6 +826,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       break;
     }
     if (c.contains(w)) continue;
+    // "the directed distance from A to B": a result from one set to the other is directed.
+    if (w == "directed" && target != nullptr && target->symbol.starts_with("from_")) continue;
     // "overlapping, crossing or apart?": the verb of a listed value ("overlap").
     if (c.contains(verb_stem(w))) continue;
     // "circumcircle centre": the centre a circumcentre is.
