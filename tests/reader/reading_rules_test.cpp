@@ -518,6 +518,7 @@ const ReadCase TYPED_NUMBERS[] = {
     {"What is the area of a circle with radius 1_000?", "circle_measures", R"({"radius":1000.0})", "area"},
     {"What is the area of a circle with radius 3e2?", "circle_measures", R"({"radius":300.0})", "area"},
     {"What is the area of a circle with radius 1/2?", "circle_measures", R"({"radius":0.5})", "area"},
+    {"What is the area of a circle with radius 3 1/2?", "circle_measures", "", "'3 1/2' is not a number this reader"},
     {"What is the area of a circle with radius 10^-3?", "circle_measures", "", "'10^-3' is not a number"},
     {"What is the area of a circle with radius 2.5.", "circle_measures", R"({"radius":2.5})", "area"},
     {"Find the area of the polygon with vertices 0,0, 4,0, 4,3.", "polygon_area",
