@@ -491,6 +491,8 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
     } else if (is_symbol(t, "^") && (number_next || (glued(tokens, n + 1) && is_sign_symbol(tokens[n + 1]) &&
                                                      glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Number))) {
       last = number_next ? n + 1 : n + 2;  // "10^-3" as "10^3"
+    } else if (is_symbol(t, "*") && number_next && glued(tokens, n + 2) && is_symbol(tokens[n + 2], "^")) {
+      last = n + 1;  // "2*10^3", "2×10^3": a power of ten that no field reads
     } else if (is_symbol(t, "/") && number_next && !fraction &&
                !(glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Word)) {
       // "1/2" is the fraction a field reads; "1/2x" is left to the equations.

@@ -327,7 +327,8 @@ int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_
     if (lines.line_lost()) break;
     if (too_big) {
       std::cout << out_of_memory << '\n';
-      if (!out_of_memory_note.empty())
+      // After the answer it explains, for a reader of both streams.
+      if (!out_of_memory_note.empty() && std::cout.flush())
         std::fprintf(stderr, "%s: line %zu: %.*s\n", help.name, line_number, static_cast<int>(out_of_memory_note.size()),
                      out_of_memory_note.data());
     } else if (out) std::cout << *out << '\n';

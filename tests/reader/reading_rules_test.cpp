@@ -520,6 +520,7 @@ const ReadCase TYPED_NUMBERS[] = {
     {"What is the area of a circle with radius 1/2?", "circle_measures", R"({"radius":0.5})", "area"},
     {"What is the area of a circle with radius 3 1/2?", "circle_measures", "", "'3 1/2' is not a number this reader"},
     {"What is the area of a circle with radius 10^-3?", "circle_measures", "", "'10^-3' is not a number"},
+    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", "", "'2*10^3' is not a number"},
     {"What is the area of a circle with radius 2.5.", "circle_measures", R"({"radius":2.5})", "area"},
     {"Find the area of the polygon with vertices 0,0, 4,0, 4,3.", "polygon_area",
      R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
