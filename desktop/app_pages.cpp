@@ -305,8 +305,10 @@ struct PageActions {
   std::optional<std::pair<std::string_view, std::string>> other_reading;
 };
 
+// Echoed as a short prefix: a pasted page of text would otherwise fill the card; the question
+// itself stays whole in the ask box.
 void draw_your_question(const App& app, const Palette& palette) {
-  ui::text("Your question: " + std::string(trim_ascii_space(app.ask_text)), BODY_TEXT, col(palette.muted), true);
+  ui::text("Your question: " + quoted_prefix(trim_ascii_space(app.ask_text)), BODY_TEXT, col(palette.muted), true);
 }
 
 // Returns the closest capability that was clicked.

@@ -1081,6 +1081,34 @@ TEST_F(HeadlessWindowTest, AnEditedFormMarksItsAnswerOutOfDate) {
   EXPECT_TRUE(has_text_containing(texts, "volume = 418.879"));  // pi * 10**2 * 4 / 3 = 418.8790204786391 (CPython 3.12)
 }
 
+// A long question is echoed as its first 60 characters and "…"; the question asked stays whole.
+TEST_F(HeadlessWindowTest, ALongQuestionIsEchoedAsAShortPrefix) {
+  std::vector<std::string> asked;
+  app->ask = [&asked](std::string_view q) -> std::variant<AskReading, NotRead> {
+    asked.emplace_back(q);
+    return NotRead{};
+  };
+  frames(2);
+  struct Case {
+    std::string question, echo;
+  };
+  const std::string sixty = "Find the volume of a sphere whose radius is the distance from";  // 61 characters
+  const Case cases[] = {
+      {"area of a circle", "Your question: area of a circle"},
+      {sixty.substr(0, 60), "Your question: " + sixty.substr(0, 60)},
+      {sixty + std::string(5000, 'x'), "Your question: " + sixty.substr(0, 60) + "\u2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.substr(0, 80));
+    asked.clear();
+    const auto texts = ask(c.question);
+    EXPECT_TRUE(has_text(texts, c.echo));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], c.question) << "the question asked is whole";
+    EXPECT_EQ(app->ask_text, c.question);
+  }
+}
+
 // A question that is not read takes the page's answer away; a successful compute then takes
 // the card that said so away, and the complaint of a reading the user completed.
 TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
