@@ -11,6 +11,7 @@
 #include "base/decimal.h"
 #include "base/fp.h"
 #include "base/num.h"
+#include "base/typed_decimal.h"
 #include "runtime/pyfrac.h"
 #include "runtime/pymath.h"
 
@@ -272,8 +273,12 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
   if (!pts) return pts;
   const std::vector<Pt>& p = *pts;
   if (orient_sign(p[0], p[1], p[2]) == 0)
-    return unexpected(py_value_error("the three points are collinear: they do not form a triangle"));
+    return unexpected(collinear_triangle());
   return pts;
+}
+
+PyError collinear_triangle() {
+  return py_value_error("the three points are collinear: they do not form a triangle");
 }
 
 // ---- Orientation ----
@@ -335,8 +340,11 @@ int ListOrientation::operator()(size_t o, size_t a, size_t b) {
 double cross2(Pt o, Pt a, Pt b) { return cross_of<double>({o.x, o.y}, {a.x, a.y}, {b.x, b.y}); }
 
 bool small_wholes(std::span<const double> xs, int64_t* out) {
+  const bool typed = any_typed_decimal();
   for (size_t i = 0; i < xs.size(); i++) {
     if (!(std::fabs(xs[i]) <= SMALL_WHOLE_LIMIT) || xs[i] != std::trunc(xs[i])) return false;
+    // A whole double typed as a decimal that is not whole ("7.0000000000000000001").
+    if (typed && typed_decimal(xs[i]).has_value()) return false;
     out[i] = static_cast<int64_t>(xs[i]);
   }
   return true;
@@ -366,6 +374,8 @@ bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double
 
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
+  // An input typed with more digits than its shortest text is that decimal, in full.
+  if (std::optional<Rational> typed = typed_decimal(x)) return std::move(*typed);
   // An integral double below 2^53 is its own shortest decimal text: no text to read.
   if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) return rational_from_i64(static_cast<int64_t>(x));
   // The shortest decimal text of a finite double is always a valid literal.

@@ -104,6 +104,8 @@ PyExpected<std::vector<Pt3>> parse_points3(const PyValue& values, std::string_vi
                                            int64_t n);
 // Exactly three points named "points", not collinear in their written values.
 PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
+// The refusal of three collinear points where a triangle is wanted.
+PyError collinear_triangle();
 
 // The orientation value (a - o) x (b - o) over any number type, in the written order: the
 // doubles of cross2, the fractions of _xcross and the integers of a lattice all evaluate this
@@ -162,10 +164,13 @@ class QuadInterior {
   std::array<Pt, 4> quad_;
   double limit_;
 };
-// Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
+// The exact value a float stands for: the decimal an input was typed as, every digit, where
+// that is not its shortest decimal text (see typed_decimal); else Fraction(repr(x)), the
+// value of its shortest decimal text (0.1 -> 1/10), which values computed in doubles keep.
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
-// Whole values of magnitude at most 2^20 (the usual written inputs) into out: their exact
+// Whole values of magnitude at most 2^20 (the usual written inputs), each its own exact
+// value (no input typed as another decimal), into out: their exact
 // products of up to five and sums of those fit 128-bit integers, where the fractions they
 // stand for need no big numbers. False, out unspecified, when any value is not such.
 constexpr double SMALL_WHOLE_LIMIT = 0x1p20;

@@ -169,13 +169,6 @@ std::vector<double> poly_derivative(const std::vector<double>& c) {
   return d;
 }
 
-// p(x) by Horner's rule from 0.0.
-double horner(const std::vector<double>& c, double x) {
-  double acc = 0.0;
-  for (double a : c) acc = acc * x + a;
-  return acc;
-}
-
 // The coefficients as floats, each through float() (no finiteness test: the check's reading).
 PyExpected<std::vector<double>> float_list(const PyValue& values) {
   OV_TRY(items, py_collect(values));
