@@ -127,7 +127,7 @@ void note_typed_decimal(std::string_view text, double value) {
   const std::optional<DecimalParts> shortest = decimal_parts(num_repr(value));
   const bool differs = !shortest || parts_value(*shortest) != typed;
   const uint64_t bits = std::bit_cast<uint64_t>(value);
-  auto [at, first] = record.by_bits.try_emplace(bits, Typed{std::move(typed), !differs});
+  auto [at, first] = record.by_bits.try_emplace(bits, Typed{typed, !differs});
   if (first) {
     record.typed += differs;
     return;

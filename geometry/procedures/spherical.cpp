@@ -49,19 +49,22 @@ double written_sum(double b, double a) { return *float_of_exact(to_fraction(b) +
 // before the one rounding: -360 and 360 are one meridian, while the sine of 720 degrees in
 // radians is 5e-16, not 0; and -179.9999999 lies 2e-7 east of 179.9999999, which the double of
 // -359.9999998 would give to 7 digits only.
-double longitude_difference(double b, double a, int offset = 0) {
+Rational exact_longitude_difference(double b, double a, int offset = 0) {
   Rational d = to_fraction(b) - to_fraction(a) - offset;
   while (d > Rational(180)) d = d - Rational(360);
   while (d < Rational(-180)) d = d + Rational(360);
-  return *float_of_exact(d);
+  return d;
+}
+double longitude_difference(double b, double a, int offset = 0) {
+  return *float_of_exact(exact_longitude_difference(b, a, offset));
 }
 
 // (cos, sin) of an angle in degrees, each right relative to itself: the angle reduced by whole
 // quarter turns exactly on its written value, the functions taken of a rest within 45
 // degrees. cos 89.9999999 in radians is 1.7e-9 with the radians' rounding of 1e-16 in it, 6e-8
 // of itself, which put a point next to a pole in the wrong place; sin 179.9999999 likewise.
-std::pair<double, double> cos_sin_written_degrees(double degrees) {
-  const Rational r = to_fraction(degrees);
+// Of an exact angle too: a difference of longitudes 1e-14 beside 180 rounds to 180 itself.
+std::pair<double, double> cos_sin_exact_degrees(const Rational& r) {
   const mpz_class turns = rational_floor(Rational((r + 45) / 90));
   const double rest = *float_of_exact(r - Rational(turns) * 90);
   const double c = std::cos(math_radians(rest)), s = std::sin(math_radians(rest));
@@ -72,6 +75,7 @@ std::pair<double, double> cos_sin_written_degrees(double degrees) {
     default: return {s, -c};
   }
 }
+std::pair<double, double> cos_sin_written_degrees(double degrees) { return cos_sin_exact_degrees(to_fraction(degrees)); }
 
 // The direction from the first point to the second, in degrees, as (east, north, up) parts
 // of the second's unit vector in the first's frame (Vincenty's): east = cos f2 sin dl, north =
@@ -86,9 +90,10 @@ Heading heading(double lat1, double lon1, double lat2, double lon2) {
   // The latitudes' cosines exact at the poles: two longitudes of the north pole are one point.
   const auto [cos1, sin1] = cos_sin_written_degrees(lat1);
   const auto [cos2, sin2] = cos_sin_written_degrees(lat2);
-  const double df = written_difference(lat2, lat1), dl = longitude_difference(lon2, lon1);
-  const auto [cos_dl, sin_dl] = cos_sin_written_degrees(dl);
-  const auto [cos_half, sin_half] = cos_sin_written_degrees(dl / 2);
+  const Rational exact_dl = exact_longitude_difference(lon2, lon1);
+  const double df = written_difference(lat2, lat1), dl = *float_of_exact(exact_dl);
+  const auto [cos_dl, sin_dl] = cos_sin_exact_degrees(exact_dl);
+  const auto [cos_half, sin_half] = cos_sin_exact_degrees(exact_dl / 2);
   // More than a quarter turn of longitude apart the same north as sin(f1 + f2) - 2 sin f1 cos f2
   // cos^2(dl / 2), whose terms vanish together beside the antipode instead of cancelling.
   const double north = std::fabs(dl) <= 90
@@ -272,9 +277,10 @@ PyResult initial_bearing(const PyValue& lat1_v, const PyValue& lon1_v, const PyV
   OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 3));
   // Exactly on the written values (the start is no pole): points however near each other or
   // their antipodes still have one bearing, which the heading's parts give accurately.
-  const double dl = longitude_difference(p2.lon, p1.lon);
+  // On the exact difference: 1e-14 degrees from the antipode rounds to 180 in doubles.
+  const Rational dl = exact_longitude_difference(p2.lon, p1.lon);
   const bool same_lat = to_fraction(p2.lat) == to_fraction(p1.lat), opposite_lat = to_fraction(p2.lat) == -to_fraction(p1.lat);
-  if ((same_lat && dl == 0) || (opposite_lat && std::fabs(dl) == 180))
+  if ((same_lat && sgn(dl) == 0) || (opposite_lat && abs(dl) == 180))
     return unexpected(py_value_error("the points coincide or are antipodal: the initial bearing is not unique"));
   const Heading g = heading(p1.lat, p1.lon, p2.lat, p2.lon);
   double bearing = float_divmod(math_degrees(std::atan2(g.east, g.north)) + 360.0, 360.0)->second;
