@@ -191,6 +191,12 @@ class Frame:
     def local_length(self, l):
         return l * self.k0 * self.k1
 
+    def reading(self, written, local):
+        """How far a local coordinate may lie from the local value of its decimal: half an ulp
+        of the written value (an absolute 2**-1075 for a subnormal), and the frame's rounding."""
+        u = 2.0 ** -53
+        return (u * abs(written) * self.k0 + max(math.ldexp(self.k0, -1075), 5e-324)) * self.k1 + u * abs(local)
+
 QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (0.0, -1.0)}
 
 def cos_sin_degrees(angle):
