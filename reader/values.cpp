@@ -491,6 +491,8 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
     } else if (is_symbol(t, "^") && (number_next || (glued(tokens, n + 1) && is_sign_symbol(tokens[n + 1]) &&
                                                      glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Number))) {
       last = number_next ? n + 1 : n + 2;  // "10^-3" as "10^3"
+    } else if (is_symbol(t, "*") && number_next && glued(tokens, n + 2) && is_symbol(tokens[n + 2], "^")) {
+      last = n + 1;  // "2*10^3", "2×10^3": a power of ten that no field reads
     } else if (is_symbol(t, "/") && number_next && !fraction &&
                !(glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Word)) {
       // "1/2" is the fraction a field reads; "1/2x" is left to the equations.
@@ -548,7 +550,18 @@ std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens) {
     const bool after_space = tokens[first].after_space;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1,
                  tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-    if (typed) {
+    // "3 1/2": a whole number before a fraction is a mixed number, which no field reads; the 3
+    // alone is no value either.
+    const bool mixed = typed && text.find('/') != std::string::npos && first > 0 &&
+                       tokens[first - 1].kind == TokenKind::Number && after_space &&
+                       tokens[first - 1].text.find_first_not_of("0123456789") == std::string::npos;
+    if (mixed) {
+      text = tokens[first - 1].text + " " + text;
+      doubts.push_back("'" + text + "' is not a number this reader reads: write its value");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first));
+      --first;
+      tokens[first] = make_token(std::move(text), TokenKind::Symbol, tokens[first].after_space);
+    } else if (typed) {
       tokens[first] = make_token(text, TokenKind::Number, after_space, typed->value);
     } else {
       std::string doubt = "'" + text + "' is not a number";

@@ -2064,6 +2064,21 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   EXPECT_EQ(run_program_with({"--selftest", "--help"}, nullptr, &out, &err), 0);
   EXPECT_EQ(out.rfind("usage: orvane-geometry [--open", 0), 0u);
 
+  // A command line the window cannot start from: the reason and the usage line, exit 2,
+  // and no window is tried.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                               std::vector<std::string>{"--theme", "purple"},
+                                               std::vector<std::string>{"--open", "nosuch/thing"}}) {
+    SCOPED_TRACE(args[0]);
+    out.clear();
+    err.clear();
+    EXPECT_EQ(run_program_with(args, "", &out, &err), 2);
+    EXPECT_EQ(err.rfind("orvane-geometry: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\nusage: orvane-geometry [--open"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+  }
+  EXPECT_NE(err.find("no capability 'nosuch/thing' to open"), std::string::npos) << err;
+
   out.clear();
   err.clear();
   EXPECT_EQ(run_program_with({"--open", "geometry/line_intersection"}, "", &out, &err), 1);
