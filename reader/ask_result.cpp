@@ -158,6 +158,7 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   std::vector<std::string> reasons;
   if (!candidate.needs.empty()) reasons.push_back("it needs: " + join(candidate.needs, ", "));
   if (candidate.unread > 0) reasons.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
+  for (const UnplacedValue& u : candidate.unplaced) reasons.push_back(unplaced_reason(u));
   reasons.insert(reasons.end(), candidate.doubts.begin(), candidate.doubts.end());
   result.outcome = NEEDS_INPUT;
   result.needs = candidate.needs;

@@ -112,7 +112,7 @@ struct RuleCase {
 const RuleCase RULES[] = {
     // The asked phrase's own words tell no number it is a result; another result's noun does.
     {"What is the volume of a sphere with radius 6?", "sphere_measures", R"({"radius":6.0})", "volume"},
-    {"What is the area of a circle with a diameter of 12?", "circle_measures", "", "describe a result, not radius"},
+    {"What is the area of a circle with a diameter of 12?", "circle_measures", "", "name the diameter, not radius"},
     // An assigned input is no rival; a word that two inputs share tells neither.
     {"Rectangle of length 12 and width 7: what is its area?", "rectangle_measures", R"({"length":12.0,"width":7.0})",
      "area"},

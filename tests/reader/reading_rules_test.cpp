@@ -1079,7 +1079,7 @@ const ReadCase CRITERIA[] = {
     {"Classify the triangle with sides 5, 12 and 13 by its angles.", "triangle_classify",
      R"({"a":5.0,"b":12.0,"c":13.0})", "by_angles"},
     {"classify triangle 6 6 9 by angles", "triangle_classify", R"({"a":6.0,"b":6.0,"c":9.0})", "by_angles"},
-    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "does not name a result"},
+    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "the angles, not a classification by them"},
     {"classify quadrilateral 9 9 9 9 by sides", "", "", ""},
 };
 

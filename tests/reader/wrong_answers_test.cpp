@@ -335,8 +335,8 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
            Refused{"What is the sum of the exterior angles of a nonagon?", "the 'exterior' result, not interior_sum"},
            Refused{"What is the exterior angle sum of a hexagon?", "'exterior'"},
            // The angles of a triangle are no class of it by its angles.
-           Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "does not name a result"},
-           Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "does not name a result"},
+           Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "the angles, not a classification by them"},
+           Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "the angles, not a classification"},
            // Two points asked, one nearest point given.
            Refused{"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "several points"},
            // The shorter side of the rectangle, not its area nor its longer side.

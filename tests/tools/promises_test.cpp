@@ -167,6 +167,8 @@ TEST(ToolPromises, SymAnswersWithReasons) {
       // A carriage return or a NUL of the request is written as its escape.
       {std::string("S\tfoo\rbar"), "error: Value: \\r"},
       {std::string("S\tx\0y", 5), "error: Value: \\x00"},
+      {"foo\rbar\tx", "error: Unsupported: sympy.foo\\rbar"},
+      {std::string("foo\0bar\tx", 9), "error: Unsupported: sympy.foo\\x00bar"},
   };
   std::string input;
   for (const Case& c : cases) input += c.request + "\n";
