@@ -268,7 +268,12 @@ struct Frame {
   // value of the decimal written for it: half an ulp of `written` (an absolute 2^-1075 for a
   // subnormal, kept here as a value: spelled as a double it would round to 0) carried into the
   // frame, and the frame's own subtraction.
-  double reading(double written, double local) const;
+  double reading(double written, double local) const {
+    constexpr double u = 0x1p-53, least = 0x1p-1074;
+    // 2^-1075 * k0, exact where k0 >= 2; below, the least subnormal, which exceeds it.
+    const double subnormal_half_ulp = std::fmax(least * k0 * 0.5, least);
+    return (u * std::fabs(written) * k0 + subnormal_half_ulp) * k1 + u * std::fabs(local);
+  }
 };
 // The frame of the points about origin; lengths (radii) count towards both factors.
 Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths = {});

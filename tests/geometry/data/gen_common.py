@@ -191,6 +191,12 @@ class Frame:
     def local_length(self, l):
         return l * self.k0 * self.k1
 
+    def reading(self, written, local):
+        """How far a local coordinate may lie from the local value of its decimal: half an ulp
+        of the written value (an absolute 2**-1075 for a subnormal), and the frame's rounding."""
+        u = 2.0 ** -53
+        return (u * abs(written) * self.k0 + max(math.ldexp(self.k0, -1075), 5e-324)) * self.k1 + u * abs(local)
+
 def turned_cos_sin(rest, quarter):
     """cos and sin of rest + 90 quarter degrees, |rest| <= 45: the functions of the rest, turned."""
     t = math.radians(rest)
