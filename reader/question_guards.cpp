@@ -855,7 +855,16 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
     if (t.kind != TokenKind::Word || (p >= asked_begin && p < asked_end)) continue;
     if (follows_a_value(tokens, p)) break;
     ++passed;
-    if (words.contains(t.norm) && measure_named(t).empty()) return std::nullopt;
+    if (words.contains(t.norm) && measure_named(t).empty()) {
+      // "the circumference of a circle is 20": the object named after "of" owns the measure
+      // named before it, which is what the number states.
+      size_t q = p;
+      if (q > 0 && (tokens[q - 1].lower == "a" || tokens[q - 1].lower == "an" || tokens[q - 1].lower == "the")) --q;
+      if (q >= 2 && tokens[q - 1].lower == "of")
+        if (const std::string noun = measure_named(tokens[q - 2]); !noun.empty())
+          return other_measure(tokens, at, q - 2, noun, input, words);
+      return std::nullopt;
+    }
     if (const std::string noun = measure_named(t); !noun.empty()) return other_measure(tokens, at, p, noun, input, words);
   }
   return std::nullopt;

@@ -45,6 +45,8 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
                     "stated but not placed: 8 (the words before 8 name the diameter, not radius)"},
            Withheld{"A circle has a circumference of 31.4. What is its area?", "circle_measures", "{}",
                     "stated but not placed: 31.4 (the words before 31.4 name the circumference, not radius)"},
+           Withheld{"The circumference of a circle is 20. Find its radius.", "circle_measures", "{}",
+                    "stated but not placed: 20 (the words before 20 name the circumference, not radius)"},
            Withheld{"What is the radius of a sphere of volume 100?", "sphere_measures", "{}",
                     "stated but not placed: 100 (the words before 100 name the volume, not radius)"},
            Withheld{"A cone has radius 4 and slant height 10. What is its volume?", "cone_measures",
