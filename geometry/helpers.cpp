@@ -764,6 +764,13 @@ double unit_scale(double size) {
   return std::ldexp(1.0, std::min(-e, 1023));  // a subnormal size: the largest power, not inf
 }
 
+double Frame::reading(double written, double local) const {
+  constexpr double u = 0x1p-53;
+  // 2^-1075 * k0 where that is a double; below, the least subnormal, which exceeds it.
+  const double subnormal_half_ulp = std::fmax(std::ldexp(k0, -1075), DBL_TRUE_MIN);
+  return (u * std::fabs(written) * k0 + subnormal_half_ulp) * k1 + u * std::fabs(local);
+}
+
 Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths) {
   Frame fr;
   double M = std::max(std::fabs(origin.x), std::fabs(origin.y));

@@ -2009,6 +2009,19 @@ struct FreeNumber {
 };
 
 // Whether the number may go to the input by its unit (and, for an integer, its value).
+bool is_sides_count(const InputSpec& input) {
+  return input.type == InputType::Integer && lower_case(input.meaning).starts_with("number of sides");
+}
+
+// "a square of side 5", "side length 5", "side = 5": a number after the singular "side" is a
+// side's length. A count of sides is written "5 sides" or "5-sided", and is read apart.
+bool measures_one_side(const std::vector<Token>& tokens, size_t p) {
+  size_t q = p;
+  if (q > 0 && (tokens[q - 1].lower == "of" || tokens[q - 1].lower == "is" || tokens[q - 1].text == "=")) --q;
+  if (q > 0 && tokens[q - 1].lower == "length") --q;
+  return q > 0 && tokens[q - 1].lower == "side";
+}
+
 bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
   // An angle goes only where an angle is taken, whatever the other numbers' units.
@@ -2335,7 +2348,8 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   std::vector<std::vector<unsigned char>> takes(numbers.size(), std::vector<unsigned char>(inputs.size(), 0));
   for (size_t r = 0; r < numbers.size(); ++r)
     for (size_t c = 0; c < inputs.size(); ++c)
-      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit)) {
+      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit) &&
+          !(is_sides_count(*inputs[c]) && measures_one_side(tokens, numbers[r].position))) {
         takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
       }
@@ -2572,8 +2586,7 @@ constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit
 
 const InputSpec* sides_input(const Procedure& procedure, const ReadingState& state) {
   for (const InputSpec& in : procedure.inputs)
-    if (in.type == InputType::Integer && lower_case(in.meaning).starts_with("number of sides") &&
-        !state.read_values.contains(in.symbol))
+    if (is_sides_count(in) && !state.read_values.contains(in.symbol))
       return &in;
   return nullptr;
 }

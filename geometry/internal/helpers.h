@@ -264,6 +264,11 @@ struct Frame {
   Pt global(Pt q) const { return {(o.x + q.x / k1) / k0, (o.y + q.y / k1) / k0}; }
   double length(double l) const { return l / k1 / k0; }
   double local_length(double l) const { return l * k0 * k1; }
+  // How far the local coordinate `local` of the written value `written` may lie from the local
+  // value of the decimal written for it: half an ulp of `written` (an absolute 2^-1075 for a
+  // subnormal, kept here as a value: spelled as a double it would round to 0) carried into the
+  // frame, and the frame's own subtraction.
+  double reading(double written, double local) const;
 };
 // The frame of the points about origin; lengths (radii) count towards both factors.
 Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths = {});

@@ -248,32 +248,6 @@ OV_VECTOR_CLONES Extents projection_extents(const double* x, const double* y, si
   return e;
 }
 
-// The extremes of (x - px)·ex + (y - py)·ey and (y - py)·ex - (x - px)·ey over all points:
-// the check's projections before their division by the edge length.
-OV_VECTOR_CLONES Extents offset_extents(const double* x, const double* y, size_t n, double px, double py, double ex,
-                                    double ey) {
-  v4d lo_a = v4d{INFINITY, INFINITY, INFINITY, INFINITY}, hi_a = v4d{-INFINITY, -INFINITY, -INFINITY, -INFINITY}, lo_b = lo_a, hi_b = hi_a;
-  const v4d vpx = v4d{px, px, px, px}, vpy = v4d{py, py, py, py}, vex = v4d{ex, ex, ex, ex}, vey = v4d{ey, ey, ey, ey};
-  size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    v4d lx, ly;
-    const v4d dx = load4(lx, x + k) - vpx, dy = load4(ly, y + k) - vpy;
-    const v4d a = dx * vex + dy * vey, b = dy * vex - dx * vey;
-    lo_a = a < lo_a ? a : lo_a;
-    hi_a = a > hi_a ? a : hi_a;
-    lo_b = b < lo_b ? b : lo_b;
-    hi_b = b > hi_b ? b : hi_b;
-  }
-  Extents e{min4(lo_a), max4(hi_a), min4(lo_b), max4(hi_b)};
-  for (; k < n; k++) {
-    const double dx = x[k] - px, dy = y[k] - py;
-    const double a = dx * ex + dy * ey, b = dy * ex - dx * ey;
-    e.umin = std::min(e.umin, a), e.umax = std::max(e.umax, a);
-    e.vmin = std::min(e.vmin, b), e.vmax = std::max(e.vmax, b);
-  }
-  return e;
-}
-
 // Python's == on points: by value, so 0.0 equals -0.0.
 bool same_point(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
 bool pt_before(Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }

@@ -438,5 +438,23 @@ TEST(WrongAnswers, OneOfTwoPointsByItsPlace) {
     expect_refused(c);
 }
 
+// A number after the singular "side" is a side's length, never a polygon's count of sides
+// (the square's diagonal was shown as the 5 diagonals of a pentagon). Diagonals counted:
+// n(n - 3)/2; a regular hexagon of side s has area 3 sqrt(3)/2 s^2 (CPython 3.12, math).
+TEST(WrongAnswers, ASideIsNoCountOfSides) {
+  for (const Refused& c : {
+           Refused{"What is the diagonal of a square of side 5?", ""},
+           Refused{"What is the interior angle of a regular polygon with side 5?", "it needs: n"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"How many diagonals does a polygon with 5 sides have?", "regular_polygon_angles", "diagonals", 5.0},
+           Answered{"How many diagonals does a 7-sided polygon have?", "regular_polygon_angles", "diagonals", 14.0},
+           Answered{"What is the area of a regular hexagon with side 5?", "regular_polygon_measures", "area",
+                    64.9519052838329},
+       })
+    expect_answered(c);
+}
+
 }  // namespace
 }  // namespace ov
