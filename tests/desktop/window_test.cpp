@@ -1231,6 +1231,21 @@ TEST_F(HeadlessWindowTest, CtrlKFocusesTheSearchBox) {
   frames(3);
   EXPECT_FALSE(app->focus_search);
   EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+  ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+
+  // A Tab typed right behind Ctrl+K, before the box has the keyboard, counts from the box, even
+  // on a page just opened (whose first field a Tab from nowhere would reach).
+  for (const int mods : {0, GLFW_MOD_SHIFT}) {
+    open_capability(*app, ctx, "geometry", "cone_measures", false);
+    frames(2);
+    ctrl(GLFW_KEY_K);
+    if (mods)
+      shifted(GLFW_KEY_TAB);
+    else
+      tap(GLFW_KEY_TAB);
+    frames(12);
+    EXPECT_EQ(focused(), mods ? "about" : "overview");
+  }
 }
 
 TEST_F(HeadlessWindowTest, TheSearchBoxMovesItsHighlightWithTheArrows) {
