@@ -242,7 +242,9 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
     append_list(line, c.needs);
     line += " unread " + std::to_string(c.unread);
     line += " doubt ";
-    append_list(line, c.doubts);
+    std::vector<std::string> doubts = c.doubts;
+    for (const UnplacedValue& u : c.unplaced) doubts.push_back(unplaced_reason(u));
+    append_list(line, doubts);
     line += " target ";
     if (c.target) {
       line += "Some(";

@@ -474,10 +474,11 @@ bool among_list_items(const std::vector<Token>& tokens, size_t first, size_t las
 
 // The last token that the grammar of a typed number reads with the Number at `i`, counting
 // the commas met: digits after a "," ("1,5", "1,000"), an "_" and digits ("1_000"), a power
-// ("2^10"), a lone exponent letter ("4e", "4e-"), a second fraction ("1.2.3"). The tokenizer
-// cuts all of these after the first digits.
+// ("2^10"), a lone exponent letter ("4e", "4e-"), a second fraction ("1.2.3"), a fraction
+// ("3/2"). The tokenizer cuts all of these after the first digits.
 size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& commas) {
   size_t last = i;
+  bool fraction = false;
   while (glued(tokens, last + 1)) {
     const size_t n = last + 1;
     const Token& t = tokens[n];
@@ -487,7 +488,15 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
       ++commas;
     } else if (t.kind == TokenKind::Number || (t.kind == TokenKind::Word && t.text[0] == '_' && is_digit_run(t.text, 0))) {
       last = n;
-    } else if (is_symbol(t, "^") && number_next) {
+    } else if (is_symbol(t, "^") && (number_next || (glued(tokens, n + 1) && is_sign_symbol(tokens[n + 1]) &&
+                                                     glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Number))) {
+      last = number_next ? n + 1 : n + 2;  // "10^-3" as "10^3"
+    } else if (is_symbol(t, "*") && number_next && glued(tokens, n + 2) && is_symbol(tokens[n + 2], "^")) {
+      last = n + 1;  // "2*10^3", "2×10^3": a power of ten that no field reads
+    } else if (is_symbol(t, "/") && number_next && !fraction &&
+               !(glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Word)) {
+      // "1/2" is the fraction a field reads; "1/2x" is left to the equations.
+      fraction = true;
       last = n + 1;
     } else if (t.kind == TokenKind::Word && (t.text == "e" || t.text == "E")) {
       // "2e^x" and "2ex" go on as an expression; an exponent letter that ends the number
@@ -512,7 +521,8 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens) {
   std::vector<std::string> doubts;
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::Number) continue;
+    // An exponent ("x^2/3") belongs to what it raises.
+    if (tokens[i].kind != TokenKind::Number || (i > 0 && glued(tokens, i) && is_symbol(tokens[i - 1], "^"))) continue;
     // Signs written against each other before it ("--2", "+-2"), where they sign no term
     // before them ("x--2" is a difference).
     size_t first = i;
@@ -540,7 +550,18 @@ std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens) {
     const bool after_space = tokens[first].after_space;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1,
                  tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-    if (typed) {
+    // "3 1/2": a whole number before a fraction is a mixed number, which no field reads; the 3
+    // alone is no value either.
+    const bool mixed = typed && text.find('/') != std::string::npos && first > 0 &&
+                       tokens[first - 1].kind == TokenKind::Number && after_space &&
+                       tokens[first - 1].text.find_first_not_of("0123456789") == std::string::npos;
+    if (mixed) {
+      text = tokens[first - 1].text + " " + text;
+      doubts.push_back("'" + text + "' is not a number this reader reads: write its value");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first));
+      --first;
+      tokens[first] = make_token(std::move(text), TokenKind::Symbol, tokens[first].after_space);
+    } else if (typed) {
       tokens[first] = make_token(text, TokenKind::Number, after_space, typed->value);
     } else {
       std::string doubt = "'" + text + "' is not a number";

@@ -1159,6 +1159,62 @@ TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
   EXPECT_FALSE(has_text(texts, complaint));
 }
 
+// A question the reader cannot answer opens its form with what it read: a value whose words
+// the reader doubts stays out of it (the card says which and why), so one press of Compute
+// never shows another question's answer; a reading whose values are all right keeps them, and
+// Compute answers the question. Expected: a cap of sphere radius 10 and height 4 has the base
+// radius sqrt(4 * (20 - 4)) = 8.
+TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  frames(2);
+  struct Case {
+    const char* question;
+    const char* capability;
+    std::vector<std::pair<std::string, std::string>> rows;  // the form's fields after the question
+    const char* card;      // a part of the reading card's message
+    const char* computed;  // a part of the answer after one Compute; empty: nothing is solved
+  };
+  const Case cases[] = {
+      {"What is the area of a circle with a diameter of 8?", "circle_measures", {{"radius", ""}},
+       "stated but not placed: 8 (the words before 8 name the diameter, not radius)", ""},
+      {"A cone has radius 4 and slant height 10. What is its volume?", "cone_measures",
+       {{"radius", "4.0"}, {"height", ""}}, "the words before 10 name the slant height, not height", ""},
+      {"What is the area of a parallelogram with base 6 and height 4?", "triangle_area_base_height",
+       {{"base", ""}, {"height", ""}}, "the question is about 'parallelogram', which this capability does not compute",
+       ""},
+      {"What is the sum of the exterior angles of an octagon?", "regular_polygon_angles", {{"n", ""}},
+       "the question asks for the 'exterior' result", ""},
+      {"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's base circle?",
+       "spherical_cap", {{"radius", "10.0"}, {"height", "4.0"}}, "could not be read completely", "base_radius = 8"},
+  };
+  for (const Case& c : cases) {
+    // Typing the question takes the keyboard focus from the field the last reading focused.
+    ImGui::ClearActiveID();
+    app->ask_text = c.question;
+    submit_ask(*app, ctx);
+    auto texts = frames(3);
+    const CapabilityPage* page = capability_page(*app);
+    ASSERT_NE(page, nullptr) << c.question;
+    EXPECT_EQ(page->key, c.capability) << c.question;
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+    EXPECT_EQ(values, c.rows) << c.question;
+    EXPECT_TRUE(has_text_containing(texts, c.card)) << c.question;
+    start_compute(*app, ctx);
+    texts = frames(2);
+    page = capability_page(*app);
+    ASSERT_TRUE(page->result.has_value()) << c.question;
+    if (*c.computed == '\0') {
+      EXPECT_FALSE(page->result->solved) << c.question;
+    } else {
+      EXPECT_TRUE(page->result->solved) << c.question;
+      EXPECT_TRUE(has_text_containing(texts, c.computed)) << c.question;
+    }
+  }
+}
+
 // Inputs of two objects (two lines, two circles, two places) each read across one grid row;
 // other forms fill rows as before. Each grid row is written "columns:symbols".
 TEST(InputGrid, EachObjectOnItsOwnRow) {
@@ -2117,6 +2173,21 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   out.clear();
   EXPECT_EQ(run_program_with({"--selftest", "--help"}, nullptr, &out, &err), 0);
   EXPECT_EQ(out.rfind("usage: orvane-geometry [--open", 0), 0u);
+
+  // A command line the window cannot start from: the reason and the usage line, exit 2,
+  // and no window is tried.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                               std::vector<std::string>{"--theme", "purple"},
+                                               std::vector<std::string>{"--open", "nosuch/thing"}}) {
+    SCOPED_TRACE(args[0]);
+    out.clear();
+    err.clear();
+    EXPECT_EQ(run_program_with(args, "", &out, &err), 2);
+    EXPECT_EQ(err.rfind("orvane-geometry: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\nusage: orvane-geometry [--open"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+  }
+  EXPECT_NE(err.find("no capability 'nosuch/thing' to open"), std::string::npos) << err;
 
   out.clear();
   err.clear();

@@ -517,6 +517,10 @@ const ReadCase TYPED_NUMBERS[] = {
     {"What is the area of a circle with radius 12,345.5?", "circle_measures", R"({"radius":12345.5})", "area"},
     {"What is the area of a circle with radius 1_000?", "circle_measures", R"({"radius":1000.0})", "area"},
     {"What is the area of a circle with radius 3e2?", "circle_measures", R"({"radius":300.0})", "area"},
+    {"What is the area of a circle with radius 1/2?", "circle_measures", R"({"radius":0.5})", "area"},
+    {"What is the area of a circle with radius 3 1/2?", "circle_measures", "", "'3 1/2' is not a number this reader"},
+    {"What is the area of a circle with radius 10^-3?", "circle_measures", "", "'10^-3' is not a number"},
+    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", "", "'2*10^3' is not a number"},
     {"What is the area of a circle with radius 2.5.", "circle_measures", R"({"radius":2.5})", "area"},
     {"Find the area of the polygon with vertices 0,0, 4,0, 4,3.", "polygon_area",
      R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
@@ -1008,7 +1012,7 @@ const ReadCase COUNTED_RESULTS[] = {
     {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away is the closest candidate?",
      "nearest_neighbor", R"({"px":1.0,"py":1.0,"points":[4,5,7,1,0,9]})", "distance"},
     {"Which point is nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor",
-     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "index"},
+     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "nx"},
     {"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor", "", "several points"},
     {"Which three candidates are closest to (1, 1) among (4, 5), (7, 1), (0, 9), (2, 2)?", "", "", ""},
     {"Find the two points closest to (1, 1) among (4, 5), (7, 1), (0, 9).", "", "", ""},
@@ -1075,7 +1079,7 @@ const ReadCase CRITERIA[] = {
     {"Classify the triangle with sides 5, 12 and 13 by its angles.", "triangle_classify",
      R"({"a":5.0,"b":12.0,"c":13.0})", "by_angles"},
     {"classify triangle 6 6 9 by angles", "triangle_classify", R"({"a":6.0,"b":6.0,"c":9.0})", "by_angles"},
-    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "does not name a result"},
+    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "the angles, not a classification by them"},
     {"classify quadrilateral 9 9 9 9 by sides", "", "", ""},
 };
 
