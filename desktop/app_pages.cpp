@@ -222,7 +222,8 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
   KeyInput& keys = ctx.keys();
   // A window's first frame drops focus requests: the request waits for the next frame.
   if (app.focus_search && !ImGui::IsWindowAppearing()) {
-    focus::request_keyboard();
+    // Named, so that a Tab typed right behind Ctrl+K counts from the box.
+    focus::request_keyboard("search");
     app.focus_search = false;
   }
   focus::before_field("search", FocusArea::SidePanel);
@@ -560,7 +561,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
       hint = "e.g. [[1, 2], [3, 4]]";
     else if (!row.required)
       hint = "leave empty for the default";
-    if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard();
+    if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard("value:" + row.symbol);
     focus::before_field("value:" + row.symbol, FocusArea::Page);
     text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row));
     focus::after_field();
@@ -571,7 +572,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   }
   if (unit_box) {
     ImGui::SameLine();
-    if (focus && *focus == InputFieldRef{row.symbol, true}) focus::request_keyboard();
+    if (focus && *focus == InputFieldRef{row.symbol, true}) focus::request_keyboard("unit:" + row.symbol);
     focus::before_field("unit:" + row.symbol, FocusArea::Page);
     text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
     focus::after_field();

@@ -55,13 +55,17 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
   state.drawn_list.reset();
   state.press = false;
   state.close_list = false;
-  if (io.MouseClicked[0] || io.MouseClicked[1]) state.button.reset();
+  if (io.MouseClicked[0] || io.MouseClicked[1]) {
+    state.button.reset();
+    state.last.reset();
+  }
 
   if (keys.has_press(GLFW_KEY_TAB) && !io.KeyCtrl && !io.KeyAlt) {
     keys.take_press(io, GLFW_KEY_TAB, false);
     const std::vector<std::string>& order = state.order;
     if (!order.empty()) {
-      const std::optional<std::string> at = state.moving_to ? state.moving_to : state.field ? state.field : state.button;
+      std::optional<std::string> at = state.moving_to ? state.moving_to : state.field ? state.field : state.button;
+      if (!at && !state.page_start) at = state.last;
       const auto found = at ? std::find(order.begin(), order.end(), *at) : order.end();
       size_t next;
       if (found == order.end() && state.page_start) {
@@ -129,6 +133,10 @@ void end_frame() {
   // button or a request for a place no longer drawn is forgotten.
   if (state.field || !drawn(state.button)) state.button.reset();
   if (state.field || state.button) state.page_start = false;
+  if (state.field)
+    state.last = state.field;
+  else if (state.button)
+    state.last = state.button;
   if (!drawn(state.request)) state.request.reset();
   g_state = nullptr;
   g_keys = nullptr;

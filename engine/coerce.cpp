@@ -21,6 +21,7 @@
 #include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_decimal.h"
 #include "base/typed_number.h"
 #include "engine/units.h"
 #include "runtime/py.h"
@@ -128,6 +129,21 @@ std::string not_a_number(const InputValue& value, std::string_view symbol, Numbe
 
 }  // namespace
 
+void note_typed_input(const InputValue& value, double x) {
+  switch (value.kind) {
+    case InputValue::Kind::Integer: note_typed_decimal(std::to_string(value.integer), x); return;
+    case InputValue::Kind::Float: note_typed_decimal(value.text, x); return;
+    case InputValue::Kind::Text:
+      // A quantity's text holds its unit too: only the number's own text is the decimal.
+      if (auto q = read_typed_quantity(value.text_view())) note_typed_decimal(q->number_text, x);
+      return;
+    case InputValue::Kind::Json:
+      if (value.json.is_number()) note_typed_decimal(value.json.number_text(), x);
+      else if (value.json.is_string()) note_typed_decimal(value.json.as_string(), x);
+      return;
+  }
+}
+
 Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol) {
   double x = 0.0;
   switch (value.kind) {
@@ -163,6 +179,7 @@ Expected<double, std::string> read_number(const InputValue& value, std::string_v
   }
   if (!std::isfinite(x))
     return unexpected(sym_prefix(symbol) + input_repr(value) + " is not a finite number");
+  note_typed_input(value, x);
   return x;
 }
 
@@ -364,7 +381,10 @@ Expected<double, std::string> read_entry_number(std::string_view piece, std::str
     plain = plain && ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-');
   if (plain) {
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), x);
-    if (ec == std::errc() && end == piece.data() + piece.size() && std::isfinite(x)) return x;
+    if (ec == std::errc() && end == piece.data() + piece.size() && std::isfinite(x)) {
+      note_typed_decimal(piece, x);
+      return x;
+    }
   }
   return read_number(InputValue::of_text(std::string(piece)), symbol);
 }
@@ -644,7 +664,10 @@ Result coerce_vector(const InputSpec& spec, const InputValue& value) {
   } else if (const JsonNumberRun* run = value.kind == InputValue::Kind::Json ? value.json.number_run() : nullptr) {
     // A long list of numbers, read from their texts without a node each; its count is known.
     auto read = [&](std::string_view text, auto&& with) {
-      if (auto x = finite_json_number(text)) return with(*x);
+      if (auto x = finite_json_number(text)) {
+        note_typed_decimal(text, *x);
+        return with(*x);
+      }
       return with(read_json_list_number(text, spec.symbol));
     };
     const size_t n = static_cast<size_t>(std::min<uint64_t>(run->size(), most));

@@ -39,6 +39,9 @@ std::string input_text(const InputValue& value);
 // One entry of a list input as a finite double, or the message naming the symbol. A text is
 // read as a typed number (base/typed_number.h), as every field reads one.
 Expected<double, std::string> read_number(const InputValue& value, std::string_view symbol);
+// Notes, for the solve in progress, the decimal the input value was typed as, x being the
+// number read from it (see note_typed_decimal): every reader of an input number calls this.
+void note_typed_input(const InputValue& value, double x);
 
 // The items of a JSON list (converted like request values) or the keys of a JSON object (as
 // Texts); none for anything else.

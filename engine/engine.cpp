@@ -12,6 +12,7 @@
 
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_decimal.h"
 #include "base/typed_number.h"
 #include "engine/coerce.h"
 #include "engine/internal/formula.h"
@@ -290,6 +291,8 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
   if (!found) return unknown_capability(key);
   const Procedure& proc = *found;
 
+  // The exact routes of this solve read each input as the decimal typed, every digit.
+  const TypedDecimalScope typed_decimals;
   ProcedureState state;
   ProcInputs proc_inputs;
   // One allocation each for the inputs' lists, not a chain of growing ones.
@@ -329,11 +332,14 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
       if (!kind) {
         auto x = read_plain_number(symbol, value);
         if (!x) return std::move(x).error();
+        note_typed_input(value, *x);
         put_number(symbol, *x);
         continue;
       }
       auto quantity = read_quantity(symbol, value, *kind);
       if (!quantity) return std::move(quantity).error();
+      // A converted value is no longer the decimal typed; the base unit's is.
+      if (quantity->si == quantity->number) note_typed_input(value, quantity->si);
       put_number(symbol, quantity->si);
       continue;
     }

@@ -1,6 +1,7 @@
 // The engine's boundary records and the answer's JSON text.
 #include "engine/records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -46,10 +47,11 @@ InputValue InputValue::of_integer(int64_t i) {
   return r;
 }
 
-InputValue InputValue::of_float(double d) {
+InputValue InputValue::of_float(double d, std::string_view text) {
   InputValue r;
   r.kind = Kind::Float;
   r.number = d;
+  if (std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) > 15) r.text = text;
   return r;
 }
 
@@ -82,7 +84,7 @@ double read_number_text(std::string_view s) {
 
 InputValue input_value_from_number_text(std::string_view text) {
   if (auto i = read_int64_text(text)) return InputValue::of_integer(*i);
-  return InputValue::of_float(read_number_text(text));
+  return InputValue::of_float(read_number_text(text), text);
 }
 
 Json input_value_to_json(const InputValue& v) {

@@ -47,7 +47,9 @@ struct InputValue {
 
   Kind kind = Kind::Json;
   ov::Json json;      // Kind::Json; a Text borrowed from the request: its string
-  std::string text;   // Kind::Text, unless borrowed
+  // Kind::Text, unless borrowed; Kind::Float: the number's text when it has 16 or more digits,
+  // which its double may not hold (the exact routes read such an input as typed).
+  std::string text;
   int64_t integer = 0;  // Kind::Integer
   double number = 0.0;  // Kind::Float
 
@@ -61,7 +63,7 @@ struct InputValue {
   std::string_view text_view() const { return borrows_text() ? json.text_view() : std::string_view(text); }
   InputValue with_own_text() const;
   static InputValue of_integer(int64_t i);
-  static InputValue of_float(double d);
+  static InputValue of_float(double d, std::string_view text = {});
 
   bool is_json() const { return kind == Kind::Json; }
   bool is_text() const { return kind == Kind::Text; }

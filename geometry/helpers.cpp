@@ -11,6 +11,7 @@
 #include "base/decimal.h"
 #include "base/fp.h"
 #include "base/num.h"
+#include "base/typed_decimal.h"
 #include "runtime/pyfrac.h"
 #include "runtime/pymath.h"
 
@@ -272,8 +273,12 @@ PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points) {
   if (!pts) return pts;
   const std::vector<Pt>& p = *pts;
   if (orient_sign(p[0], p[1], p[2]) == 0)
-    return unexpected(py_value_error("the three points are collinear: they do not form a triangle"));
+    return unexpected(collinear_triangle());
   return pts;
+}
+
+PyError collinear_triangle() {
+  return py_value_error("the three points are collinear: they do not form a triangle");
 }
 
 // ---- Orientation ----
@@ -326,7 +331,13 @@ const std::array<Rational, 2>& ListOrientation::exact(size_t k) {
   return *exact_[k];
 }
 
+ListOrientation::ListOrientation(std::span<const Pt> points)
+    : points_(points), settled_(2 * cross_error_bound(max_magnitude(points))) {}
+
 int ListOrientation::operator()(size_t o, size_t a, size_t b) {
+  const double det = cross2(points_[o], points_[a], points_[b]);
+  if (det > settled_) return 1;
+  if (det < -settled_) return -1;
   if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
   if (std::optional<int> s = orient_sign_small_integers(points_[o], points_[a], points_[b])) return *s;
   return sgn(cross_of(exact(o), exact(a), exact(b)));
@@ -335,8 +346,11 @@ int ListOrientation::operator()(size_t o, size_t a, size_t b) {
 double cross2(Pt o, Pt a, Pt b) { return cross_of<double>({o.x, o.y}, {a.x, a.y}, {b.x, b.y}); }
 
 bool small_wholes(std::span<const double> xs, int64_t* out) {
+  const bool typed = any_typed_decimal();
   for (size_t i = 0; i < xs.size(); i++) {
     if (!(std::fabs(xs[i]) <= SMALL_WHOLE_LIMIT) || xs[i] != std::trunc(xs[i])) return false;
+    // A whole double typed as a decimal that is not whole ("7.0000000000000000001").
+    if (typed && typed_decimal(xs[i]).has_value()) return false;
     out[i] = static_cast<int64_t>(xs[i]);
   }
   return true;
@@ -366,6 +380,8 @@ bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double
 
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
+  // An input typed with more digits than its shortest text is that decimal, in full.
+  if (std::optional<Rational> typed = typed_decimal(x)) return std::move(*typed);
   // An integral double below 2^53 is its own shortest decimal text: no text to read.
   if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) return rational_from_i64(static_cast<int64_t>(x));
   // The shortest decimal text of a finite double is always a valid literal.
@@ -549,17 +565,37 @@ double math_dist3(Pt3 p, Pt3 q) {
 double math_degrees(double x) { return x * (180.0 / M_PI); }
 double math_radians(double x) { return x * (M_PI / 180.0); }
 
+namespace {
+// (cos, sin) of rest + 90 quarter degrees for |rest| <= 45: the functions of the rest, each
+// right relative to itself (the sine of a rest of 1e-12 degrees keeps its digits, where the
+// cosine of 90.000000000001 degrees in radians would be the rounding of pi / 2 itself), turned
+// by the whole quarter turns exactly.
+std::pair<double, double> turned_cos_sin(double rest, int64_t quarter) {
+  const double t = math_radians(rest);
+  const double c = rest == 0 ? 1.0 : std::cos(t), s = rest == 0 ? 0.0 : std::sin(t);
+  switch (((quarter % 4) + 4) % 4) {
+    case 0: return {c, s};
+    case 1: return {-s, c};
+    case 2: return {-c, -s};
+    default: return {s, -c};
+  }
+}
+}  // namespace
+
 std::pair<double, double> cos_sin_degrees(double angle) {
-  double m = std::fmod(angle, 360.0);
-  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
-  if (m == 0.0) return {1.0, 0.0};
-  if (m == 90.0) return {0.0, 1.0};
-  if (m == 180.0) return {-1.0, 0.0};
-  if (m == 270.0) return {0.0, -1.0};
-  // The functions of the angle less its whole turns (fmod is exact; below 360 the angle
-  // itself): the radians of 1e12 degrees carry a rounding of 2e-6, which made every value wrong.
-  const double t = math_radians(std::fmod(angle, 360.0));
-  return {std::cos(t), std::sin(t)};
+  // Both steps are exact: fmod takes the whole turns off, and the IEEE remainder by 90 is
+  // always representable. The quotient of the remaining difference is a whole number in -4..4.
+  const double turn = std::fmod(angle, 360.0);
+  const double rest = std::remainder(turn, 90.0);
+  return turned_cos_sin(rest + 0.0, static_cast<int64_t>((turn - rest) / 90.0));
+}
+
+std::pair<double, double> cos_sin_written_degrees(double degrees) { return cos_sin_degrees(to_fraction(degrees)); }
+
+std::pair<double, double> cos_sin_degrees(const Rational& r) {
+  const mpz_class turns = rational_floor(Rational((r + 45) / 90));
+  const double rest = rational_to_f64(r - Rational(turns) * 90);  // within 45: never beyond the doubles
+  return turned_cos_sin(rest, static_cast<int64_t>(mpz_fdiv_ui(turns.get_mpz_t(), 4)));
 }
 
 PyExpected<double> div_f64(double a, double b) {

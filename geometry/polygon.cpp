@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/typed_decimal.h"
 #include "geometry/internal/protocol.h"
 
 namespace ov {
@@ -331,9 +332,21 @@ PyResult polygon_is_convex(const PyValue& points) {
 }
 
 Rational twice_area_exact(std::span<const Pt> points) {
+  const size_t n = points.size();
+  // A coordinate typed with more digits than its shortest text holds them all (to_fraction);
+  // the shortest texts' digits fit 64 bits, the typed ones need not.
+  if (any_typed_decimal() && std::any_of(points.begin(), points.end(), [](Pt p) {
+        return typed_decimal(p.x) || typed_decimal(p.y);
+      })) {
+    Rational sum;
+    for (size_t i = 0; i < n; i++) {
+      const std::array<Rational, 2> p = point2(points[i]), q = point2(points[(i + 1) % n]);
+      sum += p[0] * q[1] - q[0] * p[1];
+    }
+    return sum;
+  }
   // Every coordinate as an integer times 10^low, low the least exponent of them all, so the
   // sum is one of integers and only the result is reduced.
-  const size_t n = points.size();
   std::vector<Decimal> xs(n), ys(n);
   long low = 0, high = 0;
   for (size_t i = 0; i < n; i++) {

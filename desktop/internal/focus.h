@@ -51,6 +51,9 @@ struct FocusState {
   // A page has opened and nothing holds the focus: the focus belongs to that page, so the next
   // Tab goes to its first place (Shift+Tab to the place before it), not to the window's first.
   bool page_start = false;
+  // The place that held the focus last: a Tab after the focus was let go by a key (Escape or
+  // Enter in a text field) goes on from there. A click forgets it.
+  std::optional<std::string> last;
   size_t page_first = 0;  // the first place of the page in `order`; its size when none
 
   struct Drawn {

@@ -104,6 +104,8 @@ PyExpected<std::vector<Pt3>> parse_points3(const PyValue& values, std::string_vi
                                            int64_t n);
 // Exactly three points named "points", not collinear in their written values.
 PyExpected<std::vector<Pt>> parse_triangle(const PyValue& points);
+// The refusal of three collinear points where a triangle is wanted.
+PyError collinear_triangle();
 
 // The orientation value (a - o) x (b - o) over any number type, in the written order: the
 // doubles of cross2, the fractions of _xcross and the integers of a lattice all evaluate this
@@ -128,7 +130,7 @@ std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
 // on a triple that holds it. The list must outlive the object and stay unchanged.
 class ListOrientation {
  public:
-  explicit ListOrientation(std::span<const Pt> points) : points_(points) {}
+  explicit ListOrientation(std::span<const Pt> points);
   int operator()(size_t o, size_t a, size_t b);
   std::span<const Pt> points() const { return points_; }
 
@@ -136,6 +138,9 @@ class ListOrientation {
   const std::array<Rational, 2>& exact(size_t k);
 
   std::span<const Pt> points_;
+  // Twice cross_error_bound of the whole list: a cross2 beyond it has its sign, so most
+  // triples are settled by one comparison before any bound of their own is made.
+  double settled_;
   std::vector<std::optional<std::array<Rational, 2>>> exact_;  // empty until first needed
 };
 // The largest absolute coordinate of the points (0.0 for none).
@@ -162,10 +167,13 @@ class QuadInterior {
   std::array<Pt, 4> quad_;
   double limit_;
 };
-// Fraction(repr(x)) for a float: the exact value of its shortest decimal text (0.1 -> 1/10).
+// The exact value a float stands for: the decimal an input was typed as, every digit, where
+// that is not its shortest decimal text (see typed_decimal); else Fraction(repr(x)), the
+// value of its shortest decimal text (0.1 -> 1/10), which values computed in doubles keep.
 // x must be finite (callers validate first).
 Rational to_fraction(double x);
-// Whole values of magnitude at most 2^20 (the usual written inputs) into out: their exact
+// Whole values of magnitude at most 2^20 (the usual written inputs), each its own exact
+// value (no input typed as another decimal), into out: their exact
 // products of up to five and sums of those fit 128-bit integers, where the fractions they
 // stand for need no big numbers. False, out unspecified, when any value is not such.
 constexpr double SMALL_WHOLE_LIMIT = 0x1p20;
@@ -307,10 +315,19 @@ double math_dist3(Pt3 p, Pt3 q);
 // math.degrees / math.radians.
 double math_degrees(double x);
 double math_radians(double x);
-// (cos, sin) of an angle in degrees: exact for a remainder modulo 360 of 0, 90, 180 or 270
-// (the remainder has the sign of 360, so -90 is 270 and -0.0 is 0; a hair below a multiple of
-// 360 leaves 360.0 itself, which is no quarter turn), else the math functions of the angle.
+// (cos, sin) of an angle in degrees, each right relative to itself, and exact at every
+// multiple of 90 (cos 90 degrees in radians is 6e-17, not 0): the whole turns and quarter turns
+// are taken off exactly before any trigonometry, the functions taken of a rest within 45 degrees.
+// Every angle in degrees goes through here or cos_sin_written_degrees.
 std::pair<double, double> cos_sin_degrees(double angle);
+// The same for the decimal the angle was written as (to_fraction), reduced in fractions: for
+// the procedures that also take differences of written angles, so that both read one value
+// (89.999999999999 lies 1e-12 from 90 as written, 1.0000889e-12 as its double).
+std::pair<double, double> cos_sin_written_degrees(double degrees);
+// The same for an exact angle (a sum or difference of written angles): near a quarter turn its
+// rest would lose its digits in a double (179.999999999999 less 180 is worth 1e-12 with a
+// rounding of 1.4e-14).
+std::pair<double, double> cos_sin_degrees(const Rational& degrees);
 // Python's float division: ZeroDivision when the divisor is 0 (or -0.0).
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.

@@ -592,6 +592,9 @@ PyResult triangle_incircle(const PyValue& points) {
   // The area exactly on the vertices' doubles (see binary_point), rounded once: the radius of a
   // nearly collinear triangle is a residue of its vertices' products.
   const double K = twice_area_in(fr, cross_of(binary_point(tri[0]), binary_point(tri[1]), binary_point(tri[2]))) / 2;
+  // Typed decimals that are no doubles may turn where their doubles are collinear: these
+  // vertices describe no triangle.
+  if (K == 0) return unexpected(collinear_triangle());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY(r, div_f64(2 * K, p));
   const Pt d{U.x / lu - W.x / lw, U.y / lu - W.y / lw};

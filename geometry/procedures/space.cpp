@@ -49,24 +49,6 @@ PyExpected<std::vector<Pt3>> input_points(const PyValue& inputs, int64_t n) {
   return parse_points3(points, "points", n);
 }
 
-// Heron's product 16 K^2 of the sides a, b, c in Kahan's stable arrangement: the sides sorted
-// x >= y >= z, each factor bracketed so that no difference cancels catastrophically.
-double kahan_heron_product(double a, double b, double c) {
-  double s[3] = {a, b, c};
-  // Descending by insertion (NaN sides make the product NaN whatever the order).
-  for (int i = 1; i < 3; i++)
-    for (int j = i; j > 0 && s[j - 1] < s[j]; j--) std::swap(s[j - 1], s[j]);
-  const double x = s[0], y = s[1], z = s[2];
-  return (((x + (y + z)) * (z - (x - y))) * (z + (x - y))) * (x + (y - z));
-}
-
-// The area from Kahan's product; a product that rounding pushed below zero (sides of a
-// nearly collinear triangle) counts as zero.
-double kahan_heron_area(double a, double b, double c) {
-  return 0.25 * std::sqrt(py_max(0.0, kahan_heron_product(a, b, c)));
-}
-
-
 // v times the power of two that brings its largest component into [0.5, 1): exact, and the
 // products of such vectors neither overflow nor underflow. `scale` receives the factor.
 Pt3 scaled3(Pt3 v, double& scale) {
@@ -92,11 +74,6 @@ double unit_scale3(const std::vector<Pt3>& pts) {
   double m = 0.0;
   for (const Pt3& p : pts) m = std::fmax(m, std::fmax(std::fmax(std::fabs(p.x), std::fabs(p.y)), std::fabs(p.z)));
   return unit_scale(m);
-}
-std::vector<Pt3> unit_sized3(std::vector<Pt3> pts) {
-  const double k = unit_scale3(pts);
-  for (Pt3& p : pts) p = times3(p, k);
-  return pts;
 }
 
 // =========================================================================================
@@ -355,7 +332,9 @@ PyResult angle_between_planes(const PyValue& a1, const PyValue& b1, const PyValu
 // Sine and cosine of the answer against sin^2 = |n1 x n2|^2 / (|n1|^2 |n2|^2) and cos^2 =
 // (n1 . n2)^2 / (|n1|^2 |n2|^2), exactly on the written normals. The smaller of the two is
 // compared relative to itself (the cosine as the sine of 90 - angle), so a small angle off by
-// a part in a million fails however small it is; the larger absolutely.
+// a part in a million fails however small it is; the larger absolutely. Near 90 the angle's
+// double holds 90 - angle only to a few units in its last place (1.4e-14 degrees each): a
+// cosine below that is admitted within them, or nearly perpendicular planes were withheld.
 PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& outputs) {
   if (!outputs_finite(outputs)) return f(1.0);
   OV_TRY(raw1, input_point(inputs, "a1", "b1", "c1"));
@@ -371,7 +350,9 @@ PyResult check_angle_between_planes(const PyValue& inputs, const PyValue& output
   if (!(0 <= angle && angle <= 90)) return f(1.0);
   const double sin_got = std::sin(math_radians(angle)), cos_got = std::sin(math_radians(90 - angle));
   if (angle <= 45) return f(max_or_nan({rel_err(sin_got, sin_want), std::fabs(cos_got - cos_want)}));
-  return f(max_or_nan({std::fabs(sin_got - sin_want), rel_err(cos_got, cos_want)}));
+  const double held = math_radians(4 * (std::nextafter(angle, 0.0) - angle));
+  const double cos_gap = past_slack(std::fabs(cos_got - cos_want), std::fabs(held));
+  return f(max_or_nan({std::fabs(sin_got - sin_want), cos_gap == 0 ? 0.0 : rel_err(cos_got, cos_want)}));
 }
 
 // =========================================================================================

@@ -433,7 +433,8 @@ TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
 }
 
 // Tab in the search box leaves it for the side panel's first row: what is typed next is not
-// the box's. The window's first Tab goes to the brand, the second to the ask box.
+// the box's. The window's first Tab goes to the brand, the second to the ask box; after Escape
+// let the box go, Tab goes on from the box, and after a click from the top.
 TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
   frames(2);
   // Tab, Tab and a question typed before the first frame: the question waits for the ask box.
@@ -456,6 +457,24 @@ TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
   EXPECT_EQ(app->search_text, "sphere");
   EXPECT_EQ(app->ask_text, "area");
   EXPECT_EQ(focused(), "overview") << "this App lists no search rows: the tree stays";
+
+  // Escape empties the box and lets the keyboard go; Tab goes on from the box, not from the top.
+  app->focus_search = true;
+  frames(3);
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  ASSERT_EQ(app->search_text, "");
+  ASSERT_EQ(focused(), "");
+  tab(0);
+  EXPECT_EQ(focused(), "overview");
+  // So does a click: Tab then starts from the top again.
+  ImGui::GetIO().MousePos = ImVec2(1300, 850);
+  ImGui::GetIO().MouseDown[0] = true;
+  frame();
+  ImGui::GetIO().MouseDown[0] = false;
+  frames(2);
+  tab(0);
+  EXPECT_EQ(focused(), "home");
 }
 
 // Enter or Space press the focused button, once, and the frame's Enter computes nothing more.
@@ -841,7 +860,8 @@ TEST_F(HeadlessWindowTest, TheTopBarAndTheSidePanelAreTabStopsThatEnterPresses) 
 }
 
 // "Or read as" links are places of the Tab order, the first of a page opened from a question;
-// Enter or Space on one opens that reading as a click does.
+// Enter or Space on one opens that reading as a click does. So are the closest capabilities
+// offered for a question that was not read.
 TEST_F(HeadlessWindowTest, OrReadAsLinksAreTabStopsThatEnterOpens) {
   app->ask = &run_ask;
   app->read_as = &read_inputs_as;
@@ -880,6 +900,25 @@ TEST_F(HeadlessWindowTest, OrReadAsLinksAreTabStopsThatEnterOpens) {
     EXPECT_EQ(page->form.rows[0].value, "5.0") << "the reading as cone_measures, not its worked example";
     EXPECT_EQ(focused(), "value:height") << "the missing value waits for its input";
   }
+
+  ask("area of a circle with radius -2");
+  ASSERT_TRUE(app->not_read.has_value());
+  ASSERT_FALSE(app->not_read->closest.empty());
+  const std::string closest = "closest:" + app->not_read->closest.front().key;
+  const std::vector<std::string>& order = app->focus.order;
+  ASSERT_LT(app->focus.page_first, order.size());
+  EXPECT_EQ(order[app->focus.page_first], closest) << "the not-read card comes first on the page";
+  tap(GLFW_KEY_ESCAPE);  // the input that had the keyboard lets it go
+  frames(2);
+  app->focus.request = closest;
+  frames(2);
+  ASSERT_EQ(focused(), closest);
+  const std::string key = app->not_read->closest.front().key;
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->key, key);
+  EXPECT_FALSE(app->not_read.has_value());
 }
 
 // Reset brings back the worked example and takes the reading card away: it would go on quoting
@@ -1276,6 +1315,21 @@ TEST_F(HeadlessWindowTest, CtrlKFocusesTheSearchBox) {
   frames(3);
   EXPECT_FALSE(app->focus_search);
   EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+  ctx.keys().push(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE, 0);
+
+  // A Tab typed right behind Ctrl+K, before the box has the keyboard, counts from the box, even
+  // on a page just opened (whose first field a Tab from nowhere would reach).
+  for (const int mods : {0, GLFW_MOD_SHIFT}) {
+    open_capability(*app, ctx, "geometry", "cone_measures", false);
+    frames(2);
+    ctrl(GLFW_KEY_K);
+    if (mods)
+      shifted(GLFW_KEY_TAB);
+    else
+      tap(GLFW_KEY_TAB);
+    frames(12);
+    EXPECT_EQ(focused(), mods ? "about" : "overview");
+  }
 }
 
 TEST_F(HeadlessWindowTest, TheSearchBoxMovesItsHighlightWithTheArrows) {

@@ -1850,6 +1850,61 @@ TEST(Trust, AnglesOfManyTurns) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Special angles: quarter turns exact, and 1e-12 beside them ----
+
+TEST(Trust, SpecialAnglesAreExactBeforeAnyTrigonometry) {
+  // Exact values from fractions of the inputs with 90-digit decimal sines and cosines taken after
+  // an exact reduction by quarter turns (CPython 3.12). cos 90 degrees through the radians is
+  // 6e-17: the curvature at a = 1e-8, b = 1e8, t = 90 showed 6.2e23. Vertices nearly on one
+  // great circle, or 1e-12 degrees beside a pole, were refused as no triangle or withheld; the
+  // spherical excess is that of the typed degrees' doubles (90.000000000001 lies 1.00044e-12 past
+  // 90), the great-circle angle that of the typed decimals.
+  const RightRow rows[] = {
+      {R"({"key":"ellipse_curvature","inputs":{"a":1e-8,"b":1e8,"t":90}})",
+       {{"curvature", 1e24}, {"radius_of_curvature", 1e-24}, {"x", 0}, {"y", 1e8}}, 1e8},
+      {R"({"key":"ellipse_curvature","inputs":{"a":1e-8,"b":1e8,"t":"90.0000000000000142108547152020037174224853515625"}})",
+       {{"curvature", 5.22860802933900690864293555985711923e22}, {"radius_of_curvature", 1.91255491784573218190482848779516305e-23}}, 0},
+      {R"({"key":"ellipse_curvature","inputs":{"a":5816702.52022,"b":2.44191177274e-08,"t":540}})",
+       {{"curvature", 9.75476735520839355447985257272487188e21}, {"x", -5816702.52022}, {"y", 0}}, 5816702.52022},
+      {R"({"key":"ellipse_curvature","inputs":{"a":2.147988176602e-07,"b":7594802.853194,"t":-270}})",
+       {{"curvature", 1.64608679833255661030162755328088540e20}, {"x", 0}, {"y", 7594802.853194}}, 7594802.853194},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0.0 -270.000000000001, -90 -74.876, 89.999999999999 -180.00000000000000","radius":52255.0}})",
+       {{"excess", 180.000000000001051603248924948275089}, {"area", 8578385854.54235202678365453598412898}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"-1e-12 359.999999999999, -1e-12 1e-12, 9.17996969794628 270.000000000001","radius":0.049468994140625}})",
+       {{"excess", 3.22770452549559632889087899102455364e-13}, {"area", 1.37859690298466911723090393492445004e-17}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"90.0 -89.999999999999, 89.999999999999 90.000000000001, -50.35338470740141 -139.93918160289593"}})",
+       {{"excess", 2.11203783437813738905227040487170137e-12}, {"area", 3.68620141365891826631373612962405144e-14}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 90, 90 0"}})", {{"excess", 90}, {"area", 1.57079632679489661923132169163975144}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":89.99999999999999,"lon1":-106.3090449,"lat2":89.999999999999,"lon2":-10.50388756,"radius":31055.78125}})",
+       {{"central_angle", 1.00106089573548477091012154823357851e-12}, {"distance", 5.42600667275881932469794195254287522e-10}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":89.99999999999999,"lon1":35.2192807,"lat2":90,"lon2":-104.059018,"radius":0.244140625}})",
+       {{"central_angle", 1e-14}, {"distance", 4.26105774412678119366135441525540213e-17}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Vertices exactly on one great circle through quarter turns stay refused.
+  const char* const refusal =
+      "Area and spherical excess of a spherical triangle: the vertices lie on one great circle (or two coincide): no "
+      "spherical triangle.";
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 90, 0 -270"}})", "INVALID_INPUT", refusal},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"90 0, 0 -270, -90 17"}})", "INVALID_INPUT", refusal},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 -360, 0 180, 45 90"}})", "INVALID_INPUT", refusal},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The check of the excess still tells a value off in its sixth digit where only its own
+  // precise frame can judge it.
+  const CheckRow checks[] = {
+      {"spherical_triangle_area",
+       py_dict_from_pairs({{py_str_from("points"),
+                            py_list_from_floats(std::vector<double>{90.0, -89.999999999999, 89.999999999999, 90.000000000001,
+                                                                    -50.35338470740141, -139.93918160289593})},
+                           {py_str_from("radius"), py_float(1.0)}}),
+       floats({{"excess", 2.11203783438e-12}, {"area", 3.68620141366e-14}}),
+       floats({{"excess", 2.11204e-12}, {"area", 3.6862078e-14}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
 
 TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {
@@ -2553,6 +2608,98 @@ TEST(Trust, MeasuresWhoseProductsOverflowBeforeTheirHalf) {
   const CheckRow check{"circular_segment", floats({{"radius", 1.1875027675238991e+163}, {"angle", 0.0001}}),
                        segment(6.24769928132e+307), segment(6.24770552902e+307)};
   expect_check_tells(check);
+}
+
+// ---- Exact degeneracies typed with many digits: the decisions read the decimals in full ----
+//
+// Each figure is exactly degenerate in the decimals typed, which have more digits than their
+// doubles' shortest texts (67.237884521484375 is a double whose shortest text is
+// 67.23788452148438): a midpoint, a point on an edge or on a circle, a tangent line, parallel
+// lines. Facts and values from Python's fractions (CPython 3.12) on the texts as typed.
+TEST(Trust, ExactDegeneraciesTypedWithManyDigits) {
+  const char* const midpoint =
+      "67.237884521484375 74.020721435546875, 56.125335693359375 81.6585693359375, 45.012786865234375 89.296417236328125";
+  const std::string circumcircle = std::string(R"({"key":"triangle_circumcircle","inputs":{"points":")") + midpoint + "\"}}";
+  const std::string incircle = std::string(R"({"key":"triangle_incircle","inputs":{"points":")") + midpoint + "\"}}";
+  const std::string orthocentre = std::string(R"({"key":"triangle_orthocenter","inputs":{"points":")") + midpoint + "\"}}";
+  const std::string barycentric =
+      std::string(R"({"key":"barycentric_coordinates","inputs":{"px":1,"py":1,"points":")") + midpoint + "\"}}";
+  const testing::SolveRow rows[] = {
+      // Collinear: a circumcircle of radius 6.4e16, an orthocentre at -7e16 and weights of 3e16
+      // were shown; the incircle failed its check (an internal error).
+      {circumcircle.c_str(), "INVALID_INPUT",
+       "Circumcircle of a triangle: circumcentre and circumradius: the three points are collinear: they do not form a "
+       "triangle."},
+      {incircle.c_str(), "INVALID_INPUT",
+       "Incircle of a triangle: incentre and inradius: the three points are collinear: they do not form a triangle."},
+      {orthocentre.c_str(), "INVALID_INPUT",
+       "Orthocentre of a triangle: the three points are collinear: they do not form a triangle."},
+      {barycentric.c_str(), "INVALID_INPUT",
+       "Barycentric coordinates of a point in a triangle: the three points are collinear: they do not form a triangle."},
+      {R"({"key":"plane_through_points","inputs":{"points":"67.237884521484375 74.020721435546875 1, 56.125335693359375 81.6585693359375 2, 45.012786865234375 89.296417236328125 3"}})",
+       "INVALID_INPUT", "Plane through three points: the three points are collinear: they do not determine a plane."},
+      // Short decimals keep their own values: 0.1, 0.2, 0.3 are collinear as typed.
+      {R"({"key":"triangle_circumcircle","inputs":{"points":"0.1 0.1, 0.2 0.2, 0.3 0.3"}})", "INVALID_INPUT",
+       "Circumcircle of a triangle: circumcentre and circumradius: the three points are collinear: they do not form a "
+       "triangle."},
+      // Parallel as typed (a2 b1 - a1 b2 = 0): they met at x = 3e15.
+      {R"({"key":"line_intersection","inputs":{"a1":"67.237884521484375","b1":"74.020721435546875","c1":"1","a2":"134.47576904296875","b2":"148.04144287109375","c2":"5"}})",
+       "INVALID_INPUT",
+       "Intersection of two lines: the lines are parallel (or the same line): there is no single intersection point."},
+      {R"({"key":"line_intersection","inputs":{"a1":-2.005822572289954,"b1":-63.27784790820535,"c1":-0.1758233515022073,"a2":-8.023290289159816,"b2":-253.1113916328214,"c2":222.9073664869458}})",
+       "INVALID_INPUT",
+       "Intersection of two lines: the lines are parallel (or the same line): there is no single intersection point."},
+      // On the first edge exactly: it was "inside".
+      {R"({"key":"point_in_polygon","inputs":{"px":-0.4619140625,"py":0.61065673828125,"points":"-0.47602081298828125 0.58652496337890625, -0.4337005615234375 0.6589202880859375, -0.44671630859375 0.71007537841796875, -0.5048828125 0.6908111572265625, -0.54268646240234375 0.640228271484375, -0.55416107177734375 0.62259674072265625, -0.6085052490234375 0.70461273193359375, -0.67955780029296875 0.62847137451171875, -0.63619232177734375 0.5692138671875, -0.65096282958984375 0.542449951171875, -0.6092071533203125 0.535247802734375, -0.63396453857421875 0.4875030517578125, -0.59223175048828125 0.46977996826171875, -0.59253692626953125 0.43724822998046875, -0.5661163330078125 0.381317138671875, -0.51311492919921875 0.39475250244140625, -0.450103759765625 0.41930389404296875, -0.39125823974609375 0.4422149658203125, -0.40756988525390625 0.5428466796875, -0.37078094482421875 0.5526885986328125"}})", "SOLVED", R"([["location","boundary",""]])"},
+      // Tangent exactly (r^2 (a^2 + b^2) = (a cx + b cy + c)^2): it had 0 crossings.
+      {R"({"key":"circle_line_intersection","inputs":{"cx":-0.0317603360726328,"cy":0.0409507273648192,"r":0.0019972142847859,"a":336,"b":45,"c":9.5057458315301769}})",
+       "SOLVED", R"([["count",1,""],["x1",-0.0337398758947,""],["y1",0.0406856104244,""],["x2",null,""],["y2",null,""]])"},
+      // On the circle exactly: a tangent of length 0 at the point itself (it was "inside" in one
+      // reading and 1.4e-4 long in another).
+      {R"({"key":"tangent_from_point","inputs":{"cx":0,"cy":0,"r":336.189422607421875,"px":201.713653564453125,"py":268.9515380859375}})",
+       "SOLVED", R"([["length",0.0,""],["x1",201.713653564,""],["y1",268.951538086,""],["x2",201.713653564,""],["y2",268.951538086,""]])"},
+      {R"({"key":"tangent_from_point","inputs":{"cx":-14375.720942554008,"cy":-9885.478837770004,"r":20406.39406845962,"px":-19398.833328636376,"py":9893.02618242932}})",
+       "SOLVED", R"([["length",0.0,""],["x1",-19398.8333286,""],["y1",9893.02618243,""],["x2",-19398.8333286,""],["y2",9893.02618243,""]])"},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+}
+
+// ---- Decimals longer than a double: every digit typed, or the double's own value ----
+//
+// 1000000000.2509765625 and 2000000000.501953125 are doubles that no 17-digit text holds; a
+// decimal of 19 or more digits is no double. Values from Python's fractions and 50-digit
+// decimals (CPython 3.12) on the texts as typed.
+TEST(Trust, DecimalsLongerThanTheirDoubles) {
+  const testing::SolveRow rows[] = {
+      // (0, 0), B and 2B are collinear: the path doubles back (an area of 50 was shown).
+      {R"({"key":"polygon_area","inputs":{"points":"0 0, 1000000000.2509765625 1000000000.25, 2000000000.501953125 2000000000.5"}})",
+       "INVALID_INPUT",
+       "Polygon from vertices: area, perimeter, orientation: points: the polygon is not simple (an edge doubles back)."},
+      // Area 1024000000257 / 20480000000 = 50.0000000125488..., perimeter 5656854250.90935603...
+      {R"({"key":"polygon_area","inputs":{"points":"0 0, 1000000000.2509765625 1000000000.25, 2000000000.501953125 2000000000.5000001"}})",
+       "SOLVED",
+       R"([["area",50.0000000125,""],["perimeter",5656854250.91,""],["orientation","counterclockwise",""]])"},
+      // Two typings of one double (the last two points): no reading of the decimals exists on
+      // doubles, and the answer is the doubles' (both are (0.5, 0.5), inside the hull).
+      {R"({"key":"convex_hull","inputs":{"points":"0 0, 1 0, 0 1, 0.50000000000000000001 0.49999999999999999999, 0.50000000000000000002 0.49999999999999999999"}})",
+       "SOLVED",
+       R"([["hull",[[0.0,0.0],[1.0,0.0],[0.0,1.0]],""],["n_vertices",3,""],["area",0.5,""],["perimeter",3.41421356237,""]])"},
+  };
+  for (const testing::SolveRow& row : rows) testing::expect_solve_row(row);
+}
+
+// ---- Degenerate or nearly degenerate inputs get an answer or a plain refusal ----
+
+TEST(Trust, NearlyPerpendicularPlanesAreAnswered) {
+  // The normals' dot product is 5e-14 of their lengths' product: 90 - 2.9e-12 degrees, whose
+  // double's own rounding the check took for an error (withheld).
+  const RightRow rows[] = {
+      {R"({"key":"angle_between_planes","inputs":{"a1":1,"b1":1,"c1":0,"a2":1,"b2":-1.0000000000001,"c2":0}})",
+       {{"angle", 89.99999999999713521}}, 0},
+      {R"({"key":"angle_between_planes","inputs":{"a1":-58.1361474907421,"b1":2.49230595980909,"c1":-21.5280643227017,"a2":0,"b2":-21.5280643227018,"c2":-2.49230595980909}})",
+       {{"angle", 89.99999999999998938}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
 }
 
 }  // namespace

@@ -197,12 +197,17 @@ class Frame:
         u = 2.0 ** -53
         return (u * abs(written) * self.k0 + max(math.ldexp(self.k0, -1075), 5e-324)) * self.k1 + u * abs(local)
 
-QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (0.0, -1.0)}
+def turned_cos_sin(rest, quarter):
+    """cos and sin of rest + 90 quarter degrees, |rest| <= 45: the functions of the rest, turned."""
+    t = math.radians(rest)
+    c, s = (1.0, 0.0) if rest == 0 else (math.cos(t), math.sin(t))
+    return [(c, s), (-s, c), (-c, -s), (s, -c)][quarter % 4]
 
 def cos_sin_degrees(angle):
-    """Exact cosine and sine for a remainder of 0, 90, 180 or 270 degrees, else the math ones."""
-    t = math.radians(math.fmod(angle, 360.0))
-    return QUARTER_TURNS.get(angle % 360.0, (math.cos(t), math.sin(t)))
+    """Whole turns (fmod) and quarter turns (the IEEE remainder) taken off exactly first."""
+    turn = math.fmod(angle, 360.0)
+    rest = math.remainder(turn, 90.0) + 0.0
+    return turned_cos_sin(rest, int((turn - rest) / 90.0))
 
 def point_rounding(p):
     # One unit in the last place of the point's larger coordinate.

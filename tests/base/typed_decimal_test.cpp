@@ -1,0 +1,76 @@
+// The record of the decimals a solve's inputs were typed as. Values as Python's Fraction reads
+// the same texts (CPython 3.12).
+#include "base/typed_decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ov {
+namespace {
+
+TEST(TypedDecimal, ExactValueOfATypedText) {
+  struct Row {
+    const char* text;
+    const char* value;  // "" when the text is no single decimal
+  };
+  const Row rows[] = {
+      {"67.237884521484375", "2203251/32768"},
+      {"-1,000,000,000.2509765625", "-1024000000257/1024"},
+      {"1 000.5e-3", "2001/2000"},
+      {"\xE2\x88\x92" "2.5E+2", "-250"},
+      {"1_000.25", "4001/4"},
+      {"0.000", "0"},
+      {"3/2", ""},
+      {"inf", ""},
+      {"", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<Rational> v = decimal_text_value(row.text);
+    if (*row.value == '\0') {
+      EXPECT_FALSE(v.has_value());
+      continue;
+    }
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(*v, Rational(row.value));
+  }
+}
+
+TEST(TypedDecimal, OnlyLongTextsThatAreNotTheShortestDecimalAreKept) {
+  {
+    const TypedDecimalScope scope;
+    note_typed_decimal("67.237884521484375", 67.237884521484375);  // shortest text 67.23788452148438
+    note_typed_decimal("67.237884521484375", 67.237884521484375);  // typed twice alike: one typing
+    note_typed_decimal("0.0002597213274692003", 0.0002597213274692003);  // its shortest text
+    note_typed_decimal("0.0002597213274692003", 0.0002597213274692003);
+    note_typed_decimal("0.1", 0.1);
+    note_typed_decimal("0.10000000000000000", 0.1);  // 16 digits, the shortest decimal's value
+    note_typed_decimal("1000000000.2509765625000000001", 1000000000.2509765625);
+    EXPECT_TRUE(any_typed_decimal());
+    EXPECT_EQ(typed_decimal(67.237884521484375), Rational("2203251/32768"));
+    EXPECT_FALSE(typed_decimal(0.1).has_value());
+    EXPECT_EQ(typed_decimal(1000000000.2509765625), Rational("10000000002509765625000000001/10000000000000000000"));
+    EXPECT_FALSE(typed_decimal(2.0).has_value());
+    EXPECT_FALSE(typed_decimal(0.0002597213274692003).has_value());
+  }
+  // Outside a scope nothing is noted, and the scope's end forgets what was.
+  EXPECT_FALSE(typed_decimal(67.237884521484375).has_value());
+  note_typed_decimal("67.237884521484375", 67.237884521484375);
+  EXPECT_FALSE(any_typed_decimal());
+}
+
+TEST(TypedDecimal, TwoTypingsOfOneDoubleReadEveryNumberAsItsDouble) {
+  const TypedDecimalScope scope;
+  note_typed_decimal("0.50000000000000000001", 0.5);
+  EXPECT_EQ(typed_decimal(0.5), Rational("50000000000000000001/100000000000000000000"));
+  note_typed_decimal("0.50000000000000000002", 0.5);
+  // The doubles' values from then on: 0.1 is 3602879701896397 / 2^55; a whole double is its
+  // own shortest decimal's value already.
+  EXPECT_EQ(typed_decimal(0.1), Rational("3602879701896397/36028797018963968"));
+  EXPECT_FALSE(typed_decimal(3.0).has_value());
+  EXPECT_TRUE(any_typed_decimal());
+}
+
+}  // namespace
+}  // namespace ov
