@@ -65,6 +65,12 @@ size_t code_point_count(std::string_view s) {
   return n;
 }
 
+std::string quoted_prefix(std::string_view text, size_t max_chars) {
+  size_t end = 0;
+  for (size_t n = 0; end < text.size() && n < max_chars; ++n) next_code_point(text, end);
+  return end < text.size() ? std::string(text.substr(0, end)) + "\u2026" : std::string(text);
+}
+
 std::string join(std::span<const std::string> parts, std::string_view sep) {
   std::string out;
   for (size_t i = 0; i < parts.size(); ++i) {

@@ -59,6 +59,11 @@ size_t utf8_sequence_length(unsigned char lead);
 // The number of code points.
 size_t code_point_count(std::string_view s);
 
+// A text as a message quotes it: whole, or when longer than `max_chars` code points its first
+// `max_chars` and "…". A message about a huge text is not a copy of it.
+inline constexpr size_t QUOTED_CHARS = 60;
+std::string quoted_prefix(std::string_view text, size_t max_chars = QUOTED_CHARS);
+
 // The parts with `sep` between each two.
 std::string join(std::span<const std::string> parts, std::string_view sep);
 

@@ -78,10 +78,12 @@ Scan scan_decimal(std::string_view s, size_t& k, Decimal& d, NumberFault& fault)
   at += sign_length(s, at, negative);
   if (negative) d.clean += '-';
   bool underscore = false;
+  const bool leading_zero = at < s.size() && s[at] == '0';
   const size_t int_digits = read_digit_run(s, at, d.clean, underscore);
   // Thousands groups: after a first group of one to three digits, "," or one White_Space
   // character and exactly three digits, again and again with the same kind of separator.
-  if (int_digits >= 1 && int_digits <= 3 && !underscore) {
+  // No thousands start with a zero: "0,500" is a decimal comma.
+  if (int_digits >= 1 && int_digits <= 3 && !underscore && !leading_zero) {
     char kind = 0;  // ',' or ' ' once the first separator is seen
     while (true) {
       const size_t sep = at < s.size() && s[at] == ',' ? 1 : white_space_length(s, at);

@@ -4,15 +4,15 @@
 // A typed number, after trimming White_Space at both ends:
 //   - a sign: "+", "-" or the minus sign U+2212 (nothing between it and the digits);
 //   - digits, "_" allowed between two digits; or digits in groups of three after a first
-//     group of one to three, the groups separated by "," or by one White_Space character
-//     ("1,000", "12,345.5", "1 000 000");
+//     group of one to three that does not begin with 0, the groups separated by "," or by
+//     one White_Space character ("1,000", "12,345.5", "1 000 000");
 //   - an optional "." and digits (at least one digit in all), an optional exponent "e" or
 //     "E" with an optional sign and digits;
 //   - or, in place of the number, a fraction of two such numbers "3/2" (white space may stand
 //     around the "/"; the right side is not zero), or one of the words inf, infinity and nan
 //     in any letter case.
-// A "," before a digit that is not between groups of three ("1,5", "0,25", "1.000,5",
-// "1,0000") could be a decimal comma or a list: it is refused as such (NumberFault::LooseComma),
+// A "," before a digit that is not between groups of three ("1,5", "0,25", "0,500",
+// "1.000,5", "1,0000") could be a decimal comma or a list: it is refused as such (NumberFault::LooseComma),
 // never read as either. Lists split their entries first, so inside a typed list a "," always separates.
 #pragma once
 

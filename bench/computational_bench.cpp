@@ -251,4 +251,29 @@ void BM_PointInPolygonStar400_Procedure(benchmark::State& state) {
 }
 BENCHMARK(BM_PointInPolygonStar400_Procedure)->Unit(benchmark::kMicrosecond);
 
+// Two convex 400-gons (the largest the polygon validation admits) that overlap in part: a
+// regular one about the origin and a smaller one, turned half a step, about (300.25, 200.5).
+std::vector<double> regular_polygon(size_t n, double r, double cx, double cy, double turn) {
+  std::vector<double> xs;
+  for (size_t k = 0; k < n; k++) {
+    const double a = 2 * M_PI * (static_cast<double>(k) + turn) / static_cast<double>(n);
+    xs.push_back(cx + r * std::cos(a));
+    xs.push_back(cy + r * std::sin(a));
+  }
+  return xs;
+}
+void BM_ConvexIntersection400(benchmark::State& state) {
+  std::string r = request("convex_polygon_intersection", "p", regular_polygon(400, 1234.5678, 0.0, 0.0, 0.0));
+  r.resize(r.size() - 2);
+  const std::string q = request("x", "q", regular_polygon(400, 1000.0, 300.25, 200.5, 0.5));
+  r += "," + q.substr(q.find("\"q\""));
+  run_request(state, r);
+}
+BENCHMARK(BM_ConvexIntersection400)->Unit(benchmark::kMicrosecond);
+void BM_ConvexIntersection400_Procedure(benchmark::State& state) {
+  run_procedure(state, "convex_polygon_intersection",
+                {{"p", regular_polygon(400, 1234.5678, 0.0, 0.0, 0.0)}, {"q", regular_polygon(400, 1000.0, 300.25, 200.5, 0.5)}});
+}
+BENCHMARK(BM_ConvexIntersection400_Procedure)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -150,6 +151,17 @@ void open_capability(App& app, UiContext& ctx, std::string_view model_id, std::s
   app.reading_capability.reset();
   app.page_changed = true;
   app.ask_unavailable = false;
+  // The keyboard focus belongs to the page that opened: the next Tab goes into it, wherever
+  // the page was opened from (a button or row keeps no focus of its own).
+  app.focus.button.reset();
+  app.focus.page_start = true;
+  // The side panel's highlight follows the page shown: its row when the list holds it, else
+  // none (a selection past the last row highlights nothing).
+  if (app.search) {
+    const std::vector<SearchItem> rows = app.search(app.search_text, SEARCH_ROWS);
+    app.search_selection = static_cast<size_t>(
+        std::find_if(rows.begin(), rows.end(), [&](const SearchItem& r) { return r.key == key; }) - rows.begin());
+  }
   // A compute still running for the page just left carries the current serial: without a
   // new one its answer would land on this page.
   ++app.compute_serial;

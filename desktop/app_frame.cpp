@@ -133,14 +133,18 @@ void draw_theme_switch(App& app, UiContext& ctx) {
   ImGui::SameLine();
   const ImVec2 cur = ImGui::GetCursorScreenPos();
   ImGui::SetCursorScreenPos(ImVec2(std::max(cur.x, right - w_about - spacing - w_theme), cur.y));
-  if (button(theme_label, BUTTON_TEXT)) {
+  bool switched = button(theme_label, BUTTON_TEXT);
+  switched = focus::after_button("theme", FocusArea::TopBar) || switched;
+  if (switched) {
     app.dark = !app.dark;
     apply_theme(app.dark, ui_scale());
     rerender_if_needed(app, ctx);
   }
   ui::hover_text("Switch theme");
   ImGui::SameLine(0.0f, spacing);
-  if (button("About", BUTTON_TEXT)) app.about_open = true;
+  bool about = button("About", BUTTON_TEXT);
+  about = focus::after_button("about", FocusArea::TopBar) || about;
+  if (about) app.about_open = true;
 }
 
 void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
@@ -153,12 +157,14 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(palette.accent));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, ImGui::GetStyle().FramePadding.y));
-  if (button("ORVANE", TextStyle{19.0f, FontFamily::Bold})) {
+  bool home = button("ORVANE", TextStyle{19.0f, FontFamily::Bold});
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor(4);
+  home = focus::after_button("home", FocusArea::TopBar) || home;
+  if (home) {
     app.page = HomePage{};
     app.reading.reset();
   }
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor(4);
   if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   ui::hover_text("Home");
 
@@ -169,7 +175,7 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   // window shortens it with "…" (whole on hover) rather than cutting a word.
   static const std::string full_hint = ask_hint(ask_example_question());
   const std::string hint = ui::fit_text(full_hint, w - px(70) - 2 * px(8) - ImGui::GetStyle().ItemInnerSpacing.x);
-  focus::before_field("ask", FocusArea::Ask);
+  focus::before_field("ask", FocusArea::TopBar);
   text_field("##ask", hint.c_str(), &app.ask_text, w - px(70), 8, 5);
   focus::after_field();
   if (hint != full_hint && app.ask_text.empty()) ui::hover_text(full_hint);
@@ -177,8 +183,9 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   ImGui::SameLine();
   const bool can_ask = !trim_ascii_space(app.ask_text).empty();
   ImGui::BeginDisabled(!can_ask);
-  const bool ask_clicked = button("Ask", BUTTON_TEXT);
+  bool ask_clicked = button("Ask", BUTTON_TEXT);
   ImGui::EndDisabled();
+  ask_clicked = focus::after_button("ask-button", FocusArea::TopBar) || ask_clicked;
   if (ask_clicked || ask_entered) submit_ask(app, ctx);
 
   draw_theme_switch(app, ctx);

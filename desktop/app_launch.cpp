@@ -1,9 +1,11 @@
 #include "desktop/internal/app_launch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/assets.h"
 #include "base/text.h"
+#include "desktop/internal/data.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/selftest.h"
 #include "desktop/internal/window.h"
@@ -47,6 +49,33 @@ LaunchOptions parse_launch_options(const std::vector<std::string>& args) {
   return o;
 }
 
+std::optional<std::string> launch_error(const std::vector<std::string>& args) {
+  static constexpr std::string_view kOptions[] = {"--open", "--theme", "--ask"};
+  // Every occurrence of an option takes the argument after it as its value (so "--ask
+  // --theme dark" asks "--theme" and still themes dark, as the start options read it); any
+  // argument that is neither an option nor such a value is one the program does not know.
+  std::vector<bool> known(args.size(), false);
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (std::find(std::begin(kOptions), std::end(kOptions), args[i]) == std::end(kOptions)) continue;
+    if (i + 1 >= args.size()) return args[i] + " needs a value";
+    known[i] = known[i + 1] = true;
+    const std::string& value = args[i + 1];
+    if (args[i] == "--theme" && value != "dark" && value != "light")
+      return "unknown theme '" + quoted_prefix(with_replacement_chars(value)) + "' (dark or light)";
+    if (args[i] == "--open") {
+      const size_t slash = value.find('/');
+      const std::string_view model = std::string_view(value).substr(0, slash);
+      const std::string_view cap = slash == std::string::npos ? std::string_view() : std::string_view(value).substr(slash + 1);
+      const IndexModel* found = model == GEOMETRY_ID ? find_catalog_model(load_catalog(), GEOMETRY_ID) : nullptr;
+      if (!found || (!cap.empty() && !find_catalog_capability(*found, cap)))
+        return "no capability '" + quoted_prefix(with_replacement_chars(value)) + "' to open";
+    }
+  }
+  for (size_t i = 0; i < args.size(); ++i)
+    if (!known[i]) return "unknown option '" + quoted_prefix(with_replacement_chars(args[i])) + "'";
+  return std::nullopt;
+}
+
 std::string version_line() {
   return make_window_title() + " " + std::string(PROGRAM_VERSION) + " (model " +
          std::string(PROGRAM_MODEL_ID) + ")\n";
@@ -72,6 +101,10 @@ int run_program(const std::vector<std::string>& args) {
       break;
   }
 
+  if (auto error = launch_error(args)) {
+    std::fprintf(stderr, "%s: %s\n%s", make_app_id().c_str(), error->c_str(), usage_line().c_str());
+    return 2;
+  }
   const LaunchOptions launch = parse_launch_options(args);
   WindowOptions options;
   options.title = make_window_title();

@@ -125,6 +125,7 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
   if (ui::link("Overview \u00b7 " + std::to_string(capability_count(model)) + " capabilities", SMALL_TEXT,
                col(palette.accent)))
     *overview_clicked = true;
+  if (focus::after_button("overview", FocusArea::SidePanel)) *overview_clicked = true;
   ImGui::PushFont(font_for(FontFamily::Proportional, 13.5f));
   // Capability rows start under their topic's name, past the arrow.
   ImGui::PushStyleVar(ImGuiStyleVar_IndentSpacing,
@@ -134,12 +135,19 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
     if (reveal && reveal->model_id == model.id)
       for (const IndexCap& c : topic.caps)
         if (c.id == reveal->key) forced = true;
-    if (forced) ImGui::SetNextItemOpen(true);
     const std::string label = topic.name + "##" + model.id + "/" + topic.name;
+    const std::string place = "topic-head:" + topic.name;
+    // Enter or Space on a topic opens or closes it as a click does, in this frame.
+    const bool toggled = focus::take_press(place);
+    if (forced)
+      ImGui::SetNextItemOpen(true);
+    else if (toggled)
+      ImGui::SetNextItemOpen(!ImGui::TreeNodeBehaviorIsOpen(ImGui::GetID(label.c_str())));
     ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(palette.muted));
     const bool open = ImGui::TreeNodeEx(label.c_str(), ImGuiTreeNodeFlags_SpanAvailWidth);
     ImGui::PopStyleColor();
     ui::capture(topic.name);
+    focus::after_button(place, FocusArea::SidePanel);
     if (!open) continue;
     for (const IndexCap& c : topic.caps) {
       const bool selected = current && current->model_id == model.id && current->key == c.id;
@@ -147,6 +155,7 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
       const std::string shown = ui::fit_text(c.title, ImGui::GetContentRegionAvail().x);
       const std::string item = shown + "##" + c.id;
       if (ImGui::Selectable(item.c_str(), selected)) clicked = c.id;
+      if (focus::after_button("tree:" + topic.name + "/" + c.id, FocusArea::SidePanel)) clicked = c.id;
       if (shown != c.title) ui::hover_text(c.title);
       ui::capture(c.title);
       if (selected && reveal) ImGui::SetScrollHereY(0.5f);
@@ -184,6 +193,7 @@ void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std:
       ImGui::PopID();
       if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
       if (ImGui::IsItemClicked()) clicked = i;
+      if (focus::after_button("result:" + r.key, FocusArea::SidePanel)) clicked = i;
       if (i == app.search_selection && results.size() > 1)
         ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), GImGui->LastItemData.Rect);
     }
@@ -215,7 +225,7 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
     focus::request_keyboard();
     app.focus_search = false;
   }
-  focus::before_field("search", FocusArea::Search);
+  focus::before_field("search", FocusArea::SidePanel);
   const bool changed = text_field("##search", "Search this model  (Ctrl+K)", &app.search_text,
                                   ui::width_left(), 8, 5);
   focus::after_field();
@@ -225,10 +235,14 @@ void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {
   if (changed) app.search_selection = 0;
 
   std::vector<SearchItem> results;
-  if (app.search) results = app.search(app.search_text, 60);
+  if (app.search) results = app.search(app.search_text, SEARCH_ROWS);
 
   if (had_focus) {
-    if (keys.has_press(GLFW_KEY_DOWN) && app.search_selection + 1 < results.size()) ++app.search_selection;
+    // With no row highlighted (the page shown is not listed), Down starts at the first.
+    if (keys.has_press(GLFW_KEY_DOWN) && app.search_selection >= results.size())
+      app.search_selection = 0;
+    else if (keys.has_press(GLFW_KEY_DOWN) && app.search_selection + 1 < results.size())
+      ++app.search_selection;
     if (keys.has_press(GLFW_KEY_UP) && app.search_selection > 0) --app.search_selection;
     if (keys.has_press(GLFW_KEY_ESCAPE)) app.search_text.clear();
   }
@@ -313,6 +327,7 @@ std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, 
       flow.next(ui::measure(label, SMALL_TEXT.family, SMALL_TEXT.size).x);
       ImGui::PushID(static_cast<int>(i));
       if (ui::link(label, SMALL_TEXT, col(palette.accent))) clicked = item;
+      if (focus::after_button("closest:" + item.key, FocusArea::Page)) clicked = item;
       ImGui::PopID();
     }
   }
@@ -368,8 +383,9 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
         item.model_id == GEOMETRY_ID ? item.title : item.title + " (" + item.model_display + ")";
     flow.next(ui::measure(label, SMALL_TEXT.family, SMALL_TEXT.size).x);
     ImGui::PushID(static_cast<int>(i));
-    if (ui::link(label, SMALL_TEXT, col(palette.accent)))
-      actions->other_reading = std::make_pair(item.model_id, item.key);
+    bool picked = ui::link(label, SMALL_TEXT, col(palette.accent));
+    picked = focus::after_button("read-as:" + item.key, FocusArea::Page) || picked;
+    if (picked) actions->other_reading = std::make_pair(item.model_id, item.key);
     ImGui::PopID();
   }
 }
@@ -795,6 +811,9 @@ void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
       row.unit = row.example_unit;
     }
     page.form.target = page.form.example_target;
+    // The worked example is no reading of the question: the reading card, which would go on
+    // quoting the values read ("height = 5.0" over a form holding the example's 4), goes.
+    app.reading_capability.reset();
   }
   if (actions.reset || actions.compute) start_compute(app, ctx);
   if (actions.other_reading) open_reading(app, ctx, actions.other_reading->first, actions.other_reading->second);

@@ -19,10 +19,18 @@ ImU32 g_ring = 0;
 FocusArea g_field_area = FocusArea::Page;
 
 // The ring around the last item, `pad` pixels outside it (inside for a negative pad).
+// A row as wide as a list's scroll area (the side panel's) would lose the ring's sides to the
+// area's clipping: the ring may reach past the area's sides, never above or below it.
 void draw_ring(float pad = 2.0f) {
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - pad, min.y - pad), ImVec2(max.x + pad, max.y + pad), g_ring,
-                                      ImGui::GetStyle().FrameRounding + pad, 0, 2.0f);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float reach = pad + 2.0f;
+  const ImVec2 clip_min = dl->GetClipRectMin(), clip_max = dl->GetClipRectMax();
+  dl->PushClipRect(ImVec2(std::min(clip_min.x, min.x - reach), clip_min.y),
+                   ImVec2(std::max(clip_max.x, max.x + reach), clip_max.y));
+  dl->AddRect(ImVec2(min.x - pad, min.y - pad), ImVec2(max.x + pad, max.y + pad), g_ring,
+              ImGui::GetStyle().FrameRounding + pad, 0, 2.0f);
+  dl->PopClipRect();
 }
 
 // Drops the toolkit's keyboard focus requests still on their way to a text field.
@@ -56,7 +64,10 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
       const std::optional<std::string> at = state.moving_to ? state.moving_to : state.field ? state.field : state.button;
       const auto found = at ? std::find(order.begin(), order.end(), *at) : order.end();
       size_t next;
-      if (found == order.end()) {
+      if (found == order.end() && state.page_start) {
+        const size_t first = std::min(state.page_first, order.size());
+        next = io.KeyShift ? (first + order.size() - 1) % order.size() : first % order.size();
+      } else if (found == order.end()) {
         next = io.KeyShift ? order.size() - 1 : 0;
       } else {
         const size_t i = static_cast<size_t>(found - order.begin());
@@ -64,6 +75,7 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
       }
       state.request = order[next];
       state.moving_to = order[next];
+      state.page_start = false;
       state.button.reset();
       state.close_list = state.list.has_value();
       state.settling = SETTLING_FRAMES;
@@ -92,7 +104,11 @@ void end_frame() {
   std::stable_sort(state.drawn.begin(), state.drawn.end(),
                    [](const FocusState::Drawn& a, const FocusState::Drawn& b) { return a.area < b.area; });
   state.order.clear();
-  for (FocusState::Drawn& d : state.drawn) state.order.push_back(std::move(d.name));
+  state.page_first = state.drawn.size();
+  for (FocusState::Drawn& d : state.drawn) {
+    if (d.area == FocusArea::Page && state.page_first == state.drawn.size()) state.page_first = state.order.size();
+    state.order.push_back(std::move(d.name));
+  }
   state.drawn.clear();
   // Typed characters wait while a focus request is on its way; a field that has just taken
   // the keyboard ends the wait.
@@ -112,6 +128,7 @@ void end_frame() {
   // A text field that took the keyboard (a click, Ctrl+K) takes the focus off a button, and a
   // button or a request for a place no longer drawn is forgotten.
   if (state.field || !drawn(state.button)) state.button.reset();
+  if (state.field || state.button) state.page_start = false;
   if (!drawn(state.request)) state.request.reset();
   g_state = nullptr;
   g_keys = nullptr;
@@ -158,6 +175,12 @@ bool after_button(std::string_view name, FocusArea area) {
   const bool disabled = (GImGui->LastItemData.InFlags & ImGuiItemFlags_Disabled) != 0;
   if (!state.press || disabled) return false;
   state.press = false;
+  return true;
+}
+
+bool take_press(std::string_view name) {
+  if (!g_state || !g_state->press || !g_state->button || *g_state->button != name) return false;
+  g_state->press = false;
   return true;
 }
 

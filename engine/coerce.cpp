@@ -31,45 +31,70 @@ namespace ov {
 //
 // Texts are quoted as Python's repr quotes a str (py_str_repr, the runtime's own).
 
-std::string json_repr(const Json& value) {
+namespace {
+
+// The literal of `value` appended to `out`, stopping once `out` holds more than `limit`
+// bytes: a message shows only the first characters of a huge value, so the rest is never
+// written out. With no limit (SIZE_MAX) the literal is whole, its texts too.
+void append_json_repr(std::string& out, const Json& value, size_t limit) {
+  if (out.size() > limit) return;
   switch (value.kind()) {
-    case Json::Kind::Null: return "None";
-    case Json::Kind::Bool: return value.as_bool() ? "True" : "False";
+    case Json::Kind::Null: out += "None"; return;
+    case Json::Kind::Bool: out += value.as_bool() ? "True" : "False"; return;
     case Json::Kind::Number: {
-      if (auto i = value.as_int64()) return std::to_string(*i);
+      if (auto i = value.as_int64()) {
+        out += std::to_string(*i);
+        return;
+      }
       double d = value.as_double();
-      return std::isfinite(d) ? num_repr(d) : "nan";
+      out += std::isfinite(d) ? num_repr(d) : "nan";
+      return;
     }
-    case Json::Kind::String: return py_str_repr(value.as_string());
+    case Json::Kind::String:
+      out += py_str_repr(limit == SIZE_MAX ? value.as_string() : quoted_prefix(value.as_string()));
+      return;
     case Json::Kind::Array: {
-      std::string out = "[";
+      out += "[";
       bool first = true;
       for (const Json& item : value.items()) {
+        if (out.size() > limit) return;
         if (!first) out += ", ";
         first = false;
-        out += json_repr(item);
+        append_json_repr(out, item, limit);
       }
-      return out + "]";
+      out += "]";
+      return;
     }
     case Json::Kind::Object: {
-      std::string out = "{";
+      out += "{";
       bool first = true;
       for (const auto& [key, item] : value.members()) {
+        if (out.size() > limit) return;
         if (!first) out += ", ";
         first = false;
-        out += py_str_repr(key);
+        out += py_str_repr(limit == SIZE_MAX ? key : quoted_prefix(key));
         out += ": ";
-        out += json_repr(item);
+        append_json_repr(out, item, limit);
       }
-      return out + "}";
+      out += "}";
+      return;
     }
   }
-  return "None";
+  out += "None";
+}
+
+}  // namespace
+
+std::string json_repr(const Json& value) {
+  std::string out;
+  // Room for the quoted characters however many bytes each takes.
+  append_json_repr(out, value, 4 * QUOTED_CHARS);
+  return quoted_prefix(out);
 }
 
 std::string input_repr(const InputValue& value) {
   switch (value.kind) {
-    case InputValue::Kind::Text: return py_str_repr(value.text_view());
+    case InputValue::Kind::Text: return py_str_repr(quoted_prefix(value.text_view()));
     case InputValue::Kind::Integer: return std::to_string(value.integer);
     case InputValue::Kind::Float: return num_repr(value.number);
     case InputValue::Kind::Json: return json_repr(value.json);
@@ -79,6 +104,12 @@ std::string input_repr(const InputValue& value) {
 
 std::string input_text(const InputValue& value) {
   if (value.kind == InputValue::Kind::Text) return std::string(value.text_view());
+  if (value.kind == InputValue::Kind::Json) {
+    // Read as the value itself (a node's name, a choice), not shown: whole.
+    std::string out;
+    append_json_repr(out, value.json, SIZE_MAX);
+    return out;
+  }
   return input_repr(value);
 }
 
@@ -422,7 +453,7 @@ std::optional<double> finite_json_number(std::string_view text) {
 Expected<double, std::string> read_json_list_number(std::string_view text, std::string_view symbol) {
   const InputValue value = input_value_from_number_text(text);
   if (value.kind == InputValue::Kind::Float && !std::isfinite(value.number))
-    return unexpected(sym_prefix(symbol) + py_str_repr(text) + " is not a finite number");
+    return unexpected(sym_prefix(symbol) + py_str_repr(quoted_prefix(text)) + " is not a finite number");
   return read_number(value, symbol);
 }
 
@@ -938,6 +969,7 @@ std::string parts_repr(const std::vector<InputValue>& parts) {
   for (size_t i = 0; i < parts.size(); ++i) {
     if (i) out += ", ";
     out += input_repr(parts[i]);
+    if (out.size() > 4 * QUOTED_CHARS) return quoted_prefix(out);
   }
   return out + "]";
 }
@@ -951,7 +983,7 @@ Result coerce_edges(const InputSpec& spec, const InputValue& value) {
       auto groups = match_dash_form(piece);
       if (!groups) groups = match_space_form(piece);
       if (!groups)
-        return fail(sym_prefix(spec.symbol) + "cannot read the edge " + py_str_repr(trimmed) +
+        return fail(sym_prefix(spec.symbol) + "cannot read the edge " + py_str_repr(quoted_prefix(trimmed)) +
                     "; write 'A-B 4' or 'A B 4'");
       std::vector<InputValue> parts;
       for (std::string& g : *groups) parts.push_back(InputValue::of_text(std::move(g)));

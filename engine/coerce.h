@@ -26,9 +26,12 @@ struct CoerceFailure {
 Expected<ProcInput, CoerceFailure> coerce_input(const InputSpec& spec, const InputValue& value);
 
 // The text messages show for a value: a Text as Python's repr of a str, an Integer in
-// decimal, a Float as Python's float repr, a JSON value as a Python literal.
+// decimal, a Float as Python's float repr, a JSON value as a Python literal. A long text or
+// value shows its first characters and "…" (see quoted_prefix): a message never copies a
+// huge value whole.
 std::string input_repr(const InputValue& value);
-// A JSON value as a Python literal: None, True, False, 3, 2.5, 'a', [1, 2], {'a': 1}.
+// A JSON value as a Python literal: None, True, False, 3, 2.5, 'a', [1, 2], {'a': 1};
+// shortened as input_repr shortens.
 std::string json_repr(const Json& value);
 // Plain text of a value: a Text unchanged, numbers as in input_repr, JSON as json_repr.
 std::string input_text(const InputValue& value);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <unordered_set>
 #include <utility>
 
 #include "base/num.h"
@@ -29,18 +30,8 @@ constexpr std::string_view kInternalErrorMessage =
 constexpr std::string_view kCheckFailedMessage =
     "I computed a value but it did not pass the checks, so I am not showing it.";
 
-// A key (or a target) as an answer quotes it: whole, or when long its first characters and
-// "…". A request of a huge key is not answered with a copy of it.
-constexpr size_t kKeyShownChars = 60;
-
-std::string shown_key(std::string_view key) {
-  size_t end = 0;
-  for (size_t n = 0; end < key.size() && n < kKeyShownChars; ++n) next_code_point(key, end);
-  return end < key.size() ? std::string(key.substr(0, end)) + "\u2026" : std::string(key);
-}
-
 Answer unknown_capability(std::string_view key) {
-  return error_answer(INVALID_INPUT, "unknown capability '" + shown_key(key) + "'");
+  return error_answer(INVALID_INPUT, "unknown capability '" + quoted_prefix(key) + "'");
 }
 
 // "{symbol}={repr} is not a number", and why when the text says more than that.
@@ -56,7 +47,7 @@ Answer not_finite_answer(std::string_view symbol, const InputValue& value) {
   return error_answer(INVALID_INPUT, std::string(symbol) + "=" + input_repr(value) + " is not a finite number.");
 }
 
-// A number for an input without a unit: a typed number, a JSON number or a boolean (1 or 0).
+// A number for an input without a unit: a typed number or a JSON number.
 Expected<double, Answer> read_plain_number(std::string_view symbol, const InputValue& value) {
   switch (value.kind) {
     case InputValue::Kind::Float: return value.number;
@@ -68,7 +59,11 @@ Expected<double, Answer> read_plain_number(std::string_view symbol, const InputV
       return x->value;
     }
     case InputValue::Kind::Json:
-      if (value.json.is_bool()) return value.json.as_bool() ? 1.0 : 0.0;
+      // A boolean is no number, as whole numbers and list entries refuse it: true is not
+      // taken for 1.
+      if (value.json.is_bool())
+        return unexpected(error_answer(INVALID_INPUT, std::string(symbol) + ": expected a number, got " +
+                                                          json_repr(value.json) + "."));
       break;
   }
   return unexpected(not_a_number_answer(symbol, value, NumberFault::NotANumber));
@@ -245,7 +240,7 @@ Expected<Quantity, Answer> read_quantity(std::string_view symbol, const InputVal
   if (unit->dim != kind.dim)
     return unexpected(error_answer(INVALID_INPUT, std::string(symbol) + " is a " + underscores_to_spaces(kind.name) +
                                                       ": its unit must be like " + kind.unit + ", not '" +
-                                                      quantity->second + "'."));
+                                                      quoted_prefix(quantity->second) + "'."));
   return Quantity{quantity->first, quantity->second, to_si(quantity->first, *unit, kind)};
 }
 
@@ -320,7 +315,7 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
   for (const auto& [symbol, given] : inputs) {
     const InputSpec* spec = find_input(proc, symbol);
     if (!spec)
-      return error_answer(INVALID_INPUT, "'" + symbol + "' is not an input of " + std::string(key) +
+      return error_answer(INVALID_INPUT, "'" + quoted_prefix(symbol) + "' is not an input of " + std::string(key) +
                                              ". It takes: " + symbols_with_meanings(proc.inputs) + ".");
     // A long text borrowed from the request is read where it lies by a list's coercion
     // alone (a list far too long is then refused without a copy of it); any other reading
@@ -357,7 +352,7 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
 
   // As for a relation: after the inputs are read and before any is found missing.
   if (target && !find_output(proc, *target))
-    return error_answer(INVALID_INPUT, "target '" + shown_key(*target) + "' is not a quantity of " + std::string(key) +
+    return error_answer(INVALID_INPUT, "target '" + quoted_prefix(*target) + "' is not a quantity of " + std::string(key) +
                                            ". It has: " + symbols_with_meanings(proc.outputs) + ".");
 
   std::vector<const InputSpec*> missing;
@@ -471,11 +466,61 @@ std::string answer_request(const Model& model, std::string_view text) {
     out.set("message", Json("not a JSON request: " + parsed.error().description()));
     return json_write(out);
   }
+  if (auto fault = request_fault(*parsed)) return answer_to_json(*fault);
   const Request request = read_request(std::move(*parsed));
   return answer_to_json(solve(model, request));
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view kRequestFields[] = {"key", "inputs", "target"};
+
+// The symbol of an entry of "inputs" (an object's member, or a [name, value] pair).
+std::string_view input_symbol(const Json& item) {
+  if (!item.is_array() || item.items().empty() || !item.items()[0].is_string()) return {};
+  return item.items()[0].as_string();
+}
+
+}  // namespace
+
+std::optional<Answer> request_fault(const Json& request, std::span<const std::string_view> more_fields) {
+  if (!request.is_object()) return std::nullopt;
+  // A field misspelt ("targt") would otherwise be passed over, and the default answered as
+  // if it were what was asked; a field given twice would be read one way of two.
+  std::unordered_set<std::string_view> seen;
+  for (const auto& [name, value] : request.members()) {
+    const bool known = std::find(std::begin(kRequestFields), std::end(kRequestFields), name) != std::end(kRequestFields) ||
+                       std::find(more_fields.begin(), more_fields.end(), name) != more_fields.end();
+    if (!known)
+      return error_answer(INVALID_INPUT, "'" + quoted_prefix(name) +
+                                             "' is not a field of a request: it has \"key\", \"inputs\" and \"target\".");
+    if (!seen.insert(name).second)
+      return error_answer(INVALID_INPUT, "the field '" + name + "' is given twice: give each field once.");
+  }
+  if (const Json* t = request.find("target"); t && !t->is_string() && !t->is_null())
+    return error_answer(INVALID_INPUT, "the target must be the name of an output, not " + json_repr(*t) + ".");
+  // The same input twice is refused, whatever its values: neither is taken over the other.
+  if (const Json* in = request.find("inputs")) {
+    seen.clear();
+    // A nameless entry is left to `solve`, which says it is no input.
+    auto repeated = [&](std::string_view symbol) {
+      return symbol.empty() || seen.insert(symbol).second ? std::nullopt
+                                        : std::optional<Answer>(error_answer(
+                                              INVALID_INPUT, "the input '" + quoted_prefix(symbol) +
+                                                                 "' is given twice: give each input once."));
+    };
+    if (in->is_object()) {
+      for (const auto& [name, value] : in->members())
+        if (auto fault = repeated(name)) return fault;
+    } else if (in->is_array()) {
+      for (const Json& item : in->items())
+        if (auto fault = repeated(input_symbol(item))) return fault;
+    }
+  }
+  return std::nullopt;
+}
 
 InputList request_inputs(const Json& request, size_t limit) {
   InputList inputs;

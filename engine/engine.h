@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,12 @@ std::string solve_request(const Model& model, std::string_view request);
 // absent, the inputs as `request_inputs` reads them. The texts of the inputs are moved out of
 // `request` rather than copied (a long text then costs its memory once).
 Request read_request(Json&& request);
+
+// Why a request object cannot be answered as written, or nothing when it can: a member other
+// than "key", "inputs", "target" and `more_fields`, a member given twice, a "target" that is
+// neither a text nor null (no target), or an input named twice. Each is INVALID_INPUT with a message saying which.
+// `solve_request` answers with it; a caller that reads a request object itself asks it first.
+std::optional<Answer> request_fault(const Json& request, std::span<const std::string_view> more_fields = {});
 
 // The inputs of a request object: "inputs" as an object (member order) or as [name, value]
 // pairs (a name that is not a string reads as empty, a missing value as null); at most `limit`.

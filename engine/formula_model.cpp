@@ -179,7 +179,7 @@ Answer solve_formula_model(const Model& model, const Relation& relation, const I
   for (const auto& [text, value] : inputs) {
     auto name = resolve_symbol(relation.symbols, pack, text);
     if (!name)
-      return error_answer(INVALID_INPUT, "'" + text + "' is not an input of " + relation.key +
+      return error_answer(INVALID_INPUT, "'" + quoted_prefix(text) + "' is not an input of " + relation.key +
                                              ". It takes: " + symbol_list(relation, pack) + ".");
     const Kind& kind = *pack.find_kind(find_symbol(relation, *name)->kind);
     auto quantity = read_quantity(text, value, kind);
@@ -194,7 +194,7 @@ Answer solve_formula_model(const Model& model, const Relation& relation, const I
   if (requested_target) {
     target = resolve_symbol(relation.symbols, pack, *requested_target);
     if (!target)
-      return error_answer(INVALID_INPUT, "target '" + *requested_target + "' is not a quantity of " + relation.key +
+      return error_answer(INVALID_INPUT, "target '" + quoted_prefix(*requested_target) + "' is not a quantity of " + relation.key +
                                              ". It has: " + symbol_list(relation, pack) + ".");
     if (state.si.count(*target))
       return error_answer(INVALID_INPUT, *target + " is given as an input and asked for as the target.");

@@ -4,10 +4,15 @@
 // strict failure ends the load, and no partial pack survives.
 #include "engine/pack.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <mutex>
-#include <sstream>
+#include <new>
 #include <stdexcept>
 
 #include "assets/assets.h"
@@ -77,6 +82,13 @@ std::string Pack::form_unit_of_kind(std::string_view kind) const {
 
 std::string Pack::answer_unit_of_kind(std::string_view kind) const {
   return kind == "number" ? std::string() : form_unit_of_kind(kind);
+}
+
+bool usable_key(std::string_view key) {
+  if (key.size() > MAX_KEY_CHARS) return false;
+  return std::all_of(key.begin(), key.end(), [](char c) {
+    return is_ascii_letter(c) || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 InputType input_type_of(std::string_view word) {
@@ -376,6 +388,15 @@ Expected<Procedure, LoadError> read_procedure(const Json& v) {
   return p;
 }
 
+// A capability's key names its figures, their files and their ids: one the pack cannot name
+// them by refuses the pack, rather than reach a file name or an SVG attribute.
+std::optional<LoadError> key_fault(const Json& v) {
+  const std::string key = text(v, "key");
+  if (usable_key(key)) return std::nullopt;
+  return "bad key '" + quoted_prefix(key) + "': a key is at most " + std::to_string(MAX_KEY_CHARS) +
+         " letters, digits and '_'";
+}
+
 Expected<Pack, std::string> read_pack(std::string_view source) {
   auto parsed = json_parse(source);
   if (!parsed) return unexpected(parsed.error().description());
@@ -393,6 +414,7 @@ Expected<Pack, std::string> read_pack(std::string_view source) {
   const Json& relations = member(root, "relations");
   if (!relations.is_array()) return unexpected(LoadError("no relations"));
   for (const Json& item : relations.items()) {
+    if (auto fault = key_fault(item)) return unexpected(std::move(*fault));
     auto r = read_relation(item);
     if (!r) return unexpected(std::move(r).error());
     pack.relations.push_back(std::move(*r));
@@ -401,6 +423,7 @@ Expected<Pack, std::string> read_pack(std::string_view source) {
   const Json& procedures = member(root, "procedures");
   if (procedures.is_array()) {
     for (const Json& item : procedures.items()) {
+      if (auto fault = key_fault(item)) return unexpected(std::move(*fault));
       auto p = read_procedure(item);
       if (!p) return unexpected(std::move(p).error());
       pack.procedures.push_back(std::move(*p));
@@ -519,12 +542,36 @@ Expected<Pack, std::string> load_pack() {
 }
 
 Expected<Pack, std::string> load_pack_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return unexpected("cannot read " + path);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return unexpected("cannot read " + path);
-  return load_pack_text(bytes.str());
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return unexpected("cannot read " + path + ": " + std::strerror(errno));
+  // Read up to one byte past the limit, whatever the file claims to hold: a device or a pipe
+  // has no size to ask, and a file may grow while it is read.
+  std::string bytes;
+  int error = 0;
+  try {
+    bytes.resize(MAX_PACK_BYTES + 1);
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+  } catch (const std::bad_alloc&) {
+    close(fd);
+    return unexpected("not enough memory to read " + path);
+  }
+  close(fd);
+  if (error) return unexpected("cannot read " + path + ": " + std::strerror(error));
+  if (bytes.size() > MAX_PACK_BYTES)
+    return unexpected(path + " is larger than " + std::to_string(MAX_PACK_BYTES >> 20) + " MB, more than a pack may hold");
+  try {
+    return load_pack_text(bytes);
+  } catch (const std::bad_alloc&) {
+    return unexpected("not enough memory to read " + path);
+  }
 }
 
 }  // namespace ov

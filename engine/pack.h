@@ -43,6 +43,12 @@ enum class InputType : uint8_t { Number, Text, Edges, Vector, Matrix, Choice, In
 
 InputType input_type_of(std::string_view word);
 
+// Whether a capability key can name its figures, their files and their SVG ids as it stands:
+// at most MAX_KEY_CHARS ASCII letters, digits and '_' (none: a pack's data is read leniently,
+// and a missing key is empty). A pack with any other key is refused.
+inline constexpr size_t MAX_KEY_CHARS = 100;
+bool usable_key(std::string_view key);
+
 // The sign a relation's quantity must have, read once from the pack's word: "any" (or none),
 // "nonnegative", "positive". A word the reader does not know constrains nothing, as "any".
 enum class SignRule : uint8_t { Any, Nonnegative, Positive };
@@ -237,8 +243,13 @@ enum class PackText { Copied, Lasting };
 // gives no error here, but fails their first use (see PackForms::deferred).
 Expected<Pack, std::string> load_pack_text(std::string_view text, PackText keep = PackText::Copied);
 
-// A pack from a file (another model's, in place of the built-in one): "cannot read " + path,
-// or the reading's first error.
+// The most bytes a pack file may hold (the built-in pack is under 1 MB): a larger file, or
+// one that never ends, is refused rather than read into memory without bound.
+inline constexpr size_t MAX_PACK_BYTES = size_t{16} << 20;
+
+// A pack from a file (another model's, in place of the built-in one): "cannot read " + path
+// and the system's reason (a directory, say), path + " is larger than 16 MB, …", "not enough
+// memory to read " + path, or the reading's first error.
 Expected<Pack, std::string> load_pack_file(const std::string& path);
 
 }  // namespace ov

@@ -380,8 +380,7 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
   std::vector<SweepPlan> plans = probe_plans(sweep_candidates(ctx, budget), ctx, budget);
 
   std::vector<Figure> list;
-  std::string stem = req.key;
-  std::replace(stem.begin(), stem.end(), '_', '-');
+  const std::string stem = figure_stem(req.key);
   const std::string summary = input_summary(req.inputs);
   auto add = [&](const MaybeBody& body) { svg_document(summary, stem, list, body); };
 

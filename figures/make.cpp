@@ -8,6 +8,8 @@ std::vector<Figure> figures_of_request(const Model& model, const Json& request, 
 }
 
 SolvedWithFigures solve_with_figures(const Model& model, Json&& request, const FigureClock& clock) {
+  static constexpr std::string_view kFigureFields[] = {"budget", "ms"};
+  if (auto fault = request_fault(request, kFigureFields)) return {MeteredAnswer{std::move(*fault)}, {}};
   const FigureRequest figures = read_figure_request(request);
   SolvedWithFigures out{solve_metered(model, read_request(std::move(request))), {}};
   if (out.solved.answer.outcome == SOLVED) out.figures = build_figures(model, figures, &out.solved, clock);

@@ -33,7 +33,9 @@ std::vector<FigureImage> make_figures(const Model& model, const FigureRequest& r
 
 // A request object ({"key", "inputs", "target"}, and optionally "budget" and "ms") solved,
 // then the builder's figures of its answer without rasters (none unless it is SOLVED): what
-// the page shows, for callers that hold the request as text.
+// the page shows, for callers that hold the request as text. A request refused as written
+// (`request_fault`: a field it does not know, a target that is not a name, an input twice)
+// gets that refusal and no figures.
 struct SolvedWithFigures {
   MeteredAnswer solved;
   std::vector<Figure> figures;

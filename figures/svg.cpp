@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/text.h"
+
 namespace ov::figures {
 
 namespace {
@@ -99,6 +101,35 @@ double luminance(Rgb c) {
   return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
 }
 
+// Whether a text shows a number that left the doubles: "inf" or "nan" standing as a word
+// (as the number writers spell an infinity or NaN), not inside one ("infinite").
+bool shows_non_finite(std::string_view text) {
+  auto word_char = [](char c) { return is_ascii_letter(c) || (c >= '0' && c <= '9') || c == '_'; };
+  for (std::string_view word : {"inf", "nan"}) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      const bool starts = at == 0 || !word_char(text[at - 1]);
+      const bool ends = at + word.size() == text.size() || !word_char(text[at + word.size()]);
+      if (starts && ends) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the drawing's own texts (its title, caption and the text between its elements)
+// show a number beyond the doubles: values that large give axis labels and captions that
+// read "inf" or "nan", and such a figure is not drawn.
+bool leaves_the_doubles(const FigureBody& body) {
+  if (shows_non_finite(body.title) || shows_non_finite(body.caption)) return true;
+  const std::string_view svg = body.body;
+  for (size_t open = svg.find('>'); open != std::string_view::npos; open = svg.find('>', open + 1)) {
+    const size_t close = svg.find('<', open + 1);
+    if (shows_non_finite(svg.substr(open + 1, close == std::string_view::npos ? close : close - open - 1))) return true;
+    if (close == std::string_view::npos) break;
+    open = close;
+  }
+  return false;
+}
+
 }  // namespace
 
 double contrast_ratio(Rgb a, Rgb b) {
@@ -135,9 +166,16 @@ std::string xml_escape(std::string_view text) {
   return out;
 }
 
+std::string figure_stem(std::string_view key) {
+  std::string stem(key);
+  for (char& c : stem)
+    if (!is_ascii_letter(c) && !(c >= '0' && c <= '9')) c = '-';
+  return stem;
+}
+
 void svg_document(std::string_view input_summary, std::string_view stem, std::vector<Figure>& list,
                   const MaybeBody& body) {
-  if (!body || list.size() >= MAX_FIGURES) return;
+  if (!body || list.size() >= MAX_FIGURES || leaves_the_doubles(*body)) return;
   const std::string n = std::to_string(list.size() + 1);
   const std::string figure_id = "ovr-" + std::string(stem) + "-" + n;
   const std::string clip_id = figure_id + "-k";

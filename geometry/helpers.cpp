@@ -549,17 +549,37 @@ double math_dist3(Pt3 p, Pt3 q) {
 double math_degrees(double x) { return x * (180.0 / M_PI); }
 double math_radians(double x) { return x * (M_PI / 180.0); }
 
+namespace {
+// (cos, sin) of rest + 90 quarter degrees for |rest| <= 45: the functions of the rest, each
+// right relative to itself (the sine of a rest of 1e-12 degrees keeps its digits, where the
+// cosine of 90.000000000001 degrees in radians would be the rounding of pi / 2 itself), turned
+// by the whole quarter turns exactly.
+std::pair<double, double> turned_cos_sin(double rest, int64_t quarter) {
+  const double t = math_radians(rest);
+  const double c = rest == 0 ? 1.0 : std::cos(t), s = rest == 0 ? 0.0 : std::sin(t);
+  switch (((quarter % 4) + 4) % 4) {
+    case 0: return {c, s};
+    case 1: return {-s, c};
+    case 2: return {-c, -s};
+    default: return {s, -c};
+  }
+}
+}  // namespace
+
 std::pair<double, double> cos_sin_degrees(double angle) {
-  double m = std::fmod(angle, 360.0);
-  if (m != 0.0 && (m < 0) != (360.0 < 0)) m += 360.0;
-  if (m == 0.0) return {1.0, 0.0};
-  if (m == 90.0) return {0.0, 1.0};
-  if (m == 180.0) return {-1.0, 0.0};
-  if (m == 270.0) return {0.0, -1.0};
-  // The functions of the angle less its whole turns (fmod is exact; below 360 the angle
-  // itself): the radians of 1e12 degrees carry a rounding of 2e-6, which made every value wrong.
-  const double t = math_radians(std::fmod(angle, 360.0));
-  return {std::cos(t), std::sin(t)};
+  // Both steps are exact: fmod takes the whole turns off, and the IEEE remainder by 90 is
+  // always representable. The quotient of the remaining difference is a whole number in -4..4.
+  const double turn = std::fmod(angle, 360.0);
+  const double rest = std::remainder(turn, 90.0);
+  return turned_cos_sin(rest + 0.0, static_cast<int64_t>((turn - rest) / 90.0));
+}
+
+std::pair<double, double> cos_sin_written_degrees(double degrees) { return cos_sin_degrees(to_fraction(degrees)); }
+
+std::pair<double, double> cos_sin_degrees(const Rational& r) {
+  const mpz_class turns = rational_floor(Rational((r + 45) / 90));
+  const double rest = rational_to_f64(r - Rational(turns) * 90);  // within 45: never beyond the doubles
+  return turned_cos_sin(rest, static_cast<int64_t>(mpz_fdiv_ui(turns.get_mpz_t(), 4)));
 }
 
 PyExpected<double> div_f64(double a, double b) {

@@ -383,13 +383,12 @@ BoundedArea shoelace_area_bounded(std::span<const Pt> points) {
   const Frame fr = frame_of(points, points[0]);
   std::vector<double> terms(n);
   double bound = 0.0;
-  auto reading = [&](double v, double local) { return (u * std::fabs(v) * fr.k0 + 0x1p-1075 * fr.k0) * fr.k1 + u * std::fabs(local); };
   for (size_t i = 0; i < n; i++) {
     const Pt P = points[i], Q = points[(i + 1) % n];
     const Pt p = fr.local(P), q = fr.local(Q);
     const double a = p.x * q.y, b = q.x * p.y;
     terms[i] = a - b;
-    const double epx = reading(P.x, p.x), epy = reading(P.y, p.y), eqx = reading(Q.x, q.x), eqy = reading(Q.y, q.y);
+    const double epx = fr.reading(P.x, p.x), epy = fr.reading(P.y, p.y), eqx = fr.reading(Q.x, q.x), eqy = fr.reading(Q.y, q.y);
     bound += epx * std::fabs(q.y) + eqy * std::fabs(p.x) + epx * eqy + eqx * std::fabs(p.y) + epy * std::fabs(q.x) + eqx * epy +
              u * (std::fabs(a) + std::fabs(b) + std::fabs(terms[i])) + 0x1p-1070;
   }

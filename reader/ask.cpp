@@ -242,7 +242,9 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
     append_list(line, c.needs);
     line += " unread " + std::to_string(c.unread);
     line += " doubt ";
-    append_list(line, c.doubts);
+    std::vector<std::string> doubts = c.doubts;
+    for (const UnplacedValue& u : c.unplaced) doubts.push_back(unplaced_reason(u));
+    append_list(line, doubts);
     line += " target ";
     if (c.target) {
       line += "Some(";
@@ -256,8 +258,9 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
   }
 }
 
+// `question_doubts` hold for every reading alike (a number written against the grammar).
 AskResult read_freely(const Model& model, const AskIndex& index, const std::vector<Token>& tokens, size_t begin,
-                 size_t end) {
+                 size_t end, const std::vector<std::string>& question_doubts) {
   const std::vector<CapScore> scored = score_capabilities(index, key_word_set(tokens, begin, end));
   if (scored.empty()) return error_result(UNRECOGNIZED_FORMAT, NO_CAPABILITY);
   std::vector<Candidate> candidates;
@@ -276,6 +279,7 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
     c.score = scored[i].score + c.reader_score;
     for (const std::string& note : notes)
       if (note.starts_with("the wording")) c.doubts.push_back(note);
+    c.doubts.insert(c.doubts.end(), question_doubts.begin(), question_doubts.end());
     candidates.push_back(std::move(c));
   }
   if (candidates.size() >= 2) {
@@ -391,15 +395,18 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
   const auto [begin, end] = trim_question_filler(tokens, tokens.size());
   const std::vector<Token> trimmed(tokens.begin() + static_cast<ptrdiff_t>(begin),
                                    tokens.begin() + static_cast<ptrdiff_t>(end));
-  if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
+  std::vector<Token> read = tokens;
+  std::vector<std::string> number_doubts = read_typed_numbers(read);
+  // A number the fields would refuse is never matched to a documented number by its first digits.
+  if (number_doubts.empty())
+    if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
   // Documented questions match as written; the free reading reads "radius three" as a number
   // and "the two most distant points" as the farthest.
-  std::vector<Token> read = tokens;
   read_number_words(read);
-  read_pi_angles(read);
+  for (std::string& doubt : read_pi_angles(read)) number_doubts.push_back(std::move(doubt));
   read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
-  return read_freely(model, *index, read, read_begin, read_end);
+  return read_freely(model, *index, read, read_begin, read_end, number_doubts);
 }
 
 }  // namespace
@@ -421,6 +428,7 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   if (procedure == nullptr) return std::nullopt;
   std::vector<Token> tokens = tokenize_question(question);
   if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
+  read_typed_numbers(tokens);  // a refused number is left unplaced; the ask says why
   read_number_words(tokens);
   read_pi_angles(tokens);
   read_result_words(tokens);

@@ -27,6 +27,22 @@ std::optional<std::string> replay_target(const AskResult& result) {
   return result.target;
 }
 
+// For a solved answer whose shown output has no finite value (null, or not finite), the
+// sentence that says so in the output's own meaning; none otherwise.
+std::optional<std::string> output_without_value(const Model& model, std::string_view key, const Answer& answer) {
+  if (answer.outcome != SOLVED || !answer.solved_for) return std::nullopt;
+  for (const OutputValue& out : answer.values) {
+    if (out.symbol != *answer.solved_for) continue;
+    if (!out.value.is_null() && !(out.value.is_number() && !std::isfinite(out.value.as_double()))) return std::nullopt;
+    std::string sentence = "The answer has no finite value of " + out.symbol;
+    if (const Procedure* p = model.pack.find_procedure(key))
+      for (const OutputSpec& o : p->outputs)
+        if (o.symbol == out.symbol && !o.meaning.empty()) sentence += " (" + o.meaning + ")";
+    return sentence + " for these values; Compute shows the other results.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 AskResult error_result(Outcome outcome, std::string_view message) {
@@ -127,6 +143,13 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
     // A procedure answers every output at once; a reading that names another of its outputs
     // shows that one instead, with its own unit.
     if (!formula && candidate.target) show_output(answer, *candidate.target);
+    // An asked output without a finite value ("the radius of curvature of a straight line")
+    // is no answer to show: the ask says so, and the form holds the values to compute the rest.
+    if (const std::optional<std::string> none = output_without_value(model, candidate.key, answer)) {
+      result.outcome = OUT_OF_SCOPE;
+      result.message = *none;
+      return result;
+    }
     result.outcome = answer.outcome;
     result.message = answer.outcome == SOLVED ? name + "." : answer.message;
     result.answer = std::move(answer);
@@ -135,6 +158,7 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   std::vector<std::string> reasons;
   if (!candidate.needs.empty()) reasons.push_back("it needs: " + join(candidate.needs, ", "));
   if (candidate.unread > 0) reasons.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
+  for (const UnplacedValue& u : candidate.unplaced) reasons.push_back(unplaced_reason(u));
   reasons.insert(reasons.end(), candidate.doubts.begin(), candidate.doubts.end());
   result.outcome = NEEDS_INPUT;
   result.needs = candidate.needs;

@@ -157,6 +157,14 @@ std::optional<std::string> asked_modifier_of_other(const Procedure& procedure, c
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   candidate.target = find_asked_output(procedure, tokens);
   if (!candidate.target) {
+    // "the angles of a triangle with sides 3, 4, 5": the values themselves, which a result that
+    // classifies by them does not give.
+    for (const OutputSpec& o : procedure.outputs)
+      if (classifies_by_asked_noun(o.symbol, tokens)) {
+        const std::vector<std::string> parts = symbol_parts(o.symbol);
+        return withhold_values(candidate, procedure, "the question asks for the " + parts.back() +
+                                                         "s, not a classification by them");
+      }
     candidate.doubts.emplace_back("the question does not name a result this capability gives");
     return;
   }
@@ -638,8 +646,12 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
                       told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate) ||
                       plain_kind_of(index, procedure, *sibling, q, tokens);
     if (!told) {
-      candidate.doubts.push_back("the question does not say '" + telling[0] + "', which tells this capability from " +
-                                 sibling->name);
+      const std::string why = "the question does not say '" + telling[0] + "', which tells this capability from " +
+                              sibling->name;
+      // Naming neither this capability's result nor what tells it apart, the question's values
+      // are as much the sibling's, whose form would answer another question with them.
+      if (!candidate.target) withhold_values(candidate, procedure, why);
+      else candidate.doubts.push_back(why);
       return;
     }
   }
@@ -826,6 +838,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       break;
     }
     if (c.contains(w)) continue;
+    // "the directed distance from A to B": a result from one set to the other is directed.
+    if (w == "directed" && target != nullptr && target->symbol.starts_with("from_")) continue;
     // "overlapping, crossing or apart?": the verb of a listed value ("overlap").
     if (c.contains(verb_stem(w))) continue;
     // "circumcircle centre": the centre a circumcentre is.

@@ -218,7 +218,14 @@ std::optional<std::string> only_output_opening(const Procedure& procedure, std::
 
 // "Find the point where the line meets the plane": the one point the outputs give, from its
 // x ("x of the intersection"); none when they give several ("x of the first point").
-std::optional<std::string> the_point(const Procedure& procedure) { return only_output_opening(procedure, "x of the "); }
+// A capability that picks one of the given points gives it as "its x" ("which point is nearest
+// to (0, 0)" asks for that point, not its place in the list).
+std::optional<std::string> the_point(const Procedure& procedure) {
+  if (std::optional<std::string> x = only_output_opening(procedure, "x of the ")) return x;
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.meaning == "its x") return o.symbol;
+  return std::nullopt;
+}
 
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
@@ -711,8 +718,27 @@ std::optional<std::string> uncounted_output(const Procedure& procedure, const st
   return read_asked_keys(uncounted, tokens, asked);
 }
 
+// "the directed distance from A to B": of a capability that gives a result from each of two
+// sets ("from_a", "from_b"), the one from the set the question starts at; none unless the
+// question says "directed".
+std::optional<std::string> directed_from(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; }))
+    return std::nullopt;
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (tokens[i].lower != "from" || tokens[i + 1].kind != TokenKind::Word || tokens[i + 1].lower.size() != 1 ||
+        tokens[i + 2].lower != "to")
+      continue;
+    const std::string symbol = "from_" + tokens[i + 1].lower;
+    for (const OutputSpec& o : procedure.outputs)
+      if (o.symbol == symbol) return symbol;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> named_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> position = position_asked(procedure, tokens)) return position;
+  if (std::optional<std::string> directed = directed_from(procedure, tokens)) return directed;
   if (std::optional<std::string> criterion = written_criterion(procedure, tokens)) return criterion;
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
@@ -745,7 +771,9 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   if (procedure.outputs.size() == 1 && place(procedure.outputs[0])) return procedure.outputs[0].symbol;
   std::vector<const OutputSpec*> all;
   for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
-  return all.empty() ? std::nullopt : first_coordinate(all);
+  if (std::optional<std::string> x = all.empty() ? std::nullopt : first_coordinate(all)) return x;
+  // "Where do the two circles meet?": the points they meet at, shown from the first one's x.
+  return only_output_opening(procedure, "x of the first ");
 }
 
 }  // namespace

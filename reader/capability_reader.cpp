@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/json.h"
+#include "base/text.h"
 #include "engine/units.h"
 #include "reader/internal/asked_checks.h"
 #include "reader/internal/equations.h"
@@ -55,6 +57,8 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
     if (auto it = state.read_values.find(input.symbol); it != state.read_values.end()) {
       candidate.inputs.emplace_back(input.symbol, std::move(it->second));
       state.read_values.erase(it);
+      if (auto at = state.value_positions.find(input.symbol); at != state.value_positions.end())
+        candidate.value_positions.emplace_back(input.symbol, at->second);
     } else if (input.required) {
       candidate.needs.push_back(input.symbol);
     } else if (input.type != InputType::Choice) {
@@ -74,6 +78,65 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
     }
   }
 }
+
+// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ".
+std::string stated_text(const Json& value) {
+  if (value.is_string()) return value.as_string();
+  if (value.is_array()) {
+    std::vector<std::string> items;
+    for (const Json& item : value.items()) items.push_back(stated_text(item));
+    return join(items, ", ");
+  }
+  std::string text = json_write(value);
+  if (value.is_number() && text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
+
+// Puts a required input taken out of the reading into `needs`, which keeps the inputs' order.
+void note_needed(Candidate& candidate, const Procedure& procedure, const std::string& symbol) {
+  const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                  [&](const InputSpec& in) { return in.symbol == symbol; });
+  if (input == procedure.inputs.end() || !input->required) return;
+  std::vector<std::string> needs;
+  for (const InputSpec& in : procedure.inputs)
+    if (in.symbol == symbol || std::find(candidate.needs.begin(), candidate.needs.end(), in.symbol) != candidate.needs.end())
+      needs.push_back(in.symbol);
+  candidate.needs = std::move(needs);
+}
+
+}  // namespace
+
+std::string unplaced_reason(const UnplacedValue& value) {
+  return "stated but not placed: " + value.stated + " (" + value.why + ")";
+}
+
+bool withhold_value_at(Candidate& candidate, const Procedure& procedure, size_t position, const std::string& stated,
+                       const std::string& why) {
+  const auto read = std::find_if(candidate.value_positions.begin(), candidate.value_positions.end(),
+                                 [&](const auto& p) { return p.second == position; });
+  if (read == candidate.value_positions.end()) return false;
+  const std::string symbol = read->first;
+  candidate.value_positions.erase(read);
+  std::erase_if(candidate.inputs, [&](const auto& input) { return input.first == symbol; });
+  note_needed(candidate, procedure, symbol);
+  candidate.unplaced.push_back({stated, why});
+  return true;
+}
+
+void withhold_values(Candidate& candidate, const Procedure& procedure, const std::string& why) {
+  if (candidate.inputs.empty()) {
+    candidate.doubts.push_back(why);
+    return;
+  }
+  std::vector<std::string> stated;
+  for (const auto& [symbol, value] : candidate.inputs) stated.push_back(stated_text(input_value_to_json(value)));
+  for (const auto& [symbol, value] : candidate.inputs) note_needed(candidate, procedure, symbol);
+  candidate.inputs.clear();
+  candidate.value_positions.clear();
+  candidate.unplaced.push_back({join(stated, ", "), why});
+}
+
+namespace {
 
 // Words people write for one of a capability's own words: an ellipse's "circumference" is
 // its perimeter, a graph's "gradient" its slope, a course's "heading" its bearing. A word is
@@ -261,7 +324,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
   check_named_result_object(procedure, tokens, candidate);
-  check_corner_counts(tokens, candidate);
+  check_corner_counts(procedure, tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);

@@ -60,8 +60,10 @@ InputValue quantity_text(const Token& number, const UnitReading& unit) {
   return InputValue::of_text(number.text + " " + unit.unit_text);
 }
 
+// A value stored anew was read from no number until its reader says so.
 void store(ReadingState& state, const std::string& symbol, InputValue value) {
   state.read_values.insert_or_assign(symbol, std::move(value));
+  state.value_positions.erase(symbol);
 }
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
@@ -940,6 +942,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
     }
     if (state.read_values.contains(input->symbol)) doubt(state, input->symbol + " is given twice");
     store(state, input->symbol, std::move(value));
+    if (value_token.kind == TokenKind::Number) state.value_positions[input->symbol] = v;
     for (size_t k = i; k <= v; ++k) state.consumed[k] = 1;
   }
 }
@@ -1120,6 +1123,13 @@ std::optional<std::string> point_word(const std::vector<Token>& tokens, size_t p
   // "a rotation around (2, 3)", "dilated about (1, 1)": the centre the point turns or scales about.
   // "the circle (2, 3) with radius 4": a round figure written by a point is written by its centre.
   if (w == "center" || w == "around" || w == "about" || w == "circle" || w == "sphere") return std::string("centre");
+  // "about the point (1, 1)": the point turned or scaled about is the centre, not the point moved.
+  if (w == "point" && *at > 0) {
+    size_t q = *at - 1;
+    if (q > 0 && (tokens[q].lower == "the" || tokens[q].lower == "a" || tokens[q].lower == "fixed")) --q;
+    if (tokens[q].lower == "around" || tokens[q].lower == "about" || tokens[q].lower == "round")
+      return std::string("centre");
+  }
   // "travels along (1, 1, -2)": the way it goes.
   if (w == "along") return std::string("direction");
   // "the line through (1, 2, 3)": a point of the figure named before "through".
@@ -2008,7 +2018,29 @@ struct FreeNumber {
   std::vector<WeightedWord> context;
 };
 
+// The number as the question writes it, with its unit: "8", "10 cm", "20 degrees", "20%".
+std::string stated_number(const std::vector<Token>& tokens, const FreeNumber& number) {
+  const size_t span = number.percent ? 1 : number.unit ? number.unit->span : 0;
+  std::string text = tokens[number.position].text;
+  for (size_t k = number.position + 1; k <= number.position + span && k < tokens.size(); ++k)
+    text += (tokens[k].after_space ? " " : "") + tokens[k].text;
+  return text;
+}
+
 // Whether the number may go to the input by its unit (and, for an integer, its value).
+bool is_sides_count(const InputSpec& input) {
+  return input.type == InputType::Integer && lower_case(input.meaning).starts_with("number of sides");
+}
+
+// "a square of side 5", "side length 5", "side = 5": a number after the singular "side" is a
+// side's length. A count of sides is written "5 sides" or "5-sided", and is read apart.
+bool measures_one_side(const std::vector<Token>& tokens, size_t p) {
+  size_t q = p;
+  if (q > 0 && (tokens[q - 1].lower == "of" || tokens[q - 1].lower == "is" || tokens[q - 1].text == "=")) --q;
+  if (q > 0 && tokens[q - 1].lower == "length") --q;
+  return q > 0 && tokens[q - 1].lower == "side";
+}
+
 bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
   // An angle goes only where an angle is taken, whatever the other numbers' units.
@@ -2335,7 +2367,8 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   std::vector<std::vector<unsigned char>> takes(numbers.size(), std::vector<unsigned char>(inputs.size(), 0));
   for (size_t r = 0; r < numbers.size(); ++r)
     for (size_t c = 0; c < inputs.size(); ++c)
-      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit)) {
+      if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit) &&
+          !(is_sides_count(*inputs[c]) && measures_one_side(tokens, numbers[r].position))) {
         takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
       }
@@ -2417,18 +2450,24 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     // it, whatever result the words further back name.
     const std::optional<std::string> label = label_before(tokens, number.position);
     const bool labelled = label && own.contains(*label);
-    for (const WordSet& out : outputs) {
-      if (labelled && !out.contains(*label)) continue;
-      if (s_in < score_context_words(context, out, index.word_weights)) {
-        doubt(state, "the words before " + token.text + " describe a result, not " + input.symbol);
-        break;
-      }
+    // A number whose words name another quantity is not this input's value: it stays out of
+    // the inputs, so that the form of an unanswered question is not filled with it. The
+    // question's own noun ("the diameter") says best why.
+    std::optional<std::string> why = misnamed_number(tokens, number.position, input, asked.begin, asked.end);
+    if (!why)
+      if (std::optional<std::string> compound = half_a_compound(input, number.context, question))
+        why = "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")";
+    for (size_t o = 0; o < outputs.size() && !why; ++o) {
+      if (labelled && !outputs[o].contains(*label)) continue;
+      if (s_in < score_context_words(context, outputs[o], index.word_weights))
+        why = "the words before " + token.text + " describe a result, not " + input.symbol;
     }
-    if (std::optional<std::string> other = misnamed_number(tokens, number.position, input, asked.begin, asked.end)) doubt(state, *other);
-    if (std::optional<std::string> compound = half_a_compound(input, number.context, question)) {
-      doubt(state, "the words before " + token.text + " say only part of '" + *compound + "' (" + input.symbol + ")");
+    if (why) {
+      state.candidate.unplaced.push_back({stated_number(tokens, number), std::move(*why)});
+      continue;
     }
     store(state, input.symbol, number_value(pack, input, token, number));
+    state.value_positions[input.symbol] = number.position;
   }
 }
 
@@ -2572,8 +2611,7 @@ constexpr std::array<std::string_view, 6> NOT_A_SQUARE = {"root", "roots", "unit
 
 const InputSpec* sides_input(const Procedure& procedure, const ReadingState& state) {
   for (const InputSpec& in : procedure.inputs)
-    if (in.type == InputType::Integer && lower_case(in.meaning).starts_with("number of sides") &&
-        !state.read_values.contains(in.symbol))
+    if (is_sides_count(in) && !state.read_values.contains(in.symbol))
       return &in;
   return nullptr;
 }

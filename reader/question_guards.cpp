@@ -207,6 +207,30 @@ bool evaluates(const std::vector<Token>& tokens, size_t p) {
   return false;
 }
 
+// Whether the reading placed a measure of its object ("length of the base", "radius of the
+// base"), not only points or coordinates.
+bool reads_measures(const Procedure& procedure, const Candidate& candidate) {
+  for (const auto& [symbol, value] : candidate.inputs) {
+    const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                    [&name = symbol](const InputSpec& in) { return in.symbol == name; });
+    if (input == procedure.inputs.end()) continue;
+    for (const std::string& w : key_words(input->meaning))
+      if (one_of(MEASURE_NOUNS, measure_noun(w))) return true;
+  }
+  return false;
+}
+
+// Whether the question names an object that the capability itself is about, by its name or
+// keywords: "cone" for a cone's measures.
+bool names_own_object(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+    if (t.kind != TokenKind::Word) return false;
+    const ObjectWord* object = find_object_word(t.norm);
+    const bool figure = (object != nullptr && !object->function) || one_of(ROUND_FIGURES, t.norm);
+    return figure && describes(index, procedure, t.norm, true);
+  });
+}
+
 }  // namespace
 
 // [SECTION] Points on a sphere
@@ -265,7 +289,7 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
   });
   if (!reads_latitudes) return;
   if (!says_sphere(tokens)) {
-    candidate.doubts.push_back("the question does not say that its points are on a sphere (latitude and longitude)");
+    withhold_values(candidate, procedure, "the question does not say that its points are on a sphere (latitude and longitude)");
     return;
   }
   // "through the Earth": a tunnel's chord, not the way over the surface.
@@ -273,7 +297,7 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
     if (tokens[p].lower != "through") continue;
     const size_t q = tokens[p + 1].lower == "the" ? p + 2 : p + 1;
     if (is_word(tokens, q) && one_of(SPHERE_WORDS, tokens[q].norm)) {
-      candidate.doubts.push_back("the question asks for a way through the " + tokens[q].lower + ", not over its surface");
+      withhold_values(candidate, procedure, "the question asks for a way through the " + tokens[q].lower + ", not over its surface");
       return;
     }
   }
@@ -284,7 +308,7 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
            std::none_of(candidate.inputs.begin(), candidate.inputs.end(), [&](const auto& read) { return read.first == in.symbol; });
   });
   if (const std::string body = named_body(tokens); default_radius && !body.empty())
-    candidate.doubts.push_back("the question puts its points on " + body + ", whose radius it does not give");
+    withhold_values(candidate, procedure, "the question puts its points on " + body + ", whose radius it does not give");
 }
 
 // [SECTION] Named objects
@@ -307,8 +331,14 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
     if (object->function && !evaluates(tokens, p)) continue;
     if (describes(index, procedure, object->word, object->function) || broader_described(index, procedure, *object))
       continue;
-    candidate.doubts.push_back("the question is about '" + std::string(object->word) +
-                               "', which this capability does not compute");
+    const std::string why = "the question is about '" + std::string(object->word) + "', which this capability does not compute";
+    // Measures belong to the object they measure: a parallelogram's base and height are no
+    // triangle's. Points stay points whatever figure they make, and a question that names the
+    // capability's own object too ("a cylinder ... the cone with the same radius") may give
+    // the values of that one.
+    if (reads_measures(procedure, candidate) && !names_own_object(index, procedure, tokens))
+      withhold_values(candidate, procedure, why);
+    else candidate.doubts.push_back(why);
     return;
   }
 }
@@ -329,7 +359,7 @@ void check_named_result_object(const Procedure& procedure, const std::vector<Tok
     const std::vector<std::string> nouns = action_nouns(w);
     if (std::find(nouns.begin(), nouns.end(), object) != nouns.end()) return;
   }
-  candidate.doubts.push_back("the question does not say '" + object + "', the object whose result this capability gives");
+  withhold_values(candidate, procedure, "the question does not say '" + object + "', the object whose result this capability gives");
 }
 
 bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
@@ -393,7 +423,7 @@ size_t points_after(const std::vector<Token>& tokens, size_t p) {
 
 }  // namespace
 
-void check_corner_counts(const std::vector<Token>& tokens, Candidate& candidate) {
+void check_corner_counts(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   for (size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Word) continue;
     // One figure, by its singular name: "the triangles A(0,0), ..., F(4,2)" are several.
@@ -403,7 +433,7 @@ void check_corner_counts(const std::vector<Token>& tokens, Candidate& candidate)
     // A single point, or a lone run of numbers ("rhombus diagonals 10 24"), lists no corners.
     const size_t points = points_after(tokens, p);
     if (points < 2 || points == named->corners) continue;
-    candidate.doubts.push_back("the question calls " + std::to_string(points) + " points a " + std::string(named->word));
+    withhold_values(candidate, procedure, "the question calls " + std::to_string(points) + " points a " + std::string(named->word));
     return;
   }
 }
@@ -459,8 +489,8 @@ void check_closed_figures(const Procedure& procedure, const std::vector<Token>& 
       if (tokens[p].lower != "how" || (tokens[p + 1].lower != "long" && tokens[p + 1].lower != "far")) continue;
       for (size_t q = p + 2; q < tokens.size(); ++q)
         if (tokens[q].lower == "around" || tokens[q].lower == "round") {
-          candidate.doubts.push_back("the question asks how " + tokens[p + 1].lower +
-                                     " it is around the figure, which " + *candidate.target + " is not");
+          withhold_values(candidate, procedure, "the question asks how " + tokens[p + 1].lower +
+                                                    " it is around the figure, which " + *candidate.target + " is not");
           return;
         }
     }
@@ -475,8 +505,8 @@ void check_closed_figures(const Procedure& procedure, const std::vector<Token>& 
                          (object != nullptr && std::find(object->broader.begin(), object->broader.end(), "polygon") !=
                                                    object->broader.end());
     if (!polygon && !one_of(CLOSED_FIGURE_WORDS, t.norm)) continue;
-    candidate.doubts.push_back("the question names a closed figure ('" + t.lower +
-                               "'), and this capability measures an open path");
+    withhold_values(candidate, procedure, "the question names a closed figure ('" + t.lower +
+                                              "'), and this capability measures an open path");
     return;
   }
 }
@@ -485,9 +515,25 @@ void check_closed_figures(const Procedure& procedure, const std::vector<Token>& 
 
 void check_related_values(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                           Candidate& candidate) {
-  const auto related = [&](std::string phrase) {
-    candidate.doubts.push_back("the question states a value relative to another ('" + phrase +
-                               "'), which this reader does not work out");
+  // The number the words modify is withheld from the inputs (a number this reading left
+  // unplaced leaves the rest as read). Words that change what every value gives ("its radius
+  // doubled", "there and back", "a quarter circle") withhold them all. A multiplier of a value
+  // not written ("twice its width") leaves the written ones, which are what they say.
+  const auto why = [](const std::string& phrase) {
+    return "the question states a value relative to another ('" + phrase + "'), which this reader does not work out";
+  };
+  const auto related = [&](const std::string& phrase, size_t number) {
+    if (!withhold_value_at(candidate, procedure, number, tokens[number].text, why(phrase)))
+      candidate.doubts.push_back(why(phrase));
+  };
+  const auto related_all = [&](const std::string& phrase) { withhold_values(candidate, procedure, why(phrase)); };
+  // The number a multiplier word stands before: "half of 10".
+  const auto multiplied = [&](size_t p) -> std::optional<size_t> {
+    for (size_t q = p + 1; q < tokens.size() && q <= p + 3; ++q) {
+      if (tokens[q].kind == TokenKind::Number) return q;
+      if (tokens[q].lower != "of" && tokens[q].lower != "the") break;
+    }
+    return std::nullopt;
   };
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
@@ -499,41 +545,46 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
       // "20% of its height", "20 percent of the base".
       const bool percent = (unit && unit->unit_text == "%") || (is_word(tokens, q) && tokens[q].lower == "percent");
       if (percent && is_word(tokens, unit ? q : q + 1) && tokens[unit ? q : q + 1].lower == "of")
-        return related(t.text + (unit ? "%" : " percent") + " of");
+        return related(t.text + (unit ? "%" : " percent") + " of", p);
       if (!is_word(tokens, q)) continue;
-      if (tokens[q].lower == "times") return related(t.text + " times");
+      if (tokens[q].lower == "times") return related(t.text + " times", p);
       // "2 less than its height", and "its radius is 2 less" with the other value before.
       if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
-        return related(tokens[q].lower + " than");
+        return related(tokens[q].lower + " than", p);
       if (one_of(COMPARATIVES, tokens[q].lower) && (!is_word(tokens, q + 1) || tokens[q + 1].lower == "and"))
-        return related(t.text + " " + tokens[q].lower);
+        return related(t.text + " " + tokens[q].lower, p);
       continue;
     }
     if (t.kind == TokenKind::Word && one_of(CHANGE_VERBS, t.lower) && !describes(index, procedure, t.norm))
-      return related(t.lower);
+      return related_all(t.lower);
     // "there and back", "a round trip": the way twice over.
-    if (t.lower == "back" && p > 0 && tokens[p - 1].lower == "and") return related("and back");
+    if (t.lower == "back" && p > 0 && tokens[p - 1].lower == "and") return related_all("and back");
     if ((t.lower == "round" || t.lower == "return") && is_word(tokens, p + 1) && tokens[p + 1].norm == "trip")
-      return related(t.lower + " trip");
+      return related_all(t.lower + " trip");
     // "rotated 90° three times", "turned twice": a step repeated, which the reader does not
     // add up.
     if (t.kind == TokenKind::Word && is_count_word(t.lower) && is_word(tokens, p + 1) && tokens[p + 1].lower == "times")
-      return related(t.lower + " times");
+      return related_all(t.lower + " times");
     if (t.kind == TokenKind::Word && (t.lower == "twice" || t.lower == "thrice") &&
         (p + 1 == tokens.size() || tokens[p + 1].kind == TokenKind::Symbol || tokens[p + 1].lower == "and" ||
          tokens[p + 1].lower == "more" || tokens[p + 1].lower == "over" || tokens[p + 1].lower == "in"))
-      return related(t.lower);
+      return related_all(t.lower);
     // "twice its width", "half the radius": a multiplier before the value it multiplies; a
     // capability whose own words hold it ("half-angle") reads it as its own.
     if (t.kind != TokenKind::Word || !one_of(MULTIPLIERS, t.lower)) continue;
+    if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number && !describes(index, procedure, t.lower))
+      return related(t.lower + " " + tokens[p + 1].text, p + 1);  // "twice 4"
     if (!is_word(tokens, p + 1) || describes(index, procedure, t.lower)) continue;
     // "a quarter circle", "half cylinder": a part of the figure, which measures a part of its
     // whole.
     const ObjectWord* figure = find_object_word(tokens[p + 1].norm);
     if ((figure != nullptr && !figure->function) || one_of(ROUND_FIGURES, tokens[p + 1].norm))
-      return related(t.lower + " " + tokens[p + 1].lower);
+      return related_all(t.lower + " " + tokens[p + 1].lower);
     if (!one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
-    return related(t.lower + " " + tokens[p + 1].lower);
+    const std::string phrase = t.lower + " " + tokens[p + 1].lower;
+    if (const std::optional<size_t> number = multiplied(p)) return related(phrase, *number);
+    candidate.doubts.push_back(why(phrase));
+    return;
   }
 }
 
@@ -611,8 +662,8 @@ void check_asked_unit(const Procedure& procedure, const std::vector<Token>& toke
   // values' unit.
   for (size_t p = 0; p + 1 < tokens.size(); ++p)
     if (tokens[p].lower == "in" && one_of(UNITS_NOT_GIVEN, tokens[p + 1].lower)) {
-      candidate.doubts.push_back("the question asks for the result in " + tokens[p + 1].text +
-                                 ", which this reader does not convert to");
+      withhold_values(candidate, procedure, "the question asks for the result in " + tokens[p + 1].text +
+                                                ", which this reader does not convert to");
       return;
     }
   const auto differ = [](double a, double b) { return std::fabs(a - b) > 1e-12 * b; };
@@ -621,15 +672,16 @@ void check_asked_unit(const Procedure& procedure, const std::vector<Token>& toke
       // No number carries a unit: two units the words name tell the values' from the asked one.
       for (const Named& other : named)
         if (differ(other.length, asked.length)) {
-          candidate.doubts.push_back("the question names the units " + tokens[asked.at].text + " and " +
-                                     tokens[other.at].text + ", which this reader does not convert");
+          withhold_values(candidate, procedure, "the question names the units " + tokens[asked.at].text + " and " +
+                                                    tokens[other.at].text + ", which this reader does not convert");
           return;
         }
       continue;
     }
     if (!differ(asked.length, *stated)) continue;
-    candidate.doubts.push_back("the question asks for the result in " + tokens[asked.at].text +
-                               ", but states its values in " + stated_text + ", which this reader does not convert");
+    withhold_values(candidate, procedure, "the question asks for the result in " + tokens[asked.at].text +
+                                              ", but states its values in " + stated_text +
+                                              ", which this reader does not convert");
     return;
   }
 }
@@ -680,7 +732,7 @@ void check_other_output_words(const Procedure& procedure, const std::vector<Toke
       for (std::string_view part : split_at_dashes(w)) {
         const std::string n = normalize_word(part);
         if (!others.contains(n)) continue;
-        candidate.doubts.push_back("the question asks for the '" + n + "' result, not " + target->symbol);
+        withhold_values(candidate, procedure, "the question asks for the '" + n + "' result, not " + target->symbol);
         return;
       }
   // An angle other than the one given, in any sentence of the question: "How steeply do the
@@ -688,7 +740,7 @@ void check_other_output_words(const Procedure& procedure, const std::vector<Toke
   if (own.contains("angle"))
     for (const Token& t : tokens)
       if (t.kind == TokenKind::Word && one_of(OTHER_ANGLES, t.norm) && target->meaning.find(t.norm) == std::string::npos) {
-        candidate.doubts.push_back("the question asks for the '" + t.norm + "' angle, not " + target->symbol);
+        withhold_values(candidate, procedure, "the question asks for the '" + t.norm + "' angle, not " + target->symbol);
         return;
       }
 }
@@ -757,8 +809,13 @@ bool ends_context(const Token& t) {
 std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, size_t at, const InputSpec& input,
                                            size_t asked_begin, size_t asked_end) {
   const WordSet words = input_words(input);
+  // The numbers of a run share the words before its first: "base diameters 10 and 6".
+  size_t first = at;
+  while (first >= 2 && (tokens[first - 1].lower == "and" || tokens[first - 1].text == ",") &&
+         tokens[first - 2].kind == TokenKind::Number)
+    first -= 2;
   // The word right before the number, past "of", "is", "=" ("radius of 5", "height = 3").
-  size_t before = at;
+  size_t before = first;
   while (before > 0) {
     const Token& t = tokens[before - 1];
     if (ends_context(t) || (t.kind == TokenKind::Word && !is_stopword(t.lower))) break;
@@ -798,7 +855,16 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
     if (t.kind != TokenKind::Word || (p >= asked_begin && p < asked_end)) continue;
     if (follows_a_value(tokens, p)) break;
     ++passed;
-    if (words.contains(t.norm) && measure_named(t).empty()) return std::nullopt;
+    if (words.contains(t.norm) && measure_named(t).empty()) {
+      // "the circumference of a circle is 20": the object named after "of" owns the measure
+      // named before it, which is what the number states.
+      size_t q = p;
+      if (q > 0 && (tokens[q - 1].lower == "a" || tokens[q - 1].lower == "an" || tokens[q - 1].lower == "the")) --q;
+      if (q >= 2 && tokens[q - 1].lower == "of")
+        if (const std::string noun = measure_named(tokens[q - 2]); !noun.empty())
+          return other_measure(tokens, at, q - 2, noun, input, words);
+      return std::nullopt;
+    }
     if (const std::string noun = measure_named(t); !noun.empty()) return other_measure(tokens, at, p, noun, input, words);
   }
   return std::nullopt;

@@ -22,7 +22,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 63> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 65> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -73,6 +73,9 @@ constexpr std::array<ResultPhrase, 63> RESULT_PHRASES = {{
     // a rectangle.
     {{"ball"}, {"sphere"}},
     {{"balls"}, {"spheres"}},
+    // "cyl" is short for a cylinder, never another solid.
+    {{"cyl"}, {"cylinder"}},
+    {{"cyls"}, {"cylinders"}},
     // A can is a cylinder ("a can", never the verb "can a").
     {{"a", "can"}, {"a", "cylinder"}},
     {{"the", "can"}, {"the", "cylinder"}},

@@ -10,6 +10,7 @@
 #include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "engine/records.h"
 
 namespace ov {
@@ -224,6 +225,103 @@ std::optional<double> fraction_words(const std::vector<Token>& tokens, size_t i)
   return std::nullopt;
 }
 
+// The scale a word multiplies the words before it by ("two hundred"); 0 for any other word.
+double scale_of(std::string_view w) {
+  if (w == "hundred") return 100.0;
+  if (w == "thousand") return 1000.0;
+  if (w == "million") return 1e6;
+  return 0.0;
+}
+
+bool is_word_at(const std::vector<Token>& tokens, size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; }
+
+bool is_digit_word(const std::vector<Token>& tokens, size_t k) {
+  if (!is_word_at(tokens, k)) return false;
+  const std::optional<int> v = number_word_value(tokens[k].lower);
+  return v && *v <= 9;
+}
+
+// The number words that write one number from the number word at `i`: a tens word and its
+// unit ("twenty five"), hundreds and thousands ("two hundred and fifty"), a decimal point
+// ("two point five"), a fraction after "and" ("two and a half"). `last` is the last word of
+// them (`i` when the word stands alone); `value` is none when they write no number this
+// reader reads whole, and then none of them is a value.
+struct WordNumber {
+  size_t last = 0;
+  std::optional<double> value;
+};
+
+WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
+  if (!number_word_value(tokens[i].lower)) return {i, std::nullopt};
+  size_t last = i;
+  bool decimal = false;
+  std::optional<double> fraction;
+  size_t fraction_at = tokens.size();
+  while (is_word_at(tokens, last + 1)) {
+    const size_t n = last + 1;
+    const std::string& w = tokens[n].lower;
+    const std::string& before = tokens[last].lower;
+    const std::optional<int> v = number_word_value(w);
+    const std::optional<int> before_value = number_word_value(before);
+    const bool tens_before = before_value && *before_value >= 20 && *before_value % 10 == 0 && before.find('-') == std::string::npos;
+    if (decimal) {
+      if (!is_digit_word(tokens, n)) break;
+      last = n;
+    } else if (w == "point" && is_digit_word(tokens, n + 1)) {
+      decimal = true;
+      last = n + 1;
+    } else if (w == "and") {
+      if (const std::optional<double> f = fraction_words(tokens, n + 1)) {
+        fraction = f;
+        fraction_at = n;
+        last = n + 2;
+        break;
+      }
+      if (scale_of(before) == 0.0 || !is_word_at(tokens, n + 1) || !number_word_value(tokens[n + 1].lower)) break;
+      last = n;
+    } else if (scale_of(w) > 0.0) {
+      last = n;
+    } else if (v && ((tens_before && *v >= 1 && *v <= 9) || scale_of(before) > 0.0 || before == "and")) {
+      last = n;
+    } else {
+      break;
+    }
+  }
+  WordNumber out{last, std::nullopt};
+  if (last == i) return out;
+  double total = 0.0, current = 0.0, decimals = 0.0, place = 0.1;
+  bool in_decimals = false;
+  for (size_t k = i; k <= last && k < fraction_at; ++k) {
+    const std::string& w = tokens[k].lower;
+    if (w == "and") continue;
+    if (w == "point") {
+      in_decimals = true;
+      continue;
+    }
+    const double scale = scale_of(w);
+    const std::optional<int> v = number_word_value(w);
+    if (in_decimals) {
+      decimals += *v * place;
+      place /= 10.0;
+    } else if (scale == 100.0) {
+      if (current < 1.0 || current >= 100.0) return out;
+      current *= 100.0;
+    } else if (scale > 0.0) {
+      if (current < 1.0) return out;
+      total += current * scale;
+      current = 0.0;
+    } else if (static_cast<int>(current) % 100 == 0) {
+      current += *v;
+    } else if (static_cast<int>(current) % 10 == 0 && static_cast<int>(current) % 100 >= 20 && *v < 10) {
+      current += *v;
+    } else {
+      return out;
+    }
+  }
+  out.value = total + current + decimals + fraction.value_or(0.0);
+  return out;
+}
+
 }  // namespace
 
 std::optional<UnitReading> read_unit_word(std::string_view word) { return unit_named(word); }
@@ -259,6 +357,20 @@ void read_number_words(std::vector<Token>& tokens) {
       tokens[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
       continue;
     }
+    // Number words that write one number are read whole or not at all: "radius two and a
+    // half" is never the radius 2, "two hundred" never 2.
+    if (const WordNumber whole = read_word_number(tokens, i); whole.last > i) {
+      if (!whole.value || !stands_for_value(tokens, i, whole.last)) {
+        i = whole.last;
+        continue;
+      }
+      const double v = *whole.value;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(whole.last) + 1);
+      const std::string text = v == std::trunc(v) && v < 1e15 ? std::to_string(static_cast<int64_t>(v)) : num_repr(v);
+      tokens[i] = make_token(text, TokenKind::Number, tokens[i].after_space, v);
+      continue;
+    }
     // "one half", "a third": the two words are one number.
     if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && stands_for_value(tokens, i, i + 1)) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -285,13 +397,15 @@ bool is_whole_number(double v) { return std::isfinite(v) && v == std::trunc(v); 
 
 }  // namespace
 
-void read_pi_angles(std::vector<Token>& tokens) {
+std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
+  std::vector<std::string> doubts;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || (tokens[i].lower != "pi" && tokens[i].lower != "\u03c0")) continue;
-    // "2π/3": a whole multiple written right before it.
+    // "2π/3", "2 pi/3": a whole multiple written right before it.
     size_t first = i;
     double times = 1.0;
-    if (i > 0 && tokens[i - 1].kind == TokenKind::Number && !tokens[i].after_space && is_whole_number(tokens[i - 1].value)) {
+    const bool multiple = i > 0 && tokens[i - 1].kind == TokenKind::Number;
+    if (multiple && is_whole_number(tokens[i - 1].value)) {
       first = i - 1;
       times = tokens[i - 1].value;
     }
@@ -305,7 +419,18 @@ void read_pi_angles(std::vector<Token>& tokens) {
     const bool radians = last + 1 < tokens.size() && (tokens[last + 1].lower == "rad" || tokens[last + 1].lower == "radians");
     // "π" alone may be the number itself ("a radius of π"); a fraction of it or its unit makes
     // it an angle.
-    if (last == i && !radians) continue;
+    if (last == i && !radians) {
+      // "pitch 2 pi" is no typed number, and its first digits alone are no value: neither is
+      // placed, and the ask says why.
+      if (multiple) {
+        std::string text = tokens[i - 1].text + (tokens[i].after_space ? " " : "") + tokens[i].text;
+        doubts.push_back("'" + text + "' is not a number this reader reads: write its value");
+        tokens[i - 1] = make_token(std::move(text), TokenKind::Symbol, tokens[i - 1].after_space);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
+      }
+      continue;
+    }
     if (radians) ++last;
     // "-π/2": the sign written before it, where no value stands before the sign.
     if (first > 0 && tokens[first - 1].text == "-" &&
@@ -320,6 +445,133 @@ void read_pi_angles(std::vector<Token>& tokens) {
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(first), {number, sign});
     i = first + 1;
   }
+  return doubts;
+}
+
+namespace {
+
+bool is_symbol(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
+
+bool is_sign_symbol(const Token& t) { return is_symbol(t, "-") || is_symbol(t, "+"); }
+
+// Whether the token at `i` is written against the one before it.
+bool glued(const std::vector<Token>& tokens, size_t i) { return i < tokens.size() && !tokens[i].after_space; }
+
+bool is_digit_run(std::string_view s, size_t from) {
+  return from < s.size() && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(from), s.end(),
+                                        [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// Whether the tokens from `first` to `last` stand among the items of a list written with
+// commas ("0,0, 4,0, 4,3"): a "," with a number or a tuple beyond it on either side.
+bool among_list_items(const std::vector<Token>& tokens, size_t first, size_t last) {
+  const auto item = [&](size_t k) {
+    return k < tokens.size() && (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List);
+  };
+  if (first >= 2 && is_symbol(tokens[first - 1], ",") && item(first - 2)) return true;
+  return last + 2 < tokens.size() && is_symbol(tokens[last + 1], ",") && item(last + 2);
+}
+
+// The last token that the grammar of a typed number reads with the Number at `i`, counting
+// the commas met: digits after a "," ("1,5", "1,000"), an "_" and digits ("1_000"), a power
+// ("2^10"), a lone exponent letter ("4e", "4e-"), a second fraction ("1.2.3"), a fraction
+// ("3/2"). The tokenizer cuts all of these after the first digits.
+size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& commas) {
+  size_t last = i;
+  bool fraction = false;
+  while (glued(tokens, last + 1)) {
+    const size_t n = last + 1;
+    const Token& t = tokens[n];
+    const bool number_next = glued(tokens, n + 1) && tokens[n + 1].kind == TokenKind::Number;
+    if (is_symbol(t, ",") && number_next && tokens[n + 1].text[0] >= '0' && tokens[n + 1].text[0] <= '9') {
+      last = n + 1;
+      ++commas;
+    } else if (t.kind == TokenKind::Number || (t.kind == TokenKind::Word && t.text[0] == '_' && is_digit_run(t.text, 0))) {
+      last = n;
+    } else if (is_symbol(t, "^") && (number_next || (glued(tokens, n + 1) && is_sign_symbol(tokens[n + 1]) &&
+                                                     glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Number))) {
+      last = number_next ? n + 1 : n + 2;  // "10^-3" as "10^3"
+    } else if (is_symbol(t, "*") && number_next && glued(tokens, n + 2) && is_symbol(tokens[n + 2], "^")) {
+      last = n + 1;  // "2*10^3", "2×10^3": a power of ten that no field reads
+    } else if (is_symbol(t, "/") && number_next && !fraction &&
+               !(glued(tokens, n + 2) && tokens[n + 2].kind == TokenKind::Word)) {
+      // "1/2" is the fraction a field reads; "1/2x" is left to the equations.
+      fraction = true;
+      last = n + 1;
+    } else if (t.kind == TokenKind::Word && (t.text == "e" || t.text == "E")) {
+      // "2e^x" and "2ex" go on as an expression; an exponent letter that ends the number
+      // ("4e", "4e.", "4e-") is a number cut short.
+      size_t end = n;
+      if (glued(tokens, end + 1) && is_sign_symbol(tokens[end + 1])) ++end;
+      const size_t after = end + 1;
+      const bool ends = !glued(tokens, after) ||
+                        (tokens[after].kind == TokenKind::Symbol && tokens[after].text.size() == 1 &&
+                         std::string_view(".,?!;:)").find(tokens[after].text[0]) != std::string_view::npos);
+      if (!ends) break;
+      last = end;
+    } else {
+      break;
+    }
+  }
+  return last;
+}
+
+}  // namespace
+
+std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens) {
+  std::vector<std::string> doubts;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    // An exponent ("x^2/3") belongs to what it raises.
+    if (tokens[i].kind != TokenKind::Number || (i > 0 && glued(tokens, i) && is_symbol(tokens[i - 1], "^"))) continue;
+    // Signs written against each other before it ("--2", "+-2"), where they sign no term
+    // before them ("x--2" is a difference).
+    size_t first = i;
+    if (i >= 2 && glued(tokens, i) && is_sign_symbol(tokens[i - 1]) && glued(tokens, i - 1) &&
+        is_sign_symbol(tokens[i - 2])) {
+      size_t f = i - 2;
+      while (f > 0 && glued(tokens, f) && is_sign_symbol(tokens[f - 1])) --f;
+      if (f == 0 || tokens[f].after_space || tokens[f - 1].kind == TokenKind::Symbol) first = f;
+    }
+    size_t commas = 0;
+    const size_t last = glued_number_end(tokens, i, commas);
+    if (first == i && last == i) continue;
+    if (commas > 0 && among_list_items(tokens, first, last)) {
+      i = last;
+      continue;
+    }
+    std::string text;
+    for (size_t k = first; k <= last; ++k) text += tokens[k].text;
+    const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
+    // "1,5,7" written without blanks is a list: no decimal comma makes three numbers.
+    if (!typed && commas >= 2 && typed.error() == NumberFault::LooseComma) {
+      i = last;
+      continue;
+    }
+    const bool after_space = tokens[first].after_space;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                 tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    // "3 1/2": a whole number before a fraction is a mixed number, which no field reads; the 3
+    // alone is no value either.
+    const bool mixed = typed && text.find('/') != std::string::npos && first > 0 &&
+                       tokens[first - 1].kind == TokenKind::Number && after_space &&
+                       tokens[first - 1].text.find_first_not_of("0123456789") == std::string::npos;
+    if (mixed) {
+      text = tokens[first - 1].text + " " + text;
+      doubts.push_back("'" + text + "' is not a number this reader reads: write its value");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first));
+      --first;
+      tokens[first] = make_token(std::move(text), TokenKind::Symbol, tokens[first].after_space);
+    } else if (typed) {
+      tokens[first] = make_token(text, TokenKind::Number, after_space, typed->value);
+    } else {
+      std::string doubt = "'" + text + "' is not a number";
+      if (const std::string_view hint = number_fault_hint(typed.error()); !hint.empty()) doubt.append(": ").append(hint);
+      doubts.push_back(std::move(doubt));
+      tokens[first] = make_token(std::move(text), TokenKind::Symbol, after_space);
+    }
+    i = first;
+  }
+  return doubts;
 }
 
 bool numbers_close(double a, double b) {

@@ -115,10 +115,13 @@ PyResult call_poly(Args args) {
   if (f.is_poly() && !py_poly_obj(f).p->exprs) return py_poly_from_sym(poly_from_coeffs(py_poly_obj(f).p->coeffs, *name));
   auto e = pysym_as_expr_impl(f);
   if (!e) return unexpected(e.error());
-  auto p = expr_to_poly(*e, *name);
-  if (p) return py_poly_from_sym(std::move(*p));
-  if (p.error() == PolyFailure::NotPolynomial) return unexpected(py_other_error("PolynomialError"));
-  return py_poly_from_sym(poly_from_exprs(*poly_coeff_exprs(*e, *name), *name));
+  auto list = poly_coeff_exprs(*e, *name);
+  // Coefficients that would pass the work budget are not built: the budget's error, not a
+  // polynomial error.
+  if (work_limit_hit()) return unexpected(work_limit_error());
+  if (!list) return unexpected(py_other_error("PolynomialError"));
+  if (auto p = poly_from_coeff_exprs(*list, *name)) return py_poly_from_sym(std::move(*p));
+  return py_poly_from_sym(poly_from_exprs(std::move(*list), *name));
 }
 
 PyResult call_sign(const PyValue& x) {

@@ -80,7 +80,22 @@ bool expr_has_symbol(const Expr& e, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::vector<Expr> coeff_list_mul(const std::vector<Expr>& a, const std::vector<Expr>& b) {
+// The coefficients of the product, or none when building them would pass the work budget
+// (its flag is then set): each coefficient of the product holds the parts of all the
+// products that add up to it, charged before they are built, as expansion charges them.
+std::optional<std::vector<Expr>> coeff_list_mul(const std::vector<Expr>& a, const std::vector<Expr>& b) {
+  using Wide = unsigned __int128;
+  const uint64_t left = work_left();
+  auto total_size = [&](const std::vector<Expr>& xs) {
+    Wide n = 0;
+    for (const Expr& x : xs) n += sym_size_within(x, left);
+    return n;
+  };
+  const Wide steps = total_size(a) * b.size() + total_size(b) * a.size();
+  if (steps > left || !charge_work_ahead(static_cast<uint64_t>(steps))) {
+    WORK_LIMIT_HIT = true;
+    return std::nullopt;
+  }
   std::vector<Expr> r(a.size() + b.size() - 1, sym_int(0));
   for (size_t i = 0; i < a.size(); ++i)
     for (size_t j = 0; j < b.size(); ++j) r[i + j] = sym_add({r[i + j], sym_mul({a[i], b[j]})});
@@ -106,7 +121,9 @@ std::optional<std::vector<Expr>> poly_coeff_exprs(const Expr& e, std::string_vie
       for (const Expr& f : e.args()) {
         auto fs = poly_coeff_exprs(f, gen);
         if (!fs) return std::nullopt;
-        r = coeff_list_mul(r, *fs);
+        auto product = coeff_list_mul(r, *fs);
+        if (!product) return std::nullopt;
+        r = std::move(*product);
       }
       return r;
     }
@@ -118,7 +135,11 @@ std::optional<std::vector<Expr>> poly_coeff_exprs(const Expr& e, std::string_vie
       auto bs = poly_coeff_exprs(e.base(), gen);
       if (!bs) return std::nullopt;
       std::vector<Expr> r{sym_int(1)};
-      for (long i = x.number_value().get_num().get_si(); i > 0; --i) r = coeff_list_mul(r, *bs);
+      for (long i = x.number_value().get_num().get_si(); i > 0; --i) {
+        auto product = coeff_list_mul(r, *bs);
+        if (!product) return std::nullopt;
+        r = std::move(*product);
+      }
       return r;
     }
     default: return std::nullopt;
@@ -128,9 +149,13 @@ std::optional<std::vector<Expr>> poly_coeff_exprs(const Expr& e, std::string_vie
 Expected<Poly, PolyFailure> expr_to_poly(const Expr& e, std::string_view gen) {
   auto list = poly_coeff_exprs(e, gen);
   if (!list) return unexpected(PolyFailure::NotPolynomial);
+  return poly_from_coeff_exprs(*list, gen);
+}
+
+Expected<Poly, PolyFailure> poly_from_coeff_exprs(const std::vector<Expr>& list, std::string_view gen) {
   std::vector<Rational> c;
-  c.reserve(list->size());
-  for (const Expr& x : *list) {
+  c.reserve(list.size());
+  for (const Expr& x : list) {
     if (x.kind() != ExprKind::Number) return unexpected(PolyFailure::NotRational);
     c.push_back(x.number_value());
   }

@@ -1,6 +1,14 @@
 // Structural transformations that rebuild an expression through the canonical builders:
 // simultaneous substitution of symbols, expansion of products and small integer powers of
 // sums, and differentiation with respect to a symbol.
+//
+// Expansion charges each product to the work budget before it builds it: the products' sizes
+// times the cost of sorting them into one sum. A product of sums past what is left of the
+// budget is not multiplied out at all (the budget's flag tells the caller), so a short text
+// such as (x+y+z+t+1)**64 cannot ask for gigabytes or minutes.
+#include <bit>
+#include <algorithm>
+
 #include "symbolic/internal/sym.h"
 
 namespace ov {
@@ -56,6 +64,34 @@ Expr outer_derivative(FuncKind k, const Expr& a) {
 
 }  // namespace
 
+uint64_t work_left() { return WORK_STEPS >= WORK_LIMIT ? 0 : WORK_LIMIT - WORK_STEPS; }
+
+bool charge_work_ahead(uint64_t steps) {
+  if (steps > work_left()) {
+    WORK_LIMIT_HIT = true;
+    return false;
+  }
+  WORK_STEPS += steps;
+  return true;
+}
+
+uint64_t sym_size_within(const Expr& e, uint64_t cap) {
+  uint64_t size = 0;
+  std::vector<const Expr*> pending{&e};
+  while (!pending.empty() && size <= cap) {
+    const Expr* x = pending.back();
+    pending.pop_back();
+    ++size;
+    if (x->kind() == ExprKind::Number) {
+      size += mpz_size(x->number_value().get_num_mpz_t()) + mpz_size(x->number_value().get_den_mpz_t());
+    } else if (x->kind() == ExprKind::Add || x->kind() == ExprKind::Mul || x->kind() == ExprKind::Pow ||
+               x->kind() == ExprKind::Func) {
+      for (const Expr& k : x->args()) pending.push_back(&k);
+    }
+  }
+  return std::min(size, cap + 1);
+}
+
 Expr sym_subs_impl(const Expr& e, const std::vector<std::pair<std::string, Expr>>& pairs) {
   if (e.kind() == ExprKind::Symbol) {
     for (const auto& [name, repl] : pairs)
@@ -73,6 +109,17 @@ Expr expand_mul2(const Expr& a, const Expr& b) {
   std::vector<Expr> one_a, one_b;
   const auto& xs = terms_of(a, one_a);
   const auto& ys = terms_of(b, one_b);
+  // Each product holds the parts of both of its terms, and is compared some log2(count)
+  // times as the sum sorts them: that many steps, charged first.
+  const uint64_t left = work_left();
+  using Wide = unsigned __int128;
+  const Wide count = Wide{xs.size()} * ys.size();
+  const Wide size = Wide{sym_size_within(a, left)} * ys.size() + Wide{sym_size_within(b, left)} * xs.size() + count;
+  const Wide steps = size * (std::bit_width(static_cast<uint64_t>(count)) + 1);
+  if (steps > left || !charge_work_ahead(static_cast<uint64_t>(steps))) {
+    WORK_LIMIT_HIT = true;
+    return sym_mul({a, b});
+  }
   std::vector<Expr> products;
   products.reserve(xs.size() * ys.size());
   for (const Expr& s : xs)
@@ -89,7 +136,10 @@ Expr sym_expand_impl(const Expr& e) {
     }
     case ExprKind::Mul: {
       Expr acc = sym_int(1);
-      for (const Expr& f : e.args()) acc = expand_mul2(acc, sym_expand_impl(f));
+      for (const Expr& f : e.args()) {
+        if (work_limit_hit()) return e;
+        acc = expand_mul2(acc, sym_expand_impl(f));
+      }
       return acc;
     }
     case ExprKind::Pow: {
@@ -98,7 +148,7 @@ Expr sym_expand_impl(const Expr& e) {
       if (b.kind() == ExprKind::Add && x.kind() == ExprKind::Number && rational_is_integer(x.number_value()) &&
           x.number_value() >= 1 && x.number_value() <= EXPAND_POWER_LIMIT) {
         Expr acc = sym_int(1);
-        for (long i = x.number_value().get_num().get_si(); i > 0; --i) acc = expand_mul2(acc, b);
+        for (long i = x.number_value().get_num().get_si(); i > 0 && !work_limit_hit(); --i) acc = expand_mul2(acc, b);
         return acc;
       }
       return sym_pow(std::move(b), x);

@@ -23,6 +23,7 @@
 // that touch finds the file cut.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -289,16 +290,26 @@ class LineReader {
 // Reads standard input to its end and writes `answer(line)` for each line, one line each (no
 // line when it gives nothing). A line that needs more memory than the program can have, to be
 // read or to be answered, gets `out_of_memory` instead, and the lines after it are answered as
-// usual. With `flush_each` every answer is flushed at once; otherwise answers go out before
+// usual; when its form has no room for a reason (a list of keys), `out_of_memory_note` says
+// why on standard error with the line's number. With `flush_each` every answer is flushed at once; otherwise answers go out before
 // the program waits for more input. The exit status: 0 at the end of the input, 1 when
-// standard input cannot be read (said on standard error after the answers so far).
+// standard input cannot be read (said on standard error after the answers so far) or
+// standard output cannot be written (said on standard error; no more lines are read).
 template <class Answer>
-int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_view out_of_memory, Answer answer) {
+int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_view out_of_memory, Answer answer,
+                 std::string_view out_of_memory_note = {}) {
+  // A closed standard output is found before any line is read: a file the tool opens later
+  // (a figure's PNG) would otherwise take its descriptor and receive the answers.
+  if (fcntl(STDOUT_FILENO, F_GETFD) < 0) return write_error(help, errno);
   LineReader lines(STDIN_FILENO, std::cout, map_files);
   std::string_view line;
+  size_t line_number = 0;
+  // The first write that fails ends the run: the answers after it would be lost as well.
+  errno = 0;
   while (true) {
     const LineReader::Status status = lines.next(line);
     if (status == LineReader::Status::End) break;
+    ++line_number;
     if (status == LineReader::Status::Error) {
       std::cout.flush();
       std::fprintf(stderr, "%s: cannot read standard input: %s\n", help.name, std::strerror(lines.error()));
@@ -314,12 +325,18 @@ int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_
       }
     }
     if (lines.line_lost()) break;
-    if (too_big) std::cout << out_of_memory << '\n';
-    else if (out) std::cout << *out << '\n';
+    if (too_big) {
+      std::cout << out_of_memory << '\n';
+      // After the answer it explains, for a reader of both streams.
+      if (!out_of_memory_note.empty() && std::cout.flush())
+        std::fprintf(stderr, "%s: line %zu: %.*s\n", help.name, line_number, static_cast<int>(out_of_memory_note.size()),
+                     out_of_memory_note.data());
+    } else if (out) std::cout << *out << '\n';
     if (flush_each) std::cout.flush();
+    if (!std::cout) return write_error(help, errno);
   }
   std::cout.flush();
-  return 0;
+  return std::cout ? 0 : write_error(help, errno);
 }
 
 }  // namespace ov::tool

@@ -33,7 +33,8 @@ constexpr ov::tool::Help kHelp = {
     "  --pack FILE    read against the question pack in FILE instead of the geometry model\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
     "exit status: 0 when the input ends (every line answered, whatever its outcome),\n"
-    "  1 when FILE cannot be loaded or standard input cannot be read, 2 on a wrong command line\n"
+    "  1 when FILE cannot be loaded, standard input cannot be read or standard output cannot be\n"
+    "  written, 2 on a wrong command line\n"
     "example:\n"
     "  echo 'volume of a sphere of radius 2' | ov-ask\n"};
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // A question too long for the memory left gets its own refusal; the lines after it are read.
-  // (A ranking keeps its form: no keys.)
+  // (A ranking keeps its form, no keys, and says why on standard error.)
   ov::AskResult refused;
   refused.outcome = ov::INVALID_INPUT;
   refused.message = ov::out_of_memory_answer().message;
@@ -88,5 +89,5 @@ int main(int argc, char** argv) {
   return ov::tool::answer_lines(kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return search ? ranked_keys(*model, std::string(line)) : ov::json_write(ov::ask_result_json(ov::ask_question(*model, line)));
-  });
+  }, search ? std::string_view(refused.message) : std::string_view());
 }

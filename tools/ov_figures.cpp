@@ -30,15 +30,17 @@ constexpr ov::tool::Help kHelp = {
     "ov-figures", "usage: ov-figures [--pack FILE] [--png DIR] [--theme light|dark] < requests.jsonl",
     "  in:  one request per line, as ov-solve reads it (blank lines are skipped)\n"
     "  out: one line per request, a JSON object: {\"outcome\", \"figures\": [{\"slug\", \"title\", \"caption\",\n"
-    "       \"svg\"}, ...]}, the figures of a SOLVED answer (none otherwise)\n"
+    "       \"svg\"}, ...]}, the figures of a SOLVED answer; any other outcome has no figures and a\n"
+    "       \"message\" saying why\n"
     "options:\n"
     "  --png DIR      also write each figure's raster as DIR/<slug>.png\n"
     "  --theme T      the light (default) or dark theme's colours\n"
     "  --pack FILE    solve against the question pack in FILE (a figure fixture pack or a pack of\n"
     "                 closed forms) instead of the geometry model\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
-    "exit status: 0 when the input ends, 1 when FILE cannot be loaded, standard input cannot be read\n"
-    "  or a PNG file could not be written (every line is still answered), 2 on a wrong command line\n"
+    "exit status: 0 when the input ends, 1 when FILE cannot be loaded, standard input cannot be read,\n"
+    "  standard output cannot be written or a PNG file could not be written (every line is still\n"
+    "  answered), 2 on a wrong command line\n"
     "example:\n"
     "  echo '{\"key\":\"sphere_measures\",\"inputs\":{\"radius\":2}}' | ov-figures\n"};
 
@@ -102,23 +104,28 @@ int main(int argc, char** argv) {
   // A raster asked for and not written fails the run, though every line is still answered: a
   // script must not take the missing files for written ones.
   bool png_failed = false;
-  ov::Json refused = ov::Json::object();
-  refused.set("outcome", ov::Json(ov::outcome_code(ov::out_of_memory_answer().outcome)));
-  refused.set("figures", ov::Json::array());
-  const std::string out_of_memory = ov::json_write(refused);
+  // A line answered without figures says why, as ov-solve's answer does.
+  auto refusal = [](std::string_view outcome, std::string message) {
+    ov::Json out = ov::Json::object();
+    out.set("outcome", ov::Json(std::string(outcome)));
+    out.set("message", ov::Json(std::move(message)));
+    out.set("figures", ov::Json::array());
+    return ov::json_write(out);
+  };
+  const ov::Answer oom = ov::out_of_memory_answer();
+  const std::string out_of_memory = refusal(ov::outcome_code(oom.outcome), oom.message);
   const int status = ov::tool::answer_lines(
       kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) -> std::optional<std::string> {
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) return std::nullopt;
         auto request = ov::json_parse(line);
+        if (!request)
+          return refusal(ov::outcome_code(ov::UNRECOGNIZED_FORMAT), "not a JSON request: " + request.error().description());
+        ov::SolvedWithFigures done = ov::solve_with_figures(model, std::move(*request));
+        const ov::Answer& answer = done.solved.answer;
+        if (answer.outcome != ov::SOLVED) return refusal(ov::outcome_code(answer.outcome), answer.message);
         ov::Json out = ov::Json::object();
         ov::Json figures = ov::Json::array();
-        if (!request) {
-          out.set("outcome", ov::Json(ov::outcome_code(ov::UNRECOGNIZED_FORMAT)));
-          out.set("figures", std::move(figures));
-          return ov::json_write(out);
-        }
-        ov::SolvedWithFigures done = ov::solve_with_figures(model, std::move(*request));
-        out.set("outcome", ov::Json(ov::outcome_code(done.solved.answer.outcome)));
+        out.set("outcome", ov::Json(ov::outcome_code(answer.outcome)));
         for (ov::Figure& f : done.figures) {
           if (!png_dir.empty())
             if (auto raster = ov::render_figure(f.svg, dark, 1.0f))

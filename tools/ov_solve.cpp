@@ -32,7 +32,8 @@ constexpr ov::tool::Help kHelp = {
     "  --pack FILE    answer against the question pack in FILE instead of the geometry model\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
     "exit status: 0 when the input ends (every request answered, whatever its outcome),\n"
-    "  1 when FILE cannot be loaded or standard input cannot be read, 2 on a wrong command line\n"
+    "  1 when FILE cannot be loaded, standard input cannot be read or standard output cannot be\n"
+    "  written, 2 on a wrong command line\n"
     "example:\n"
     "  echo '{\"key\":\"sphere_measures\",\"inputs\":{\"radius\":2}}' | ov-solve\n"};
 

@@ -42,11 +42,13 @@ constexpr ov::tool::Help kHelp = {
     "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"; numbers are\n"
     "       doubles: evalf and N compute in doubles and print the fewest digits that read back as the\n"
     "       result (at most 17), whatever their digits, which must be a whole number of at least 1\n"
-    "       and change nothing; a value beyond the doubles is an error\n"
+    "       and change nothing; a value beyond the doubles, not real or with a free symbol is an error;\n"
+    "       a request that would build more than the work limit allows is refused before it is built\n"
     "options:\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
     "exit status: 0 when the input ends (every line answered, errors included),\n"
-    "  1 when standard input cannot be read, 2 on a wrong command line\n"
+    "  1 when standard input cannot be read or standard output cannot be written, 2 on a wrong\n"
+    "  command line\n"
     "example:\n"
     "  printf 'expand\\t(x + 1)**3\\n' | ov-sym\n"};
 
@@ -98,6 +100,25 @@ std::optional<size_t> most_fields(const std::string& name) {
   return std::nullopt;
 }
 
+// N and evalf give NaN where the expression has no real value: a free symbol, a complex
+// value, an undefined one. NaN is no result; the error says which of these it is.
+ov::PyResult numeric(const std::string& name, const ov::PyValue& of, ov::PyResult r) {
+  if (!r) return r;
+  const bool nan = (r->is_float() && std::isnan(r->float_value())) ||
+                   (r->is_complex() && (std::isnan(r->complex_value().re) || std::isnan(r->complex_value().im)));
+  if (!nan) return r;
+  const std::optional<ov::Expr> e = ov::py_to_expr(of);
+  const std::string shown = ov::quoted_prefix(e ? ov::sym_to_string(*e) : ov::py_str(of));
+  std::string why = "the value is undefined";
+  if (r->is_complex()) why = "the value is not a real number";
+  if (e) {
+    const std::vector<std::string> free = ov::sym_free_symbols(*e);
+    if (!free.empty())
+      why = std::string(free.size() == 1 ? "it holds the symbol " : "it holds the symbols ") + ov::join(free, ", ");
+  }
+  return ov::unexpected(ov::py_value_error(name + "() of " + shown + " has no numeric value: " + why));
+}
+
 ov::PyResult answer(const std::vector<std::string>& f) {
   const std::string& name = f[0];
   if (auto most = most_fields(name); most && f.size() - 1 > *most)
@@ -119,8 +140,10 @@ ov::PyResult answer(const std::vector<std::string>& f) {
     return ov::unexpected(ov::py_value_error(name + "() digits must be a whole number of at least 1"));
   if (name == "expand" || name == "subs" || name == "evalf") {
     if (args.empty()) return ov::unexpected(ov::py_type_error(name + "() missing an argument"));
-    return ov::py_call_method(args[0], name, std::span<const ov::PyValue>(args).subspan(1));
+    auto r = ov::py_call_method(args[0], name, std::span<const ov::PyValue>(args).subspan(1));
+    return name == "evalf" ? numeric(name, args[0], std::move(r)) : r;
   }
+  if (name == "N" && !args.empty()) return numeric(name, args[0], ov::sympy_call(name, args));
   return ov::sympy_call(name, args);
 }
 
@@ -131,19 +154,33 @@ ov::PyResult finite(ov::PyResult r) {
   return r;
 }
 
-// A message may quote the request's own bytes: each byte that is not part of well-formed UTF-8
-// is written as U+FFFD, so every answer line is UTF-8 whatever the request held.
-std::string well_formed(std::string_view text) {
+// An answer line as written: each byte that is not part of well-formed UTF-8 is U+FFFD, and
+// each control character (a carriage return or a NUL of the request, quoted by a message) is
+// written as its escape, \r or \x00: every answer is one line of UTF-8 for any reader,
+// whatever the request held.
+std::string printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) ov::append_utf8(out, ov::next_code_point(text, pos));
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t c = ov::next_code_point(text, pos);
+    if (c == '\r') {
+      out += "\\r";
+    } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      ov::append_utf8(out, c);
+    }
+  }
   return out;
 }
 
 std::string error_line(const ov::PyError& e) {
   std::string kind = e.diagnostic();
   kind = kind.substr(0, kind.find('('));
-  return well_formed("error: " + kind + ": " + e.msg);
+  return printable("error: " + kind + ": " + e.msg);
 }
 
 }  // namespace
@@ -161,7 +198,7 @@ int main(int argc, char** argv) {
     ov::clear_work_limit_hit();
     ov::set_work_limit(ov::work_steps() + REQUEST_WORK_STEPS);
     auto r = finite(answer(split_tabs(line)));
-    if (r && ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
-    return r ? ov::py_str(*r) : error_line(r.error());
+    if (ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
+    return r ? printable(ov::py_str(*r)) : error_line(r.error());
   });
 }

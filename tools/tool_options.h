@@ -5,6 +5,7 @@
 // --help, wherever on the command line either stands.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -23,6 +24,15 @@ struct Help {
   const char* rest;   // the lines after it, each with its line break
 };
 
+// A write to standard output that failed (a full disk, a closed standard output): said on
+// standard error with the system's reason; the exit status is 1. Answers lost must not pass
+// for answers written.
+inline int write_error(const Help& help, int error) {
+  std::fprintf(stderr, "%s: cannot write standard output: %s\n", help.name,
+               error ? std::strerror(error) : "the write failed");
+  return 1;
+}
+
 // The exit status when the command line asks for the version or the help (after printing
 // it); nothing otherwise, and the tool reads its options.
 inline std::optional<int> answer_version_or_help(int argc, char** argv, const Help& help) {
@@ -31,13 +41,17 @@ inline std::optional<int> answer_version_or_help(int argc, char** argv, const He
       if (std::strcmp(argv[i], a) == 0 || std::strcmp(argv[i], b) == 0) return true;
     return false;
   };
+  auto written = [&] {
+    errno = 0;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : write_error(help, errno);
+  };
   if (has("--version", "-V")) {
     std::printf("%s (ORVANE Geometry) %.*s\n", help.name, static_cast<int>(VERSION.size()), VERSION.data());
-    return 0;
+    return written();
   }
   if (has("--help", "-h")) {
     std::printf("%s\n%s", help.usage, help.rest);
-    return 0;
+    return written();
   }
   return std::nullopt;
 }

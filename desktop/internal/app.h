@@ -34,6 +34,9 @@ namespace ov {
 
 inline constexpr std::string_view GEOMETRY_ID = "geometry";
 
+// The most rows the side panel lists for a search.
+inline constexpr size_t SEARCH_ROWS = 60;
+
 // The three start options; each absent when missing or when its option is the last argument.
 struct LaunchOptions {
   std::optional<std::string> open;

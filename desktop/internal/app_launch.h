@@ -6,6 +6,7 @@
 #error "desktop/internal/ is the desktop layer's own: include the layer's public headers"
 #endif
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,13 @@ std::string with_replacement_chars(std::string_view text);
 // occurrence, as UTF-8 (see with_replacement_chars); absent when the option is missing or
 // last.
 LaunchOptions parse_launch_options(const std::vector<std::string>& args);
+
+// Why the command line cannot start the window, or nothing when it can: an argument that is
+// neither one of the three start options nor the value after one, a start option without
+// its value, a --theme other than dark or light, or an --open of no model or capability the
+// program has ("no capability 'nosuch/thing' to open"). The program then prints the reason
+// and the usage line and exits with 2, as the command-line tools do.
+std::optional<std::string> launch_error(const std::vector<std::string>& args);
 
 // "ORVANE Geometry 1.2.0 (model geometry)" and the usage line, each with its line break.
 std::string version_line();

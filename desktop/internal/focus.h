@@ -31,8 +31,9 @@ namespace ov {
 
 class KeyInput;
 
-// The areas in reading order; within an area, places keep the order they are drawn in.
-enum class FocusArea { Search = 0, Ask = 1, Page = 2 };
+// The areas in reading order (the top bar, the side panel, the page); within an area, places
+// keep the order they are drawn in.
+enum class FocusArea { TopBar = 0, SidePanel = 1, Page = 2 };
 
 struct FocusState {
   std::vector<std::string> order;      // the places the last frame drew, in reading order
@@ -47,6 +48,10 @@ struct FocusState {
   // and a second Tab counts from where the first one is going.
   int settling = 0;
   std::optional<std::string> moving_to;
+  // A page has opened and nothing holds the focus: the focus belongs to that page, so the next
+  // Tab goes to its first place (Shift+Tab to the place before it), not to the window's first.
+  bool page_start = false;
+  size_t page_first = 0;  // the first place of the page in `order`; its size when none
 
   struct Drawn {
     FocusArea area;
@@ -78,6 +83,12 @@ void after_field();
 // After a button (the last item): notes it and rings it while it holds the focus. True when
 // Enter or Space pressed it in this frame. A link is a button here.
 bool after_button(std::string_view name, FocusArea area);
+
+// Before a place is drawn: true when Enter or Space presses `name`, which holds the focus, in
+// this frame (the press is then taken, and after_button reports none). For a place whose press
+// changes what the same frame draws after it, such as a topic that opens: the places inside it
+// join this frame's order, so a Tab typed right behind the press reaches them.
+bool take_press(std::string_view name);
 
 // A menu: a combo box `id` as wide as the next item width, showing `preview`, whose list holds
 // `entries` with `selected` marked. A place of the order named `name`. The entry picked in

@@ -28,7 +28,14 @@ using MaybeBody = std::optional<FigureBody>;
 inline constexpr size_t MAX_FIGURES = 4;
 inline constexpr std::string_view CLIP_PLACEHOLDER = "CLIPID";
 
-// Wraps a body into a document and appends it to the list (at most 4 figures).
+// The capability key as it names figures: their slugs, the files written after them and the
+// documents' ids. The one way from a key to these names: every byte but an ASCII letter or
+// digit becomes '-' ("sphere_measures" -> "sphere-measures"), so no key reaches a path or an
+// attribute as it stands.
+std::string figure_stem(std::string_view key);
+
+// Wraps a body into a document and appends it to the list (at most 4 figures). A body whose
+// title, caption or texts show a number beyond the doubles ("inf", "nan") is not drawn.
 void svg_document(std::string_view input_summary, std::string_view stem, std::vector<Figure>& list,
                   const MaybeBody& body);
 

@@ -264,6 +264,16 @@ struct Frame {
   Pt global(Pt q) const { return {(o.x + q.x / k1) / k0, (o.y + q.y / k1) / k0}; }
   double length(double l) const { return l / k1 / k0; }
   double local_length(double l) const { return l * k0 * k1; }
+  // How far the local coordinate `local` of the written value `written` may lie from the local
+  // value of the decimal written for it: half an ulp of `written` (an absolute 2^-1075 for a
+  // subnormal, kept here as a value: spelled as a double it would round to 0) carried into the
+  // frame, and the frame's own subtraction.
+  double reading(double written, double local) const {
+    constexpr double u = 0x1p-53, least = 0x1p-1074;
+    // 2^-1075 * k0, exact where k0 >= 2; below, the least subnormal, which exceeds it.
+    const double subnormal_half_ulp = std::fmax(least * k0 * 0.5, least);
+    return (u * std::fabs(written) * k0 + subnormal_half_ulp) * k1 + u * std::fabs(local);
+  }
 };
 // The frame of the points about origin; lengths (radii) count towards both factors.
 Frame frame_of(std::span<const Pt> points, Pt origin, std::initializer_list<double> lengths = {});
@@ -297,10 +307,19 @@ double math_dist3(Pt3 p, Pt3 q);
 // math.degrees / math.radians.
 double math_degrees(double x);
 double math_radians(double x);
-// (cos, sin) of an angle in degrees: exact for a remainder modulo 360 of 0, 90, 180 or 270
-// (the remainder has the sign of 360, so -90 is 270 and -0.0 is 0; a hair below a multiple of
-// 360 leaves 360.0 itself, which is no quarter turn), else the math functions of the angle.
+// (cos, sin) of an angle in degrees, each right relative to itself, and exact at every
+// multiple of 90 (cos 90 degrees in radians is 6e-17, not 0): the whole turns and quarter turns
+// are taken off exactly before any trigonometry, the functions taken of a rest within 45 degrees.
+// Every angle in degrees goes through here or cos_sin_written_degrees.
 std::pair<double, double> cos_sin_degrees(double angle);
+// The same for the decimal the angle was written as (to_fraction), reduced in fractions: for
+// the procedures that also take differences of written angles, so that both read one value
+// (89.999999999999 lies 1e-12 from 90 as written, 1.0000889e-12 as its double).
+std::pair<double, double> cos_sin_written_degrees(double degrees);
+// The same for an exact angle (a sum or difference of written angles): near a quarter turn its
+// rest would lose its digits in a double (179.999999999999 less 180 is worth 1e-12 with a
+// rounding of 1.4e-14).
+std::pair<double, double> cos_sin_degrees(const Rational& degrees);
 // Python's float division: ZeroDivision when the divisor is 0 (or -0.0).
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.

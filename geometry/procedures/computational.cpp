@@ -248,32 +248,6 @@ OV_VECTOR_CLONES Extents projection_extents(const double* x, const double* y, si
   return e;
 }
 
-// The extremes of (x - px)·ex + (y - py)·ey and (y - py)·ex - (x - px)·ey over all points:
-// the check's projections before their division by the edge length.
-OV_VECTOR_CLONES Extents offset_extents(const double* x, const double* y, size_t n, double px, double py, double ex,
-                                    double ey) {
-  v4d lo_a = v4d{INFINITY, INFINITY, INFINITY, INFINITY}, hi_a = v4d{-INFINITY, -INFINITY, -INFINITY, -INFINITY}, lo_b = lo_a, hi_b = hi_a;
-  const v4d vpx = v4d{px, px, px, px}, vpy = v4d{py, py, py, py}, vex = v4d{ex, ex, ex, ex}, vey = v4d{ey, ey, ey, ey};
-  size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    v4d lx, ly;
-    const v4d dx = load4(lx, x + k) - vpx, dy = load4(ly, y + k) - vpy;
-    const v4d a = dx * vex + dy * vey, b = dy * vex - dx * vey;
-    lo_a = a < lo_a ? a : lo_a;
-    hi_a = a > hi_a ? a : hi_a;
-    lo_b = b < lo_b ? b : lo_b;
-    hi_b = b > hi_b ? b : hi_b;
-  }
-  Extents e{min4(lo_a), max4(hi_a), min4(lo_b), max4(hi_b)};
-  for (; k < n; k++) {
-    const double dx = x[k] - px, dy = y[k] - py;
-    const double a = dx * ex + dy * ey, b = dy * ex - dx * ey;
-    e.umin = std::min(e.umin, a), e.umax = std::max(e.umax, a);
-    e.vmin = std::min(e.vmin, b), e.vmax = std::max(e.vmax, b);
-  }
-  return e;
-}
-
 // Python's == on points: by value, so 0.0 equals -0.0.
 bool same_point(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
 bool pt_before(Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
@@ -1205,6 +1179,147 @@ double frame_reading(const PolygonPair& L, std::span<const Pt> P, std::span<cons
   return 0x1p-53 * std::max(max_magnitude(P), max_magnitude(Q)) * L.fr.k0 * L.fr.k1;
 }
 
+// ---- The overlap's area by vertical slabs, with its error bound ----
+//
+// Between two consecutive vertex abscissas of either polygon each polygon is the band between
+// one edge of its lower chain and one of its upper chain, so their overlap there is the region
+// under min(upper edges) and over max(lower edges): within such a slab that height is linear
+// between the points where the two upper or the two lower edges cross, and its positive part
+// integrates in closed form. One walk along the four chains, O(n + m); no decision taken on
+// the way can jump the area, since every step is a continuous function of the coordinates, so
+// an error bound made after the fact holds whatever way a near tie went.
+
+// A convex polygon's lower and upper chains, each from its leftmost to its rightmost vertex
+// (the first of equal x by y); empty when the doubles' x do not run monotonically along them.
+struct Chains {
+  std::vector<Pt> lower, upper;
+};
+Chains chains_of(std::span<const Pt> ccw) {
+  const size_t n = ccw.size();
+  size_t L = 0, R = 0;
+  for (size_t i = 1; i < n; i++) {
+    const Pt p = ccw[i];
+    if (p.x < ccw[L].x || (p.x == ccw[L].x && p.y < ccw[L].y)) L = i;
+    if (p.x > ccw[R].x || (p.x == ccw[R].x && p.y > ccw[R].y)) R = i;
+  }
+  Chains c;
+  for (size_t i = L;; i = (i + 1) % n) {
+    c.lower.push_back(ccw[i]);
+    if (i == R) break;
+  }
+  for (size_t i = L;; i = (i + n - 1) % n) {
+    c.upper.push_back(ccw[i]);
+    if (i == R) break;
+  }
+  auto monotone = [](const std::vector<Pt>& chain) {
+    for (size_t k = 1; k < chain.size(); k++)
+      if (chain[k].x < chain[k - 1].x) return false;
+    return true;
+  };
+  if (!monotone(c.lower) || !monotone(c.upper)) return {};
+  return c;
+}
+
+// One chain walked left to right: the edge that spans the slab starting at x.
+struct ChainWalk {
+  const std::vector<Pt>& chain;
+  size_t k = 0;
+  // Moves to the edge whose x-range holds [x, next); false past the chain's end.
+  bool reach(double x) {
+    while (k + 1 < chain.size() && chain[k + 1].x <= x) k++;
+    return k + 1 < chain.size();
+  }
+  double next_x() const { return chain[k + 1].x; }
+  // The edge's height at x within its x-range, the ends themselves exactly.
+  double at(double x) const {
+    const Pt p = chain[k], q = chain[k + 1];
+    if (x == p.x) return p.y;
+    if (x == q.x) return q.y;
+    return p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y);
+  }
+};
+
+// A linear function over a slab, by its values at the slab's ends (tau = 0 and 1).
+struct SlabLine {
+  double v0, v1;
+  double at(double tau) const { return v0 + tau * (v1 - v0); }
+};
+
+// The integral over tau in [0, 1] of max(0, min(u1, u2) - max(l1, l2)).
+double slab_overlap(SlabLine u1, SlabLine u2, SlabLine l1, SlabLine l2) {
+  double taus[4] = {0.0, 1.0, 1.0, 1.0};
+  size_t count = 1;
+  auto split = [&](SlabLine a, SlabLine b) {
+    const double h0 = a.v0 - b.v0, h1 = a.v1 - b.v1;
+    if ((h0 > 0 && h1 < 0) || (h0 < 0 && h1 > 0)) taus[count++] = h0 / (h0 - h1);
+  };
+  split(u1, u2);
+  split(l1, l2);
+  std::sort(taus + 1, taus + count);
+  taus[count] = 1.0;
+  auto g = [&](double t) { return std::min(u1.at(t), u2.at(t)) - std::max(l1.at(t), l2.at(t)); };
+  double sum = 0.0, g0 = g(0.0);
+  for (size_t k = 0; k < count; k++) {
+    const double g1 = g(taus[k + 1]), width = taus[k + 1] - taus[k];
+    if (g0 >= 0 && g1 >= 0) {
+      sum += (g0 + g1) / 2 * width;
+    } else if (g0 > 0 || g1 > 0) {  // the height changes sign: only the positive triangle counts
+      const double pos = std::max(g0, g1), neg = std::min(g0, g1);
+      sum += pos * (pos / (pos - neg)) / 2 * width;
+    }
+    g0 = g1;
+  }
+  return sum;
+}
+
+// The area common to two counterclockwise convex polygons given in one frame (coordinates
+// within 1), P and Q their written vertices, where the slabs prove it right to 1e-11 of itself
+// for the decimals; nullopt where they do not (an overlap of zero or near-zero area, a polygon
+// far smaller than the frame), which the exact route settles. With `across`, the slabs run
+// along y instead (the check's other cut of the same overlap).
+//
+// The bound: in a slab every height is an interpolation within the frame's unit, off by some
+// 16 u of the largest coordinate Y, the crossing points and the positive part a few times that:
+// 256 u Y per unit of width. The decimals lie within d (Frame::reading) of the local doubles,
+// so each polygon moves by at most d * sqrt(2) at each boundary point and the overlap changes
+// by at most that times both perimeters (each within 8 Y) plus the squares at the n + m corners.
+std::optional<double> slab_overlap_area(const PolygonPair& L, std::span<const Pt> P, std::span<const Pt> Q, bool across) {
+  auto turned = [&](const std::vector<Pt>& local) {
+    if (!across) return local;
+    // Mirrored in y = x, a counterclockwise polygon runs clockwise: read backwards.
+    std::vector<Pt> out(local.rbegin(), local.rend());
+    for (Pt& p : out) std::swap(p.x, p.y);
+    return out;
+  };
+  const Chains cp = chains_of(turned(L.P)), cq = chains_of(turned(L.Q));
+  if (cp.lower.empty() || cq.lower.empty()) return std::nullopt;
+  double Y = 0.0, d = 0.0;
+  for (const auto& [written, local] : {std::pair{P, std::span<const Pt>(L.P)}, std::pair{Q, std::span<const Pt>(L.Q)}})
+    for (size_t i = 0; i < written.size(); i++) {
+      Y = std::max({Y, std::fabs(local[i].x), std::fabs(local[i].y)});
+      d = std::max({d, L.fr.reading(written[i].x, local[i].x), L.fr.reading(written[i].y, local[i].y)});
+    }
+  ChainWalk pl{cp.lower}, pu{cp.upper}, ql{cq.lower}, qu{cq.upper};
+  const double start = std::max(cp.lower.front().x, cq.lower.front().x);
+  const double end = std::min(cp.lower.back().x, cq.lower.back().x);
+  std::vector<double> terms;
+  for (double a = start; a < end;) {
+    if (!pl.reach(a) || !pu.reach(a) || !ql.reach(a) || !qu.reach(a)) break;
+    const double b = std::min({pl.next_x(), pu.next_x(), ql.next_x(), qu.next_x()});
+    const double area = slab_overlap({pu.at(a), pu.at(b)}, {qu.at(a), qu.at(b)}, {pl.at(a), pl.at(b)}, {ql.at(a), ql.at(b)});
+    terms.push_back(area * (b - a));
+    a = b;
+  }
+  const double A = math_fsum_doubles(terms);
+  constexpr double u = 0x1p-53;
+  const double width = std::max(end - start, 0.0);
+  const double corners = static_cast<double>(P.size() + Q.size());
+  const double bound = (256 * u * Y * width + 48 * d * Y + 9 * d * d * corners + 2 * u * A) * (1 + 0x1p-40) +
+                       64 * DBL_MIN * static_cast<double>(terms.size() + 1);
+  if (!(std::isfinite(A) && A > 0 && bound <= 1e-11 * A)) return std::nullopt;
+  return A;
+}
+
 // How two convex polygons (counterclockwise) lie, by the exact orientation of the written
 // vertices: one inside or on the other (`inner`, the intersection itself), or apart (the line
 // of an edge has the whole other polygon on or beyond it: no common area). In the pair's frame
@@ -1245,6 +1360,14 @@ PyExpected<Overlap> overlap_of(const std::vector<Pt>& P, const std::vector<Pt>& 
 PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
   OV_TRY(P, convex_input(p, "p"));
   OV_TRY(Q, convex_input(q, "q"));
+  // Ordinary overlaps are settled by the slabs; the rest by the exact orientation of the
+  // written vertices (apart, or one inside the other) and the clip.
+  const PolygonPair L = in_one_frame(P, Q);
+  OV_TRY_OK(charge_steps(40 * (P.size() + Q.size())));
+  if (const std::optional<double> slabs = slab_overlap_area(L, P, Q, false)) {
+    OV_TRY(area, normal_measure(L.fr.length(L.fr.length(*slabs))));
+    return result_dict({{"area", f(area)}});
+  }
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return result_dict({{"area", f(0.0)}});
   if (overlap.inner != nullptr) {
@@ -1252,7 +1375,6 @@ PyResult convex_polygon_intersection(const PyValue& p, const PyValue& q) {
     OV_TRY(area, normal_measure(std::fabs(own)));
     return result_dict({{"area", f(area)}});
   }
-  const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
   std::vector<Pt> C = clip_convex(L.Q, L.P, steps);
   OV_TRY_OK(charge_steps(steps + 1));
@@ -1279,6 +1401,11 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   OV_TRY(P, convex_input(p, "p"));
   OV_TRY(Q, convex_input(q, "q"));
   OV_TRY(got_area, dict_f64(outputs, "area"));
+  // The slabs cut across the other way (along y), compared in the polygons' own units.
+  const PolygonPair L = in_one_frame(P, Q);
+  OV_TRY_OK(charge_steps(40 * (P.size() + Q.size())));
+  if (const std::optional<double> slabs = slab_overlap_area(L, P, Q, true))
+    return f(rel_err(L.fr.local_length(L.fr.local_length(got_area)), *slabs));
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
   if (overlap.inner != nullptr) {
@@ -1294,7 +1421,6 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   // Clipped the other way round, and compared in the polygons' own units, relative to the
   // overlap itself; one too thin for the doubles, exactly on the decimals (clipped the other
   // way round too).
-  const PolygonPair L = in_one_frame(P, Q);
   uint64_t steps = 0;
   std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
@@ -2231,32 +2357,44 @@ OV_VECTOR_CLONES bool keys_apart(const double* t, const double* err, size_t from
 // the w lanes twice over: each group of four against the w / 2 groups that follow it, at
 // every shift, meets every two lanes. The trip counts depend on w alone, which keeps the
 // branches predictable where a triangular loop's short runs of every length do not.
+//
+// The keys of one pair are compared while those of the next are made, into the other of two
+// buffers: the comparisons read the keys at every lane offset, and a read that straddles two
+// writes still in flight waits for them, which made the comparing cost as much again.
 OV_VECTOR_CLONES bool all_pairs_keys_apart(const SmallCoords& p, size_t n, double E) {
-  alignas(32) double t[64], err[64];
+  alignas(32) double t[2][64], err[2][64];
   const v4l magnitude = v4l{1, 1, 1, 1} * INT64_MAX;  // every bit but the sign
   v4l apart = v4l{-1, -1, -1, -1};
+  auto compare = [&](const double* tb, const double* eb, size_t w) {
+    for (size_t k = 0; k < w; k += 4) {
+      v4d tk, ek;
+      load4(tk, tb + k), load4(ek, eb + k);
+      for (size_t s = 1; s <= w / 2; s++) {
+        v4d lt, le;
+        const v4d gap = (v4d)((v4l)(load4(lt, tb + k + s) - tk) & magnitude);
+        apart &= gap > load4(le, eb + k + s) + ek;
+      }
+    }
+  };
+  size_t cur = 0, w_prev = 0;
   for (size_t a = 0; a < n; a++)
     for (size_t b = a + 1; b + 1 < n; b++) {
       const size_t m = n - b - 1, w = (m + 3) & ~size_t{3};
-      circle_keys_inline(p, b + 1, n, a, b, E, t, err);
-      for (size_t k = m; k < w; k++) t[k] = 0x1p1000 * static_cast<double>(k + 1), err[k] = 0.0;
+      double* tb = t[cur];
+      double* eb = err[cur];
+      circle_keys_inline(p, b + 1, n, a, b, E, tb, eb);
+      for (size_t k = m; k < w; k++) tb[k] = 0x1p1000 * static_cast<double>(k + 1), eb[k] = 0.0;
       for (size_t k = 0; k < w; k += 4) {
         v4d lt, le;
-        __builtin_memcpy(t + w + k, &load4(lt, t + k), sizeof lt);
-        __builtin_memcpy(err + w + k, &load4(le, err + k), sizeof le);
+        __builtin_memcpy(tb + w + k, &load4(lt, tb + k), sizeof lt);
+        __builtin_memcpy(eb + w + k, &load4(le, eb + k), sizeof le);
       }
-      for (size_t k = 0; k < w; k += 4) {
-        v4d tk, ek;
-        load4(tk, t + k), load4(ek, err + k);
-        for (size_t s = 1; s <= w / 2; s++) {
-          v4d lt, le;
-          const v4d gap = (v4d)((v4l)(load4(lt, t + k + s) - tk) & magnitude);
-          apart &= gap > load4(le, err + k + s) + ek;
-        }
-      }
+      compare(t[cur ^ 1], err[cur ^ 1], w_prev);
       if (!all_lanes(apart)) return false;
+      cur ^= 1, w_prev = w;
     }
-  return true;
+  compare(t[cur ^ 1], err[cur ^ 1], w_prev);
+  return all_lanes(apart);
 }
 
 // The first d in [from, n) whose key may equal t (its distance from t not above the two

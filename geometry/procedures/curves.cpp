@@ -332,16 +332,12 @@ PyResult check_curvature_of_graph(const PyValue& inputs, const PyValue& outputs)
 // ellipse_curvature
 // =========================================================================================
 
-// (a sin t)^2 + (b cos t)^2, t in radians.
-PyExpected<double> speed_squared(double a, double b, double t) {
-  OV_TRY(x, square_f64(a * std::sin(t)));
-  OV_TRY(y, square_f64(b * std::cos(t)));
+// (a sin t)^2 + (b cos t)^2 from cos t and sin t.
+PyExpected<double> speed_squared(double a, double b, std::pair<double, double> cos_sin) {
+  OV_TRY(x, square_f64(a * cos_sin.second));
+  OV_TRY(y, square_f64(b * cos_sin.first));
   return x + y;
 }
-
-// The parameter in radians after whole turns are taken off in degrees: fmod is exact, while
-// the radians of 1e12 degrees keep only about 1e-6 of a turn, and the point moved with them.
-double turn_radians(double degrees) { return math_radians(std::fmod(degrees, 360.0)); }
 
 // The point (a cos t, b sin t) and the curvature ab / ((a sin t)^2 + (b cos t)^2)^(3/2). The
 // curvature is worked with a and b brought near 1 by one power of two m (exact): it scales as
@@ -350,9 +346,11 @@ PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& 
   OV_TRY(a, require_positive(a_, "a"));
   OV_TRY(b, require_positive(b_, "b"));
   OV_TRY(t, require_finite(t_, "t"));
-  const double tr = turn_radians(t);
+  // cos t and sin t exact at quarter turns and relative to themselves beside them: with cos 90
+  // taken as 6e-17, a = 1e-8, b = 1e8 showed 6.2e23 for 1e24.
+  const auto [cos_t, sin_t] = cos_sin_degrees(t);
   const double m = unit_scale(std::fmax(a, b));
-  OV_TRY(s, speed_squared(a * m, b * m, tr));
+  OV_TRY(s, speed_squared(a * m, b * m, {cos_t, sin_t}));
   OV_TRY(s32, pow_three_halves(s));
   OV_TRY(km, div_f64((a * m) * (b * m), s32));
   OV_TRY(k, normal_measure(km * m));
@@ -360,8 +358,8 @@ PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& 
   OV_TRY_OK(charge_steps(12));
   return result_dict({{"curvature", f(k)},
                       {"radius_of_curvature", f(radius)},
-                      {"x", f(a * std::cos(tr) + 0.0)},
-                      {"y", f(b * std::sin(tr) + 0.0)}});
+                      {"x", f(a * cos_t + 0.0)},
+                      {"y", f(b * sin_t + 0.0)}});
 }
 
 // The closed form multiplied back, the radius as the reciprocal, and the point on the ellipse;
@@ -370,10 +368,9 @@ PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(a, dict_f64(inputs, "a"));
   OV_TRY(b, dict_f64(inputs, "b"));
   OV_TRY(t, dict_f64(inputs, "t"));
-  const double tr = turn_radians(t);
   const double m = unit_scale(std::fmax(std::fabs(a), std::fabs(b)));
   OV_TRY(k, dict_f64(outputs, "curvature"));
-  OV_TRY(s, speed_squared(a * m, b * m, tr));
+  OV_TRY(s, speed_squared(a * m, b * m, cos_sin_degrees(t)));
   OV_TRY(s32, pow_three_halves(s));
   OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
   OV_TRY(x, dict_f64(outputs, "x"));

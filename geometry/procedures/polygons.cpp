@@ -73,9 +73,7 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   const size_t n = pts.size();
   const Frame fr = frame_of(pts, pts[0]);
   constexpr double u = 0x1p-53;
-  // How far a local coordinate may lie from its decimal's: half an ulp of the written value
-  // (2^-1075 for a subnormal) carried into the frame, and the frame's own subtraction.
-  auto reading = [&](double v, double local) { return (u * std::fabs(v) * fr.k0 + 0x1p-1075 * fr.k0) * fr.k1 + u * std::fabs(local); };
+  // Each local coordinate lies within fr.reading of its decimal's (see Frame::reading).
   std::vector<double> trapezoids(n);
   double bound = 0.0;
   for (size_t i = 0; i < n; i++) {
@@ -83,8 +81,8 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
     const Pt p = fr.local(P), q = fr.local(Q);
     const double dx = q.x - p.x, sy = p.y + q.y;
     trapezoids[i] = dx * sy;
-    const double edx = reading(P.x, p.x) + reading(Q.x, q.x) + u * std::fabs(dx);
-    const double esy = reading(P.y, p.y) + reading(Q.y, q.y) + u * std::fabs(sy);
+    const double edx = fr.reading(P.x, p.x) + fr.reading(Q.x, q.x) + u * std::fabs(dx);
+    const double esy = fr.reading(P.y, p.y) + fr.reading(Q.y, q.y) + u * std::fabs(sy);
     bound += std::fabs(dx) * esy + std::fabs(sy) * edx + edx * esy + u * std::fabs(trapezoids[i]) + 0x1p-1070;
   }
   OV_TRY(tsum, math_fsum(trapezoids));

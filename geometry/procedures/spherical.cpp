@@ -7,12 +7,15 @@
 // unit vectors from the centre of the sphere, a route that shares no formula with the body.
 #include <cfloat>
 #include <cmath>
+#include <optional>
+#include <vector>
 #include <string>
 #include <utility>
 
 #include "base/fp.h"
 #include "base/rational.h"
 #include "geometry/internal/helpers.h"
+#include "geometry/internal/multiprecision.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
 #include "geometry/internal/vec3.h"
@@ -49,28 +52,14 @@ double written_sum(double b, double a) { return *float_of_exact(to_fraction(b) +
 // before the one rounding: -360 and 360 are one meridian, while the sine of 720 degrees in
 // radians is 5e-16, not 0; and -179.9999999 lies 2e-7 east of 179.9999999, which the double of
 // -359.9999998 would give to 7 digits only.
-double longitude_difference(double b, double a, int offset = 0) {
+Rational exact_longitude_difference(double b, double a, int offset = 0) {
   Rational d = to_fraction(b) - to_fraction(a) - offset;
   while (d > Rational(180)) d = d - Rational(360);
   while (d < Rational(-180)) d = d + Rational(360);
-  return *float_of_exact(d);
+  return d;
 }
-
-// (cos, sin) of an angle in degrees, each right relative to itself: the angle reduced by whole
-// quarter turns exactly on its written value, the functions taken of a rest within 45
-// degrees. cos 89.9999999 in radians is 1.7e-9 with the radians' rounding of 1e-16 in it, 6e-8
-// of itself, which put a point next to a pole in the wrong place; sin 179.9999999 likewise.
-std::pair<double, double> cos_sin_written_degrees(double degrees) {
-  const Rational r = to_fraction(degrees);
-  const mpz_class turns = rational_floor(Rational((r + 45) / 90));
-  const double rest = *float_of_exact(r - Rational(turns) * 90);
-  const double c = std::cos(math_radians(rest)), s = std::sin(math_radians(rest));
-  switch (mpz_fdiv_ui(turns.get_mpz_t(), 4)) {
-    case 0: return {c, s};
-    case 1: return {-s, c};
-    case 2: return {-c, -s};
-    default: return {s, -c};
-  }
+double longitude_difference(double b, double a, int offset = 0) {
+  return *float_of_exact(exact_longitude_difference(b, a, offset));
 }
 
 // The direction from the first point to the second, in degrees, as (east, north, up) parts
@@ -86,14 +75,17 @@ Heading heading(double lat1, double lon1, double lat2, double lon2) {
   // The latitudes' cosines exact at the poles: two longitudes of the north pole are one point.
   const auto [cos1, sin1] = cos_sin_written_degrees(lat1);
   const auto [cos2, sin2] = cos_sin_written_degrees(lat2);
-  const double df = written_difference(lat2, lat1), dl = longitude_difference(lon2, lon1);
-  const auto [cos_dl, sin_dl] = cos_sin_written_degrees(dl);
-  const auto [cos_half, sin_half] = cos_sin_written_degrees(dl / 2);
+  // The differences and the sum exactly into the functions: the sum of two latitudes beside
+  // the pole, rounded to a double near 180, kept 1e-12 of its rest to two digits.
+  const Rational f1 = to_fraction(lat1), f2 = to_fraction(lat2);
+  const Rational dl = exact_longitude_difference(lon2, lon1);
+  const auto [cos_dl, sin_dl] = cos_sin_degrees(dl);
+  const auto [cos_half, sin_half] = cos_sin_degrees(Rational(dl / 2));
   // More than a quarter turn of longitude apart the same north as sin(f1 + f2) - 2 sin f1 cos f2
   // cos^2(dl / 2), whose terms vanish together beside the antipode instead of cancelling.
-  const double north = std::fabs(dl) <= 90
-                           ? cos_sin_written_degrees(df).second + 2 * (sin1 * cos2) * (sin_half * sin_half)
-                           : cos_sin_written_degrees(written_sum(lat2, lat1)).second - 2 * (sin1 * cos2) * (cos_half * cos_half);
+  const double north = abs(dl) <= Rational(90)
+                           ? cos_sin_degrees(Rational(f2 - f1)).second + 2 * (sin1 * cos2) * (sin_half * sin_half)
+                           : cos_sin_degrees(Rational(f2 + f1)).second - 2 * (sin1 * cos2) * (cos_half * cos_half);
   return {cos2 * sin_dl, north, sin1 * sin2 + (cos1 * cos2) * cos_dl};
 }
 
@@ -128,14 +120,14 @@ PyExpected<double> in_f64_or(const PyValue& d, std::string_view key, double fall
 // The unit vector toward (lat_q, lon_q) less the one toward (lat_p, lon_p), in degrees, without
 // cancellation between nearby points: differences of sines and cosines in their product forms
 // (cos x - cos y = -2 sin((x+y)/2) sin((x-y)/2), ...), each accurate relative to its own size.
-// The differences lat_q - lat_p and lon_q - lon_p are given: the doubles' own, or the written
-// values' (written_difference).
-Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, double dlat, double dlon) {
+// The differences lat_q - lat_p and lon_q - lon_p are given, and cos lat_p (exactly 0 at a pole):
+// the doubles' own, or the written values' (written_difference, cos_sin_written_degrees).
+Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, double dlat, double dlon,
+                    double cos_lat_p) {
   const double hf = math_radians(dlat) / 2, mf = math_radians(lat_q + lat_p) / 2;
   const double hl = math_radians(dlon) / 2, ml = math_radians(lon_q + lon_p) / 2;
   const double dcos_lat = -2 * std::sin(mf) * std::sin(hf), dsin_lat = 2 * std::cos(mf) * std::sin(hf);
   const double dcos_lon = -2 * std::sin(ml) * std::sin(hl), dsin_lon = 2 * std::cos(ml) * std::sin(hl);
-  const double cos_lat_p = cos_sin_written_degrees(lat_p).first;  // exactly 0 at a pole
   const double lq = math_radians(lon_q);
   return Pt3{dcos_lat * std::cos(lq) + cos_lat_p * dcos_lon, dcos_lat * std::sin(lq) + cos_lat_p * dsin_lon,
              dsin_lat};
@@ -146,7 +138,8 @@ Pt3 unit_difference(double lat_p, double lon_p, double lat_q, double lon_q, doub
 // half-angle forms pair the half sum with that half difference.
 Pt3 written_unit_difference(double lat1, double lon1, double lat2, double lon2) {
   const double dl = longitude_difference(lon2, lon1);
-  return unit_difference(lat1, lon1, lat2, lon1 + dl, written_difference(lat2, lat1), dl);
+  return unit_difference(lat1, lon1, lat2, lon1 + dl, written_difference(lat2, lat1), dl,
+                         cos_sin_written_degrees(lat1).first);
 }
 
 // The unit vector toward the second point plus the one toward the first: the difference from
@@ -154,36 +147,99 @@ Pt3 written_unit_difference(double lat1, double lon1, double lat2, double lon2) 
 // vectors cancels.
 Pt3 written_unit_sum(double lat1, double lon1, double lat2, double lon2) {
   const double dl = longitude_difference(lon2, lon1, 180);
-  return unit_difference(-lat1, lon1 + 180, lat2, lon1 + 180 + dl, written_sum(lat2, lat1), dl);
+  return unit_difference(-lat1, lon1 + 180, lat2, lon1 + 180 + dl, written_sum(lat2, lat1), dl,
+                         cos_sin_written_degrees(-lat1).first);
+}
+
+// b - a in degrees brought into [-180, 180] by whole turns, right relative to itself: each
+// longitude and then their difference reduced by the exact IEEE remainder, the difference's
+// own rounding added back after the reduction. 359.999999999999 and 1e-12 lie 2e-12 apart,
+// which their rounded difference of -359.999999999998 kept to two digits.
+double turn_difference(double b, double a) {
+  const double rb = std::remainder(b, 360.0), ra = std::remainder(a, 360.0);
+  // Knuth's two-sum: d + err is rb - ra exactly.
+  const double d = rb - ra, bv = d - rb, err = (rb - (d - bv)) + (-ra - bv);
+  return std::remainder(d, 360.0) + err;
+}
+
+// The excess in radians on the vertices' doubles at MP_BITS bits, by the body's formula below
+// with the unit vectors themselves (no differences needed at that precision); nullopt when the
+// triple product vanishes there (one great circle, two vertices equal or antipodal).
+std::optional<double> excess_mp(const std::vector<Pt>& pts) {
+  std::array<std::array<Mpf, 3>, 3> U;
+  for (int k = 0; k < 3; k++) {
+    const Mpf f(pts[k].x), l(pts[k].y), cf = cos_degrees(f);
+    U[k] = {cf * cos_degrees(l), cf * sin_degrees(l), sin_degrees(f)};
+  }
+  auto dot = [&](int i, int j) { return (U[i][0] * U[j][0] + U[i][1] * U[j][1]) + U[i][2] * U[j][2]; };
+  const Mpf num = U[0][0] * (U[1][1] * U[2][2] - U[1][2] * U[2][1]) - U[0][1] * (U[1][0] * U[2][2] - U[1][2] * U[2][0]) +
+                  U[0][2] * (U[1][0] * U[2][1] - U[1][1] * U[2][0]);
+  // The rounding at MP_BITS leaves about 2^-315 of a unit triple product; a triangle whose
+  // product lies below 2^-230 has an excess below 1e-69, beyond anything the doubles show.
+  if (within_power_of_two(num, -230)) return std::nullopt;
+  const Mpf den = ((Mpf(1.0) + dot(0, 1)) + dot(1, 2)) + dot(2, 0);
+  return (Mpf(2.0) * atan2(abs(num), den)).to_f64();
 }
 
 // The excess as the solid angle of the three unit vectors A, B, C at the centre:
 // tan(E/2) = |A . (B x C)| / (1 + A.B + B.C + A.C), with B x C taken as (B - A) x (C - A) from
 // the accurate differences (a small triangle's triple product is otherwise lost to rounding)
-// and each A.B as 1 - |B - A|^2 / 2. The area is E R^2.
+// and each A.B as 1 - |B - A|^2 / 2. The area is E R^2. All on the vertices' doubles, the
+// functions of their degrees exact at quarter turns. Where the roundings' bound does not
+// settle the excess to well beyond twelve digits (vertices nearly on one great circle, a
+// triangle nearly a hemisphere, a thin one), excess_mp decides and computes it.
 PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
   OV_TRY(pts, parse_points(points, "points", 3, 3));
   for (int k = 0; k < 3; k++) OV_TRY_OK(require_latlon(f(pts[k].x), f(pts[k].y), "vertex " + std::to_string(k + 1)));
   OV_TRY(R, require_positive(radius, "radius"));
-  const Pt3 A = unit_vector(math_radians(pts[0].x), math_radians(pts[0].y));
-  const Pt3 DB = unit_difference(pts[0].x, pts[0].y, pts[1].x, pts[1].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y);
-  const Pt3 DC = unit_difference(pts[0].x, pts[0].y, pts[2].x, pts[2].y, pts[2].x - pts[0].x, pts[2].y - pts[0].y);
+  const auto [cos_a, sin_a] = cos_sin_degrees(pts[0].x);
+  const auto [cos_l, sin_l] = cos_sin_degrees(pts[0].y);
+  const Pt3 A{cos_a * cos_l, cos_a * sin_l, sin_a};
+  auto from_first = [&](Pt q) {
+    const double dl = turn_difference(q.y, pts[0].y);
+    return unit_difference(pts[0].x, pts[0].y, q.x, pts[0].y + dl, q.x - pts[0].x, dl, cos_a);
+  };
+  const Pt3 DB = from_first(pts[1]), DC = from_first(pts[2]);
   const double num = std::fabs(dot3(A, cross3(DB, DC)));
-  OV_TRY_OK(charge_steps(12));
-  // The three unit vectors are coplanar exactly when the vertices share a great circle
-  // (two equal vertices included). The triple product carries roundings of a few units in
-  // the last place of |DB| |DC| (each difference accurate relative to its own size, the cross
-  // product's terms of that size): a product within them is no triangle, while a small one
-  // well above them is (sides of 1e-4 degrees give 1e-12, which an absolute bound refused).
-  if (num <= 64 * DBL_EPSILON * (norm3(DB) * norm3(DC)))
-    return unexpected(
-        py_value_error("the vertices lie on one great circle (or two coincide): no spherical triangle"));
   const double den = 4 - ((dot3(DB, DB) + dot3(DC, DC)) + dot3(sub3(DC, DB), sub3(DC, DB))) / 2;
-  const double E = 2 * std::atan2(num, den);
-  OV_TRY_OK(charge_steps(3 * CENTRAL_ANGLE_STEPS + 18));
+  OV_TRY_OK(charge_steps(3 * CENTRAL_ANGLE_STEPS + 30));
+  // The triple product carries roundings of a few units in the last place of |DB| |DC| (each
+  // difference accurate relative to its own size, the cross product's terms of that size), the
+  // denominator a few of its terms, all below 4: num_err and den_err bound them. atan2 moves
+  // by at most (|den| num_err + num den_err) / (num^2 + den^2) under them, which must stay
+  // below 2^-41 of the angle: half a unit in the twelfth digit shown.
+  const double num_err = 64 * DBL_EPSILON * (norm3(DB) * norm3(DC)), den_err = 16 * DBL_EPSILON;
+  const double E2 = std::atan2(num, den), h2 = num * num + den * den;
+  double E = 2 * E2;
+  if (!(num > 64 * num_err && std::isnormal(h2) && std::fabs(den) * num_err + num * den_err <= 0x1p-41 * h2 * E2)) {
+    const std::optional<double> exact = excess_mp(pts);
+    // The three unit vectors are coplanar exactly when the vertices share a great circle
+    // (two equal or antipodal vertices included).
+    if (!exact)
+      return unexpected(
+          py_value_error("the vertices lie on one great circle (or two coincide): no spherical triangle"));
+    E = *exact;
+  }
   // An area beyond the normal doubles is refused, never shown as 0.0 or a subnormal.
   OV_TRY(area, normal_measure((E * R) * R));
   return result_dict({{"excess", f(math_degrees(E))}, {"area", f(area)}});
+}
+
+// The excess in the frame of the first vertex at MP_BITS bits: check_spherical_triangle_area's
+// formula where its doubles' slack is too wide to judge.
+double frame_excess_mp(const std::vector<Pt>& pts) {
+  const Mpf fa(pts[0].x), sin_fa = sin_degrees(fa), cos_fa = cos_degrees(fa), two(2.0);
+  Mpf e[2], n[2], u[2];
+  for (int k = 0; k < 2; k++) {
+    const Mpf fk(pts[k + 1].x), dl = Mpf(pts[k + 1].y) - Mpf(pts[0].y), df = fk - fa;
+    const Mpf h = sin_degrees(dl / two), cos_fk = cos_degrees(fk);
+    e[k] = cos_fk * sin_degrees(dl);
+    n[k] = sin_degrees(df) + two * (sin_fa * cos_fk) * (h * h);
+    u[k] = cos_degrees(df) - two * (cos_fa * cos_fk) * (h * h);
+  }
+  const Mpf num = abs(e[0] * n[1] - n[0] * e[1]);
+  const Mpf den = ((Mpf(1.0) + u[0]) + u[1]) + ((e[0] * e[1] + n[0] * n[1]) + u[0] * u[1]);
+  return (two * atan2(num, den)).to_f64();
 }
 
 // The excess again in the frame of the first vertex (east, north, up): the other two vertices'
@@ -213,8 +269,12 @@ PyResult check_spherical_triangle_area(const PyValue& in, const PyValue& out) {
   OV_TRY_OK(charge_steps(40));
   const double x = math_radians(excess);
   const double m = std::fmax(std::fabs(x), E);
+  double r_excess = m == 0 ? 0.0 : past_slack(std::fabs(x - E), slack) / m;
+  // Where the slack of the doubles is too wide to pass the excess (vertices nearly on one great
+  // circle, a thin triangle beside a pole), the same frame at MP_BITS judges it.
+  if (!(r_excess <= 1e-10)) r_excess = rel_err(x, frame_excess_mp(pts));
   // (x R) R: R^2 alone overflows from R = 1.3e154 while a small triangle's area does not.
-  return f(max_or_nan({m == 0 ? 0.0 : past_slack(std::fabs(x - E), slack) / m, rel_err(area, (x * R) * R)}));
+  return f(max_or_nan({r_excess, rel_err(area, (x * R) * R)}));
 }
 
 // =========================================================================================

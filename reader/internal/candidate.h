@@ -24,6 +24,18 @@ namespace ov {
 
 struct AskIndex;
 
+// A stated value that a reading keeps out of its inputs: the question's words flag it as
+// another quantity, a modified one or one in a unit not converted, or the reading is of another
+// object or result than the question's. The form of an unanswered question is filled from the
+// inputs, so a doubted value placed there would compute another question's answer.
+struct UnplacedValue {
+  std::string stated;  // as the question writes it ("8", "30 cm"), or the withheld values joined
+  std::string why;     // lower case, no full stop, in the question's words
+};
+
+// "stated but not placed: 8 (the words before 8 name the diameter, not radius)".
+std::string unplaced_reason(const UnplacedValue& value);
+
 struct Candidate {
   std::string key;
   InputList inputs;                  // in the order of the capability's inputs
@@ -36,8 +48,11 @@ struct Candidate {
   WordSet value_words;               // words read as values ("hexagon" as n = 6, "y-axis"),
                                      // which say nothing about what is asked
   bool equation_read = false;        // some inputs are a written or named equation's coefficients
+  std::vector<UnplacedValue> unplaced;
+  // The token of the number each input was read from, where it was read from one number.
+  std::vector<std::pair<std::string, size_t>> value_positions;
 
-  bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
+  bool complete() const { return unread == 0 && needs.empty() && doubts.empty() && unplaced.empty(); }
 };
 
 // What the stages of one capability reading hand each other; dropped when the reading ends.
@@ -48,7 +63,19 @@ struct ReadingState {
   Candidate candidate;
   float distinct_threshold = 0.0f;
   std::string sized_noun;  // a phrase read as a value says "major" or "minor" of this noun
+  std::unordered_map<std::string, size_t> value_positions;  // by input symbol: the number read
 };
+
+// Takes the input read from the number at token `position` out of the candidate's inputs
+// (into `needs` when required) and notes it as stated but not placed. False when no input was
+// read from that number.
+bool withhold_value_at(Candidate& candidate, const Procedure& procedure, size_t position, const std::string& stated,
+                       const std::string& why);
+
+// Takes every input read out of the candidate (the required ones into `needs`) and notes
+// them as stated but not placed: the question is not one this capability answers, so none
+// of its values belongs in the capability's form. When none was read, `why` is a doubt.
+void withhold_values(Candidate& candidate, const Procedure& procedure, const std::string& why);
 
 // The weight at or above which a word belongs to at most 15 capabilities: ln(N/15 + 1).
 inline float distinct_threshold(size_t capability_count) {

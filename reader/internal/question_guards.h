@@ -2,7 +2,10 @@
 // than the one asked: plane points read as latitudes, a number that the question names as
 // another quantity or states relative to another value, objects counted where the
 // capability computes one, and an object the question names that the capability is not
-// about. Each writes at most one doubt and changes nothing else.
+// about. Each writes at most one doubt. Where the doubt says that a value is not the input's
+// (a modified number), or that the question is not this capability's at all (another object,
+// a result it does not give, a unit it does not convert to), the values concerned are taken
+// out of the inputs and noted as stated but not placed, so that no form is filled with them.
 #pragma once
 
 #ifndef OV_INSIDE_READER
@@ -45,7 +48,7 @@ bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure,
 
 // Doubts a question that names a figure by its corners and writes another count of points
 // for it: "the square (0,0), (4,0), (4,4)" is no square.
-void check_corner_counts(const std::vector<Token>& tokens, Candidate& candidate);
+void check_corner_counts(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts a question that counts several of the capability's object ("three identical
 // cylinders") where the capability computes one.

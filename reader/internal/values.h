@@ -62,8 +62,18 @@ bool fits_list_input(const Json& value, const InputSpec& input);
 void read_number_words(std::vector<Token>& tokens);
 
 // Angles written with pi ("π/3", "2π/3 rad", "pi radians", "-π/2") become their degrees and
-// the degree sign ("60°"); "π" alone stays a word, for it may be the number itself.
-void read_pi_angles(std::vector<Token>& tokens);
+// the degree sign ("60°"); "π" alone stays a word, for it may be the number itself. A number
+// before a "π" that stays a word ("pitch 2 pi") becomes a Symbol that no stage places, and
+// the sentence saying why is returned.
+std::vector<std::string> read_pi_angles(std::vector<Token>& tokens);
+
+// Numbers written against the typed-number grammar that every form field reads, brought to
+// it before any stage places a number: a number glued to what the grammar reads with it
+// ("1,500", "1_000") becomes that one Number; one the grammar refuses ("1,5", "2^10", "--2",
+// "4e", "1.2.3") becomes a Symbol that no stage places, and the sentence saying why is
+// returned, so that no reading is complete with its first digits. Runs of numbers that write
+// a list ("0,0, 4,0, 4,3", "1,5,7", the tuple "(1,5)") are left as they stand.
+std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);

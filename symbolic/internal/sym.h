@@ -90,6 +90,18 @@ std::optional<double> no_symbol_values(std::string_view);
 
 // ---- Substitution, expansion, differentiation (symbolic/sym_transform.cpp) --------------
 
+// Work charged before it is done, so that the size of what a request builds is bounded
+// before it is built (memory and time alike): charges `steps` to the thread's work budget,
+// or, when they do not fit in what is left, charges nothing, sets the budget's flag and
+// gives false. The caller then builds nothing more; its caller reads the flag.
+bool charge_work_ahead(uint64_t steps);
+// The size of `e` as it would be written out: one for each node and each limb of a number,
+// a part that occurs twice counted twice. The walk stops past `cap` (the result is then
+// cap + 1), so measuring costs no more than the budget it is measured against.
+uint64_t sym_size_within(const Expr& e, uint64_t cap);
+// What is left of the thread's work budget.
+uint64_t work_left();
+
 Expr sym_subs_impl(const Expr& e, const std::vector<std::pair<std::string, Expr>>& pairs);
 Expr sym_expand_impl(const Expr& e);
 Expr expand_mul2(const Expr& a, const Expr& b);

@@ -31,9 +31,12 @@ Poly poly_monic_impl(const Poly& p);
 
 enum class PolyFailure : uint8_t { NotPolynomial, NotRational };
 Expected<Poly, PolyFailure> expr_to_poly(const Expr& e, std::string_view gen);
-// The coefficient expressions of e in gen by degree, or none when e is not a polynomial in it.
+// The coefficient expressions of e in gen by degree, or none when e is not a polynomial in it
+// or when building them would pass the work budget (whose flag then tells which).
 std::optional<std::vector<Expr>> poly_coeff_exprs(const Expr& e, std::string_view gen);
-std::vector<Expr> coeff_list_mul(const std::vector<Expr>& a, const std::vector<Expr>& b);
+// The polynomial of coefficient expressions all numbers, else NotRational.
+Expected<Poly, PolyFailure> poly_from_coeff_exprs(const std::vector<Expr>& list, std::string_view gen);
+std::optional<std::vector<Expr>> coeff_list_mul(const std::vector<Expr>& a, const std::vector<Expr>& b);
 bool expr_has_symbol(const Expr& e, std::string_view name);
 // A polynomial with no rational coefficients and these expression coefficients (Poly()).
 Poly poly_from_exprs(std::vector<Expr> coeffs, std::string gen);

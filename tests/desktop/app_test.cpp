@@ -347,6 +347,39 @@ TEST(LaunchTest, ConsoleRequestsAndTheirPrecedence) {
             "--selftest | --version\n");
 }
 
+// A command line the window cannot start from: the reason, which the program prints with the
+// usage line before it exits with 2. Every start option takes the argument after it.
+TEST(LaunchTest, CommandLinesThatCannotStartTheWindow) {
+  using V = std::vector<std::string>;
+  struct Case {
+    V args;
+    std::optional<std::string> error;
+  };
+  const Case cases[] = {
+      {V{}, std::nullopt},
+      {V{"--open", "geometry/line_intersection", "--theme", "dark"}, std::nullopt},
+      {V{"--open", "geometry"}, std::nullopt},
+      {V{"--ask", "--theme", "dark"}, std::nullopt},
+      {V{"--ask", ""}, std::nullopt},
+      {V{"--open", "geometry/sphere_measures", "--open", "geometry/convex_hull"}, std::nullopt},
+      {V{"--bogus"}, "unknown option '--bogus'"},
+      {V{"--theme", "dark", "light"}, "unknown option 'light'"},
+      {V{"--theme=dark"}, "unknown option '--theme=dark'"},
+      {V{"--theme", "purple"}, "unknown theme 'purple' (dark or light)"},
+      {V{"--theme", "Dark"}, "unknown theme 'Dark' (dark or light)"},
+      {V{"--open", "nosuch/thing"}, "no capability 'nosuch/thing' to open"},
+      {V{"--open", "geometry/nosuch"}, "no capability 'geometry/nosuch' to open"},
+      {V{"--open"}, "--open needs a value"},
+      {V{"--ask", "q", "--theme"}, "--theme needs a value"},
+      // A long argument is quoted by its first 60 characters.
+      {V{std::string(100000, 'z')}, "unknown option '" + std::string(60, 'z') + "\u2026'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args[0].substr(0, 40));
+    EXPECT_EQ(launch_error(c.args), c.error);
+  }
+}
+
 TEST(LaunchTest, StartOptionsTakeTheArgumentAfterTheirFirstOccurrence) {
   using V = std::vector<std::string>;
   LaunchOptions o = parse_launch_options(V{"--ask", "--theme", "dark", "--open", "a", "--open", "b"});

@@ -2,8 +2,10 @@
 // capability with its inputs as form texts, or the closest capabilities.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "desktop/internal/ask_action.h"
 
@@ -71,6 +73,36 @@ TEST(AskAction, AQuestionNoCapabilityReadsListsTheClosest) {
   ASSERT_TRUE(std::holds_alternative<NotRead>(result));
   EXPECT_EQ(std::get<NotRead>(result).message,
             "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
+}
+
+// A number the fields would refuse fills no field from a question: "radius 1,5" was the
+// frustum's r1 1 and r2 5, and Compute showed their volume. The reading says why instead.
+TEST(AskAction, ANumberAFieldRefusesFillsNoField) {
+  const auto result = run_ask("Find the volume of a cone with radius 1,5 and height 4.");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+  const AskReading& r = std::get<AskReading>(result);
+  EXPECT_EQ(r.capability.key, "cone_measures");
+  EXPECT_EQ(r.outcome, NEEDS_INPUT);
+  EXPECT_FALSE(r.answered);
+  for (const AskReadInput& in : r.inputs) EXPECT_EQ(in.name, "height") << in.value;
+  EXPECT_NE(r.message.find("'1,5' is not a number: write a decimal point as '.'"), std::string::npos) << r.message;
+  const std::optional<std::vector<AskReadInput>> as_circle =
+      read_inputs_as("What is the area of a circle with radius 1,5?", "circle_measures");
+  ASSERT_TRUE(as_circle.has_value());
+  EXPECT_TRUE(as_circle->empty());
+}
+
+// An asked result without a finite value is not answered: the form holds the values read,
+// and the message says why.
+TEST(AskAction, AResultWithoutAValueIsNotShownAsAnswered) {
+  const auto result = run_ask("What is the radius of curvature of y = -2x at x = 1?");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+  const AskReading& r = std::get<AskReading>(result);
+  EXPECT_EQ(r.capability.key, "curvature_of_graph");
+  EXPECT_NE(r.outcome, SOLVED);
+  EXPECT_FALSE(r.answered);
+  EXPECT_EQ(r.inputs.size(), 2u);
+  EXPECT_NE(r.message.find("no finite value of radius_of_curvature"), std::string::npos) << r.message;
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST(NumberGrammar, EveryInputTypeReadsATextAlike) {
       {"3.5", "3.5", ""},
       {"1,5", "refused: comma", ""},
       {"0,25", "refused: comma", ""},
+      {"0,500", "refused: comma", ""},
       {"1.000,5", "refused: comma", ""},
       {"1,0000", "refused: comma", ""},
       {"1000,000", "refused: comma", ""},

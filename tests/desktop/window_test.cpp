@@ -30,12 +30,14 @@
 #include <thread>
 #include <vector>
 
+#include "base/text.h"
 #include "desktop/internal/app.h"
 #include "desktop/internal/app_launch.h"
 #include "desktop/internal/ask_action.h"
 #include "desktop/internal/data.h"
 #include "desktop/internal/keys.h"
 #include "desktop/internal/search_box.h"
+#include "desktop/internal/theme.h"
 #include "desktop/internal/ui_fonts.h"
 #include "desktop/internal/ui_layout.h"
 #include "desktop/internal/window.h"
@@ -110,6 +112,31 @@ bool ringed(const CapturedText& item) {
           v.pos.y < item.max.y + 6)
         return true;
   return false;
+}
+
+// A search that lists three capabilities of lines for any query.
+std::vector<SearchItem> three_line_rows(std::string_view query, size_t) {
+  std::vector<SearchItem> items;
+  if (trim_white_space(query).empty()) return items;
+  for (const char* key : {"line_intersection", "angle_between_lines", "triangle_coordinates"})
+    items.push_back(make_search_item("geometry", key, "", "", 0));
+  return items;
+}
+
+// The places of the Tab order before the page: the top bar's, then the side panel's search box
+// and, with no query, its topic tree (the overview link, each topic, and the capabilities of
+// the topic `open_topic_of` is listed in, which the tree shows open).
+std::vector<std::string> places_before_the_page(std::string_view open_topic_of = "") {
+  std::vector<std::string> order = {"home", "ask", "ask-button", "theme", "about", "search", "overview"};
+  const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
+  for (const IndexTopic& topic : model->topics) {
+    order.push_back("topic-head:" + topic.name);
+    const bool open = std::any_of(topic.caps.begin(), topic.caps.end(),
+                                  [&](const IndexCap& c) { return c.id == open_topic_of; });
+    if (open)
+      for (const IndexCap& c : topic.caps) order.push_back("tree:" + topic.name + "/" + c.id);
+  }
+  return order;
 }
 
 // The Compute button: the last text of that name (the inputs card's heading comes first).
@@ -218,6 +245,13 @@ class HeadlessWindowTest : public ::testing::Test {
     return text;
   }
   static const char* get_paste(void*) { return paste_text().c_str(); }
+
+  // A question asked in the ask box; the texts of the frames that follow.
+  std::vector<CapturedText> ask(std::string question) {
+    app->ask_text = std::move(question);
+    submit_ask(*app, ctx);
+    return frames(3);
+  }
 
   void run_held_bodies() {
     std::vector<std::function<void()>> bodies = std::move(held_bodies());
@@ -351,8 +385,11 @@ TEST_F(HeadlessWindowTest, EnterInAnInputFieldComputes) {
   EXPECT_EQ(app->compute_serial, serial + 1);
 }
 
-// Tab and Shift+Tab walk the window in reading order: the search box, the ask box, the page's
-// fields, Compute, Reset and each answer's Copy, round from the last to the first.
+// Tab and Shift+Tab walk the window in reading order: the top bar (the brand, the ask box, Ask,
+// the theme switch, About), the side panel (the search box, the overview link, each topic and
+// the open topic's capabilities), then the page's fields, Compute, Reset and each answer's
+// Copy, round from the last to the first. A page just opened holds the focus: the first Tab
+// goes to its first field.
 TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
   app->spawn = &spawn_inline;
   apply_open_option(*app, ctx, "geometry/line_intersection");
@@ -360,18 +397,25 @@ TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
   const CapabilityPage* page = capability_page(*app);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->result && page->result->solved);
-  std::vector<std::string> order = {"search", "ask"};
+  std::vector<std::string> order;
   for (const InputFieldRef& f : tab_order(page->form)) order.push_back((f.unit ? "unit:" : "value:") + f.symbol);
   order.insert(order.end(), {"compute", "reset"});
   for (const ResultRow& row : page->result->rows) order.push_back("copy:" + row.name);
-  ASSERT_EQ(order.size(), 12u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless), x and y
+  ASSERT_EQ(order.size(), 10u);  // a1 b1 c1 a2 b2 c2, no unit boxes (dimensionless), x and y
+  for (const std::string& place : places_before_the_page("line_intersection")) order.push_back(place);
 
   for (size_t i = 0; i <= order.size(); ++i) {
     tab(0);
     EXPECT_EQ(focused(), order[i % order.size()]) << "Tab " << i + 1;
   }
-  // Round once and back on the search box: Shift+Tab goes round backwards.
-  for (const char* expected : {"copy:y", "copy:x", "reset", "compute", "value:c2"}) {
+  // Round once and back on the first field: Shift+Tab goes round backwards.
+  tab(GLFW_MOD_SHIFT);
+  EXPECT_EQ(focused(), order.back());
+  tab(0);
+  EXPECT_EQ(focused(), "value:a1");
+  for (int i = 0; i < 9; ++i) tab(0);
+  ASSERT_EQ(focused(), "copy:y");
+  for (const char* expected : {"copy:x", "reset", "compute", "value:c2"}) {
     tab(GLFW_MOD_SHIFT);
     EXPECT_EQ(focused(), expected);
   }
@@ -388,7 +432,8 @@ TEST_F(HeadlessWindowTest, TabWalksTheWindowInReadingOrder) {
   EXPECT_EQ(focused(), "copy:y");
 }
 
-// Tab in the search box leaves it: what is typed next goes to the ask box.
+// Tab in the search box leaves it for the side panel's first row: what is typed next is not
+// the box's. The window's first Tab goes to the brand, the second to the ask box.
 TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
   frames(2);
   // Tab, Tab and a question typed before the first frame: the question waits for the ask box.
@@ -409,7 +454,8 @@ TEST_F(HeadlessWindowTest, TabLeavesTheSearchBox) {
   type("7");
   frames(2);
   EXPECT_EQ(app->search_text, "sphere");
-  EXPECT_EQ(app->ask_text, "7");
+  EXPECT_EQ(app->ask_text, "area");
+  EXPECT_EQ(focused(), "overview") << "this App lists no search rows: the tree stays";
 }
 
 // Enter or Space press the focused button, once, and the frame's Enter computes nothing more.
@@ -485,17 +531,18 @@ TEST_F(HeadlessWindowTest, MenusAreTabStopsThatTheKeyboardOpensAndPicksIn) {
   frames(2);
   capability_page(*app)->form = menu_form();
   frames(2);
-  // Tabs typed faster than the focus lands: the fields passed on the way keep no keyboard.
-  for (int i = 0; i < 3; ++i) tap(GLFW_KEY_TAB);
+  // Tabs typed faster than the focus lands, from the page just opened: the fields passed on
+  // the way keep no keyboard.
+  for (int i = 0; i < 4; ++i) tap(GLFW_KEY_TAB);
   frames(12);
-  EXPECT_EQ(focused(), "target");
+  EXPECT_EQ(focused(), "value:shape");
   EXPECT_FALSE(ImGui::GetIO().WantTextInput);
 
-  const std::vector<std::string> order = {"search",     "ask",        "target",  "value:r", "unit:r",
-                                          "value:shape", "value:flag", "compute", "reset"};
+  std::vector<std::string> order = {"target", "value:r", "unit:r", "value:shape", "value:flag", "compute", "reset"};
+  for (const std::string& place : places_before_the_page("platonic_solid")) order.push_back(place);
   for (size_t i = 1; i <= order.size() + 2; ++i) {
     tab(0);
-    EXPECT_EQ(focused(), order[(i + 2) % order.size()]) << "Tab " << i + 3;
+    EXPECT_EQ(focused(), order[(i + 3) % order.size()]) << "Tab " << i + 4;
   }
 
   auto tab_to = [&](const char* name) {
@@ -595,7 +642,7 @@ TEST_F(HeadlessWindowTest, KeysTypedBehindATabActWhereItLands) {
   };
   for (const Case& c : cases) {
     capability_page(*app)->form = menu_form();
-    for (int i = 0; i < 12 && focused() != c.from; ++i) tab(0);
+    for (size_t i = 0; i < app->focus.order.size() && focused() != c.from; ++i) tab(0);
     ASSERT_EQ(focused(), c.from);
     const uint64_t serial = app->compute_serial;
     if (c.tab_mods & GLFW_MOD_SHIFT)
@@ -626,7 +673,7 @@ TEST_F(HeadlessWindowTest, KeysTypedBehindATabActWhereItLands) {
 // and computes its worked example, as a click does.
 TEST_F(HeadlessWindowTest, TopicLinksAreTabStopsThatEnterOpens) {
   frames(2);
-  std::vector<std::string> order = {"search", "ask"};
+  std::vector<std::string> order = places_before_the_page();
   const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
   ASSERT_NE(model, nullptr);
   for (const IndexTopic& topic : model->topics)
@@ -636,7 +683,7 @@ TEST_F(HeadlessWindowTest, TopicLinksAreTabStopsThatEnterOpens) {
     ASSERT_EQ(focused(), order[i % order.size()]) << "Tab " << i + 1;
   }
   tab(GLFW_MOD_SHIFT);
-  EXPECT_EQ(focused(), order.back()) << "Shift+Tab from the search box goes round to the last link";
+  EXPECT_EQ(focused(), order.back()) << "Shift+Tab from the brand goes round to the last link";
 
   app->focus.request = "topic:line_intersection";
   frames(2);
@@ -653,6 +700,264 @@ TEST_F(HeadlessWindowTest, TopicLinksAreTabStopsThatEnterOpens) {
   EXPECT_EQ(page->key, "line_intersection");
   EXPECT_TRUE(page->busy);
   EXPECT_EQ(held_bodies().size(), 1u);
+}
+
+// Ctrl+K, a query, Enter, Tab and a digit: Enter opens the highlighted result, the page that
+// opened holds the focus, so Tab goes to its first field and the digit lands there, not in the
+// search box. Typed with frames between the keys, as a person types, and all before one frame.
+TEST_F(HeadlessWindowTest, TabAfterASearchOpenedAPageGoesToItsFirstField) {
+  app->search = &search_capabilities;
+  const std::vector<SearchItem> rows = search_capabilities("sphere", SEARCH_ROWS);
+  ASSERT_FALSE(rows.empty());
+  for (const bool at_once : {false, true}) {
+    app->page = HomePage{};
+    app->search_text.clear();
+    frames(2);
+    const std::vector<std::function<void()>> keys = {
+        [&] { ctrl(GLFW_KEY_K); }, [&] { type("sphere"); }, [&] { tap(GLFW_KEY_ENTER); },
+        [&] { tap(GLFW_KEY_TAB); }, [&] { type("7"); }};
+    for (const auto& k : keys) {
+      k();
+      if (!at_once) frames(4);
+    }
+    frames(12);
+    const char* how = at_once ? "typed at once" : "typed a frame apart";
+    EXPECT_EQ(app->search_text, "sphere") << how;
+    const CapabilityPage* page = capability_page(*app);
+    ASSERT_NE(page, nullptr) << how;
+    EXPECT_EQ(page->key, rows[0].key) << how;
+    const InputFieldRef first = tab_order(page->form).front();
+    EXPECT_EQ(focused(), "value:" + first.symbol) << how;
+    EXPECT_EQ(page->form.rows[0].value, "7") << how;
+  }
+}
+
+// The top bar's brand, Ask, theme switch and About, and the side panel's overview link, topics,
+// capabilities and search rows are places of the Tab order, ringed when focused; Enter or Space
+// does what a click does.
+TEST_F(HeadlessWindowTest, TheTopBarAndTheSidePanelAreTabStopsThatEnterPresses) {
+  std::vector<std::string> asked;
+  app->ask = [&asked](std::string_view q) -> std::variant<AskReading, NotRead> {
+    asked.emplace_back(q);
+    return NotRead{};
+  };
+  app->search = &three_line_rows;
+  frames(2);
+  auto focus_on = [&](const std::string& name) {
+    app->focus.request = name;
+    frames(2);
+    ASSERT_EQ(focused(), name);
+  };
+
+  // Ringed while focused, and pressed by Enter as by Space.
+  struct Ring {
+    const char* place;
+    const char* label;
+  };
+  const IndexTopic& topic = find_catalog_model(load_catalog(), "geometry")->topics.front();
+  for (const Ring& r : {Ring{"home", "ORVANE"}, Ring{"ask-button", "Ask"}, Ring{"theme", "\u263e Dark"},
+                        Ring{"about", "About"}, Ring{"overview", "Overview \u00b7 76 capabilities"},
+                        Ring{"topic-head:", topic.name.c_str()}}) {
+    const std::string place = std::string(r.place) == "topic-head:" ? r.place + topic.name : r.place;
+    focus_on(place);
+    const auto texts = frame();
+    const CapturedText* item = find_text(texts, r.label);
+    ASSERT_NE(item, nullptr) << r.label;
+    EXPECT_TRUE(ringed(*item)) << place;
+  }
+  focus_on("theme");
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  EXPECT_TRUE(app->dark);
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  EXPECT_FALSE(app->dark);
+  focus_on("about");
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  EXPECT_TRUE(app->about_open);
+  tap(GLFW_KEY_ESCAPE);
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+
+  app->ask_text = "area of a circle";
+  focus_on("ask-button");
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  EXPECT_EQ(asked, std::vector<std::string>{"area of a circle"});
+
+  // A topic opens and closes from the keyboard; its capabilities are then places of the order.
+  const std::string head = "topic-head:" + topic.name;
+  const std::string row = "tree:" + topic.name + "/" + topic.caps.front().id;
+  auto listed = [&](const std::string& place) {
+    return std::find(app->focus.order.begin(), app->focus.order.end(), place) != app->focus.order.end();
+  };
+  ASSERT_FALSE(listed(row));
+  focus_on(head);
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  EXPECT_TRUE(listed(row));
+  tab(0);
+  EXPECT_EQ(focused(), row);
+  const auto texts = frame();
+  const CapturedText* title = find_text(texts, topic.caps.front().title);
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(ringed(*title));
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->key, topic.caps.front().id);
+  EXPECT_TRUE(capability_page(*app)->busy);
+  focus_on(head);
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  EXPECT_FALSE(listed(row));
+
+  focus_on("home");
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  EXPECT_TRUE(std::holds_alternative<HomePage>(app->page));
+  focus_on("overview");
+  tap(GLFW_KEY_SPACE);
+  frames(2);
+  EXPECT_TRUE(std::holds_alternative<ModelPage>(app->page));
+
+  // Search rows follow the search box in the order; Enter opens one and highlights it.
+  app->search_text = "line";
+  frames(2);
+  const std::vector<std::string>& order = app->focus.order;
+  const auto search = std::find(order.begin(), order.end(), "search");
+  ASSERT_NE(search, order.end());
+  const std::vector<std::string> after_search(search + 1, search + 4);
+  EXPECT_EQ(after_search,
+            (std::vector<std::string>{"result:line_intersection", "result:angle_between_lines",
+                                      "result:triangle_coordinates"}));
+  focus_on("result:angle_between_lines");
+  tap(GLFW_KEY_ENTER);
+  frames(2);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->key, "angle_between_lines");
+  EXPECT_EQ(app->search_selection, 1u);
+}
+
+// "Or read as" links are places of the Tab order, the first of a page opened from a question;
+// Enter or Space on one opens that reading as a click does.
+TEST_F(HeadlessWindowTest, OrReadAsLinksAreTabStopsThatEnterOpens) {
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  frames(2);
+  for (const int key : {GLFW_KEY_ENTER, GLFW_KEY_SPACE}) {
+    ask("Find the volume of a cone with radius 5.");
+    ASSERT_TRUE(app->reading.has_value());
+    ASSERT_NE(app->reading->capability.key, "cone_measures") << "the reader's own reading is not the one picked";
+    std::vector<std::string> links;
+    std::string cone_title;
+    for (const SearchItem& a : app->reading->alternatives) {
+      links.push_back("read-as:" + a.key);
+      if (a.key == "cone_measures") cone_title = a.title;
+    }
+    ASSERT_FALSE(links.empty());
+    const std::vector<std::string>& order = app->focus.order;
+    ASSERT_LE(app->focus.page_first + links.size(), order.size());
+    const auto first = order.begin() + static_cast<std::ptrdiff_t>(app->focus.page_first);
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(links.size())), links)
+        << "the page's first places are its other readings";
+    // From the input the reading is waiting in, back to the link.
+    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+    for (size_t i = 0; i < order.size() && focused() != "read-as:cone_measures"; ++i) tab(GLFW_MOD_SHIFT);
+    ASSERT_EQ(focused(), "read-as:cone_measures");
+    const auto texts = frame();
+    const CapturedText* link = nullptr;
+    for (const CapturedText& t : texts)  // the reading card's, after the side panel's
+      if (t.text == cone_title) link = &t;
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(ringed(*link));
+    tap(key);
+    frames(3);
+    const CapabilityPage* page = capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, "cone_measures");
+    EXPECT_EQ(page->form.rows[0].value, "5.0") << "the reading as cone_measures, not its worked example";
+    EXPECT_EQ(focused(), "value:height") << "the missing value waits for its input";
+  }
+}
+
+// Reset brings back the worked example and takes the reading card away: it would go on quoting
+// the values read from the question over a form that no longer holds them.
+TEST_F(HeadlessWindowTest, ResetTakesTheReadingCardAway) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  frames(2);
+  auto texts = ask("Find the volume of a cone with radius 7 and height 5.");
+  const CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->key, "cone_measures");
+  EXPECT_TRUE(has_text_containing(texts, "Read from the question: radius = 7"));
+  EXPECT_TRUE(has_text_containing(texts, "height = 5"));
+  EXPECT_TRUE(has_text_containing(texts, "Read as:"));
+  click(*find_text(texts, "Reset"));
+  texts = frames(2);
+  page = capability_page(*app);
+  EXPECT_EQ(page->form.rows[0].value, "3");
+  EXPECT_EQ(page->form.rows[1].value, "4");
+  EXPECT_FALSE(has_text_containing(texts, "Read from the question:"));
+  EXPECT_FALSE(has_text_containing(texts, "Read as:"));
+  EXPECT_FALSE(has_text_containing(texts, "Your question:"));
+  EXPECT_TRUE(has_text_containing(texts, "volume = 37.699"));  // pi * 3**2 * 4 / 3 = 37.69911184307752 (CPython 3.12)
+}
+
+// The side panel's highlighted row is the page shown: the row clicked or opened, and none when
+// the page shown is not listed. Typing a query highlights the first row again, and Down then
+// starts from the first.
+TEST_F(HeadlessWindowTest, TheSidePanelHighlightFollowsThePageShown) {
+  app->search = &three_line_rows;
+  Rgba fill = palette_for(false).accent;
+  fill.a = scaled(Rgba{0, 0, 0, fill.a}, 0.10).a;
+  // Whether the row whose title is `title` is drawn on the highlight's fill.
+  auto highlighted = [&](const std::vector<CapturedText>& texts, const std::string& title) {
+    const CapturedText* t = nullptr;
+    for (const CapturedText& c : texts)
+      if (c.text == title && c.min.x < 330) t = &c;
+    if (!t) return false;
+    const ImDrawData* draw = ImGui::GetDrawData();
+    for (int l = 0; l < draw->CmdListsCount; ++l)
+      for (const ImDrawVert& v : draw->CmdLists[l]->VtxBuffer)
+        if (v.col == to_u32(fill) && v.pos.x < t->min.x && v.pos.y > t->min.y - 6 && v.pos.y < t->max.y + 6)
+          return true;
+    return false;
+  };
+  const std::string a = "Intersection of two lines", b = "Angle between two lines";
+  frames(2);
+  app->search_text = "line";
+  auto texts = frames(2);
+  EXPECT_TRUE(highlighted(texts, a));
+  EXPECT_FALSE(highlighted(texts, b));
+
+  const CapturedText* row_b = nullptr;
+  for (const CapturedText& c : texts)
+    if (c.text == b && c.min.x < 330) row_b = &c;
+  ASSERT_NE(row_b, nullptr);
+  click(*row_b);
+  texts = frames(2);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->key, "angle_between_lines");
+  EXPECT_FALSE(highlighted(texts, a));
+  EXPECT_TRUE(highlighted(texts, b));
+
+  open_capability(*app, ctx, "geometry", "sphere_measures", false);  // not listed
+  texts = frames(2);
+  EXPECT_FALSE(highlighted(texts, a));
+  EXPECT_FALSE(highlighted(texts, b));
+
+  app->focus_search = true;
+  frames(3);
+  tap(GLFW_KEY_DOWN);
+  texts = frames(2);
+  EXPECT_TRUE(highlighted(texts, a));
+  type("s");
+  tap(GLFW_KEY_DOWN);
+  frames(3);
+  EXPECT_EQ(app->search_selection, 1u);
 }
 
 // Ctrl+A, Shift+Home and Shift+End select in every text field, and quick presses each count:
@@ -705,9 +1010,7 @@ TEST_F(HeadlessWindowTest, AnotherReadingFillsOnlyTheStatedValues) {
   app->ask = &run_ask;
   app->read_as = &read_inputs_as;
   frames(2);
-  app->ask_text = "Find the volume of a cone with radius 5.";
-  submit_ask(*app, ctx);
-  auto texts = frames(3);
+  auto texts = ask("Find the volume of a cone with radius 5.");
   ASSERT_TRUE(app->reading.has_value());
   ASSERT_NE(app->reading->capability.key, "cone_measures") << "the reader's own reading is not the one picked";
   const SearchItem* cone = nullptr;
@@ -815,6 +1118,62 @@ TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
   texts = frames(2);
   EXPECT_TRUE(has_text(texts, "Answer"));
   EXPECT_FALSE(has_text(texts, complaint));
+}
+
+// A question the reader cannot answer opens its form with what it read: a value whose words
+// the reader doubts stays out of it (the card says which and why), so one press of Compute
+// never shows another question's answer; a reading whose values are all right keeps them, and
+// Compute answers the question. Expected: a cap of sphere radius 10 and height 4 has the base
+// radius sqrt(4 * (20 - 4)) = 8.
+TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  frames(2);
+  struct Case {
+    const char* question;
+    const char* capability;
+    std::vector<std::pair<std::string, std::string>> rows;  // the form's fields after the question
+    const char* card;      // a part of the reading card's message
+    const char* computed;  // a part of the answer after one Compute; empty: nothing is solved
+  };
+  const Case cases[] = {
+      {"What is the area of a circle with a diameter of 8?", "circle_measures", {{"radius", ""}},
+       "stated but not placed: 8 (the words before 8 name the diameter, not radius)", ""},
+      {"A cone has radius 4 and slant height 10. What is its volume?", "cone_measures",
+       {{"radius", "4.0"}, {"height", ""}}, "the words before 10 name the slant height, not height", ""},
+      {"What is the area of a parallelogram with base 6 and height 4?", "triangle_area_base_height",
+       {{"base", ""}, {"height", ""}}, "the question is about 'parallelogram', which this capability does not compute",
+       ""},
+      {"What is the sum of the exterior angles of an octagon?", "regular_polygon_angles", {{"n", ""}},
+       "the question asks for the 'exterior' result", ""},
+      {"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's base circle?",
+       "spherical_cap", {{"radius", "10.0"}, {"height", "4.0"}}, "could not be read completely", "base_radius = 8"},
+  };
+  for (const Case& c : cases) {
+    // Typing the question takes the keyboard focus from the field the last reading focused.
+    ImGui::ClearActiveID();
+    app->ask_text = c.question;
+    submit_ask(*app, ctx);
+    auto texts = frames(3);
+    const CapabilityPage* page = capability_page(*app);
+    ASSERT_NE(page, nullptr) << c.question;
+    EXPECT_EQ(page->key, c.capability) << c.question;
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+    EXPECT_EQ(values, c.rows) << c.question;
+    EXPECT_TRUE(has_text_containing(texts, c.card)) << c.question;
+    start_compute(*app, ctx);
+    texts = frames(2);
+    page = capability_page(*app);
+    ASSERT_TRUE(page->result.has_value()) << c.question;
+    if (*c.computed == '\0') {
+      EXPECT_FALSE(page->result->solved) << c.question;
+    } else {
+      EXPECT_TRUE(page->result->solved) << c.question;
+      EXPECT_TRUE(has_text_containing(texts, c.computed)) << c.question;
+    }
+  }
 }
 
 // Inputs of two objects (two lines, two circles, two places) each read across one grid row;
@@ -1769,6 +2128,21 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   EXPECT_EQ(run_program_with({"--selftest", "--help"}, nullptr, &out, &err), 0);
   EXPECT_EQ(out.rfind("usage: orvane-geometry [--open", 0), 0u);
 
+  // A command line the window cannot start from: the reason and the usage line, exit 2,
+  // and no window is tried.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                               std::vector<std::string>{"--theme", "purple"},
+                                               std::vector<std::string>{"--open", "nosuch/thing"}}) {
+    SCOPED_TRACE(args[0]);
+    out.clear();
+    err.clear();
+    EXPECT_EQ(run_program_with(args, "", &out, &err), 2);
+    EXPECT_EQ(err.rfind("orvane-geometry: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\nusage: orvane-geometry [--open"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+  }
+  EXPECT_NE(err.find("no capability 'nosuch/thing' to open"), std::string::npos) << err;
+
   out.clear();
   err.clear();
   EXPECT_EQ(run_program_with({"--open", "geometry/line_intersection"}, "", &out, &err), 1);
@@ -2021,7 +2395,10 @@ int run_keyboard_child(const std::string& display, const std::string& state_path
     const App& app = window->app();
     std::string state = "search=" + app.search_text + "\nask=" + app.ask_text +
                         "\nfocus=" + app.focus.field.value_or(app.focus.button.value_or("")) +
-                        "\nlist=" + app.focus.list.value_or("") + "\n";
+                        "\nlist=" + app.focus.list.value_or("") + "\ndark=" + (app.dark ? "yes" : "no") +
+                        "\nabout=" + (app.about_open ? "yes" : "no") +
+                        "\nselection=" + std::to_string(app.search_selection) +
+                        "\nreading=" + (app.reading_capability ? app.reading_capability->key : "") + "\n";
     if (const CapabilityPage* page = capability_page(app)) {
       state += "page=" + page->key + "\n";
       for (const InputRow& row : page->form.rows) state += row.symbol + "=" + row.value + "\n";
@@ -2171,8 +2548,8 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
                      {"key a b c shift+Home y", {"search=y"}},
                      {"key ctrl+a" + keys_of(forty), {"search=" + forty}},
                      {thirty_backspaces, {"search=abcdefghij"}},
-                     {"key ctrl+a" + keys_of("sphere") + " Tab 7", {"search=sphere", "ask=7", "focus=ask"}},
-                     {"key Tab", {"focus=value:radius"}},
+                     // Nothing matches: Tab goes from the box straight to the page's first field.
+                     {"key Tab 7", {"search=abcdefghij", "focus=value:radius", "radius=7"}},
                      {"key ctrl+a 1 0", {"radius=10", "out_of_date=yes"}},
                      {"key Tab", {"focus=value:height"}},
                      {"key Tab", {"focus=compute"}},
@@ -2190,7 +2567,7 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
 TEST(RealWindowTest, AChoiceInputIsPickedFromTheKeyboard) {
   type_at_window("geometry/platonic_solid", {"solid=cube", "answer=8"},
                  {
-                     {"key Tab Tab Tab", {"focus=value:solid"}},
+                     {"key Tab", {"focus=value:solid"}},
                      {"key space", {"list=value:solid"}},
                      {"key Down Return", {"solid=octahedron", "list=", "focus=value:solid", "out_of_date=yes"}},
                      {"key Tab Tab Return", {"out_of_date=no", "answer=6"}},
@@ -2199,19 +2576,74 @@ TEST(RealWindowTest, AChoiceInputIsPickedFromTheKeyboard) {
                  "menu-keys-test.png");
 }
 
-// The home page's topic links are Tab stops at the real window: the third Tab reaches the
-// first capability of the first topic, and Enter opens it with its worked example computed.
+// The home page's topic links are Tab stops at the real window: past the top bar and the side
+// panel, Tab reaches the first capability of the first topic, and Enter opens it with its
+// worked example computed.
 TEST(RealWindowTest, ATopicLinkIsOpenedFromTheKeyboard) {
   const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
   ASSERT_TRUE(model && !model->topics.empty() && !model->topics[0].caps.empty());
   const std::string first = model->topics[0].caps[0].id, second = model->topics[0].caps[1].id;
+  std::string tabs = "key";
+  for (size_t i = 0; i <= places_before_the_page().size(); ++i) tabs += " Tab";
   type_at_window("", {"focus="},
                  {
-                     {"key Tab Tab Tab", {"focus=topic:" + first}},
+                     {tabs, {"focus=topic:" + first}},
                      {"key Tab shift+Tab", {"focus=topic:" + first}},
                      {"key Return", {"page=" + first, "out_of_date=no"}},
                  },
                  "topic-keys-test.png");
+}
+
+// The keyboard path from a search into the page it opened, at the real window: Ctrl+K, a query,
+// Enter, Tab and a digit put the digit in the page's first field, not in the search box; typed
+// at once (one xdotool command) and a step at a time.
+TEST(RealWindowTest, TabAfterASearchGoesIntoThePageItOpened) {
+  type_at_window("", {"focus="},
+                 {
+                     {"key ctrl+k" + keys_of("cone") + " Return Tab 8",
+                      {"search=cone", "page=cone_measures", "focus=value:radius", "radius=8", "selection=0"}},
+                     {"key ctrl+k", {"focus=search"}},
+                     {"key ctrl+a" + keys_of("sphere"), {"search=sphere"}},
+                     {"key Return", {"page=sphere_measures", "focus="}},
+                     {"key Tab 7", {"search=sphere", "focus=value:radius", "radius=7"}},
+                 },
+                 "search-tab-test.png");
+}
+
+// Everything a click reaches is reached by Tab at the real window, in reading order, and pressed
+// by Enter or Space: the top bar's theme switch and About, the side panel's topics and
+// capabilities, the ask box's Ask button and a question's "Or read as" links. Reset then takes
+// the reading card away (look at the screenshot, build/panel-keys-test.png).
+TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
+  const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
+  ASSERT_TRUE(model && !model->topics.empty() && !model->topics[0].caps.empty());
+  const std::string topic = model->topics[0].name, first = model->topics[0].caps[0].id;
+  type_at_window("", {"focus="},
+                 {
+                     {"key Tab", {"focus=home"}},
+                     {"key Tab Tab Tab", {"focus=theme"}},
+                     {"key Return", {"dark=yes", "focus=theme"}},
+                     {"key Tab space", {"about=yes", "focus=about"}},
+                     {"key Escape", {"about=no"}},
+                     {"key Tab Tab", {"focus=overview"}},
+                     {"key Tab", {"focus=topic-head:" + topic}},
+                     {"key Return Tab", {"focus=tree:" + topic + "/" + first}},
+                     {"key space", {"page=" + first}},
+                     {"key ctrl+k shift+Tab", {"focus=about"}},
+                     {"key shift+Tab shift+Tab shift+Tab", {"focus=ask"}},
+                     // The reader reads this as frustum_measures, with four other readings, and
+                     // waits in the first missing input.
+                     {"type --delay 12 'Find the volume of a cone with radius 5.'",
+                      {"ask=Find the volume of a cone with radius 5."}},
+                     {"key Tab Return", {"page=frustum_measures", "focus=value:r1"}},
+                     {"key shift+Tab", {"focus=read-as:sphere_measures"}},
+                     {"key shift+Tab shift+Tab shift+Tab", {"focus=read-as:cone_measures"}},
+                     {"key Return", {"page=cone_measures", "radius=5.0", "height=", "focus=value:height",
+                                     "reading=cone_measures"}},
+                     {"key 4 Tab Tab", {"height=4", "focus=reset"}},
+                     {"key space", {"radius=3", "height=4", "reading="}},
+                 },
+                 "panel-keys-test.png");
 }
 }  // namespace
 }  // namespace ov

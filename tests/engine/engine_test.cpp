@@ -114,7 +114,10 @@ TEST_F(EngineTest, AnswersOfEveryOutcome) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"key":"demo","inputs":{"a":"3"}})", kDemoSolved},
       // A target that is not a text is no target.
-      {R"({"key":"demo","inputs":{"a":3},"target":7})", kDemoSolved},
+      {R"({"key":"demo","inputs":{"a":3},"target":null})", kDemoSolved},
+      {R"({"key":"demo","inputs":{"a":3},"target":7})",
+       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"the target must be the name of an output, not 7.\","
+       "\"value\":null,\"unit\":null}"},
       {R"({"key":"demo","inputs":[["a",3],["mode"," LIMIT "]]})", kDemoSolved},
       {R"({"key":"demo","inputs":[["a",3],["mode","above"]]})", kDemoCheckFailed},
       {R"({"key":"demo","inputs":[["a",3],["mode","nan"]]})", kDemoCheckFailed},
@@ -251,7 +254,7 @@ TEST_F(EngineTest, ReadingTheInputsOfARequest) {
       {R"({"key":"demo","inputs":[["A", 1], 5]})", "'A' is not an input of demo." + takes},
       {R"({"key":"demo","inputs":[5, ["A", 1]]})", "'' is not an input of demo." + takes},
       {R"({"key":"demo","inputs":{"side a": 1}})", "'side a' is not an input of demo." + takes},
-      {R"({"key":"demo","inputs":{"b": true, "a": null}})", "a=None is not a number."},
+      {R"({"key":"demo","inputs":{"b": true, "a": null}})", "b: expected a number, got True."},
       {R"({"key":"no_inputs","inputs":{"x": 1}})", "'x' is not an input of no_inputs. It takes: ."},
       {R"({"key":"demo","inputs":{"a": 1, "mode": "sphere"}})",
        "mode: one of ok, refuse, broken, limit, above, nan, list; got 'sphere'."},
@@ -315,8 +318,9 @@ TEST_F(EngineTest, NumbersWithoutUnits) {
       {"\"-1.5E-1\"", "-0.15"},
       {"\"inf/2\"", "a='inf/2' is not a number."},
       {"\"1\u00a0/\u00a04\"", "0.25"},
-      {"true", "1.0"},
-      {"false", "0.0"},
+      // A boolean is no number: not taken for 1 or 0.
+      {"true", "a: expected a number, got True."},
+      {"false", "a: expected a number, got False."},
       {"-0", "0.0"},
       {"12345678901234567890", "1.2345678901234567e+19"},
       {"\"1/0\"", "a='1/0' is not a number."},

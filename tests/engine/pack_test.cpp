@@ -344,6 +344,36 @@ TEST(Pack, FormulaErrorsEndTheLoad) {
   }
 }
 
+// A key names figures, their files and their ids: a pack with a key that could not is refused
+// as it loads, whether the key is a relation's or a procedure's.
+TEST(Pack, KeysThatCannotNameFiguresEndTheLoad) {
+  struct Case {
+    std::string key;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"sphere_measures", true}, {"Area2", true},          {"", true},
+      {std::string(100, 'k'), true}, {std::string(101, 'k'), false}, {"../../escaped", false},
+      {"a\"<&b", false},        {"a-b", false},           {"a b", false},
+      {"caf\u00e9", false},     {std::string("a\0b", 3), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(usable_key(c.key), c.usable);
+    const std::string quoted = json_write(Json(c.key));
+    for (const std::string& members : {"\"procedures\": [{\"key\": " + quoted + "}]",
+                                       "\"relations\": [{\"key\": " + quoted + ", \"symbols\": {}, \"forms\": {}, \"residual_terms\": [],"
+                                       " \"residual_bounded\": []}]"}) {
+      const std::string text = pack_with(members);
+      if (c.usable) {
+        EXPECT_TRUE(load_pack_text(text).has_value()) << members;
+      } else {
+        EXPECT_EQ(load_error(text).rfind("bad key '", 0), 0u) << members;
+      }
+    }
+  }
+}
+
 TEST(Pack, ConditionsAndEquations) {
   Pack p = load_ok(pack_with(
       "\"procedures\": [{\"key\": \"k\","

@@ -43,7 +43,8 @@ TEST(OvFigures, PackOptionSolvesAgainstThatPackOnly) {
   ASSERT_TRUE(figures && figures->is_array() && figures->size() > 0) << lines[0];
   EXPECT_EQ(figures->items()[0].find("slug")->as_string(), "kinetic-energy-live-1");
   // The built-in model is not there as well.
-  EXPECT_EQ(lines[1], "{\"outcome\":\"INVALID_INPUT\",\"figures\":[]}\n");
+  EXPECT_EQ(lines[1],
+            "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability 'annulus_area'\",\"figures\":[]}\n");
 }
 
 TEST(OvFigures, PngOptionWritesEachFigure) {

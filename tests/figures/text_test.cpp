@@ -127,6 +127,50 @@ TEST(SvgDocument, IdsSlugsAndTheLimitOfFour) {
   EXPECT_EQ(list.size(), 4u);
 }
 
+// A key reaches a slug, a file name or an id only as its stem: letters and digits, every other
+// byte a '-'. A document named from any key is well-formed.
+TEST(SvgDocument, StemOfAnyKey) {
+  struct Case {
+    std::string key, stem;
+  };
+  const Case cases[] = {
+      {"sphere_measures", "sphere-measures"}, {"Area2", "Area2"},  {"../../escaped", "------escaped"},
+      {"a\"<&b", "a---b"},                    {"a b\n", "a-b-"},   {"caf\u00e9", "caf--"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(figure_stem(c.key), c.stem);
+    std::vector<Figure> list;
+    svg_document("", figure_stem(c.key), list, FigureBody{"t", "<g/>", "c"});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].slug, c.stem + "-live-1");
+    EXPECT_TRUE(test::well_formed_xml(list[0].svg));
+  }
+}
+
+// A drawing whose own texts show a number beyond the doubles is not drawn; "inf" and "nan"
+// inside a word are no such number.
+TEST(SvgDocument, NumbersBeyondTheDoublesAreNotDrawn) {
+  struct Case {
+    FigureBody body;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{"t", "<text x=\"1\">1e+300</text>", "c"}, true},
+      {{"t", "<text x=\"1\">inf</text>", "c"}, false},
+      {{"t", "<text x=\"1\">-inf</text>", "c"}, false},
+      {{"t", "<g/>", "distance = nan; angle = 90"}, false},
+      {{"inf as r varies", "<g/>", "c"}, false},
+      {{"t", "<text>infinite nanometres</text><text>info</text>", "an infinity of banana"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.title + " " + c.body.body + " " + c.body.caption);
+    std::vector<Figure> list;
+    svg_document(" Your inputs: r = 1e308.", "k", list, c.body);
+    EXPECT_EQ(list.size(), c.drawn ? 1u : 0u);
+  }
+}
+
 // User text with control characters and markup still gives a well-formed document.
 TEST(SvgDocument, UserTextWithControlCharactersAndMarkup) {
   const std::string hostile = std::string("a\x01" "b\x1f<svg>&lt;\"x\"\x7f") + '\0' + "\tend";

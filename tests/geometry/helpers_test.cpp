@@ -121,6 +121,31 @@ TEST(Vectors, ProductsNormsAndSnapping) {
   EXPECT_TRUE(std::isnan(*snap_zero(NAN, 1.0)));
 }
 
+// A decimal lies within half an ulp of its double: relatively u for a normal value, an absolute
+// 2^-1075 for a subnormal, which the frame's factor may bring far into the normal range.
+TEST(Frames, ReadingCoversHalfAnUlpOfTheWrittenValue) {
+  struct Row {
+    double k0, written, at_least;
+  };
+  const Row rows[] = {
+      {1.0, 1.0, 0x1p-53},                // relative u of a normal value
+      {1.0, 0.0, 0x1p-1074},              // the least subnormal: never rounded to 0
+      {1.0, 5e-324, 0x1p-1074},           // half an ulp of a subnormal, 2^-1075, not 0
+      {0x1p1000, 5e-324, 0x1p-75},        // the same half ulp carried into a frame of 2^1000
+      {0x1p1000, 1e-310, 0x1p-75},
+      {0x1p-600, 0x1p600, 0x1p-53},       // a large figure brought down to unit size
+  };
+  for (const Row& r : rows) {
+    Frame fr;
+    fr.k0 = r.k0;
+    EXPECT_GE(fr.reading(r.written, 0.0), r.at_least) << r.written << " in a frame of " << r.k0;
+    EXPECT_LE(fr.reading(r.written, 0.0), 4 * r.at_least) << r.written << " in a frame of " << r.k0;
+  }
+  Frame fr;
+  fr.k1 = 0.5;
+  EXPECT_EQ(fr.reading(1.0, 0.25), 0x1p-54 + 0x1p-55);  // carried by k1, then the local rounding
+}
+
 TEST(Polygons, AreaAndPathLength) {
   EXPECT_EQ(*polygon_area_signed(std::vector<Pt>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 1.0);
   EXPECT_EQ(*polygon_area_signed(std::vector<Pt>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}), -1.0);

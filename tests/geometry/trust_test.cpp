@@ -1850,6 +1850,61 @@ TEST(Trust, AnglesOfManyTurns) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Special angles: quarter turns exact, and 1e-12 beside them ----
+
+TEST(Trust, SpecialAnglesAreExactBeforeAnyTrigonometry) {
+  // Exact values from fractions of the inputs with 90-digit decimal sines and cosines taken after
+  // an exact reduction by quarter turns (CPython 3.12). cos 90 degrees through the radians is
+  // 6e-17: the curvature at a = 1e-8, b = 1e8, t = 90 showed 6.2e23. Vertices nearly on one
+  // great circle, or 1e-12 degrees beside a pole, were refused as no triangle or withheld; the
+  // spherical excess is that of the typed degrees' doubles (90.000000000001 lies 1.00044e-12 past
+  // 90), the great-circle angle that of the typed decimals.
+  const RightRow rows[] = {
+      {R"({"key":"ellipse_curvature","inputs":{"a":1e-8,"b":1e8,"t":90}})",
+       {{"curvature", 1e24}, {"radius_of_curvature", 1e-24}, {"x", 0}, {"y", 1e8}}, 1e8},
+      {R"({"key":"ellipse_curvature","inputs":{"a":1e-8,"b":1e8,"t":"90.0000000000000142108547152020037174224853515625"}})",
+       {{"curvature", 5.22860802933900690864293555985711923e22}, {"radius_of_curvature", 1.91255491784573218190482848779516305e-23}}, 0},
+      {R"({"key":"ellipse_curvature","inputs":{"a":5816702.52022,"b":2.44191177274e-08,"t":540}})",
+       {{"curvature", 9.75476735520839355447985257272487188e21}, {"x", -5816702.52022}, {"y", 0}}, 5816702.52022},
+      {R"({"key":"ellipse_curvature","inputs":{"a":2.147988176602e-07,"b":7594802.853194,"t":-270}})",
+       {{"curvature", 1.64608679833255661030162755328088540e20}, {"x", 0}, {"y", 7594802.853194}}, 7594802.853194},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0.0 -270.000000000001, -90 -74.876, 89.999999999999 -180.00000000000000","radius":52255.0}})",
+       {{"excess", 180.000000000001051603248924948275089}, {"area", 8578385854.54235202678365453598412898}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"-1e-12 359.999999999999, -1e-12 1e-12, 9.17996969794628 270.000000000001","radius":0.049468994140625}})",
+       {{"excess", 3.22770452549559632889087899102455364e-13}, {"area", 1.37859690298466911723090393492445004e-17}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"90.0 -89.999999999999, 89.999999999999 90.000000000001, -50.35338470740141 -139.93918160289593"}})",
+       {{"excess", 2.11203783437813738905227040487170137e-12}, {"area", 3.68620141365891826631373612962405144e-14}}, 0},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 90, 90 0"}})", {{"excess", 90}, {"area", 1.57079632679489661923132169163975144}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":89.99999999999999,"lon1":-106.3090449,"lat2":89.999999999999,"lon2":-10.50388756,"radius":31055.78125}})",
+       {{"central_angle", 1.00106089573548477091012154823357851e-12}, {"distance", 5.42600667275881932469794195254287522e-10}}, 0},
+      {R"({"key":"great_circle_distance","inputs":{"lat1":89.99999999999999,"lon1":35.2192807,"lat2":90,"lon2":-104.059018,"radius":0.244140625}})",
+       {{"central_angle", 1e-14}, {"distance", 4.26105774412678119366135441525540213e-17}}, 0},
+  };
+  for (const RightRow& row : rows) expect_right(row);
+  // Vertices exactly on one great circle through quarter turns stay refused.
+  const char* const refusal =
+      "Area and spherical excess of a spherical triangle: the vertices lie on one great circle (or two coincide): no "
+      "spherical triangle.";
+  const testing::SolveRow refusals[] = {
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 0, 0 90, 0 -270"}})", "INVALID_INPUT", refusal},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"90 0, 0 -270, -90 17"}})", "INVALID_INPUT", refusal},
+      {R"({"key":"spherical_triangle_area","inputs":{"points":"0 -360, 0 180, 45 90"}})", "INVALID_INPUT", refusal},
+  };
+  for (const testing::SolveRow& row : refusals) testing::expect_solve_row(row);
+  // The check of the excess still tells a value off in its sixth digit where only its own
+  // precise frame can judge it.
+  const CheckRow checks[] = {
+      {"spherical_triangle_area",
+       py_dict_from_pairs({{py_str_from("points"),
+                            py_list_from_floats(std::vector<double>{90.0, -89.999999999999, 89.999999999999, 90.000000000001,
+                                                                    -50.35338470740141, -139.93918160289593})},
+                           {py_str_from("radius"), py_float(1.0)}}),
+       floats({{"excess", 2.11203783438e-12}, {"area", 3.68620141366e-14}}),
+       floats({{"excess", 2.11204e-12}, {"area", 3.6862078e-14}})},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Curvatures of a torus and of z = f(x, y) whose true values are normal doubles ----
 
 TEST(Trust, CurvaturesAtQuarterTurnsAndHugeCoefficients) {

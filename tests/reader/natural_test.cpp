@@ -112,7 +112,7 @@ struct RuleCase {
 const RuleCase RULES[] = {
     // The asked phrase's own words tell no number it is a result; another result's noun does.
     {"What is the volume of a sphere with radius 6?", "sphere_measures", R"({"radius":6.0})", "volume"},
-    {"What is the area of a circle with a diameter of 12?", "circle_measures", "", "describe a result, not radius"},
+    {"What is the area of a circle with a diameter of 12?", "circle_measures", "", "name the diameter, not radius"},
     // An assigned input is no rival; a word that two inputs share tells neither.
     {"Rectangle of length 12 and width 7: what is its area?", "rectangle_measures", R"({"length":12.0,"width":7.0})",
      "area"},
@@ -157,7 +157,7 @@ const RuleCase RULES[] = {
     {"What is the image of (4, -2) after a dilation by a factor of 2.5 about the origin?", "dilate_point",
      R"({"px":4.0,"py":-2.0,"k":2.5})", "x"},
     {"Which point is nearest to (5, 5) among (0, 0), (4, 1), (6, 6)?", "nearest_neighbor",
-     R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "index"},
+     R"({"px":5.0,"py":5.0,"points":[0,0,4,1,6,6]})", "nx"},
     {"Which point is nearest to (5, 5), (0, 0), (4, 1), (6, 6)?", "nearest_neighbor", "",
      "points written as pairs are read only by a documented form"},
     // Two runs, each named by a word of its own, into two list inputs, one list each; "the
@@ -197,8 +197,8 @@ const RuleCase RULES[] = {
     {"How many points do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 "
      "have in common?",
      "circle_circle_intersection", R"({"x1":0.0,"y1":0.0,"r1":3.0,"x2":4.0,"y2":0.0,"r2":2.0})", "count"},
-    {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?", "", "",
-     "does not name a result"},
+    {"Where do the circle centred at (0,0) with radius 3 and the circle centred at (4,0) with radius 2 meet?",
+     "circle_circle_intersection", R"({"x1":0.0,"y1":0.0,"r1":3.0,"x2":4.0,"y2":0.0,"r2":2.0})", "x1"},
     {"The second circle has centre (4, 0) and radius 2; the first circle has centre (0, 0) and radius 3. How many "
      "points do they have in common?",
      "circle_circle_intersection", "", "points written as pairs are read only by a documented form"},

@@ -472,10 +472,73 @@ const ReadCase NUMBER_WORDS[] = {
     {"Find the total volume of three spheres of radius two.", "sphere_measures", "", "counts three spheres"},
     {"The radius of one circle is 3 and of another is 5. What is the area of the first?", "circle_measures", "",
      "could not be read completely"},
+    // Words that write one number are read whole ("two and a half" is never the radius 2), or,
+    // where they write none this reader reads, none of them is a value.
+    {"What is the area of a circle with radius two and a half?", "circle_measures", R"({"radius":2.5})", "area"},
+    {"What is the volume of a sphere of radius three and three quarters?", "sphere_measures", R"({"radius":3.75})",
+     "volume"},
+    {"What is the area of a circle with radius twenty five?", "circle_measures", R"({"radius":25.0})", "area"},
+    {"What is the area of a circle with radius two hundred?", "circle_measures", R"({"radius":200.0})", "area"},
+    {"What is the area of a circle with radius two hundred and fifty?", "circle_measures", R"({"radius":250.0})",
+     "area"},
+    {"What is the area of a circle with radius one thousand two hundred?", "circle_measures", R"({"radius":1200.0})",
+     "area"},
+    {"What is the area of a circle with radius two point five?", "circle_measures", R"({"radius":2.5})", "area"},
+    {"What is the area of a circle with radius five hundred hundred?", "circle_measures", "", "it needs: radius"},
+    // "and" between two values joins nothing.
+    {"A cone has radius two and height five. Find its volume.", "cone_measures", R"({"radius":2.0,"height":5.0})",
+     "volume"},
 };
 
 TEST(ReadingRules, NumberWords) {
   for (const ReadCase& c : NUMBER_WORDS) expect_reading(c);
+}
+
+// A number in a question reads as a form's field reads it: whole where the field takes it
+// ("1,500", "1_000"), and otherwise not at all, with the field's hint. The tokens cut such a
+// text after its first digits, which were read as the value ("radius 1,5" was r1 1 and r2 5
+// of a frustum, "radius 2^10" the radius 2). Lists written with commas read as before.
+const ReadCase TYPED_NUMBERS[] = {
+    {"Find the volume of a cone with radius 1,5 and height 4.", "", "",
+     "'1,5' is not a number: write a decimal point as '.' (1.5)"},
+    {"What is the volume of a cylinder with radius 2,25 cm, height 4 cm?", "cylinder_measures", "",
+     "'2,25' is not a number: write a decimal point"},
+    {"What is the area of a circle with radius 0,500?", "circle_measures", "", "'0,500' is not a number"},
+    {"What is the area of a circle with radius 1.000,5?", "circle_measures", "", "'1.000,5' is not a number"},
+    {"What is the area of a circle with radius 2^10?", "circle_measures", "", "'2^10' is not a number"},
+    {"What is the area of a circle with radius --2?", "circle_measures", "", "'--2' is not a number"},
+    {"What is the area of a circle with radius 4e?", "circle_measures", "", "'4e' is not a number"},
+    {"What is the area of a circle with radius 1.2.3?", "circle_measures", "", "'1.2.3' is not a number"},
+    {"A helix has radius 1 and pitch 2 pi. How long is one turn?", "helix_measures", "",
+     "'2 pi' is not a number this reader reads"},
+    {"What is the area of a circle with radius 2\u03c0?", "circle_measures", "", "is not a number this reader reads"},
+    {"What is the area of a circle with radius 1,500?", "circle_measures", R"({"radius":1500.0})", "area"},
+    {"What is the area of a circle with radius 1,000,000?", "circle_measures", R"({"radius":1e+06})", "area"},
+    {"What is the area of a circle with radius 12,345.5?", "circle_measures", R"({"radius":12345.5})", "area"},
+    {"What is the area of a circle with radius 1_000?", "circle_measures", R"({"radius":1000.0})", "area"},
+    {"What is the area of a circle with radius 3e2?", "circle_measures", R"({"radius":300.0})", "area"},
+    {"What is the area of a circle with radius 1/2?", "circle_measures", R"({"radius":0.5})", "area"},
+    {"What is the area of a circle with radius 3 1/2?", "circle_measures", "", "'3 1/2' is not a number this reader"},
+    {"What is the area of a circle with radius 10^-3?", "circle_measures", "", "'10^-3' is not a number"},
+    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", "", "'2*10^3' is not a number"},
+    {"What is the area of a circle with radius 2.5.", "circle_measures", R"({"radius":2.5})", "area"},
+    {"Find the area of the polygon with vertices 0,0, 4,0, 4,3.", "polygon_area",
+     R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
+    {"Find the area of the polygon with vertices 0,0,4,0,4,3.", "polygon_area",
+     R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
+    {"Find the area of the polygon with points 0 0, 4 0, 4 3.", "polygon_area",
+     R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
+    {"What is the perimeter of the polygon with vertices (0,0), (4,0), (4,3)?", "polygon_area",
+     R"({"points":[0,0,4,0,4,3]})", "perimeter"},
+    {"Rotate (1,5) by 90 degrees about the origin. What is the new x?", "rotate_point",
+     R"({"px":1.0,"py":5.0,"angle":90.0})", "x"},
+    // A whole multiple of pi with its fraction is an angle, with or without a blank.
+    {"Rotate (1, 0) by 2 pi/3 about the origin. What is the new x?", "rotate_point",
+     R"({"px":1.0,"py":0.0,"angle":120.0})", "x"},
+};
+
+TEST(ReadingRules, NumbersAsFieldsReadThem) {
+  for (const ReadCase& c : TYPED_NUMBERS) expect_reading(c);
 }
 
 // Units written as words ("metres", "degrees", "radians") are units: one unit throughout
@@ -949,7 +1012,7 @@ const ReadCase COUNTED_RESULTS[] = {
     {"Query point (1, 1); candidates (4, 5), (7, 1), (0, 9). How far away is the closest candidate?",
      "nearest_neighbor", R"({"px":1.0,"py":1.0,"points":[4,5,7,1,0,9]})", "distance"},
     {"Which point is nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor",
-     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "index"},
+     R"({"px":5.0,"py":5.0,"points":[0.0,0.0,1.0,1.0,9.0,9.0,6.0,6.0]})", "nx"},
     {"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "nearest_neighbor", "", "several points"},
     {"Which three candidates are closest to (1, 1) among (4, 5), (7, 1), (0, 9), (2, 2)?", "", "", ""},
     {"Find the two points closest to (1, 1) among (4, 5), (7, 1), (0, 9).", "", "", ""},
@@ -1016,7 +1079,7 @@ const ReadCase CRITERIA[] = {
     {"Classify the triangle with sides 5, 12 and 13 by its angles.", "triangle_classify",
      R"({"a":5.0,"b":12.0,"c":13.0})", "by_angles"},
     {"classify triangle 6 6 9 by angles", "triangle_classify", R"({"a":6.0,"b":6.0,"c":9.0})", "by_angles"},
-    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "does not name a result"},
+    {"Find the angles of a triangle with sides 4, 5 and 6.", "", "", "the angles, not a classification by them"},
     {"classify quadrilateral 9 9 9 9 by sides", "", "", ""},
 };
 

@@ -335,8 +335,8 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
            Refused{"What is the sum of the exterior angles of a nonagon?", "the 'exterior' result, not interior_sum"},
            Refused{"What is the exterior angle sum of a hexagon?", "'exterior'"},
            // The angles of a triangle are no class of it by its angles.
-           Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "does not name a result"},
-           Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "does not name a result"},
+           Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "the angles, not a classification by them"},
+           Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "the angles, not a classification"},
            // Two points asked, one nearest point given.
            Refused{"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "several points"},
            // The shorter side of the rectangle, not its area nor its longer side.
@@ -436,6 +436,55 @@ TEST(WrongAnswers, OneOfTwoPointsByItsPlace) {
                    ""},
        })
     expect_refused(c);
+}
+
+// A number after the singular "side" is a side's length, never a polygon's count of sides
+// (the square's diagonal was shown as the 5 diagonals of a pentagon). Diagonals counted:
+// n(n - 3)/2; a regular hexagon of side s has area 3 sqrt(3)/2 s^2 (CPython 3.12, math).
+TEST(WrongAnswers, ASideIsNoCountOfSides) {
+  for (const Refused& c : {
+           Refused{"What is the diagonal of a square of side 5?", ""},
+           Refused{"What is the interior angle of a regular polygon with side 5?", "it needs: n"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"How many diagonals does a polygon with 5 sides have?", "regular_polygon_angles", "diagonals", 5.0},
+           Answered{"How many diagonals does a 7-sided polygon have?", "regular_polygon_angles", "diagonals", 14.0},
+           Answered{"What is the area of a regular hexagon with side 5?", "regular_polygon_measures", "area",
+                    64.9519052838329},
+       })
+    expect_answered(c);
+}
+
+// The output asked is the one shown: the points where two circles meet (from the first one's
+// x), not their count; the directed distance from the set the question starts at, not the
+// symmetric one; the point nearest, not its place in the list ("which of the points" asks the
+// place). An asked output without a finite value is not shown as solved. Values: the circles'
+// common chord x = (d^2 + r1^2 - r2^2)/(2d); directed distances by hand, sqrt(5) with CPython
+// 3.12's math.sqrt.
+TEST(WrongAnswers, TheAskedResultOfTwoOrMany) {
+  for (const Refused& c : {
+           Refused{"What is the radius of curvature of y = -2x at x = 1?",
+                   "no finite value of radius_of_curvature (1 / curvature (none where the curvature is 0))"},
+       })
+    expect_refused(c);
+  for (const Answered& c : {
+           Answered{"Circles with centre (0, 0), radius 5 and centre (6, 0), radius 5: where do they meet?",
+                    "circle_circle_intersection", "x1", 3.0},
+           Answered{"Where do the circle with centre (0, 0) and radius 5 and the circle with centre (6, 0) and radius 5 "
+                    "meet?",
+                    "circle_circle_intersection", "x1", 3.0},
+           Answered{"What is the directed distance from A to B where A = 0 0, 2 0, 5 0 and B = 0 1, 5 1?",
+                    "hausdorff_distance", "from_a", 2.23606797749979},
+           Answered{"directed distance from B to A where A = 0 0, 2 0, 5 0 and B = 0 1, 5 1", "hausdorff_distance",
+                    "from_b", 1.0},
+           Answered{"Hausdorff distance between 0 0, 1 0, 2 0 and 0 2, 2 2", "hausdorff_distance", "distance",
+                    2.23606797749979},
+           Answered{"Which point is nearest to (0, 0): 3 4, -2 1, 5 -5, 1 -3?", "nearest_neighbor", "nx", -2.0},
+           Answered{"Which of the points (1,1), (6,2), (4,7) is closest to (5,5)?", "nearest_neighbor", "index", 3.0},
+           Answered{"What is the curvature of y = -2x at x = 1?", "curvature_of_graph", "curvature", 0.0},
+       })
+    expect_answered(c);
 }
 
 }  // namespace

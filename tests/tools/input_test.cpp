@@ -191,7 +191,8 @@ TEST(ToolInput, LineBeyondMemoryThenAShortOne) {
       {"ov-ask", word_long, "volume of a sphere of radius 2",
        R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":")" + oom_message + "\"}",
        R"({"capability":"sphere_measures")"},
-      {"ov-figures", json_long, kRequest, R"({"outcome":"INVALID_INPUT","figures":[]})",
+      {"ov-figures", json_long, kRequest,
+       R"({"outcome":"INVALID_INPUT","message":")" + oom_message + R"(","figures":[]})",
        R"({"outcome":"SOLVED","figures":[{)"},
       {"ov-sym", word_long, "S\tx+1",
        "error: Other: the request needs more memory than the program can have, so it was not answered", "x + 1"},
@@ -211,6 +212,17 @@ TEST(ToolInput, LineBeyondMemoryThenAShortOne) {
     EXPECT_EQ(answers[0], c.first_answer);
     EXPECT_EQ(answers[1].rfind(c.second_answer, 0), 0u) << answers[1].substr(0, 300);
   }
+  // A ranking has no room for the reason: it keeps its form (no keys), and the reason goes to
+  // standard error with the line's number.
+  const std::string search = "(" + limit + tool("ov-ask") + " --search 2>&1)";
+  if (run("printf 'sphere\\n' | " + search).out.rfind("[\"", 0) != 0) return;
+  const Output r = run("{ " + word_long + "printf 'sphere\\n'; } | " + search);
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> lines = lines_of(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out.substr(0, 500);
+  EXPECT_EQ(lines[0], "[]");
+  EXPECT_EQ(lines[1], "ov-ask: line 1: " + oom_message);
+  EXPECT_EQ(lines[2].rfind("[\"", 0), 0u) << lines[2];
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ TEST(SolveTarget, EachOutputOfAProcedure) {
       {sphere + R"(,"target":"volume"})", solved + R"("value":33.5103216383,"unit":"","solved_for":"volume")", "volume"},
       {sphere + R"(,"target":"surface_area"})", solved + R"("value":50.2654824574,"unit":"","solved_for":"surface_area")",
        "surface_area"},
-      // A target that is not a text is no target.
-      {sphere + R"(,"target":7})", solved + R"("value":33.5103216383,"unit":"","solved_for":"volume")", "volume"},
+      // A null target is none; any other target that is not a text is refused, not passed over.
       {sphere + R"(,"target":null})", solved + R"("value":33.5103216383,"unit":"","solved_for":"volume")", "volume"},
+      {sphere + R"(,"target":7})",
+       R"({"outcome":"INVALID_INPUT","message":"the target must be the name of an output, not 7.","value":null,"unit":null})",
+       ""},
       {hull + "}", solved + R"("value":6.0,"unit":"","solved_for":"area")", "area"},
       // An output that is not a number has no value.
       {hull + R"(,"target":"hull"})", solved + R"("value":null,"unit":"","solved_for":"hull")", "hull"},

@@ -191,12 +191,23 @@ class Frame:
     def local_length(self, l):
         return l * self.k0 * self.k1
 
-QUARTER_TURNS = {0.0: (1.0, 0.0), 90.0: (0.0, 1.0), 180.0: (-1.0, 0.0), 270.0: (0.0, -1.0)}
+    def reading(self, written, local):
+        """How far a local coordinate may lie from the local value of its decimal: half an ulp
+        of the written value (an absolute 2**-1075 for a subnormal), and the frame's rounding."""
+        u = 2.0 ** -53
+        return (u * abs(written) * self.k0 + max(math.ldexp(self.k0, -1075), 5e-324)) * self.k1 + u * abs(local)
+
+def turned_cos_sin(rest, quarter):
+    """cos and sin of rest + 90 quarter degrees, |rest| <= 45: the functions of the rest, turned."""
+    t = math.radians(rest)
+    c, s = (1.0, 0.0) if rest == 0 else (math.cos(t), math.sin(t))
+    return [(c, s), (-s, c), (-c, -s), (s, -c)][quarter % 4]
 
 def cos_sin_degrees(angle):
-    """Exact cosine and sine for a remainder of 0, 90, 180 or 270 degrees, else the math ones."""
-    t = math.radians(math.fmod(angle, 360.0))
-    return QUARTER_TURNS.get(angle % 360.0, (math.cos(t), math.sin(t)))
+    """Whole turns (fmod) and quarter turns (the IEEE remainder) taken off exactly first."""
+    turn = math.fmod(angle, 360.0)
+    rest = math.remainder(turn, 90.0) + 0.0
+    return turned_cos_sin(rest, int((turn - rest) / 90.0))
 
 def point_rounding(p):
     # One unit in the last place of the point's larger coordinate.

@@ -363,6 +363,86 @@ def in_one_frame(P, Q):
     fr = Frame(P + Q, P[0])
     return fr, [fr.local(p) for p in P], [fr.local(q) for q in Q]
 
+def chains_of(ccw):
+    n = len(ccw)
+    L = min(range(n), key=lambda i: (ccw[i][0], ccw[i][1]))
+    R = max(range(n), key=lambda i: (ccw[i][0], ccw[i][1]))
+    lower, upper, i = [], [], L
+    while True:
+        lower.append(ccw[i])
+        if i == R:
+            break
+        i = (i + 1) % n
+    i = L
+    while True:
+        upper.append(ccw[i])
+        if i == R:
+            break
+        i = (i - 1) % n
+    mono = lambda c: all(c[k][0] >= c[k - 1][0] for k in range(1, len(c)))
+    return (lower, upper) if mono(lower) and mono(upper) else None
+
+def chain_at(chain, k, x):
+    p, q = chain[k], chain[k + 1]
+    if x == p[0]:
+        return p[1]
+    if x == q[0]:
+        return q[1]
+    return p[1] + (x - p[0]) / (q[0] - p[0]) * (q[1] - p[1])
+
+def slab_overlap(u1, u2, l1, l2):
+    taus = [0.0]
+    for a, b in ((u1, u2), (l1, l2)):
+        h0, h1 = a[0] - b[0], a[1] - b[1]
+        if (h0 > 0 and h1 < 0) or (h0 < 0 and h1 > 0):
+            taus.append(h0 / (h0 - h1))
+    taus = [0.0] + sorted(taus[1:]) + [1.0]
+    at = lambda f, t: f[0] + t * (f[1] - f[0])
+    g = lambda t: min(at(u1, t), at(u2, t)) - max(at(l1, t), at(l2, t))
+    total, g0 = 0.0, g(0.0)
+    for k in range(len(taus) - 1):
+        g1, width = g(taus[k + 1]), taus[k + 1] - taus[k]
+        if g0 >= 0 and g1 >= 0:
+            total += (g0 + g1) / 2 * width
+        elif g0 > 0 or g1 > 0:
+            pos, neg = max(g0, g1), min(g0, g1)
+            total += pos * (pos / (pos - neg)) / 2 * width
+        g0 = g1
+    return total
+
+def slab_overlap_area(fr, LP, LQ, P, Q, across):
+    """The overlap by vertical slabs (horizontal with across), where its bound proves it right
+    to 1e-11 of itself for the decimals; else None."""
+    turned = (lambda L: [(y, x) for x, y in reversed(L)]) if across else (lambda L: L)
+    cp, cq = chains_of(turned(LP)), chains_of(turned(LQ))
+    if cp is None or cq is None:
+        return None
+    Y = max(max(abs(x), abs(y)) for x, y in LP + LQ)
+    d = max(max(fr.reading(w[0], l[0]), fr.reading(w[1], l[1])) for w, l in zip(P + Q, LP + LQ))
+    chains = [cp[0], cp[1], cq[0], cq[1]]
+    ks = [0, 0, 0, 0]
+    start, end = max(cp[0][0][0], cq[0][0][0]), min(cp[0][-1][0], cq[0][-1][0])
+    terms, a = [], start
+    while a < end:
+        ok = True
+        for c in range(4):
+            while ks[c] + 1 < len(chains[c]) and chains[c][ks[c] + 1][0] <= a:
+                ks[c] += 1
+            ok = ok and ks[c] + 1 < len(chains[c])
+        if not ok:
+            break
+        b = min(chains[c][ks[c] + 1][0] for c in range(4))
+        v = [(chain_at(chains[c], ks[c], a), chain_at(chains[c], ks[c], b)) for c in range(4)]
+        terms.append(slab_overlap(v[1], v[3], v[0], v[2]) * (b - a))
+        a = b
+    A = math.fsum(terms)
+    u = 2.0 ** -53
+    bound = ((256 * u * Y * max(end - start, 0.0) + 48 * d * Y + 9 * d * d * (len(P) + len(Q)) + 2 * u * A) * (1 + 2.0 ** -40)
+             + 64 * sys.float_info.min * (len(terms) + 1))
+    if not (math.isfinite(A) and A > 0 and bound <= 1e-11 * A):
+        return None
+    return A
+
 def overlap_of(P, Q):
     """(inner, apart): the polygon inside or on the other, or None; and whether an edge's line
     has the whole other polygon on or beyond it (exact orientation of the written values)."""
@@ -421,12 +501,15 @@ def frame_reading(fr, P, Q):
 def convex_polygon_intersection(p, q):
     P = require_convex(parse_points(p, "p", 3, None), "p")
     Q = require_convex(parse_points(q, "q", 3, None), "q")
+    fr, LP, LQ = in_one_frame(P, Q)
+    slabs = slab_overlap_area(fr, LP, LQ, P, Q, False)
+    if slabs is not None:
+        return {"area": normal_measure(fr.length(fr.length(slabs)))}
     inner, apart = overlap_of(P, Q)
     if apart:
         return {"area": 0.0}
     if inner is not None:
         return {"area": normal_measure(abs(area_of_decimals(inner)))}
-    fr, LP, LQ = in_one_frame(P, Q)
     C = clip_convex(LQ, LP)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
     if not clip_keeps_digits(a, len(P) + len(Q) + len(C), frame_reading(fr, P, Q)):
@@ -437,12 +520,15 @@ def convex_polygon_intersection(p, q):
 def check_convex_polygon_intersection(i, o):
     P = require_convex(parse_points(i["p"], "p", 3, None), "p")
     Q = require_convex(parse_points(i["q"], "q", 3, None), "q")
+    fr, LP, LQ = in_one_frame(P, Q)
+    slabs = slab_overlap_area(fr, LP, LQ, P, Q, True)
+    if slabs is not None:
+        return rel_err(fr.local_length(fr.local_length(o["area"])), slabs)
     inner, apart = overlap_of(P, Q)
     if apart:
         return 0.0 if o["area"] == 0 else 1.0
     if inner is not None:
         return rel_err(o["area"], abs(area_of_decimals(inner[-1:] + inner[:-1])))
-    fr, LP, LQ = in_one_frame(P, Q)
     C = clip_convex(LP, LQ)
     a = abs(polygon_area_signed(C)) if 3 <= len(C) else 0.0
     if not clip_keeps_digits(a, len(P) + len(Q) + len(C), frame_reading(fr, P, Q)):

@@ -243,17 +243,18 @@ def check_curvature_of_graph(i, o):
 
 def ellipse_curvature(a, b, t):
     a, b, t = require_positive(a, "a"), require_positive(b, "b"), require_finite(t, "t")
-    tr = math.radians(math.fmod(t, 360.0))
+    c, sn = cos_sin_degrees(t)
     m = unit_scale(max(a, b))
-    s = (a * m * math.sin(tr)) ** 2 + (b * m * math.cos(tr)) ** 2
+    s = (a * m * sn) ** 2 + (b * m * c) ** 2
     k = normal_measure(((a * m) * (b * m)) / s ** 1.5 * m)
-    return {"curvature": k, "radius_of_curvature": normal_measure(1 / k), "x": a * math.cos(tr) + 0.0, "y": b * math.sin(tr) + 0.0}
+    return {"curvature": k, "radius_of_curvature": normal_measure(1 / k), "x": a * c + 0.0, "y": b * sn + 0.0}
 
 def check_ellipse_curvature(i, o):
-    a, b, t = i["a"], i["b"], math.radians(math.fmod(i["t"], 360.0))
+    a, b = i["a"], i["b"]
+    c, sn = cos_sin_degrees(i["t"])
     m = unit_scale(max(abs(a), abs(b)))
     k = o["curvature"]
-    D = (a * m * math.sin(t)) ** 2 + (b * m * math.cos(t)) ** 2
+    D = (a * m * sn) ** 2 + (b * m * c) ** 2
     return max_rel_err((((k / m) * D ** 1.5, (a * m) * (b * m)), (o["radius_of_curvature"] * o["curvature"], 1.0),
                          ((o["x"] / a) ** 2 + (o["y"] / b) ** 2, 1.0)))
 

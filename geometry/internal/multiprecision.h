@@ -1,0 +1,53 @@
+// Real numbers at a precision far beyond the doubles (MPFR), for the constructions whose double
+// route cannot bound its error within the twelve digits shown: the procedure computes in doubles
+// with a bound of its rounding first and comes here only when that bound is too wide, so
+// ordinary inputs never pay for it. Every value carries MP_BITS bits; the trigonometry in
+// degrees is exact at multiples of 90 (its period is taken in degrees, never through pi).
+#pragma once
+
+#ifndef OV_INSIDE_GEOMETRY
+#error "geometry/internal/ is the geometry layer's own: include the layer's public headers"
+#endif
+
+#include <mpfr.h>
+
+namespace ov {
+
+// 320 bits, about 96 digits: a cancellation that leaves the doubles' digits behind (a triple
+// product of 1e-24 among unit vectors, a half turn less 1e-12 degrees) still leaves 70 digits.
+inline constexpr mpfr_prec_t MP_BITS = 320;
+
+// One real at MP_BITS bits, rounded to nearest at every operation.
+class Mpf {
+ public:
+  Mpf() { mpfr_init2(v_, MP_BITS); mpfr_set_zero(v_, 1); }
+  Mpf(double x) { mpfr_init2(v_, MP_BITS); mpfr_set_d(v_, x, MPFR_RNDN); }  // exact
+  Mpf(const Mpf& o) { mpfr_init2(v_, MP_BITS); mpfr_set(v_, o.v_, MPFR_RNDN); }
+  Mpf& operator=(const Mpf& o) { mpfr_set(v_, o.v_, MPFR_RNDN); return *this; }
+  ~Mpf() { mpfr_clear(v_); }
+
+  mpfr_ptr get() { return v_; }
+  mpfr_srcptr get() const { return v_; }
+  // The nearest double (0 or inf beyond the doubles, as a double operation would give).
+  double to_f64() const { return mpfr_get_d(v_, MPFR_RNDN); }
+  int sign() const { return mpfr_sgn(v_); }
+
+ private:
+  mpfr_t v_;
+};
+
+Mpf operator+(const Mpf& a, const Mpf& b);
+Mpf operator-(const Mpf& a, const Mpf& b);
+Mpf operator*(const Mpf& a, const Mpf& b);
+Mpf operator/(const Mpf& a, const Mpf& b);
+Mpf abs(const Mpf& a);
+Mpf atan2(const Mpf& y, const Mpf& x);
+// cos and sin of an angle in degrees.
+Mpf cos_degrees(const Mpf& degrees);
+Mpf sin_degrees(const Mpf& degrees);
+// An angle in radians as degrees.
+Mpf radians_to_degrees(const Mpf& radians);
+// |x| <= 2^e.
+bool within_power_of_two(const Mpf& x, long e);
+
+}  // namespace ov

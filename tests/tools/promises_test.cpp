@@ -1,0 +1,306 @@
+// What the tools answer to what a script should not send them, each row a command line or a
+// request and the answer or exit status it gets: wrong values refused, not taken; packs that
+// cannot be used refused when they load; a failed write an error; huge texts quoted short; a
+// symbolic request that would build too much refused before it is built.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Output {
+  std::string out;
+  int status = -1;  // the exit status, -1 when the command did not exit by itself (a signal)
+};
+
+Output run(const std::string& command) {
+  Output r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buf[65536];
+  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.out.append(buf, n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string tool(const std::string& name) { return std::string(OV_BIN_DIR) + "/" + name; }
+
+// A path of this test process (ctest runs the tests of this program side by side).
+std::string temp_path(const std::string& name) {
+  return ::testing::TempDir() + "ov_tools_promises_" + std::to_string(::getpid()) + "_" + name;
+}
+
+// The lines of `input` (written to a file, so any byte can be sent) through `command`.
+Output feed(const std::string& input, const std::string& command) {
+  const std::string path = temp_path("input");
+  std::ofstream(path, std::ios::binary) << input;
+  Output r = run(command + " < " + path);
+  std::remove(path.c_str());
+  return r;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(text.substr(start, nl - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// ov-solve: each request refused with the message that says why (it was SOLVED, or refused
+// for another reason, before).
+TEST(ToolPromises, SolveRefusesWhatItCannotRead) {
+  const std::string huge(1 << 20, 'q');
+  struct Case {
+    std::string request;
+    std::string message;  // the answer's start after {"outcome":"INVALID_INPUT","message":"
+  };
+  const Case cases[] = {
+      {R"({"key":"sphere_measures","inputs":{"radius":true}})", "radius: expected a number, got True."},
+      {R"({"key":"sphere_measures","inputs":{"radius":2},"target":5})",
+       "the target must be the name of an output, not 5."},
+      {R"({"key":"sphere_measures","inputs":{"radius":2},"target":[]})",
+       "the target must be the name of an output, not []."},
+      {R"({"key":"sphere_measures","inputs":{"radius":2},"target":{}})",
+       "the target must be the name of an output, not {}."},
+      {R"({"key":"sphere_measures","inputs":{"radius":2},"target":true})",
+       "the target must be the name of an output, not True."},
+      {R"({"key":"sphere_measures","inputs":{"radius":2},"targt":"area"})",
+       R"('targt' is not a field of a request: it has \"key\", \"inputs\" and \"target\".)"},
+      {R"({"key":"sphere_measures","key":"sphere_measures","inputs":{"radius":2}})",
+       "the field 'key' is given twice: give each field once."},
+      {R"({"key":"sphere_measures","inputs":{"radius":1e400,"radius":2}})",
+       "the input 'radius' is given twice: give each input once."},
+      {R"({"key":"sphere_measures","inputs":{"radius":"abc","radius":2}})",
+       "the input 'radius' is given twice: give each input once."},
+      {R"({"key":"sphere_measures","inputs":[["radius",2],["radius",3]]})",
+       "the input 'radius' is given twice: give each input once."},
+      // A huge name or value is quoted by its first 60 characters.
+      {R"({"key":"sphere_measures","inputs":{")" + huge + R"(":2}})",
+       "'" + std::string(60, 'q') + "\u2026' is not an input of sphere_measures."},
+      {R"({"key":"sphere_measures","inputs":{"radius":")" + huge + R"("}})",
+       "radius='" + std::string(60, 'q') + "\u2026' is not a number."},
+      {R"({"key":"sphere_measures","inputs":{"radius":[")" + huge + R"("]}})",
+       "radius=['" + std::string(58, 'q') + "\u2026 is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request.substr(0, 120));
+    const Output r = feed(c.request + "\n", tool("ov-solve") + " 2>&1");
+    EXPECT_EQ(r.status, 0);
+    const std::string start = R"({"outcome":"INVALID_INPUT","message":")" + c.message;
+    EXPECT_EQ(r.out.rfind(start, 0), 0u) << r.out.substr(0, 300);
+    EXPECT_LT(r.out.size(), 1000u);
+  }
+  // The same requests written rightly are solved.
+  for (const std::string request : {R"({"key":"sphere_measures","inputs":{"radius":2},"target":"volume"})",
+                                    R"({"key":"sphere_measures","inputs":[["radius",2]]})"}) {
+    const Output r = feed(request + "\n", tool("ov-solve"));
+    EXPECT_EQ(r.out.rfind(R"({"outcome":"SOLVED")", 0), 0u) << r.out;
+  }
+}
+
+// ov-figures and ov-ask --search: a line answered without figures or keys says why.
+TEST(ToolPromises, FiguresAndSearchSayWhy) {
+  struct Case {
+    std::string command;
+    std::string input;
+    std::string answer;  // the start of the line out
+  };
+  const Case cases[] = {
+      {tool("ov-figures"), R"({"key":"sphere_measures","inputs":{"radius":true}})",
+       R"({"outcome":"INVALID_INPUT","message":"radius: expected a number, got True.","figures":[]})"},
+      {tool("ov-figures"), R"({"key":"sphere_measures","inputs":{"radius":2},"budgt":4})",
+       R"({"outcome":"INVALID_INPUT","message":"'budgt' is not a field of a request)"},
+      {tool("ov-figures"), R"({"key":"sphere_measures","inputs":{"radius":2},"budget":4,"ms":10})",
+       R"({"outcome":"SOLVED","figures":[{)"},
+      {tool("ov-figures"), "{", R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )"},
+      {tool("ov-ask") + " --search", "sphere volume", R"(["sphere_measures",)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Output r = feed(c.input + "\n", c.command + " 2>/dev/null");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(c.answer, 0), 0u) << r.out.substr(0, 300);
+  }
+  // Values near the largest double: a figure whose labels or caption would read "inf" or
+  // "nan" is not drawn; the others are.
+  const Output r = feed(R"({"key":"great_circle_distance","inputs":{"lat1":0,"lon1":0,"lat2":0,"lon2":90,)"
+                        R"("radius":1e308}})" "\n",
+                        tool("ov-figures") + " 2>/dev/null");
+  EXPECT_EQ(r.out.rfind(R"({"outcome":"SOLVED","figures":[)", 0), 0u) << r.out.substr(0, 300);
+  for (const char* shown : {">inf<", ">-inf<", "= nan", "= inf"}) EXPECT_EQ(r.out.find(shown), std::string::npos) << shown;
+}
+
+// ov-sym: no nan for a result, no build past the work limit, no raw control character.
+TEST(ToolPromises, SymAnswersWithReasons) {
+  struct Case {
+    std::string request;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"evalf\tx", "error: Value: evalf() of x has no numeric value: it holds the symbol x"},
+      {"N\tx+1", "error: Value: N() of x + 1 has no numeric value: it holds the symbol x"},
+      {"N\tx*y", "error: Value: N() of x*y has no numeric value: it holds the symbols x, y"},
+      {"evalf\tsqrt(-1)", "error: Value: evalf() of sqrt(-1) has no numeric value: the value is not a real number"},
+      {"N\tlog(-1)", "error: Value: N() of log(-1) has no numeric value: the value is not a real number"},
+      {"evalf\tasin(2)", "error: Value: evalf() of asin(2) has no numeric value: the value is not a real number"},
+      {"N\t2", "2.0"},
+      {"evalf\tsqrt(2)", "1.4142135623730951"},
+      // Built only within the work limit: refused before the terms are made.
+      {"expand\t(x+y+z+t+1)**30", "error: Unsupported: work limit"},
+      {"expand\t(x+y+z+t+1)**64", "error: Unsupported: work limit"},
+      {"expand\t(x+y+z+t+1)**40*(x+2)**40", "error: Unsupported: work limit"},
+      {"Poly\t(x+y+z+t+1)**25\tx", "error: Unsupported: work limit"},
+      {"expand\t(x+1)**3", "x**3 + 3*x**2 + 3*x + 1"},
+      {"expand\t(x+y+z+t+1)**2", "2*t*x + 2*t*y + 2*t*z + 2*x*y + 2*x*z + 2*y*z + t**2 + x**2 + y**2 + z**2 + 2*t + "
+                                 "2*x + 2*y + 2*z + 1"},
+      {"Poly\t(x+1)**3\tx", "Poly(x**3 + 3*x**2 + 3*x + 1, x, domain='QQ')"},
+      // A carriage return or a NUL of the request is written as its escape.
+      {std::string("S\tfoo\rbar"), "error: Value: \\r"},
+      {std::string("S\tx\0y", 5), "error: Value: \\x00"},
+      {"foo\rbar\tx", "error: Unsupported: sympy.foo\\rbar"},
+      {std::string("foo\0bar\tx", 9), "error: Unsupported: sympy.foo\\x00bar"},
+  };
+  std::string input;
+  for (const Case& c : cases) input += c.request + "\n";
+  const Output r = feed(input, tool("ov-sym") + " 2>/dev/null");
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> answers = lines_of(r.out);
+  ASSERT_EQ(answers.size(), std::size(cases)) << r.out;
+  for (size_t i = 0; i < answers.size(); ++i) {
+    SCOPED_TRACE(cases[i].request);
+    if (cases[i].answer.rfind("error: Value: \\", 0) == 0) {
+      // The escape stands in the message; no raw control character is written.
+      EXPECT_NE(answers[i].find(cases[i].answer.substr(14)), std::string::npos) << answers[i];
+      EXPECT_EQ(answers[i].find_first_of(std::string("\r\0", 2)), std::string::npos);
+    } else {
+      EXPECT_EQ(answers[i], cases[i].answer);
+    }
+  }
+}
+
+// Under an address-space limit, an expansion far beyond it is refused by the work limit
+// before its terms are built, and the next line is answered.
+TEST(ToolPromises, SymExpansionUnderAMemoryLimit) {
+  const std::string limited = "(ulimit -v 200000; " + tool("ov-sym") + " 2>/dev/null)";
+  // A build whose sanitizer needs more address space than the limit cannot start under it.
+  if (feed("S\tx+1\n", limited).out != "x + 1\n") GTEST_SKIP() << "ov-sym does not start under the limit";
+  const Output r = feed("expand\t(x+y+z+t+1)**64\nPoly\t(x+y+z+t+1)**60\tx\nS\tx+1\n", limited);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "error: Unsupported: work limit\nerror: Unsupported: work limit\nx + 1\n");
+}
+
+// A pack that cannot be used: refused when it loads, exit status 1, the file and the reason
+// on standard error, nothing written. The same pack with a usable key loads.
+TEST(ToolPromises, PacksThatCannotBeUsed) {
+  auto pack_with_key = [](const std::string& key) {
+    return R"({"kinds": {"length": {"unit": "m", "dim": ["0", "1"]}}, "relations": [{"key": )" + key +
+           R"(, "name": "R", "order": ["x"], "symbols": {"x": {"kind": "length"}}, "forms": {},)"
+           R"( "residual_terms": [], "residual_bounded": []}]})";
+  };
+  const std::string dir = temp_path("png");
+  std::filesystem::create_directories(dir + "/inner");
+  struct Case {
+    std::string what;
+    std::string text;  // the pack's text, or empty with `path`
+    std::string path;
+    std::string reason;  // in the message, after "<tool>: <path>: "
+  };
+  const Case cases[] = {
+      {"a key leaving the folder", pack_with_key(R"("../../escaped")"), "",
+       "bad key '../../escaped': a key is at most 100 letters, digits and '_'"},
+      {"a key of markup", pack_with_key(R"("a\"<&b")"), "", "bad key 'a\"<&b'"},
+      {"a key of spaces", pack_with_key(R"("a b")"), "", "bad key 'a b'"},
+      {"a directory", "", dir, "cannot read " + dir + ": Is a directory"},
+      {"a file that never ends", "", "/dev/zero", "/dev/zero is larger than 16 MB, more than a pack may hold"},
+      {"no such file", "", dir + "/none.json", "cannot read " + dir + "/none.json: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.path.empty() ? temp_path("pack.json") : c.path;
+    if (c.path.empty()) std::ofstream(path) << c.text;
+    for (const std::string command : {std::string("ov-solve --pack"), std::string("ov-ask --pack"),
+                                      "ov-figures --png " + dir + "/inner --pack"}) {
+      SCOPED_TRACE(c.what + ": " + command);
+      const std::string name = command.substr(0, command.find(' '));
+      const Output r = run(tool(command) + " " + path + " </dev/null 2>&1");
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out.rfind(name + ": " + path + ": " + c.reason, 0), 0u) << r.out.substr(0, 300);
+    }
+    if (c.path.empty()) std::remove(path.c_str());
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/escaped"));
+  EXPECT_FALSE(std::filesystem::exists(temp_path("escaped")));
+  // A usable key loads, and the request it names is answered.
+  const std::string path = temp_path("good_pack.json");
+  std::ofstream(path) << pack_with_key(R"("good_key_2")");
+  const Output r = feed(R"({"key":"good_key_2","inputs":{}})" "\n", tool("ov-solve") + " --pack " + path);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind(R"({"outcome":")", 0), 0u) << r.out;
+  std::remove(path.c_str());
+  std::filesystem::remove_all(dir);
+}
+
+// Under an address-space limit, a pack within the size limit whose reading needs more memory
+// than the program can have is refused with that reason, not ended by the allocator.
+TEST(ToolPromises, PackBeyondMemory) {
+  const std::string limited = "(ulimit -v 150000; " + tool("ov-solve");
+  // A build whose sanitizer needs more address space than the limit cannot start under it.
+  if (feed(R"({"key":"sphere_measures","inputs":{"radius":2}})" "\n", limited + " 2>/dev/null)").out.rfind(
+          R"({"outcome":"SOLVED")", 0) != 0)
+    GTEST_SKIP() << "ov-solve does not start under the limit";
+  // 15 MB of a list of empty objects: 5 million values once read.
+  const std::string path = temp_path("big_pack.json");
+  {
+    std::ofstream out(path);
+    out << R"({"kinds": {}, "relations": [], "terms": [{})";
+    for (int i = 1; i < 5'000'000; ++i) out << ",{}";
+    out << "]}";
+  }
+  const Output r = run(limited + " --pack " + path + " </dev/null 2>&1)");
+  std::remove(path.c_str());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "ov-solve: " + path + ": not enough memory to read " + path + "\n");
+}
+
+// A standard output that takes nothing: every tool says so on standard error and exits 1,
+// after an answer and after its version line alike.
+TEST(ToolPromises, FailedWritesAreErrors) {
+  struct Line {
+    const char* name;
+    const char* request;
+  };
+  const Line lines[] = {
+      {"ov-solve", R"({"key":"sphere_measures","inputs":{"radius":2}})"},
+      {"ov-ask", "volume of a sphere of radius 2"},
+      {"ov-figures", R"({"key":"sphere_measures","inputs":{"radius":2}})"},
+      {"ov-sym", "S\tx+1"},
+  };
+  struct Redirect {
+    const char* to;
+    const char* reason;
+  };
+  const Redirect redirects[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+  for (const Line& l : lines) {
+    for (const Redirect& d : redirects) {
+      SCOPED_TRACE(std::string(l.name) + " " + d.to);
+      const std::string message = std::string(l.name) + ": cannot write standard output: " + d.reason + "\n";
+      Output r = feed(std::string(l.request) + "\n", tool(l.name) + " 2>&1 " + d.to);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, message);
+      r = run(tool(l.name) + " --version 2>&1 " + d.to);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, message);
+    }
+  }
+}
+
+}  // namespace
