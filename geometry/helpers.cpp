@@ -326,7 +326,13 @@ const std::array<Rational, 2>& ListOrientation::exact(size_t k) {
   return *exact_[k];
 }
 
+ListOrientation::ListOrientation(std::span<const Pt> points)
+    : points_(points), settled_(2 * cross_error_bound(max_magnitude(points))) {}
+
 int ListOrientation::operator()(size_t o, size_t a, size_t b) {
+  const double det = cross2(points_[o], points_[a], points_[b]);
+  if (det > settled_) return 1;
+  if (det < -settled_) return -1;
   if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
   if (std::optional<int> s = orient_sign_small_integers(points_[o], points_[a], points_[b])) return *s;
   return sgn(cross_of(exact(o), exact(a), exact(b)));

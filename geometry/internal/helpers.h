@@ -128,7 +128,7 @@ std::optional<int> orient_sign_double(Pt o, Pt a, Pt b);
 // on a triple that holds it. The list must outlive the object and stay unchanged.
 class ListOrientation {
  public:
-  explicit ListOrientation(std::span<const Pt> points) : points_(points) {}
+  explicit ListOrientation(std::span<const Pt> points);
   int operator()(size_t o, size_t a, size_t b);
   std::span<const Pt> points() const { return points_; }
 
@@ -136,6 +136,9 @@ class ListOrientation {
   const std::array<Rational, 2>& exact(size_t k);
 
   std::span<const Pt> points_;
+  // Twice cross_error_bound of the whole list: a cross2 beyond it has its sign, so most
+  // triples are settled by one comparison before any bound of their own is made.
+  double settled_;
   std::vector<std::optional<std::array<Rational, 2>>> exact_;  // empty until first needed
 };
 // The largest absolute coordinate of the points (0.0 for none).
