@@ -1973,6 +1973,14 @@ bool stopped_in_gl_loader(const std::string& err) {
 }
 
 // Xvfb on a free display; the display number, or -1 when it cannot run here.
+// Other test runs share the machine, each with servers of its own, and two things let one
+// server disturb another. A server picking its number itself (-displayfd) takes no lock file,
+// yet it unlinks /tmp/.X11-unix/X<n> when it tries n and again when it stops, so a socket
+// file may belong to a server that is gone or be missing for one that runs; this one listens
+// on the abstract socket alone, which is bound atomically and released only by its holder.
+// And a server resets when its last client leaves (wait_for_display's probe is such a client):
+// on a loaded machine the reset takes so long, or leaves the server not answering, that the
+// next client fails to open the display; -noreset keeps the server as it started.
 class Xvfb {
  public:
   Xvfb() {
@@ -1986,7 +1994,7 @@ class Xvfb {
       dup2(devnull, 2);
       std::string fd = std::to_string(fds[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x940x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+             "-nolisten", "unix", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
