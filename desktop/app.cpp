@@ -271,6 +271,7 @@ void submit_ask(App& app, UiContext& ctx) {
       page->result.reset();
       page->request.reset();
       page->figures.clear();
+      page->figures_note.clear();
       page->result_serial = 0;
       page->rerender_running = false;
       page->busy = false;
@@ -336,6 +337,7 @@ bool apply_worker_message(App& app, UiContext& ctx, WorkerMessage message) {
           page->result = std::move(m.result);
           page->request = std::move(m.request);
           page->figures = upload_figure_textures(ctx, std::move(m.figures));
+          page->figures_note = std::move(m.figures_note);
           page->figures_dark = m.dark;
           page->result_serial = m.serial;
           page->rerender_running = false;

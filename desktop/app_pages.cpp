@@ -806,6 +806,8 @@ void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
     } else if (page.result && page.result->solved && !page.busy) {
       ui::text("No figure is drawn for these inputs.", SMALL_TEXT, col(palette.muted));
     }
+    if (page.result && page.result->solved && !page.figures_note.empty())
+      ui::text(page.figures_note + ".", SMALL_TEXT, col(palette.muted));
   }
 
   if (actions.reset) {

@@ -384,9 +384,12 @@ ComputedMessage computed_message(const ComputeJob& job) {
   msg.dark = job.dark;
   try {
     Computation done = run_compute(job.model_entry, job.form);
-    if (done.result.solved)
+    if (done.result.solved) {
+      size_t not_drawn = 0;
       msg.figures = make_figures(job.model_entry.accessor(), figure_request(done.request), done.solved, job.dark,
-                                 FIGURE_SCALE);
+                                 FIGURE_SCALE, steady_clock_micros, &not_drawn);
+      msg.figures_note = not_drawn_message(not_drawn);
+    }
     msg.result = std::move(done.result);
     msg.request = std::move(done.request);
   } catch (...) {
@@ -394,6 +397,7 @@ ComputedMessage computed_message(const ComputeJob& job) {
     msg.result = stopped_unexpectedly_result();
     msg.request.reset();
     msg.figures.clear();
+    msg.figures_note.clear();
   }
   return msg;
 }

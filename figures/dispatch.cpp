@@ -351,7 +351,7 @@ bool node_names_filter(const SweepPlan& plan, const std::vector<std::string>& no
 // [SECTION] Families in order ---------------------------------------------------------------
 
 std::vector<Figure> build_figures_in_order(const Model& model, const FigureRequest& request, const MeteredAnswer* solved,
-                                           const FigureClock& clock) {
+                                           const FigureClock& clock, size_t* not_drawn) {
   FigureRequest req = request;
   if (req.inputs.size() > kMaxInputs) req.inputs.resize(kMaxInputs);
   SweepBudget budget = make_budget(model, req, clock);
@@ -382,7 +382,9 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
   std::vector<Figure> list;
   const std::string stem = figure_stem(req.key);
   const std::string summary = input_summary(req.inputs);
-  auto add = [&](const MaybeBody& body) { svg_document(summary, stem, list, body); };
+  auto add = [&](const MaybeBody& body) {
+    if (svg_document(summary, stem, list, body) && not_drawn) ++*not_drawn;
+  };
 
   // 1: the first sweep, with the most points.
   bool first_gave = false;
@@ -444,8 +446,14 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
 namespace ov {
 
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request, const MeteredAnswer* solved,
-                                  const FigureClock& clock) {
-  return figures::build_figures_in_order(model, request, solved, clock);
+                                  const FigureClock& clock, size_t* not_drawn) {
+  return figures::build_figures_in_order(model, request, solved, clock, not_drawn);
+}
+
+std::string not_drawn_message(size_t not_drawn) {
+  if (not_drawn == 0) return {};
+  if (not_drawn == 1) return "1 figure not drawn: its values leave the range of doubles";
+  return std::to_string(not_drawn) + " figures not drawn: their values leave the range of doubles";
 }
 
 }  // namespace ov

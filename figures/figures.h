@@ -40,9 +40,15 @@ struct FigureRequest {
 // Up to 4 figures, in the builder's order; empty when the request is not SOLVED. `solved` is
 // the answer of this very request with the work its solve took (the sweeps' allowance is
 // measured in it); without it the builder solves the request first, under a generous limit.
+// `not_drawn`, when given, counts the figures left out because their values leave the range
+// of doubles (their labels or captions would read "inf" or "nan").
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request,
                                   const MeteredAnswer* solved = nullptr,
-                                  const FigureClock& clock = steady_clock_micros);
+                                  const FigureClock& clock = steady_clock_micros, size_t* not_drawn = nullptr);
+
+// What a figure list says of `not_drawn` figures left out for their values ("1 figure not
+// drawn: …"); empty when none was.
+std::string not_drawn_message(size_t not_drawn);
 
 // The figure request of a request solved for the page: no cap on points, no compute time.
 FigureRequest figure_request(const Request& request);

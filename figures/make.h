@@ -26,10 +26,11 @@ struct FigureImage {
 };
 
 // The figures of a solved request with their rasters: `solved` is the request's own answer
-// with the work its solve took. A figure that cannot be drawn keeps its place without an
-// image.
+// with the work its solve took. A figure that cannot be rasterised keeps its place without an
+// image; `not_drawn`, when given, counts those left out for values beyond the doubles.
 std::vector<FigureImage> make_figures(const Model& model, const FigureRequest& request, const MeteredAnswer& solved,
-                                      bool dark, float scale, const FigureClock& clock = steady_clock_micros);
+                                      bool dark, float scale, const FigureClock& clock = steady_clock_micros,
+                                      size_t* not_drawn = nullptr);
 
 // A request object ({"key", "inputs", "target"}, and optionally "budget" and "ms") solved,
 // then the builder's figures of its answer without rasters (none unless it is SOLVED): what
@@ -39,6 +40,7 @@ std::vector<FigureImage> make_figures(const Model& model, const FigureRequest& r
 struct SolvedWithFigures {
   MeteredAnswer solved;
   std::vector<Figure> figures;
+  size_t not_drawn = 0;  // figures left out for values beyond the doubles
 };
 SolvedWithFigures solve_with_figures(const Model& model, Json&& request, const FigureClock& clock = steady_clock_micros);
 

@@ -173,9 +173,10 @@ std::string figure_stem(std::string_view key) {
   return stem;
 }
 
-void svg_document(std::string_view input_summary, std::string_view stem, std::vector<Figure>& list,
+bool svg_document(std::string_view input_summary, std::string_view stem, std::vector<Figure>& list,
                   const MaybeBody& body) {
-  if (!body || list.size() >= MAX_FIGURES || leaves_the_doubles(*body)) return;
+  if (!body || list.size() >= MAX_FIGURES) return false;
+  if (leaves_the_doubles(*body)) return true;
   const std::string n = std::to_string(list.size() + 1);
   const std::string figure_id = "ovr-" + std::string(stem) + "-" + n;
   const std::string clip_id = figure_id + "-k";
@@ -199,6 +200,7 @@ void svg_document(std::string_view input_summary, std::string_view stem, std::ve
   svg += replace_clip_ids(body->body, clip_id);
   svg += "</svg>";
   list.push_back(std::move(fig));
+  return false;
 }
 
 }  // namespace ov::figures

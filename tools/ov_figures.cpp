@@ -31,7 +31,7 @@ constexpr ov::tool::Help kHelp = {
     "  in:  one request per line, as ov-solve reads it (blank lines are skipped)\n"
     "  out: one line per request, a JSON object: {\"outcome\", \"figures\": [{\"slug\", \"title\", \"caption\",\n"
     "       \"svg\"}, ...]}, the figures of a SOLVED answer; any other outcome has no figures and a\n"
-    "       \"message\" saying why\n"
+    "       \"message\" saying why, as has a SOLVED answer some of whose figures were not drawn\n"
     "options:\n"
     "  --png DIR      also write each figure's raster as DIR/<slug>.png\n"
     "  --theme T      the light (default) or dark theme's colours\n"
@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         ov::Json out = ov::Json::object();
         ov::Json figures = ov::Json::array();
         out.set("outcome", ov::Json(ov::outcome_code(answer.outcome)));
+        if (done.not_drawn) out.set("message", ov::Json(ov::not_drawn_message(done.not_drawn)));
         for (ov::Figure& f : done.figures) {
           if (!png_dir.empty())
             if (auto raster = ov::render_figure(f.svg, dark, 1.0f))

@@ -65,6 +65,7 @@ struct CapabilityPage {
   std::string topic;  // the first catalog topic listing the key; empty when none does
   InputForm form;
   std::vector<ShownFigure> figures;
+  std::string figures_note;  // why figures of the result shown were left out; empty when none was
   std::optional<ComputeResult> result;
   std::optional<Request> request;  // the request of the result shown
   const ModelEntry* model_entry = nullptr;

@@ -142,6 +142,7 @@ struct ComputedMessage {
   ComputeResult result;
   std::optional<Request> request;    // none after a failure
   std::vector<FigureImage> figures;  // empty unless solved (and figures exist)
+  std::string figures_note;          // why figures were left out; empty when none was
   uint64_t serial = 0;
   bool dark = false;
 };

@@ -35,8 +35,9 @@ inline constexpr std::string_view CLIP_PLACEHOLDER = "CLIPID";
 std::string figure_stem(std::string_view key);
 
 // Wraps a body into a document and appends it to the list (at most 4 figures). A body whose
-// title, caption or texts show a number beyond the doubles ("inf", "nan") is not drawn.
-void svg_document(std::string_view input_summary, std::string_view stem, std::vector<Figure>& list,
+// title, caption or texts show a number beyond the doubles ("inf", "nan") is not drawn: the
+// result says so, so that the figure list can say why it is shorter.
+bool svg_document(std::string_view input_summary, std::string_view stem, std::vector<Figure>& list,
                   const MaybeBody& body);
 
 // &, <, > and " as entities; control characters other than tab, line feed and carriage return

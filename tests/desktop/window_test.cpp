@@ -302,6 +302,27 @@ TEST_F(HeadlessWindowTest, ACapabilityPageShowsTheAnswerOfItsWorkedExample) {
   EXPECT_FALSE(has_text(texts, "No figure is drawn for these inputs."));
 }
 
+// Figures left out because their values leave the doubles are said to be, where the figures
+// are listed; an answer whose figures are all drawn says nothing of the kind.
+TEST_F(HeadlessWindowTest, FiguresNotDrawnForValuesBeyondTheDoublesAreSaidToBe) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/great_circle_distance");
+  auto texts = frames(3);
+  ASSERT_TRUE(has_text(texts, "Answer"));
+  EXPECT_FALSE(has_text_containing(texts, "not drawn: "));
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  const auto radius = std::find_if(page->form.rows.begin(), page->form.rows.end(),
+                                   [](const InputRow& row) { return row.symbol == "radius"; });
+  ASSERT_NE(radius, page->form.rows.end());
+  radius->value = "1e308";
+  start_compute(*app, ctx);
+  texts = frames(2);
+  ASSERT_TRUE(has_text(texts, "Answer"));
+  EXPECT_TRUE(has_text_containing(texts, "not drawn: its values leave the range of doubles.") ||
+              has_text_containing(texts, "not drawn: their values leave the range of doubles."));
+}
+
 TEST_F(HeadlessWindowTest, APolygonPageShowsItsWorkedExampleAnswer) {
   app->spawn = &spawn_inline;
   apply_open_option(*app, ctx, "geometry/polygon_area");

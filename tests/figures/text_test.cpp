@@ -148,8 +148,9 @@ TEST(SvgDocument, StemOfAnyKey) {
   }
 }
 
-// A drawing whose own texts show a number beyond the doubles is not drawn; "inf" and "nan"
-// inside a word are no such number.
+// A drawing whose own texts show a number beyond the doubles is not drawn, and the builder is
+// told so (the figure list then says why it is shorter); "inf" and "nan" inside a word are no
+// such number.
 TEST(SvgDocument, NumbersBeyondTheDoublesAreNotDrawn) {
   struct Case {
     FigureBody body;
@@ -166,9 +167,26 @@ TEST(SvgDocument, NumbersBeyondTheDoublesAreNotDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body.title + " " + c.body.body + " " + c.body.caption);
     std::vector<Figure> list;
-    svg_document(" Your inputs: r = 1e308.", "k", list, c.body);
+    EXPECT_EQ(svg_document(" Your inputs: r = 1e308.", "k", list, c.body), !c.drawn);
     EXPECT_EQ(list.size(), c.drawn ? 1u : 0u);
   }
+  // No body, or a full list, is no figure left out for its numbers.
+  std::vector<Figure> list;
+  EXPECT_FALSE(svg_document("", "k", list, std::nullopt));
+  list.resize(MAX_FIGURES);
+  EXPECT_FALSE(svg_document("", "k", list, FigureBody{"t", "<text>inf</text>", "c"}));
+  EXPECT_EQ(list.size(), MAX_FIGURES);
+
+  struct Said {
+    size_t not_drawn;
+    std::string message;
+  };
+  const Said said[] = {
+      {0, ""},
+      {1, "1 figure not drawn: its values leave the range of doubles"},
+      {3, "3 figures not drawn: their values leave the range of doubles"},
+  };
+  for (const Said& s : said) EXPECT_EQ(not_drawn_message(s.not_drawn), s.message);
 }
 
 // User text with control characters and markup still gives a well-formed document.

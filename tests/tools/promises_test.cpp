@@ -136,7 +136,8 @@ TEST(ToolPromises, FiguresAndSearchSayWhy) {
   const Output r = feed(R"({"key":"great_circle_distance","inputs":{"lat1":0,"lon1":0,"lat2":0,"lon2":90,)"
                         R"("radius":1e308}})" "\n",
                         tool("ov-figures") + " 2>/dev/null");
-  EXPECT_EQ(r.out.rfind(R"({"outcome":"SOLVED","figures":[)", 0), 0u) << r.out.substr(0, 300);
+  EXPECT_EQ(r.out.rfind(R"({"outcome":"SOLVED","message":"1 figure not drawn: its values leave the range of doubles",)"
+                        R"("figures":[{)", 0), 0u) << r.out.substr(0, 300);
   for (const char* shown : {">inf<", ">-inf<", "= nan", "= inf"}) EXPECT_EQ(r.out.find(shown), std::string::npos) << shown;
 }
 
