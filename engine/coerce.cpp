@@ -312,13 +312,19 @@ struct NestedList {
   std::string_view odd_list;
 };
 
+// Points are also read as the ask box reads them, "(1, 1), (4, 5)" or labelled "A(1, 1)",
+// "A = (1, 1)": a label (a letter, then letters and digits) stands only before a group in
+// parentheses, and such a group must hold at least two entries, else it is not a point but
+// maybe a number's own parentheses ("sqrt(2), sqrt(3)"), which the flat reading takes.
+//
 // None when the text is not such a list: every entry must stand in an inner list (brackets
-// holding no brackets), with only separators and at most one enclosing pair of brackets
-// around the inner lists. It is then read as a flat list, which refuses stray brackets as
-// entries that are not numbers.
+// or parentheses holding none), with only separators, labels and at most one enclosing pair
+// of brackets around the inner lists. It is then read as a flat list, which refuses stray
+// brackets as entries that are not numbers.
 std::optional<NestedList> nested_list_entries(std::string_view text) {
   const std::string_view t = trim_white_space(text);
-  if (t.size() < 2 || t.find('[', 1) == std::string_view::npos) return std::nullopt;
+  if (t.size() < 2 || (t.find('[', 1) == std::string_view::npos && t.find('(') == std::string_view::npos))
+    return std::nullopt;
   NestedList list;
   list.entries.reserve(t.size());
   bool first = true;
@@ -330,17 +336,35 @@ std::optional<NestedList> nested_list_entries(std::string_view text) {
       if (--depth < 0) return std::nullopt;
       continue;
     }
-    if (b != '[' || ++depth > 2) return std::nullopt;
-    const size_t close = t.find_first_of("[]", i + 1);
+    if (is_ascii_letter(b)) {  // a point's label: its group in parentheses must follow
+      size_t j = i + 1;
+      while (j < t.size() && (is_ascii_letter(t[j]) || (t[j] >= '0' && t[j] <= '9'))) ++j;
+      while (j < t.size() && (t[j] == ' ' || t[j] == '\t')) ++j;
+      if (j < t.size() && t[j] == '=') {
+        ++j;
+        while (j < t.size() && (t[j] == ' ' || t[j] == '\t')) ++j;
+      }
+      if (j >= t.size() || t[j] != '(') return std::nullopt;
+      i = j;
+    }
+    const bool paren = t[i] == '(';
+    if (paren) {
+      if (depth > 1) return std::nullopt;
+    } else if (t[i] != '[' || ++depth > 2) {
+      return std::nullopt;
+    }
+    const size_t close = t.find_first_of(paren ? "()[]" : "[]", i + 1);
     if (close == std::string_view::npos) return std::nullopt;
+    if (paren && t[close] != ')') return std::nullopt;
     if (t[close] == '[') continue;  // an enclosing bracket: its lists follow
-    --depth;
+    if (!paren) --depth;
     const std::string_view inner = t.substr(i + 1, close - i - 1);
     uint64_t n = 0;
     for_each_entry_in(inner, [&n](std::string_view) {
       ++n;
       return true;
     });
+    if (paren && n < 2) return std::nullopt;
     const std::string_view whole = t.substr(i, close + 1 - i);
     if (first) {
       list.per_list = n;

@@ -367,6 +367,40 @@ TEST(Coerce, PointListsAndListsOfLists) {
   });
 }
 
+// Points pasted as the ask box reads them: pairs or triples in parentheses, each maybe with a
+// label before it ("A(1, 1)", "A = (1, 1)"). Anything else around the groups keeps today's
+// refusal, and a group of one entry is a number's own parentheses, not a point.
+TEST(Coerce, PointListsInParentheses) {
+  InputSpec points = with_lengths("vector", 6, std::nullopt);
+  points.point_dims = 2;
+  InputSpec space = with_lengths("vector", 9, 9);
+  space.point_dims = 3;
+  const std::string triangle = "vector [1.0, 1.0, 4.0, 5.0, 7.0, 1.0]";
+  run_cases({
+      {points, text("(1, 1), (4, 5), (7, 1)"), triangle},
+      {points, text("(1,1)(4,5)(7,1)"), triangle},
+      {points, text("(1 1); (4 5); (7 1)"), triangle},
+      {points, text("A(1, 1), B(4, 5), C(7, 1)"), triangle},
+      {points, text("A = (1, 1), B=(4, 5), P1 =(7, 1)"), triangle},
+      {points, text("(1, 1), [4, 5], (7, 1)"), triangle},
+      {points, text("(-1.5, 2e1), (0, 0), (3, -4)"), "vector [-1.5, 20.0, 0.0, 0.0, 3.0, -4.0]"},
+      {space, text("A(1, 0, 0), B(0, 1, 0), C(0, 0, 1)"), "vector [1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0]"},
+      {space, text("(1, 0, 0), (0, 1, 0), (0, 0, 1)"), "vector [1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0]"},
+      {points, text("(0, 0), (2, 1)"), "x: needs at least 3 points, got 2"},
+      {points, text("(1, 2, 3), (4, 5, 6), (7, 8, 9)"), "x: give each point as [x, y], got (1, 2, 3)"},
+      {space, text("(1, 0), (0, 1), (0, 0)"), "x: give each point as [x, y, z], got (1, 0)"},
+      {points, text("(1, 1), (4, x), (7, 1)"), "x: 'x' is not a number"},
+      // Still refused as before.
+      {points, text("(1, 1"), "x: '(1' is not a number"},
+      {points, text("(1, 1, (2, 2)"), "x: '(1' is not a number"},
+      {points, text("A(1, 1) junk"), "x: 'A(1' is not a number"},
+      {points, text("A(1, 1), 4 5, (7, 1)"), "x: 'A(1' is not a number"},
+      {points, text("A + (1, 1), (4, 5), (7, 1)"), "x: 'A' is not a number"},
+      {points, text("((1, 1), (4, 5), (7, 1))"), "x: '((1' is not a number"},
+      {points, text("1(1, 1), (4, 5), (7, 1)"), "x: '1(1' is not a number"},
+  });
+}
+
 // A long JSON list of numbers is read from its texts without a node per number: each entry
 // must give the number or the message a short list gives for it.
 TEST(Coerce, LongNumberListReadsAsAShortOne) {
