@@ -282,6 +282,16 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
 
 namespace {
 
+// Whether a number input's value is the word its hint offers ("Earth", " earth "), typed as
+// text. The word is matched whole, so "Earth2" or "Earth km" stay refused as numbers.
+bool names_value(const InputValue& value, const NamedValue& named) {
+  std::string_view text;
+  if (value.kind == InputValue::Kind::Text) text = value.text_view();
+  else if (value.kind == InputValue::Kind::Json && value.json.is_string()) text = value.json.as_string();
+  else return false;
+  return equals_ascii_lowercase(trim_white_space(text), named.word);
+}
+
 // The procedure's answer, showing its primary output. A target must name one of its outputs;
 // which one is shown is left to the caller.
 Answer solve_procedure_primary(const Model& model, std::string_view key, const InputList& inputs,
@@ -328,6 +338,10 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
     const InputValue& value = owned ? *owned : given;
 
     if (spec->type == InputType::Number) {
+      if (spec->named_value && names_value(value, *spec->named_value)) {
+        put_number(symbol, spec->named_value->value);
+        continue;
+      }
       const Kind* kind = spec->kind == "number" ? nullptr : pack.find_kind(spec->kind);
       if (!kind) {
         auto x = read_plain_number(symbol, value);

@@ -66,6 +66,11 @@ enum class CompareOp : uint8_t { Greater, Less, GreaterOrEqual, LessOrEqual, Not
 CompareOp compare_op_of(std::string_view word);
 
 // One declared procedure input.
+struct NamedValue {
+  std::string word;  // in lower case
+  double value = 0.0;
+};
+
 struct InputSpec {
   std::string symbol;
   std::string kind;     // a kind name for a quantity ("number"), else another word ("text")
@@ -88,6 +93,9 @@ struct InputSpec {
   // at least 3 points, got 2") and a count of numbers that splits into no whole points is
   // refused as such.
   int point_dims = 0;
+  // Not from the pack: a word a number input also takes for one value, as its hint offers
+  // ("'Earth' means 6371 km"); matched in any case, trimmed.
+  std::optional<NamedValue> named_value;
 };
 
 struct OutputSpec {

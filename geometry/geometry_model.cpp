@@ -22,16 +22,18 @@ BuildOnceCell<Model>& cell() {
 Model* init_model() {
   auto pack = load_pack();
   if (!pack) throw std::runtime_error("the bundled model data is valid: \"" + pack.error() + "\"");
-  // The procedures' own list limits and point lists, which the pack does not declare.
+  // The procedures' own list limits, point lists and named values, which the pack does not
+  // declare.
   for (const ProcedureRow* row : procedure_rows())
     for (const ParamSpec& param : row->parameters()) {
-      if (!param.most_points && !param.point_dims) continue;
+      if (!param.most_points && !param.point_dims && !param.earth_word) continue;
       for (Procedure& proc : pack->procedures)
         if (proc.key == row->id)
           for (InputSpec& in : proc.inputs) {
             if (in.symbol != param.name) continue;
             if (param.most_points) in.refused_past = static_cast<uint64_t>(*param.most_points) * 2;
             in.point_dims = param.point_dims;
+            if (param.earth_word) in.named_value = NamedValue{"earth", 6371.0};
           }
     }
   RunFn entry = [](std::string_view id, const ProcInputs& inputs) { return run(id, inputs); };

@@ -59,10 +59,19 @@ struct ParamSpec {
     return p;
   }
 
+  // A sphere's radius whose hint offers the word "Earth" for the mean Earth radius in km:
+  // the field then takes that word too, as its hint promises.
+  static constexpr ParamSpec earth_radius(const char* name_, double default_value_) {
+    ParamSpec p(name_, default_value_);
+    p.earth_word = true;
+    return p;
+  }
+
   std::string_view name;
   std::optional<double> default_value;
   std::optional<int64_t> most_points;
   int point_dims = 0;  // coordinates per point of a list of points; 0 for any other input
+  bool earth_word = false;
 };
 
 // A compute body: the bound values in declaration order in, a result dict (or error) out.

@@ -388,9 +388,9 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
 // =========================================================================================
 
 constexpr ProcedureRow ROWS[] = {
-    {"spherical_triangle_area", {ParamSpec::points("points"), {"radius", 1.0}}, body<spherical_triangle_area>,
+    {"spherical_triangle_area", {ParamSpec::points("points"), ParamSpec::earth_radius("radius", 1.0)}, body<spherical_triangle_area>,
      check_spherical_triangle_area},
-    {"great_circle_distance", {"lat1", "lon1", "lat2", "lon2", {"radius", 6371.0}}, body<great_circle_distance>,
+    {"great_circle_distance", {"lat1", "lon1", "lat2", "lon2", ParamSpec::earth_radius("radius", 6371.0)}, body<great_circle_distance>,
      check_great_circle_distance},
     {"initial_bearing", {"lat1", "lon1", "lat2", "lon2"}, body<initial_bearing>, check_initial_bearing},
 };

@@ -620,6 +620,39 @@ TEST(RunComputeGeometry, LineIntersection) {
   EXPECT_TRUE(needs.rows.empty());
 }
 
+// Where a radius's hint offers the word "Earth" ("'Earth' means 6371 km", "the mean Earth
+// radius"), the field takes it in any case as 6371; other words stay refused.
+TEST(RunComputeGeometry, EarthRadiusWordReadsAs6371) {
+  const ModelEntry& geometry = MODELS[GEOMETRY_MODEL_INDEX];
+  for (const char* key : {"spherical_triangle_area", "great_circle_distance"}) {
+    SCOPED_TRACE(key);
+    std::string why;
+    std::optional<InputForm> form = landed_form(key, &why);
+    if (!form) GTEST_SKIP() << why;
+    set_value(*form, "radius", "6371");
+    const ComputeResult kilometres = run_compute(geometry, *form).result;
+    ASSERT_TRUE(kilometres.solved) << kilometres.message;
+    for (const char* word : {"Earth", " earth ", "EARTH"}) {
+      set_value(*form, "radius", word);
+      const ComputeResult earth = run_compute(geometry, *form).result;
+      ASSERT_TRUE(earth.solved) << word << ": " << earth.message;
+      ASSERT_EQ(earth.rows.size(), kilometres.rows.size());
+      for (size_t i = 0; i < earth.rows.size(); ++i) EXPECT_EQ(earth.rows[i].text, kilometres.rows[i].text) << word;
+    }
+    for (const char* word : {"Earth km", "Mars", "Earth2"}) {
+      set_value(*form, "radius", word);
+      const ComputeResult refused = run_compute(geometry, *form).result;
+      EXPECT_EQ(refused.outcome, INVALID_INPUT) << word;
+    }
+  }
+  // A radius whose hint offers no such word keeps refusing it.
+  std::string why;
+  std::optional<InputForm> sphere = landed_form("sphere_measures", &why);
+  if (!sphere) GTEST_SKIP() << why;
+  set_value(*sphere, "radius", "Earth");
+  EXPECT_EQ(run_compute(geometry, *sphere).result.outcome, INVALID_INPUT);
+}
+
 TEST(RunComputeGeometry, WorkedExamplesOfLandedCapabilitiesSolve) {
   const ModelDocument& doc = load_model_document(GEOMETRY_MODEL_INDEX);
   size_t solved = 0;
