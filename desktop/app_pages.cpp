@@ -538,7 +538,13 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
                      const std::optional<std::string>& refused, const Palette& palette, KeyInput& keys,
                      PageActions* actions) {
   InputRow& row = page.form.rows[index];
-  const bool marked = refused && *refused == row.symbol;
+  // A required row left empty stays outlined until something is typed in it.
+  const bool empty_marked =
+      page.result && trim_ascii_space(row.value).empty() &&
+      std::ranges::find(page.result->empty_inputs, row.symbol) != page.result->empty_inputs.end();
+  const bool marked = empty_marked || (refused && *refused == row.symbol);
+  const std::string mark_message =
+      !marked ? std::string() : empty_marked ? enter_message(row.symbol) : page.result->message;
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(row.symbol.c_str());
   ui::rich_text({{row.symbol, MONO_TEXT.family, MONO_TEXT.size, col(palette.accent)},
@@ -548,11 +554,11 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
   if (row.type == InputType::Choice) {
     draw_combo("##choice", field_w, row, row.choices);
-    if (marked) mark_refused_field(palette, page.result->message);
+    if (marked) mark_refused_field(palette, mark_message);
   } else if (row.type == InputType::Boolean) {
     static const std::vector<std::string> kBool = {"true", "false"};
     draw_combo("##choice", field_w, row, kBool);
-    if (marked) mark_refused_field(palette, page.result->message);
+    if (marked) mark_refused_field(palette, mark_message);
   } else {
     const char* hint = nullptr;
     if (row.type == InputType::Vector)
@@ -568,7 +574,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
-    if (marked) mark_refused_field(palette, page.result->message);
+    if (marked) mark_refused_field(palette, mark_message);
   }
   if (unit_box) {
     ImGui::SameLine();
