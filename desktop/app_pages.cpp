@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/text.h"
@@ -479,6 +480,19 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
   for (size_t i = 0; i < form.rows.size(); ++i)
     if (!(form.target && form.rows[i].symbol == *form.target)) shown.push_back(i);
   // Runs of consecutive shown inputs by their final digit; a run of two or three is an object.
+  // So are a circle, a point and a line named by their usual letters, in that order.
+  static constexpr std::string_view kCircle[] = {"cx", "cy", "r"}, kPoint[] = {"px", "py"},
+                                    kLine[] = {"a", "b", "c"};
+  static constexpr std::span<const std::string_view> kNamed[] = {kCircle, kPoint, kLine};
+  // The length of the named object starting at shown input `i`, or 0.
+  auto named_object = [&](size_t i) -> size_t {
+    for (std::span<const std::string_view> names : kNamed) {
+      size_t n = 0;
+      while (n < names.size() && i + n < shown.size() && form.rows[shown[i + n]].symbol == names[n]) ++n;
+      if (n == names.size()) return n;
+    }
+    return 0;
+  };
   struct Run {
     size_t begin, end;
     bool object;
@@ -486,6 +500,12 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
   std::vector<Run> runs;
   size_t objects = 0;
   for (size_t i = 0; i < shown.size();) {
+    if (const size_t n = named_object(i)) {
+      ++objects;
+      runs.push_back(Run{i, i + n, true});
+      i += n;
+      continue;
+    }
     const char d = object_digit(form.rows[shown[i]].symbol);
     size_t j = i + 1;
     while (d && j < shown.size() && object_digit(form.rows[shown[j]].symbol) == d) ++j;

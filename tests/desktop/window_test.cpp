@@ -1281,10 +1281,17 @@ TEST(InputGrid, EachObjectOnItsOwnRow) {
       {{"x1", "y1", "r1", "x2", "y2", "r2"}, nullptr, 2, 3, "3:x1 y1 r1|3:x2 y2 r2"},
       {{"lat1", "lon1", "lat2", "lon2", "radius"}, nullptr, 3, 3, "3:lat1 lon1|3:lat2 lon2|3:radius"},
       {{"px", "py", "x1", "y1", "x2", "y2"}, nullptr, 2, 3, "2:px py|2:x1 y1|2:x2 y2"},
+      // A circle (cx cy r), a point (px py) and a line (a b c) by their letters.
+      {{"cx", "cy", "r", "a", "b", "c"}, nullptr, 2, 3, "3:cx cy r|3:a b c"},
+      {{"cx", "cy", "r", "a", "b", "c"}, nullptr, 1, 2, "2:cx cy|2:r|2:a b|2:c"},
+      {{"cx", "cy", "r", "px", "py"}, nullptr, 2, 3, "3:cx cy r|2:px py"},
+      {{"cx", "cy", "r", "px", "py"}, nullptr, 3, 3, "3:cx cy r|3:px py"},
       // No pair of objects: the ordinary grid.
       {{"r1", "r2", "height"}, nullptr, 2, 3, "2:r1 r2|2:height"},
       {{"a", "b", "x0", "x1", "c"}, nullptr, 3, 3, "3:a b x0|3:x1 c"},
       {{"a1", "b1", "c"}, nullptr, 2, 3, "2:a1 b1|2:c"},
+      {{"cx", "cy", "r", "h"}, nullptr, 2, 3, "2:cx cy|2:r h"},
+      {{"cx", "cy", "a", "b", "c"}, nullptr, 2, 3, "2:cx cy|2:a b|2:c"},
       {{"p11", "q11", "p12", "q12"}, nullptr, 3, 3, "3:p11 q11 p12|3:q12"},
       // Four inputs ending in one digit are no object of two or three.
       {{"a1", "b1", "c1", "d1", "a2", "b2"}, nullptr, 3, 3, "3:a1 b1 c1|3:d1 a2 b2"},
