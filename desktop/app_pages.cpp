@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/text.h"
@@ -479,6 +480,19 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
   for (size_t i = 0; i < form.rows.size(); ++i)
     if (!(form.target && form.rows[i].symbol == *form.target)) shown.push_back(i);
   // Runs of consecutive shown inputs by their final digit; a run of two or three is an object.
+  // So are a circle, a point and a line named by their usual letters, in that order.
+  static constexpr std::string_view kCircle[] = {"cx", "cy", "r"}, kPoint[] = {"px", "py"},
+                                    kLine[] = {"a", "b", "c"};
+  static constexpr std::span<const std::string_view> kNamed[] = {kCircle, kPoint, kLine};
+  // The length of the named object starting at shown input `i`, or 0.
+  auto named_object = [&](size_t i) -> size_t {
+    for (std::span<const std::string_view> names : kNamed) {
+      size_t n = 0;
+      while (n < names.size() && i + n < shown.size() && form.rows[shown[i + n]].symbol == names[n]) ++n;
+      if (n == names.size()) return n;
+    }
+    return 0;
+  };
   struct Run {
     size_t begin, end;
     bool object;
@@ -486,6 +500,12 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
   std::vector<Run> runs;
   size_t objects = 0;
   for (size_t i = 0; i < shown.size();) {
+    if (const size_t n = named_object(i)) {
+      ++objects;
+      runs.push_back(Run{i, i + n, true});
+      i += n;
+      continue;
+    }
     const char d = object_digit(form.rows[shown[i]].symbol);
     size_t j = i + 1;
     while (d && j < shown.size() && object_digit(form.rows[shown[j]].symbol) == d) ++j;
@@ -538,7 +558,13 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
                      const std::optional<std::string>& refused, const Palette& palette, KeyInput& keys,
                      PageActions* actions) {
   InputRow& row = page.form.rows[index];
-  const bool marked = refused && *refused == row.symbol;
+  // A required row left empty stays outlined until something is typed in it.
+  const bool empty_marked =
+      page.result && trim_ascii_space(row.value).empty() &&
+      std::ranges::find(page.result->empty_inputs, row.symbol) != page.result->empty_inputs.end();
+  const bool marked = empty_marked || (refused && *refused == row.symbol);
+  const std::string mark_message =
+      !marked ? std::string() : empty_marked ? enter_message(row.symbol) : page.result->message;
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(row.symbol.c_str());
   ui::rich_text({{row.symbol, MONO_TEXT.family, MONO_TEXT.size, col(palette.accent)},
@@ -548,11 +574,11 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
   if (row.type == InputType::Choice) {
     draw_combo("##choice", field_w, row, row.choices);
-    if (marked) mark_refused_field(palette, page.result->message);
+    if (marked) mark_refused_field(palette, mark_message);
   } else if (row.type == InputType::Boolean) {
     static const std::vector<std::string> kBool = {"true", "false"};
     draw_combo("##choice", field_w, row, kBool);
-    if (marked) mark_refused_field(palette, page.result->message);
+    if (marked) mark_refused_field(palette, mark_message);
   } else {
     const char* hint = nullptr;
     if (row.type == InputType::Vector)
@@ -568,7 +594,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
-    if (marked) mark_refused_field(palette, page.result->message);
+    if (marked) mark_refused_field(palette, mark_message);
   }
   if (unit_box) {
     ImGui::SameLine();

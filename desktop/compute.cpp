@@ -294,7 +294,28 @@ std::optional<std::string> refused_input(const ComputeResult& result, const Inpu
   return std::nullopt;
 }
 
+std::vector<std::string> empty_required_inputs(const InputForm& form) {
+  std::vector<std::string> empty;
+  if (form.is_formula && !form.target) return empty;
+  for (const InputRow& row : form.rows)
+    if (row.required && !(form.target && row.symbol == *form.target) && trim_ascii_space(row.value).empty())
+      empty.push_back(row.symbol);
+  return empty;
+}
+
+std::string enter_message(std::string_view symbol) { return "Enter the " + std::string(symbol) + "."; }
+
 Computation run_compute(const ModelEntry& entry, const InputForm& form) {
+  if (std::vector<std::string> empty = empty_required_inputs(form); !empty.empty()) {
+    // The row's label as the form shows it: the engine's message would name the capability
+    // key and show a call in program syntax.
+    Computation done;
+    done.result.outcome = NEEDS_INPUT;
+    done.result.message = enter_message(empty.front());
+    done.result.empty_inputs = std::move(empty);
+    done.request = build_compute_request(form).request;
+    return done;
+  }
   // Built (on first use) before the clock starts: building the model is not the solve's time.
   const Model& model = entry.accessor();
   ComputeRequest request = build_compute_request(form);

@@ -85,6 +85,7 @@ struct ComputeResult {
   std::optional<std::string> explanation;
   double elapsed_ms = 0.0;  // the engine's time on the request text
   bool solved = false;
+  std::vector<std::string> empty_inputs;  // required rows left empty, when that stopped the request
 };
 
 // The engine request of a form and the inputs part of its explanation context.
@@ -122,8 +123,16 @@ struct Computation {
   MeteredAnswer solved;
 };
 
+// The required rows of `form` left empty (blank or spaces), in form order; a formula's target
+// is no input. None for a formula with no target chosen: there the engine picks the unknown.
+std::vector<std::string> empty_required_inputs(const InputForm& form);
+// What an empty required row asks for: "Enter the radius."
+std::string enter_message(std::string_view symbol);
+
 // One computation on the calling thread: the form's request goes to the engine, timed, and
-// the answer comes back as a result. Every failure of the engine comes back as the result's
+// the answer comes back as a result. A form with an empty required row is not sent: it comes
+// back NeedsInput with "Enter the {symbol}." for the first and every such row in `empty_inputs`
+// (the command-line tools, which do not come here, keep the engine's own message). Every failure of the engine comes back as the result's
 // outcome; an exception escaping it is the caller's.
 Computation run_compute(const ModelEntry& entry, const InputForm& form);
 

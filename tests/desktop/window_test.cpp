@@ -1281,10 +1281,17 @@ TEST(InputGrid, EachObjectOnItsOwnRow) {
       {{"x1", "y1", "r1", "x2", "y2", "r2"}, nullptr, 2, 3, "3:x1 y1 r1|3:x2 y2 r2"},
       {{"lat1", "lon1", "lat2", "lon2", "radius"}, nullptr, 3, 3, "3:lat1 lon1|3:lat2 lon2|3:radius"},
       {{"px", "py", "x1", "y1", "x2", "y2"}, nullptr, 2, 3, "2:px py|2:x1 y1|2:x2 y2"},
+      // A circle (cx cy r), a point (px py) and a line (a b c) by their letters.
+      {{"cx", "cy", "r", "a", "b", "c"}, nullptr, 2, 3, "3:cx cy r|3:a b c"},
+      {{"cx", "cy", "r", "a", "b", "c"}, nullptr, 1, 2, "2:cx cy|2:r|2:a b|2:c"},
+      {{"cx", "cy", "r", "px", "py"}, nullptr, 2, 3, "3:cx cy r|2:px py"},
+      {{"cx", "cy", "r", "px", "py"}, nullptr, 3, 3, "3:cx cy r|3:px py"},
       // No pair of objects: the ordinary grid.
       {{"r1", "r2", "height"}, nullptr, 2, 3, "2:r1 r2|2:height"},
       {{"a", "b", "x0", "x1", "c"}, nullptr, 3, 3, "3:a b x0|3:x1 c"},
       {{"a1", "b1", "c"}, nullptr, 2, 3, "2:a1 b1|2:c"},
+      {{"cx", "cy", "r", "h"}, nullptr, 2, 3, "2:cx cy|2:r h"},
+      {{"cx", "cy", "a", "b", "c"}, nullptr, 2, 3, "2:cx cy|2:a b|2:c"},
       {{"p11", "q11", "p12", "q12"}, nullptr, 3, 3, "3:p11 q11 p12|3:q12"},
       // Four inputs ending in one digit are no object of two or three.
       {{"a1", "b1", "c1", "d1", "a2", "b2"}, nullptr, 3, 3, "3:a1 b1 c1|3:d1 a2 b2"},
@@ -1663,6 +1670,19 @@ TEST_F(HeadlessWindowTest, CopySaysCopiedAndACopiedPointListPastesBack) {
   EXPECT_TRUE(has_text(texts, "hull = [[0, 0], [4, 0], [5, 5], [2, 4]]"));
 }
 
+// Whether the last frame drew a vertex in the light theme's colour for bad news on the edge of
+// `field`'s rectangle: the outline of a refused or missing input.
+bool outlined_in_bad(const CapturedText& field) {
+  const ImU32 bad = to_u32(palette_for(false).bad);
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+      if (v.col == bad && v.pos.x >= field.min.x - 4 && v.pos.x <= field.max.x + 4 && v.pos.y >= field.min.y - 4 &&
+          v.pos.y <= field.max.y + 4)
+        return true;
+  return false;
+}
+
 // The refused input's field is outlined in the theme's colour for bad news while its message
 // shows, and no longer once the form computes.
 TEST_F(HeadlessWindowTest, ARefusedInputIsOutlinedBesideItsMessage) {
@@ -1671,19 +1691,12 @@ TEST_F(HeadlessWindowTest, ARefusedInputIsOutlinedBesideItsMessage) {
   frames(3);
   CapabilityPage* page = capability_page(*app);
   ASSERT_NE(page, nullptr);
-  const ImU32 bad = to_u32(palette_for(false).bad);
-  // Whether a vertex of the bad colour lies on the edge of the field's rectangle.
+  // Whether the field the refusal is about is outlined.
   auto outlined = [&](const std::vector<CapturedText>& texts) {
     const CapturedText* field = find_text(texts, page->form.rows[0].value);
     EXPECT_NE(field, nullptr);
     if (!field) return false;
-    const ImDrawData* data = ImGui::GetDrawData();
-    for (int l = 0; l < data->CmdListsCount; ++l)
-      for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
-        if (v.col == bad && v.pos.x >= field->min.x - 4 && v.pos.x <= field->max.x + 4 &&
-            v.pos.y >= field->min.y - 4 && v.pos.y <= field->max.y + 4)
-          return true;
-    return false;
+    return outlined_in_bad(*field);
   };
   struct Case {
     const char* points;
@@ -1709,6 +1722,73 @@ TEST_F(HeadlessWindowTest, ARefusedInputIsOutlinedBesideItsMessage) {
       EXPECT_FALSE(outlined(texts)) << c.points;
     }
   }
+}
+
+// An empty required field is named by its label and outlined, not sent to the engine (whose
+// message would show program syntax); every empty required field is outlined, and typing in
+// one takes its outline away. Filling them computes, with neither message nor outline left.
+TEST_F(HeadlessWindowTest, AnEmptyRequiredFieldIsNamedAndOutlined) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/cone_measures");
+  frames(3);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  InputRow* radius = nullptr;
+  InputRow* height = nullptr;
+  for (InputRow& row : page->form.rows) {
+    if (row.symbol == "radius") radius = &row;
+    if (row.symbol == "height") height = &row;
+  }
+  ASSERT_TRUE(radius && height);
+  // Whether the row's value field is outlined: the first capture after the row's label that
+  // holds the row's value.
+  auto outlined = [&](const std::vector<CapturedText>& texts, const InputRow& row) {
+    const CapturedText* field = nullptr;
+    bool after_label = false;
+    for (const CapturedText& t : texts) {
+      if (t.text.starts_with(row.symbol + "  ")) {
+        after_label = true;
+      } else if (after_label && t.text == row.value) {
+        field = &t;
+        break;
+      }
+    }
+    EXPECT_NE(field, nullptr) << row.symbol;
+    if (!field) return false;
+    return outlined_in_bad(*field);
+  };
+  auto compute = [&] {
+    click(*compute_button(frames(1)));
+    return frames(3);
+  };
+
+  radius->value.clear();
+  auto texts = compute();
+  ASSERT_TRUE(page->result.has_value());
+  EXPECT_FALSE(page->result->solved);
+  EXPECT_EQ(page->result->message, "Enter the radius.");
+  EXPECT_TRUE(has_text(texts, "Enter the radius."));
+  EXPECT_TRUE(outlined(texts, *radius));
+  EXPECT_FALSE(outlined(texts, *height));
+
+  // Spaces are no value; the first empty row is named, every empty row outlined.
+  radius->value = "  ";
+  height->value.clear();
+  texts = compute();
+  EXPECT_EQ(page->result->message, "Enter the radius.");
+  EXPECT_TRUE(outlined(texts, *radius));
+  EXPECT_TRUE(outlined(texts, *height));
+  radius->value = "3";
+  texts = frames(2);
+  EXPECT_FALSE(outlined(texts, *radius)) << "typed in: no longer outlined";
+  EXPECT_TRUE(outlined(texts, *height));
+
+  height->value = "4";
+  texts = compute();
+  ASSERT_TRUE(page->result->solved) << page->result->message;
+  EXPECT_FALSE(has_text(texts, "Enter the radius."));
+  EXPECT_FALSE(outlined(texts, *radius));
+  EXPECT_FALSE(outlined(texts, *height));
 }
 
 TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {
