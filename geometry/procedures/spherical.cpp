@@ -195,9 +195,10 @@ PyResult spherical_triangle_area(const PyValue& points, const PyValue& radius) {
   const auto [cos_a, sin_a] = cos_sin_degrees(pts[0].x);
   const auto [cos_l, sin_l] = cos_sin_degrees(pts[0].y);
   const Pt3 A{cos_a * cos_l, cos_a * sin_l, sin_a};
-  auto from_first = [&](Pt q) {
+  // A lambda may not capture a structured binding (C++17; clang 14 holds to it): copy it.
+  auto from_first = [&, cos_first = cos_a](Pt q) {
     const double dl = turn_difference(q.y, pts[0].y);
-    return unit_difference(pts[0].x, pts[0].y, q.x, pts[0].y + dl, q.x - pts[0].x, dl, cos_a);
+    return unit_difference(pts[0].x, pts[0].y, q.x, pts[0].y + dl, q.x - pts[0].x, dl, cos_first);
   };
   const Pt3 DB = from_first(pts[1]), DC = from_first(pts[2]);
   const double num = std::fabs(dot3(A, cross3(DB, DC)));
