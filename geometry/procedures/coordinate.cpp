@@ -490,6 +490,7 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
 PyResult polyline_length(const PyValue& points) {
   OV_TRY(pts, parse_points(points, "points", 2, std::nullopt));
   OV_TRY(length, path_length(pts, false));
+  OV_TRY_OK(normal_measure_or_zero(length));
   OV_TRY_OK(charge_steps(1));
   return result_dict({{"length", f(length)}, {"segments", py_int(static_cast<int64_t>(pts.size()) - 1)}});
 }
