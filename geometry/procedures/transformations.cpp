@@ -110,6 +110,8 @@ PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValu
   const double X = px * k, Y = py * k, c = c0 * k;
   OV_TRY(t, div_f64(a * X + b * Y + c, a * a + b * b));
   const double rx = (X - 2 * a * t) / k, ry = (Y - 2 * b * t) / k;
+  // An image beyond the doubles (not snapped to 0 against its own infinite size).
+  if (!std::isfinite(rx) || !std::isfinite(ry)) return unexpected(py_overflow());
   // The figure is the point and its image: a residue is small against the larger of them.
   double scale = 0.0;
   for (double v : {px, py, rx, ry}) scale = std::max(scale, std::fabs(v));
