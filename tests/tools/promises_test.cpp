@@ -186,6 +186,8 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
        "bad key '../../escaped': a key is at most 100 letters, digits and '_'"},
       {"a key of markup", pack_with_key(R"("a\"<&b")"), "", "bad key 'a\"<&b'"},
       {"a key of spaces", pack_with_key(R"("a b")"), "", "bad key 'a b'"},
+      // Control characters of a key are written escaped: none reaches a terminal.
+      {"a key of control characters", pack_with_key(R"("a\u001b[2J\rb")"), "", R"(bad key 'a\x1b[2J\rb')"},
       {"a directory", "", dir, "cannot read " + dir + ": Is a directory"},
       {"a file that never ends", "", "/dev/zero", "/dev/zero is larger than 16 MB, more than a pack may hold"},
       {"no such file", "", dir + "/none.json", "cannot read " + dir + "/none.json: No such file or directory"},
