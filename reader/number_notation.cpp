@@ -108,17 +108,35 @@ std::optional<double> exact_power(double base, int exponent) {
 }
 
 // Glyphs written against a number that say something about it this reader does not work out.
-constexpr std::array<std::string_view, 4> GLYPHS_AFTER = {"!", "\u2032", "\u2033", "\u2030"};
+constexpr std::array<std::string_view, 6> GLYPHS_AFTER = {"!", "\u2032", "\u2033", "\u2030", "'", "\""};
+// Signs that may stand between two numbers written together: a list, a ratio, a unit.
+constexpr std::string_view JOINING_SIGNS = ",;:()[]{}=\u00b0%/";
 constexpr std::array<std::string_view, 11> SIGNS_BEFORE = {"~", "\u2248", "\u223c", "\u2243", "\u00b1", "\u2213",
                                                            "$", "\u20ac", "\u00a3", "#", "\u221d"};
 // A magnitude written as a suffix ("2k", "5M"), not read: "k" is also a unit's prefix.
-constexpr std::array<std::string_view, 8> MAGNITUDE_SUFFIXES = {"k", "bn", "mn", "mil", "thousand", "million",
-                                                                "billion", "trillion"};
+constexpr std::array<std::string_view, 9> MAGNITUDE_SUFFIXES = {"k", "bn", "mn", "mil", "thousand", "million",
+                                                                "billion", "trillion", "ish"};
 
 struct Scale {
   std::string_view word;
-  int exponent;
+  int exponent;  // of ten
 };
+
+// The letters of an ordinal written against its digits ("4th"), and ordinals as words.
+constexpr std::array<std::string_view, 4> ORDINAL_SUFFIXES = {"th", "st", "nd", "rd"};
+constexpr std::array<std::string_view, 9> ORDINAL_WORDS = {"third",   "fourth", "fifth", "sixth", "seventh",
+                                                           "eighth", "ninth",  "tenth", "nth"};
+// Parts written as words after digits: "3 thousandths" is 0.003, read as the decimal it is;
+// "2 thirds" and the like are not read.
+constexpr std::array<Scale, 8> DECIMAL_PARTS = {{{"tenth", -1}, {"tenths", -1}, {"hundredth", -2}, {"hundredths", -2},
+                                                  {"thousandth", -3}, {"thousandths", -3}, {"millionth", -6},
+                                                  {"millionths", -6}}};
+constexpr std::array<std::string_view, 14> OTHER_PARTS = {"half",   "halves", "third",  "thirds", "quarter",
+                                                          "quarters", "fourth", "fourths", "fifth", "fifths",
+                                                          "sixths", "eighths", "sevenths", "ninths"};
+// Words that join two numbers into an operation ("8 divided by 2", "2 plus 3").
+constexpr std::array<std::string_view, 6> OPERATION_WORDS = {"plus", "minus", "over", "divided", "multiplied", "times"};
+
 constexpr std::array<Scale, 5> SCALE_WORDS = {
     {{"hundred", 2}, {"thousand", 3}, {"million", 6}, {"billion", 9}, {"trillion", 12}}};
 
@@ -185,6 +203,8 @@ size_t correction_at(const std::vector<Token>& t, size_t k) {
   // "make that 5", "actually 5", "rather 5", "not 5 but 6", "5, not 6": said of a number.
   if (w == "make" && is_word(t, k + 1, "that") && (is_number(t, k + 2) || k + 2 < t.size())) return 2;
   if ((w == "actually" || w == "rather" || w == "not") && is_number(t, k + 1)) return 1;
+  // "3 by 4 (no, 5)"
+  if (w == "no" && (is_number(t, k + 1) || (is_symbol(t, k + 1, ",") && is_number(t, k + 2)))) return 1;
   return 0;
 }
 
@@ -224,11 +244,23 @@ size_t read_root(NotationReader& r, size_t k) {
     after = k + 1;
   } else if (is_word(t, k, "sqrt")) {
     after = k + 1;
-  } else if ((is_word(t, k, "square") || is_word(t, k, "cube")) && is_word(t, k + 1, "root") && is_word(t, k + 2, "of")) {
+  } else if ((is_word(t, k, "square") || is_word(t, k, "cube")) && is_word(t, k + 1, "root")) {
     square = t[k].lower == "square";
-    after = k + 3;
-  } else if (is_word(t, k, "root") && is_word(t, k + 1, "of")) {
-    after = k + 2;
+    after = is_word(t, k + 2, "of") ? k + 3 : k + 2;
+  } else if (is_word(t, k, "root") && !(k > 0 && (is_word(t, k - 1, "square") || is_word(t, k - 1, "cube")))) {
+    after = is_word(t, k + 1, "of") ? k + 2 : k + 1;
+    // "4th root of 16", "the fifth root of 32": another root than the square one.
+    if (k >= 2 && t[k - 1].kind == TokenKind::Word && one_of(ORDINAL_SUFFIXES, t[k - 1].lower) && is_number(t, k - 2) &&
+        glued(t, k - 1)) {
+      const size_t under = is_number(t, after) ? after : after - 1;
+      r.doubt(k - 2, under, "a root this reader does not work out");
+      return k - 2;
+    }
+    if (k >= 1 && t[k - 1].kind == TokenKind::Word && one_of(ORDINAL_WORDS, t[k - 1].lower)) {
+      const size_t under = is_number(t, after) ? after : after - 1;
+      r.doubt(k - 1, under, "a root this reader does not work out");
+      return k - 1;
+    }
   } else {
     return k;
   }
@@ -270,6 +302,11 @@ size_t read_root(NotationReader& r, size_t k) {
   if (factor) first = k - 1;
   else if (k > 0 && is_word(t, k - 1, "the") && t[k].kind == TokenKind::Word) first = k - 1;
   const double under = t[number].value;
+  // "√2/2" came as the fraction "2/2": the root of what is not read.
+  if (t[number].text.find('/') != std::string::npos) {
+    r.doubt(first, last, "a root of a fraction is read only with brackets around it: write its value");
+    return first;
+  }
   if (!square || under < 0.0 || !std::isfinite(under)) {
     r.doubt(first, last, square ? "a root of a negative number" : "a root this reader does not work out");
     return first;
@@ -333,6 +370,10 @@ std::optional<size_t> range_end(const std::vector<Token>& t, size_t i) {
   return end;
 }
 
+bool is_operator(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
+}
+
 enum class After { Nothing, Read, Doubted };
 
 // Reads or doubts what is written after the number at `i`: a fraction glyph, superscript
@@ -382,11 +423,35 @@ After read_after(NotationReader& r, size_t i) {
       r.doubt(i, last, "degrees and minutes are not read: write the angle in degrees");
       return After::Doubted;
     }
+    // "4-ish"
+    if (is_symbol(t, i + 1, "-") && glued(t, i + 2) && is_word(t, i + 2, "ish")) {
+      r.doubt(i, i + 2, "the '-ish' after " + digits + " is not read");
+      return After::Doubted;
+    }
+    // "4+", "4-" at the end of a phrase: an operation cut short, or a bound.
+    const bool ends = i + 2 >= t.size() || t[i + 2].after_space ||
+                      (t[i + 2].kind == TokenKind::Symbol && std::string_view(".,;:?!)").find(t[i + 2].text) != std::string_view::npos);
+    if (is_operator(next) && ends) {
+      r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
+      return After::Doubted;
+    }
+    // "4?5", "2..5": two numbers joined by a sign that joins none.
+    if (next.kind == TokenKind::Symbol && !is_operator(next) && next.text.size() == 1 &&
+        JOINING_SIGNS.find(next.text) == std::string_view::npos && glued(t, i + 2) &&
+        (is_number(t, i + 2) || is_refused_number(t[i + 2]))) {
+      r.doubt(i, i + 2, "the '" + next.text + "' between the numbers is not read");
+      return After::Doubted;
+    }
     if (next.kind == TokenKind::Word && one_of(MAGNITUDE_SUFFIXES, next.lower) && !read_unit_word_after(t, i) &&
         !read_unit_after(t, t.size(), i)) {
       r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
       return After::Doubted;
     }
+  }
+  // "3 ± 0.1": a value with its tolerance.
+  if ((is_symbol(t, i + 1, "\u00b1") || is_symbol(t, i + 1, "\u2213")) && is_number(t, i + 2)) {
+    r.doubt(i, i + 2, "a value with a tolerance is not read as one value");
+    return After::Doubted;
   }
   // Words after it: "4 squared", "2 cubed", "3 thousand", "1.5 million".
   if (i + 1 < t.size() && t[i + 1].after_space && t[i + 1].kind == TokenKind::Word) {
@@ -414,6 +479,49 @@ After read_after(NotationReader& r, size_t i) {
       r.read(i, i + 1, *v);
       return After::Read;
     }
+    for (const Scale& s : DECIMAL_PARTS) {
+      if (w != s.word) continue;
+      const std::optional<double> v = read_decimal_double(digits + "e" + std::to_string(s.exponent));
+      if (!v) {
+        r.doubt(i, i + 1, "a part written in words after digits is not read");
+        return After::Doubted;
+      }
+      r.read(i, i + 1, *v);
+      return After::Read;
+    }
+    if (one_of(OTHER_PARTS, w)) {
+      r.doubt(i, i + 1, "a part written in words after digits is not read: write its value");
+      return After::Doubted;
+    }
+    if (w == "dozen") {
+      if (!is_whole(t[i].value) || std::fabs(t[i].value) * 12.0 > EXACT_WHOLE) {
+        r.doubt(i, i + 1, "a number of dozens that is not whole is not read");
+        return After::Doubted;
+      }
+      r.read(i, i + 1, t[i].value * 12.0);
+      return After::Read;
+    }
+    // "2 point 5": the decimal it spells.
+    if (w == "point" && is_number(t, i + 2) && t[i + 2].after_space) {
+      const bool digits_only = digits.find_first_not_of("0123456789") == std::string::npos &&
+                               t[i + 2].text.find_first_not_of("0123456789") == std::string::npos;
+      const std::optional<double> v = digits_only ? read_decimal_double(digits + "." + t[i + 2].text) : std::nullopt;
+      if (!v) {
+        r.doubt(i, i + 2, "a decimal written with 'point' is read only from digits");
+        return After::Doubted;
+      }
+      r.read(i, i + 2, *v);
+      return After::Read;
+    }
+    // "8 divided by 2", "2 plus 3": an operation in words.
+    if (one_of(OPERATION_WORDS, w)) {
+      size_t second = i + 2;
+      if (is_word(t, second, "by")) ++second;
+      if (is_number(t, second) || (second < t.size() && is_refused_number(t[second]))) {
+        r.doubt(i, second, "an operation, which this reader does not work out: write its value");
+        return After::Doubted;
+      }
+    }
     if (w == "to" && is_word(t, i + 2, "the") && is_word(t, i + 3, "power")) {
       size_t last = i + 3;
       if (is_word(t, last + 1, "of")) ++last;
@@ -425,10 +533,6 @@ After read_after(NotationReader& r, size_t i) {
   return After::Nothing;
 }
 
-bool is_operator(const Token& t) {
-  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
-}
-
 // Whether the number at `i` is an operand: a glyph after it is then the operation's, which
 // is stated whole ("3·10²", "2½+1").
 bool is_operand(const std::vector<Token>& t, size_t i) {
@@ -437,7 +541,11 @@ bool is_operand(const std::vector<Token>& t, size_t i) {
   while (glued(t, after) && t[after].kind == TokenKind::Symbol && !is_operator(t[after]) &&
          (vulgar_fraction(t[after]) || superscript_digit(t[after]) || is_superscript_sign(t[after])))
     ++after;
-  return after < t.size() && is_operator(t[after]);
+  if (after + 1 >= t.size() || !is_operator(t[after])) return false;
+  const Token& operand = t[after + 1];
+  return operand.kind == TokenKind::Number || is_refused_number(operand) || is_operator(operand) ||
+         (operand.kind == TokenKind::Symbol && (operand.text == "(" || operand.text == "\u221a")) ||
+         (operand.kind == TokenKind::Word && !operand.after_space && operand.lower != "ish");
 }
 
 // Reads or doubts what is written around the number at `i`; returns the position to go on from.

@@ -50,6 +50,8 @@ READ = [
     ("10\u00b3", 10.0 ** 3), ("2\u00b2", 2.0 ** 2), ("12\u00b2", 12.0 ** 2), ("2 cubed", 8.0), ("4 squared", 16.0),
     ("four squared", 16.0), ("3 thousand", 3000.0), ("1.5 million", 1.5e6), ("2 hundred", 200.0),
     ("7/4", float(F(7, 4))), ("2.5e0", 2.5), ("6", 6.0),
+    ("root 2", math.sqrt(2)), ("square root 3", math.sqrt(3)), ("\u00bd", 0.5), ("3 tenths", 0.3),
+    ("3 thousandths", 0.003), ("2 point 5", 2.5), ("3 dozen", 36.0),
 ]
 DOUBTED = [
     ("3!", float(math.factorial(3))), ("2k", 2000.0), ("3 \u00d7 10^2", 300.0), ("3\u00b710\u00b2", 300.0),
@@ -63,7 +65,12 @@ DOUBTED = [
     ("between 2 and 3", NONE), ("2 to 3", NONE), ("2-3", NONE), ("2 or 3", NONE), ("five or six", NONE),
     ("2 cm to 3 cm", NONE),
     ("not 5 but 6", 6.0), ("4 \u2014 no wait, 5", 5.0), ("4, I mean 5", 5.0), ("10 (sorry, 11)", 11.0),
-    ("3 (or rather 4)", 4.0), ("5, actually 6", 6.0),
+    ("3 (or rather 4)", 4.0), ("5, actually 6", 6.0), ("4 (no, 5)", 5.0),
+    ("\u221a2/2", math.sqrt(2) / 2), ("1/\u221a2", 1 / math.sqrt(2)), ("\u221a2 + 1", math.sqrt(2) + 1),
+    ("4th root of 16", 2.0), ("8 divided by 2", 4.0), ("2 plus 3", 5.0), ("5 minus 1", 4.0),
+    ("3 \u00b1 0.1", NONE), ("3 +/- 0.1", NONE), ("4+", NONE), ("4?5", NONE), ("2..5", NONE), ("5'", NONE),
+    ("2'6\"", NONE), ("4-ish", NONE), ("4ish", NONE), ("2 thirds", float(F(2, 3))), ("1 and 3/4", 1.75),
+    ("2 hundred thousand", 2e5), ("3 and a half", 3.5),
 ]
 
 
