@@ -122,6 +122,13 @@ std::unique_ptr<App> create_app(UiContext& ctx, const LaunchOptions& options, fl
 
 // ---- Actions ----------------------------------------------------------------------------------
 
+void open_overview(App& app, Page page) {
+  app.page = std::move(page);
+  app.page_changed = true;
+  // No search result is the page shown: none stays highlighted.
+  app.search_selection = NO_SEARCH_ROW;
+}
+
 void open_capability(App& app, UiContext& ctx, std::string_view model_id, std::string_view key,
                      bool compute_now) {
   if (model_id != GEOMETRY_ID) return;

@@ -162,7 +162,7 @@ void draw_top_bar(App& app, UiContext& ctx, const Palette& palette) {
   ImGui::PopStyleColor(4);
   home = focus::after_button("home", FocusArea::TopBar) || home;
   if (home) {
-    app.page = HomePage{};
+    open_overview(app, HomePage{});
     app.reading.reset();
   }
   if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
@@ -224,7 +224,9 @@ void update_app(App& app, UiContext& ctx) {
   // 3. Ctrl+K.
   ImGuiIO& io = ImGui::GetIO();
   KeyInput& keys = ctx.keys();
-  if (keys.take_press(io, GLFW_KEY_K, true)) app.focus_search = true;
+  // An open dialog owns the keyboard: Ctrl+K and the compute keys wait until it closes.
+  const bool dialog = focus::dialog_open(app.focus);
+  if (keys.take_press(io, GLFW_KEY_K, true) && !dialog) app.focus_search = true;
 
   // Esc closes the About window before any field sees it.
   if (app.about_open && keys.take_press(io, GLFW_KEY_ESCAPE, false)) app.about_open = false;
@@ -236,7 +238,11 @@ void update_app(App& app, UiContext& ctx) {
 
   // 4. Compute keys. The focus is the one the previous frame left.
   const bool focused = io.WantTextInput || GImGui->ActiveId != 0;
-  if (keys.take_press(io, GLFW_KEY_ENTER, true)) {
+  if (dialog) {
+    // What the dialog's buttons left acts nowhere.
+    keys.take_press(io, GLFW_KEY_ENTER, false);
+    keys.take_press(io, GLFW_KEY_SPACE, false);
+  } else if (keys.take_press(io, GLFW_KEY_ENTER, true)) {
     start_compute(app, ctx);
   } else if (capability_page(app) && !focused && keys.has_press(GLFW_KEY_ENTER)) {
     start_compute(app, ctx);
@@ -306,6 +312,16 @@ void update_app(App& app, UiContext& ctx) {
                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
+    // The title bar's close button, where the toolkit lays it out: a square of the font's
+    // size and the frame's padding around it, one padding in from the bar's right end.
+    {
+      const ImGuiStyle& st = ImGui::GetStyle();
+      const ImRect bar = ImGui::GetCurrentWindow()->TitleBarRect();
+      const float side = ImGui::GetFontSize();
+      const ImVec2 min(bar.Max.x - side - st.FramePadding.x * 2.0f, bar.Min.y);
+      const ImVec2 max(min.x + side + st.FramePadding.x * 2.0f, min.y + side + st.FramePadding.y * 2.0f);
+      if (focus::after_place("about:close", FocusArea::Dialog, min, max)) open = false;
+    }
     draw_about(palette);
     // A click outside the window closes it, as a click on its close button does.
     if (!ImGui::IsWindowAppearing() && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&

@@ -95,7 +95,8 @@ void copy_button(std::string_view label, std::string_view hover, const std::stri
   // Tab reaches every Copy button; Enter or Space on it copies as a click does.
   click = focus::after_button(focus_name, FocusArea::Page) || click;
   ui::capture(shown);
-  ui::hover_text(hover);
+  // A Copy button of a result row stands over the next row's: its hover text goes beside it.
+  ui::hover_text(hover, top_right ? ui::HoverPlace::LeftOfItem : ui::HoverPlace::Pointer);
   if (copied) ui::repaint_after(COPIED_SECONDS - (now - clicked_at));
   if (!click) return;
   ImGui::SetClipboardText(text.c_str());
@@ -213,10 +214,7 @@ void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std:
     open_capability(app, ctx, GEOMETRY_ID, *clicked, true);
     app.reveal_capability.reset();  // what was clicked in the tree is in view already
   }
-  if (overview) {
-    app.page = ModelPage{GEOMETRY_ID};
-    app.page_changed = true;
-  }
+  if (overview) open_overview(app, ModelPage{GEOMETRY_ID});
 }
 
 void draw_side_panel(App& app, UiContext& ctx, const Palette& palette) {

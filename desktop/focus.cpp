@@ -18,20 +18,26 @@ constexpr int SETTLING_FRAMES = 4;
 ImU32 g_ring = 0;
 FocusArea g_field_area = FocusArea::Page;
 
-// The ring around the last item, `pad` pixels outside it (inside for a negative pad).
+// The ring around `min`..`max`, `pad` pixels outside it (inside for a negative pad).
 // A row as wide as a list's scroll area (the side panel's) would lose the ring's sides to the
-// area's clipping: the ring may reach past the area's sides, never above or below it.
-void draw_ring(float pad = 2.0f) {
-  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+// area's clipping: the ring may reach past the area's sides, never above or below it, unless
+// `unclipped` (a place outside the window's content, such as its title bar).
+void draw_ring_at(ImVec2 min, ImVec2 max, float pad, bool unclipped) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float reach = pad + 2.0f;
   const ImVec2 clip_min = dl->GetClipRectMin(), clip_max = dl->GetClipRectMax();
-  dl->PushClipRect(ImVec2(std::min(clip_min.x, min.x - reach), clip_min.y),
-                   ImVec2(std::max(clip_max.x, max.x + reach), clip_max.y));
+  if (unclipped)
+    dl->PushClipRectFullScreen();
+  else
+    dl->PushClipRect(ImVec2(std::min(clip_min.x, min.x - reach), clip_min.y),
+                     ImVec2(std::max(clip_max.x, max.x + reach), clip_max.y));
   dl->AddRect(ImVec2(min.x - pad, min.y - pad), ImVec2(max.x + pad, max.y + pad), g_ring,
               ImGui::GetStyle().FrameRounding + pad, 0, 2.0f);
   dl->PopClipRect();
 }
+
+// The ring around the last item.
+void draw_ring(float pad = 2.0f) { draw_ring_at(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), pad, false); }
 
 // Drops the toolkit's keyboard focus requests still on their way to a text field.
 void cancel_keyboard_requests() {
@@ -58,6 +64,8 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
   if (io.MouseClicked[0] || io.MouseClicked[1]) {
     state.button.reset();
     state.last.reset();
+    const ImGuiWindow* hovered = GImGui->HoveredWindow;
+    if (state.dialog && (!hovered || hovered->RootWindow->ID != state.dialog_window)) state.return_to.reset();
   }
 
   if (keys.has_press(GLFW_KEY_TAB) && !io.KeyCtrl && !io.KeyAlt) {
@@ -107,6 +115,31 @@ void end_frame() {
   FocusState& state = *g_state;
   std::stable_sort(state.drawn.begin(), state.drawn.end(),
                    [](const FocusState::Drawn& a, const FocusState::Drawn& b) { return a.area < b.area; });
+  // A dialog owns the keyboard: the places behind it leave the order while it is drawn.
+  const auto first_in_dialog = std::find_if(state.drawn.begin(), state.drawn.end(),
+                                            [](const FocusState::Drawn& d) { return d.area == FocusArea::Dialog; });
+  const bool dialog = first_in_dialog != state.drawn.end();
+  if (dialog) state.drawn.erase(state.drawn.begin(), first_in_dialog);
+  if (dialog && !state.dialog) {
+    // Opened: the focus moves in, onto its first place, and what held the keyboard behind it
+    // lets it go; where the focus was is kept for the close.
+    const std::optional<std::string> held = state.drawn_field ? state.drawn_field : state.button;
+    state.return_to = held ? held : state.last;
+    if (state.drawn_field) ImGui::ClearActiveID();
+    state.drawn_field.reset();
+    cancel_keyboard_requests();
+    state.request.reset();
+    state.moving_to.reset();
+    state.settling = 0;
+    state.page_start = false;
+    state.button = state.drawn.front().name;
+  } else if (!dialog && state.dialog) {
+    // Closed: the focus goes back where it was (a place no longer drawn is dropped below).
+    if (state.return_to) state.request = std::move(state.return_to);
+    state.return_to.reset();
+    state.dialog_window = 0;
+  }
+  state.dialog = dialog;
   state.order.clear();
   state.page_first = state.drawn.size();
   for (FocusState::Drawn& d : state.drawn) {
@@ -169,21 +202,37 @@ void after_field() {
   }
 }
 
-bool after_button(std::string_view name, FocusArea area) {
-  if (!g_state) return false;
+namespace {
+
+// A place just drawn at `min`..`max`: noted, focused when a request lands on it, ringed while
+// it holds the focus. True when Enter or Space pressed it in this frame.
+bool note_place(std::string_view name, FocusArea area, ImVec2 min, ImVec2 max, bool in_content, bool disabled) {
   FocusState& state = *g_state;
   state.drawn.push_back({area, std::string(name)});
+  if (area == FocusArea::Dialog) state.dialog_window = ImGui::GetCurrentWindow()->RootWindow->ID;
   if (state.request && *state.request == name) {
     state.button = std::string(name);
     state.request.reset();
-    bring_into_view();
+    if (in_content) bring_into_view();
   }
   if (!state.button || *state.button != name) return false;
-  draw_ring();
-  const bool disabled = (GImGui->LastItemData.InFlags & ImGuiItemFlags_Disabled) != 0;
+  draw_ring_at(min, max, 2.0f, !in_content);
   if (!state.press || disabled) return false;
   state.press = false;
   return true;
+}
+
+}  // namespace
+
+bool after_button(std::string_view name, FocusArea area) {
+  if (!g_state) return false;
+  const bool disabled = (GImGui->LastItemData.InFlags & ImGuiItemFlags_Disabled) != 0;
+  return note_place(name, area, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), true, disabled);
+}
+
+bool after_place(std::string_view name, FocusArea area, ImVec2 min, ImVec2 max) {
+  if (!g_state) return false;
+  return note_place(name, area, min, max, false, false);
 }
 
 bool take_press(std::string_view name) {
@@ -263,5 +312,7 @@ std::optional<std::string> current() {
   if (!g_state) return std::nullopt;
   return g_state->field ? g_state->field : g_state->button;
 }
+
+bool dialog_open(const FocusState& state) { return state.dialog; }
 
 }  // namespace ov::focus

@@ -285,7 +285,7 @@ bool link(std::string_view s, TextStyle style, ImU32 color) {
   return pressed;
 }
 
-void hover_text(std::string_view s) {
+void hover_text(std::string_view s, HoverPlace place) {
   static ImGuiID last_id = 0;
   static ImVec2 last_min;
   static int last_frame = -10;
@@ -306,6 +306,9 @@ void hover_text(std::string_view s) {
     repaint_after(DELAY - (now - since));
     return;
   }
+  if (place == HoverPlace::LeftOfItem)
+    ImGui::SetNextWindowPos(ImVec2(min.x - ImGui::GetStyle().ItemSpacing.x, min.y), ImGuiCond_Always,
+                            ImVec2(1.0f, 0.0f));
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + px(420));
   ImGui::TextUnformatted(s.data(), s.data() + s.size());

@@ -503,10 +503,23 @@ std::string_view input_symbol(const Json& item) {
   return item.items()[0].as_string();
 }
 
+// Whether "inputs" reads as inputs: an object of names and values, or a list of
+// [name, value] pairs each led by its name.
+bool inputs_shape_ok(const Json& in) {
+  if (in.is_object()) return true;
+  if (!in.is_array()) return false;
+  return std::all_of(in.items().begin(), in.items().end(), [](const Json& item) {
+    return item.is_array() && !item.items().empty() && item.items()[0].is_string();
+  });
+}
+
 }  // namespace
 
 std::optional<Answer> request_fault(const Json& request, std::span<const std::string_view> more_fields) {
-  if (!request.is_object()) return std::nullopt;
+  // A line that is JSON but no request object (a list, a number, null) has no key to name.
+  if (!request.is_object())
+    return error_answer(INVALID_INPUT, "a request is a JSON object with \"key\", \"inputs\" and \"target\", not " +
+                                           json_repr(request) + ".");
   // A field misspelt ("targt") would otherwise be passed over, and the default answered as
   // if it were what was asked; a field given twice would be read one way of two.
   std::unordered_set<std::string_view> seen;
@@ -519,6 +532,14 @@ std::optional<Answer> request_fault(const Json& request, std::span<const std::st
     if (!seen.insert(name).second)
       return error_answer(INVALID_INPUT, "the field '" + name + "' is given twice: give each field once.");
   }
+  const Json* key = request.find("key");
+  if (!key)
+    return error_answer(INVALID_INPUT, "the request has no \"key\": give the key of the capability to compute.");
+  if (!key->is_string())
+    return error_answer(INVALID_INPUT, "the key must be a capability's key as text, not " + json_repr(*key) + ".");
+  if (const Json* in = request.find("inputs"); in && !inputs_shape_ok(*in))
+    return error_answer(INVALID_INPUT, "the inputs must be an object of names and values, such as {\"radius\": 2}, not " +
+                                           json_repr(*in) + ".");
   if (const Json* t = request.find("target"); t && !t->is_string() && !t->is_null())
     return error_answer(INVALID_INPUT, "the target must be the name of an output, not " + json_repr(*t) + ".");
   // The same input twice is refused, whatever its values: neither is taken over the other.

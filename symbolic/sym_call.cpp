@@ -71,6 +71,14 @@ Expected<Expr, PyError> diff_n(Expr e, const std::string& v, uint64_t n, uint64_
   std::deque<std::pair<uint64_t, Expr>> recent{{0, e}};  // (order of the derivative, derivative)
   for (uint64_t i = 1; i <= n; ++i) {
     if (is_number(e, 0)) break;
+    // Each derivative is charged its operand's size, the limbs of its numbers included, before
+    // it is built: a count such as 100000 on 1/x, whose coefficients grow to n! and whose
+    // every step is cheap in nodes, is refused within the call's budget rather than after
+    // seconds of ever larger numbers.
+    const uint64_t spent = work_steps() - start_steps;
+    const uint64_t left = spent >= DIFF_WORK_LIMIT ? 0 : DIFF_WORK_LIMIT - spent;
+    const uint64_t size = sym_size_within(e, left);
+    if (size > left || !charge_work_ahead(size)) return unexpected(work_limit_error());
     e = sym_diff(e, v);
     if (work_limit_hit() || work_steps() - start_steps > DIFF_WORK_LIMIT) return unexpected(work_limit_error());
     for (const auto& [j, earlier] : recent) {

@@ -1,5 +1,7 @@
 // Univariate polynomials with exact rational coefficients by ascending degree.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "symbolic/internal/sym.h"
 #include "symbolic/internal/sympoly.h"
@@ -160,6 +162,32 @@ Expected<Poly, PolyFailure> poly_from_coeff_exprs(const std::vector<Expr>& list,
     c.push_back(x.number_value());
   }
   return make_poly(std::move(c), std::string(gen));
+}
+
+std::optional<std::string> poly_obstacle(const Expr& e, std::string_view gen) {
+  if (!expr_has_symbol(e, gen)) return std::nullopt;
+  const std::string g(gen);
+  const std::string shown = " (" + sym_to_string_impl(e) + ")";
+  switch (e.kind()) {
+    case ExprKind::Symbol: return std::nullopt;
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expr& t : e.args())
+        if (auto why = poly_obstacle(t, gen)) return why;
+      return std::nullopt;
+    case ExprKind::Pow: {
+      const Expr& x = e.exponent();
+      if (expr_has_symbol(x, gen)) return g + " is in an exponent" + shown;
+      if (x.kind() != ExprKind::Number || !rational_is_integer(x.number_value()))
+        return g + " is raised to a power that is not a whole number" + shown;
+      if (sgn(x.number_value()) < 0) return g + " is in a denominator" + shown;
+      if (x.number_value() > POLY_POWER_LIMIT)
+        return g + " is raised to a power above " + std::to_string(POLY_POWER_LIMIT) + shown;
+      return poly_obstacle(e.base(), gen);
+    }
+    case ExprKind::Func: return g + " is inside a function" + shown;
+    default: return g + " is in an undefined part" + shown;
+  }
 }
 
 }  // namespace ov

@@ -13,8 +13,6 @@ namespace ov {
 
 namespace {
 
-constexpr size_t MAX_CHARACTERS = 300;
-constexpr uint64_t MAX_WEIGHT = 160;  // a tree of this weight or more is refused
 constexpr int MAX_FUNCTION_POWERS = 4;
 
 constexpr std::string_view MISSING = "the expression is missing or too long";
@@ -125,7 +123,7 @@ bool has_index(std::string_view text) {
 
 Expected<Expr, std::string> parse_expression(std::string_view raw) {
   std::string_view trimmed = trim_white_space(raw);
-  if (trimmed.empty() || code_point_count(raw) > MAX_CHARACTERS) return unexpected(std::string(MISSING));
+  if (trimmed.empty() || code_point_count(raw) > EXPRESSION_MAX_CHARACTERS) return unexpected(std::string(MISSING));
   if (has_index(trimmed)) return unexpected(unsupported_syntax(raw));
   std::string s(trimmed);
   replace_all(s, "^", "**");
@@ -149,7 +147,7 @@ Expected<Expr, std::string> parse_expression(std::string_view raw) {
   std::optional<SyntaxNode> tree;
   if (tokens) tree = parse_syntax(*tokens);
   if (!tree) return unexpected("cannot read the expression " + py_str_repr(raw));
-  if (syntax_weight(*tree) >= MAX_WEIGHT) return unexpected(std::string(TOO_COMPLEX));
+  if (syntax_weight(*tree) >= EXPRESSION_MAX_WEIGHT) return unexpected(std::string(TOO_COMPLEX));
   auto e = syntax_to_expr(*tree, raw);
   if (!e) return e;
   if (sym_contains_undefined(*e)) return unexpected(std::string(UNDEFINED));

@@ -5,17 +5,21 @@
 //   <function><TAB>arg...            a function of the symbolic layer (N, Abs, sin ... tanh,
 //                                    sqrt, diff, Poly, sign, prod), each argument read as an
 //                                    expression, a whole number as an int and a number with a
-//                                    point or an exponent as a float (diff's repeat counts);
-//                                    str() of the result
-//   expand<TAB>text                  the expression methods
-//   subs<TAB>text<TAB>var<TAB>value
+//                                    point or an exponent as a float; str() of the result
+//   expand<TAB>text                  the expression methods, on the text read as an
+//   subs<TAB>text<TAB>var<TAB>value  expression (a plain number too)
 //   evalf<TAB>text[<TAB>digits]
 //
 // A failure prints "error: <Kind>: <message>" with the runtime's error kind and message. The
 // numbers are doubles: the digits of evalf are checked (a whole number, at least 1) and change
-// nothing, and a float beyond the doubles is the Overflow error rather than "inf". A request
-// given more fields than it reads is refused.
+// nothing; a float beyond the doubles is the Overflow error rather than "inf", while one too
+// small for them is the nearest double (0.0 for exp(-1000)), as every double operation rounds.
+// A result that is undefined (1/x at 0 gives the builders' zoo) is an error, as the reader's
+// "the expression is undefined" for S of such a text; diff's orders are whole numbers of at
+// least 0, and Poly names the domain of expressions (EX) when its coefficients are not all
+// rational. A request given more fields than it reads is refused.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -25,8 +29,10 @@
 #include "base/decimal.h"
 #include "base/text.h"
 #include "runtime/py.h"
+#include "runtime/pyfrac.h"
 #include "runtime/pymethod.h"
 #include "runtime/pysym.h"
+#include "symbolic/diagnose.h"
 #include "symbolic/install.h"
 #include "tools/line_reader.h"
 #include "tools/tool_options.h"
@@ -38,12 +44,15 @@ constexpr ov::tool::Help kHelp = {
     "  in:  one request per line, its fields separated by a TAB: S<TAB>text, expand<TAB>text,\n"
     "       subs<TAB>text<TAB>var<TAB>value, evalf<TAB>text[<TAB>digits], or a function (N, Abs,\n"
     "       sin ... tanh, sqrt, diff, Poly, sign, prod) and its arguments; a field more than the\n"
-    "       request takes is an error\n"
+    "       request takes is an error; an expression is at most 300 characters and less than the\n"
+    "       reader's size limit (x + ... + x of 41 terms is too large); diff's orders are whole numbers\n"
+    "       of at least 0\n"
     "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"; numbers are\n"
     "       doubles: evalf and N compute in doubles and print the fewest digits that read back as the\n"
     "       result (at most 17), whatever their digits, which must be a whole number of at least 1\n"
-    "       and change nothing; a value beyond the doubles, not real or with a free symbol is an error;\n"
-    "       a request that would build more than the work limit allows is refused before it is built\n"
+    "       and change nothing; a value beyond the doubles, undefined (1/x at 0), not real or with a\n"
+    "       free symbol is an error, one too small for them is the nearest double (0.0); a request\n"
+    "       that would build more than the work limit allows is refused before it is built\n"
     "options:\n"
     "  -h, --help     this help;  -V, --version  the version line\n"
     "exit status: 0 when the input ends (every line answered, errors included),\n"
@@ -79,13 +88,69 @@ std::optional<double> decimal_number(const std::string& s) {
   return ov::read_decimal_double(s);
 }
 
+ov::PyError value_error(std::string message) { return ov::py_value_error(std::move(message)); }
+
+// A field read as an expression, as S reads it; an empty field and one longer than the reader
+// takes are told apart (the reader refuses both alike).
+ov::PyResult expression(const std::string& text) {
+  if (ov::trim_white_space(text).empty()) return ov::unexpected(value_error("the expression is missing"));
+  if (const size_t n = ov::code_point_count(text); n > ov::EXPRESSION_MAX_CHARACTERS)
+    return ov::unexpected(value_error("the expression is too long: " + std::to_string(n) + " characters, at most " +
+                                      std::to_string(ov::EXPRESSION_MAX_CHARACTERS)));
+  ov::PyValue s = ov::py_str_from(text);
+  return ov::sympy_call("S", std::span<const ov::PyValue>(&s, 1));
+}
+
 // An argument: a whole number as an int, a decimal number as a float, anything else read
 // as an expression.
 ov::PyResult argument(const std::string& text) {
   if (whole_number(text)) return ov::py_int_from_bigint_checked(mpz_class(text, 10));
   if (auto d = decimal_number(text)) return ov::py_float(*d);
-  ov::PyValue s = ov::py_str_from(text);
-  return ov::sympy_call("S", std::span<const ov::PyValue>(&s, 1));
+  return expression(text);
+}
+
+// diff's order, a whole number of at least 0 as the count of derivatives: as an int, or above
+// the ints as the double it is exactly (2**64 and more have no count; the function layer would
+// take them for the largest). The function layer would truncate 2.5 to 2 and take -1 for 0.
+ov::PyResult order_argument(const std::string& text) {
+  const std::string shown = ov::quoted_prefix(text);
+  auto not_counted = [&] {
+    return ov::unexpected(value_error("diff() order must be a whole number of at least 0, got " + shown));
+  };
+  auto too_large = [&] { return ov::unexpected(value_error("diff() order " + shown + " is too large to count")); };
+  constexpr double TWO_64 = 18446744073709551616.0;
+  // A decimal's double first, so that 1e999999 is too large before its exact value is built.
+  if (!whole_number(text)) {
+    const std::optional<double> d = ov::read_decimal_double(text);
+    if (!d || *d < 0) return not_counted();
+    if (*d >= TWO_64) return too_large();
+  }
+  auto q = ov::pyfrac_parse(text);
+  if (!q || q->get_den() != 1 || sgn(*q) < 0) return not_counted();
+  const mpz_class& n = q->get_num();
+  if (n.fits_slong_p()) return ov::py_int(n.get_si());
+  if (n >= mpz_class(TWO_64) || mpz_class(n.get_d()) != n) return too_large();
+  return ov::py_float(n.get_d());
+}
+
+// diff's fields after the expression: a variable, then, when the next field is a number, the
+// order of that derivative.
+ov::PyResult diff_argument(const std::vector<std::string>& f, size_t i) {
+  const bool order = i >= 3 && (whole_number(f[i]) || decimal_number(f[i])) && !(whole_number(f[i - 1]) || decimal_number(f[i - 1]));
+  return order ? order_argument(f[i]) : argument(f[i]);
+}
+
+// Poly() says only that its expression is no polynomial: the error names what keeps it from
+// being one.
+ov::PyResult explained_poly(const std::vector<ov::PyValue>& args, ov::PyResult r) {
+  if (r || r.error().kind != ov::PyErrorKind::Other || r.error().msg != "PolynomialError" || args.size() < 2) return r;
+  const std::optional<ov::Expr> e = ov::py_to_expr(args[0]);
+  const std::optional<ov::Expr> g = ov::py_to_expr(args[1]);
+  if (!e || !g || g->kind() != ov::ExprKind::Symbol) return r;
+  const std::optional<std::string> why = ov::poly_obstacle(*e, g->name());
+  if (!why) return r;
+  return ov::unexpected(value_error(ov::quoted_prefix(ov::sym_to_string(*e)) + " is not a polynomial in " + g->name() +
+                                    ": " + *why));
 }
 
 // The most fields after its name a request reads: diff any number, an unknown name none to
@@ -124,26 +189,30 @@ ov::PyResult answer(const std::vector<std::string>& f) {
   if (auto most = most_fields(name); most && f.size() - 1 > *most)
     return ov::unexpected(ov::py_type_error(name + "() takes " + (*most == 1 ? "1 field" : "at most " + std::to_string(*most) + " fields") +
                                             ", got " + std::to_string(f.size() - 1)));
+  // S, and the methods on their receiver, read the text as an expression: S of "3" is the
+  // expression 3, not the int, and "evalf<TAB>2" is 2.0 as N of 2 is.
+  const bool method = name == "expand" || name == "subs" || name == "evalf";
   std::vector<ov::PyValue> args;
   for (size_t i = 1; i < f.size(); ++i) {
-    // S reads its text itself, so S of "3" is the expression 3, not the int.
-    if (name == "S") {
-      args.push_back(ov::py_str_from(f[i]));
-      continue;
-    }
-    auto a = argument(f[i]);
+    auto a = name == "S" || (method && i == 1) ? expression(f[i]) : name == "diff" ? diff_argument(f, i) : argument(f[i]);
     if (!a) return a;
     args.push_back(std::move(*a));
   }
   // The digits are read and checked, and change nothing: every value is a double.
-  if ((name == "evalf" || name == "N") && args.size() == 2 && !(args[1].is_small_int() && args[1].int_value() >= 1))
-    return ov::unexpected(ov::py_value_error(name + "() digits must be a whole number of at least 1"));
-  if (name == "expand" || name == "subs" || name == "evalf") {
+  if ((name == "evalf" || name == "N") && args.size() == 2) {
+    const ov::PyValue& digits = args[1];
+    if (digits.is_integer() && !digits.is_small_int() && sgn(digits.bigint()) > 0)
+      return ov::unexpected(value_error(name + "() digits are too large: at most " + std::to_string(INT64_MAX)));
+    if (!(digits.is_small_int() && digits.int_value() >= 1))
+      return ov::unexpected(value_error(name + "() digits must be a whole number of at least 1"));
+  }
+  if (method) {
     if (args.empty()) return ov::unexpected(ov::py_type_error(name + "() missing an argument"));
     auto r = ov::py_call_method(args[0], name, std::span<const ov::PyValue>(args).subspan(1));
     return name == "evalf" ? numeric(name, args[0], std::move(r)) : r;
   }
   if (name == "N" && !args.empty()) return numeric(name, args[0], ov::sympy_call(name, args));
+  if (name == "Poly") return explained_poly(args, ov::sympy_call(name, args));
   return ov::sympy_call(name, args);
 }
 
@@ -152,6 +221,25 @@ ov::PyResult finite(ov::PyResult r) {
   if (r && r->is_float() && std::isinf(r->float_value()))
     return ov::unexpected(ov::PyError{ov::PyErrorKind::Overflow, "the value lies beyond the range of doubles"});
   return r;
+}
+
+// The builders give zoo or nan for a value that is undefined (1/x at 0, log(0), tan(pi/2)):
+// that is no result, and it gets the error the reader gives S of such a text.
+ov::PyResult defined(ov::PyResult r) {
+  if (!r || !(r->is_expr() || r->is_poly())) return r;
+  const ov::Expr e = r->is_expr() ? ov::py_expr_obj(*r).e : ov::poly_as_expr(ov::py_poly_obj(*r).p);
+  if (ov::sym_contains_undefined(e)) return ov::unexpected(value_error("the expression is undefined"));
+  return r;
+}
+
+// A result's text, str() of it; but a polynomial whose coefficients are not all rational
+// numbers names its domain, the expressions (EX), not the rationals str() names for all.
+std::string result_text(const ov::PyValue& v) {
+  if (v.is_poly() && ov::py_poly_obj(v).p->exprs) {
+    const ov::Poly& p = ov::py_poly_obj(v).p;
+    return "Poly(" + ov::sym_to_string(ov::poly_as_expr(p)) + ", " + p->gen + ", domain='EX')";
+  }
+  return ov::py_str(v);
 }
 
 // An answer line as written: each byte that is not part of well-formed UTF-8 is U+FFFD, and
@@ -197,8 +285,8 @@ int main(int argc, char** argv) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ov::clear_work_limit_hit();
     ov::set_work_limit(ov::work_steps() + REQUEST_WORK_STEPS);
-    auto r = finite(answer(split_tabs(line)));
+    auto r = defined(finite(answer(split_tabs(line))));
     if (ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
-    return r ? printable(ov::py_str(*r)) : error_line(r.error());
+    return r ? printable(result_text(*r)) : error_line(r.error());
   });
 }

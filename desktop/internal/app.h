@@ -36,6 +36,8 @@ inline constexpr std::string_view GEOMETRY_ID = "geometry";
 
 // The most rows the side panel lists for a search.
 inline constexpr size_t SEARCH_ROWS = 60;
+// A search selection past every row: nothing is highlighted, and Down starts at the first.
+inline constexpr size_t NO_SEARCH_ROW = SIZE_MAX;
 
 // The three start options; each absent when missing or when its option is the last argument.
 struct LaunchOptions {
@@ -204,6 +206,8 @@ void apply_open_option(App& app, UiContext& ctx, std::string_view open);
 
 // ---- Actions ------------------------------------------------------------------------------
 
+// Shows the home page or a model page from its top.
+void open_overview(App& app, Page page);
 void open_capability(App& app, UiContext& ctx, std::string_view model_id, std::string_view key,
                      bool compute_now);
 void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::string_view key);

@@ -12,6 +12,11 @@
 // Space picks the ringed one, Escape closes the list and Tab closes it and moves on. A click
 // anywhere takes the focus off a button, a link or a menu.
 //
+// A modal dialog (a window whose places are drawn in the area `Dialog`) owns the keyboard while
+// it is drawn: the order is its places alone, so Tab and Shift+Tab go round inside it and Enter
+// or Space press only its buttons; the focus moves to its first place when it opens and goes
+// back to where it was when it closes (unless a click outside it chose another place).
+//
 // The frame names its places between `begin_frame` and `end_frame`; the state lives in the
 // App and is touched on the UI thread only.
 #pragma once
@@ -33,7 +38,8 @@ class KeyInput;
 
 // The areas in reading order (the top bar, the side panel, the page); within an area, places
 // keep the order they are drawn in.
-enum class FocusArea { TopBar = 0, SidePanel = 1, Page = 2 };
+// A dialog's places come last, and while any is drawn they are the only ones.
+enum class FocusArea { TopBar = 0, SidePanel = 1, Page = 2, Dialog = 3 };
 
 struct FocusState {
   std::vector<std::string> order;      // the places the last frame drew, in reading order
@@ -55,6 +61,12 @@ struct FocusState {
   // Enter in a text field) goes on from there. A click forgets it.
   std::optional<std::string> last;
   size_t page_first = 0;  // the first place of the page in `order`; its size when none
+  // The last frame drew a modal dialog: `order` holds its places only. `return_to` is the place
+  // that held the focus when it opened; `dialog_window` is the toolkit's id of its window, so
+  // that a click outside it is told from a click inside.
+  bool dialog = false;
+  std::optional<std::string> return_to;
+  ImGuiID dialog_window = 0;
 
   struct Drawn {
     FocusArea area;
@@ -87,6 +99,10 @@ void after_field();
 // Enter or Space pressed it in this frame. A link is a button here.
 bool after_button(std::string_view name, FocusArea area);
 
+// A place the toolkit draws by itself, such as a window's close button in its title bar,
+// covering `min`..`max` on the screen: as after_button, for that rectangle.
+bool after_place(std::string_view name, FocusArea area, ImVec2 min, ImVec2 max);
+
 // Before a place is drawn: true when Enter or Space presses `name`, which holds the focus, in
 // this frame (the press is then taken, and after_button reports none). For a place whose press
 // changes what the same frame draws after it, such as a topic that opens: the places inside it
@@ -101,6 +117,10 @@ std::optional<size_t> menu(std::string_view name, FocusArea area, const char* id
 
 // The place holding the focus now: a text field with the keyboard, or a focused button.
 std::optional<std::string> current();
+
+// Whether a modal dialog owns the keyboard (the last frame drew one): keys that act on the
+// window behind it (compute, search) wait until it closes.
+bool dialog_open(const FocusState& state);
 
 }  // namespace focus
 

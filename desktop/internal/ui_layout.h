@@ -88,8 +88,13 @@ std::string fit_text(std::string_view s, float width_px, TextStyle style);
 // A link: text that underlines when hovered and reports a click.
 bool link(std::string_view s, TextStyle style, ImU32 color);
 
+// Where a hover text shows: under the pointer (the toolkit's place), or left of the item with
+// its top at the item's top, for an item in a column of its like (the result rows' Copy
+// buttons), which a text under the pointer would cover the next of.
+enum class HoverPlace { Pointer, LeftOfItem };
+
 // A hover text for the last item, shown after the pointer rested on it for a moment.
-void hover_text(std::string_view s);
+void hover_text(std::string_view s, HoverPlace place = HoverPlace::Pointer);
 
 // A turning arc, `size` points square.
 void spinner(float size, ImU32 color);

@@ -22,6 +22,7 @@
 
 #include "base/expected.h"
 #include "runtime/pysym.h"
+#include "symbolic/diagnose.h"
 
 namespace ov {
 
@@ -34,8 +35,6 @@ struct ExprLess {
   bool operator()(const Expr& a, const Expr& b) const { return sym_cmp(a, b) < 0; }
 };
 bool sym_has_no_symbols(const Expr& e);
-// Whether ComplexInfinity or NaN occurs anywhere in the expression.
-bool sym_contains_undefined(const Expr& e);
 bool is_number(const Expr& e, int64_t v);
 inline Expr sym_int(int64_t v) { return Expr::number(rational_from_i64(v)); }
 std::vector<std::string> sym_free_symbols_impl(const Expr& e);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,7 @@
 #include "desktop/internal/ask_action.h"
 #include "desktop/internal/data.h"
 #include "desktop/internal/keys.h"
+#include "desktop/internal/names.h"
 #include "desktop/internal/search_box.h"
 #include "desktop/internal/theme.h"
 #include "desktop/internal/ui_fonts.h"
@@ -111,6 +113,23 @@ bool ringed(const CapturedText& item) {
     for (const ImDrawVert& v : draw->CmdLists[l]->VtxBuffer)
       if (v.col == ring && v.pos.x < item.min.x - 0.5f && v.pos.x > item.min.x - 6 && v.pos.y > item.min.y - 6 &&
           v.pos.y < item.max.y + 6)
+        return true;
+  return false;
+}
+
+// Whether the side panel's search row whose title is `title` is drawn on the highlight's fill
+// (the light theme's).
+bool search_row_highlighted(const std::vector<CapturedText>& texts, const std::string& title) {
+  Rgba fill = palette_for(false).accent;
+  fill.a = scaled(Rgba{0, 0, 0, fill.a}, 0.10).a;
+  const CapturedText* t = nullptr;
+  for (const CapturedText& c : texts)
+    if (c.text == title && c.min.x < 330) t = &c;
+  if (!t) return false;
+  const ImDrawData* draw = ImGui::GetDrawData();
+  for (int l = 0; l < draw->CmdListsCount; ++l)
+    for (const ImDrawVert& v : draw->CmdLists[l]->VtxBuffer)
+      if (v.col == to_u32(fill) && v.pos.x < t->min.x && v.pos.y > t->min.y - 6 && v.pos.y < t->max.y + 6)
         return true;
   return false;
 }
@@ -982,21 +1001,7 @@ TEST_F(HeadlessWindowTest, ResetTakesTheReadingCardAway) {
 // starts from the first.
 TEST_F(HeadlessWindowTest, TheSidePanelHighlightFollowsThePageShown) {
   app->search = &three_line_rows;
-  Rgba fill = palette_for(false).accent;
-  fill.a = scaled(Rgba{0, 0, 0, fill.a}, 0.10).a;
-  // Whether the row whose title is `title` is drawn on the highlight's fill.
-  auto highlighted = [&](const std::vector<CapturedText>& texts, const std::string& title) {
-    const CapturedText* t = nullptr;
-    for (const CapturedText& c : texts)
-      if (c.text == title && c.min.x < 330) t = &c;
-    if (!t) return false;
-    const ImDrawData* draw = ImGui::GetDrawData();
-    for (int l = 0; l < draw->CmdListsCount; ++l)
-      for (const ImDrawVert& v : draw->CmdLists[l]->VtxBuffer)
-        if (v.col == to_u32(fill) && v.pos.x < t->min.x && v.pos.y > t->min.y - 6 && v.pos.y < t->max.y + 6)
-          return true;
-    return false;
-  };
+  const auto highlighted = &search_row_highlighted;
   const std::string a = "Intersection of two lines", b = "Angle between two lines";
   frames(2);
   app->search_text = "line";
@@ -1920,6 +1925,213 @@ TEST_F(HeadlessWindowTest, AboutClosesWithEscOrAClickOutside) {
   EXPECT_FALSE(app->about_open);
 }
 
+// The spots drawn in the focus ring's colour on the title bar of `window` (a few pixels
+// around it, as a ring reaches past what it rings): their bounding box, or an empty box.
+ImRect ring_on_title_bar(const char* window_name) {
+  const ImU32 ring = ImGui::GetColorU32(ImGuiCol_NavHighlight);
+  const ImGuiWindow* window = ImGui::FindWindowByName(window_name);
+  if (!window) return ImRect();
+  const ImRect bar = window->TitleBarRect();
+  ImRect box(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+  for (const ImDrawVert& v : window->DrawList->VtxBuffer)
+    if (v.col == ring && v.pos.y > bar.Min.y - 6 && v.pos.y < bar.Max.y + 6) box.Add(v.pos);
+  return box.Min.x <= box.Max.x ? box : ImRect();
+}
+
+// A dialog owns the keyboard while it is open. Opened from the keyboard, the About window's
+// close button holds the focus, ringed; no key reaches the window behind it (Tab and Shift+Tab
+// stay inside, Enter and Space compute nothing and open no topic, Ctrl+K waits); Enter on
+// its close button closes it, as Esc does, and the focus goes back where it was.
+TEST_F(HeadlessWindowTest, TheAboutWindowOwnsTheKeyboard) {
+  app->spawn = &spawn_inline;
+  open_capability(*app, ctx, "geometry", "line_intersection", true);
+  frames(3);
+  const std::string title = "About " + make_window_title();
+  auto focus_on = [&](const std::string& name) {
+    app->focus.request = name;
+    frames(2);
+    ASSERT_EQ(focused(), name);
+  };
+  auto open_about_from = [&](const std::string& place) {
+    focus_on(place);
+    app->about_open = true;
+    frames(2);
+    ASSERT_EQ(app->focus.order, std::vector<std::string>{"about:close"});
+    ASSERT_EQ(focused(), "about:close");
+  };
+
+  struct Keys {
+    const char* what;
+    std::function<void()> send;
+  };
+  const std::vector<Keys> kept_inside = {
+      {"Tab", [&] { tab(0); }},
+      {"Shift+Tab", [&] { tab(GLFW_MOD_SHIFT); }},
+      {"Tab twice", [&] { tab(0), tab(0); }},
+      {"Ctrl+K", [&] { ctrl(GLFW_KEY_K), frames(3); }},
+      {"Ctrl+Enter", [&] { ctrl(GLFW_KEY_ENTER), frames(3); }},
+  };
+  open_about_from("about");
+  const uint64_t serial = app->compute_serial;
+  for (const Keys& k : kept_inside) {
+    k.send();
+    EXPECT_TRUE(app->about_open) << k.what;
+    EXPECT_EQ(focused(), "about:close") << k.what;
+    EXPECT_EQ(app->compute_serial, serial) << k.what;
+    EXPECT_FALSE(app->search_active) << k.what;
+  }
+
+  // The ring is drawn around the title bar's close button: a click inside it closes the window.
+  const ImRect ring = ring_on_title_bar(title.c_str());
+  ASSERT_GT(ring.GetWidth(), 4.0f);
+  CapturedText close_spot;
+  close_spot.min = close_spot.max = ring.GetCenter();
+  click(close_spot);
+  frames(2);
+  EXPECT_FALSE(app->about_open);
+
+  // With nothing of the dialog focused (a click inside it let go of the close button), Enter
+  // and Space still act nowhere behind it: no compute on the bare page.
+  open_about_from("about");
+  const auto texts = frames(1);
+  const CapturedText* version = find_text(texts, "Version 1.2.0");
+  ASSERT_NE(version, nullptr);
+  click(*version);
+  EXPECT_EQ(focused(), "");
+  for (int key : {GLFW_KEY_ENTER, GLFW_KEY_SPACE}) {
+    tap(key);
+    frames(3);
+    EXPECT_TRUE(app->about_open);
+    EXPECT_EQ(app->compute_serial, serial) << key;
+  }
+  tab(GLFW_MOD_SHIFT);
+  EXPECT_EQ(focused(), "about:close");
+  tap(GLFW_KEY_ESCAPE);
+  frames(3);
+  EXPECT_FALSE(app->about_open);
+  EXPECT_EQ(focused(), "about");
+
+  // Opened over a focused topic: Enter closes the dialog and leaves the topic shut; the focus
+  // is back on the topic, where Tab goes on as before.
+  const IndexTopic& topic = find_catalog_model(load_catalog(), "geometry")->topics.back();
+  const std::string head = "topic-head:" + topic.name;
+  const std::string row = "tree:" + topic.name + "/" + topic.caps.front().id;
+  auto listed = [&](const std::string& place) {
+    return std::find(app->focus.order.begin(), app->focus.order.end(), place) != app->focus.order.end();
+  };
+  ASSERT_FALSE(listed(row));
+  open_about_from(head);
+  tab(0);
+  tap(GLFW_KEY_ENTER);
+  frames(3);
+  EXPECT_FALSE(app->about_open);
+  EXPECT_FALSE(listed(row));
+  EXPECT_EQ(focused(), head);
+  EXPECT_EQ(app->compute_serial, serial);
+
+  // Opened while a text field had the keyboard: the field lets it go, and takes it back.
+  const std::string field = "value:" + capability_page(*app)->form.rows[0].symbol;
+  const std::string before = capability_page(*app)->form.rows[0].value;
+  focus_on(field);
+  app->about_open = true;
+  frames(2);
+  EXPECT_EQ(focused(), "about:close");
+  type("9");
+  frames(2);
+  EXPECT_EQ(capability_page(*app)->form.rows[0].value, before);
+  tap(GLFW_KEY_ESCAPE);
+  frames(4);
+  EXPECT_EQ(focused(), field);
+}
+
+// Every way home (the brand clicked or pressed) opens the overview as any page opens: from its
+// top, and with no search result highlighted, although the page left was one of them.
+TEST_F(HeadlessWindowTest, TheBrandOpensTheOverviewFromItsTopWithNoRowHighlighted) {
+  app->search = &three_line_rows;
+  ImGui::GetIO().DisplaySize = ImVec2(800, 600);
+  const std::string b = "Angle between two lines";
+  auto page_scroll = [] {
+    for (ImGuiWindow* w : GImGui->Windows)
+      if (std::string_view(w->Name).find("page-scroll") != std::string_view::npos) return w;
+    return static_cast<ImGuiWindow*>(nullptr);
+  };
+  struct Way {
+    const char* what;
+    std::function<void(const std::vector<CapturedText>&)> go;
+  };
+  const std::vector<Way> ways = {
+      {"click", [&](const std::vector<CapturedText>& texts) { click(*find_text(texts, "ORVANE")); }},
+      {"Enter", [&](const std::vector<CapturedText>&) {
+         app->focus.request = "home";
+         frames(2);
+         tap(GLFW_KEY_ENTER);
+       }},
+  };
+  for (const Way& way : ways) {
+    app->page = HomePage{};
+    app->search_text = "line";
+    auto texts = frames(2);
+    const CapturedText* row = nullptr;
+    for (const CapturedText& c : texts)
+      if (c.text == b && c.min.x < 330) row = &c;
+    ASSERT_NE(row, nullptr);
+    click(*row);
+    texts = frames(2);
+    ASSERT_NE(capability_page(*app), nullptr);
+    ASSERT_TRUE(search_row_highlighted(texts, b)) << way.what;
+    ImGuiWindow* scroll = page_scroll();
+    ASSERT_NE(scroll, nullptr);
+    ImGui::SetScrollY(scroll, scroll->ScrollMax.y);
+    texts = frames(2);
+    ASSERT_GT(scroll->Scroll.y, 40) << way.what;
+
+    way.go(texts);
+    texts = frames(3);
+    EXPECT_TRUE(std::holds_alternative<HomePage>(app->page)) << way.what;
+    for (const char* listed : {"Intersection of two lines", "Angle between two lines", "Coordinates of a triangle"})
+      EXPECT_FALSE(search_row_highlighted(texts, listed)) << way.what << " " << listed;
+    EXPECT_EQ(scroll->Scroll.y, 0) << way.what;
+    const CapturedText* heading = find_text(texts, "Geometry");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(heading->min.y, scroll->InnerRect.Min.y) << way.what;
+    // Down in the box starts at the first row again.
+    app->focus_search = true;
+    frames(3);
+    tap(GLFW_KEY_DOWN);
+    frames(2);
+    EXPECT_EQ(app->search_selection, 0u) << way.what;
+    app->search_text.clear();
+    ImGui::GetIO().MousePos = ImVec2(790, 590);
+    ImGui::GetIO().MouseDown[0] = true;
+    frame();
+    ImGui::GetIO().MouseDown[0] = false;
+    frames(2);
+  }
+}
+
+// A result row's Copy button shows its hover text beside it, never over another row's Copy.
+TEST_F(HeadlessWindowTest, TheCopyHoverTextLeavesTheOtherCopyButtonsClear) {
+  app->spawn = &spawn_inline;
+  open_capability(*app, ctx, "geometry", "line_intersection", true);
+  auto texts = frames(3);
+  std::vector<CapturedText> copies;
+  for (const CapturedText& t : texts)
+    if (t.text == "Copy") copies.push_back(t);
+  ASSERT_GE(copies.size(), 2u);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    ImGui::GetIO().MousePos = ImVec2((copies[i].min.x + copies[i].max.x) * 0.5f, (copies[i].min.y + copies[i].max.y) * 0.5f);
+    frames(45);  // the hover text waits for the pointer to rest
+    const ImGuiWindow* tip = nullptr;
+    for (ImGuiWindow* w : GImGui->Windows)
+      if ((w->Flags & ImGuiWindowFlags_Tooltip) && w->Active) tip = w;
+    ASSERT_NE(tip, nullptr) << i;
+    const ImRect shown(tip->Pos, ImVec2(tip->Pos.x + tip->Size.x, tip->Pos.y + tip->Size.y));
+    for (const CapturedText& c : copies)
+      EXPECT_FALSE(shown.Overlaps(ImRect(c.min, c.max))) << "hovering Copy " << i;
+    EXPECT_GE(shown.Min.x, 0) << i;
+  }
+}
+
 // Without a window manager the window can be made narrower than its minimum: the side panel
 // squeezes for those frames and takes its chosen width back when the window grows.
 TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
@@ -2810,8 +3022,9 @@ TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
                      {"key Tab", {"focus=home"}},
                      {"key Tab Tab Tab", {"focus=theme"}},
                      {"key Return", {"dark=yes", "focus=theme"}},
-                     {"key Tab space", {"about=yes", "focus=about"}},
-                     {"key Escape", {"about=no"}},
+                     {"key Tab space", {"about=yes", "focus=about:close"}},
+                     {"key Tab shift+Tab Tab", {"about=yes", "focus=about:close"}},
+                     {"key Escape", {"about=no", "focus=about"}},
                      {"key Tab Tab", {"focus=overview"}},
                      {"key Tab", {"focus=topic-head:" + topic}},
                      {"key Return Tab", {"focus=tree:" + topic + "/" + first}},

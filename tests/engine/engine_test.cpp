@@ -110,6 +110,11 @@ const std::string kDemoCheckFailed =
     "I am not showing it.\",\"value\":null,\"unit\":\"m^2\",\"solved_for\":\"area\",\"si\":[[\"a\",3.0]]," +
     kDemoTail;
 
+// The answer text of an INVALID_INPUT refusal whose message, as written in JSON, is `message`.
+std::string refused(std::string_view message) {
+  return "{\"outcome\":\"INVALID_INPUT\",\"message\":\"" + std::string(message) + "\",\"value\":null,\"unit\":null}";
+}
+
 TEST_F(EngineTest, AnswersOfEveryOutcome) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"key":"demo","inputs":{"a":"3"}})", kDemoSolved},
@@ -133,10 +138,26 @@ TEST_F(EngineTest, AnswersOfEveryOutcome) {
        "Example: solve('two_needed', p=1, q=2).\",\"value\":null,\"unit\":null}"},
       {R"({"key":"nope"})",
        "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability 'nope'\",\"value\":null,\"unit\":null}"},
-      {R"([1, 2])",
-       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability ''\",\"value\":null,\"unit\":null}"},
-      {R"({"key":5,"inputs":{"a":1}})",
-       "{\"outcome\":\"INVALID_INPUT\",\"message\":\"unknown capability ''\",\"value\":null,\"unit\":null}"},
+      // A request that is not an object, or whose key or inputs are of the wrong kind, is
+      // told what is wrong with it rather than looked up under an empty key.
+      {R"([1, 2])", refused("a request is a JSON object with \\\"key\\\", \\\"inputs\\\" and \\\"target\\\", not [1, 2].")},
+      {R"([])", refused("a request is a JSON object with \\\"key\\\", \\\"inputs\\\" and \\\"target\\\", not [].")},
+      {R"(null)", refused("a request is a JSON object with \\\"key\\\", \\\"inputs\\\" and \\\"target\\\", not None.")},
+      {R"(1)", refused("a request is a JSON object with \\\"key\\\", \\\"inputs\\\" and \\\"target\\\", not 1.")},
+      {R"({"key":5,"inputs":{"a":1}})", refused("the key must be a capability's key as text, not 5.")},
+      {R"({"key":null})", refused("the key must be a capability's key as text, not None.")},
+      {R"({"inputs":{"a":1}})", refused("the request has no \\\"key\\\": give the key of the capability to compute.")},
+      {R"({})", refused("the request has no \\\"key\\\": give the key of the capability to compute.")},
+      {R"({"key":"demo","inputs":"a=3"})",
+       refused("the inputs must be an object of names and values, such as {\\\"radius\\\": 2}, not 'a=3'.")},
+      {R"({"key":"demo","inputs":[3]})",
+       refused("the inputs must be an object of names and values, such as {\\\"radius\\\": 2}, not [3].")},
+      {R"({"key":"demo","inputs":[[3, 1]]})",
+       refused("the inputs must be an object of names and values, such as {\\\"radius\\\": 2}, not [[3, 1]].")},
+      {R"({"key":"demo","inputs":null})",
+       refused("the inputs must be an object of names and values, such as {\\\"radius\\\": 2}, not None.")},
+      {R"({"key":"demo","inputs":7})",
+       refused("the inputs must be an object of names and values, such as {\\\"radius\\\": 2}, not 7.")},
       // A relation of a formula model takes the formula-model path (this one has no symbols).
       {R"({"key":"ohm","inputs":{"V":"3 V"}})",
        "{\"outcome\":\"INVALID_INPUT\",\"message\":\"'V' is not an input of ohm. It takes: .\",\"value\":null,"
@@ -246,13 +267,17 @@ TEST_F(EngineTest, ReadingTheInputsOfARequest) {
   const std::string takes =
       " It takes: a (side a), b (side b), mode (what the fake run does), shade (shade), pts (points), "
       "n (count).";
+  const std::string not_inputs = "the inputs must be an object of names and values, such as {\"radius\": 2}, not ";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"key":"demo","inputs":[["a", 1], ["b"]]})", "b=None is not a number."},
-      {R"({"key":"demo","inputs":[5]})", "'' is not an input of demo." + takes},
-      {R"({"key":"demo","inputs":[[7, 1]]})", "'' is not an input of demo." + takes},
-      // The first failing pair is the one answered.
-      {R"({"key":"demo","inputs":[["A", 1], 5]})", "'A' is not an input of demo." + takes},
-      {R"({"key":"demo","inputs":[5, ["A", 1]]})", "'' is not an input of demo." + takes},
+      // A list of inputs whose every entry is a [name, value] pair is read pair by pair; one
+      // with any other entry is not inputs at all.
+      {R"({"key":"demo","inputs":[["A", 1], ["a", 2]]})", "'A' is not an input of demo." + takes},
+      {R"({"key":"demo","inputs":[5]})", not_inputs + "[5]."},
+      {R"({"key":"demo","inputs":[[7, 1]]})", not_inputs + "[[7, 1]]."},
+      {R"({"key":"demo","inputs":[["A", 1], 5]})", not_inputs + "[['A', 1], 5]."},
+      {R"({"key":"demo","inputs":[5, ["A", 1]]})", not_inputs + "[5, ['A', 1]]."},
+      {R"({"key":"demo","inputs":"a=1"})", not_inputs + "'a=1'."},
       {R"({"key":"demo","inputs":{"side a": 1}})", "'side a' is not an input of demo." + takes},
       {R"({"key":"demo","inputs":{"b": true, "a": null}})", "b: expected a number, got True."},
       {R"({"key":"no_inputs","inputs":{"x": 1}})", "'x' is not an input of no_inputs. It takes: ."},

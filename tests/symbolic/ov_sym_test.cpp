@@ -86,4 +86,65 @@ TEST(OvSym, ErrorLinesAreUtf8) {
             "error: Value: cannot read the expression '$\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd'\n");
 }
 
+// Requests at the edges of what ov-sym takes: derivative orders that are not counts or are too
+// large to count, results that are undefined (never zoo), polynomials whose coefficients are
+// not rational or that are no polynomial, plain numbers as receivers of the methods, the
+// digits, a value too small for the doubles, and expressions empty or too long.
+TEST(OvSym, EdgesOfTheRequests) {
+  const std::string too_long(301, 'x');
+  const std::pair<std::string, std::string> rows[] = {
+      {"diff\tx**3\tx\t-1", "error: Value: diff() order must be a whole number of at least 0, got -1"},
+      {"diff\tx**2\tx\t2.5", "error: Value: diff() order must be a whole number of at least 0, got 2.5"},
+      {"diff\tx**2\tx\t1e-5", "error: Value: diff() order must be a whole number of at least 0, got 1e-5"},
+      {"diff\tx**2*y\tx\t1\ty\t-2", "error: Value: diff() order must be a whole number of at least 0, got -2"},
+      {"diff\tx**3\tx\t2.0", "6*x"},
+      {"diff\tx**3\tx\t0", "x**3"},
+      {"diff\tsin(x)\tx\t1e30", "error: Value: diff() order 1e30 is too large to count"},
+      {"diff\tsin(x)\tx\t1e999999", "error: Value: diff() order 1e999999 is too large to count"},
+      {"diff\tsin(x)\tx\t10000000000000000001", "error: Value: diff() order 10000000000000000001 is too large to count"},
+      {"diff\tsin(x)\tx\t10000000000000000000", "sin(x)"},
+      {"diff\tsin(x)\tx\t9223372036854775807", "-cos(x)"},
+      {"diff\tx**3\tx\t100000", "0"},
+      {"diff\t1/x\tx\t100000", "error: Unsupported: work limit"},
+      {"subs\t1/x\tx\t0", "error: Value: the expression is undefined"},
+      {"subs\tlog(x)\tx\t0", "error: Value: the expression is undefined"},
+      {"subs\ttan(x)\tx\tpi/2", "error: Value: the expression is undefined"},
+      {"subs\t0**x\tx\t-1", "error: Value: the expression is undefined"},
+      {"subs\ty + sin(1/x)\tx\t0", "error: Value: the expression is undefined"},
+      {"S\tlog(0)", "error: Value: the expression is undefined"},
+      {"cot\t0", "error: Value: the expression is undefined"},
+      {"log\t0", "error: Value: the expression is undefined"},
+      {"subs\t1/x\tx\t2", "1/2"},
+      {"Poly\tsqrt(2)*x\tx", "Poly(x*sqrt(2), x, domain='EX')"},
+      {"Poly\tsin(y)*x\tx", "Poly(x*sin(y), x, domain='EX')"},
+      {"Poly\tx**2\ty", "Poly(x**2, y, domain='EX')"},
+      {"Poly\tx**2/2 + 3\tx", "Poly(x**2/2 + 3, x, domain='QQ')"},
+      {"Poly\tx**-1\tx", "error: Value: 1/x is not a polynomial in x: x is in a denominator (1/x)"},
+      {"Poly\tx + sqrt(x)\tx", "error: Value: x + sqrt(x) is not a polynomial in x: x is raised to a power that is not a whole number (sqrt(x))"},
+      {"Poly\t2**x\tx", "error: Value: 2**x is not a polynomial in x: x is in an exponent (2**x)"},
+      {"Poly\ty*sin(x)\tx", "error: Value: y*sin(x) is not a polynomial in x: x is inside a function (sin(x))"},
+      {"Poly\tx**y\tx", "error: Value: x**y is not a polynomial in x: x is raised to a power that is not a whole number (x**y)"},
+      {"evalf\t2", "2.0"},
+      {"evalf\t2.5", "2.5"},
+      {"expand\t2", "2"},
+      {"subs\t2\tx\t1", "2"},
+      {"N\t2", "2.0"},
+      {"evalf\tsqrt(2)\t99999999999999999999999", "error: Value: evalf() digits are too large: at most 9223372036854775807"},
+      {"N\tsqrt(2)\t9223372036854775807", "1.4142135623730951"},
+      {"evalf\tsqrt(2)\t-99999999999999999999999", "error: Value: evalf() digits must be a whole number of at least 1"},
+      {"evalf\texp(-1000)", "0.0"},
+      {"S\t", "error: Value: the expression is missing"},
+      {"S\t   ", "error: Value: the expression is missing"},
+      {"expand\t", "error: Value: the expression is missing"},
+      {"S\t" + too_long, "error: Value: the expression is too long: 301 characters, at most 300"},
+      {"subs\tx\tx\t" + too_long, "error: Value: the expression is too long: 301 characters, at most 300"},
+  };
+  std::string input, expected;
+  for (const auto& [request, answer] : rows) {
+    input += request + "\n";
+    expected += answer + "\n";
+  }
+  EXPECT_EQ(run_ov_sym(input), expected);
+}
+
 }  // namespace
