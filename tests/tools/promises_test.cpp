@@ -213,7 +213,7 @@ TEST(ToolPromises, DeepNestingIsRefused) {
        R"({"key":"kinetic_energy","inputs":{"m":"3 )" + nested("(", "kg", ")", 50'000) + R"(","v":"2"}})",
        R"({"outcome":"INVALID_INPUT","message":"cannot read m='3 (((()", kinetic, R"({"outcome":"SOLVED")"},
       {"an expression's parentheses", "ov-sym", "S\t" + nested("(", "x", ")", 100'000),
-       "error: Value: the expression is missing or too long", "S\t" + nested("(", "x", ")", 149), "x"},
+       "error: Value: the expression is too long", "S\t" + nested("(", "x", ")", 149), "x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
