@@ -804,6 +804,10 @@ void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   }
 
   PageActions actions;
+  // The field a reading sends the keyboard to comes into view only as far as the reading card's
+  // top stays in view: in a low window the card, which says what the question still needs,
+  // comes first.
+  if (show_reading && focus) focus::keep_in_view_while_landing(ImGui::GetCursorScreenPos().y);
   if (show_reading) draw_reading_card(app, page, *app.reading, same, palette, &actions);
   draw_formula_card(page, palette);
   draw_inputs_card(page, focus, palette, ctx.keys(), &actions);

@@ -50,6 +50,20 @@ void cancel_keyboard_requests() {
 // A place that has just taken the focus is scrolled into view.
 void bring_into_view() { ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), GImGui->LastItemData.Rect); }
 
+// The same, with the window scrolled down at most to `limit` (the toolkit, giving a field the
+// keyboard, may have scrolled it further already): the field's bottom comes as near the view's
+// bottom as that allows.
+void bring_into_view_within(float limit) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const ImRect item = GImGui->LastItemData.Rect;
+  const float spacing = ImGui::GetStyle().ItemSpacing.y;
+  float scroll = window->Scroll.y;
+  if (item.Max.y > window->InnerRect.Max.y) scroll += item.Max.y - window->InnerRect.Max.y + spacing;
+  if (item.Min.y < window->InnerRect.Min.y) scroll -= window->InnerRect.Min.y - item.Min.y + spacing;
+  scroll = std::max(0.0f, std::min(scroll, limit));
+  if (scroll != window->Scroll.y) ImGui::SetScrollY(window, scroll);
+}
+
 }  // namespace
 
 void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
@@ -87,6 +101,7 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
       }
       state.request = order[next];
       state.moving_to = order[next];
+      state.landing_scroll_limit.reset();
       state.page_start = false;
       state.button.reset();
       state.close_list = state.list.has_value();
@@ -154,7 +169,10 @@ void end_frame() {
     state.settling = 0;
   else if (state.settling > 0)
     --state.settling;
-  if (state.settling == 0) state.moving_to.reset();
+  if (state.settling == 0) {
+    state.moving_to.reset();
+    state.landing_scroll_limit.reset();
+  }
   if (g_keys) g_keys->hold_chars(state.settling > 0);
   state.field = state.drawn_field;
   state.list = std::move(state.drawn_list);
@@ -182,6 +200,13 @@ void request_keyboard(std::optional<std::string> target) {
   g_state->moving_to = std::move(target);
 }
 
+void keep_in_view_while_landing(float top_y) {
+  if (!g_state) return;
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  g_state->landing_scroll_limit =
+      std::max(0.0f, top_y - window->InnerRect.Min.y + window->Scroll.y - ImGui::GetStyle().ItemSpacing.y);
+}
+
 void before_field(std::string_view name, FocusArea area) {
   if (!g_state) return;
   g_state->next_field = std::string(name);
@@ -197,7 +222,13 @@ void after_field() {
   g_state->drawn.push_back({g_field_area, g_state->next_field});
   if (ImGui::IsItemActive()) {
     g_state->drawn_field = g_state->next_field;
-    if (g_state->field != g_state->drawn_field) bring_into_view();
+    if (g_state->field != g_state->drawn_field) {
+      if (g_state->landing_scroll_limit)
+        bring_into_view_within(*g_state->landing_scroll_limit);
+      else
+        bring_into_view();
+      g_state->landing_scroll_limit.reset();
+    }
     draw_ring();
   }
 }

@@ -652,6 +652,11 @@ PyExpected<double> normal_measure(double v) {
   return v;
 }
 
+PyExpected<double> normal_measure_or_zero(double v) {
+  if (v == 0) return v;
+  return normal_measure(v);
+}
+
 ScaledSquares scaled_squares(double x, double y, double z, double also) {
   const double s = unit_scale(std::fmax(std::fmax(std::fabs(x), std::fabs(y)), std::fmax(std::fabs(z), std::fabs(also))));
   x *= s, y *= s, z *= s, also *= s;

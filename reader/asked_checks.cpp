@@ -154,6 +154,72 @@ std::optional<std::string> asked_modifier_of_other(const Procedure& procedure, c
 
 // [SECTION] Asked result
 
+namespace {
+
+bool is_part_noun(std::string_view w);
+
+// Whether an input's meaning measures that part ("radius of the base"): the question asks the
+// input itself ("the radius of the base of a cone").
+bool names_input_part(const Procedure& procedure, const std::vector<Token>& tokens, size_t part) {
+  size_t p = part;
+  while (p > 0 && (tokens[p - 1].lower == "the" || tokens[p - 1].lower == "its" || tokens[p - 1].lower == "of")) --p;
+  const std::string measure = p > 0 && p < part ? tokens[p - 1].norm : std::string();
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    const auto says = [&](const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+    return says(tokens[part].norm) && (measure.empty() || says(measure));
+  });
+}
+
+// Results that a question asks for by name: the capability that gives none of them computes
+// another quantity than the asked one.
+constexpr std::array<std::string_view, 7> RESULT_NAMES = {"perimeter", "area",        "volume",  "circumference",
+                                                          "circumradius", "inradius", "diagonal"};
+
+// The word that makes a solid a half of itself: "cut in half", "halved", "one half"; none for a
+// half of a number ("half of 10", which the related values read) or a "half-angle".
+std::optional<std::string> asks_half(const Procedure& procedure, const std::vector<Token>& tokens) {
+  // A capability that reads a half of something itself ("half_angle") reads the word.
+  const auto says_half = [](const std::string& text) { return lower_case(text).find("half") != std::string::npos; };
+  for (const InputSpec& in : procedure.inputs)
+    if (says_half(in.symbol) || says_half(in.meaning)) return std::nullopt;
+  for (const OutputSpec& o : procedure.outputs)
+    if (says_half(o.symbol) || says_half(o.meaning)) return std::nullopt;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& w = tokens[i].lower;
+    if (w != "half" && w != "halves" && w != "halved" && w != "hemisphere" && w != "hemispheres") continue;
+    if (i + 2 < tokens.size() && tokens[i + 1].lower == "of" && tokens[i + 2].kind == TokenKind::Number) continue;
+    if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Number) continue;
+    return w;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// "the point nearest to (0, 0)": of a capability that gives a point's place in the list given
+// ("position of the nearest point in the list") and the point itself ("its x", "its y"), the
+// point, shown from its x. "Which of the points ...", "its position" or "index" ask the place.
+std::optional<std::string> point_for_position(const Procedure& procedure, const OutputSpec& target,
+                                              const std::vector<Token>& tokens) {
+  if (!target.meaning.starts_with("position of ")) return std::nullopt;
+  const AskedPhrase asked = read_asked_phrase(tokens);
+  const auto point = [](const std::string& w) { return normalize_word(w) == "point"; };
+  if (std::none_of(asked.words.head.begin(), asked.words.head.end(), point)) return std::nullopt;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& w = tokens[i].norm;
+    if (w == "position" || w == "index" || w == "number" || w == "place" || w == "many") return std::nullopt;
+    if (tokens[i].lower == "which" && i + 1 < tokens.size() && tokens[i + 1].lower == "of") return std::nullopt;
+  }
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.meaning == "its x") return o.symbol;
+  return std::nullopt;
+}
+
+}  // namespace
+
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   candidate.target = find_asked_output(procedure, tokens);
   if (!candidate.target) {
@@ -165,11 +231,34 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
         return withhold_values(candidate, procedure, "the question asks for the " + parts.back() +
                                                          "s, not a classification by them");
       }
+    // "the area of the base of a cone": a measure of a part of the object, which no result of
+    // the capability gives, so none of the question's values belongs in its form.
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Word && is_part_noun(tokens[i].norm) && tokens[i + 1].lower == "of" &&
+          !names_input_part(procedure, tokens, i))
+        return withhold_values(candidate, procedure, "the question asks about the " + tokens[i].norm +
+                                                         ", of which this capability gives no result");
     candidate.doubts.emplace_back("the question does not name a result this capability gives");
     return;
   }
+  if (const std::optional<std::string> half = asks_half(procedure, tokens))
+    return withhold_values(candidate, procedure, "the question asks about a half ('" + *half +
+                                                     "'), and this capability computes the whole");
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  // "the directed distance from P to Q": a result from one set to the other, which the
+  // symmetric one is not; without the set it starts at, no result of the capability is asked.
+  const bool directed = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; });
+  const bool gives_directed = std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                                          [](const OutputSpec& o) { return o.symbol.starts_with("from_"); });
+  if (const std::optional<std::string> point = point_for_position(procedure, *output, tokens)) {
+    candidate.target = *point;
+    output = find_output(procedure, *point);
+  }
+  if (directed && gives_directed && !output->symbol.starts_with("from_"))
+    return withhold_values(candidate, procedure,
+                           "the question asks for a directed result and does not say from which set of this "
+                           "capability's it starts");
   if (std::optional<std::string> other = asked_modifier_of_other(procedure, *output, tokens)) {
     candidate.doubts.push_back("the question asks for the '" + *other + "' one, another result than " + output->symbol);
     return;
@@ -853,6 +942,12 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       });
       if (covered) continue;
     }
+    // "the cube's surface area" of a sphere inside it: the result of another object, whose
+    // values are no values of this capability's.
+    if (std::find(RESULT_NAMES.begin(), RESULT_NAMES.end(), w) != RESULT_NAMES.end())
+      return withhold_values(candidate, procedure, "the question asks for the " + w + ", which this capability does not give");
+    if (names_other_object(index, procedure, w))
+      return withhold_values(candidate, procedure, "the question asks about the " + w + ", which this capability does not compute");
     candidate.doubts.push_back("the asked '" + w + "' is not a word of this capability");
     break;
   }
@@ -894,7 +989,13 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
           takes_several(procedure, part))
         continue;
       if (!index.naming_words.contains(part) || names_kind_of_own_object(index, procedure, part)) continue;
-      candidate.doubts.push_back("the question asks about a result of '" + part + "', which this capability does not name");
+      const std::string why = "the question asks about a result of '" + part + "', which this capability does not name";
+      // "a cylinder (r=1, h=2) and a cone (r=3, h=9): volume of the cone": the object asked
+      // about is one the question gives values of too, none of them this capability's.
+      const auto names_part = [&](const Token& t) { return t.kind == TokenKind::Word && t.norm == part; };
+      if (names_other_object(index, procedure, part) && std::count_if(tokens.begin(), tokens.end(), names_part) >= 2)
+        return withhold_values(candidate, procedure, why);
+      candidate.doubts.push_back(why);
       return;
     }
   }

@@ -724,10 +724,17 @@ std::optional<std::string> uncounted_output(const Procedure& procedure, const st
 std::optional<std::string> directed_from(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; }))
     return std::nullopt;
+  // The set may be written after its letter: "from A = {(0,0), (1,0)} to B = ...".
+  const auto writes_set = [](const Token& t) {
+    return t.kind == TokenKind::List || t.kind == TokenKind::Number ||
+           (t.kind == TokenKind::Symbol && (t.text == "=" || t.text == ":" || t.text == "," || t.text == "{" ||
+                                            t.text == "}" || t.text == ";"));
+  };
   for (size_t i = 0; i + 2 < tokens.size(); ++i) {
-    if (tokens[i].lower != "from" || tokens[i + 1].kind != TokenKind::Word || tokens[i + 1].lower.size() != 1 ||
-        tokens[i + 2].lower != "to")
-      continue;
+    if (tokens[i].lower != "from" || tokens[i + 1].kind != TokenKind::Word || tokens[i + 1].lower.size() != 1) continue;
+    size_t to = i + 2;
+    while (to < tokens.size() && writes_set(tokens[to])) ++to;
+    if (to >= tokens.size() || tokens[to].lower != "to") continue;
     const std::string symbol = "from_" + tokens[i + 1].lower;
     for (const OutputSpec& o : procedure.outputs)
       if (o.symbol == symbol) return symbol;

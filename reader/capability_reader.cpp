@@ -305,6 +305,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_numbered_objects(procedure, tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
+  read_circle_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
@@ -328,6 +329,10 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_named_result_object(procedure, tokens, candidate);
   check_corner_counts(procedure, tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
+  check_cut_solid(procedure, tokens, candidate);
+  check_value_runs(procedure, tokens, candidate);
+  check_composite_figure(index, procedure, tokens, candidate);
+  check_lies_on(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);

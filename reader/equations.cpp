@@ -120,6 +120,150 @@ std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Toke
   return out;
 }
 
+namespace {
+
+// The square of x or y shifted from `p`: "x^2" (shift 0), "(x - 1)^2" (shift 1), "(y + 2)^2"
+// (shift -2), "(x -1)^2" with a signed number. The variable (0 for x, 1 for y), the shift and
+// the position after it.
+struct ShiftedSquare {
+  size_t variable = 0;
+  double shift = 0.0;
+  size_t next = 0;
+};
+
+std::optional<size_t> plane_variable(const Token& t) {
+  if (t.kind != TokenKind::Word || (t.lower != "x" && t.lower != "y")) return std::nullopt;
+  return t.lower == "x" ? 0 : 1;
+}
+
+bool squared_at(const std::vector<Token>& tokens, size_t p) {
+  return p + 1 < tokens.size() && is_symbol(tokens[p], "^") && tokens[p + 1].kind == TokenKind::Number &&
+         tokens[p + 1].text == "2";
+}
+
+std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& tokens, size_t p) {
+  const size_t n = tokens.size();
+  if (p >= n) return std::nullopt;
+  ShiftedSquare sq;
+  if (const std::optional<size_t> v = plane_variable(tokens[p])) {
+    if (!squared_at(tokens, p + 1)) return std::nullopt;
+    sq.variable = *v;
+    sq.next = p + 3;
+    return sq;
+  }
+  if (!is_symbol(tokens[p], "(") || p + 1 >= n) return std::nullopt;
+  const std::optional<size_t> v = plane_variable(tokens[p + 1]);
+  if (!v) return std::nullopt;
+  sq.variable = *v;
+  size_t q = p + 2;
+  if (q + 1 < n && (is_symbol(tokens[q], "+") || is_symbol(tokens[q], "-")) && tokens[q + 1].kind == TokenKind::Number &&
+      tokens[q + 1].text[0] != '-' && tokens[q + 1].text[0] != '+') {
+    sq.shift = tokens[q].text == "-" ? tokens[q + 1].value : -tokens[q + 1].value;
+    q += 2;
+  } else if (q < n && tokens[q].kind == TokenKind::Number && (tokens[q].text[0] == '-' || tokens[q].text[0] == '+')) {
+    sq.shift = -tokens[q].value;
+    ++q;
+  } else {
+    return std::nullopt;
+  }
+  if (q >= n || !is_symbol(tokens[q], ")") || !squared_at(tokens, q + 1)) return std::nullopt;
+  sq.next = q + 3;
+  return sq;
+}
+
+// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end).
+std::optional<std::array<double, 3>> read_standard_circle(const std::vector<Token>& tokens, size_t begin, size_t end) {
+  const std::optional<ShiftedSquare> first = read_shifted_square(tokens, begin);
+  if (!first || first->next >= end || !is_symbol(tokens[first->next], "+")) return std::nullopt;
+  const std::optional<ShiftedSquare> second = read_shifted_square(tokens, first->next + 1);
+  if (!second || second->variable == first->variable) return std::nullopt;
+  size_t p = second->next;
+  if (p + 1 >= end || !is_symbol(tokens[p], "=") || tokens[p + 1].kind != TokenKind::Number) return std::nullopt;
+  const Token& right = tokens[p + 1];
+  double square = right.value;
+  p += 2;
+  if (squared_at(tokens, p)) {  // "= 4^2"
+    square = right.value * right.value;
+    p += 2;
+  }
+  if (p != end || !(square > 0.0) || !std::isfinite(square)) return std::nullopt;
+  std::array<double, 3> circle{};
+  circle[first->variable] = first->shift + 0.0;
+  circle[second->variable] = second->shift + 0.0;
+  circle[2] = std::sqrt(square);
+  return circle;
+}
+
+// Whether the polynomial is x^2 and y^2 with one coefficient, and x, y and a constant at most.
+bool circle_terms(const std::vector<PolynomialTerm>& terms) {
+  double xx = 0.0, yy = 0.0;
+  for (const PolynomialTerm& t : terms) {
+    const int degree = t.powers[0] + t.powers[1] + t.powers[2];
+    if (t.coefficient == 0.0) continue;
+    if (t.powers[2] != 0 || degree > 2) return false;
+    if (t.powers == std::array<int, 3>{2, 0, 0}) xx = t.coefficient;
+    else if (t.powers == std::array<int, 3>{0, 2, 0}) yy = t.coefficient;
+    else if (degree == 2) return false;
+  }
+  return xx != 0.0 && xx == yy;
+}
+
+// The centre and radius of A x^2 + A y^2 + D x + E y + F = 0, worked out exactly: whole
+// coefficients that A divides, and a positive square of the radius.
+std::optional<std::array<double, 3>> read_expanded_circle(const std::vector<PolynomialTerm>& terms) {
+  constexpr double LIMIT = 1 << 26;
+  long long a = 0, d = 0, e = 0, f = 0;
+  for (const PolynomialTerm& t : terms) {
+    if (t.coefficient != std::floor(t.coefficient) || std::fabs(t.coefficient) > LIMIT) return std::nullopt;
+    const long long c = static_cast<long long>(t.coefficient);
+    if (t.powers == std::array<int, 3>{2, 0, 0}) a = c;
+    else if (t.powers == std::array<int, 3>{1, 0, 0}) d = c;
+    else if (t.powers == std::array<int, 3>{0, 1, 0}) e = c;
+    else if (t.powers == std::array<int, 3>{0, 0, 0}) f = c;
+  }
+  if (a == 0 || d % a != 0 || e % a != 0 || f % a != 0) return std::nullopt;
+  d /= a, e /= a, f /= a;
+  const long long square4 = d * d + e * e - 4 * f;  // (2r)^2
+  if (square4 <= 0) return std::nullopt;
+  return std::array<double, 3>{static_cast<double>(-d) / 2.0 + 0.0, static_cast<double>(-e) / 2.0 + 0.0,
+                               std::sqrt(static_cast<double>(square4)) / 2.0};
+}
+
+// A token that an equation in x and y may hold.
+bool equation_token(const Token& t) {
+  if (t.kind == TokenKind::Number) return true;
+  if (t.kind == TokenKind::Word) return variable_word(t).has_value();
+  if (t.kind != TokenKind::Symbol) return false;
+  return t.text == "(" || t.text == ")" || t.text == "^" || t.text == "+" || t.text == "-" || t.text == "*" ||
+         t.text == "/";
+}
+
+}  // namespace
+
+std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& tokens) {
+  std::vector<CircleEquation> out;
+  for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
+    const std::vector<PolynomialTerm> terms = left_minus_right(eq);
+    if (!circle_terms(terms)) continue;
+    out.push_back({eq.begin, eq.end, read_expanded_circle(terms)});
+  }
+  // The bracketed forms, which no polynomial reads.
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (!is_symbol(tokens[p], "=")) continue;
+    size_t begin = p, end = p + 1;
+    while (begin > 0 && equation_token(tokens[begin - 1])) --begin;
+    while (end < tokens.size() && equation_token(tokens[end])) ++end;
+    bool bracketed = false;
+    for (size_t q = begin; q + 1 < p; ++q) bracketed = bracketed || (is_symbol(tokens[q], "(") && plane_variable(tokens[q + 1]));
+    if (!bracketed) continue;
+    const bool overlaps = std::any_of(out.begin(), out.end(), [&](const CircleEquation& c) { return c.begin < end && begin < c.end; });
+    if (overlaps) continue;
+    out.push_back({begin, end, read_standard_circle(tokens, begin, end)});
+  }
+  std::sort(out.begin(), out.end(), [](const CircleEquation& a, const CircleEquation& b) { return a.begin < b.begin; });
+  return out;
+}
+
 std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq) {
   std::vector<PolynomialTerm> terms = eq.left;
   for (PolynomialTerm t : eq.right) {

@@ -635,6 +635,38 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
 }
 
+void read_circle_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const std::vector<CircleEquation> circles = find_circle_equations(tokens);
+  if (circles.empty()) return;
+  // The inputs of one circle: its radius, and its centre where the capability takes one.
+  const InputSpec* inputs[3] = {nullptr, nullptr, nullptr};
+  for (const InputSpec& in : procedure.inputs) {
+    if (state.read_values.contains(in.symbol)) continue;
+    const std::string m = lower_case(in.meaning);
+    if (m == "x of the centre") inputs[0] = &in;
+    if (m == "y of the centre") inputs[1] = &in;
+    if (m == "radius" || m == "radius of the circle") inputs[2] = &in;
+  }
+  const bool centre = inputs[0] != nullptr && inputs[1] != nullptr;
+  for (const CircleEquation& eq : circles) {
+    bool free = true;
+    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
+    if (!free) continue;  // read already, as a conic's coefficients
+    if (!eq.circle) {
+      doubt(state, "the equation of the circle is not read whole: write it as (x - a)^2 + (y - b)^2 = r^2");
+    } else if (inputs[2] == nullptr || circles.size() > 1) {
+      doubt(state, "the circle is written by its equation, and this capability takes no circle of that equation");
+    } else {
+      store(state, inputs[2]->symbol, InputValue::of_float((*eq.circle)[2]));
+      if (centre) {
+        store(state, inputs[0]->symbol, InputValue::of_float((*eq.circle)[0]));
+        store(state, inputs[1]->symbol, InputValue::of_float((*eq.circle)[1]));
+      }
+    }
+    read_equation_tokens(tokens, eq.begin, eq.end, state);
+  }
+}
+
 bool reads_an_equation(const Procedure& procedure, const std::vector<Token>& tokens) {
   ReadingState state;
   state.consumed.assign(tokens.size(), 0);

@@ -4,6 +4,8 @@
 // [SECTION] Points on a sphere
 // [SECTION] Named objects
 // [SECTION] Counted objects
+// [SECTION] Cut solids
+// [SECTION] Composite figures
 // [SECTION] Closed figures
 // [SECTION] Related values
 // [SECTION] Asked unit
@@ -362,6 +364,12 @@ void check_named_result_object(const Procedure& procedure, const std::vector<Tok
   withhold_values(candidate, procedure, "the question does not say '" + object + "', the object whose result this capability gives");
 }
 
+bool names_other_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
+  const ObjectWord* object = find_object_word(word);
+  return object != nullptr && !object->function && !describes(index, procedure, object->word) &&
+         !broader_described(index, procedure, *object);
+}
+
 bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
   const ObjectWord* object = find_object_word(word);
   return object != nullptr && !object->function && broader_described(index, procedure, *object);
@@ -464,11 +472,109 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
       if (!own.contains(one) && !(material && !units_parse(noun.lower).has_value())) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.
       if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
-      candidate.doubts.push_back("the question counts " + t.text + " " + noun.lower +
-                                 ", and this capability computes one " + one);
+      const std::string why = "the question counts " + t.text + " " + noun.lower + ", and this capability computes one " + one;
+      // Several of the capability's own object: its form would compute one of them, which is
+      // not what was asked. So many of a material's pieces ("four sloping sides") only doubt.
+      if (own.contains(one)) withhold_values(candidate, procedure, why);
+      else candidate.doubts.push_back(why);
       return;
     }
   }
+}
+
+// [SECTION] Cut solids
+
+namespace {
+
+// A solid cut from another that the question must name itself: a cone has one radius, so
+// "a cone with radius 1, 5 and height 2" is no frustum, however many numbers it writes.
+struct CutSolid {
+  std::string_view cut;    // the first word of the capability's name
+  std::string_view whole;  // the solid it is cut from
+};
+constexpr std::array<CutSolid, 1> CUT_SOLIDS = {{{"frustum", "cone"}}};
+
+}  // namespace
+
+void check_cut_solid(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const std::vector<std::string> name = split_word_tokens(model_text_tokens(lower_case(procedure.name)));
+  if (name.empty()) return;
+  for (const CutSolid& solid : CUT_SOLIDS) {
+    if (name[0] != solid.cut) continue;
+    const WordSet q = question_word_set(tokens);
+    if (q.contains(std::string(solid.cut)) || !q.contains(std::string(solid.whole))) return;
+    withhold_values(candidate, procedure, "the question names a " + std::string(solid.whole) + ", not a " +
+                                              std::string(solid.cut));
+    return;
+  }
+}
+
+void check_value_runs(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  if (candidate.unread == 0) return;
+  const auto read_from = [&](size_t at) {
+    return std::any_of(candidate.value_positions.begin(), candidate.value_positions.end(),
+                       [&](const auto& p) { return p.second == at; });
+  };
+  for (const auto& [symbol, at] : candidate.value_positions) {
+    if (at + 2 >= tokens.size() || tokens[at + 2].kind != TokenKind::Number || read_from(at + 2)) continue;
+    const std::string& link = tokens[at + 1].lower;
+    if (link != "," && link != "and" && link != "or") continue;
+    const std::string stated = tokens[at].text + (link == "," ? ", " : " " + link + " ") + tokens[at + 2].text;
+    const std::string input = symbol;
+    withhold_value_at(candidate, procedure, at, tokens[at].text,
+                      "the question writes " + stated + " for " + input + ", which takes one value");
+    return;
+  }
+}
+
+// [SECTION] Composite figures
+
+namespace {
+
+// Words that join figures into one or take one out of another ("a circle cut out", "a hole").
+constexpr std::array<std::string_view, 12> COMPOSITE_WORDS = {"cut",     "removed", "remove", "hole",
+                                                              "holes",   "drilled", "punched", "minus",
+                                                              "remaining", "subtract", "subtracted", "attached"};
+
+}  // namespace
+
+void check_composite_figure(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                            Candidate& candidate) {
+  const auto composite = std::find_if(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && one_of(COMPOSITE_WORDS, t.lower);
+  });
+  if (composite == tokens.end()) return;
+  // Round figures name no kind of any other figure.
+  const auto round = [&](const std::string& w) {
+    return (w == "circle" || w == "disc" || w == "disk" || w == "sphere" || w == "ball") && !describes(index, procedure, w);
+  };
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word || !(names_other_object(index, procedure, t.norm) || round(t.norm))) continue;
+    withhold_values(candidate, procedure, "the question makes one figure of this capability's and a " + t.norm +
+                                              " ('" + composite->lower + "'), which this capability does not compute");
+    return;
+  }
+}
+
+void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // "does (4, 6) lie on the circle ...?", "is the point (3, 4) on the circle ...?"
+  const bool question = !tokens.empty() && (tokens[0].lower == "does" || tokens[0].lower == "is" ||
+                                            tokens[0].lower == "do" || tokens[0].lower == "are");
+  bool lies_on = false;
+  for (size_t i = 0; i + 1 < tokens.size() && !lies_on; ++i) {
+    const std::string& w = tokens[i].lower;
+    const bool lie = w == "lie" || w == "lies" || w == "lying" || w == "sit" || w == "sits";
+    if (tokens[i + 1].lower != "on") continue;
+    const bool curve = i + 3 < tokens.size() && tokens[i + 2].lower == "the" &&
+                       (tokens[i + 3].norm == "circle" || tokens[i + 3].norm == "curve" || tokens[i + 3].norm == "sphere");
+    lies_on = (lie && question) || (question && curve);
+  }
+  if (!lies_on) return;
+  const bool says_where = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [](const OutputSpec& o) {
+    return o.meaning.find("boundary") != std::string::npos;
+  });
+  if (says_where) return;
+  withhold_values(candidate, procedure, "the question asks whether a point lies on a figure, which this capability does not say");
 }
 
 // [SECTION] Closed figures
@@ -799,6 +905,15 @@ bool follows_a_value(const std::vector<Token>& tokens, size_t p) {
   return false;
 }
 
+// Whether the measure noun at `p`, right after a number, labels the number after it rather
+// than the one before: in "cone radius 3 height 4 volume" the 3 already has its noun before it,
+// so "height" names the 4.
+bool labels_next_number(const std::vector<Token>& tokens, size_t p) {
+  if (p < 2 || p + 1 >= tokens.size() || measure_named(tokens[p]).empty()) return false;
+  if (tokens[p - 1].kind != TokenKind::Number || tokens[p + 1].kind != TokenKind::Number) return false;
+  return !measure_named(tokens[p - 2]).empty();
+}
+
 bool ends_context(const Token& t) {
   if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.lower == "and") return true;
   return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",");
@@ -821,7 +936,7 @@ std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, siz
     if (ends_context(t) || (t.kind == TokenKind::Word && !is_stopword(t.lower))) break;
     --before;
   }
-  if (before > 0 && !follows_a_value(tokens, before - 1)) {
+  if (before > 0 && (!follows_a_value(tokens, before - 1) || labels_next_number(tokens, before - 1))) {
     const size_t p = before - 1;
     if (const std::string noun = measure_named(tokens[p]); !noun.empty())
       return other_measure(tokens, at, p, noun, input, words);

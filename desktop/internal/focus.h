@@ -61,6 +61,9 @@ struct FocusState {
   // Enter in a text field) goes on from there. A click forgets it.
   std::optional<std::string> last;
   size_t page_first = 0;  // the first place of the page in `order`; its size when none
+  // The most the scroll area may scroll to bring the field a keyboard request is landing in into
+  // view (so that what is above the field and must stay readable does); none for no limit.
+  std::optional<float> landing_scroll_limit;
   // The last frame drew a modal dialog: `order` holds its places only. `return_to` is the place
   // that held the focus when it opened; `dialog_window` is the toolkit's id of its window, so
   // that a click outside it is told from a click inside.
@@ -89,6 +92,11 @@ void end_frame();
 // Asks the toolkit to give the next item the keyboard focus, as ImGui::SetKeyboardFocusHere,
 // and holds what is typed until it has landed there (in the field named `target` when given).
 void request_keyboard(std::optional<std::string> target = std::nullopt);
+
+// For the keyboard request made next: bringing its field into view scrolls the current window
+// no further than keeps the point `top_y` (on the screen, as now) in view. A page opened with
+// a card above its form shows the card's top, while the field below it takes the keyboard.
+void keep_in_view_while_landing(float top_y);
 
 // Around a text field: `before_field` asks the toolkit for the keyboard focus when Tab sent it
 // here; `after_field` notes the field (the last item) and rings it while it has the keyboard.

@@ -350,6 +350,10 @@ double scaled_product(std::initializer_list<double> factors);
 // numbers are too large or too small) when it overflowed to inf or underflowed to 0 or a
 // subnormal, which would show a wrong value for a true one beyond the doubles.
 PyExpected<double> normal_measure(double v);
+// The same for a measure that is 0 where its figure is a point (a path through one point, a
+// point on the query): 0 itself, any other value as normal_measure. A distance among the
+// subnormals keeps a few bits (sqrt(2) times 5e-324 reads 1e-323).
+PyExpected<double> normal_measure_or_zero(double v);
 // The squares of x, y, z after scaling all by one power of two that brings the largest of
 // them (and `also`, a length compared with them) near 1: sums of squares of lengths at any
 // magnitude, for checks that compare a square with a sum of squares.

@@ -740,8 +740,9 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY_OK(charge_steps(pts.size() * 6));
   const DistanceKeys keys = distance_keys(pts, q);
   const size_t best = nearest_index(keys, pts, q);
+  OV_TRY(distance, normal_measure_or_zero(math_dist2(q, pts[best])));
   return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
-                      {"distance", f(math_dist2(q, pts[best]))},
+                      {"distance", f(distance)},
                       {"nx", f(pts[best].x)},
                       {"ny", f(pts[best].y)}});
 }

@@ -490,6 +490,7 @@ PyResult check_triangle_circumcircle(const PyValue& inputs, const PyValue& outpu
 PyResult polyline_length(const PyValue& points) {
   OV_TRY(pts, parse_points(points, "points", 2, std::nullopt));
   OV_TRY(length, path_length(pts, false));
+  OV_TRY_OK(normal_measure_or_zero(length));
   OV_TRY_OK(charge_steps(1));
   return result_dict({{"length", f(length)}, {"segments", py_int(static_cast<int64_t>(pts.size()) - 1)}});
 }
@@ -600,7 +601,8 @@ PyResult triangle_incircle(const PyValue& points) {
   const double p = (math_dist2(U, W) + lu) + lw;
   // The area exactly on the vertices' doubles (see binary_point), rounded once: the radius of a
   // nearly collinear triangle is a residue of its vertices' products.
-  const double K = twice_area_in(fr, cross_of(binary_point(tri[0]), binary_point(tri[1]), binary_point(tri[2]))) / 2;
+  const Rational twice_signed = cross_of(binary_point(tri[0]), binary_point(tri[1]), binary_point(tri[2]));
+  const double K = twice_area_in(fr, twice_signed) / 2;
   // Typed decimals that are no doubles may turn where their doubles are collinear: these
   // vertices describe no triangle.
   if (K == 0) return unexpected(collinear_triangle());
@@ -608,8 +610,10 @@ PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(r, div_f64(2 * K, p));
   const Pt d{U.x / lu - W.x / lw, U.y / lu - W.y / lw};
   // The bisector turns from d by a quarter turn towards the inside: counterclockwise when V,
-  // its successor and the third vertex turn counterclockwise.
-  const double side = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 2 * r : -2 * r;
+  // its successor and the third vertex turn counterclockwise. The turn of the vertices'
+  // doubles, as the area's: typed decimals that are no doubles may turn the other way, and a
+  // centre on the wrong side of a thin triangle was withheld.
+  const double side = sgn(twice_signed) > 0 ? 2 * r : -2 * r;
   const double n2 = d.x * d.x + d.y * d.y;
   OV_TRY_OK(charge_steps(2 + 6 + 3 * 3 + 1));
   const Pt I = fr.global(Pt{side * -d.y / n2, side * d.x / n2});
@@ -617,7 +621,9 @@ PyResult triangle_incircle(const PyValue& points) {
   OV_TRY_OK(charge_steps(6));
   OV_TRY(siy, snap_zero(I.y, s));
   OV_TRY_OK(charge_steps(2));
-  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(fr.length(r))}});
+  // A radius among the subnormals keeps a few digits, and the centre fewer.
+  OV_TRY(radius, normal_measure(fr.length(r)));
+  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(radius)}});
 }
 
 // The radius times the perimeter is twice the area, taken exactly by the trapezoid rule (a
@@ -636,7 +642,9 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(iy, dict_f64(outputs, "iy"));
   OV_TRY(radius, dict_f64(outputs, "radius"));
   OV_TRY_OK(charge_steps(1));  // 0 < area
-  const double s = orient_sign(tri[0], tri[1], tri[2]) > 0 ? 1.0 : -1.0;
+  // The turn of the vertices' doubles, on which the area and the distances are taken.
+  const Rational twice_signed = trapezoid_sum_exact(tri);
+  const double s = sgn(twice_signed) < 0 ? 1.0 : -1.0;
   const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
   const Frame fr = frame_of(with_centre, tri[0], {radius});
   OV_TRY(size, max_abs_coord(tri));
@@ -650,7 +658,7 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
     cross[i] = in_area_units(fr, cross_of(binary_point(P), binary_point(Q), I));
   }
   const double perimeter = (lengths[0] + lengths[1]) + lengths[2];
-  double worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)));
+  double worst = rel_err(r * perimeter, twice_area_in(fr, twice_signed));
   for (size_t i = 0; i < 3; i++) {
     OV_TRY(d, div_f64(s * cross[i], lengths[i]));
     OV_TRY(ratio, div_f64(past_slack(std::fabs(d - r), slack), r));

@@ -8,6 +8,7 @@
 
 #include "geometry/internal/approx.h"
 #include "geometry/internal/helpers.h"
+#include "geometry/internal/multiprecision.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
 
@@ -337,9 +338,23 @@ PyExpected<double> speed_squared(double a, double b, std::pair<double, double> c
   return x + y;
 }
 
+// (a sin t)^2 + (b cos t)^2 and a b / that^(3/2) at MP_BITS, whose exponents never leave the
+// range: for the aspect ratios at which the doubles' route underflows.
+Mpf speed_squared_mp(double a, double b, std::pair<double, double> cos_sin) {
+  const Mpf x = Mpf(a) * Mpf(cos_sin.second), y = Mpf(b) * Mpf(cos_sin.first);
+  return x * x + y * y;
+}
+Mpf ellipse_curvature_mp(double a, double b, std::pair<double, double> cos_sin) {
+  const Mpf s = speed_squared_mp(a, b, cos_sin);
+  return (Mpf(a) * Mpf(b)) / (s * sqrt(s));
+}
+
 // The point (a cos t, b sin t) and the curvature ab / ((a sin t)^2 + (b cos t)^2)^(3/2). The
 // curvature is worked with a and b brought near 1 by one power of two m (exact): it scales as
-// 1 / length, so k(a, b) = k(am, bm) m, and the squares neither overflow nor underflow.
+// 1 / length, so k(a, b) = k(am, bm) m, and the squares neither overflow nor underflow while the
+// aspect ratio stays within about 1e100. Beyond it the smaller of am and bm, its square or the
+// speed's power left the normal doubles (a = 9.15e108, b = 62.29 showed a/b^2 wrong in the fourth
+// digit; a = 127, b = 1.7e252 at t = 270 was refused): the curvature is then taken at MP_BITS.
 PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& t_) {
   OV_TRY(a, require_positive(a_, "a"));
   OV_TRY(b, require_positive(b_, "b"));
@@ -350,8 +365,14 @@ PyResult ellipse_curvature(const PyValue& a_, const PyValue& b_, const PyValue& 
   const double m = unit_scale(std::fmax(a, b));
   OV_TRY(s, speed_squared(a * m, b * m, {cos_t, sin_t}));
   OV_TRY(s32, pow_three_halves(s));
-  OV_TRY(km, div_f64((a * m) * (b * m), s32));
-  OV_TRY(k, normal_measure(km * m));
+  double curvature;
+  if (std::isnormal(a * m) && std::isnormal(b * m) && std::isnormal(s32)) {
+    OV_TRY(km, div_f64((a * m) * (b * m), s32));
+    curvature = km * m;
+  } else {
+    curvature = ellipse_curvature_mp(a, b, {cos_t, sin_t}).to_f64();
+  }
+  OV_TRY(k, normal_measure(curvature));
   OV_TRY(radius, normal_measure(1.0 / k));
   OV_TRY_OK(charge_steps(12));
   return result_dict({{"curvature", f(k)},
@@ -370,6 +391,15 @@ PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(k, dict_f64(outputs, "curvature"));
   OV_TRY(s, speed_squared(a * m, b * m, cos_sin_degrees(t)));
   OV_TRY(s32, pow_three_halves(s));
+  // The closed form multiplied back: k s^(3/2) against a b, at MP_BITS where the scaled
+  // doubles left the normal range (see the body).
+  double product_err;
+  if (std::isnormal(a * m) && std::isnormal(b * m) && std::isnormal(s32)) {
+    product_err = rel_err((k / m) * s32, (a * m) * (b * m));
+  } else {
+    const Mpf sm = speed_squared_mp(a, b, cos_sin_degrees(t)), ab = Mpf(a) * Mpf(b);
+    product_err = abs((Mpf(k) * (sm * sqrt(sm)) - ab) / ab).to_f64();
+  }
   OV_TRY(radius, dict_f64(outputs, "radius_of_curvature"));
   OV_TRY(x, dict_f64(outputs, "x"));
   OV_TRY(y, dict_f64(outputs, "y"));
@@ -378,7 +408,7 @@ PyResult check_ellipse_curvature(const PyValue& inputs, const PyValue& outputs) 
   OV_TRY(xa2, square_f64(xa));
   OV_TRY(yb2, square_f64(yb));
   OV_TRY_OK(charge_steps(12));
-  return f(max_rel_err({{(k / m) * s32, (a * m) * (b * m)}, {radius * k, 1.0}, {xa2 + yb2, 1.0}}));
+  return f(max_or_nan({product_err, max_rel_err({{radius * k, 1.0}, {xa2 + yb2, 1.0}})}));
 }
 
 // =========================================================================================

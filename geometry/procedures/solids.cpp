@@ -234,8 +234,9 @@ PyResult check_pyramid_measures(const PyValue& in, const PyValue& out) {
 PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
   OV_TRY(a, require_positive(a_value, "a"));
   OV_TRY(c, require_positive(c_value, "c"));
-  // S = 2 pi a^2 S_factor.
-  double S, S_factor;
+  // S = 2 pi a^2 S_factor; for a prolate one also 2 pi a c S_long, S_long = a / c + angle / e,
+  // which stays finite where S_factor (of order c / a) does not.
+  double S, S_factor, S_long = 0.0;
   if (a == c) {
     OV_TRY_OK(charge_steps(2));
     S_factor = 2;
@@ -260,6 +261,7 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
     // there the same angle as atan2(e, q), whose cosine q = sqrt(1 - e^2) is known directly.
     const double angle = q < 1e-3 ? std::atan2(e, q) : std::asin(e);
     S_factor = 1 + (c / (a * e)) * angle;
+    S_long = q + angle / e;
     S = (((2 * PI) * a) * a) * S_factor;
   }
   OV_TRY_OK(charge_steps(7));
@@ -271,7 +273,7 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
   // doubles although the measure is not there: the products with their exponents apart. A
   // measure beyond the doubles is refused, never shown as 0.0 or a subnormal.
   if (!std::isnormal(V)) V = scaled_product({4 * PI, a, a, c, 1.0 / 3});
-  if (!std::isnormal(S)) S = scaled_product({2 * PI, a, a, S_factor});
+  if (!std::isnormal(S)) S = c > a ? scaled_product({2 * PI, a, c, S_long}) : scaled_product({2 * PI, a, a, S_factor});
   OV_TRY(volume, normal_measure(V));
   OV_TRY(surface, normal_measure(S));
   const char* shape = a == c ? "sphere" : (c < a ? "oblate" : "prolate");
@@ -292,17 +294,24 @@ PyResult check_spheroid_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(S, in_f64(out, "surface_area"));
   OV_TRY(V, in_f64(out, "volume"));
   OV_TRY(q, div_f64(c, a));
-  const double q2 = q * q;
-  double kink = 0.0, width = q;
   if (q > 1) {
-    kink = 1.0;
+    // A prolate one as S = 4 pi a c * integral of sqrt((1 - s^2) + s^2 / q^2) ds, the same
+    // integrand over q: q^2 overflowed from c / a = 1.4e154 and withheld a right area. Its bend
+    // lies within about 1 / (2 q^2) of s = 1, never narrower than 1e-300 (the square root's
+    // branch point at s = 1 itself then bends it less than the Gauss rule resolves).
+    const double p = 1 / q, p2 = p * p;
     // q / sqrt(q^2 - 1) - 1 without its cancellation: it rounded to 0 from q = 1e8, one
     // panel, and right areas were withheld.
-    const double root = std::sqrt(1 - 1 / q2);
-    width = (1 / q2) / ((1 + root) * root);
+    const double root = std::sqrt(1 - p2);
+    const double width = std::max(p2 / ((1 + root) * root), 1e-300);
+    auto h = [p2](double s) { return std::sqrt((1 - s) * (1 + s) + p2 * (s * s)); };
+    OV_TRY(integral, graded_gauss(h, 0.0, 1.0, 1.0, width, 9));
+    OV_TRY_OK(charge_steps(14));
+    return f(max_rel_err({{S, scaled_product({4 * PI, a, c, integral})}, {0.75 * V, scaled_product({PI, a, a, c})}}));
   }
+  const double q2 = q * q;
   auto g = [q2](double s) { return std::sqrt(q2 * ((1 - s) * (1 + s)) + s * s); };
-  OV_TRY(integral, graded_gauss(g, 0.0, 1.0, kink, width, 9));
+  OV_TRY(integral, graded_gauss(g, 0.0, 1.0, 0.0, q, 9));
   OV_TRY_OK(charge_steps(14));
   return f(max_rel_err({{S, scaled_product({4 * PI, a, a, integral})}, {0.75 * V, scaled_product({PI, a, a, c})}}));
 }

@@ -124,6 +124,9 @@ PyResult plane_through_points(const PyValue& points) {
   OV_TRY(d_mantissa, div_f64(d0, L));
   const double dd = std::ldexp(d_mantissa, static_cast<int>(std::clamp(ed, -4000L, 4000L)));
   if (std::isinf(dd)) return unexpected(py_overflow());
+  // An offset among the subnormals keeps a few of its digits (the plane through three points at
+  // 1e-315 had d right to 8): beyond the doubles, unless the plane passes through the origin.
+  OV_TRY_OK(normal_measure_or_zero(dd));
   OV_TRY_OK(charge_steps(5 + 6 + 8));
   return result_dict({{"a", f(a + 0.0)}, {"b", f(b + 0.0)}, {"c", f(c + 0.0)}, {"d", f(dd + 0.0)}});
 }

@@ -5,6 +5,7 @@
 //
 // The bodies work with the haversine central angle; every check confirms the answer through
 // unit vectors from the centre of the sphere, a route that shares no formula with the body.
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -342,7 +343,18 @@ PyResult initial_bearing(const PyValue& lat1_v, const PyValue& lon1_v, const PyV
   const bool same_lat = to_fraction(p2.lat) == to_fraction(p1.lat), opposite_lat = to_fraction(p2.lat) == -to_fraction(p1.lat);
   if ((same_lat && sgn(dl) == 0) || (opposite_lat && abs(dl) == 180))
     return unexpected(py_value_error("the points coincide or are antipodal: the initial bearing is not unique"));
-  const Heading g = heading(p1.lat, p1.lon, p2.lat, p2.lon);
+  Heading g = heading(p1.lat, p1.lon, p2.lat, p2.lon);
+  // Points less than 2^-332 (1e-100) degrees apart head along their step in the tangent plane,
+  // cos f1 dl east and dlat north (the sphere bends it by 1e-100 of itself), the exact
+  // differences brought near 1 by one power of two before their rounding: in radians their
+  // sines underflow (1e-300 degrees east read as due north).
+  const Rational dlat = to_fraction(p2.lat) - to_fraction(p1.lat);
+  const long e = std::max(sgn(dl) ? rational_exponent(dl) : LONG_MIN, sgn(dlat) ? rational_exponent(dlat) : LONG_MIN);
+  if (e < -332) {
+    const Rational up(mpz_class(1) << static_cast<unsigned long>(-e));
+    g.east = cos_sin_written_degrees(p1.lat).first * rational_to_f64(dl * up);
+    g.north = rational_to_f64(dlat * up);
+  }
   // Into [0, 360) by a turn only where the direction is west of north: 360 added to an eastward
   // bearing of 8.4e-6 kept 7 of its digits.
   const double toward = math_degrees(std::atan2(g.east, g.north));
@@ -374,8 +386,18 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
   // digits and withheld right bearings.
   // More than a quarter turn apart, t = S - (p . S) p with S = q + p from the antipode of p
   // (p . S = 1 + p . q, small there), where D + |D|^2 / 2 p cancels to nothing.
+  // Points less than 1e-100 degrees apart: t is the step in the tangent plane, cos f1 dl east
+  // and dlat north (the sphere's bend is 1e-100 of it), on the written differences brought near
+  // 1 by a power of two: their radians, their squares and even their products with the unit
+  // vectors underflow (1e-300 degrees east gave t = 0).
+  const double dl = longitude_difference(lon2, lon1), dlat = written_difference(lat2, lat1);
+  const double step = std::max(std::fabs(dl), std::fabs(dlat));
   Pt3 t;
-  if (dot3(p, unit_vector(math_radians(lat2), math_radians(lon2))) >= 0) {
+  if (step < 1e-100) {
+    const double k = unit_scale(step);
+    const double te = cos_sin_written_degrees(lat1).first * (dl * k), tn = dlat * k;
+    t = Pt3{te * east[0] + tn * north[0], te * east[1] + tn * north[1], te * east[2] + tn * north[2]};
+  } else if (dot3(p, unit_vector(math_radians(lat2), math_radians(lon2))) >= 0) {
     const Pt3 D = written_unit_difference(lat1, lon1, lat2, lon2);
     const double k = dot3(D, D) / 2;
     t = Pt3{D.x + k * p.x, D.y + k * p.y, D.z + k * p.z};
@@ -383,6 +405,13 @@ PyResult check_initial_bearing(const PyValue& in, const PyValue& out) {
     const Pt3 S = written_unit_sum(lat1, lon1, lat2, lon2);
     const double k = dot3(p, S);
     t = Pt3{S.x - k * p.x, S.y - k * p.y, S.z - k * p.z};
+  }
+  // Only t's direction counts: brought near 1 by a power of two (twice, for a subnormal t), so
+  // its norm neither underflows nor loses digits (1e-300 degrees of longitude east is a t of
+  // 1.7e-302, whose square is 0 in doubles).
+  for (int i = 0; i < 2; i++) {
+    const double k = unit_scale(std::max({std::fabs(t.x), std::fabs(t.y), std::fabs(t.z)}));
+    t = Pt3{t.x * k, t.y * k, t.z * k};
   }
   const double n = norm3(t);
   OV_TRY(along, div_f64(dot3(d, t), n));

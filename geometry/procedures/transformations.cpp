@@ -102,9 +102,16 @@ PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
   OV_TRY(line, require_line(a_, b_, c_, "line"));
-  const auto [a, b, c] = unit_line(line.a, line.b, line.c);
-  OV_TRY(t, div_f64(a * px + b * py + c, a * a + b * b));
-  const double rx = px - 2 * a * t, ry = py - 2 * b * t;
+  const auto [a, b, c0] = unit_line(line.a, line.b, line.c);
+  // The point and the line's distance from the origin brought within 1 by one more power of two
+  // k (c scales with the coordinates): a point at 1e308 reflected through a step that overflowed,
+  // and a subnormal point halved its digits away. The image is taken back by k at the end.
+  const double k = unit_scale(std::max({std::fabs(px), std::fabs(py), std::fabs(c0)}));
+  const double X = px * k, Y = py * k, c = c0 * k;
+  OV_TRY(t, div_f64(a * X + b * Y + c, a * a + b * b));
+  const double rx = (X - 2 * a * t) / k, ry = (Y - 2 * b * t) / k;
+  // An image beyond the doubles (not snapped to 0 against its own infinite size).
+  if (!std::isfinite(rx) || !std::isfinite(ry)) return unexpected(py_overflow());
   // The figure is the point and its image: a residue is small against the larger of them.
   double scale = 0.0;
   for (double v : {px, py, rx, ry}) scale = std::max(scale, std::fabs(v));
@@ -119,14 +126,18 @@ PyResult reflect_point_line(const PyValue& px_, const PyValue& py_, const PyValu
 // 1e-200 is judged at its own size) on the line's scaled coefficients. The point and its image
 // are both 0 only on a line through the origin, where the residues must then be 0.
 PyResult check_reflect_point_line(const PyValue& inputs, const PyValue& outputs) {
-  OV_TRY(px, dict_f64(inputs, "px"));
-  OV_TRY(py, dict_f64(inputs, "py"));
+  OV_TRY(px0, dict_f64(inputs, "px"));
+  OV_TRY(py0, dict_f64(inputs, "py"));
   OV_TRY(a0, dict_f64(inputs, "a"));
   OV_TRY(b0, dict_f64(inputs, "b"));
   OV_TRY(c0, dict_f64(inputs, "c"));
-  OV_TRY(x, dict_f64(outputs, "x"));
-  OV_TRY(y, dict_f64(outputs, "y"));
-  const auto [a, b, c] = unit_line(a0, b0, c0);
+  OV_TRY(x0, dict_f64(outputs, "x"));
+  OV_TRY(y0, dict_f64(outputs, "y"));
+  const auto [a, b, c1] = unit_line(a0, b0, c0);
+  // In units where the point, its image and the line's offset lie within 1 (see the body): the
+  // residues neither overflow at 1e308 nor lose their digits among subnormals.
+  const double k = unit_scale(std::max({std::fabs(px0), std::fabs(py0), std::fabs(x0), std::fabs(y0), std::fabs(c1)}));
+  const double px = px0 * k, py = py0 * k, x = x0 * k, y = y0 * k, c = c1 * k;
   const double mx = px / 2 + x / 2, my = py / 2 + y / 2;
   const double dx = x - px, dy = y - py;
   const double n = math_hypot2(a, b);

@@ -80,6 +80,19 @@ std::optional<std::array<int, 3>> coefficient_monomial(std::string_view meaning)
 // "x-coefficient"; -1 for a meaning that names no coefficient.
 int coefficient_degree(std::string_view meaning);
 
+// A circle written by its equation: "(x - a)^2 + (y - b)^2 = R" (a square of x or y alone for
+// a centre on an axis; R or "r^2" on the right) or "x^2 + y^2 + D x + E y + F = 0" with its
+// terms on either side. `circle` holds the centre and radius (cx, cy, r) when the equation is
+// read whole and exactly: R positive, the expanded form's coefficients whole numbers of one
+// leading coefficient. An equation with a bracketed x or y that reads as no circle ("(2x - 1)^2
+// + ...") is one too, without a circle, so that its numbers are read as no other values.
+struct CircleEquation {
+  size_t begin = 0;  // the tokens [begin, end) it spans
+  size_t end = 0;
+  std::optional<std::array<double, 3>> circle;
+};
+std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& tokens);
+
 // A line in parametric form, "(0, 0, 0) + t(1, 1, 1)" (after "(x, y, z) =" or not): the
 // positions of its point's and its direction's tuples, and the tokens [begin, end) it spans.
 struct ParametricLine {

@@ -25,6 +25,10 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
 // 2y^2", "y = x^3 - 2x^2 + 1") into the capability's coefficients, named one by one or as one
 // list from the highest power down; terms not written are 0.
 void read_polynomial_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+// A circle written by its equation: its radius, and its centre where the capability takes one;
+// an equation that does not read whole, or a capability that takes no such circle, places
+// none of its numbers and says so.
+void read_circle_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
 // Whether the capability reads some equation of the question (written, or a named line such
 // as "the y-axis") into its coefficients, the question read afresh.

@@ -46,6 +46,10 @@ void check_named_result_object(const Procedure& procedure, const std::vector<Tok
 
 bool names_kind_of_own_object(const AskIndex& index, const Procedure& procedure, std::string_view word);
 
+// Whether `word` names an object (a figure or a solid) that the capability is not about, nor
+// a kind of its own object: "cube" for a sphere, "cone" for a cylinder.
+bool names_other_object(const AskIndex& index, const Procedure& procedure, std::string_view word);
+
 // Doubts a question that names a figure by its corners and writes another count of points
 // for it: "the square (0,0), (4,0), (4,4)" is no square.
 void check_corner_counts(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
@@ -53,6 +57,23 @@ void check_corner_counts(const Procedure& procedure, const std::vector<Token>& t
 // Doubts a question that counts several of the capability's object ("three identical
 // cylinders") where the capability computes one.
 void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Doubts a question that names the solid a capability's solid is cut from and not the cut one:
+// "a cone with radius 1, 5 and height 2" is no frustum.
+void check_cut_solid(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Takes out a value read from the first of a run of numbers ("radius 1, 5") whose others no
+// input took: the input takes one value, and the question does not say which.
+void check_value_runs(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
+// Takes out the values of a question that joins a figure of the capability's with another one
+// or takes one out of it ("a 4 by 6 rectangle with a circle of radius 1 cut out").
+void check_composite_figure(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
+                            Candidate& candidate);
+
+// Takes out the values of a question that asks whether a point lies on a figure ("does (4, 6)
+// lie on the circle ...?") from a capability that does not say where a point lies.
+void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts a question that reads its points as an open path while it names a closed figure:
 // "a field has corners (0,0), (30,0), (30,20), (0,20); how long is its fence?" goes back to

@@ -2132,6 +2132,32 @@ TEST_F(HeadlessWindowTest, TheCopyHoverTextLeavesTheOtherCopyButtonsClear) {
   }
 }
 
+// A question asked in a low window opens its page with the reading card's top in view, while
+// the keyboard goes to the first input the question left out, lower down.
+TEST_F(HeadlessWindowTest, AReadingInALowWindowShowsTheTopOfItsCard) {
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  ImGui::GetIO().DisplaySize = ImVec2(800, 600);
+  frames(2);
+  const auto texts = ask("Find the volume of a cone with radius 5.");
+  EXPECT_EQ(focused(), "value:r1");
+  const CapturedText* head = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text.rfind("Read as:", 0) == 0) head = &t;
+  ASSERT_NE(head, nullptr);
+  const ImGuiWindow* scroll = nullptr;
+  for (ImGuiWindow* w : GImGui->Windows)
+    if (std::string_view(w->Name).find("page-scroll") != std::string_view::npos) scroll = w;
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GE(head->min.y, scroll->InnerRect.Min.y);
+  EXPECT_LE(head->max.y, scroll->InnerRect.Max.y);
+  // The field has the keyboard: what is typed lands there.
+  type("7");
+  frames(2);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->form.rows[0].value, "7");
+}
+
 // Without a window manager the window can be made narrower than its minimum: the side panel
 // squeezes for those frames and takes its chosen width back when the window grows.
 TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {

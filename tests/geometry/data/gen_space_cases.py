@@ -62,6 +62,8 @@ def plane_through_points(points):
     # d's mantissa over L, its exponent put back (d itself may leave the doubles)
     ed = d.numerator.bit_length() - d.denominator.bit_length() if d != 0 else 0
     dd = math.ldexp(float(d / Fraction(2) ** ed) / L, ed)
+    if dd != 0:
+        normal_measure(dd)  # an offset among the subnormals keeps few digits
     return {"a": float(n[0]) / L + 0.0, "b": float(n[1]) / L + 0.0, "c": float(n[2]) / L + 0.0,
             "d": dd + 0.0}
 

@@ -1,0 +1,87 @@
+// Questions whose values belong to one object and one asked quantity (tests/reader/data/
+// asked_objects.jsonl, made by gen_asked_objects.py there, the answers worked out in Python):
+// several of an object, a part of it, two objects, a composite figure, a result no capability
+// of the object gives, a cone written with two radii, circle equations, directed distances
+// and the nearest point. Each question is answered right, or fills a form that one press of
+// Compute cannot turn into another question's answer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/engine.h"
+#include "geometry/geometry_model.h"
+#include "reader/ask.h"
+
+namespace ov {
+namespace {
+
+struct Row {
+  std::string question;
+  std::optional<std::string> capability;
+  std::optional<std::string> target;
+  std::optional<double> value;  // none: no capability of the model gives what is asked
+  bool must = false;            // answered today, and kept so
+};
+
+std::vector<Row> read_table() {
+  std::vector<Row> rows;
+  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/asked_objects.jsonl");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    Expected<Json, JsonError> j = json_parse(line);
+    if (!j) continue;
+    Row r;
+    r.question = j->find("q")->as_string();
+    if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
+    if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
+    if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
+    r.must = j->find("must")->as_bool();
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::optional<double> output_value(const Answer& a, const std::string& symbol) {
+  for (const OutputValue& v : a.values)
+    if (v.symbol == symbol && v.value.is_number()) return v.value.as_double();
+  return std::nullopt;
+}
+
+bool close(double x, double y) { return x == y || std::fabs(x - y) <= 1e-9 * std::fmax(1.0, std::fabs(y)); }
+
+// A solved answer of the row's capability whose asked output has the row's value.
+bool answers_row(const Row& row, const std::string& key, const Answer& a) {
+  if (!row.value || !row.capability || !row.target || key != *row.capability) return false;
+  const std::optional<double> v = output_value(a, *row.target);
+  return v && close(*v, *row.value);
+}
+
+TEST(AskedObjects, RightAnswerOrAFormThatComputesNoOtherAnswer) {
+  const std::vector<Row> rows = read_table();
+  ASSERT_FALSE(rows.empty());
+  for (const Row& row : rows) {
+    const AskResult r = ask_question(geometry_model(), row.question);
+    if (r.outcome == SOLVED) {
+      ASSERT_TRUE(r.capability && r.answer) << row.question;
+      EXPECT_TRUE(answers_row(row, *r.capability, *r.answer)) << row.question << "\n" << json_write(ask_result_json(r));
+      if (row.target) EXPECT_EQ(r.answer->solved_for.value_or(""), *row.target) << row.question;
+      continue;
+    }
+    EXPECT_FALSE(row.must) << row.question << "\n" << json_write(ask_result_json(r));
+    EXPECT_TRUE(r.message.ends_with(".")) << row.question;
+    if (!r.capability) continue;
+    // One press of Compute on the form as the question filled it.
+    const Answer pressed = solve(geometry_model(), *r.capability, r.inputs, r.request_target);
+    if (pressed.outcome == SOLVED)
+      EXPECT_TRUE(answers_row(row, *r.capability, pressed)) << row.question << "\n" << json_write(ask_result_json(r));
+  }
+}
+
+}  // namespace
+}  // namespace ov
