@@ -17,6 +17,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/expected.h"
 #include "base/json.h"
@@ -100,27 +101,20 @@ int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) then fails the write with EFBIG, reported as a full disk is,
   // instead of ending the program with the lines after it unanswered.
   signal(SIGXFSZ, SIG_IGN);
-  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
-  std::string png_dir;
-  const char* pack_path = nullptr;
-  bool dark = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
-      png_dir = argv[++i];
-    } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc) {
-      pack_path = argv[++i];
-    } else if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc &&
-               (std::strcmp(argv[i + 1], "dark") == 0 || std::strcmp(argv[i + 1], "light") == 0)) {
-      dark = std::strcmp(argv[++i], "dark") == 0;
-    } else {
-      return ov::tool::usage_error(kHelp);
-    }
-  }
+  const ov::tool::CommandLine options =
+      ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
+  if (options.exit) return *options.exit;
+  const std::string png_dir(options.value("--png").value_or(""));
+  const std::optional<std::string_view> pack_path = options.value("--pack");
+  const std::string_view theme = options.value("--theme").value_or("light");
+  if (theme != "dark" && theme != "light")
+    return ov::tool::usage_error(kHelp, "unknown theme '" + ov::quoted_prefix(theme) + "' (dark or light)");
+  const bool dark = theme == "dark";
   ov::Model pack_model;
   if (pack_path) {
-    auto pack = ov::load_pack_file(pack_path);
+    auto pack = ov::load_pack_file(std::string(*pack_path));
     if (!pack) {
-      std::fprintf(stderr, "ov-figures: %s: %s\n", pack_path, pack.error().c_str());
+      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
       return 1;
     }
     pack_model.run = ov::fixtures::fixture_run(pack->model);
@@ -162,7 +156,7 @@ int main(int argc, char** argv) {
               auto bytes = png_bytes(*raster, dark ? kDarkCard : kLightCard);
               const std::string reason = bytes ? png_files->write(path, *bytes) : bytes.error();
               if (!reason.empty()) {
-                std::fprintf(stderr, "ov-figures: cannot write %s: %s\n", path.c_str(), reason.c_str());
+                ov::tool::say(kHelp, "cannot write " + path + ": " + reason);
                 png_failed = true;
               }
             }

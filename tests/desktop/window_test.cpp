@@ -2556,6 +2556,9 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   // A command line the window cannot start from: the reason and the usage line, exit 2,
   // and no window is tried.
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                               std::vector<std::string>{"--frobnicate", "--selftest"},
+                                               std::vector<std::string>{"--version", "-V"},
+                                               std::vector<std::string>{"--open", "geometry/\x1b[2J"},
                                                std::vector<std::string>{"--theme", "purple"},
                                                std::vector<std::string>{"--open", "nosuch/thing"}}) {
     SCOPED_TRACE(args[0]);
@@ -2567,6 +2570,19 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
     EXPECT_TRUE(out.empty());
   }
   EXPECT_NE(err.find("no capability 'nosuch/thing' to open"), std::string::npos) << err;
+
+  // A control character of an argument is written escaped.
+  err.clear();
+  EXPECT_EQ(run_program_with({"--open", "geometry/\x1b[2J\r"}, "", &out, &err), 2);
+  EXPECT_EQ(err.rfind("orvane-geometry: no capability 'geometry/\\x1b[2J\\r' to open\n", 0), 0u) << err;
+
+  // Console text to a full disk: the reason, exit status 1; the self-test stops before it runs.
+  for (const char* option : {"--version", "--help", "--selftest"}) {
+    SCOPED_TRACE(option);
+    const ov::test::Output r = ov::test::run(kProgram + " " + option + " 2>&1 >/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "orvane-geometry: cannot write standard output: No space left on device\n");
+  }
 
   out.clear();
   err.clear();

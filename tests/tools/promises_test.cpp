@@ -257,6 +257,8 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
        "bad key '../../escaped': a key is at most 100 letters, digits and '_'"},
       {"a key of markup", pack_with_key(R"("a\"<&b")"), "", "bad key 'a\"<&b'"},
       {"a key of spaces", pack_with_key(R"("a b")"), "", "bad key 'a b'"},
+      // Control characters of a key are written escaped: none reaches a terminal.
+      {"a key of control characters", pack_with_key(R"("a\u001b[2J\rb")"), "", R"(bad key 'a\x1b[2J\rb')"},
       {"a directory", "", dir, "cannot read " + dir + ": Is a directory"},
       {"a device that never ends", "", "/dev/zero", "cannot read /dev/zero: not a regular file"},
       {"a FIFO", "", fifo, "cannot read " + fifo + ": not a regular file"},
