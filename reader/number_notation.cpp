@@ -201,7 +201,7 @@ size_t correction_at(const std::vector<Token>& t, size_t k) {
       (w == "or" && is_word(t, k + 1, "rather")) || (w == "scratch" && is_word(t, k + 1, "that")))
     return 2;
   // "make that 5", "actually 5", "rather 5", "not 5 but 6", "5, not 6": said of a number.
-  if (w == "make" && is_word(t, k + 1, "that") && (is_number(t, k + 2) || k + 2 < t.size())) return 2;
+  if (w == "make" && is_word(t, k + 1, "that") && is_number(t, k + 2)) return 2;
   if ((w == "actually" || w == "rather" || w == "not") && is_number(t, k + 1)) return 1;
   // "3 by 4 (no, 5)"
   if (w == "no" && (is_number(t, k + 1) || (is_symbol(t, k + 1, ",") && is_number(t, k + 2)))) return 1;
@@ -214,7 +214,8 @@ void doubt_corrected(NotationReader& r) {
   std::vector<Token>& t = r.tokens();
   std::string phrase;
   for (size_t k = 0; k < t.size() && phrase.empty(); ++k)
-    if (const size_t span = correction_at(t, k); span > 0) phrase = stated_text(t, k, k + span - 1);
+    if (const size_t span = correction_at(t, k); span > 0)
+      phrase = stated_text(t, k, is_number(t, k + span) ? k + span : k + span - 1);  // "not 5", "no wait"
   if (phrase.empty()) return;
   std::string values;
   for (Token& token : t) {

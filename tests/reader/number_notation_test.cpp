@@ -75,7 +75,7 @@ TEST(NumberNotation, TheMessageNamesWhatWasNotRead) {
            Case{"area of a circle with radius between 2 and 3",
                 "stated but not read: between 2 and 3 (two values, a range or a choice, not one value)"},
            Case{"area of a circle with radius not 5 but 6",
-                "stated but not read: 5, 6 (the question takes a value back ('not'); write the value meant)"},
+                "stated but not read: 5, 6 (the question takes a value back ('not 5'); write the value meant)"},
            Case{"volume of a cylinder with radius 4 \u2014 no wait, 5 and height 2",
                 "stated but not read: 4, 5, 2 (the question takes a value back ('no wait')"},
            Case{"area of a circle with radius \u221a-4", "stated but not read: \u221a-4 (a root of a negative number)"},
