@@ -20,6 +20,7 @@
 #include "base/num.h"
 #include "base/text.h"
 #include "engine/internal/formula.h"
+#include "engine/internal/pack_check.h"
 
 namespace ov {
 
@@ -422,10 +423,12 @@ Expected<Pack, std::string> read_pack(std::string_view source) {
 
   const Json& procedures = member(root, "procedures");
   if (procedures.is_array()) {
+    std::unordered_set<std::string> keys;
     for (const Json& item : procedures.items()) {
       if (auto fault = key_fault(item)) return unexpected(std::move(*fault));
       auto p = read_procedure(item);
       if (!p) return unexpected(std::move(p).error());
+      if (auto fault = procedure_fault(item, *p, pack, keys)) return unexpected(std::move(*fault));
       pack.procedures.push_back(std::move(*p));
     }
   }

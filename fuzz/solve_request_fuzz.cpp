@@ -35,8 +35,7 @@ constexpr std::string_view kPack = R"pack({
        {"symbol": "f", "kind": "number", "type": "boolean", "required": false},
        {"symbol": "v", "kind": "number", "type": "vector", "required": false, "min_length": 2, "max_length": 50},
        {"symbol": "m", "kind": "number", "type": "matrix", "required": false},
-       {"symbol": "e", "kind": "number", "type": "edges", "required": false, "max_length": 50},
-       {"symbol": "x", "kind": "number", "type": "mystery", "required": false}
+       {"symbol": "e", "kind": "number", "type": "edges", "required": false, "max_length": 50}
      ],
      "outputs": [{"symbol": "y", "kind": "length", "meaning": "y"}, {"symbol": "z", "kind": "text"}]},
     {"key": "closed", "name": "Closed", "primary": "y", "native": false,

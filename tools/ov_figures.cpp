@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/json.h"
 #include "engine/engine.h"
@@ -74,27 +76,20 @@ bool write_png(const ov::FigureRaster& raster, const std::string& path, uint32_t
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
-  std::string png_dir;
-  const char* pack_path = nullptr;
-  bool dark = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
-      png_dir = argv[++i];
-    } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc) {
-      pack_path = argv[++i];
-    } else if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc &&
-               (std::strcmp(argv[i + 1], "dark") == 0 || std::strcmp(argv[i + 1], "light") == 0)) {
-      dark = std::strcmp(argv[++i], "dark") == 0;
-    } else {
-      return ov::tool::usage_error(kHelp);
-    }
-  }
+  const ov::tool::CommandLine options =
+      ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
+  if (options.exit) return *options.exit;
+  const std::string png_dir(options.value("--png").value_or(""));
+  const std::optional<std::string_view> pack_path = options.value("--pack");
+  const std::string_view theme = options.value("--theme").value_or("light");
+  if (theme != "dark" && theme != "light")
+    return ov::tool::usage_error(kHelp, "unknown theme '" + ov::quoted_prefix(theme) + "' (dark or light)");
+  const bool dark = theme == "dark";
   ov::Model pack_model;
   if (pack_path) {
-    auto pack = ov::load_pack_file(pack_path);
+    auto pack = ov::load_pack_file(std::string(*pack_path));
     if (!pack) {
-      std::fprintf(stderr, "ov-figures: %s: %s\n", pack_path, pack.error().c_str());
+      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
       return 1;
     }
     pack_model.run = ov::fixtures::fixture_run(pack->model);
@@ -131,7 +126,7 @@ int main(int argc, char** argv) {
           if (!png_dir.empty())
             if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
               if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard)) {
-                std::fprintf(stderr, "ov-figures: cannot write %s/%s.png\n", png_dir.c_str(), f.slug.c_str());
+                ov::tool::say(kHelp, "cannot write " + png_dir + "/" + f.slug + ".png");
                 png_failed = true;
               }
           ov::Json fig = ov::Json::object();

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "engine/model.h"
+#include "geometry/geometry_model.h"
 #include "runtime/py.h"
 
 namespace ov {
@@ -78,9 +79,6 @@ struct ParamSpec {
 using ComputeBody = PyResult (*)(std::span<const PyValue> bound);
 // A check body: (inputs dict, outputs dict) in, the check's value out.
 using CheckBody = PyResult (*)(const PyValue& inputs, const PyValue& outputs);
-
-// The refusal of a sound request whose numbers overflow or underflow the arithmetic.
-inline constexpr std::string_view NUMBERS_OUT_OF_RANGE = "the numbers are too large or too small to compute with";
 
 // An entry of a body's dict whose key begins with '_' is a certificate for its check (the
 // points a circle rests on, say): the check reads it beside the outputs, the binder does not

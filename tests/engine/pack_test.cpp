@@ -210,8 +210,6 @@ TEST(Pack, InputTypeWords) {
       {", \"type\": \"choice\"", InputType::Choice, "choice"},
       {", \"type\": \"integer\"", InputType::Integer, "integer"},
       {", \"type\": \"boolean\"", InputType::Boolean, "boolean"},
-      {", \"type\": \"Vector\"", InputType::Other, "Vector"},
-      {", \"type\": \"number \"", InputType::Other, "number "},
       {", \"type\": 3", InputType::Number, ""},
   };
   for (const auto& c : cases) {
@@ -273,11 +271,10 @@ TEST(Pack, LookupAndKindUnits) {
       "{\"kinds\": {\"number\": {\"unit\": \"1\"}, \"length\": {\"unit\": \"m\", \"dim\": [\"0\", \"1\"]}},"
       " \"relations\": [{\"key\": \"r\", \"order\": [\"x\"], \"symbols\": {\"x\": {\"kind\": \"number\"}},"
       " \"forms\": {}, \"residual_terms\": [], \"residual_bounded\": []}],"
-      " \"procedures\": [{\"key\": \"p\"}, {\"key\": \"q\"}, {\"key\": \"p\", \"name\": \"second\"}]}");
+      " \"procedures\": [{\"key\": \"p\"}, {\"key\": \"q\"}]}");
   ASSERT_NE(p.find_procedure("q"), nullptr);
   EXPECT_EQ(p.find_procedure("q")->key, "q");
   ASSERT_NE(p.find_procedure("p"), nullptr);
-  EXPECT_EQ(p.find_procedure("p")->name, "");  // the first of a repeated key
   EXPECT_EQ(p.find_procedure("r"), nullptr);
   EXPECT_EQ(p.find_procedure("P"), nullptr);
   ASSERT_NE(p.find_relation("r"), nullptr);
@@ -307,8 +304,8 @@ TEST(Pack, ProcedureFieldsAreLenient) {
       " \"native\": \"yes\", \"inputs\": {}, \"outputs\": ["
       "{\"symbol\": \"A\", \"kind\": \"number\", \"meaning\": \"area\", \"expr\": null},"
       "{\"symbol\": \"B\"},"
-      "{\"symbol\": \"C\", \"expr\": {\"+\": [{\"s\": \"a\"}, {\"n\": 1}]}}]}, 5]"));
-  ASSERT_EQ(p.procedures.size(), 2u);
+      "{\"symbol\": \"C\", \"expr\": {\"+\": [{\"s\": \"a\"}, {\"n\": 1}]}}]}]"));
+  ASSERT_EQ(p.procedures.size(), 1u);
   const Procedure& proc = p.procedures[0];
   EXPECT_EQ(proc.name, "N");
   EXPECT_EQ(proc.method, "M");
@@ -325,7 +322,6 @@ TEST(Pack, ProcedureFieldsAreLenient) {
   EXPECT_FALSE(proc.outputs[1].expr.has_value());
   ASSERT_TRUE(proc.outputs[2].expr.has_value());
   EXPECT_EQ(proc.outputs[2].expr->kind, Formula::Kind::Sum);
-  EXPECT_EQ(p.procedures[1].key, "");
 }
 
 TEST(Pack, FormulaErrorsEndTheLoad) {
@@ -365,12 +361,60 @@ TEST(Pack, KeysThatCannotNameFiguresEndTheLoad) {
                                        "\"relations\": [{\"key\": " + quoted + ", \"symbols\": {}, \"forms\": {}, \"residual_terms\": [],"
                                        " \"residual_bounded\": []}]"}) {
       const std::string text = pack_with(members);
-      if (c.usable) {
+      // A procedure without a key is refused for that (ProceduresThatCannotBeAnsweredEndTheLoad).
+      if (c.usable && !(c.key.empty() && members.starts_with("\"procedures\""))) {
         EXPECT_TRUE(load_pack_text(text).has_value()) << members;
-      } else {
+      } else if (!c.usable) {
         EXPECT_EQ(load_error(text).rfind("bad key '", 0), 0u) << members;
       }
     }
+  }
+}
+
+// A procedure that a request or a page could only meet as a wrong answer or a defect refuses
+// the pack as it loads, saying which procedure and why; its words are quoted with their
+// control characters escaped.
+TEST(Pack, ProceduresThatCannotBeAnsweredEndTheLoad) {
+  const std::string kinds = "\"kinds\": {\"number\": {}, \"length\": {\"unit\": \"m\", \"dim\": [\"0\", \"1\"]}}";
+  auto pack = [&](const std::string& procedures) {
+    return "{" + kinds + ", \"relations\": [], \"procedures\": [" + procedures + "]}";
+  };
+  const std::string good = "{\"key\": \"a\", \"name\": \"A\", \"primary\": \"y\", \"inputs\": [{\"symbol\": \"x\", "
+                           "\"kind\": \"length\"}, {\"symbol\": \"t\", \"kind\": \"text\", \"type\": \"text\"}], "
+                           "\"outputs\": [{\"symbol\": \"y\", \"kind\": \"number\"}, {\"symbol\": \"z\"}]}";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {good, "<loaded>"},
+      {"{\"key\": \"\"}", "a procedure has no key"},
+      {"{}", "a procedure has no key"},
+      {"5", "a procedure has no key"},
+      {good + ", " + good, "the procedure key 'a' is given twice"},
+      {"{\"key\": \"b\"}, {\"key\": \"c\"}, {\"key\": \"b\"}", "the procedure key 'b' is given twice"},
+      {"{\"key\": \"k\", \"name\": 3}", "procedure 'k': its name is not text but 3"},
+      {"{\"key\": \"k\", \"name\": [\"A\"]}", "procedure 'k': its name is not text but ['A']"},
+      {"{\"key\": \"k\", \"name\": null}", "procedure 'k': its name is not text but None"},
+      {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\\nb\"}]}",
+       "procedure 'k': the input 'a\\nb' has a control character in its symbol"},
+      {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\\u0000\"}]}",
+       "procedure 'k': the input 'a\\x00' has a control character in its symbol"},
+      {"{\"key\": \"k\", \"outputs\": [{\"symbol\": \"\\u0085y\"}]}",
+       "procedure 'k': the output '\\x85y' has a control character in its symbol"},
+      {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\", \"kind\": \"lenght\"}]}",
+       "procedure 'k': the input 'a' has the kind 'lenght', which the pack's kinds do not define"},
+      {"{\"key\": \"k\", \"outputs\": [{\"symbol\": \"y\", \"kind\": \"Length\"}]}",
+       "procedure 'k': the output 'y' has the kind 'Length', which the pack's kinds do not define"},
+      {"{\"key\": \"k\", \"primary\": \"r\"}", "procedure 'k': its primary output 'r' is none of its outputs"},
+      {"{\"key\": \"k\", \"primary\": \"Y\", \"outputs\": [{\"symbol\": \"y\"}]}",
+       "procedure 'k': its primary output 'Y' is none of its outputs"},
+      {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\", \"type\": \"Vector\"}]}",
+       "procedure 'k': the input 'a' has the type 'Vector', which is not a type of input (number, integer, text, "
+       "choice, boolean, vector, matrix, edges)"},
+      {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\", \"type\": \"number \"}]}",
+       "procedure 'k': the input 'a' has the type 'number ', which is not a type of input (number, integer, text, "
+       "choice, boolean, vector, matrix, edges)"},
+  };
+  for (const auto& [procedures, message] : cases) {
+    SCOPED_TRACE(procedures);
+    EXPECT_EQ(load_error(pack(procedures)), message);
   }
 }
 

@@ -169,6 +169,10 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
            R"(, "name": "R", "order": ["x"], "symbols": {"x": {"kind": "length"}}, "forms": {},)"
            R"( "residual_terms": [], "residual_bounded": []}]})";
   };
+  auto with_procedures = [](const std::string& procedures) {
+    return R"({"kinds": {"length": {"unit": "m", "dim": ["0", "1"]}}, "relations": [], "procedures": [)" + procedures +
+           "]}";
+  };
   const std::string dir = temp_path("png");
   std::filesystem::create_directories(dir + "/inner");
   struct Case {
@@ -182,9 +186,23 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
        "bad key '../../escaped': a key is at most 100 letters, digits and '_'"},
       {"a key of markup", pack_with_key(R"("a\"<&b")"), "", "bad key 'a\"<&b'"},
       {"a key of spaces", pack_with_key(R"("a b")"), "", "bad key 'a b'"},
+      // Control characters of a key are written escaped: none reaches a terminal.
+      {"a key of control characters", pack_with_key(R"("a\u001b[2J\rb")"), "", R"(bad key 'a\x1b[2J\rb')"},
       {"a directory", "", dir, "cannot read " + dir + ": Is a directory"},
       {"a file that never ends", "", "/dev/zero", "/dev/zero is larger than 16 MB, more than a pack may hold"},
       {"no such file", "", dir + "/none.json", "cannot read " + dir + "/none.json: No such file or directory"},
+      {"a key twice", with_procedures(R"({"key": "k"}, {"key": "k"})"), "", "the procedure key 'k' is given twice"},
+      {"a procedure without a key", with_procedures(R"({"name": "N"})"), "", "a procedure has no key"},
+      {"a control character in a symbol", with_procedures(R"({"key": "k", "inputs": [{"symbol": "x\u001b[2J"}]})"), "",
+       "procedure 'k': the input 'x\\x1b[2J' has a control character in its symbol"},
+      {"a kind not defined", with_procedures(R"({"key": "k", "inputs": [{"symbol": "x", "kind": "mass"}]})"), "",
+       "procedure 'k': the input 'x' has the kind 'mass', which the pack's kinds do not define"},
+      {"a primary naming no output", with_procedures(R"({"key": "k", "primary": "v", "outputs": [{"symbol": "V"}]})"), "",
+       "procedure 'k': its primary output 'v' is none of its outputs"},
+      {"a name that is not text", with_procedures(R"({"key": "k", "name": {"en": "K"}})"), "",
+       "procedure 'k': its name is not text but {'en': 'K'}"},
+      {"an unknown input type", with_procedures(R"({"key": "k", "inputs": [{"symbol": "x", "type": "complex"}]})"), "",
+       "procedure 'k': the input 'x' has the type 'complex', which is not a type of input"},
   };
   for (const Case& c : cases) {
     const std::string path = c.path.empty() ? temp_path("pack.json") : c.path;
