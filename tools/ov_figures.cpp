@@ -10,7 +10,6 @@
 // native procedures are computed by the fixtures' compiled runs, or any pack of closed forms.
 #include <cairo.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -98,9 +97,6 @@ ov::Expected<std::string, std::string> png_bytes(const ov::FigureRaster& raster,
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file-size limit (ulimit -f) then fails the write with EFBIG, reported as a full disk is,
-  // instead of ending the program with the lines after it unanswered.
-  signal(SIGXFSZ, SIG_IGN);
   const ov::tool::CommandLine options =
       ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
   if (options.exit) return *options.exit;

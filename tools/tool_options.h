@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -76,6 +77,10 @@ struct CommandLine {
 // Reads the command line against the tool's `options` and the two every tool takes. An
 // option's value is the argument after it, whatever it holds.
 inline CommandLine read_command_line(int argc, char** argv, const Help& help, std::initializer_list<Option> options) {
+  // Every tool reads its command line first, so this is where its output is set up: a
+  // file-size limit (ulimit -f) then fails a write with EFBIG, said as a full disk is, instead
+  // of ending the tool by SIGXFSZ with the lines after it unanswered and the reason unsaid.
+  std::signal(SIGXFSZ, SIG_IGN);
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];

@@ -2759,6 +2759,15 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "orvane-geometry: cannot write standard output: No space left on device\n");
   }
+  // A file-size limit is said alike, not a death by SIGXFSZ.
+  const std::string limited_file = "/tmp/ov_console_size_limited_" + std::to_string(::getpid());
+  for (const char* option : {"--version", "--selftest"}) {
+    SCOPED_TRACE(std::string("ulimit -f 0, ") + option);
+    const ov::test::Output r = ov::test::run("(ulimit -f 0; " + kProgram + " " + option + " 2>&1 >" + limited_file + ")");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "orvane-geometry: cannot write standard output: File too large\n");
+  }
+  std::remove(limited_file.c_str());
 
   out.clear();
   err.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -325,7 +326,8 @@ TEST(ToolPromises, PackBeyondMemory) {
 }
 
 // A standard output that takes nothing: every tool says so on standard error and exits 1,
-// after an answer and after its version line alike.
+// after an answer and after its version line alike. A file-size limit (ulimit -f) is such an
+// output too: the tool must not be killed by SIGXFSZ with the reason unsaid.
 TEST(ToolPromises, FailedWritesAreErrors) {
   struct Line {
     const char* name;
@@ -337,23 +339,29 @@ TEST(ToolPromises, FailedWritesAreErrors) {
       {"ov-figures", R"({"key":"sphere_measures","inputs":{"radius":2}})"},
       {"ov-sym", "S\tx+1"},
   };
+  const std::string limited_file =
+      (std::filesystem::temp_directory_path() / ("ov_size_limited_" + std::to_string(::getpid()))).string();
   struct Redirect {
-    const char* to;
+    std::string before;  // the shell's commands before the tool, in the same subshell
+    std::string to;
     const char* reason;
   };
-  const Redirect redirects[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+  const Redirect redirects[] = {{"", ">/dev/full", "No space left on device"},
+                                {"", ">&-", "Bad file descriptor"},
+                                {"ulimit -f 0; ", ">" + limited_file, "File too large"}};
   for (const Line& l : lines) {
     for (const Redirect& d : redirects) {
-      SCOPED_TRACE(std::string(l.name) + " " + d.to);
+      SCOPED_TRACE(std::string(l.name) + " " + d.before + d.to);
       const std::string message = std::string(l.name) + ": cannot write standard output: " + d.reason + "\n";
-      Output r = feed(std::string(l.request) + "\n", tool(l.name) + " 2>&1 " + d.to);
+      Output r = feed(std::string(l.request) + "\n", "(" + d.before + tool(l.name) + " 2>&1 " + d.to + ")");
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, message);
-      r = run(tool(l.name) + " --version 2>&1 " + d.to);
+      r = run("(" + d.before + tool(l.name) + " --version 2>&1 " + d.to + ")");
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, message);
     }
   }
+  std::filesystem::remove(limited_file);
 }
 
 }  // namespace
