@@ -64,6 +64,12 @@ size_t code_point_count(std::string_view s);
 inline constexpr size_t QUOTED_CHARS = 60;
 std::string quoted_prefix(std::string_view text, size_t max_chars = QUOTED_CHARS);
 
+// A text from outside the program as a message or an answer line writes it: each byte that is
+// not part of well-formed UTF-8 is U+FFFD and each control character is its escape (\t, \n,
+// \r, else \x00 ... \x1f and \x7f), so that what is written is one line of UTF-8 for any
+// reader and a terminal takes none of it for a command. The one home of that escaping.
+std::string printable_text(std::string_view text);
+
 // The parts with `sep` between each two.
 std::string join(std::span<const std::string> parts, std::string_view sep);
 

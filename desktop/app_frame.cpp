@@ -14,6 +14,7 @@
 #include "desktop/internal/focus.h"
 #include "desktop/internal/keys.h"
 #include "desktop/internal/names.h"
+#include "desktop/internal/paste.h"
 #include "desktop/internal/ui_fonts.h"
 #include "desktop/internal/ui_layout.h"
 
@@ -53,23 +54,29 @@ size_t char_count(const char* s) {
   return n;
 }
 
-// The clipboard as a field sees it while the field is drawn: the system's clipboard, or
-// nothing when its text is longer than the field can still take (the refusal is noted).
+// The clipboard as a field sees it while the field is drawn: the system's clipboard read as
+// the field takes it (desktop/internal/paste.h), or nothing when the field refuses it or its
+// text is longer than the field can still take (the refusal is noted).
 struct PasteGuard {
   const char* (*get)(void*) = nullptr;
   void* user_data = nullptr;
+  PasteField field = PasteField::Text;
+  size_t max_chars = 0;
   size_t room = 0;  // characters the field can still take
-  bool refused = false;
+  std::string pasted;
+  std::string refusal;
 };
 
 const char* guarded_clipboard(void* user_data) {
   auto* guard = static_cast<PasteGuard*>(user_data);
   const char* text = guard->get ? guard->get(guard->user_data) : nullptr;
-  if (text && char_count(text) > guard->room) {
-    guard->refused = true;
-    return "";
-  }
-  return text;
+  if (!text) return nullptr;
+  Paste paste = read_paste(text, guard->field);
+  if (paste.refusal.empty() && char_count(paste.text.c_str()) > guard->room)
+    paste.refusal = "Not pasted: this field takes at most " + std::to_string(guard->max_chars) + " characters.";
+  guard->refusal = std::move(paste.refusal);
+  guard->pasted = guard->refusal.empty() ? std::move(paste.text) : std::string();
+  return guard->pasted.c_str();
 }
 
 }  // namespace
@@ -83,13 +90,13 @@ size_t field_max_chars(const InputRow& row) {
 }
 
 bool text_field(const char* id, const char* hint, std::string* text, float width_px, float margin_x,
-                float margin_y, size_t max_chars) {
+                float margin_y, size_t max_chars, PasteField paste) {
   const float font_px = ImGui::GetFontSize();
   const float pad_y = std::max(px(margin_y), (px(MIN_INTERACT_HEIGHT) - font_px) * 0.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(px(margin_x), pad_y));
   ImGui::SetNextItemWidth(width_px);
   ImGuiIO& io = ImGui::GetIO();
-  PasteGuard guard{io.GetClipboardTextFn, io.ClipboardUserData,
+  PasteGuard guard{io.GetClipboardTextFn, io.ClipboardUserData, paste, max_chars,
                    max_chars - std::min(char_count(text->c_str()), max_chars)};
   io.GetClipboardTextFn = &guarded_clipboard;
   io.ClipboardUserData = &guard;
@@ -97,13 +104,19 @@ bool text_field(const char* id, const char* hint, std::string* text, float width
   io.GetClipboardTextFn = guard.get;
   io.ClipboardUserData = guard.user_data;
   ImGui::PopStyleVar();
-  // The refusal is said while the field keeps the focus.
-  ImGuiStorage* storage = ImGui::GetStateStorage();
-  const ImGuiID refused_id = ImHashStr("paste refused", 0, ImGui::GetItemID());
-  if (guard.refused) storage->SetBool(refused_id, true);
-  if (!ImGui::IsItemActive() || changed) storage->SetBool(refused_id, false);
-  if (storage->GetBool(refused_id, false))
-    ImGui::SetTooltip("Not pasted: this field takes at most %zu characters.", max_chars);
+  // The refusal is said while the field keeps the focus, until it is edited. Only the field
+  // with the keyboard takes a paste, so one refusal is kept at a time.
+  static struct {
+    ImGuiID field = 0;
+    std::string text;
+  } shown;
+  const ImGuiID field = ImGui::GetItemID();
+  if (!guard.refusal.empty()) shown = {field, std::move(guard.refusal)};
+  if (shown.field == field && (!ImGui::IsItemActive() || changed)) shown = {};
+  if (shown.field == field && !shown.text.empty()) {
+    ImGui::SetTooltip("%s", shown.text.c_str());
+    ui::capture(shown.text);
+  }
   return changed;
 }
 

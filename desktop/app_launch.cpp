@@ -1,7 +1,9 @@
 #include "desktop/internal/app_launch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "assets/assets.h"
 #include "base/text.h"
@@ -51,14 +53,27 @@ LaunchOptions parse_launch_options(const std::vector<std::string>& args) {
 
 std::optional<std::string> launch_error(const std::vector<std::string>& args) {
   static constexpr std::string_view kOptions[] = {"--open", "--theme", "--ask"};
+  static constexpr std::string_view kConsole[] = {"--version", "-V", "--help", "-h", "--selftest"};
+  auto one_of = [](const auto& names, std::string_view a) { return std::find(std::begin(names), std::end(names), a) != std::end(names); };
+  // -V and --version are one option, and so are -h and --help.
+  auto option_name = [](std::string_view a) -> std::string_view { return a == "-V" ? "--version" : a == "-h" ? "--help" : a; };
   // Every occurrence of an option takes the argument after it as its value (so "--ask
   // --theme dark" asks "--theme" and still themes dark, as the start options read it); any
-  // argument that is neither an option nor such a value is one the program does not know.
+  // argument that is neither an option nor such a value is one the program does not know, and
+  // an option given twice is refused, as the command-line tools refuse it, beside the console
+  // requests as well.
   std::vector<bool> known(args.size(), false);
+  std::vector<std::string_view> given;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (std::find(std::begin(kOptions), std::end(kOptions), args[i]) == std::end(kOptions)) continue;
+    const bool console = one_of(kConsole, args[i]);
+    if (!console && !one_of(kOptions, args[i])) continue;
+    const std::string_view name = option_name(args[i]);
+    if (one_of(given, name)) return std::string(name) + " given twice";
+    given.push_back(name);
+    known[i] = true;
+    if (console) continue;
     if (i + 1 >= args.size()) return args[i] + " needs a value";
-    known[i] = known[i + 1] = true;
+    known[i + 1] = true;
     const std::string& value = args[i + 1];
     if (args[i] == "--theme" && value != "dark" && value != "light")
       return "unknown theme '" + quoted_prefix(with_replacement_chars(value)) + "' (dark or light)";
@@ -87,24 +102,34 @@ std::string usage_line() {
          "--version\n";
 }
 
+int console_written(int code) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
+  std::fprintf(stderr, "%s: cannot write standard output: %s\n", make_app_id().c_str(),
+               errno ? std::strerror(errno) : "the write failed");
+  return 1;
+}
+
 int run_program(const std::vector<std::string>& args) {
+  // A mistake on the command line is said even beside --version, --help or --selftest. The
+  // reason may quote an argument: its control characters are written escaped.
+  if (auto error = launch_error(args)) {
+    std::fprintf(stderr, "%s: %s\n%s", make_app_id().c_str(), printable_text(*error).c_str(), usage_line().c_str());
+    return 2;
+  }
   switch (find_console_request(args)) {
     case ConsoleRequest::Version:
       std::fputs(version_line().c_str(), stdout);
-      return 0;
+      return console_written(0);
     case ConsoleRequest::Help:
       std::fputs(usage_line().c_str(), stdout);
-      return 0;
+      return console_written(0);
     case ConsoleRequest::SelfTest:
       return run_selftest();
     case ConsoleRequest::None:
       break;
   }
 
-  if (auto error = launch_error(args)) {
-    std::fprintf(stderr, "%s: %s\n%s", make_app_id().c_str(), error->c_str(), usage_line().c_str());
-    return 2;
-  }
   const LaunchOptions launch = parse_launch_options(args);
   WindowOptions options;
   options.title = make_window_title();

@@ -478,10 +478,14 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
   for (size_t i = 0; i < form.rows.size(); ++i)
     if (!(form.target && form.rows[i].symbol == *form.target)) shown.push_back(i);
   // Runs of consecutive shown inputs by their final digit; a run of two or three is an object.
-  // So are a circle, a point and a line named by their usual letters, in that order.
-  static constexpr std::string_view kCircle[] = {"cx", "cy", "r"}, kPoint[] = {"px", "py"},
+  // So are a circle or its centre, a point, a direction, a plane and a line named by their
+  // usual letters, in that order (a longer name first).
+  static constexpr std::string_view kCircle[] = {"cx", "cy", "r"}, kCentre[] = {"cx", "cy"},
+                                    kPoint3[] = {"px", "py", "pz"}, kPoint[] = {"px", "py"},
+                                    kDirection[] = {"dx", "dy", "dz"}, kPlane[] = {"a", "b", "c", "d"},
                                     kLine[] = {"a", "b", "c"};
-  static constexpr std::span<const std::string_view> kNamed[] = {kCircle, kPoint, kLine};
+  static constexpr std::span<const std::string_view> kNamed[] = {kCircle, kCentre, kPoint3, kPoint,
+                                                                 kDirection, kPlane, kLine};
   // The length of the named object starting at shown input `i`, or 0.
   auto named_object = [&](size_t i) -> size_t {
     for (std::span<const std::string_view> names : kNamed) {
@@ -496,10 +500,8 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
     bool object;
   };
   std::vector<Run> runs;
-  size_t objects = 0;
   for (size_t i = 0; i < shown.size();) {
     if (const size_t n = named_object(i)) {
-      ++objects;
       runs.push_back(Run{i, i + n, true});
       i += n;
       continue;
@@ -508,12 +510,9 @@ std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int obj
     size_t j = i + 1;
     while (d && j < shown.size() && object_digit(form.rows[shown[j]].symbol) == d) ++j;
     const bool object = d && j - i >= 2 && j - i <= 3;
-    objects += object;
     runs.push_back(Run{i, j, object});
     i = j;
   }
-  // One object alone is no pair to line up: the inputs fill rows as usual.
-  if (objects < 2) runs = {Run{0, shown.size(), false}};
   std::vector<InputGridRow> grid;
   std::vector<size_t> loose;  // inputs outside objects, waiting to fill rows
   auto flush = [&grid](std::vector<size_t>& cells, int n) {
@@ -560,14 +559,16 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   const bool empty_marked =
       page.result && trim_ascii_space(row.value).empty() &&
       std::ranges::find(page.result->empty_inputs, row.symbol) != page.result->empty_inputs.end();
-  const bool marked = empty_marked || (refused && *refused == row.symbol);
+  const bool out_of_range = page.result && std::ranges::find(page.result->out_of_range_inputs, row.symbol) !=
+                                              page.result->out_of_range_inputs.end();
+  const bool marked = empty_marked || out_of_range || (refused && *refused == row.symbol);
   const std::string mark_message =
-      !marked ? std::string() : empty_marked ? enter_message(row.symbol) : page.result->message;
+      !marked ? std::string() : empty_marked ? enter_message(page.form, {&row.symbol, 1}) : page.result->message;
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(row.symbol.c_str());
   ui::rich_text({{row.symbol, MONO_TEXT.family, MONO_TEXT.size, col(palette.accent)},
-                 {"  " + row.meaning + (row.required ? "" : " (optional)"), FontFamily::Proportional,
-                  SMALL_TEXT.size, col(palette.muted)}});
+                 {"  " + std::string(shown_meaning(row)) + (row.required ? "" : " (optional)"),
+                  FontFamily::Proportional, SMALL_TEXT.size, col(palette.muted)}});
   const bool unit_box = row.has_unit_box();
   const float field_w = std::max(ui::width_left() - px(8) - (unit_box ? px(96) : 0.0f), px(60));
   if (row.type == InputType::Choice) {
@@ -587,7 +588,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
       hint = "leave empty for the default";
     if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard("value:" + row.symbol);
     focus::before_field("value:" + row.symbol, FocusArea::Page);
-    text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row));
+    text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row), paste_field_of(row.type));
     focus::after_field();
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
@@ -640,8 +641,9 @@ void draw_target_chooser(CapabilityPage& page, const Palette& palette) {
 
 // The narrowest column (points) an input of an object may take to keep the object on one row:
 // room for its symbol and a number of several digits; its meaning wraps. Three such columns
-// fit the inputs card of the smallest window.
+// fit the inputs card of the smallest window; a plane's four need a wider one, and wrap there.
 constexpr float OBJECT_CELL_WIDTH = 100;
+constexpr int MAX_OBJECT_INPUTS = 4;
 
 void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& focus, const Palette& palette,
                       KeyInput& keys, PageActions* actions) {
@@ -657,7 +659,7 @@ void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& 
     ui::space(4);
   }
   const int n = ui::grid_columns(ui::width_left(), 330, 3);
-  const int object_n = ui::grid_columns(ui::width_left(), OBJECT_CELL_WIDTH, 3);
+  const int object_n = ui::grid_columns(ui::width_left(), OBJECT_CELL_WIDTH, MAX_OBJECT_INPUTS);
   const std::optional<std::string> refused = page.result ? refused_input(*page.result, page.form) : std::nullopt;
   for (const InputGridRow& row : input_grid(page.form, n, object_n))
     ui::grid(row.cells.size(), row.columns, 4,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <span>
 
 #include "base/text.h"
 #include "base/typed_number.h"
@@ -303,7 +304,62 @@ std::vector<std::string> empty_required_inputs(const InputForm& form) {
   return empty;
 }
 
-std::string enter_message(std::string_view symbol) { return "Enter the " + std::string(symbol) + "."; }
+std::string_view shown_meaning(const InputRow& row) {
+  const std::string_view meaning = trim_ascii_space(row.meaning);
+  return meaning == row.symbol ? std::string_view() : meaning;
+}
+
+std::string enter_message(const InputForm& form, std::span<const std::string> symbols) {
+  std::string message = "Enter ";
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    if (i) message += i + 1 == symbols.size() ? " and " : ", ";
+    message += symbols[i];
+    for (const InputRow& row : form.rows)
+      if (row.symbol == symbols[i]) {
+        if (const std::string_view meaning = shown_meaning(row); !meaning.empty())
+          (message += " (") += std::string(meaning) + ")";
+        break;
+      }
+  }
+  return message + ".";
+}
+
+namespace {
+
+// How far a typed number lies from 1 in orders of magnitude; an overflow is infinitely far.
+// Nothing for zero and for a text that is no number.
+std::optional<double> orders_from_one(std::string_view text) {
+  const auto read = read_typed_quantity(text);
+  if (!read || read->number.value == 0.0 || std::isnan(read->number.value)) return std::nullopt;
+  return std::fabs(std::log10(std::fabs(read->number.value)));
+}
+
+}  // namespace
+
+std::vector<std::string> extreme_inputs(const InputForm& form) {
+  std::vector<std::string> extreme;
+  double farthest = 0.0;
+  for (const InputRow& row : form.rows) {
+    if (form.target && row.symbol == *form.target) continue;
+    if (row.type == InputType::Choice || row.type == InputType::Boolean || row.type == InputType::Text) continue;
+    std::optional<double> orders;
+    // A list's entries lie between blanks, commas, semicolons and brackets.
+    const std::string_view value = row.value;
+    size_t begin = 0;
+    for (size_t i = 0; i <= value.size(); ++i) {
+      if (i < value.size() && std::string_view(" \t,;[]()").find(value[i]) == std::string_view::npos) continue;
+      if (i > begin)
+        if (const std::optional<double> o = orders_from_one(value.substr(begin, i - begin)))
+          orders = std::max(orders.value_or(0.0), *o);
+      begin = i + 1;
+    }
+    if (!orders || *orders < farthest) continue;
+    if (*orders > farthest) extreme.clear();
+    farthest = *orders;
+    extreme.push_back(row.symbol);
+  }
+  return extreme;
+}
 
 Computation run_compute(const ModelEntry& entry, const InputForm& form) {
   if (std::vector<std::string> empty = empty_required_inputs(form); !empty.empty()) {
@@ -311,7 +367,7 @@ Computation run_compute(const ModelEntry& entry, const InputForm& form) {
     // key and show a call in program syntax.
     Computation done;
     done.result.outcome = NEEDS_INPUT;
-    done.result.message = enter_message(empty.front());
+    done.result.message = enter_message(form, empty);
     done.result.empty_inputs = std::move(empty);
     done.request = build_compute_request(form).request;
     return done;
@@ -338,6 +394,8 @@ Computation run_compute(const ModelEntry& entry, const InputForm& form) {
     done.result.elapsed_ms =
         (static_cast<double>(ns % 1000000000) / 1e9 + static_cast<double>(ns / 1000000000)) * 1000.0;
   }
+  if (!done.result.solved && done.result.message.ends_with(std::string(NUMBERS_OUT_OF_RANGE) + "."))
+    done.result.out_of_range_inputs = extreme_inputs(form);
   done.request = std::move(request.request);
   done.solved = std::move(solved);
   return done;

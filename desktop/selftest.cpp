@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "desktop/internal/app_launch.h"
 #include "desktop/internal/ask_action.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/ui_fonts.h"
@@ -428,7 +429,8 @@ AskTally check_questions_of_catalog(const SelfTestSetup& setup) {
 int run_selftest_unguarded(const SelfTestSetup& setup) {
   const auto start = Clock::now();
   std::fputs(selftest_header(setup.title, setup.models.size()).c_str(), stdout);
-  std::fflush(stdout);
+  // A report that cannot be written (a full disk) is no verdict: said at once.
+  if (console_written(0) != 0) return 1;
 
   SelfTestShared shared;
   shared.models = setup.models;
@@ -456,8 +458,7 @@ int run_selftest_unguarded(const SelfTestSetup& setup) {
   SelfTestReport report = format_selftest_report(std::move(shared.rows), ids, ask, math,
                                                  ms_since(start) / 1000.0, threads, not_built);
   std::fputs(report.text.c_str(), stdout);
-  std::fflush(stdout);
-  return report.pass ? 0 : 1;
+  return console_written(report.pass ? 0 : 1);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/json.h"
 #include "engine/engine.h"
@@ -52,23 +54,16 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
-  bool search = false;
-  const char* pack_path = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--search") == 0) {
-      search = true;
-    } else if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc && !pack_path) {
-      pack_path = argv[++i];
-    } else {
-      return ov::tool::usage_error(kHelp);
-    }
-  }
+  const ov::tool::CommandLine options =
+      ov::tool::read_command_line(argc, argv, kHelp, {{"--search", false}, {"--pack", true}});
+  if (options.exit) return *options.exit;
+  const bool search = options.has("--search");
+  const std::optional<std::string_view> pack_path = options.value("--pack");
   ov::Model pack_model;
   if (pack_path) {
-    auto pack = ov::load_pack_file(pack_path);
+    auto pack = ov::load_pack_file(std::string(*pack_path));
     if (!pack) {
-      std::fprintf(stderr, "ov-ask: %s: %s\n", pack_path, pack.error().c_str());
+      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
       return 1;
     }
     pack_model.pack = std::move(*pack);
@@ -77,7 +72,7 @@ int main(int argc, char** argv) {
   try {
     if (!pack_path) model = &ov::geometry_model();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "ov-ask: %s\n", e.what());
+    ov::tool::say(kHelp, e.what());
     return 1;
   }
   // A question too long for the memory left gets its own refusal; the lines after it are read.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -81,26 +82,26 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   static_assert(kGrowBlock + kGrowPad < (size_t{256} << 20), "the reserve stays below the trim threshold");
   std::ios::sync_with_stdio(false);
-  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
+  const ov::tool::CommandLine options = ov::tool::read_command_line(argc, argv, kHelp, {{"--pack", true}});
+  if (options.exit) return *options.exit;
+  const std::optional<std::string_view> pack_path = options.value("--pack");
   ov::Model pack_model;
-  if (argc == 3 && std::strcmp(argv[1], "--pack") == 0) {
-    auto pack = ov::load_pack_file(argv[2]);
+  if (pack_path) {
+    auto pack = ov::load_pack_file(std::string(*pack_path));
     if (!pack) {
-      std::fprintf(stderr, "ov-solve: %s: %s\n", argv[2], pack.error().c_str());
+      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
       return 1;
     }
     pack_model.pack = std::move(*pack);
-  } else if (argc != 1) {
-    return ov::tool::usage_error(kHelp);
   }
   // The model is built from the pack that is part of the program; should that ever fail to
   // load, it is a defect of the build, not of any request: say so and stop, rather than let
   // the failure end the program unexplained.
   const ov::Model* model = &pack_model;
   try {
-    if (argc == 1) model = &ov::geometry_model();
+    if (!pack_path) model = &ov::geometry_model();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "ov-solve: %s\n", e.what());
+    ov::tool::say(kHelp, e.what());
     return 1;
   }
   // After the model is built: its many small blocks then lie below the reserve.

@@ -242,41 +242,21 @@ std::string result_text(const ov::PyValue& v) {
   return ov::py_str(v);
 }
 
-// An answer line as written: each byte that is not part of well-formed UTF-8 is U+FFFD, and
-// each control character (a carriage return or a NUL of the request, quoted by a message) is
-// written as its escape, \r or \x00: every answer is one line of UTF-8 for any reader,
-// whatever the request held.
-std::string printable(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    const char32_t c = ov::next_code_point(text, pos);
-    if (c == '\r') {
-      out += "\\r";
-    } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      ov::append_utf8(out, c);
-    }
-  }
-  return out;
-}
-
+// An answer line is written through printable_text: each byte that is not part of well-formed
+// UTF-8 is U+FFFD and each control character (a carriage return or a NUL of the request,
+// quoted by a message) its escape, \r or \x00: every answer is one line of UTF-8 for any
+// reader, whatever the request held.
 std::string error_line(const ov::PyError& e) {
   std::string kind = e.diagnostic();
   kind = kind.substr(0, kind.find('('));
-  return printable("error: " + kind + ": " + e.msg);
+  return ov::printable_text("error: " + kind + ": " + e.msg);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (auto status = ov::tool::answer_version_or_help(argc, argv, kHelp)) return *status;
-  if (argc > 1) return ov::tool::usage_error(kHelp);
+  if (auto exit = ov::tool::read_command_line(argc, argv, kHelp, {}).exit) return *exit;
   ov::symbolic_install();
   const std::string out_of_memory =
       error_line(ov::py_other_error("the request needs more memory than the program can have, so it was not answered"));
@@ -287,6 +267,6 @@ int main(int argc, char** argv) {
     ov::set_work_limit(ov::work_steps() + REQUEST_WORK_STEPS);
     auto r = defined(finite(answer(split_tabs(line))));
     if (ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
-    return r ? printable(result_text(*r)) : error_line(r.error());
+    return r ? ov::printable_text(result_text(*r)) : error_line(r.error());
   });
 }

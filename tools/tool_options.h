@@ -1,15 +1,23 @@
 // The command line every tool shares: -V/--version prints the version line, -h/--help the
 // tool's help (its usage line, how its lines in and out read, its options and an example),
-// both on standard output with exit status 0; anything a tool does not know prints the usage
-// line on standard error and exits with 2. As in the desktop program, --version wins over
-// --help, wherever on the command line either stands.
+// both on standard output with exit status 0 (1 when it cannot be written). A command line the
+// tool does not understand exits with 2 and says why, with the usage line, on standard error:
+// an argument that is none of its options, an option given twice (-V and --version are one
+// option), an option without its value; this holds beside --version and --help as well, which
+// never hide a mistake. As in the desktop program, --version wins over --help.
 #pragma once
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/text.h"
 
 namespace ov::tool {
 
@@ -24,42 +32,85 @@ struct Help {
   const char* rest;   // the lines after it, each with its line break
 };
 
+// A message on standard error, "<tool>: <text>": the text may quote paths, keys and arguments
+// from outside, whose control characters it writes escaped.
+inline void say(const Help& help, std::string_view text) {
+  std::fprintf(stderr, "%s: %s\n", help.name, printable_text(text).c_str());
+}
+
 // A write to standard output that failed (a full disk, a closed standard output): said on
 // standard error with the system's reason; the exit status is 1. Answers lost must not pass
 // for answers written.
 inline int write_error(const Help& help, int error) {
-  std::fprintf(stderr, "%s: cannot write standard output: %s\n", help.name,
-               error ? std::strerror(error) : "the write failed");
+  say(help, std::string("cannot write standard output: ") + (error ? std::strerror(error) : "the write failed"));
   return 1;
 }
 
-// The exit status when the command line asks for the version or the help (after printing
-// it); nothing otherwise, and the tool reads its options.
-inline std::optional<int> answer_version_or_help(int argc, char** argv, const Help& help) {
-  auto has = [&](const char* a, const char* b) {
-    for (int i = 1; i < argc; ++i)
-      if (std::strcmp(argv[i], a) == 0 || std::strcmp(argv[i], b) == 0) return true;
-    return false;
-  };
+// A command line the tool does not understand: why, then the usage line.
+inline int usage_error(const Help& help, std::string_view why) {
+  say(help, why);
+  std::fprintf(stderr, "%s\n", help.usage);
+  return EXIT_USAGE;
+}
+
+// One of a tool's options: its name ("--pack") and whether the argument after it is its value.
+struct Option {
+  std::string_view name;
+  bool takes_value;
+};
+
+// The command line as read: either the exit status the tool ends with at once (the version
+// or the help printed, or a wrong command line), or the options given with their values.
+struct CommandLine {
+  std::optional<int> exit;
+  std::vector<std::pair<std::string_view, std::string_view>> given;  // name, value ("" for a flag)
+
+  bool has(std::string_view name) const { return value(name).has_value(); }
+  std::optional<std::string_view> value(std::string_view name) const {
+    for (const auto& [n, v] : given)
+      if (n == name) return v;
+    return std::nullopt;
+  }
+};
+
+// Reads the command line against the tool's `options` and the two every tool takes. An
+// option's value is the argument after it, whatever it holds.
+inline CommandLine read_command_line(int argc, char** argv, const Help& help, std::initializer_list<Option> options) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "-V") arg = "--version";
+    if (arg == "-h") arg = "--help";
+    bool takes_value = false;
+    bool known = arg == "--version" || arg == "--help";
+    for (const Option& o : options)
+      if (o.name == arg) known = true, takes_value = o.takes_value;
+    if (!known) {
+      line.exit = usage_error(help, "unknown option '" + quoted_prefix(argv[i]) + "'");
+      return line;
+    }
+    if (line.has(arg)) {
+      line.exit = usage_error(help, std::string(arg) + " given twice");
+      return line;
+    }
+    if (takes_value && i + 1 >= argc) {
+      line.exit = usage_error(help, std::string(arg) + " needs a value");
+      return line;
+    }
+    line.given.emplace_back(arg, takes_value ? std::string_view(argv[++i]) : std::string_view());
+  }
   auto written = [&] {
     errno = 0;
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : write_error(help, errno);
   };
-  if (has("--version", "-V")) {
+  if (line.has("--version")) {
     std::printf("%s (ORVANE Geometry) %.*s\n", help.name, static_cast<int>(VERSION.size()), VERSION.data());
-    return written();
-  }
-  if (has("--help", "-h")) {
+    line.exit = written();
+  } else if (line.has("--help")) {
     std::printf("%s\n%s", help.usage, help.rest);
-    return written();
+    line.exit = written();
   }
-  return std::nullopt;
-}
-
-// An option the tool does not know, or one without its argument.
-inline int usage_error(const Help& help) {
-  std::fprintf(stderr, "%s\n", help.usage);
-  return EXIT_USAGE;
+  return line;
 }
 
 }  // namespace ov::tool

@@ -138,11 +138,12 @@ struct InputGridRow {
 };
 
 // The grid rows of a form's shown inputs (the target of a formula left out) at `columns` per
-// row. Inputs that describe two or more objects of one kind, runs of two or three consecutive
-// symbols ending in the same digit (a1 b1 c1 / a2 b2 c2, x1 y1 r1 / x2 y2 r2), each start a
-// grid row, so that one object reads across; such a row takes up to `object_columns` columns
-// when that is more than `columns` (a narrow page still keeps three numbers of a line
-// together), else the object wraps. The other inputs fill rows as usual.
+// row. The inputs of one object (a run of two or three consecutive symbols ending in the same
+// digit, a1 b1 c1 or x1 y1 r1; a circle cx cy r or its centre cx cy, a point px py [pz], a
+// direction dx dy dz, a plane a b c d or a line a b c) start a grid row of their own, so that
+// the object reads across one row and never shares it; such a row takes up to
+// `object_columns` columns when that is more than `columns` (a narrow page still keeps the
+// three numbers of a line together), else the object wraps. The other inputs fill rows as usual.
 std::vector<InputGridRow> input_grid(const InputForm& form, int columns, int object_columns);
 
 struct App {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/internal/app.h"
+#include "desktop/internal/paste.h"
 #include "desktop/internal/theme.h"
 
 namespace ov {
@@ -48,11 +49,13 @@ void draw_formula(const CapData& cap, const Palette& palette);
 void draw_condition(Rgba text_color, Rgba bullet_color, const Json* tree, const Json& condition);
 
 // A single-line text field with a hint and margins (logical points); the field is at least
-// as high as interactive widgets. True when the text changed. A paste that would make the
-// text longer than `max_chars` characters is refused with a message.
+// as high as interactive widgets. True when the text changed. A paste is read as a field of
+// kind `paste` takes it (desktop/internal/paste.h); one that the field refuses, or that would
+// make the text longer than `max_chars` characters, is not pasted and says why.
 inline constexpr size_t FIELD_MAX_CHARS = 100000;
 bool text_field(const char* id, const char* hint, std::string* text, float width_px,
-                float margin_x, float margin_y, size_t max_chars = FIELD_MAX_CHARS);
+                float margin_x, float margin_y, size_t max_chars = FIELD_MAX_CHARS,
+                PasteField paste = PasteField::Text);
 
 // The characters a form row's field takes: a list input as many as the longest list a
 // procedure takes needs (5000 points of two numbers, each written with up to 24 characters and

@@ -31,11 +31,16 @@ std::string with_replacement_chars(std::string_view text);
 LaunchOptions parse_launch_options(const std::vector<std::string>& args);
 
 // Why the command line cannot start the window, or nothing when it can: an argument that is
-// neither one of the three start options nor the value after one, a start option without
-// its value, a --theme other than dark or light, or an --open of no model or capability the
+// neither one of the three start options, a console request (--version, -V, --help, -h,
+// --selftest) nor the value after a start option, an option given twice, a start option
+// without its value, a --theme other than dark or light, or an --open of no model or capability the
 // program has ("no capability 'nosuch/thing' to open"). The program then prints the reason
 // and the usage line and exits with 2, as the command-line tools do.
 std::optional<std::string> launch_error(const std::vector<std::string>& args);
+
+// After console text is written to standard output: `code` when it is all out, else (a full
+// disk, a closed standard output) the reason on standard error and 1.
+int console_written(int code);
 
 // "ORVANE Geometry 1.2.0 (model geometry)" and the usage line, each with its line break.
 std::string version_line();

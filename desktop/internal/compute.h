@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,8 @@ struct ComputeResult {
   double elapsed_ms = 0.0;  // the engine's time on the request text
   bool solved = false;
   std::vector<std::string> empty_inputs;  // required rows left empty, when that stopped the request
+  // The inputs of the most extreme magnitude, when the numbers were beyond the arithmetic.
+  std::vector<std::string> out_of_range_inputs;
 };
 
 // The engine request of a form and the inputs part of its explanation context.
@@ -126,14 +129,23 @@ struct Computation {
 // The required rows of `form` left empty (blank or spaces), in form order; a formula's target
 // is no input. None for a formula with no target chosen: there the engine picks the unknown.
 std::vector<std::string> empty_required_inputs(const InputForm& form);
-// What an empty required row asks for: "Enter the radius."
-std::string enter_message(std::string_view symbol);
+// The meaning a row shows beside its symbol: none when it only repeats the symbol (the
+// sphere's radius is "radius").
+std::string_view shown_meaning(const InputRow& row);
+// What the empty required rows `symbols` ask for, each by the label its field shows, its symbol
+// and its meaning: "Enter lat1 (latitude of point 1, degrees) and lon1 (longitude of point 1)."
+std::string enter_message(const InputForm& form, std::span<const std::string> symbols);
+
+// The inputs a refusal of numbers too large or too small to compute with came from, a refusal
+// that names none: the rows holding the number farthest from 1 in orders of magnitude (an
+// overflow farthest of all), in form order; none when no row holds a number other than 0.
+std::vector<std::string> extreme_inputs(const InputForm& form);
 
 // One computation on the calling thread: the form's request goes to the engine, timed, and
 // the answer comes back as a result. A form with an empty required row is not sent: it comes
-// back NeedsInput with "Enter the {symbol}." for the first and every such row in `empty_inputs`
-// (the command-line tools, which do not come here, keep the engine's own message). Every failure of the engine comes back as the result's
-// outcome; an exception escaping it is the caller's.
+// back NeedsInput with `enter_message` naming every such row, listed in `empty_inputs` (the
+// command-line tools, which do not come here, keep the engine's own message). Every failure of
+// the engine comes back as the result's outcome; an exception escaping it is the caller's.
 Computation run_compute(const ModelEntry& entry, const InputForm& form);
 
 // The result shown when a computation failed on its worker (or its worker never started).

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "engine/model.h"
+#include "geometry/geometry_model.h"
 #include "runtime/py.h"
 
 namespace ov {
@@ -79,9 +80,6 @@ using ComputeBody = PyResult (*)(std::span<const PyValue> bound);
 // A check body: (inputs dict, outputs dict) in, the check's value out.
 using CheckBody = PyResult (*)(const PyValue& inputs, const PyValue& outputs);
 
-// The refusal of a sound request whose numbers overflow or underflow the arithmetic.
-inline constexpr std::string_view NUMBERS_OUT_OF_RANGE = "the numbers are too large or too small to compute with";
-
 // An entry of a body's dict whose key begins with '_' is a certificate for its check (the
 // points a circle rests on, say): the check reads it beside the outputs, the binder does not
 // round it and the finisher never shows it.
@@ -107,7 +105,9 @@ Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span
 // refusal NUMBERS_OUT_OF_RANGE; any other error, or a result that is not a dict, an internal
 // failure. Otherwise the outputs with the residual of `check`, which reads the rounded
 // outputs; when they fail it and `computed` (the dict before rounding) passes, the residual
-// is that of `computed`: the check's tolerance admits the rounding of what it compares.
+// is that of `computed`: the check's tolerance admits the rounding of what it compares. An
+// answer that fails its check with an output among the subnormals is the refusal
+// NUMBERS_OUT_OF_RANGE: such an output keeps fewer bits than the digits shown.
 // `inputs` is the check's inputs dict (inputs_dict).
 void finish_with_check(ProcResult& out, PyResult bound, const PyValue& inputs, CheckBody check,
                        const PyValue* computed = nullptr);

@@ -361,7 +361,17 @@ TEST(LaunchTest, CommandLinesThatCannotStartTheWindow) {
       {V{"--open", "geometry"}, std::nullopt},
       {V{"--ask", "--theme", "dark"}, std::nullopt},
       {V{"--ask", ""}, std::nullopt},
-      {V{"--open", "geometry/sphere_measures", "--open", "geometry/convex_hull"}, std::nullopt},
+      {V{"--selftest", "--help"}, std::nullopt},
+      // An option given twice is refused, as every tool refuses it; -V and --version are one.
+      {V{"--open", "geometry/sphere_measures", "--open", "geometry/convex_hull"}, "--open given twice"},
+      {V{"--theme", "dark", "--theme", "light"}, "--theme given twice"},
+      {V{"-V", "--version"}, "--version given twice"},
+      {V{"--help", "-h"}, "--help given twice"},
+      {V{"--selftest", "--selftest"}, "--selftest given twice"},
+      // A mistake beside a console request is still a mistake.
+      {V{"--frobnicate", "--selftest"}, "unknown option '--frobnicate'"},
+      {V{"--version", "--bogus"}, "unknown option '--bogus'"},
+      {V{"--help", "--theme", "purple"}, "unknown theme 'purple' (dark or light)"},
       {V{"--bogus"}, "unknown option '--bogus'"},
       {V{"--theme", "dark", "light"}, "unknown option 'light'"},
       {V{"--theme=dark"}, "unknown option '--theme=dark'"},

@@ -620,6 +620,94 @@ TEST(RunComputeGeometry, LineIntersection) {
   EXPECT_TRUE(needs.rows.empty());
 }
 
+// Required fields left empty are each named by the label their field shows (symbol, then a
+// meaning that says more than the symbol), in form order; the form is not sent.
+TEST(RunComputeGeometry, EveryEmptyFieldIsNamedByItsLabel) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> emptied;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"sphere_measures", {"radius"}, "Enter radius."},
+      {"rotate_point", {"py", "px"}, "Enter px (x of the point) and py (y of the point)."},
+      {"great_circle_distance",
+       {"lon1", "lat1", "lat2"},
+       "Enter lat1 (latitude of point 1, degrees), lon1 (longitude of point 1, degrees) and lat2 (latitude of "
+       "point 2)."},
+      // An optional field left empty takes its default: it is not asked for.
+      {"rotate_point", {"cx", "angle"}, "Enter angle (rotation angle in degrees, counterclockwise positive)."},
+  };
+  for (const Case& c : cases) {
+    std::optional<InputForm> form = build_input_form(c.key);
+    ASSERT_TRUE(form) << c.key;
+    for (const std::string& symbol : c.emptied) set_value(*form, symbol, " ");
+    const ComputeResult needs = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).result;
+    EXPECT_EQ(needs.outcome, NEEDS_INPUT) << c.key;
+    EXPECT_EQ(needs.message, c.message) << c.key;
+  }
+}
+
+// A refusal of numbers too large or too small to compute with names no input: the rows holding
+// the number farthest from 1 in orders of magnitude are the ones it came from.
+TEST(RunComputeGeometry, NumbersBeyondTheArithmeticPointAtTheirInputs) {
+  struct Case {
+    const char* key;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::string> extreme;
+  };
+  const Case cases[] = {
+      {"sphere_measures", {{"radius", "1e-320"}}, {"radius"}},
+      {"cone_measures", {{"radius", "1e-320"}, {"height", "4"}}, {"radius"}},
+      {"cone_measures", {{"radius", "3"}, {"height", "1e308"}}, {"height"}},
+      {"polygon_area", {{"points", "0 0, 1e200 0, 0 1e200"}}, {"points"}},
+  };
+  for (const Case& c : cases) {
+    std::optional<InputForm> form = build_input_form(c.key);
+    ASSERT_TRUE(form) << c.key;
+    for (const auto& [symbol, value] : c.values) set_value(*form, symbol, value);
+    const ComputeResult refused = run_compute(MODELS[GEOMETRY_MODEL_INDEX], *form).result;
+    EXPECT_EQ(refused.outcome, INVALID_INPUT) << c.key;
+    EXPECT_TRUE(refused.message.ends_with(": the numbers are too large or too small to compute with."))
+        << refused.message;
+    EXPECT_EQ(refused.out_of_range_inputs, c.extreme) << c.key;
+  }
+  // Another refusal names its input itself.
+  std::optional<InputForm> sphere = build_input_form("sphere_measures");
+  ASSERT_TRUE(sphere);
+  set_value(*sphere, "radius", "-1");
+  EXPECT_TRUE(run_compute(MODELS[GEOMETRY_MODEL_INDEX], *sphere).result.out_of_range_inputs.empty());
+}
+
+TEST(ExtremeInputs, TheRowsFarthestFromOne) {
+  auto row = [](std::string symbol, std::string type, std::string value) {
+    InputRow r;
+    r.symbol = std::move(symbol);
+    r.type = input_type_of(type);
+    r.value = std::move(value);
+    return r;
+  };
+  struct Case {
+    std::vector<InputRow> rows;
+    const char* target;
+    std::vector<std::string> extreme;
+  };
+  const Case cases[] = {
+      {{row("r", "number", "1e200"), row("h", "number", "-1e-200")}, nullptr, {"r", "h"}},
+      {{row("r", "number", "1e400"), row("h", "number", "1e-320")}, nullptr, {"r"}},  // an overflow is farthest
+      {{row("px", "number", "3"), row("points", "vector", "[[0, 0], [1e-300, 0], (2, 5)]")}, nullptr, {"points"}},
+      {{row("a", "number", "0"), row("b", "number", "1e150"), row("c", "number", "1e300")}, "c", {"b"}},
+      {{row("a", "number", "0"), row("b", "number", ""), row("c", "number", "x")}, nullptr, {}},
+      {{row("solid", "choice", "1e300"), row("edge", "number", "2")}, nullptr, {"edge"}},
+  };
+  for (const Case& c : cases) {
+    InputForm form;
+    form.rows = c.rows;
+    if (c.target) form.target = c.target;
+    EXPECT_EQ(extreme_inputs(form), c.extreme) << c.rows.front().symbol << " " << c.rows.front().value;
+  }
+}
+
 // Where a radius's hint offers the word "Earth" ("'Earth' means 6371 km", "the mean Earth
 // radius"), the field takes it in any case as 6371; other words stay refused.
 TEST(RunComputeGeometry, EarthRadiusWordReadsAs6371) {

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -1280,8 +1281,8 @@ TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
   }
 }
 
-// Inputs of two objects (two lines, two circles, two places) each read across one grid row;
-// other forms fill rows as before. Each grid row is written "columns:symbols".
+// The inputs of an object (a line, a circle, a point, a place) read across one grid row of
+// their own; other inputs fill rows as before. Each grid row is written "columns:symbols".
 TEST(InputGrid, EachObjectOnItsOwnRow) {
   struct Case {
     std::vector<std::string> symbols;
@@ -1302,15 +1303,26 @@ TEST(InputGrid, EachObjectOnItsOwnRow) {
       {{"cx", "cy", "r", "a", "b", "c"}, nullptr, 1, 2, "2:cx cy|2:r|2:a b|2:c"},
       {{"cx", "cy", "r", "px", "py"}, nullptr, 2, 3, "3:cx cy r|2:px py"},
       {{"cx", "cy", "r", "px", "py"}, nullptr, 3, 3, "3:cx cy r|3:px py"},
-      // No pair of objects: the ordinary grid.
+      // A point and a centre apart from the angle between them, at every width.
+      {{"px", "py", "angle", "cx", "cy"}, nullptr, 2, 3, "2:px py|2:angle|2:cx cy"},
+      {{"px", "py", "angle", "cx", "cy"}, nullptr, 3, 3, "3:px py|3:angle|3:cx cy"},
+      {{"px", "py", "angle", "cx", "cy"}, nullptr, 1, 3, "2:px py|1:angle|2:cx cy"},
+      // A point in space, a direction and a plane: four numbers wrap where four columns do not fit.
+      {{"px", "py", "pz", "a", "b", "c", "d"}, nullptr, 2, 4, "3:px py pz|4:a b c d"},
+      {{"px", "py", "pz", "a", "b", "c", "d"}, nullptr, 1, 3, "3:px py pz|3:a b c|3:d"},
+      {{"x0", "y0", "z0", "dx", "dy", "dz", "a", "b", "c", "d"}, nullptr, 2, 4, "3:x0 y0 z0|3:dx dy dz|4:a b c d"},
+      // One object alone keeps its row too.
+      {{"A", "B", "C", "D", "E", "x0", "y0", "F"}, nullptr, 3, 3, "3:A B C|3:D E|3:x0 y0|3:F"},
+      {{"px", "py", "points"}, nullptr, 3, 3, "3:px py|3:points"},
+      {{"cx", "cy", "r", "h"}, nullptr, 2, 3, "3:cx cy r|2:h"},
+      {{"cx", "cy", "a", "b", "c"}, nullptr, 2, 3, "2:cx cy|3:a b c"},
+      {{"a1", "b1", "c"}, nullptr, 2, 3, "2:a1 b1|2:c"},
+      // No object: the ordinary grid.
       {{"r1", "r2", "height"}, nullptr, 2, 3, "2:r1 r2|2:height"},
       {{"a", "b", "x0", "x1", "c"}, nullptr, 3, 3, "3:a b x0|3:x1 c"},
-      {{"a1", "b1", "c"}, nullptr, 2, 3, "2:a1 b1|2:c"},
-      {{"cx", "cy", "r", "h"}, nullptr, 2, 3, "2:cx cy|2:r h"},
-      {{"cx", "cy", "a", "b", "c"}, nullptr, 2, 3, "2:cx cy|2:a b|2:c"},
       {{"p11", "q11", "p12", "q12"}, nullptr, 3, 3, "3:p11 q11 p12|3:q12"},
       // Four inputs ending in one digit are no object of two or three.
-      {{"a1", "b1", "c1", "d1", "a2", "b2"}, nullptr, 3, 3, "3:a1 b1 c1|3:d1 a2 b2"},
+      {{"a1", "b1", "c1", "d1", "a2", "b2"}, nullptr, 3, 3, "3:a1 b1 c1|3:d1|3:a2 b2"},
       // The target of a formula is left out before the objects are found.
       {{"a1", "b1", "t", "a2", "b2"}, "t", 1, 3, "2:a1 b1|2:a2 b2"},
   };
@@ -1330,6 +1342,70 @@ TEST(InputGrid, EachObjectOnItsOwnRow) {
     }
     EXPECT_EQ(got, c.expected) << c.symbols.front() << " at " << c.columns << " columns";
   }
+}
+
+// The grid rows of a form written "columns:symbols|...".
+std::string grid_text(const InputForm& form, int columns, int object_columns) {
+  std::string got;
+  for (const InputGridRow& row : input_grid(form, columns, object_columns)) {
+    if (!got.empty()) got += "|";
+    got += std::to_string(row.columns) + ":";
+    for (size_t k = 0; k < row.cells.size(); ++k) got += (k ? " " : "") + form.rows[row.cells[k]].symbol;
+  }
+  return got;
+}
+
+// Every form of the geometry model laid out on the page of the window as it opens (two columns
+// a row, up to four for an object) and at the smallest window (one column, up to three for an
+// object): each object on a row of its own, never split nor sharing its row (a plane's four
+// numbers wrap where four columns do not fit); the forms without an object fill rows as usual.
+TEST(InputGrid, EveryFormKeepsEachObjectOnOneRow) {
+  struct Layouts {
+    const char* wide;
+    const char* narrow;
+  };
+  const std::map<std::string, Layouts> with_objects = {
+      {"point_segment_distance", {"2:px py|2:x1 y1|2:x2 y2", "2:px py|2:x1 y1|2:x2 y2"}},
+      {"nearest_neighbor", {"2:px py|2:points", "2:px py|1:points"}},
+      {"point_in_polygon", {"2:px py|2:points", "2:px py|1:points"}},
+      {"angle_between_lines", {"3:a1 b1 c1|3:a2 b2 c2", "3:a1 b1 c1|3:a2 b2 c2"}},
+      {"barycentric_coordinates", {"2:px py|2:points", "2:px py|1:points"}},
+      {"circle_line_intersection", {"3:cx cy r|3:a b c", "3:cx cy r|3:a b c"}},
+      {"circle_circle_intersection", {"3:x1 y1 r1|3:x2 y2 r2", "3:x1 y1 r1|3:x2 y2 r2"}},
+      {"line_intersection", {"3:a1 b1 c1|3:a2 b2 c2", "3:a1 b1 c1|3:a2 b2 c2"}},
+      {"tangent_from_point", {"3:cx cy r|2:px py", "3:cx cy r|2:px py"}},
+      {"triangle_classify", {"3:a b c", "3:a b c"}},
+      {"triangle_cevians", {"3:a b c", "3:a b c"}},
+      {"angle_between_planes", {"3:a1 b1 c1|3:a2 b2 c2", "3:a1 b1 c1|3:a2 b2 c2"}},
+      {"skew_lines_distance", {"2:p1 d1|2:p2 d2", "2:p1 d1|2:p2 d2"}},
+      {"point_plane_distance", {"3:px py pz|4:a b c d", "3:px py pz|3:a b c|3:d"}},
+      {"line_plane_intersection", {"3:x0 y0 z0|3:dx dy dz|4:a b c d", "3:x0 y0 z0|3:dx dy dz|3:a b c|3:d"}},
+      {"great_circle_distance", {"2:lat1 lon1|2:lat2 lon2|2:radius", "2:lat1 lon1|2:lat2 lon2|1:radius"}},
+      {"initial_bearing", {"2:lat1 lon1|2:lat2 lon2", "2:lat1 lon1|2:lat2 lon2"}},
+      {"surface_curvature", {"2:A B|2:C D|2:E|2:x0 y0|2:F", "1:A|1:B|1:C|1:D|1:E|2:x0 y0|1:F"}},
+      {"dilate_point", {"2:px py|2:k|2:cx cy", "2:px py|1:k|2:cx cy"}},
+      {"reflect_point_line", {"2:px py|3:a b c", "2:px py|3:a b c"}},
+      {"rotate_point", {"2:px py|2:angle|2:cx cy", "2:px py|1:angle|2:cx cy"}},
+  };
+  const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
+  ASSERT_NE(model, nullptr);
+  size_t seen = 0;
+  for (const IndexTopic& topic : model->topics)
+    for (const IndexCap& cap : topic.caps) {
+      std::optional<InputForm> form = build_input_form(cap.id);
+      ASSERT_TRUE(form) << cap.id;
+      std::string two, one;
+      for (size_t i = 0; i < form->rows.size(); ++i) {
+        two += (i == 0 ? "2:" : i % 2 == 0 ? "|2:" : " ") + form->rows[i].symbol;
+        one += (i == 0 ? "1:" : "|1:") + form->rows[i].symbol;
+      }
+      const auto objects = with_objects.find(cap.id);
+      const bool listed = objects != with_objects.end();
+      seen += listed;
+      EXPECT_EQ(grid_text(*form, 2, 4), listed ? objects->second.wide : two) << cap.id;
+      EXPECT_EQ(grid_text(*form, 1, 3), listed ? objects->second.narrow : one) << cap.id;
+    }
+  EXPECT_EQ(seen, with_objects.size()) << "a form of the table is no capability";
 }
 
 TEST(TabOrder, ValuesMenusAndUnitBoxesWithoutTheTarget) {
@@ -1686,6 +1762,81 @@ TEST_F(HeadlessWindowTest, CopySaysCopiedAndACopiedPointListPastesBack) {
   EXPECT_TRUE(has_text(texts, "hull = [[0, 0], [4, 0], [5, 5], [2, 4]]"));
 }
 
+// A column of points copied from a text file or a spreadsheet (one point a line, the values
+// between blanks, tabs or commas, the lines ended by LF or CRLF) pastes into a points field one
+// point a row and computes the pentagon it holds: area 20, not the 1140 of its digits run
+// together ("0 04 04 42 60 4").
+TEST_F(HeadlessWindowTest, APastedColumnOfPointsIsReadOnePointARow) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/polygon_area");
+  frames(3);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->form.rows[0].symbol, "points");
+  for (const char* column : {"0 0\n4 0\n4 4\n2 6\n0 4", "0\t0\r\n4\t0\r\n4\t4\r\n2\t6\r\n0\t4\r\n",
+                             "0,0\n4,0\n4,4\n2,6\n0,4\n"}) {
+    page->form.rows[0].value.clear();
+    app->focus_input = "points";
+    frames(4);
+    paste(column);
+    EXPECT_EQ(page->form.rows[0].value, "0 0, 4 0, 4 4, 2 6, 0 4") << column;
+    click(*compute_button(frames(1)));
+    const auto texts = frames(3);
+    ASSERT_TRUE(page->result && page->result->solved) << (page->result ? page->result->message : "no result");
+    EXPECT_TRUE(has_text(texts, "area = 20")) << column;
+  }
+}
+
+// A field of one number refuses a paste of several lines or columns, says why while it has the
+// keyboard, and keeps what it held; a value its page's Copy put on the clipboard pastes back
+// into it as copied.
+TEST_F(HeadlessWindowTest, AFieldOfOneNumberRefusesAPastedColumn) {
+  ImGui::GetIO().GetClipboardTextFn = &get_paste;
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/rotate_point");
+  auto texts = frames(3);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->form.rows[0].symbol, "px");
+  InputRow& px = page->form.rows[0];
+  const std::string before = px.value;
+  struct Case {
+    const char* clipboard;
+    const char* refusal;
+  };
+  for (const Case& c :
+       {Case{"0 0\n4 0\n4 4\n2 6\n0 4", "Not pasted: this field takes one number, and the clipboard holds 5 lines."},
+        Case{"1\t1\r\n4\t5\r\n7\t1\r\n", "Not pasted: this field takes one number, and the clipboard holds 3 lines."},
+        Case{"1\t5", "Not pasted: this field takes one number, and the clipboard holds 2 values separated by tabs."}}) {
+    app->focus_input = "px";
+    frames(4);
+    paste(c.clipboard);
+    EXPECT_EQ(px.value, before) << c.clipboard;
+    EXPECT_TRUE(has_text(frames(1), c.refusal)) << c.clipboard;
+  }
+  // A cell copied from a spreadsheet ends in a line break: one number, taken.
+  px.value.clear();
+  app->focus_input = "px";
+  frames(4);
+  paste("7\r\n");
+  EXPECT_EQ(px.value, "7");
+  EXPECT_FALSE(has_text_containing(frames(1), "Not pasted"));
+
+  click(*compute_button(frames(1)));
+  texts = frames(3);
+  ASSERT_TRUE(page->result && page->result->solved) << (page->result ? page->result->message : "no result");
+  const CapturedText* copy = find_text(texts, "Copy");
+  ASSERT_NE(copy, nullptr);
+  click(*copy);
+  ASSERT_EQ(g_clipboard, page->result->rows[0].full_text);
+  px.value.clear();
+  app->focus_input = "px";
+  frames(4);
+  paste(g_clipboard);
+  EXPECT_EQ(px.value, page->result->rows[0].full_text);
+}
+
 // Whether the last frame drew a vertex in the light theme's colour for bad news on the edge of
 // `field`'s rectangle: the outline of a refused or missing input.
 bool outlined_in_bad(const CapturedText& field) {
@@ -1741,8 +1892,8 @@ TEST_F(HeadlessWindowTest, ARefusedInputIsOutlinedBesideItsMessage) {
 }
 
 // An empty required field is named by its label and outlined, not sent to the engine (whose
-// message would show program syntax); every empty required field is outlined, and typing in
-// one takes its outline away. Filling them computes, with neither message nor outline left.
+// message would show program syntax); every empty required field is named and outlined, and
+// typing in one takes its outline away. Filling them computes, with neither message nor outline left.
 TEST_F(HeadlessWindowTest, AnEmptyRequiredFieldIsNamedAndOutlined) {
   app->spawn = &spawn_inline;
   apply_open_option(*app, ctx, "geometry/cone_measures");
@@ -1782,16 +1933,19 @@ TEST_F(HeadlessWindowTest, AnEmptyRequiredFieldIsNamedAndOutlined) {
   auto texts = compute();
   ASSERT_TRUE(page->result.has_value());
   EXPECT_FALSE(page->result->solved);
-  EXPECT_EQ(page->result->message, "Enter the radius.");
-  EXPECT_TRUE(has_text(texts, "Enter the radius."));
+  const std::string one = "Enter radius (radius of the base).";
+  EXPECT_EQ(page->result->message, one);
+  EXPECT_TRUE(has_text(texts, one));
   EXPECT_TRUE(outlined(texts, *radius));
   EXPECT_FALSE(outlined(texts, *height));
 
-  // Spaces are no value; the first empty row is named, every empty row outlined.
+  // Spaces are no value; every empty row is named by its label and outlined.
   radius->value = "  ";
   height->value.clear();
   texts = compute();
-  EXPECT_EQ(page->result->message, "Enter the radius.");
+  const std::string both = "Enter radius (radius of the base) and height (perpendicular height).";
+  EXPECT_EQ(page->result->message, both);
+  EXPECT_TRUE(has_text(texts, both));
   EXPECT_TRUE(outlined(texts, *radius));
   EXPECT_TRUE(outlined(texts, *height));
   radius->value = "3";
@@ -1802,9 +1956,31 @@ TEST_F(HeadlessWindowTest, AnEmptyRequiredFieldIsNamedAndOutlined) {
   height->value = "4";
   texts = compute();
   ASSERT_TRUE(page->result->solved) << page->result->message;
-  EXPECT_FALSE(has_text(texts, "Enter the radius."));
+  EXPECT_FALSE(has_text_containing(texts, "Enter "));
   EXPECT_FALSE(outlined(texts, *radius));
   EXPECT_FALSE(outlined(texts, *height));
+}
+
+// The sphere's field is headed "radius" once (its meaning only repeats the symbol), and a radius
+// too small to compute with, whose refusal names no input, outlines the field it came from.
+TEST_F(HeadlessWindowTest, ARadiusBeyondTheArithmeticOutlinesItsField) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/sphere_measures");
+  auto texts = frames(3);
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->form.rows[0].symbol, "radius");
+  EXPECT_TRUE(has_text(texts, "radius  ")) << "the heading: the symbol alone";
+  EXPECT_FALSE(has_text_containing(texts, "radius  radius"));
+  page->form.rows[0].value = "1e-320";
+  click(*compute_button(frames(1)));
+  texts = frames(3);
+  ASSERT_TRUE(page->result.has_value());
+  EXPECT_EQ(page->result->message,
+            "Sphere: volume and surface area: the numbers are too large or too small to compute with.");
+  const CapturedText* field = find_text(texts, "1e-320");
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(outlined_in_bad(*field));
 }
 
 TEST_F(HeadlessWindowTest, UnsuccessfulOutcomesShowTheirHeadingAndMessage) {
@@ -2556,6 +2732,9 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
   // A command line the window cannot start from: the reason and the usage line, exit 2,
   // and no window is tried.
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                               std::vector<std::string>{"--frobnicate", "--selftest"},
+                                               std::vector<std::string>{"--version", "-V"},
+                                               std::vector<std::string>{"--open", "geometry/\x1b[2J"},
                                                std::vector<std::string>{"--theme", "purple"},
                                                std::vector<std::string>{"--open", "nosuch/thing"}}) {
     SCOPED_TRACE(args[0]);
@@ -2567,6 +2746,19 @@ TEST(ProgramTest, ConsoleAnswersAndAWindowThatCannotOpen) {
     EXPECT_TRUE(out.empty());
   }
   EXPECT_NE(err.find("no capability 'nosuch/thing' to open"), std::string::npos) << err;
+
+  // A control character of an argument is written escaped.
+  err.clear();
+  EXPECT_EQ(run_program_with({"--open", "geometry/\x1b[2J\r"}, "", &out, &err), 2);
+  EXPECT_EQ(err.rfind("orvane-geometry: no capability 'geometry/\\x1b[2J\\r' to open\n", 0), 0u) << err;
+
+  // Console text to a full disk: the reason, exit status 1; the self-test stops before it runs.
+  for (const char* option : {"--version", "--help", "--selftest"}) {
+    SCOPED_TRACE(option);
+    const ov::test::Output r = ov::test::run(kProgram + " " + option + " 2>&1 >/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "orvane-geometry: cannot write standard output: No space left on device\n");
+  }
 
   out.clear();
   err.clear();
@@ -2868,6 +3060,7 @@ std::string read_text_file(const std::string& path) {
 struct KeyStep {
   std::string xdotool;
   std::vector<std::string> want;
+  std::string clipboard;  // put on the system clipboard (by xclip) before the keys, when not empty
 };
 
 // Opens the window layer on `open` in a child under Xvfb, gives it the keyboard focus, waits
@@ -2882,6 +3075,9 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
   const std::string display = xvfb.name();
   if (command_output(display, "command -v xdotool").empty())
     GTEST_SKIP() << "xdotool is needed to type at the window (scripts/setup installs it)";
+  const bool pastes = std::any_of(steps.begin(), steps.end(), [](const KeyStep& s) { return !s.clipboard.empty(); });
+  if (pastes && command_output(display, "command -v xclip").empty())
+    GTEST_SKIP() << "xclip is needed to put text on the clipboard (scripts/setup installs it)";
   const std::string state_path = test::temp_path(shot_name + ".state");
   std::remove(state_path.c_str());
   Xlib x;
@@ -2925,6 +3121,16 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
     const std::string lacking = wait_for(ready);
     EXPECT_EQ(lacking, "") << "before typing, the window never held these lines" << "\n" << state;
     for (size_t i = 0; lacking.empty() && i < steps.size(); ++i) {
+      if (!steps[i].clipboard.empty()) {
+        // xclip stays behind to hand the text to whoever pastes it, until the display ends.
+        const std::string clip_path = test::temp_path(shot_name + ".clip");
+        if (FILE* f = std::fopen(clip_path.c_str(), "wb")) {
+          std::fwrite(steps[i].clipboard.data(), 1, steps[i].clipboard.size(), f);
+          std::fclose(f);
+        }
+        command_output(display, "xclip -selection clipboard -i " + clip_path + " >/dev/null");
+        std::remove(clip_path.c_str());
+      }
       command_output(display, "xdotool " + steps[i].xdotool);
       const std::string after = wait_for(steps[i].want);
       EXPECT_EQ(after, "") << "after xdotool " << steps[i].xdotool << ", the window never held these lines\n"
@@ -3070,6 +3276,24 @@ TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
                      {"key space", {"radius=3", "height=4", "reading="}},
                  },
                  "panel-keys-test.png");
+}
+
+// A column of points on the system clipboard, as a spreadsheet (tabs, CRLF) or a text file (one
+// point a line) puts it there, pastes into the polygon page's points field at the real window one
+// point a row, and Enter computes the polygon it holds: the triangle's area 12, the pentagon's 20
+// (look at the screenshot, build/paste-column-test.png).
+TEST(RealWindowTest, AColumnOfPointsPastesFromTheSystemClipboard) {
+  type_at_window("geometry/polygon_area", {"page=polygon_area", "out_of_date=no"},
+                 {
+                     {"key Tab", {"focus=value:points"}},
+                     {"key ctrl+a ctrl+v", {"points=1 1, 4 5, 7 1", "out_of_date=yes"}, "1\t1\r\n4\t5\r\n7\t1\r\n"},
+                     {"key Return", {"out_of_date=no", "answer=12"}},
+                     {"key Tab shift+Tab", {"focus=value:points"}},
+                     {"key ctrl+a shift+Insert", {"points=0 0, 4 0, 4 4, 2 6, 0 4", "out_of_date=yes"},
+                      "0 0\n4 0\n4 4\n2 6\n0 4\n"},
+                     {"key Return", {"out_of_date=no", "answer=20"}},
+                 },
+                 "paste-column-test.png");
 }
 }  // namespace
 }  // namespace ov

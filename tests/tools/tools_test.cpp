@@ -54,16 +54,69 @@ TEST(Tools, VersionHelpAndUsage) {
     EXPECT_EQ(help, run(bin + " -h </dev/null").out);
     for (const char* part : {"\n  in:  ", "\n  out: ", "\nexit status: ", "\nexample:\n  "})
       EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
-    // The usage goes to standard error alone on an unknown option.
+    // On an unknown option, the reason and the usage go to standard error, nothing to output.
     const Output err = run(bin + " --no-such-option </dev/null 2>&1 >/dev/null");
     EXPECT_EQ(err.status, 2);
-    EXPECT_EQ(err.out, first_line(help) + "\n");
+    EXPECT_EQ(err.out, name + ": unknown option '--no-such-option'\n" + first_line(help) + "\n");
   }
   // An option without its argument, and the argument ov-sym never takes.
   for (const std::string command : {"ov-solve --pack", "ov-ask --pack", "ov-figures --png", "ov-figures --theme blue",
                                     "ov-sym x"}) {
     SCOPED_TRACE(command);
     EXPECT_EQ(run(tool(command) + " </dev/null 2>/dev/null").status, 2);
+  }
+}
+
+// Command lines a tool does not understand, each refused alike by every tool with exit status 2,
+// the reason and the usage line on standard error and nothing on standard output: an unknown
+// option beside --help, --version or --selftest (which never hide it), an option given twice
+// (-V and --version are one), an option without its value (named), and arguments holding
+// control characters, which the message writes escaped.
+TEST(Tools, HostileCommandLines) {
+  const std::string usage_sym = "usage: ov-sym < requests.tsv\n";
+  const std::string usage_solve = "usage: ov-solve [--pack FILE] < requests.jsonl\n";
+  const std::string usage_ask = "usage: ov-ask [--search] [--pack FILE] < questions.txt\n";
+  const std::string usage_figures = "usage: ov-figures [--pack FILE] [--png DIR] [--theme light|dark] < requests.jsonl\n";
+  struct Case {
+    std::string command;  // the tool and its arguments, as the shell reads them
+    std::string err;      // standard error whole
+  };
+  const Case cases[] = {
+      {"ov-sym --frobnicate --selftest", "ov-sym: unknown option '--frobnicate'\n" + usage_sym},
+      {"ov-sym --help --frobnicate", "ov-sym: unknown option '--frobnicate'\n" + usage_sym},
+      {"ov-solve --frobnicate --version", "ov-solve: unknown option '--frobnicate'\n" + usage_solve},
+      {"ov-ask --version --selftest", "ov-ask: unknown option '--selftest'\n" + usage_ask},
+      {"ov-figures -h --frobnicate", "ov-figures: unknown option '--frobnicate'\n" + usage_figures},
+      {"ov-sym x", "ov-sym: unknown option 'x'\n" + usage_sym},
+      {"ov-sym --help --help", "ov-sym: --help given twice\n" + usage_sym},
+      {"ov-solve -V --version", "ov-solve: --version given twice\n" + usage_solve},
+      {"ov-solve --pack a --pack b", "ov-solve: --pack given twice\n" + usage_solve},
+      {"ov-ask --search --search", "ov-ask: --search given twice\n" + usage_ask},
+      {"ov-ask --pack a --pack a", "ov-ask: --pack given twice\n" + usage_ask},
+      {"ov-figures --png a --png b", "ov-figures: --png given twice\n" + usage_figures},
+      {"ov-figures --theme dark --theme dark", "ov-figures: --theme given twice\n" + usage_figures},
+      {"ov-solve --pack", "ov-solve: --pack needs a value\n" + usage_solve},
+      {"ov-ask --search --pack", "ov-ask: --pack needs a value\n" + usage_ask},
+      {"ov-figures --png", "ov-figures: --png needs a value\n" + usage_figures},
+      {"ov-figures --theme", "ov-figures: --theme needs a value\n" + usage_figures},
+      {"ov-figures --theme blue", "ov-figures: unknown theme 'blue' (dark or light)\n" + usage_figures},
+      {"ov-figures --theme '\x1b]0;x\x07'", "ov-figures: unknown theme '\\x1b]0;x\\x07' (dark or light)\n" + usage_figures},
+      {"ov-solve '--x\x1b[2J\r\n'", "ov-solve: unknown option '--x\\x1b[2J\\r\\n'\n" + usage_solve},
+      {"ov-sym '\xff\x01'", "ov-sym: unknown option '\xef\xbf\xbd\\x01'\n" + usage_sym},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Output r = run(tool(c.command) + " </dev/null 2>&1 >/dev/null");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, c.err);
+    EXPECT_EQ(run(tool(c.command) + " </dev/null 2>/dev/null").out, "");
+  }
+  // A pack path that holds control characters is named with them escaped.
+  for (const std::string name : {"ov-solve", "ov-ask", "ov-figures"}) {
+    SCOPED_TRACE(name);
+    const Output r = run(tool(name) + " --pack '/nonexistent/a\x1b[2Jb' </dev/null 2>&1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, name + ": /nonexistent/a\\x1b[2Jb: cannot read /nonexistent/a\\x1b[2Jb: No such file or directory\n");
   }
 }
 
