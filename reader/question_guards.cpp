@@ -605,11 +605,12 @@ std::optional<ObjectsWithValues> objects_with_values(const std::vector<Token>& t
   for (size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Word) continue;
     const ObjectWord* object = find_object_word(tokens[p].norm);
-    if (object == nullptr || object->function) continue;
+    const bool round = one_of(ROUND_FIGURES, tokens[p].norm);
+    if (!round && (object == nullptr || object->function)) continue;
     const size_t end = labelled_values_after(tokens, p);
     if (end == p) continue;
-    if (std::find(found.objects.begin(), found.objects.end(), object->word) == found.objects.end())
-      found.objects.emplace_back(object->word);
+    if (std::find(found.objects.begin(), found.objects.end(), tokens[p].norm) == found.objects.end())
+      found.objects.push_back(tokens[p].norm);
     after = end;
     p = end - 1;
   }

@@ -93,6 +93,10 @@ for r in (1, 2, 2.5, 7):
     R = num(r)
     row(f"volume of 3 spheres of radius {R}", "sphere_measures", "volume", None)
     row(f"volume of two spheres of radius {R}", "sphere_measures", "volume", None)
+    row(f"a sphere (r={R}) and a cube (s={num(2 * r)}): volume of the sphere", "sphere_measures", "volume",
+        4 * math.pi * r ** 3 / 3, form="sphere_measures")
+    row(f"a sphere (r={R}) and a cube (s={num(2 * r)}): volume of the cube", "cuboid_measures", "volume",
+        (2 * r) ** 3)
     row(f"what is the volume of a sphere of radius {R}?", "sphere_measures", "volume", 4 * math.pi * r ** 3 / 3, True)
     row(f"a sphere of radius {R} sits inside a cube of side {num(2 * r)}: what is the cube's surface area?",
         "cuboid_measures", "surface_area", 6 * (2 * r) ** 2)
