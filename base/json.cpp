@@ -22,13 +22,13 @@
 #include <optional>
 
 #include "base/decimal.h"
+#include "base/nesting.h"
 
 namespace ov {
 
 namespace {
 const JsonArray kEmptyArray;
 const JsonObject kEmptyObject;
-constexpr int kMaxDepth = 512;
 }  // namespace
 
 // A long string as it lies in the text read, copied out on the first reading that needs a
@@ -792,7 +792,7 @@ struct JsonTreeBuilder {
     return true;
   }
   bool open(bool array) {
-    if (frames.size() >= kMaxDepth) {
+    if (frames.size() >= MAX_NESTING) {
       too_deep = true;
       return false;
     }

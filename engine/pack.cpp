@@ -5,6 +5,7 @@
 #include "engine/pack.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -545,10 +546,21 @@ Expected<Pack, std::string> load_pack() {
 }
 
 Expected<Pack, std::string> load_pack_file(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a FIFO would otherwise hold the program until a writer came.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return unexpected("cannot read " + path + ": " + std::strerror(errno));
-  // Read up to one byte past the limit, whatever the file claims to hold: a device or a pipe
-  // has no size to ask, and a file may grow while it is read.
+  // A pack is a regular file: a FIFO, a device or a socket may never end or never answer.
+  struct stat st;
+  const int stat_error = fstat(fd, &st) == 0 ? 0 : errno;
+  if (stat_error || !S_ISREG(st.st_mode)) {
+    close(fd);
+    const std::string reason = stat_error              ? std::strerror(stat_error)
+                               : S_ISDIR(st.st_mode) ? std::strerror(EISDIR)
+                                                     : "not a regular file";
+    return unexpected("cannot read " + path + ": " + reason);
+  }
+  // Read up to one byte past the limit, whatever the file claims to hold: a file may grow
+  // while it is read.
   std::string bytes;
   int error = 0;
   try {

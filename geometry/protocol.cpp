@@ -1,6 +1,7 @@
 // The binder, finisher and check protocol of the geometry procedures (see protocol.h).
 #include "geometry/internal/protocol.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -158,6 +159,19 @@ bool finite_output(const PyValue& v) {
   return true;
 }
 
+// Whether an output holds a float among the subnormals (nonzero, below the normal doubles),
+// in lists and tuples too: such a value keeps fewer bits than the digits shown.
+bool subnormal_output(const PyValue& v) {
+  if (v.is_float()) return v.float_value() != 0 && std::fabs(v.float_value()) < DBL_MIN;
+  if (v.is_list() || v.is_tuple()) {
+    auto items = py_collect(v);
+    if (items)
+      for (const PyValue& x : *items)
+        if (subnormal_output(x)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, CheckBody check,
@@ -205,6 +219,15 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
     if (exact <= 1e-9) residual = exact;
   }
   if (!(residual <= 1e-9) && ov_debug_enabled()) debug_line("check failed: residual ", residual_text(residual));
+  // An answer with an output among the subnormals that its check cannot confirm: the figure
+  // lies below the doubles' digits (an intersection at 5e-324 reads 5e-324 for 3.3e-324 or
+  // 6.7e-324), which is the numbers' range, not a defect.
+  if (!(residual <= 1e-9))
+    for (const auto& [k, v] : result.dict_items())
+      if (!is_certificate_key(k) && subnormal_output(v)) {
+        set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
+        return;
+      }
   set_computed(out, std::move(outputs), residual);
 }
 

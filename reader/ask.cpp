@@ -21,6 +21,7 @@
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/reading_decision.h"
 #include "reader/internal/relation_readings.h"
@@ -397,13 +398,18 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
                                    tokens.begin() + static_cast<ptrdiff_t>(end));
   std::vector<Token> read = tokens;
   std::vector<std::string> number_doubts = read_typed_numbers(read);
-  // A number the fields would refuse is never matched to a documented number by its first digits.
-  if (number_doubts.empty())
+  NotationReading notation = read_number_notation(read);
+  number_doubts.insert(number_doubts.end(), notation.doubts.begin(), notation.doubts.end());
+  // A number the fields would refuse, or one written with more than its digits, is never
+  // matched to a documented number by its first digits.
+  if (number_doubts.empty() && !notation.rewritten)
     if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
   // Documented questions match as written; the free reading reads "radius three" as a number
   // and "the two most distant points" as the farthest.
   read_number_words(read);
   for (std::string& doubt : read_pi_angles(read)) number_doubts.push_back(std::move(doubt));
+  // Numbers written as words get the same reading ("the square root of seven", "five or six").
+  for (std::string& doubt : read_number_notation(read).doubts) number_doubts.push_back(std::move(doubt));
   read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
   return read_freely(model, *index, read, read_begin, read_end, number_doubts);
@@ -429,8 +435,10 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   std::vector<Token> tokens = tokenize_question(question);
   if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
   read_typed_numbers(tokens);  // a refused number is left unplaced; the ask says why
+  read_number_notation(tokens);
   read_number_words(tokens);
   read_pi_angles(tokens);
+  read_number_notation(tokens);
   read_result_words(tokens);
   try {
     Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);

@@ -449,6 +449,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (const ParametricLine& line : find_parametric_lines(tokens))
     for (size_t t = line.begin; t < line.end; ++t) in_equation[t] = 1;
+  for (const CircleEquation& eq : find_circle_equations(tokens))
+    for (size_t t = eq.begin; t < eq.end; ++t) in_equation[t] = 1;
   for (const auto& [begin, end] : find_letter_forms(tokens))
     for (size_t t = begin; t < end; ++t) in_equation[t] = 1;
   // "How close do their paths come?": the paths are the named objects' own, no new object.
@@ -944,8 +946,10 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     }
     // "the cube's surface area" of a sphere inside it: the result of another object, whose
     // values are no values of this capability's.
-    if (std::find(RESULT_NAMES.begin(), RESULT_NAMES.end(), w) != RESULT_NAMES.end())
+    if (std::find(RESULT_NAMES.begin(), RESULT_NAMES.end(), w) != RESULT_NAMES.end()) {
+      candidate.other_result = true;
       return withhold_values(candidate, procedure, "the question asks for the " + w + ", which this capability does not give");
+    }
     if (names_other_object(index, procedure, w))
       return withhold_values(candidate, procedure, "the question asks about the " + w + ", which this capability does not compute");
     candidate.doubts.push_back("the asked '" + w + "' is not a word of this capability");
@@ -989,6 +993,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
           takes_several(procedure, part))
         continue;
       if (!index.naming_words.contains(part) || names_kind_of_own_object(index, procedure, part)) continue;
+      // "the circle x^2 + y^2 = 49": the variables of an equation read as the values.
+      if (candidate.equation_read && (part == "x" || part == "y" || part == "z")) continue;
       const std::string why = "the question asks about a result of '" + part + "', which this capability does not name";
       // "a cylinder (r=1, h=2) and a cone (r=3, h=9): volume of the cone": the object asked
       // about is one the question gives values of too, none of them this capability's.

@@ -91,7 +91,11 @@ AskResult choose_reading(const Model& model, const AskIndex& index, const std::v
   const bool b_lacks_a_word = std::any_of(b.doubts.begin(), b.doubts.end(), [](const std::string& d) {
     return d.ends_with("which this capability does not mention");
   });
-  if (b.key == a.key || b.score < 1.5f * a.score || b_lacks_a_word) return solved_result(model, a, "reader", {});
+  // Nor is a reading of a capability that does not give the asked result, where the complete
+  // one reads the equation the question writes ("the area of the circle x^2 + y^2 = 49", which
+  // the conic classifier only names).
+  if (b.key == a.key || b.score < 1.5f * a.score || b_lacks_a_word || (b.other_result && a.equation_read))
+    return solved_result(model, a, "reader", {});
   AskResult r = solved_result(model, b, "reader", make_alternatives(model, {a.key}));
   r.outcome = AMBIGUOUS;
   r.message = "This could be " + capability_title(model, b.key).first + " or " + capability_title(model, a.key).first +

@@ -67,6 +67,11 @@ def variants(inputs, whole):
         yield with_all(lambda v: -x if v < 0 else x)
         for _ in range(4):
             yield with_all(lambda _: random.choice((x, -x)))
+        # Magnitudes far apart: each number extreme or left as in the example, at random.
+        for _ in range(4):
+            yield with_all(lambda v: random.choice((v, x, -x)))
+    for _ in range(8):
+        yield with_all(lambda v: random.choice(EXTREMES))
     for s in SCALES:
         yield with_all(lambda v: v * s)
         yield with_all(lambda v: v * -s)

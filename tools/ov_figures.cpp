@@ -3,19 +3,23 @@
 // {"outcome": the answer's outcome, "figures": [{"slug", "title", "caption", "svg"}, ...]},
 // the figures the page would show for the light theme, or with --theme dark for the dark one
 // (the SVG with the dark greys). With --png DIR it also writes each figure's raster (scale 1)
-// on the theme's card colour as DIR/<slug>.png; a figure that cannot be drawn gets no file.
+// on the theme's card colour as DIR/<slug>.png (see figure_files.h); a figure that cannot be
+// drawn gets no file.
 // With --pack FILE the requests are solved against the question pack in FILE instead of the
 // geometry model: one of the figure fixture packs (tests/figures/data/*_pack.json), whose
 // native procedures are computed by the fixtures' compiled runs, or any pack of closed forms.
 #include <cairo.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/expected.h"
 #include "base/json.h"
 #include "engine/engine.h"
 #include "engine/pack.h"
@@ -23,6 +27,7 @@
 #include "figures/render.h"
 #include "geometry/geometry_model.h"
 #include "fixtures/fixture_runs.h"
+#include "tools/figure_files.h"
 #include "tools/line_reader.h"
 #include "tools/tool_options.h"
 
@@ -35,7 +40,8 @@ constexpr ov::tool::Help kHelp = {
     "       \"svg\"}, ...]}, the figures of a SOLVED answer; any other outcome has no figures and a\n"
     "       \"message\" saying why, as has a SOLVED answer some of whose figures were not drawn\n"
     "options:\n"
-    "  --png DIR      also write each figure's raster as DIR/<slug>.png\n"
+    "  --png DIR      also write each figure's raster as DIR/<slug>.png (a slug met again in the run:\n"
+    "                 DIR/<slug>-2.png, -3 and so on)\n"
     "  --theme T      the light (default) or dark theme's colours\n"
     "  --pack FILE    solve against the question pack in FILE (a figure fixture pack or a pack of\n"
     "                 closed forms) instead of the geometry model\n"
@@ -49,10 +55,16 @@ constexpr ov::tool::Help kHelp = {
 // The figure card's colour in each theme, as the page fills it.
 constexpr uint32_t kLightCard = 0xFFFFFF, kDarkCard = 0x1D1C25;
 
-// The figure's raster over an opaque background of the card it is shown on.
-bool write_png(const ov::FigureRaster& raster, const std::string& path, uint32_t card_rgb) {
+// The PNG file of the figure's raster over an opaque background of the card it is shown on;
+// the encoder's reason when it fails.
+ov::Expected<std::string, std::string> png_bytes(const ov::FigureRaster& raster, uint32_t card_rgb) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(raster.width), static_cast<int>(raster.height));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    const char* reason = cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    return ov::unexpected(std::string(reason));
+  }
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (uint32_t y = 0; y < raster.height; ++y) {
@@ -68,14 +80,27 @@ bool write_png(const ov::FigureRaster& raster, const std::string& path, uint32_t
     }
   }
   cairo_surface_mark_dirty(surface);
-  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::string bytes;
+  auto append = [](void* closure, const unsigned char* chunk, unsigned int size) {
+    try {
+      static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(chunk), size);
+    } catch (const std::bad_alloc&) {
+      return CAIRO_STATUS_NO_MEMORY;
+    }
+    return CAIRO_STATUS_SUCCESS;
+  };
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes);
   cairo_surface_destroy(surface);
-  return ok;
+  if (status != CAIRO_STATUS_SUCCESS) return ov::unexpected(std::string(cairo_status_to_string(status)));
+  return bytes;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) then fails the write with EFBIG, reported as a full disk is,
+  // instead of ending the program with the lines after it unanswered.
+  signal(SIGXFSZ, SIG_IGN);
   const ov::tool::CommandLine options =
       ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
   if (options.exit) return *options.exit;
@@ -96,6 +121,8 @@ int main(int argc, char** argv) {
     pack_model.pack = std::move(*pack);
   }
   const ov::Model& model = pack_path ? pack_model : ov::geometry_model();
+  std::optional<ov::tool::FigureFiles> png_files;
+  if (!png_dir.empty()) png_files.emplace(png_dir);
   // A raster asked for and not written fails the run, though every line is still answered: a
   // script must not take the missing files for written ones.
   bool png_failed = false;
@@ -123,12 +150,16 @@ int main(int argc, char** argv) {
         out.set("outcome", ov::Json(ov::outcome_code(answer.outcome)));
         if (done.not_drawn) out.set("message", ov::Json(ov::not_drawn_message(done.not_drawn)));
         for (ov::Figure& f : done.figures) {
-          if (!png_dir.empty())
-            if (auto raster = ov::render_figure(f.svg, dark, 1.0f))
-              if (!write_png(*raster, png_dir + "/" + f.slug + ".png", dark ? kDarkCard : kLightCard)) {
-                ov::tool::say(kHelp, "cannot write " + png_dir + "/" + f.slug + ".png");
+          if (png_files)
+            if (auto raster = ov::render_figure(f.svg, dark, 1.0f)) {
+              const std::string path = png_files->next_path(f.slug);
+              auto bytes = png_bytes(*raster, dark ? kDarkCard : kLightCard);
+              const std::string reason = bytes ? png_files->write(path, *bytes) : bytes.error();
+              if (!reason.empty()) {
+                ov::tool::say(kHelp, "cannot write " + path + ": " + reason);
                 png_failed = true;
               }
+            }
           ov::Json fig = ov::Json::object();
           fig.set("slug", ov::Json(f.slug));
           fig.set("title", ov::Json(f.title));

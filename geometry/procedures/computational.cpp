@@ -92,7 +92,9 @@ double pow2_scale(double m) {
   return std::ldexp(1.0, e - 1);
 }
 
-// max(max(xs) - min(xs), max(ys) - min(ys)): the largest coordinate difference of the set.
+// max(max(xs) - min(xs), max(ys) - min(ys)): the largest coordinate difference of the set;
+// the largest double where that difference itself overflows (points at -1e308 and 1e308), so
+// that its scale still brings the set within reach.
 double coord_extent(std::span<const Pt> pts) {
   if (pts.empty()) return 0.0;
   double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
@@ -100,13 +102,21 @@ double coord_extent(std::span<const Pt> pts) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  return std::max(x1 - x0, y1 - y0);
+  const double extent = std::max(x1 - x0, y1 - y0);
+  return std::isinf(extent) ? DBL_MAX : extent;
+}
+
+// p - q on the scale s: the difference of the halves on half the scale where the difference
+// itself overflows (both exact, s being a power of two).
+inline double scaled_diff(double p, double q, double s) {
+  const double d = p - q;
+  return std::isfinite(d) ? d / s : (p / 2 - q / 2) / (s / 2);
 }
 
 // The squared distance of two points on the scale s: ((p - q) / s)², products rather than
 // Python's ** so that a pair far beyond the scale squares to inf instead of failing.
 inline double scaled_sq(Pt p, Pt q, double s) {
-  double dx = (p.x - q.x) / s, dy = (p.y - q.y) / s;
+  double dx = scaled_diff(p.x, q.x, s), dy = scaled_diff(p.y, q.y, s);
   return dx * dx + dy * dy;
 }
 

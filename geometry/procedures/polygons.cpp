@@ -480,7 +480,8 @@ PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
   }
   OV_TRY_OK(charge_steps(22 * n + 4));
   double shift = 0.0;
-  if (moments_keep_digits(pts)) {
+  bool exact = !moments_keep_digits(pts);
+  if (!exact) {
     double a = 0.0, mx = 0.0, my = 0.0;
     for (size_t k = 0; k < n; k++) {
       const double x1 = t[k].x, y1 = t[k].y;
@@ -490,9 +491,16 @@ PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
       mx += c * (x1 + x2) / 3;
       my += c * (y1 + y2) / 3;
     }
-    OV_TRY(s, div_f64(max_or_nan({std::fabs(mx), std::fabs(my)}), std::fabs(a)));
-    shift = s;
-  } else {
+    // About the reported point the area may cancel where about the first vertex it did not:
+    // a vertex at -1.79e308 beside three near the origin drew those three onto one point, and
+    // the area to 0. Then the moments exactly, as for a flat polygon.
+    exact = !(std::fabs(a) > 1e-12 * (R * R));
+    if (!exact) {
+      OV_TRY(s, div_f64(max_or_nan({std::fabs(mx), std::fabs(my)}), std::fabs(a)));
+      shift = s;
+    }
+  }
+  if (exact) {
     const std::array<Rational, 3> m = exact_moments(pts);
     const double dx = rational_to_f64(m[1] / (3 * m[0]) - to_fraction(gx));
     const double dy = rational_to_f64(m[2] / (3 * m[0]) - to_fraction(gy));

@@ -178,6 +178,8 @@ PyResult point_plane_distance(const PyValue& px_, const PyValue& py_, const PyVa
   const Rational s = dot3(N, P) + to_fraction(plane.d);
   const Rational t = s / nn;
   OV_TRY(distance, sqrt_of_exact(s * t));
+  // A point off the plane by less than the doubles hold (5e-401) is not on it.
+  if (sgn(s) != 0) OV_TRY_OK(normal_measure(distance));
   OV_TRY(fx, float_of_exact(P[0] - t * N[0]));
   OV_TRY(fy, float_of_exact(P[1] - t * N[1]));
   OV_TRY(fz, float_of_exact(P[2] - t * N[2]));

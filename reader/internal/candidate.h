@@ -48,6 +48,7 @@ struct Candidate {
   WordSet value_words;               // words read as values ("hexagon" as n = 6, "y-axis"),
                                      // which say nothing about what is asked
   bool equation_read = false;        // some inputs are a written or named equation's coefficients
+  bool other_result = false;         // the question asks for a result this capability does not give
   std::vector<UnplacedValue> unplaced;
   // The token of the number each input was read from, where it was read from one number.
   std::vector<std::pair<std::string, size_t>> value_positions;

@@ -2,9 +2,13 @@
 // given with --pack, with the rasters written where --png says.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,16 +61,78 @@ TEST(OvFigures, PngOptionWritesEachFigure) {
   std::filesystem::remove_all(dir);
 }
 
-// A raster that cannot be written (its folder is missing) fails the run, while the line is
-// still answered in full.
-TEST(OvFigures, PngThatCannotBeWrittenFailsTheRun) {
-  const auto dir = std::filesystem::temp_directory_path() / ("ov_figures_no_dir_" + std::to_string(::getpid()));
+// The folder --png names may hold what others put there: a link under a figure's name is
+// replaced, its target untouched; a FIFO there is replaced, not opened. A slug that comes again
+// in the run gets a numbered file of its own. Nothing else is left in the folder.
+TEST(OvFigures, PngFilesInAFolderOthersWriteIn) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ov_figures_hostile_" + std::to_string(::getpid()));
+  const fs::path target = dir.string() + "_target";
+  fs::create_directories(dir);
+  std::ofstream(target) << "keep";
+  fs::create_symlink(target, dir / "kinetic-energy-live-1.png");
+  ASSERT_EQ(mkfifo((dir / "kinetic-energy-live-2.png").c_str(), 0600), 0);
+  const std::string request = R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"14.4 km/h"}})";
   auto [lines, status] = run_ov_figures("--pack " + kRelationsPack + " --png " + dir.string(),
-                                        R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"14.4 km/h"}})");
-  EXPECT_EQ(status, 1);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("\"slug\":\"kinetic-energy-live-1\""), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(dir));
+                                        request + "' '" + request + "' '" + request);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(lines.size(), 3u);
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(e.path()))) << names.back();
+    std::ifstream png(e.path(), std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic, 8), "\x89PNG\r\n\x1a\n") << names.back();
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"kinetic-energy-live-1-2.png", "kinetic-energy-live-1-3.png",
+                                             "kinetic-energy-live-1.png", "kinetic-energy-live-2-2.png",
+                                             "kinetic-energy-live-2-3.png", "kinetic-energy-live-2.png"}));
+  fs::remove_all(dir);
+  fs::remove(target);
+}
+
+// A raster that cannot be written fails the run with the system's reason, a file-size limit as
+// a full disk, while every line is still answered in full.
+TEST(OvFigures, PngThatCannotBeWrittenFailsTheRun) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ov_figures_unwritable_" + std::to_string(::getpid()));
+  const std::string file = (dir / "kinetic-energy-live-1.png").string();
+  struct Case {
+    std::string what;
+    std::string before;  // the shell's commands before the tool
+    bool make_dir;       // the folder exists, with a folder under the figure's name
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"no such folder", "", false, "No such file or directory"},
+      {"a folder under the name", "", true, "Is a directory"},
+      {"a file-size limit", "ulimit -f 1; ", false, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    if (c.make_dir || !c.before.empty()) fs::create_directories(c.make_dir ? fs::path(file) : dir);
+    const std::string request = R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"14.4 km/h"}})";
+    const std::string errors = dir.string() + "_errors";
+    const std::string command = "(" + c.before + ov::test::tool("ov-figures") + " --pack " + kRelationsPack +
+                                " --png " + dir.string() + " 2>" + errors + "; echo $?)";
+    const ov::test::Output r = ov::test::feed(request + "\n", command);
+    const std::vector<std::string> lines = ov::test::lines_of(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out.substr(0, 300);
+    EXPECT_NE(lines[0].find("\"slug\":\"kinetic-energy-live-1\""), std::string::npos) << lines[0].substr(0, 300);
+    EXPECT_EQ(lines[1], "1");
+    std::ifstream in(errors);
+    std::string message;
+    std::getline(in, message);
+    EXPECT_EQ(message, "ov-figures: cannot write " + file + ": " + c.reason);
+    fs::remove(errors);
+  }
+  fs::remove_all(dir);
 }
 
 TEST(OvFigures, UnreadablePackOrUnknownOptionStops) {

@@ -92,6 +92,11 @@ TEST(OvSym, ErrorLinesAreUtf8) {
 // digits, a value too small for the doubles, and expressions empty or too long.
 TEST(OvSym, EdgesOfTheRequests) {
   const std::string too_long(301, 'x');
+  // The limits the README states: 300 characters hold 149 parentheses around x, and x + ... + x
+  // of 40 terms is within the size limit, of 41 terms past it.
+  const std::string deepest = std::string(149, '(') + "x" + std::string(149, ')');
+  std::string terms_40 = "x";
+  for (int i = 1; i < 40; ++i) terms_40 += "+x";
   const std::pair<std::string, std::string> rows[] = {
       {"diff\tx**3\tx\t-1", "error: Value: diff() order must be a whole number of at least 0, got -1"},
       {"diff\tx**2\tx\t2.5", "error: Value: diff() order must be a whole number of at least 0, got 2.5"},
@@ -136,6 +141,10 @@ TEST(OvSym, EdgesOfTheRequests) {
       {"S\t", "error: Value: the expression is missing"},
       {"S\t   ", "error: Value: the expression is missing"},
       {"expand\t", "error: Value: the expression is missing"},
+      {"S\t" + deepest, "x"},
+      {"S\t(" + deepest + ")", "error: Value: the expression is too long: 301 characters, at most 300"},
+      {"S\t" + terms_40, "40*x"},
+      {"S\t" + terms_40 + "+x", "error: Value: the expression is too complex"},
       {"S\t" + too_long, "error: Value: the expression is too long: 301 characters, at most 300"},
       {"subs\tx\tx\t" + too_long, "error: Value: the expression is too long: 301 characters, at most 300"},
   };

@@ -4,6 +4,8 @@
 // symbolic request that would build too much refused before it is built.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +163,69 @@ TEST(ToolPromises, SymExpansionUnderAMemoryLimit) {
   EXPECT_EQ(r.out, "error: Unsupported: work limit\nerror: Unsupported: work limit\nx + 1\n");
 }
 
+// Text nested far deeper than any reader follows: each line refused with its reason, never a
+// stack overflow, and the line after it still answered.
+TEST(ToolPromises, DeepNestingIsRefused) {
+  auto repeat = [](const std::string& part, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += part;
+    return out;
+  };
+  auto nested = [&](const std::string& open, const std::string& inner, const std::string& close, size_t n) {
+    return repeat(open, n) + inner + repeat(close, n);
+  };
+  auto logic_value = [](const std::string& formula) {
+    return R"({"key":"logic_value","inputs":{"formula":")" + formula + R"(","values":"a = 1"}})";
+  };
+  const std::string readme = OV_README;
+  const std::string tests = readme.substr(0, readme.rfind('/')) + "/tests";
+  const std::string logic = "ov-figures --pack " + tests + "/figures/data/truth_table_pack.json";
+  const std::string relations = "ov-solve --pack " + tests + "/engine/data/relations_pack.json";
+  const std::string too_deep = "the formula is nested more than 512 levels deep.";
+  const std::string not_json = "not a JSON request: recursion limit exceeded at line 1 column ";
+  struct Case {
+    std::string what;
+    std::string command;
+    std::string line;
+    std::string answer;  // the answer's start
+    std::string next;    // a line after it, and the start of its answer
+    std::string next_answer;
+  };
+  const std::string sphere = R"({"key":"sphere_measures","inputs":{"radius":2}})";
+  const std::string kinetic = R"({"key":"kinetic_energy","inputs":{"m":"3 kg","v":"2"}})";
+  const Case cases[] = {
+      {"50,000 parentheses", logic, logic_value(nested("(", "a", ")", 50'000)),
+       R"({"outcome":"INVALID_INPUT","message":"Value of a logic formula: )" + too_deep + "\",\"figures\":[]}",
+       logic_value("a and not a"), R"({"outcome":"SOLVED")"},
+      {"100,000 nots", logic, logic_value(repeat("not ", 100'000) + "a"),
+       R"({"outcome":"INVALID_INPUT","message":"Value of a logic formula: )" + too_deep, logic_value("a"),
+       R"({"outcome":"SOLVED")"},
+      {"100,000 implications", logic, R"({"key":"satisfiable","inputs":{"f":")" + repeat("a -> ", 100'000) + R"(a"}})",
+       R"({"outcome":"INVALID_INPUT","message":"Satisfiability: )" + too_deep, logic_value("a"),
+       R"({"outcome":"SOLVED")"},
+      {"parentheses just within the limit", logic, logic_value(nested("(", "not a", ")", 510)),
+       R"({"outcome":"SOLVED")", logic_value("a"), R"({"outcome":"SOLVED")"},
+      {"a request's arrays", "ov-solve", R"({"key":"sphere_measures","inputs":{"radius":)" + nested("[", "", "]", 100'000) + "}}",
+       R"({"outcome":"UNRECOGNIZED_FORMAT","message":")" + not_json, sphere, R"({"outcome":"SOLVED")"},
+      {"a figure request's objects", "ov-figures", R"({"key":"sphere_measures","inputs":)" + repeat(R"({"r":)", 100'000),
+       R"({"outcome":"UNRECOGNIZED_FORMAT","message":")" + not_json, sphere, R"({"outcome":"SOLVED")"},
+      {"a unit's parentheses", relations,
+       R"({"key":"kinetic_energy","inputs":{"m":"3 )" + nested("(", "kg", ")", 50'000) + R"(","v":"2"}})",
+       R"({"outcome":"INVALID_INPUT","message":"cannot read m='3 (((()", kinetic, R"({"outcome":"SOLVED")"},
+      {"an expression's parentheses", "ov-sym", "S\t" + nested("(", "x", ")", 100'000),
+       "error: Value: the expression is too long", "S\t" + nested("(", "x", ")", 149), "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Output r = feed(c.line + "\n" + c.next + "\n", tool(c.command) + " 2>&1");
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out.substr(0, 300);
+    EXPECT_EQ(lines[0].substr(0, c.answer.size()), c.answer) << lines[0].substr(0, 300);
+    EXPECT_EQ(lines[1].substr(0, c.next_answer.size()), c.next_answer) << lines[1].substr(0, 300);
+  }
+}
+
 // A pack that cannot be used: refused when it loads, exit status 1, the file and the reason
 // on standard error, nothing written. The same pack with a usable key loads.
 TEST(ToolPromises, PacksThatCannotBeUsed) {
@@ -175,6 +240,12 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
   };
   const std::string dir = temp_path("png");
   std::filesystem::create_directories(dir + "/inner");
+  // A FIFO with no writer would hold the tool forever; a file of the size a pack may not
+  // reach (a sparse one) is still refused for its size.
+  const std::string fifo = dir + "/fifo.json", huge = dir + "/huge.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  { std::ofstream create(huge); }
+  std::filesystem::resize_file(huge, 17 << 20);
   struct Case {
     std::string what;
     std::string text;  // the pack's text, or empty with `path`
@@ -189,7 +260,9 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
       // Control characters of a key are written escaped: none reaches a terminal.
       {"a key of control characters", pack_with_key(R"("a\u001b[2J\rb")"), "", R"(bad key 'a\x1b[2J\rb')"},
       {"a directory", "", dir, "cannot read " + dir + ": Is a directory"},
-      {"a file that never ends", "", "/dev/zero", "/dev/zero is larger than 16 MB, more than a pack may hold"},
+      {"a device that never ends", "", "/dev/zero", "cannot read /dev/zero: not a regular file"},
+      {"a FIFO", "", fifo, "cannot read " + fifo + ": not a regular file"},
+      {"a file too large", "", huge, huge + " is larger than 16 MB, more than a pack may hold"},
       {"no such file", "", dir + "/none.json", "cannot read " + dir + "/none.json: No such file or directory"},
       {"a key twice", with_procedures(R"({"key": "k"}, {"key": "k"})"), "", "the procedure key 'k' is given twice"},
       {"a procedure without a key", with_procedures(R"({"name": "N"})"), "", "a procedure has no key"},
@@ -211,7 +284,7 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
                                       "ov-figures --png " + dir + "/inner --pack"}) {
       SCOPED_TRACE(c.what + ": " + command);
       const std::string name = command.substr(0, command.find(' '));
-      const Output r = run(tool(command) + " " + path + " </dev/null 2>&1");
+      const Output r = run("timeout 20 " + tool(command) + " " + path + " </dev/null 2>&1");
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out.rfind(name + ": " + path + ": " + c.reason, 0), 0u) << r.out.substr(0, 300);
     }

@@ -133,5 +133,47 @@ third = D(1) / D(3).sqrt()
 row("plane_through_points", {"points": "1e-300 0 0, 0 1e-300 0, 0 0 1e-300"},
     {"a": num(third), "b": num(third), "c": num(third), "d": num(-D("1e-300") * third)})
 
+# ---- Intersections and feet among the subnormals: their coordinates keep a few bits, and a
+# distance below the doubles is not 0.
+refused("line_intersection", {"a1": "2", "b1": "1", "c1": "-5e-324", "a2": "-5e-324", "b2": "-1", "c2": "-5e-324"})
+refused("segment_intersection", {"points": "5e-324 -5e-324, -5e-324 5e-324, 5e-324 4, 5e-324 -5e-324"})
+refused("tangent_from_point", {"cx": "-5e-324", "cy": "0", "r": "5e-324", "px": "-5e-324", "py": "-5e-324"})
+refused("line_plane_intersection", {"a": "-5e-324", "b": "-5e-324", "c": "5e-324", "d": "-5e-324", "x0": "-5e-324",
+                                    "y0": "0", "z0": "5e-324", "dx": "5e-324", "dy": "-5e-324", "dz": "3"})
+refused("ellipse_curvature", {"a": "2.2250738585072014e-308", "b": "5e-324", "t": "-1e200"})
+# The point lies 5e-401 off the plane (n . p + d = -1e-400 exactly).
+refused("point_plane_distance", {"a": "1e-200", "b": "1e-200", "c": "2", "d": "1e-200", "px": "1", "py": "-1e-200",
+                                 "pz": "-1e-200"})
+
+
+# ---- Sets and polygons spanning -1e308 to 1e308: differences beyond the doubles on the way.
+def hausdorff(A, B):
+    def directed(P, Q):
+        return max(min(dec((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2).sqrt() for q in Q) for p in P)
+    return directed(A, B), directed(B, A)
+
+
+A = [(F(0), F(0)), (F(1), typed("1e308"))]
+B = [(typed("-1e308"), typed("-1e308")), (typed("-1e308"), F(4))]
+from_a, from_b = hausdorff(A, B)
+row("hausdorff_distance", {"a": "0 0, 1 1e308", "b": "-1e308 -1e308, -1e308 4"},
+    {"distance": num(max(from_a, from_b)), "from_a": num(from_a), "from_b": num(from_b)})
+
+
+def centroid(P):
+    a = sx = sy = F(0)
+    for (x1, y1), (x2, y2) in zip(P, P[1:] + P[:1]):
+        c = x1 * y2 - x2 * y1
+        a, sx, sy = a + c, sx + (x1 + x2) * c, sy + (y1 + y2) * c
+    return sx / (3 * a), sy / (3 * a)
+
+
+readings = []
+for read in (typed, double):
+    cx, cy = centroid([(F(0), F(0)), (read("-1.79e308"), read("-1.79e308")), (F(4), F(2)), (F(0), F(2))])
+    readings.append({"cx": num(cx, "1.79e308"), "cy": num(cy, "1.79e308")})
+row("polygon_centroid", {"points": "0 0, -1.79e308 -1.79e308, 4 2, 0 2"},
+    readings[0] if readings[0] == readings[1] else {"either": readings})
+
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))

@@ -108,10 +108,11 @@ for (px, py), r in (((4, 6), 5), ((3, 4), 5), ((1, 1), 2)):
 CIRCLES = [(1, -2, 16), (0, 0, 49), (-3, 4, 25), (2.5, 0, 2.25), (0, -1, 9)]
 
 
-def standard(a, b, rr):
-    x = "x^2" if a == 0 else f"(x {'-' if a > 0 else '+'} {num(abs(a))})^2"
-    y = "y^2" if b == 0 else f"(y {'-' if b > 0 else '+'} {num(abs(b))})^2"
-    return f"{x} + {y} = {num(rr)}"
+def standard(a, b, rr, inner=" ", outer=" "):
+    """(x - a)^2 + (y - b)^2 = R, with the spaces inside the brackets and between the terms."""
+    x = "x^2" if a == 0 else f"(x{inner}{'-' if a > 0 else '+'}{inner}{num(abs(a))})^2"
+    y = "y^2" if b == 0 else f"(y{inner}{'-' if b > 0 else '+'}{inner}{num(abs(b))})^2"
+    return f"{x}{outer}+{outer}{y}{outer}={outer}{num(rr)}"
 
 
 def expanded(a, b, rr):
@@ -129,12 +130,12 @@ def expanded(a, b, rr):
 
 for a, b, rr in CIRCLES:
     r = math.sqrt(rr)
-    for eq in (standard(a, b, rr), standard(a, b, rr).replace(" ", ""), expanded(a, b, rr)):
+    for eq in (standard(a, b, rr), standard(a, b, rr, "", ""), standard(a, b, rr, ""), expanded(a, b, rr)):
         if eq is None:
             continue
-        row(f"circumference of the circle {eq}", "circle_measures", "circumference", 2 * math.pi * r)
-        row(f"area of the circle {eq}", "circle_measures", "area", math.pi * rr)
-        row(f"what is the diameter of the circle {eq}?", "circle_measures", "diameter", 2 * r)
+        row(f"circumference of the circle {eq}", "circle_measures", "circumference", 2 * math.pi * r, True)
+        row(f"area of the circle {eq}", "circle_measures", "area", math.pi * rr, True)
+        row(f"what is the diameter of the circle {eq}?", "circle_measures", "diameter", 2 * r, True)
 # An equation the reader cannot read whole leaves its numbers out.
 for eq in ("(2x - 1)^2 + (y + 2)^2 = 16", "(x - 1)^2 + 4(y + 2)^2 = 16", "(x - 1)^3 + (y + 2)^2 = 16",
            "(x - 1)^2 + (y + 2)^2 = -4"):
@@ -152,8 +153,8 @@ def pts(s):
     return "{" + ", ".join(f"({x},{y})" for x, y in s) + "}"
 
 
-row(f"the directed distance from A = {pts(A)} to B = {pts(B)}", "hausdorff_distance", "from_a", directed(A, B))
-row(f"the directed distance from B = {pts(B)} to A = {pts(A)}", "hausdorff_distance", "from_b", directed(B, A))
+row(f"the directed distance from A = {pts(A)} to B = {pts(B)}", "hausdorff_distance", "from_a", directed(A, B), True)
+row(f"the directed distance from B = {pts(B)} to A = {pts(A)}", "hausdorff_distance", "from_b", directed(B, A), True)
 row(f"the directed distance from A to B, A = {pts(A)}, B = {pts(B)}", "hausdorff_distance", "from_a",
     directed(A, B), True)
 row("directed Hausdorff distance from P to Q, P = 0 0, 1 0 and Q = 0 1, 5 5", "hausdorff_distance", "from_a", None)
@@ -162,9 +163,9 @@ for q, cands in (((0, 0), [(1, 2), (3, 4), (-1, 1)]), ((5, 5), [(1, 1), (6, 2), 
     best = min(range(len(cands)), key=lambda i: math.dist(q, cands[i]))
     listed = ", ".join(f"({x},{y})" for x, y in cands)
     Q = f"({q[0]}, {q[1]})"
-    row(f"which point is nearest to {Q}? {listed}", "nearest_neighbor", "nx", cands[best][0])
-    row(f"find the point nearest to {Q} among {listed}", "nearest_neighbor", "nx", cands[best][0])
-    row(f"nearest point to {Q} among {listed}", "nearest_neighbor", "nx", cands[best][0])
+    row(f"which point is nearest to {Q}? {listed}", "nearest_neighbor", "nx", cands[best][0], True)
+    row(f"find the point nearest to {Q} among {listed}", "nearest_neighbor", "nx", cands[best][0], True)
+    row(f"nearest point to {Q} among {listed}", "nearest_neighbor", "nx", cands[best][0], True)
     row(f"Which of the points {listed} is closest to {Q}?", "nearest_neighbor", "index", best + 1, True)
 
 for r in rows:

@@ -1,0 +1,108 @@
+// The ask action on questions whose values belong to one object and one asked quantity (the
+// reader's table, tests/reader/data/asked_objects.jsonl, answers worked out in Python): the
+// form the window fills from the reading, computed as the window computes it, gives the
+// question's answer or no answer at all.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/json.h"
+#include "desktop/internal/ask_action.h"
+#include "desktop/internal/compute.h"
+#include "desktop/internal/data.h"
+
+namespace ov {
+namespace {
+
+struct Row {
+  std::string question;
+  std::optional<std::string> capability;
+  std::optional<std::string> target;
+  std::optional<double> value;  // none: no capability of the model gives what is asked
+  bool must = false;            // answered today, and kept so
+};
+
+std::vector<Row> read_table() {
+  std::vector<Row> rows;
+  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/../../reader/data/asked_objects.jsonl");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    Expected<Json, JsonError> j = json_parse(line);
+    if (!j) continue;
+    Row r;
+    r.question = j->find("q")->as_string();
+    if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
+    if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
+    if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
+    r.must = j->find("must")->as_bool();
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+// The page's form after the reading: the read values in their rows, every other row empty.
+InputForm filled_form(const AskReading& r) {
+  std::optional<InputForm> form = build_input_form(r.capability.key);
+  if (!form) return {};
+  form->asked = r.asked;
+  for (InputRow& row : form->rows) {
+    row.value.clear();
+    for (const AskReadInput& in : r.inputs)
+      if (in.name == row.symbol) {
+        row.value = in.value;
+        if (row.has_unit_box()) row.unit = in.unit;
+      }
+  }
+  return *form;
+}
+
+// The shown value of the row's asked output, when the result has it as a number.
+std::optional<double> shown_value(const ComputeResult& result, const std::string& symbol) {
+  for (const ResultRow& row : result.rows)
+    if (row.name == symbol) {
+      char* end = nullptr;
+      const double v = std::strtod(row.full_text.c_str(), &end);
+      if (end != row.full_text.c_str()) return v;
+    }
+  return std::nullopt;
+}
+
+TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
+  const std::vector<Row> rows = read_table();
+  ASSERT_FALSE(rows.empty());
+  for (const Row& row : rows) {
+    const std::variant<AskReading, NotRead> asked = run_ask(row.question);
+    const AskReading* r = std::get_if<AskReading>(&asked);
+    if (r == nullptr) {
+      EXPECT_FALSE(row.must) << row.question;
+      continue;
+    }
+    EXPECT_TRUE(!row.must || r->answered) << row.question << "\n" << r->message;
+    const InputForm form = filled_form(*r);
+    ASSERT_EQ(form.key, r->capability.key) << row.question;
+    if (!empty_required_inputs(form).empty()) {
+      EXPECT_FALSE(r->answered) << row.question;
+      continue;
+    }
+    const Computation computed = run_compute(MODELS[GEOMETRY_MODEL_INDEX], form);
+    if (!computed.result.solved) {
+      EXPECT_FALSE(row.must) << row.question;
+      continue;
+    }
+    ASSERT_TRUE(row.value && row.capability && row.target) << row.question << " computes " << computed.result.name_line;
+    EXPECT_EQ(form.key, *row.capability) << row.question;
+    const std::optional<double> v = shown_value(computed.result, *row.target);
+    ASSERT_TRUE(v.has_value()) << row.question;
+    EXPECT_LE(std::fabs(*v - *row.value), 1e-9 * std::fmax(1.0, std::fabs(*row.value))) << row.question;
+  }
+}
+
+}  // namespace
+}  // namespace ov
