@@ -72,6 +72,19 @@ const char* guarded_clipboard(void* user_data) {
   const char* text = guard->get ? guard->get(guard->user_data) : nullptr;
   if (!text) return nullptr;
   Paste paste = read_paste(text, guard->field);
+  if (paste.entries) {
+    // The field being pasted into is the active one; its text and selection are the toolkit's.
+    const ImGuiInputTextState& state = GImGui->InputTextState;
+    if (state.ID == GImGui->ActiveId) {
+      const int from = std::min(state.Stb.select_start, state.Stb.select_end);
+      const int to = std::max(state.Stb.select_start, state.Stb.select_end);
+      const int at = state.HasSelection() ? from : state.Stb.cursor;
+      const int end = state.HasSelection() ? to : state.Stb.cursor;
+      const char32_t before = at > 0 && at <= state.CurLenW ? state.TextW[at - 1] : 0;
+      const char32_t after = end >= 0 && end < state.CurLenW ? state.TextW[end] : 0;
+      paste.text = set_apart(std::move(paste.text), before, after);
+    }
+  }
   if (paste.refusal.empty() && char_count(paste.text.c_str()) > guard->room)
     paste.refusal = "Not pasted: this field takes at most " + std::to_string(guard->max_chars) + " characters.";
   guard->refusal = std::move(paste.refusal);

@@ -467,7 +467,7 @@ ComputedMessage computed_message(const ComputeJob& job) {
       size_t not_drawn = 0;
       msg.figures = make_figures(job.model_entry.accessor(), figure_request(done.request), done.solved, job.dark,
                                  FIGURE_SCALE, steady_clock_micros, &not_drawn);
-      msg.figures_note = not_drawn_message(not_drawn);
+      msg.figures_note = not_drawn_message(not_drawn, msg.figures.size());
     }
     msg.result = std::move(done.result);
     msg.request = std::move(done.request);

@@ -141,15 +141,26 @@ Paste read_paste(std::string_view clipboard, PasteField field) {
       }
       break;
     }
-    case PasteField::List: paste.text = join_list_lines(lines, ", "); break;
+    case PasteField::List:
+      paste.text = join_list_lines(lines, ", ");
+      paste.entries = true;
+      break;
     case PasteField::Matrix: {
       bool brackets = false;
       for (const std::string& line : lines) brackets = brackets || has_brackets(line);
       paste.text = join_list_lines(lines, brackets ? ", " : "; ");
+      paste.entries = true;
       break;
     }
   }
   return paste;
+}
+
+std::string set_apart(std::string text, char32_t before, char32_t after) {
+  if (text.empty()) return text;
+  if (before != 0 && !separates_entries(before) && before != '[' && before != '(') text.insert(0, ", ");
+  if (after != 0 && !separates_entries(after) && after != ']' && after != ')') text += ", ";
+  return text;
 }
 
 }  // namespace ov

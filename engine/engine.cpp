@@ -31,6 +31,14 @@ constexpr std::string_view kInternalErrorMessage =
 constexpr std::string_view kCheckFailedMessage =
     "I computed a value but it did not pass the checks, so I am not showing it.";
 
+// A procedure its pack declares computed by a program's own code, asked of a program that has
+// none for it (a pack given to a tool that does not carry that model's procedures): a plain
+// refusal, not a defect.
+Answer cannot_run_answer(const Procedure& proc) {
+  return error_answer(INVALID_INPUT, "'" + proc.key + "' cannot be computed by this program: its pack describes it, "
+                                     "but the program has no computation for it.");
+}
+
 Answer unknown_capability(std::string_view key) {
   return error_answer(INVALID_INPUT, "unknown capability '" + quoted_prefix(key) + "'");
 }
@@ -411,11 +419,13 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
   }
 
   if (proc.native) {
-    if (!model.run) return internal_error_answer();
+    if (!model.run) return cannot_run_answer(proc);
     ProcResult result = model.run(key, proc_inputs);
     switch (result.kind) {
       case ProcResult::Kind::Refused:
         return procedure_error_answer(proc, state.si, result.refusal);
+      case ProcResult::Kind::NoProcedure:
+        return cannot_run_answer(proc);
       case ProcResult::Kind::NotComputed:
         return internal_error_answer();
       case ProcResult::Kind::Outputs:

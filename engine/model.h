@@ -52,7 +52,8 @@ struct ProcResult {
   enum class Kind {
     Outputs,      // the outputs in the order of the procedure's result dict, and the residual
     Refused,      // the procedure raised a Value error: its text, unchanged
-    NotComputed,  // unknown key, any other error, or a result that is not a dict
+    NotComputed,  // an error within the procedure, or a result that is not a dict
+    NoProcedure,  // the run has no procedure of that key: this program cannot compute it
   };
 
   Kind kind = Kind::NotComputed;
@@ -74,6 +75,11 @@ struct ProcResult {
     return r;
   }
   static ProcResult not_computed() { return ProcResult{}; }
+  static ProcResult no_procedure() {
+    ProcResult r;
+    r.kind = Kind::NoProcedure;
+    return r;
+  }
 };
 
 // Writers for code that fills a result in place.

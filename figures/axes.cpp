@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/num.h"
 #include "base/text.h"
 #include "figures/internal/labels.h"
 #include "figures/internal/measure.h"
@@ -82,12 +83,16 @@ struct TickLabels {
   std::string factor;  // "" or the "1e+150" that every label is to be multiplied by
 };
 
+// A tick's own text: 4 significant digits, whole numbers too, so that a long run of zeros
+// becomes a shared factor rather than crowd its neighbours.
+std::string tick_text(double v) { return num_format_g(v, 4); }
+
 TickLabels tick_labels(const std::vector<double>& ticks, bool log) {
   TickLabels out;
   bool all_exponent = !log;
   double big = 0;
   for (double v : ticks) {
-    out.texts.push_back(g4(v));
+    out.texts.push_back(tick_text(v));
     if (v != 0 && out.texts.back().find('e') == std::string::npos) all_exponent = false;
     if (std::isfinite(v)) big = std::max(big, std::fabs(v));
   }
@@ -95,8 +100,8 @@ TickLabels tick_labels(const std::vector<double>& ticks, bool log) {
   const double e = std::floor(std::log10(big));
   const double scale = std::pow(10.0, e);
   if (!(scale > 0) || !std::isfinite(scale)) return out;
-  for (size_t i = 0; i < ticks.size(); ++i) out.texts[i] = g4(ticks[i] / scale);
-  out.factor = g4(scale);
+  for (size_t i = 0; i < ticks.size(); ++i) out.texts[i] = tick_text(ticks[i] / scale);
+  out.factor = tick_text(scale);
   return out;
 }
 

@@ -377,7 +377,9 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
   ctx.input_infos = input_infos(model, req.key);
   ctx.inputs = req.inputs;
 
-  std::vector<SweepPlan> plans = probe_plans(sweep_candidates(ctx, budget), ctx, budget);
+  std::vector<SweepPlan> candidates = sweep_candidates(ctx, budget);
+  const bool beyond_the_doubles = std::any_of(candidates.begin(), candidates.end(), explores_beyond_the_doubles);
+  std::vector<SweepPlan> plans = probe_plans(std::move(candidates), ctx, budget);
 
   std::vector<Figure> list;
   const std::string stem = figure_stem(req.key);
@@ -438,6 +440,9 @@ std::vector<Figure> build_figures_in_order(const Model& model, const FigureReque
   if (list.size() < 2) add(side_by_side_figure(ctx, 2));
   if (list.empty()) add(keyed_values_figure(ctx, 1));
   if (list.empty()) add(side_by_side_figure(ctx, 1));
+  // Nothing drawn where an input's neighbourhood lies beyond the doubles: the figure that
+  // would vary it is left out for its values.
+  if (list.empty() && beyond_the_doubles && not_drawn) ++*not_drawn;
   return list;
 }
 
@@ -450,7 +455,9 @@ std::vector<Figure> build_figures(const Model& model, const FigureRequest& reque
   return figures::build_figures_in_order(model, request, solved, clock, not_drawn);
 }
 
-std::string not_drawn_message(size_t not_drawn) {
+std::string not_drawn_message(size_t not_drawn, size_t drawn) {
+  if (not_drawn == 0 && drawn == 0)
+    return "no figure drawn: nothing in this answer changes for inputs near yours, and it has no number to chart";
   if (not_drawn == 0) return {};
   if (not_drawn == 1) return "1 figure not drawn: its values leave the range of doubles";
   return std::to_string(not_drawn) + " figures not drawn: their values leave the range of doubles";

@@ -41,14 +41,16 @@ struct FigureRequest {
 // the answer of this very request with the work its solve took (the sweeps' allowance is
 // measured in it); without it the builder solves the request first, under a generous limit.
 // `not_drawn`, when given, counts the figures left out because their values leave the range
-// of doubles (their labels or captions would read "inf" or "nan").
+// of doubles: their labels or captions would read "inf" or "nan", or (when no figure is
+// drawn) the values around an input that a figure would vary lie beyond the doubles.
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request,
                                   const MeteredAnswer* solved = nullptr,
                                   const FigureClock& clock = steady_clock_micros, size_t* not_drawn = nullptr);
 
-// What a figure list says of `not_drawn` figures left out for their values ("1 figure not
-// drawn: …"); empty when none was.
-std::string not_drawn_message(size_t not_drawn);
+// What a list of `drawn` figures says of what was left out: of `not_drawn` figures left out for
+// their values ("1 figure not drawn: …"), or that no figure was drawn at all and why; empty
+// when nothing was left out.
+std::string not_drawn_message(size_t not_drawn, size_t drawn);
 
 // The figure request of a request solved for the page: no cap on points, no compute time.
 FigureRequest figure_request(const Request& request);

@@ -69,7 +69,13 @@ struct ProbeOutcome {
   std::vector<bool> text_changed;  // per text output
 };
 
-double relative_change(double y0, double y) { return std::fabs(y - y0) / (std::fabs(y0) + std::fabs(y) + 1e-300); }
+double relative_change(double y0, double y) {
+  const double r = std::fabs(y - y0) / (std::fabs(y0) + std::fabs(y) + 1e-300);
+  if (!std::isnan(r) && std::isfinite(std::fabs(y0) + std::fabs(y))) return r;
+  // Values near the largest double: their sum or difference overflows, which would read as
+  // no change at all (or none measurable); their halves measure the same ratio.
+  return std::fabs(y / 2 - y0 / 2) / (std::fabs(y0) / 2 + std::fabs(y) / 2);
+}
 
 void record_point(const FigureContext& ctx, const Outputs& result, ProbeOutcome& o) {
   o.answered = true;

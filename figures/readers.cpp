@@ -10,7 +10,13 @@
 
 namespace ov::figures {
 
-std::string g4(double x) { return num_format_g(x, 4); }
+std::string g4(double x) {
+  // A whole number a double holds exactly (every one up to 2^53) reads in full: a count of
+  // 12345 is 12345, not 1.234e+04.
+  constexpr double kExactWhole = 9007199254740992.0;
+  if (x != 0 && x == std::trunc(x) && std::fabs(x) <= kExactWhole) return std::to_string(static_cast<int64_t>(x));
+  return num_format_g(x, 4);
+}
 
 std::optional<double> finite_number(const Json& v) {
   if (!v.is_number()) return std::nullopt;

@@ -57,6 +57,9 @@ Span sweep_range(const SweepPlan& plan) {
     lo = -1;
     hi = 1;
   }
+  // A range past the largest double stops at it: the positions stay numbers to solve at.
+  if (std::isinf(lo)) lo = std::copysign(std::numeric_limits<double>::max(), lo);
+  if (std::isinf(hi)) hi = std::copysign(std::numeric_limits<double>::max(), hi);
   if (plan.lower_bound && !std::isnan(*plan.lower_bound)) lo = std::max(lo, *plan.lower_bound);
   if (plan.upper_bound && !std::isnan(*plan.upper_bound)) hi = std::min(hi, *plan.upper_bound);
   if (!(hi > lo)) return {lo, lo + (plan.integer ? 4.0 : 1.0)};
@@ -98,14 +101,24 @@ std::vector<double> sweep_positions(const SweepPlan& plan, uint64_t count) {
   } else if (count == 1) {
     out.push_back(lo);
   } else {
-    for (uint64_t i = 0; i < count; ++i)
-      out.push_back(lo + static_cast<double>(i) * (hi - lo) / static_cast<double>(count - 1));
+    const double last = static_cast<double>(count - 1);
+    // A range wider than the largest double (from near -max to near max) is stepped by the
+    // parts of its ends, which stay finite.
+    const bool wide = !std::isfinite(hi - lo);
+    for (uint64_t i = 0; i < count; ++i) {
+      const double k = static_cast<double>(i);
+      out.push_back(wide ? lo + k * (hi / last - lo / last) : lo + k * (hi - lo) / last);
+    }
   }
   bool present = false;
   for (double p : out) present |= same_as_value(p, v);
   if (!present) out.push_back(v);
   sort_doubles(out);
   return out;
+}
+
+bool explores_beyond_the_doubles(const SweepPlan& plan) {
+  return std::isfinite(plan.value) && !std::isfinite(plan.value * kWidestReach);
 }
 
 std::string sweep_input_label(const SweepPlan& plan) {

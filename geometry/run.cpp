@@ -79,7 +79,7 @@ ProcResult run(std::string_view id, const ProcInputs& inputs) {
 void run(ProcResult& out, std::string_view id, const ProcInputs& inputs) {
   const ProcedureRow* row = find_row(id);
   if (row == nullptr || row->body == nullptr) {
-    set_internal_failure(out);
+    out = ProcResult::no_procedure();
     return;
   }
   const PyValue in = inputs_dict(inputs);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -170,6 +171,28 @@ bool candidate_before(const Candidate& a, const Candidate& b) {
   return a.key < b.key;
 }
 
+// Whether the capability is named after `object`: "Cone: volume, ..." after the cone; "Frustum
+// of a cone" is not.
+bool named_after(const Procedure& procedure, std::string_view object) {
+  size_t n = 0;
+  while (n < procedure.name.size() && std::isalpha(static_cast<unsigned char>(procedure.name[n]))) ++n;
+  return n == object.size() && lower_case(procedure.name.substr(0, n)) == object;
+}
+
+// A question that gives the values of two objects and asks about one of them ("a cylinder
+// (r=1, h=2) and a cone (r=3, h=9): volume of the cone") is offered the capability of the
+// asked one first, while no reading answers it.
+void offer_asked_object_first(const Pack& pack, const std::vector<Token>& tokens, std::vector<Candidate>& candidates) {
+  if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.complete(); })) return;
+  const std::optional<ObjectsWithValues> found = objects_with_values(tokens);
+  if (!found || found->asked.empty()) return;
+  const auto asked = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+    const Procedure* procedure = pack.find_procedure(c.key);
+    return procedure != nullptr && named_after(*procedure, found->asked);
+  });
+  if (asked != candidates.end()) std::rotate(candidates.begin(), asked, asked + 1);
+}
+
 // The first word of the question that changes its meaning in a way the reader does not read.
 std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
   for (const Token& t : tokens) {
@@ -289,6 +312,7 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
     else
       sort_candidates(candidates);
   }
+  offer_asked_object_first(model.pack, tokens, candidates);
   if (std::optional<std::string> word = meaning_word(tokens))
     for (Candidate& c : candidates)
       if (!reads_meaning_word(model.pack, c.key, *word))

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "base/text.h"
 #include "engine/engine.h"
@@ -11,6 +13,34 @@
 namespace ov {
 
 namespace {
+
+// The object a reason says this capability does not cover: "cone" of "the question is about
+// 'cone', which this capability does not compute"; none for any other reason.
+std::optional<std::string> uncovered_object(std::string_view reason) {
+  static constexpr std::string_view TAIL = "', which this capability does not ";
+  const size_t end = reason.find(TAIL);
+  if (end == std::string_view::npos) return std::nullopt;
+  const size_t begin = reason.rfind('\'', end == 0 ? 0 : end - 1);
+  if (begin == std::string_view::npos || begin + 1 >= end) return std::nullopt;
+  return std::string(reason.substr(begin + 1, end - begin - 1));
+}
+
+// The reasons with each said once: the checks that find the question about another object
+// ("not mentioned", "not computed", "no result of it named") all tell the same thing of it, so
+// only the first of them is kept.
+std::vector<std::string> said_once(std::vector<std::string> reasons) {
+  std::vector<std::string> objects;
+  std::vector<std::string> kept;
+  for (std::string& reason : reasons) {
+    if (std::find(kept.begin(), kept.end(), reason) != kept.end()) continue;
+    if (const std::optional<std::string> object = uncovered_object(reason)) {
+      if (std::find(objects.begin(), objects.end(), *object) != objects.end()) continue;
+      objects.push_back(*object);
+    }
+    kept.push_back(std::move(reason));
+  }
+  return kept;
+}
 
 // The engine's answer as a JSON object, in the engine's own member order.
 Json answer_json(const Answer& answer) {
@@ -163,7 +193,7 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   result.outcome = NEEDS_INPUT;
   result.needs = candidate.needs;
   result.message = "This looks like " + name + ", but the question could not be read completely (" +
-                   join(reasons, "; ") + "). Check the inputs and solve it from the form.";
+                   join(said_once(std::move(reasons)), "; ") + "). Check the inputs and solve it from the form.";
   return result;
 }
 

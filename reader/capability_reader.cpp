@@ -333,6 +333,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_value_runs(procedure, tokens, candidate);
   check_composite_figure(index, procedure, tokens, candidate);
   check_lies_on(procedure, tokens, candidate);
+  check_objects_with_values(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);
   check_related_values(index, procedure, tokens, candidate);
   check_single_point_sets(procedure, candidate);

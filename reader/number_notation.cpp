@@ -611,7 +611,7 @@ size_t doubt_operation(NotationReader& r, size_t i) {
   while (first > 0 && in_formula(t, first - 1)) --first;
   while (last + 1 < t.size() && in_formula(t, last + 1)) ++last;
   bool variable = false;
-  std::string_view op;
+  std::string op;  // the first operator joining two operands
   for (size_t k = first; k <= last; ++k) {
     if (t[k].kind == TokenKind::Word) {
       // "3 x 10^2": an "x" between a number and a refused one is a times sign.

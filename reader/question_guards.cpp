@@ -6,6 +6,7 @@
 // [SECTION] Counted objects
 // [SECTION] Cut solids
 // [SECTION] Composite figures
+// [SECTION] Objects with values of their own
 // [SECTION] Closed figures
 // [SECTION] Related values
 // [SECTION] Asked unit
@@ -575,6 +576,60 @@ void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens,
   });
   if (says_where) return;
   withhold_values(candidate, procedure, "the question asks whether a point lies on a figure, which this capability does not say");
+}
+
+// [SECTION] Objects with values of their own
+
+namespace {
+
+// The end (one past the ')') of a parenthesis right after the object's name at `p` that
+// labels values ("a cone (r=3, h=9)"); `p` when there is none. Points ("(0, 0)") are no
+// labelled values.
+size_t labelled_values_after(const std::vector<Token>& tokens, size_t p) {
+  if (p + 1 >= tokens.size() || tokens[p + 1].text != "(") return p;
+  bool labelled = false;
+  for (size_t q = p + 2; q < tokens.size(); ++q) {
+    if (tokens[q].text == ")") return labelled ? q + 1 : p;
+    if (tokens[q].text == "(") return p;
+    labelled = labelled || (tokens[q].kind == TokenKind::Word && q + 2 < tokens.size() && tokens[q + 1].text == "=" &&
+                            tokens[q + 2].kind == TokenKind::Number);
+  }
+  return p;
+}
+
+}  // namespace
+
+std::optional<ObjectsWithValues> objects_with_values(const std::vector<Token>& tokens) {
+  ObjectsWithValues found;
+  size_t after = 0;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    const ObjectWord* object = find_object_word(tokens[p].norm);
+    const bool round = one_of(ROUND_FIGURES, tokens[p].norm);
+    if (!round && (object == nullptr || object->function)) continue;
+    const size_t end = labelled_values_after(tokens, p);
+    if (end == p) continue;
+    if (std::find(found.objects.begin(), found.objects.end(), tokens[p].norm) == found.objects.end())
+      found.objects.push_back(tokens[p].norm);
+    after = end;
+    p = end - 1;
+  }
+  if (found.objects.size() < 2) return std::nullopt;
+  // "...: volume of the cone": the object named after the last of the values is the one asked.
+  for (size_t p = after; p < tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Word &&
+        std::find(found.objects.begin(), found.objects.end(), tokens[p].norm) != found.objects.end()) {
+      found.asked = tokens[p].norm;
+      break;
+    }
+  return found;
+}
+
+void check_objects_with_values(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const std::optional<ObjectsWithValues> found = objects_with_values(tokens);
+  if (!found) return;
+  withhold_values(candidate, procedure, "the question gives the values of two objects ('" + found->objects[0] + "' and '" +
+                                            found->objects[1] + "'), and a form takes those of one");
 }
 
 // [SECTION] Closed figures

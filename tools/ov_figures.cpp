@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         ov::Json out = ov::Json::object();
         ov::Json figures = ov::Json::array();
         out.set("outcome", ov::Json(ov::outcome_code(answer.outcome)));
-        if (done.not_drawn) out.set("message", ov::Json(ov::not_drawn_message(done.not_drawn)));
+        if (std::string note = ov::not_drawn_message(done.not_drawn, done.figures.size()); !note.empty())
+          out.set("message", ov::Json(std::move(note)));
         for (ov::Figure& f : done.figures) {
           if (png_files)
             if (auto raster = ov::render_figure(f.svg, dark, 1.0f)) {

@@ -34,6 +34,7 @@ PasteField paste_field_of(InputType type);
 struct Paste {
   std::string text;
   std::string refusal;
+  bool entries = false;  // several lines of a list: kept apart from the text around them
 };
 
 // The clipboard's text rewritten for a field of kind `field`:
@@ -48,5 +49,11 @@ struct Paste {
 // - Matrix: the same with "; " between rows, unless the lines hold brackets.
 // A paste of one line keeps its text but for tabs, which become blanks.
 Paste read_paste(std::string_view clipboard, PasteField field);
+
+// A paste of several entries (`Paste::entries`) inserted between the characters `before` and
+// `after` (0 at an end of the field's text): with ", " on a side where its first or last number
+// would otherwise run into a number already there ("0 0, 4 0|" and "4 4⏎2 6" give
+// "0 0, 4 0, 4 4, 2 6", not "4 04 4").
+std::string set_apart(std::string text, char32_t before, char32_t after);
 
 }  // namespace ov

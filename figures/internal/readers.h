@@ -65,7 +65,8 @@ bool is_hidden_output(std::string_view symbol);
 // The first output of that symbol, or null.
 const AnswerOutput* find_output(const Outputs& outputs, std::string_view symbol);
 
-// Numbers as the figures write them in texts: 4 significant digits (3 in heat cells).
+// Numbers as the figures write them in texts: a whole number up to 2^53 in full, any other
+// with 4 significant digits (3 in heat cells).
 std::string g4(double x);
 
 }  // namespace ov::figures

@@ -42,7 +42,13 @@ struct SweepPlan {
 struct Span {
   double lo, hi;
 };
+// The range a plan sweeps around its value; a range past the largest double stops at it.
 Span sweep_range(const SweepPlan& plan);
+// How far from 0 the probes and sweeps of a value reach, at most: ten times it.
+inline constexpr double kWidestReach = 10;
+// Whether the values a candidate's probes and sweeps reach around its (finite) value leave
+// the range of doubles: a figure of it cannot show its neighbourhood.
+bool explores_beyond_the_doubles(const SweepPlan& plan);
 // Ascending, always holding the user's value exactly once; count >= 2 from every caller.
 std::vector<double> sweep_positions(const SweepPlan& plan, uint64_t count);
 std::string sweep_input_label(const SweepPlan& plan);

@@ -75,6 +75,20 @@ void check_composite_figure(const AskIndex& index, const Procedure& procedure, c
 // lie on the circle ...?") from a capability that does not say where a point lies.
 void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
+// The objects a question names with labelled values of their own in a parenthesis right after
+// the name ("a cylinder (r=1, h=2) and a cone (r=3, h=9)"), in question order, and the one of
+// them named after the values (the asked one: "volume of the cone"); none when fewer than two
+// objects are named so.
+struct ObjectsWithValues {
+  std::vector<std::string> objects;
+  std::string asked;  // empty when no object is named after the values
+};
+std::optional<ObjectsWithValues> objects_with_values(const std::vector<Token>& tokens);
+
+// Takes out the values of a question that gives values of two objects: which of them the form
+// would get is not for the reader to guess.
+void check_objects_with_values(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Doubts a question that reads its points as an open path while it names a closed figure:
 // "a field has corners (0,0), (30,0), (30,20), (0,20); how long is its fence?" goes back to
 // the start.

@@ -75,6 +75,29 @@ TEST(ReadPaste, LinesAndTabsBecomeTheFieldsSeparators) {
   }
 }
 
+// A list of several entries pasted next to a number already in the field is set apart from it
+// by ", "; next to a separator, a bracket or an end of the text it goes in as it is.
+TEST(ReadPaste, SeveralEntriesAreSetApartFromTheNumbersAround) {
+  struct Case {
+    char32_t before, after;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, "4 4, 2 6"},          {'0', 0, ", 4 4, 2 6"},      {0, '2', "4 4, 2 6, "},
+      {'0', '2', ", 4 4, 2 6, "},  {' ', ',', "4 4, 2 6"},      {',', ' ', "4 4, 2 6"},
+      {'[', ']', "4 4, 2 6"},      {'(', ')', "4 4, 2 6"},      {U'\u00a0', 0, "4 4, 2 6"},
+      {')', '(', ", 4 4, 2 6, "},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(set_apart("4 4, 2 6", c.before, c.after), c.text) << static_cast<uint32_t>(c.before) << " "
+                                                                 << static_cast<uint32_t>(c.after);
+  EXPECT_EQ(set_apart("", '0', '1'), "");
+  EXPECT_TRUE(read_paste("4 4\n2 6", PasteField::List).entries);
+  EXPECT_TRUE(read_paste("1 2\n3 4", PasteField::Matrix).entries);
+  EXPECT_FALSE(read_paste("4 4", PasteField::List).entries) << "one line is typed text";
+  EXPECT_FALSE(read_paste("a\nb", PasteField::Text).entries);
+}
+
 TEST(ReadPaste, EachInputTypeHasItsField) {
   const std::pair<InputType, PasteField> cases[] = {
       {InputType::Number, PasteField::Number}, {InputType::Integer, PasteField::Number},

@@ -1765,7 +1765,8 @@ TEST_F(HeadlessWindowTest, CopySaysCopiedAndACopiedPointListPastesBack) {
 // A column of points copied from a text file or a spreadsheet (one point a line, the values
 // between blanks, tabs or commas, the lines ended by LF or CRLF) pastes into a points field one
 // point a row and computes the pentagon it holds: area 20, not the 1140 of its digits run
-// together ("0 04 04 42 60 4").
+// together ("0 04 04 42 60 4"). Pasted after or before points already there, it is kept apart
+// from them.
 TEST_F(HeadlessWindowTest, APastedColumnOfPointsIsReadOnePointARow) {
   ImGui::GetIO().GetClipboardTextFn = &get_paste;
   app->spawn = &spawn_inline;
@@ -1774,17 +1775,31 @@ TEST_F(HeadlessWindowTest, APastedColumnOfPointsIsReadOnePointARow) {
   CapabilityPage* page = capability_page(*app);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->form.rows[0].symbol, "points");
-  for (const char* column : {"0 0\n4 0\n4 4\n2 6\n0 4", "0\t0\r\n4\t0\r\n4\t4\r\n2\t6\r\n0\t4\r\n",
-                             "0,0\n4,0\n4,4\n2,6\n0,4\n"}) {
-    page->form.rows[0].value.clear();
+  struct Case {
+    const char* field;  // the field's text before the paste
+    int key;            // a key that moves the cursor or selects first (Ctrl+A selects all), or 0
+    const char* column;
+  };
+  for (const Case& c : {Case{"", 0, "0 0\n4 0\n4 4\n2 6\n0 4"},
+                        Case{"", 0, "0\t0\r\n4\t0\r\n4\t4\r\n2\t6\r\n0\t4\r\n"},
+                        Case{"", 0, "0,0\n4,0\n4,4\n2,6\n0,4\n"},
+                        Case{"9 9", GLFW_KEY_A, "0 0\n4 0\n4 4\n2 6\n0 4"},
+                        Case{"0 0, 4 0", GLFW_KEY_END, "4 4\n2 6\n0 4\n"},
+                        Case{"2 6, 0 4", GLFW_KEY_HOME, "0 0\r\n4 0\r\n4 4\r\n"}}) {
+    page->form.rows[0].value = c.field;
     app->focus_input = "points";
     frames(4);
-    paste(column);
-    EXPECT_EQ(page->form.rows[0].value, "0 0, 4 0, 4 4, 2 6, 0 4") << column;
+    if (c.key == GLFW_KEY_A)
+      ctrl(c.key);
+    else if (c.key)
+      press(c.key);
+    frames(2);
+    paste(c.column);
+    EXPECT_EQ(page->form.rows[0].value, "0 0, 4 0, 4 4, 2 6, 0 4") << c.field << " + " << c.column;
     click(*compute_button(frames(1)));
     const auto texts = frames(3);
     ASSERT_TRUE(page->result && page->result->solved) << (page->result ? page->result->message : "no result");
-    EXPECT_TRUE(has_text(texts, "area = 20")) << column;
+    EXPECT_TRUE(has_text(texts, "area = 20")) << c.column;
   }
 }
 
@@ -3289,15 +3304,17 @@ TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
 
 // A column of points on the system clipboard, as a spreadsheet (tabs, CRLF) or a text file (one
 // point a line) puts it there, pastes into the polygon page's points field at the real window one
-// point a row, and Enter computes the polygon it holds: the triangle's area 12, the pentagon's 20
-// (look at the screenshot, build/paste-column-test.png).
+// point a row, by Ctrl+V or Shift+Insert, and Enter computes the polygon it holds: the
+// triangle's area 6, the pentagon's 20 (look at the screenshot, build/paste-column-test.png).
 TEST(RealWindowTest, AColumnOfPointsPastesFromTheSystemClipboard) {
-  type_at_window("geometry/polygon_area", {"page=polygon_area", "out_of_date=no"},
+  // The worked example: a 4 by 3 rectangle.
+  type_at_window("geometry/polygon_area", {"page=polygon_area", "answer=12"},
                  {
                      {"key Tab", {"focus=value:points"}},
-                     {"key ctrl+a ctrl+v", {"points=1 1, 4 5, 7 1", "out_of_date=yes"}, "1\t1\r\n4\t5\r\n7\t1\r\n"},
-                     {"key Return", {"out_of_date=no", "answer=12"}},
-                     {"key Tab shift+Tab", {"focus=value:points"}},
+                     {"key ctrl+a ctrl+v", {"points=1 1, 5 1, 1 4", "out_of_date=yes"}, "1\t1\r\n5\t1\r\n1\t4\r\n"},
+                     {"key Return", {"out_of_date=no", "answer=6"}},
+                     {"key Tab", {"focus=compute"}},
+                     {"key shift+Tab", {"focus=value:points"}},
                      {"key ctrl+a shift+Insert", {"points=0 0, 4 0, 4 4, 2 6, 0 4", "out_of_date=yes"},
                       "0 0\n4 0\n4 4\n2 6\n0 4\n"},
                      {"key Return", {"out_of_date=no", "answer=20"}},

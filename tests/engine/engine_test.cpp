@@ -179,6 +179,32 @@ TEST_F(EngineTest, AnswersOfEveryOutcome) {
   }
 }
 
+// A native procedure that the program has no computation for (no run at all, or a run
+// that does not know the key: a pack given to a tool without that model's procedures) is
+// refused plainly; an error within a procedure stays an internal error.
+TEST_F(EngineTest, ProceduresThisProgramCannotRun) {
+  const std::string cannot =
+      refused("'demo' cannot be computed by this program: its pack describes it, but the program has no "
+              "computation for it.");
+  const Model no_run{model_->pack, RunFn{}};
+  const Model unknown_keys{model_->pack, [](std::string_view, const ProcInputs&) { return ProcResult::no_procedure(); }};
+  const struct {
+    const Model* model;
+    std::string request;
+    std::string answer;
+  } cases[] = {
+      {&no_run, R"({"key":"demo","inputs":{"a":3}})", cannot},
+      {&unknown_keys, R"({"key":"demo","inputs":{"a":3}})", cannot},
+      // What is checked before the run still comes first.
+      {&no_run, R"({"key":"demo","inputs":{"b":"x"}})", refused("b='x' is not a number.")},
+      {model_, R"({"key":"demo","inputs":{"a":3,"mode":"broken"}})", kInternal},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    EXPECT_EQ(solve_request(*c.model, c.request), c.answer);
+  }
+}
+
 // A procedure computes every output at once; the answer shows the one its target names (value,
 // unit, solved_for and target), and a target text that names none of its outputs is refused
 // once the inputs are read, before a missing one is asked for.
@@ -529,7 +555,7 @@ TEST_F(EngineTest, ProcedureInputsAndReadInputs) {
 
 TEST_F(EngineTest, ModelWithoutRun) {
   Model bare{model_->pack, RunFn()};
-  EXPECT_EQ(solve_request(bare, R"({"key":"demo","inputs":{"a":1}})"), kInternal);
+  EXPECT_EQ(solve(bare, "demo", {{"a", InputValue::of_integer(1)}}, std::nullopt).outcome, INVALID_INPUT);
   // The procedures computed from closed forms do not need it.
   Answer a = solve(bare, "root_unchecked", {{"x", InputValue::of_integer(9)}}, std::nullopt);
   EXPECT_EQ(a.value, std::optional<double>(3.0));

@@ -39,12 +39,16 @@ TEST(FigureClock, OnlyTheSweepPointsDependOnTheSpeed) {
   const char* const kGreatCircle =
       R"({"key":"great_circle_distance","inputs":{"lat1":0,"lon1":0,"lat2":0,"lon2":90,"radius":1e308}})";
   const char* const kNearest = R"({"key":"nearest_neighbor","inputs":{"px":"1.7e308","py":"3","points":"0 0, 5 5, 2 3"}})";
+  // Sweeps whose values reach the largest double are drawn like any other.
+  const std::string kRadiusSweep =
+      "Great-circle distance as sphere radius (default 6371, the mean Earth rad... varies";
+  const std::string kNearestSweep = "Its distance as x of the query point varies";
   const Case cases[] = {
-      {kGreatCircle, 0, {kSweep, kBars}, "(25 solutions)"},
-      {kGreatCircle, 1000, {kSweep, kBars}, "(24 solutions)"},
+      {kGreatCircle, 0, {kSweep, kRadiusSweep}, "(24 solutions)"},
+      {kGreatCircle, 1000, {kSweep, kRadiusSweep}, "(24 solutions)"},
       {kGreatCircle, 250000, {kBars}, nullptr},
-      {kNearest, 0, {kBars}, nullptr},
-      {kNearest, 1000, {kBars}, nullptr},
+      {kNearest, 0, {kNearestSweep, kBars}, "(3 solutions)"},
+      {kNearest, 1000, {kNearestSweep, kBars}, "(3 solutions)"},
       {kNearest, 250000, {kBars}, nullptr},
   };
   for (const Case& c : cases) {

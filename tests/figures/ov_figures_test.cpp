@@ -228,4 +228,47 @@ TEST(OvFigures, HugeInputsGiveOnlyFiniteAttributes) {
   }
 }
 
+// A SOLVED answer shows its figures, or says in its "message" why one was left out: values
+// beyond the doubles, or no figure at all. A figure that can be drawn is not left out for the
+// size of its numbers (a sweep whose values reach the largest double is drawn).
+TEST(OvFigures, AFigureLeftOutIsSaidSo) {
+  const std::string beyond = "1 figure not drawn: its values leave the range of doubles";
+  const std::string none = "no figure drawn: nothing in this answer changes for inputs near yours, and it has no "
+                           "number to chart";
+  const struct {
+    const char* request;
+    const char* title;    // a figure the answer shows, or "" for none
+    std::string message;  // the answer's "message", or "" for none
+  } cases[] = {
+      {R"({"key":"sphere_measures","inputs":{"radius":2}})", "volume as radius varies", ""},
+      {R"({"key":"sphere_measures","inputs":{"radius":3.5e102}})", "volume as radius varies", ""},
+      {R"({"key":"point_in_polygon","inputs":{"px":2,"py":3,"points":"0 0, 5 0, 5 5, 0 5"}})",
+       "location as x of the point varies", ""},
+      {R"({"key":"point_in_polygon","inputs":{"px":1e308,"py":3,"points":"0 0, 5 0, 5 5, 0 5"}})", "", beyond},
+      {R"({"key":"point_in_polygon","inputs":{"px":1e5,"py":3,"points":"0 0, 5 0, 5 5, 0 5"}})", "", none},
+      {R"({"key":"conic_classify","inputs":{"A":1,"B":1e200,"C":4,"D":0,"E":0,"F":-4}})", "", none},
+      {R"({"key":"triangle_classify","inputs":{"a":1.79e308,"b":1.79e308,"c":1.79e308}})", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    auto [lines, status] = run_ov_figures("", c.request);
+    ASSERT_EQ(lines.size(), 1u);
+    auto answer = ov::json_parse(lines[0]);
+    ASSERT_TRUE(answer) << lines[0];
+    EXPECT_EQ(answer->find("outcome")->as_string(), "SOLVED");
+    const ov::Json* message = answer->find("message");
+    const ov::Json* figures = answer->find("figures");
+    ASSERT_TRUE(figures && figures->is_array());
+    if (!c.message.empty()) EXPECT_EQ(message ? message->as_string() : "(none)", c.message) << lines[0].substr(0, 300);
+    // Every answer shows a figure or says why it shows none.
+    EXPECT_TRUE(figures->size() > 0 || message) << lines[0].substr(0, 300);
+    if (*c.title) {
+      EXPECT_FALSE(message) << lines[0].substr(0, 300);
+      bool found = false;
+      for (const ov::Json& f : figures->items()) found |= f.find("title")->as_string() == c.title;
+      EXPECT_TRUE(found) << lines[0].substr(0, 300);
+    }
+  }
+}
+
 }  // namespace

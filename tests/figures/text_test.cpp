@@ -30,6 +30,33 @@ TEST(Readers, ShortTextNumberListsAndComplexValues) {
   EXPECT_EQ(complex_text(3.5, 0), "3.5");
 }
 
+// A whole number a double holds exactly reads in full in the figures' texts; every other
+// number keeps its 4 significant digits.
+TEST(Readers, WholeNumbersReadInFull) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {
+      {12345, "12345"},
+      {-12345, "-12345"},
+      {1e15, "1000000000000000"},
+      {9007199254740992.0, "9007199254740992"},    // 2^53
+      {9007199254740994.0, "9.007e+15"},           // past it: not every whole number is a double
+      {-9007199254740992.0, "-9007199254740992"},
+      {1e20, "1e+20"},
+      {12345.5, "1.235e+04"},
+      {1234.5, "1234"},
+      {100, "100"},
+      {0.5, "0.5"},
+      {1e-5, "1e-05"},
+      {0.0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(g4(c.x), c.text) << c.x;
+  // The numbers of a caption, a label and a pair read the same way.
+  EXPECT_EQ(output_line(out("d", "", "12345")), "d = 12345");
+  EXPECT_EQ(name_value_labels({"edits"}, {12345.0}), std::vector<std::string>{"edits: 12345"});
+}
+
 TEST(Readers, OutputLines) {
   EXPECT_EQ(output_line(out("r", "1", "2.5")), "r = 2.5");
   EXPECT_EQ(output_line(out("r", "cm", "2.5")), "r = 2.5 cm");
@@ -179,14 +206,17 @@ TEST(SvgDocument, NumbersBeyondTheDoublesAreNotDrawn) {
 
   struct Said {
     size_t not_drawn;
+    size_t drawn;
     std::string message;
   };
   const Said said[] = {
-      {0, ""},
-      {1, "1 figure not drawn: its values leave the range of doubles"},
-      {3, "3 figures not drawn: their values leave the range of doubles"},
+      {0, 2, ""},
+      {1, 2, "1 figure not drawn: its values leave the range of doubles"},
+      {3, 1, "3 figures not drawn: their values leave the range of doubles"},
+      {1, 0, "1 figure not drawn: its values leave the range of doubles"},
+      {0, 0, "no figure drawn: nothing in this answer changes for inputs near yours, and it has no number to chart"},
   };
-  for (const Said& s : said) EXPECT_EQ(not_drawn_message(s.not_drawn), s.message);
+  for (const Said& s : said) EXPECT_EQ(not_drawn_message(s.not_drawn, s.drawn), s.message);
 }
 
 // User text with control characters and markup still gives a well-formed document.

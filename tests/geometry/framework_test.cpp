@@ -350,12 +350,12 @@ TEST(PyCall, ProcedureInputsBecomeValues) {
 
 // ---- Dispatch ----
 
-TEST(Run, UnknownIdsAreInternalFailures) {
+TEST(Run, UnknownIdsHaveNoProcedure) {
   ProcInputs in;
   in.set("points", ProcInput::of_vector({0, 0, 1, 0, 0, 1}));
   for (const char* id : {"", "Triangle_incircle", "triangle_incircle ", "triangle_incircl", "triangle_incircle\n",
                          "a_very_long_procedure_id_beyond_any"}) {
-    EXPECT_EQ(run(id, in).kind, ProcResult::Kind::NotComputed) << id;
+    EXPECT_EQ(run(id, in).kind, ProcResult::Kind::NoProcedure) << id;
   }
   EXPECT_EQ(run("triangle_incircle", in).kind, ProcResult::Kind::Outputs);
 }

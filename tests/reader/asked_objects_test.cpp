@@ -6,6 +6,7 @@
 // Compute cannot turn into another question's answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -26,7 +27,20 @@ struct Row {
   std::optional<std::string> target;
   std::optional<double> value;  // none: no capability of the model gives what is asked
   bool must = false;            // answered today, and kept so
+  std::optional<std::string> form;  // the capability offered when the question is left unanswered
 };
+
+// Each object a message says this capability does not cover ("'cone', which this capability
+// does not compute"), as often as the message says it.
+std::vector<std::string> uncovered_objects(const std::string& message) {
+  static const std::string tail = "', which this capability does not ";
+  std::vector<std::string> out;
+  for (size_t end = message.find(tail); end != std::string::npos; end = message.find(tail, end + 1)) {
+    const size_t begin = message.rfind('\'', end - 1);
+    if (begin != std::string::npos) out.push_back(message.substr(begin + 1, end - begin - 1));
+  }
+  return out;
+}
 
 std::vector<Row> read_table() {
   std::vector<Row> rows;
@@ -42,6 +56,7 @@ std::vector<Row> read_table() {
     if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
     if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
     r.must = j->find("must")->as_bool();
+    if (const Json* f = j->find("form"); f && f->is_string()) r.form = f->as_string();
     rows.push_back(std::move(r));
   }
   return rows;
@@ -75,6 +90,11 @@ TEST(AskedObjects, RightAnswerOrAFormThatComputesNoOtherAnswer) {
     }
     EXPECT_FALSE(row.must) << row.question << "\n" << json_write(ask_result_json(r));
     EXPECT_TRUE(r.message.ends_with(".")) << row.question;
+    // Each reason is said once: no object is named twice as one the capability does not cover.
+    std::vector<std::string> objects = uncovered_objects(r.message);
+    std::sort(objects.begin(), objects.end());
+    EXPECT_TRUE(std::adjacent_find(objects.begin(), objects.end()) == objects.end()) << row.question << "\n" << r.message;
+    if (row.form) EXPECT_EQ(r.capability.value_or(""), *row.form) << row.question;
     if (!r.capability) continue;
     // One press of Compute on the form as the question filled it.
     const Answer pressed = solve(geometry_model(), *r.capability, r.inputs, r.request_target);

@@ -101,7 +101,7 @@ TEST(ToolPromises, FiguresAndSearchSayWhy) {
                         R"("radius":1e308}})" "\n",
                         tool("ov-figures") + " 2>/dev/null");
   EXPECT_EQ(r.out.rfind(R"({"outcome":"SOLVED","figures":[{)", 0), 0u) << r.out.substr(0, 300);
-  EXPECT_NE(r.out.find(R"("title":"The computed values side by side")"), std::string::npos) << r.out.substr(0, 300);
+  EXPECT_NE(r.out.find(R"("title":"Great-circle distance as sphere radius)"), std::string::npos) << r.out.substr(0, 300);
   for (const char* shown : {">inf<", ">-inf<", "= nan", "= inf"}) EXPECT_EQ(r.out.find(shown), std::string::npos) << shown;
 }
 

@@ -9,6 +9,7 @@
 #   value a number: a SOLVED answer is of `capability` with `target` equal to it, and a form
 #     filled without an answer computes either nothing or that same value.
 #   must true: the question is answered (SOLVED, right) today and has to stay so.
+#   form (only where given): a question left unanswered offers this capability's form.
 # Run from the checkout's root and commit the output:
 #   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_asked_objects.py > tests/reader/data/asked_objects.jsonl
 import json
@@ -18,9 +19,11 @@ from fractions import Fraction
 rows = []
 
 
-def row(q, capability, target, value, must=False):
+def row(q, capability, target, value, must=False, form=None):
     rows.append({"q": q, "capability": capability, "target": target,
                  "value": None if value is None else float(value), "must": must})
+    if form is not None:
+        rows[-1]["form"] = form
 
 
 def num(x):
@@ -58,10 +61,24 @@ for r, h in SIZES:
     row(f"a cylinder of radius {R} and height {H} is cut in half lengthwise: what is the volume of one half?",
         "cylinder_measures", "volume", None)
     # Two objects: the values of the one asked about, or none.
-    row(f"a cylinder (r={R}, h={H}) and a cone (r={num(r + 1)}, h={num(h + 2)}): volume of the cone",
-        "cone_measures", "volume", cone_volume(r + 1, h + 2))
-    row(f"a cone (r={R}, h={H}) and a cylinder (r={num(r + 1)}, h={num(h + 2)}): volume of the cylinder",
+    # With the values in a parenthesis after each name, the form offered is the asked object's.
+    R2, H2 = num(r + 1), num(h + 2)
+    row(f"a cylinder (r={R}, h={H}) and a cone (r={R2}, h={H2}): volume of the cone",
+        "cone_measures", "volume", cone_volume(r + 1, h + 2), form="cone_measures")
+    row(f"a cone (r={R}, h={H}) and a cylinder (r={R2}, h={H2}): volume of the cylinder",
+        "cylinder_measures", "volume", cylinder_volume(r + 1, h + 2), form="cylinder_measures")
+    row(f"a cylinder (r={R}, h={H}) and a cone (r={R2}, h={H2}): volume of the cylinder",
+        "cylinder_measures", "volume", cylinder_volume(r, h), form="cylinder_measures")
+    row(f"a cone (r={R}, h={H}) and a cylinder (r={R2}, h={H2}): what is the volume of the cone?",
+        "cone_measures", "volume", cone_volume(r, h), form="cone_measures")
+    row(f"a cone (r = {R}, h = {H}) and a cylinder (r = {R2}, h = {H2}). Find the cylinder's volume.",
         "cylinder_measures", "volume", cylinder_volume(r + 1, h + 2))
+    row(f"a cylinder with radius {R} and height {H} and a cone with radius {R2} and height {H2}: volume of the cone",
+        "cone_measures", "volume", cone_volume(r + 1, h + 2))
+    row(f"a cylinder with radius {R} and height {H} and a cone with radius {R2} and height {H2}: "
+        "volume of the cylinder", "cylinder_measures", "volume", cylinder_volume(r, h))
+    row(f"a cone of radius {R} and height {H}, and a cylinder of radius {R2} and height {H2}: "
+        "what is the volume of the cone?", "cone_measures", "volume", cone_volume(r, h))
     # A cone has one radius: two of them make no frustum of it.
     a, b = r, r + 2
     row(f"volume of a cone with radius {num(a)}, {num(b)} and height {H}", "cone_measures", "volume", None)
@@ -76,6 +93,10 @@ for r in (1, 2, 2.5, 7):
     R = num(r)
     row(f"volume of 3 spheres of radius {R}", "sphere_measures", "volume", None)
     row(f"volume of two spheres of radius {R}", "sphere_measures", "volume", None)
+    row(f"a sphere (r={R}) and a cube (s={num(2 * r)}): volume of the sphere", "sphere_measures", "volume",
+        4 * math.pi * r ** 3 / 3, form="sphere_measures")
+    row(f"a sphere (r={R}) and a cube (s={num(2 * r)}): volume of the cube", "cuboid_measures", "volume",
+        (2 * r) ** 3)
     row(f"what is the volume of a sphere of radius {R}?", "sphere_measures", "volume", 4 * math.pi * r ** 3 / 3, True)
     row(f"a sphere of radius {R} sits inside a cube of side {num(2 * r)}: what is the cube's surface area?",
         "cuboid_measures", "surface_area", 6 * (2 * r) ** 2)
