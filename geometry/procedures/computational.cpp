@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/fp.h"
@@ -1639,6 +1640,9 @@ double rectangle_error(double w, double h, double e) {
 struct ExactRectangle {
   double area = 0.0, width = 0.0, length = 0.0;
   bool too_large = false;
+  // The shorter and longer sides of every edge's rectangle whose area ties exactly with the
+  // least (edges of different sides can bear the same area), the first one's first.
+  std::vector<std::pair<double, double>> ties;
 };
 ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const double> approx,
                                      std::span<const double> err) {
@@ -1656,9 +1660,11 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
     return ex[v];
   };
   std::optional<Rational> best_area;
-  Rational best_w2, best_h2;
+  std::vector<std::pair<Rational, Rational>> tied;  // the squared sides at the least area
+  // Rectangles beyond the doubles (inf, and inf - inf) rule out no edge: then every edge's.
+  const bool sieve = std::isfinite(ceiling);
   for (size_t i = 0; i < n; i++) {
-    if (!(approx[i] - err[i] <= ceiling)) continue;
+    if (sieve && !(approx[i] - err[i] <= ceiling)) continue;
     const Pt P = sc[i], Q = sc[(i + 1) % n];
     const double ex_ = Q.x - P.x, ey_ = Q.y - P.y, L = math_hypot2(ex_, ey_);
     std::vector<double> a(n), b(n);
@@ -1692,17 +1698,22 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
     }
     const Rational dd = dx * dx + dy * dy, span = *hi_a - *lo_a;
     const Rational area = *hi_b * span / dd;
-    if (!best_area || area < *best_area) best_area = area, best_w2 = span * span / dd, best_h2 = *hi_b * *hi_b / dd;
+    if (best_area && area > *best_area) continue;
+    if (!best_area || area < *best_area) best_area = area, tied.clear();
+    tied.emplace_back(span * span / dd, *hi_b * *hi_b / dd);
   }
   ExactRectangle out;
   bool big = false;
   out.area = rational_to_f64(*best_area, &big);
-  const Rational& lo = best_w2 < best_h2 ? best_w2 : best_h2;
-  const Rational& hi = best_w2 < best_h2 ? best_h2 : best_w2;
-  bool big_w = false, big_l = false;
-  out.width = rational_sqrt_to_f64(lo, &big_w);
-  out.length = rational_sqrt_to_f64(hi, &big_l);
-  out.too_large = big || big_w || big_l;
+  out.too_large = big;
+  for (const auto& [w2, h2] : tied) {
+    const Rational& lo = w2 < h2 ? w2 : h2;
+    const Rational& hi = w2 < h2 ? h2 : w2;
+    bool big_w = false, big_l = false;
+    out.ties.emplace_back(rational_sqrt_to_f64(lo, &big_w), rational_sqrt_to_f64(hi, &big_l));
+    out.too_large = out.too_large || big_w || big_l;
+  }
+  out.width = out.ties.front().first, out.length = out.ties.front().second;
   return out;
 }
 
@@ -1805,17 +1816,20 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
   size_t best_at = 0;
   for (size_t i = 0; i < n; i++) {
     const Pt P = sc[i], R = sc[i == 0 ? n - 1 : i - 1];
-    const double ex = R.x - P.x, ey = R.y - P.y;
-    const double L = math_hypot2(ex, ey);
+    // The edge's direction is taken at a power of two that brings it near 1 (exact): an edge
+    // among the subnormals made its products underflow, 4e-13 of the rectangle lost.
+    const double L = math_hypot2(R.x - P.x, R.y - P.y);
+    const double s = unit_scale(std::max(std::fabs(R.x - P.x), std::fabs(R.y - P.y)));
+    const double ex = (R.x - P.x) * s, ey = (R.y - P.y) * s, Ls = math_hypot2(ex, ey);
     // The offsets' rounding and the decimals' distance from their doubles (each within 4u
     // of the largest magnitude), then the products' and the sum's.
     const double err = 10 * ROUNDOFF * (mag.x + mag.y) * (std::fabs(ex) + std::fabs(ey)) + TINY;
     const Extents e = caliper_extents([&](size_t v) { return (c.x[v] - P.x) * ex + (c.y[v] - P.y) * ey; },
                                       [&](size_t v) { return (c.y[v] - P.y) * ex - (c.x[v] - P.x) * ey; }, n, at, err, err);
-    OV_TRY(amax, div_f64(e.umax, L));
-    OV_TRY(amin, div_f64(e.umin, L));
-    OV_TRY(bmax, div_f64(e.vmax, L));
-    OV_TRY(bmin, div_f64(e.vmin, L));
+    OV_TRY(amax, div_f64(e.umax, Ls));
+    OV_TRY(amin, div_f64(e.umin, Ls));
+    OV_TRY(bmax, div_f64(e.vmax, Ls));
+    OV_TRY(bmin, div_f64(e.vmin, Ls));
     // Indexed by the edge from vertex i - 1 to i, as least_rectangle_exact counts edges.
     const size_t edge = i == 0 ? n - 1 : i - 1;
     const double w = amax - amin, h = bmax - bmin;
@@ -1833,7 +1847,14 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
   if (!doubles_settle(areas, errs, sides, best_at)) {
     const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);
     if (exact.too_large) return f(1.0);
+    // Where edges of different sides tie exactly at the least area, the body may have taken
+    // any of them: its sides are held to the tied rectangle nearest them.
     best = exact.area, best_w = exact.width, best_l = exact.length;
+    double nearest = INFINITY;
+    for (const auto& [w, l] : exact.ties) {
+      const double miss = max_rel_err({{width, w}, {length, l}});
+      if (miss < nearest) nearest = miss, best_w = w, best_l = l;
+    }
   }
   return f(max_rel_err({{area, best}, {area, width * length}, {width, best_w}, {length, best_l}}));
 }
@@ -2543,3 +2564,4 @@ constexpr ProcedureRow ROWS[] = {
 std::span<const ProcedureRow> computational_rows() { return ROWS; }
 
 }  // namespace ov
+

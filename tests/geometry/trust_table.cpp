@@ -86,7 +86,8 @@ std::string answer_miss(const Json& answer, const Json& want) {
 
 // One row: a failure ends this row only, so that one run lists every row that differs. A row
 // whose inputs mean two figures (as typed and as their nearest doubles) that answer apart
-// expects {"either": [as typed, as doubles]}: the answer of either reading is right.
+// expects {"either": [as typed, as doubles]}: the answer of either reading is right (so too
+// for two answers equally right, such as rectangles tied at the least area).
 void expect_row(const std::string& line) {
   const size_t bar = line.find(" | "), last = line.rfind(" | ");
   ASSERT_TRUE(bar != std::string::npos && last > bar) << line;

@@ -10,7 +10,8 @@
 // normal double or 0, so every row must be SOLVED; a row whose expected outputs are the
 // single member "refused" (["text", message]) must instead be refused with that message. A
 // nearly degenerate figure can differ as typed and as its nearest doubles: its row expects
-// {"either": [outputs as typed, outputs as doubles]}, and the answer of either is right.
+// {"either": [outputs as typed, outputs as doubles]}, and the answer of either is right; a
+// figure with two answers equally right (rectangles tied at the least area) is written so too.
 #pragma once
 
 #include <string>

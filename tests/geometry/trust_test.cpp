@@ -734,6 +734,26 @@ TEST(Trust, FlatRectanglesAndDistancesBesideHugeOnes) {
   for (const CheckRow& row : checks) expect_check_tells(row);
 }
 
+// ---- Rectangles tied at the least area with different sides ----
+
+TEST(Trust, RectanglesTiedAtTheLeastArea) {
+  // Three vertices within 1e-310 of the origin beside (4, 0) and (-1e-310, -2): the edges bear
+  // rectangles 2 by 4 and sqrt(3.2) by sqrt(20), whose areas are exactly equal (fractions,
+  // CPython 3.12). The check took the other tie than the body's and withheld the answer. Either
+  // tie passes; a rectangle of that area with other sides, or an area off by a part in a
+  // million, does not.
+  const PyValue tied = py_dict_from_pairs({{py_str_from("points"),
+                                            py_list_from_floats(std::vector<double>{1e-310, 1e-310, -1e-310, 1e-310, 4, 0, -1e-310, -2})}});
+  auto rectangle = [](double area, double width, double length) { return floats({{"area", area}, {"width", width}, {"length", length}}); };
+  const CheckRow checks[] = {
+      {"min_area_rectangle", tied, rectangle(8, 2, 4), rectangle(8, 1.9, 8 / 1.9)},
+      {"min_area_rectangle", tied, rectangle(8, 1.7888543819998317571, 4.4721359549995793928),
+       rectangle(8, 1.7888543819998317571 * 1.000001, 4.4721359549995793928 / 1.000001)},
+      {"min_area_rectangle", tied, rectangle(8, 2, 4), rectangle(8 * 1.000001, 2 * 1.000001, 4)},
+  };
+  for (const CheckRow& row : checks) expect_check_tells(row);
+}
+
 // ---- Caps and rectangles whose true measures are normal doubles ----
 
 TEST(Trust, CapsAndRectanglesAtEveryScaleAndPlace) {

@@ -175,5 +175,37 @@ for read in (typed, double):
 row("polygon_centroid", {"points": "0 0, -1.79e308 -1.79e308, 4 2, 0 2"},
     readings[0] if readings[0] == readings[1] else {"either": readings})
 
+
+# ---- min_area_rectangle: three vertices within 1e-310 of the origin beside (4, 0) and
+# (-1e-310, -2). The rectangle on each hull edge, exactly: max - min of d.(V - P) and of
+# d x (V - P), over |d|. Edges of different sides tie exactly at the least area; the row
+# expects either tied rectangle (both readings of the decimals give the same figures).
+def rectangles(hull):
+    out = []
+    for P, Q in zip(hull, hull[1:] + hull[:1]):
+        dx, dy = Q[0] - P[0], Q[1] - P[1]
+        along = [dx * (x - P[0]) + dy * (y - P[1]) for x, y in hull]
+        across = [dx * (y - P[1]) - dy * (x - P[0]) for x, y in hull]
+        dd = dx * dx + dy * dy
+        w2, h2 = (max(along) - min(along)) ** 2 / dd, (max(across) - min(across)) ** 2 / dd
+        out.append(((max(along) - min(along)) * (max(across) - min(across)) / dd, min(w2, h2), max(w2, h2)))
+    return out
+
+
+tied_points = "1e-310 1e-310, -1e-310 1e-310, 4 0, -1e-310 -2"
+readings = []
+for read in (typed, double):
+    t = read("1e-310")
+    rects = rectangles([(-t, F(-2)), (F(4), F(0)), (t, t), (-t, t)])  # counterclockwise
+    least = min(r[0] for r in rects)
+    ties = []
+    for area, w2, l2 in rects:
+        tie = {"area": num(least), "width": num(dec(w2).sqrt()), "length": num(dec(l2).sqrt())}
+        if area == least and tie not in ties:
+            ties.append(tie)
+    readings.append(ties)
+assert readings[0] == readings[1] and len(readings[0]) == 2
+row("min_area_rectangle", {"points": tied_points}, {"either": readings[0]})
+
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))
