@@ -1661,10 +1661,11 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
   };
   std::optional<Rational> best_area;
   std::vector<std::pair<Rational, Rational>> tied;  // the squared sides at the least area
-  // Rectangles beyond the doubles (inf, and inf - inf) rule out no edge: then every edge's.
+  // Rectangles beyond the doubles (inf, and inf - inf) rule out no edge: then every edge's;
+  // an edge whose bound is unknown (NaN) is kept.
   const bool sieve = std::isfinite(ceiling);
   for (size_t i = 0; i < n; i++) {
-    if (sieve && !(approx[i] - err[i] <= ceiling)) continue;
+    if (sieve && approx[i] - err[i] > ceiling) continue;
     const Pt P = sc[i], Q = sc[(i + 1) % n];
     const double ex_ = Q.x - P.x, ey_ = Q.y - P.y, L = math_hypot2(ex_, ey_);
     std::vector<double> a(n), b(n);
@@ -1677,12 +1678,16 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
     // Every exact projection lies within `slack` of its double (generously: the extent bound
     // on the scaled hull, times the edge's length for the unnormalised direction).
     const double slack = 4 * L * extent_error(P, Q, L, 1.0, 2.0) + 0x1p-1000;
+    // An edge whose ends meet on the scaled hull (coordinates 1e-300 beside 1e308) bounds
+    // nothing: then every vertex is weighed exactly.
+    const bool every = !std::isfinite(slack);
     const QPt& e0 = exact(i);
     const QPt& e1 = exact((i + 1) % n);
     const Rational dx = e1[0] - e0[0], dy = e1[1] - e0[1];
     std::optional<Rational> hi_a, lo_a, hi_b;
     for (size_t v = 0; v < n; v++) {
-      const bool near_hi_a = a[v] >= amax - 2 * slack, near_lo_a = a[v] <= amin + 2 * slack, near_b = b[v] >= bmax - 2 * slack;
+      const bool near_hi_a = every || a[v] >= amax - 2 * slack, near_lo_a = every || a[v] <= amin + 2 * slack,
+                 near_b = every || b[v] >= bmax - 2 * slack;
       if (!(near_hi_a || near_lo_a || near_b)) continue;
       const QPt& q = exact(v);
       const Rational wx = q[0] - e0[0], wy = q[1] - e0[1];
@@ -1821,6 +1826,13 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
     const double L = math_hypot2(R.x - P.x, R.y - P.y);
     const double s = unit_scale(std::max(std::fabs(R.x - P.x), std::fabs(R.y - P.y)));
     const double ex = (R.x - P.x) * s, ey = (R.y - P.y) * s, Ls = math_hypot2(ex, ey);
+    const size_t edge = i == 0 ? n - 1 : i - 1;
+    if (!(Ls > 0)) {
+      // Ends that meet on the scaled hull (1e-300 beside 1e308): the edge is weighed exactly.
+      areas[edge] = errs[edge] = INFINITY, sides[2 * edge] = sides[2 * edge + 1] = NAN;
+      if (i == 0) best_at = edge;
+      continue;
+    }
     // The offsets' rounding and the decimals' distance from their doubles (each within 4u
     // of the largest magnitude), then the products' and the sum's.
     const double err = 10 * ROUNDOFF * (mag.x + mag.y) * (std::fabs(ex) + std::fabs(ey)) + TINY;
@@ -1831,7 +1843,6 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
     OV_TRY(bmax, div_f64(e.vmax, Ls));
     OV_TRY(bmin, div_f64(e.vmin, Ls));
     // Indexed by the edge from vertex i - 1 to i, as least_rectangle_exact counts edges.
-    const size_t edge = i == 0 ? n - 1 : i - 1;
     const double w = amax - amin, h = bmax - bmin;
     areas[edge] = w * h, errs[edge] = rectangle_error(w, h, extent_error(R, P, L, std::max(mag.x, mag.y), 2 * (mag.x + mag.y)));
     sides[2 * edge] = std::min(w, h), sides[2 * edge + 1] = std::max(w, h);

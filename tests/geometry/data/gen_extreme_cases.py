@@ -207,5 +207,16 @@ for read in (typed, double):
 assert readings[0] == readings[1] and len(readings[0]) == 2
 row("min_area_rectangle", {"points": tied_points}, {"either": readings[0]})
 
+# Coordinates of 1e-300 beside 1.79e308 (the hull, counterclockwise): the least rectangle
+# is 1e-300 by 1.79e308, of area 1.79e8.
+far_points = "1e-300 0, 0 -1.79e308, -5e-324 -1e200, -5e-324 -1e-310"
+readings = []
+for read in (typed, double):
+    hull = [(read("0"), read("-1.79e308")), (read("1e-300"), read("0")), (read("-5e-324"), read("-1e-310")),
+            (read("-5e-324"), read("-1e200"))]
+    area, w2, l2 = min(rectangles(hull))
+    readings.append({"area": num(area), "width": num(dec(w2).sqrt()), "length": num(dec(l2).sqrt())})
+row("min_area_rectangle", {"points": far_points}, readings[0] if readings[0] == readings[1] else {"either": readings})
+
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))
