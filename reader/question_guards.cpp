@@ -518,9 +518,13 @@ void check_value_runs(const Procedure& procedure, const std::vector<Token>& toke
   };
   for (const auto& [symbol, at] : candidate.value_positions) {
     if (at + 2 >= tokens.size() || tokens[at + 2].kind != TokenKind::Number || read_from(at + 2)) continue;
+    // "1, 5", "1 and 5", "1 or 5", and a product or dimensions written into one input
+    // ("radius 2 x 3", "2 by 3", "2 × 3"): the input takes neither number alone.
     const std::string& link = tokens[at + 1].lower;
-    if (link != "," && link != "and" && link != "or") continue;
-    const std::string stated = tokens[at].text + (link == "," ? ", " : " " + link + " ") + tokens[at + 2].text;
+    if (link != "," && link != "and" && link != "or" && link != "x" && link != "\u00d7" && link != "by" &&
+        link != "*")
+      continue;
+    const std::string stated = tokens[at].text + (link == "," ? ", " : " " + tokens[at + 1].text + " ") + tokens[at + 2].text;
     const std::string input = symbol;
     withhold_value_at(candidate, procedure, at, tokens[at].text,
                       "the question writes " + stated + " for " + input + ", which takes one value");

@@ -189,5 +189,16 @@ for q, cands in (((0, 0), [(1, 2), (3, 4), (-1, 1)]), ((5, 5), [(1, 1), (6, 2), 
     row(f"nearest point to {Q} among {listed}", "nearest_neighbor", "nx", cands[best][0], True)
     row(f"Which of the points {listed} is closest to {Q}?", "nearest_neighbor", "index", best + 1, True)
 
+# A product or dimensions written into an input that takes one number: neither number alone is
+# the value ("radius 2 x 3" is not a radius of 2). Dimensions that fill two inputs still answer.
+for a, b in ((2, 3), (1.5, 4)):
+    for link in ("x", "×", "by", "*"):
+        row(f"area of a circle of radius {num(a)} {link} {num(b)}", "circle_measures", "area", None)
+        row(f"volume of a cylinder with radius {num(a)} {link} {num(b)} and height 5", "cylinder_measures",
+            "volume", None)
+    row(f"area of a {num(a)} x {num(b)} rectangle", "rectangle_measures", "area", Fraction(str(a)) * b)
+    row(f"area of a rectangle {num(a)} x {num(b)}", "rectangle_measures", "area", Fraction(str(a)) * b, True)
+    row(f"area of a rectangle {num(a)} by {num(b)}", "rectangle_measures", "area", Fraction(str(a)) * b, True)
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
