@@ -150,9 +150,14 @@ void end_frame() {
     state.button = state.drawn.front().name;
   } else if (!dialog && state.dialog) {
     // Closed: the focus goes back where it was (a place no longer drawn is dropped below).
+    // A Tab still settling inside the dialog is over: the next Tab goes on from where the
+    // focus went back to, not from a place that is gone (which restarts the order).
     if (state.return_to) state.request = std::move(state.return_to);
     state.return_to.reset();
     state.dialog_window = 0;
+    cancel_keyboard_requests();
+    state.moving_to.reset();
+    state.settling = 0;
   }
   state.dialog = dialog;
   state.order.clear();

@@ -2202,6 +2202,24 @@ TEST_F(HeadlessWindowTest, TheAboutWindowOwnsTheKeyboard) {
   EXPECT_FALSE(app->about_open);
   EXPECT_EQ(focused(), "about");
 
+  // Keys typed quickly, each acted on as soon as its frame comes: a Tab inside the dialog,
+  // Esc right behind it, then Tab and Tab again as soon as the focus is back on "about". The
+  // Tabs go on from "about", not from the dialog's close button the first Tab was still
+  // settling on (which is gone, and restarted the order at its first place).
+  open_about_from("about");
+  tap(GLFW_KEY_TAB);
+  tap(GLFW_KEY_ESCAPE);
+  for (int i = 0; i < 3 && (app->about_open || focused() != "about"); ++i) frame();
+  ASSERT_FALSE(app->about_open);
+  ASSERT_EQ(focused(), "about");
+  const auto at_about = std::find(app->focus.order.begin(), app->focus.order.end(), "about");
+  ASSERT_TRUE(at_about != app->focus.order.end() && at_about + 2 < app->focus.order.end());
+  tap(GLFW_KEY_TAB);
+  frame();
+  tap(GLFW_KEY_TAB);
+  frames(4);
+  EXPECT_EQ(focused(), *(at_about + 2));
+
   // Opened over a focused topic: Enter closes the dialog and leaves the topic shut; the focus
   // is back on the topic, where Tab goes on as before.
   const IndexTopic& topic = find_catalog_model(load_catalog(), "geometry")->topics.back();
