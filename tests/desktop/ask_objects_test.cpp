@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "tests/reader/asked_objects_table.h"
 #include "desktop/internal/ask_action.h"
 #include "desktop/internal/compute.h"
 #include "desktop/internal/data.h"
@@ -20,32 +21,9 @@
 namespace ov {
 namespace {
 
-struct Row {
-  std::string question;
-  std::optional<std::string> capability;
-  std::optional<std::string> target;
-  std::optional<double> value;  // none: no capability of the model gives what is asked
-  bool must = false;            // answered today, and kept so
-};
+using Row = test::AskedObjectRow;
 
-std::vector<Row> read_table() {
-  std::vector<Row> rows;
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/../../reader/data/asked_objects.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    Expected<Json, JsonError> j = json_parse(line);
-    if (!j) continue;
-    Row r;
-    r.question = j->find("q")->as_string();
-    if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
-    if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
-    if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
-    r.must = j->find("must")->as_bool();
-    rows.push_back(std::move(r));
-  }
-  return rows;
-}
+std::vector<Row> read_table() { return test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/../../reader/data/asked_objects.jsonl"); }
 
 // The page's form after the reading: the read values in their rows, every other row empty.
 InputForm filled_form(const AskReading& r) {

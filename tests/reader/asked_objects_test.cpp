@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "tests/reader/asked_objects_table.h"
 #include "engine/engine.h"
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
@@ -21,14 +22,7 @@
 namespace ov {
 namespace {
 
-struct Row {
-  std::string question;
-  std::optional<std::string> capability;
-  std::optional<std::string> target;
-  std::optional<double> value;  // none: no capability of the model gives what is asked
-  bool must = false;            // answered today, and kept so
-  std::optional<std::string> form;  // the capability offered when the question is left unanswered
-};
+using Row = test::AskedObjectRow;
 
 // Each object a message says this capability does not cover ("'cone', which this capability
 // does not compute"), as often as the message says it.
@@ -42,25 +36,7 @@ std::vector<std::string> uncovered_objects(const std::string& message) {
   return out;
 }
 
-std::vector<Row> read_table() {
-  std::vector<Row> rows;
-  std::ifstream in(std::string(OV_TEST_DATA_DIR) + "/asked_objects.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    Expected<Json, JsonError> j = json_parse(line);
-    if (!j) continue;
-    Row r;
-    r.question = j->find("q")->as_string();
-    if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
-    if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
-    if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
-    r.must = j->find("must")->as_bool();
-    if (const Json* f = j->find("form"); f && f->is_string()) r.form = f->as_string();
-    rows.push_back(std::move(r));
-  }
-  return rows;
-}
+std::vector<Row> read_table() { return test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/asked_objects.jsonl"); }
 
 std::optional<double> output_value(const Answer& a, const std::string& symbol) {
   for (const OutputValue& v : a.values)

@@ -1,0 +1,45 @@
+// The table of questions whose values belong to one object and one asked quantity
+// (tests/reader/data/asked_objects.jsonl, written by gen_asked_objects.py with the answers worked
+// out in Python), read by the reader's test and by the window's ask-action test alike.
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+
+namespace ov::test {
+
+struct AskedObjectRow {
+  std::string question;
+  std::optional<std::string> capability;
+  std::optional<std::string> target;
+  std::optional<double> value;      // none: no capability of the model gives what is asked
+  bool must = false;                // answered today, and kept so
+  std::optional<std::string> form;  // the capability offered when the question is left unanswered
+};
+
+inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
+  std::vector<AskedObjectRow> rows;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    Expected<Json, JsonError> j = json_parse(line);
+    if (!j) continue;
+    AskedObjectRow r;
+    r.question = j->find("q")->as_string();
+    if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
+    if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
+    if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
+    r.must = j->find("must")->as_bool();
+    if (const Json* f = j->find("form"); f && f->is_string()) r.form = f->as_string();
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+}  // namespace ov::test
