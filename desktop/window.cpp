@@ -79,13 +79,35 @@ class GlfwContext final : public UiContext {
 
 GlfwContext* g_context = nullptr;  // for the key callback
 
+// Events the window system has handed over since the window opened: keys and characters
+// (through our own callbacks), and the mouse, focus and size (through callbacks the toolkit's
+// own pass on). The loop compares the count around each read of the queue.
+unsigned g_window_events = 0;
+
+void count_mouse_button(GLFWwindow*, int, int, int) { ++g_window_events; }
+void count_scroll(GLFWwindow*, double, double) { ++g_window_events; }
+void count_cursor_pos(GLFWwindow*, double, double) { ++g_window_events; }
+void count_cursor_enter(GLFWwindow*, int) { ++g_window_events; }
+void count_focus(GLFWwindow*, int) { ++g_window_events; }
+void count_size(GLFWwindow*, int, int) { ++g_window_events; }
+
 void on_key(GLFWwindow*, int key, int, int action, int mods) {
+  ++g_window_events;
   if (g_context) g_context->keys().push(key, action, mods);
 }
 
 void on_char(GLFWwindow*, unsigned int ch) {
+  ++g_window_events;
   if (g_context) g_context->keys().push_char(ch);
 }
+
+// The frames drawn after input: a press acts in the frame that hands it to the toolkit, and
+// what it sets off (a field asked to take the keyboard, a list opening) lands in the next.
+constexpr int SETTLE_FRAMES = 3;
+// The longest wait for an event. GLFW 3.3 on X11 can miss the wake-up a worker posts while
+// this thread waits (glfw/glfw#1281), and then every event behind it: a wait never lasts
+// longer than this, so such a stall ends by itself.
+constexpr double LONGEST_WAIT = 1.0;
 
 }  // namespace
 
@@ -146,6 +168,14 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
   io.LogFilename = nullptr;
   io.ConfigWindowsMoveFromTitleBarOnly = true;
 
+  // Before the toolkit's backend installs its callbacks, which pass every event on to these.
+  glfwSetMouseButtonCallback(window, count_mouse_button);
+  glfwSetScrollCallback(window, count_scroll);
+  glfwSetCursorEnterCallback(window, count_cursor_enter);
+  glfwSetWindowFocusCallback(window, count_focus);
+  // The backend reads the pointer's position each frame and installs no callback for it.
+  glfwSetCursorPosCallback(window, count_cursor_pos);
+  glfwSetWindowSizeCallback(window, count_size);
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init("#version 130");
 
@@ -159,20 +189,27 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
 
   std::unique_ptr<WindowApp> app = create(*context, scale);
 
-  int settle_frames = 3;  // the toolkit needs a frame or two after input to settle
+  int settle_frames = SETTLE_FRAMES;
   bool closing = false;
   while (!glfwWindowShouldClose(window) && !closing) {
+    const unsigned events_before = g_window_events;
     if (settle_frames > 0 || context->keys().has_pending()) {
       glfwPollEvents();
     } else {
       double wait = ui::take_repaint_after();
       if (io.WantTextInput) wait = (wait < 0) ? 0.5 : std::min(wait, 0.5);  // cursor blink
-      if (wait < 0)
-        glfwWaitEvents();
-      else
-        glfwWaitEventsTimeout(std::max(wait, 1.0 / 120.0));
-      settle_frames = 3;
+      const bool asked = wait >= 0;
+      wait = std::max(asked ? std::min(wait, LONGEST_WAIT) : LONGEST_WAIT, 1.0 / 120.0);
+      const double since = glfwGetTime();
+      glfwWaitEventsTimeout(wait);
+      // A wait that ran out with nothing asked for draws one frame; anything else (an event, a
+      // worker's wake-up, a repaint asked for) the frames input gets.
+      settle_frames = (asked || glfwGetTime() - since < wait * 0.9) ? SETTLE_FRAMES : 1;
     }
+    // Input read now, or keys still queued for later frames, is followed by frames of its own:
+    // input read in the last frame before a wait would otherwise sit half done until the next
+    // event (a Tab whose field takes the keyboard one frame later).
+    if (g_window_events != events_before || context->keys().has_pending()) settle_frames = SETTLE_FRAMES;
     --settle_frames;
 
     ImGui_ImplOpenGL3_NewFrame();

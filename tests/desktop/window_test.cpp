@@ -3042,17 +3042,23 @@ TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
 // fields hold and where the focus is are written to `state_path` after every frame that
 // changed them, for the test to read. Ends when the window is asked to close, or after a
 // frame drawn well past every wait of the test (the test is then gone).
-// `open` is the capability the window opens with ("" for the home page).
-int run_keyboard_child(const std::string& display, const std::string& state_path, const std::string& open) {
+// `open` is the capability the window opens with ("" for the home page). With a `hold_path`,
+// the window's second frame ends by writing "held=yes" and waiting until that file exists:
+// what the test types meanwhile is read in the third frame, the last the window draws
+// after it opens before it waits for events.
+int run_keyboard_child(const std::string& display, const std::string& state_path, const std::string& open,
+                       const std::string& hold_path) {
   WindowOptions options = child_window_options(display);
   LaunchOptions launch;
   if (!open.empty()) launch.open = open;
   AppWindow* window = nullptr;
   std::string written;
+  int frames = 0;
   const auto deadline = std::chrono::steady_clock::now() + 10 * kPatience;
   options.after_frame = [&] {
     const App& app = window->app();
-    std::string state = "search=" + app.search_text + "\nask=" + app.ask_text +
+    const bool hold = !hold_path.empty() && ++frames == 2;
+    std::string state = std::string(hold ? "held=yes\n" : "") + "search=" + app.search_text + "\nask=" + app.ask_text +
                         "\nfocus=" + app.focus.field.value_or(app.focus.button.value_or("")) +
                         "\nlist=" + app.focus.list.value_or("") + "\ndark=" + (app.dark ? "yes" : "no") +
                         "\nabout=" + (app.about_open ? "yes" : "no") +
@@ -3072,6 +3078,11 @@ int run_keyboard_child(const std::string& display, const std::string& state_path
         std::rename(tmp.c_str(), state_path.c_str());
         written = state;
       }
+    }
+    if (hold) {
+      const auto until = std::chrono::steady_clock::now() + kPatience;
+      while (access(hold_path.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return std::chrono::steady_clock::now() > deadline;
   };
@@ -3109,9 +3120,10 @@ struct KeyStep {
 // until its state holds every line of `ready`, then types each step with xdotool and waits
 // until the state holds every line the step wants; then saves a screenshot as
 // build/`shot_name` (to look at) and closes the window. A step types into what the steps
-// before it left, so the first step whose state never comes ends the typing.
+// before it left, so the first step whose state never comes ends the typing. With `hold`, the
+// first step is typed while the window is held in its second frame (run_keyboard_child).
 void type_at_window(const std::string& open, const std::vector<std::string>& ready,
-                    const std::vector<KeyStep>& steps, const std::string& shot_name) {
+                    const std::vector<KeyStep>& steps, const std::string& shot_name, bool hold = false) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
@@ -3125,7 +3137,9 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
   Xlib x;
   wait_for_display(x, display);
   int err_fd = -1;
-  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path, open); }, &err_fd);
+  const std::string hold_path = hold ? test::temp_path(shot_name + ".go") : std::string();
+  if (hold) std::remove(hold_path.c_str());
+  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path, open, hold_path); }, &err_fd);
   ASSERT_GT(pid, 0);
   auto child_err = [&] { return read_all(err_fd); };
 
@@ -3160,7 +3174,9 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
     return lines;
   };
   if (focused) {
-    const std::string lacking = wait_for(ready);
+    std::vector<std::string> ready_lines = ready;
+    if (hold) ready_lines.push_back("held=yes");
+    const std::string lacking = wait_for(ready_lines);
     EXPECT_EQ(lacking, "") << "before typing, the window never held these lines" << "\n" << state;
     for (size_t i = 0; lacking.empty() && i < steps.size(); ++i) {
       if (!steps[i].clipboard.empty()) {
@@ -3174,6 +3190,12 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
         std::remove(clip_path.c_str());
       }
       command_output(display, "xdotool " + steps[i].xdotool);
+      if (hold && i == 0) {
+        // The keys are the display server's once xdotool has ended; a moment more for them
+        // to reach the window's queue, then the window goes on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (FILE* f = std::fopen(hold_path.c_str(), "w")) std::fclose(f);
+      }
       const std::string after = wait_for(steps[i].want);
       EXPECT_EQ(after, "") << "after xdotool " << steps[i].xdotool << ", the window never held these lines\n"
                            << state;
@@ -3193,6 +3215,7 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
   const int code = wait_exit(pid, kPatience);
   const std::string err = child_err();
   EXPECT_EQ(code, 0) << err;
+  if (hold) std::remove(hold_path.c_str());
 }
 
 // Each step is one xdotool command: its keys follow each other 12 ms apart (30 ms for the
@@ -3324,6 +3347,19 @@ TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
 // point a line) puts it there, pastes into the polygon page's points field at the real window one
 // point a row, by Ctrl+V or Shift+Insert, and Enter computes the polygon it holds: the
 // triangle's area 6, the pentagon's 20 (look at the screenshot, build/paste-column-test.png).
+// A key read in the last frame the window draws before it waits for events still finishes
+// what it started: the Tab's field takes the keyboard in a frame after the Tab's. It used to
+// sit half done (no field had the keyboard) until the next event came.
+TEST(RealWindowTest, AKeyReadJustBeforeTheWindowWaitsIsCarriedThrough) {
+  type_at_window("geometry/polygon_area", {"page=polygon_area"},
+                 {
+                     {"key Tab", {"focus=value:points"}},
+                     {"key ctrl+a ctrl+v", {"points=1 1, 5 1, 1 4"}, "1 1\n5 1\n1 4\n"},
+                     {"key Return", {"out_of_date=no", "answer=6"}},
+                 },
+                 "held-tab-test.png", true);
+}
+
 TEST(RealWindowTest, AColumnOfPointsPastesFromTheSystemClipboard) {
   // The worked example: a 4 by 3 rectangle.
   type_at_window("geometry/polygon_area", {"page=polygon_area", "answer=12"},
