@@ -25,10 +25,12 @@ void on_glfw_error(int, const char* description) {
 }
 
 // Workers outlive the window: their repaint requests go through this flag, which is cleared
-// before GLFW is shut down.
+// before GLFW is shut down. `held` counts the requests workers still hold: while one is
+// held, the window does not wait long for events (see LONGEST_WAIT_FOR_WORKERS).
 struct RepaintGate {
   std::mutex mutex;
   bool open = true;
+  int held = 0;
 };
 
 class GlfwContext final : public UiContext {
@@ -36,10 +38,24 @@ class GlfwContext final : public UiContext {
   explicit GlfwContext(std::shared_ptr<RepaintGate> gate) : gate_(std::move(gate)) {}
 
   std::function<void()> repaint_request() override {
-    return [gate = gate_] {
+    {
+      std::lock_guard<std::mutex> lock(gate_->mutex);
+      ++gate_->held;
+    }
+    // Held until the last copy of the request goes (with the job that carried it).
+    std::shared_ptr<RepaintGate> hold(gate_.get(), [gate = gate_](RepaintGate*) {
       std::lock_guard<std::mutex> lock(gate->mutex);
-      if (gate->open) glfwPostEmptyEvent();
+      --gate->held;
+    });
+    return [hold = std::move(hold)] {
+      std::lock_guard<std::mutex> lock(hold->mutex);
+      if (hold->open) glfwPostEmptyEvent();
     };
+  }
+
+  bool workers_hold_requests() const {
+    std::lock_guard<std::mutex> lock(gate_->mutex);
+    return gate_->held > 0;
   }
 
   TextureHandle upload_texture(std::string_view name, int width, int height,
@@ -104,10 +120,12 @@ void on_char(GLFWwindow*, unsigned int ch) {
 // The frames drawn after input: a press acts in the frame that hands it to the toolkit, and
 // what it sets off (a field asked to take the keyboard, a list opening) lands in the next.
 constexpr int SETTLE_FRAMES = 3;
-// The longest wait for an event. GLFW 3.3 on X11 can miss the wake-up a worker posts while
-// this thread waits (glfw/glfw#1281), and then every event behind it: a wait never lasts
-// longer than this, so such a stall ends by itself.
-constexpr double LONGEST_WAIT = 1.0;
+// The longest wait for an event while a worker may still ask for a repaint. GLFW 3.3 on X11
+// can miss the wake-up a worker posts while this thread waits (glfw/glfw#1281), and then
+// every event behind it until the next one: a worker's answer would sit unseen, and keys
+// typed meanwhile unread. With no worker under way nothing else posts, and the window sleeps
+// until an event comes.
+constexpr double LONGEST_WAIT_FOR_WORKERS = 0.1;
 
 }  // namespace
 
@@ -199,12 +217,19 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
       double wait = ui::take_repaint_after();
       if (io.WantTextInput) wait = (wait < 0) ? 0.5 : std::min(wait, 0.5);  // cursor blink
       const bool asked = wait >= 0;
-      wait = std::max(asked ? std::min(wait, LONGEST_WAIT) : LONGEST_WAIT, 1.0 / 120.0);
-      const double since = glfwGetTime();
-      glfwWaitEventsTimeout(wait);
-      // A wait that ran out with nothing asked for draws one frame; anything else (an event, a
-      // worker's wake-up, a repaint asked for) the frames input gets.
-      settle_frames = (asked || glfwGetTime() - since < wait * 0.9) ? SETTLE_FRAMES : 1;
+      const bool workers = context->workers_hold_requests();
+      if (workers) wait = asked ? std::min(wait, LONGEST_WAIT_FOR_WORKERS) : LONGEST_WAIT_FOR_WORKERS;
+      if (wait < 0) {
+        glfwWaitEvents();
+        settle_frames = SETTLE_FRAMES;
+      } else {
+        wait = std::max(wait, 1.0 / 120.0);
+        const double since = glfwGetTime();
+        glfwWaitEventsTimeout(wait);
+        // A wait that ran out with nothing asked for (only looking out for a worker) draws one
+        // frame; anything else (an event, a wake-up, a repaint asked for) the frames input gets.
+        settle_frames = (asked || glfwGetTime() - since < wait * 0.9) ? SETTLE_FRAMES : 1;
+      }
     }
     // Input read now, or keys still queued for later frames, is followed by frames of its own:
     // input read in the last frame before a wait would otherwise sit half done until the next
