@@ -14,8 +14,8 @@
 // numbers are doubles: the digits of evalf are checked (a whole number, at least 1) and change
 // nothing; a float beyond the doubles is the Overflow error rather than "inf", while one too
 // small for them is the nearest double (0.0 for exp(-1000)), as every double operation rounds.
-// A result that is undefined (1/x at 0 gives the builders' zoo) is an error, as the reader's
-// "the expression is undefined" for S of such a text; diff's orders are whole numbers of at
+// A result that is undefined (1/x at 0 gives the builders' zoo) is an error, the one the
+// reader gives S of such a text ("division by zero in the expression" for 1/0); diff's orders are whole numbers of at
 // least 0, and Poly names the domain of expressions (EX) when its coefficients are not all
 // rational. A request given more fields than it reads is refused.
 #include <algorithm>
@@ -223,13 +223,34 @@ ov::PyResult finite(ov::PyResult r) {
   return r;
 }
 
+// Whether putting `pairs` into `e` makes a denominator 0: a power with a negative exponent
+// whose base comes out as the number 0 (1/x at x = 0, 1/(x - 1) at x = 1).
+bool divides_by_zero(const ov::Expr& e, const std::vector<std::pair<std::string, ov::Expr>>& pairs) {
+  using ov::ExprKind;
+  if (e.kind() == ExprKind::Pow && e.exponent().kind() == ExprKind::Number && sgn(e.exponent().number_value()) < 0) {
+    const ov::Expr base = ov::sym_subs(e.base(), pairs);
+    if (base.kind() == ExprKind::Number && sgn(base.number_value()) == 0) return true;
+  }
+  if (e.kind() != ExprKind::Add && e.kind() != ExprKind::Mul && e.kind() != ExprKind::Pow && e.kind() != ExprKind::Func)
+    return false;
+  return std::any_of(e.args().begin(), e.args().end(), [&](const ov::Expr& k) { return divides_by_zero(k, pairs); });
+}
+
 // The builders give zoo or nan for a value that is undefined (1/x at 0, log(0), tan(pi/2)):
-// that is no result, and it gets the error the reader gives S of such a text.
-ov::PyResult defined(ov::PyResult r) {
+// that is no result, and it gets the error the reader gives S of such a text. A subs that
+// makes a denominator 0 is a division by zero, as S of "1/0" is.
+ov::PyResult defined(ov::PyResult r, const std::vector<std::string>& f) {
   if (!r || !(r->is_expr() || r->is_poly())) return r;
   const ov::Expr e = r->is_expr() ? ov::py_expr_obj(*r).e : ov::poly_as_expr(ov::py_poly_obj(*r).p);
-  if (ov::sym_contains_undefined(e)) return ov::unexpected(value_error("the expression is undefined"));
-  return r;
+  if (!ov::sym_contains_undefined(e)) return r;
+  if (f.size() == 4 && f[0] == "subs") {
+    const ov::PyResult text = expression(f[1]), var = expression(f[2]), value = expression(f[3]);
+    if (text && var && value && text->is_expr() && var->is_expr() && value->is_expr() &&
+        ov::py_expr_obj(*var).e.kind() == ov::ExprKind::Symbol &&
+        divides_by_zero(ov::py_expr_obj(*text).e, {{ov::py_expr_obj(*var).e.name(), ov::py_expr_obj(*value).e}}))
+      return ov::unexpected(value_error("division by zero in the expression"));
+  }
+  return ov::unexpected(value_error("the expression is undefined"));
 }
 
 // A result's text, str() of it; but a polynomial whose coefficients are not all rational
@@ -265,7 +286,8 @@ int main(int argc, char** argv) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ov::clear_work_limit_hit();
     ov::set_work_limit(ov::work_steps() + REQUEST_WORK_STEPS);
-    auto r = defined(finite(answer(split_tabs(line))));
+    const std::vector<std::string> fields = split_tabs(line);
+    auto r = defined(finite(answer(fields)), fields);
     if (ov::take_work_limit_hit()) r = ov::unexpected(ov::work_limit_error());
     return r ? ov::printable_text(result_text(*r)) : error_line(r.error());
   });
