@@ -1,6 +1,7 @@
 // Pasted text rewritten for the one-line field it goes into (see desktop/internal/paste.h).
 #include "desktop/internal/paste.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ Paste read_paste(std::string_view clipboard, PasteField field) {
   }
   switch (field) {
     case PasteField::Text:
-      for (const std::string& line : lines) (paste.text += paste.text.empty() ? "" : " ") += tabs_to_blanks(line);
+      paste.text = tabs_to_blanks(join(lines, " "));
       break;
     case PasteField::Number: {
       const std::string prefix = "Not pasted: this field takes one number, and the clipboard holds ";
@@ -146,8 +147,7 @@ Paste read_paste(std::string_view clipboard, PasteField field) {
       paste.entries = true;
       break;
     case PasteField::Matrix: {
-      bool brackets = false;
-      for (const std::string& line : lines) brackets = brackets || has_brackets(line);
+      const bool brackets = std::ranges::any_of(lines, has_brackets);
       paste.text = join_list_lines(lines, brackets ? ", " : "; ");
       paste.entries = true;
       break;

@@ -147,30 +147,30 @@ PyValue inputs_dict(const ProcInputs& inputs) {
 
 namespace {
 
-// Whether an output holds no infinite or NaN float, in lists and tuples too.
-bool finite_output(const PyValue& v) {
-  if (v.is_float()) return std::isfinite(v.float_value());
+// Whether a float of an output, in lists and tuples too, is one that `is` picks.
+bool any_float(const PyValue& v, bool (*is)(double)) {
+  if (v.is_float()) return is(v.float_value());
   if (v.is_list() || v.is_tuple()) {
     auto items = py_collect(v);
     if (items)
       for (const PyValue& x : *items)
-        if (!finite_output(x)) return false;
-  }
-  return true;
-}
-
-// Whether an output holds a float among the subnormals (nonzero, below the normal doubles),
-// in lists and tuples too: such a value keeps fewer bits than the digits shown.
-bool subnormal_output(const PyValue& v) {
-  if (v.is_float()) return v.float_value() != 0 && std::fabs(v.float_value()) < DBL_MIN;
-  if (v.is_list() || v.is_tuple()) {
-    auto items = py_collect(v);
-    if (items)
-      for (const PyValue& x : *items)
-        if (subnormal_output(x)) return true;
+        if (any_float(x, is)) return true;
   }
   return false;
 }
+
+// The same over every output shown (the certificates aside).
+bool any_shown_float(const PyValue& result, bool (*is)(double)) {
+  for (const auto& [k, v] : result.dict_items())
+    if (!is_certificate_key(k) && any_float(v, is)) return true;
+  return false;
+}
+
+bool not_finite(double x) { return !std::isfinite(x); }
+
+// A float among the subnormals (nonzero, below the normal doubles) keeps fewer bits than the
+// digits shown.
+bool subnormal(double x) { return x != 0 && std::fabs(x) < DBL_MIN; }
 
 }  // namespace
 
@@ -199,11 +199,10 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
   }
   // An infinite or NaN output is arithmetic that overflowed on the inputs' magnitudes, never
   // an answer (None, the absence of a value, is not such an output).
-  for (const auto& [k, v] : result.dict_items())
-    if (!is_certificate_key(k) && !finite_output(v)) {
-      set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
-      return;
-    }
+  if (any_shown_float(result, not_finite)) {
+    set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
+    return;
+  }
   std::vector<std::pair<std::string, Json>> outputs;
   outputs.reserve(result.dict_items().size());
   for (const auto& [k, v] : result.dict_items())
@@ -222,12 +221,10 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
   // An answer with an output among the subnormals that its check cannot confirm: the figure
   // lies below the doubles' digits (an intersection at 5e-324 reads 5e-324 for 3.3e-324 or
   // 6.7e-324), which is the numbers' range, not a defect.
-  if (!(residual <= 1e-9))
-    for (const auto& [k, v] : result.dict_items())
-      if (!is_certificate_key(k) && subnormal_output(v)) {
-        set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
-        return;
-      }
+  if (!(residual <= 1e-9) && any_shown_float(result, subnormal)) {
+    set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
+    return;
+  }
   set_computed(out, std::move(outputs), residual);
 }
 

@@ -282,6 +282,17 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
   }
 }
 
+// After the documented questions: numbers written as words ("radius three"), angles in pi,
+// the notations of such numbers ("the square root of seven", "five or six") and the words for
+// a result ("the two most distant points" as the farthest). The numbers it doubts.
+std::vector<std::string> read_worded_numbers(std::vector<Token>& tokens) {
+  read_number_words(tokens);
+  std::vector<std::string> doubts = read_pi_angles(tokens);
+  for (std::string& doubt : read_number_notation(tokens).doubts) doubts.push_back(std::move(doubt));
+  read_result_words(tokens);
+  return doubts;
+}
+
 // `question_doubts` hold for every reading alike (a number written against the grammar).
 AskResult read_freely(const Model& model, const AskIndex& index, const std::vector<Token>& tokens, size_t begin,
                  size_t end, const std::vector<std::string>& question_doubts) {
@@ -430,11 +441,7 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
     if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
   // Documented questions match as written; the free reading reads "radius three" as a number
   // and "the two most distant points" as the farthest.
-  read_number_words(read);
-  for (std::string& doubt : read_pi_angles(read)) number_doubts.push_back(std::move(doubt));
-  // Numbers written as words get the same reading ("the square root of seven", "five or six").
-  for (std::string& doubt : read_number_notation(read).doubts) number_doubts.push_back(std::move(doubt));
-  read_result_words(read);
+  for (std::string& doubt : read_worded_numbers(read)) number_doubts.push_back(std::move(doubt));
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
   return read_freely(model, *index, read, read_begin, read_end, number_doubts);
 }
@@ -458,12 +465,10 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   if (procedure == nullptr) return std::nullopt;
   std::vector<Token> tokens = tokenize_question(question);
   if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
-  read_typed_numbers(tokens);  // a refused number is left unplaced; the ask says why
+  // A refused or doubted number is left unplaced; the ask says why.
+  read_typed_numbers(tokens);
   read_number_notation(tokens);
-  read_number_words(tokens);
-  read_pi_angles(tokens);
-  read_number_notation(tokens);
-  read_result_words(tokens);
+  read_worded_numbers(tokens);
   try {
     Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);
     return CapabilityReading{std::move(c.inputs), std::move(c.needs)};

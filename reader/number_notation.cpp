@@ -377,6 +377,16 @@ bool is_operator(const Token& t) {
 
 enum class After { Nothing, Read, Doubted };
 
+// Tokens `first`..`last` read as `v`, or doubted for `why` when there is no value.
+After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<double> v, const std::string& why) {
+  if (!v) {
+    r.doubt(first, last, why);
+    return After::Doubted;
+  }
+  r.read(first, last, *v);
+  return After::Read;
+}
+
 // Reads or doubts what is written after the number at `i`: a fraction glyph, superscript
 // digits, a glyph, a suffix, a power or scale word.
 After read_after(NotationReader& r, size_t i) {
@@ -405,13 +415,8 @@ After read_after(NotationReader& r, size_t i) {
         ++last;
       }
       --last;
-      const std::optional<double> power = plain ? exact_power(t[i].value, exponent) : std::nullopt;
-      if (!power) {
-        r.doubt(i, last, "a power this reader does not work out");
-        return After::Doubted;
-      }
-      r.read(i, last, *power);
-      return After::Read;
+      return read_or_doubt(r, i, last, plain ? exact_power(t[i].value, exponent) : std::nullopt,
+                           "a power this reader does not work out");
     }
     if (next.kind == TokenKind::Symbol && one_of(GLYPHS_AFTER, next.text)) {
       r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
@@ -457,15 +462,9 @@ After read_after(NotationReader& r, size_t i) {
   // Words after it: "4 squared", "2 cubed", "3 thousand", "1.5 million".
   if (i + 1 < t.size() && t[i + 1].after_space && t[i + 1].kind == TokenKind::Word) {
     const std::string& w = t[i + 1].lower;
-    if (w == "squared" || w == "cubed") {
-      const std::optional<double> power = exact_power(t[i].value, w == "squared" ? 2 : 3);
-      if (!power) {
-        r.doubt(i, i + 1, "a power this reader does not work out");
-        return After::Doubted;
-      }
-      r.read(i, i + 1, *power);
-      return After::Read;
-    }
+    if (w == "squared" || w == "cubed")
+      return read_or_doubt(r, i, i + 1, exact_power(t[i].value, w == "squared" ? 2 : 3),
+                           "a power this reader does not work out");
     for (const Scale& s : SCALE_WORDS) {
       if (w != s.word) continue;
       // "3 thousand million" and "3 hundred thousand" are left unread.
@@ -480,16 +479,10 @@ After read_after(NotationReader& r, size_t i) {
       r.read(i, i + 1, *v);
       return After::Read;
     }
-    for (const Scale& s : DECIMAL_PARTS) {
-      if (w != s.word) continue;
-      const std::optional<double> v = read_decimal_double(digits + "e" + std::to_string(s.exponent));
-      if (!v) {
-        r.doubt(i, i + 1, "a part written in words after digits is not read");
-        return After::Doubted;
-      }
-      r.read(i, i + 1, *v);
-      return After::Read;
-    }
+    for (const Scale& s : DECIMAL_PARTS)
+      if (w == s.word)
+        return read_or_doubt(r, i, i + 1, read_decimal_double(digits + "e" + std::to_string(s.exponent)),
+                             "a part written in words after digits is not read");
     if (one_of(OTHER_PARTS, w)) {
       r.doubt(i, i + 1, "a part written in words after digits is not read: write its value");
       return After::Doubted;
@@ -506,13 +499,8 @@ After read_after(NotationReader& r, size_t i) {
     if (w == "point" && is_number(t, i + 2) && t[i + 2].after_space) {
       const bool digits_only = digits.find_first_not_of("0123456789") == std::string::npos &&
                                t[i + 2].text.find_first_not_of("0123456789") == std::string::npos;
-      const std::optional<double> v = digits_only ? read_decimal_double(digits + "." + t[i + 2].text) : std::nullopt;
-      if (!v) {
-        r.doubt(i, i + 2, "a decimal written with 'point' is read only from digits");
-        return After::Doubted;
-      }
-      r.read(i, i + 2, *v);
-      return After::Read;
+      return read_or_doubt(r, i, i + 2, digits_only ? read_decimal_double(digits + "." + t[i + 2].text) : std::nullopt,
+                           "a decimal written with 'point' is read only from digits");
     }
     // "8 divided by 2", "2 plus 3": an operation in words.
     if (one_of(OPERATION_WORDS, w)) {

@@ -34,6 +34,14 @@ namespace ov {
 
 namespace {
 
+// Whether no stage has read tokens `begin`..`end` yet (an equation read as another's is not
+// read again).
+bool span_free(const ReadingState& state, size_t begin, size_t end) {
+  for (size_t t = begin; t < end; ++t)
+    if (state.consumed[t]) return false;
+  return true;
+}
+
 // [SECTION] Kinds and values
 
 // The kind of an input when it has a dimension; none for a pure number or a kind the pack
@@ -459,9 +467,7 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
   std::vector<LinearEquation> equations;
   const auto add_free = [&](const std::vector<LinearEquation>& found) {
     for (const LinearEquation& eq : found) {
-      bool free = true;
-      for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
-      if (free && (plane || !eq.has_z)) equations.push_back(eq);
+      if (span_free(state, eq.begin, eq.end) && (plane || !eq.has_z)) equations.push_back(eq);
     }
   };
   add_free(find_linear_equations(tokens));
@@ -555,9 +561,7 @@ template <class Read>
 std::optional<size_t> one_curve(const std::vector<PolynomialEquation>& equations, const ReadingState& state, Read read) {
   std::optional<size_t> found;
   for (size_t e = 0; e < equations.size(); ++e) {
-    bool free = true;
-    for (size_t t = equations[e].begin; t < equations[e].end; ++t) free = free && !state.consumed[t];
-    if (!free || !read(equations[e])) continue;
+    if (!span_free(state, equations[e].begin, equations[e].end) || !read(equations[e])) continue;
     if (found) return std::nullopt;
     found = e;
   }
@@ -649,9 +653,7 @@ void read_circle_equations(const Procedure& procedure, const std::vector<Token>&
   }
   const bool centre = inputs[0] != nullptr && inputs[1] != nullptr;
   for (const CircleEquation& eq : circles) {
-    bool free = true;
-    for (size_t t = eq.begin; t < eq.end; ++t) free = free && !state.consumed[t];
-    if (!free) continue;  // read already, as a conic's coefficients
+    if (!span_free(state, eq.begin, eq.end)) continue;  // read already, as a conic's coefficients
     if (!eq.circle) {
       doubt(state, "the equation of the circle is not read whole: write it as (x - a)^2 + (y - b)^2 = r^2");
     } else if (inputs[2] == nullptr || circles.size() > 1) {

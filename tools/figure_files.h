@@ -23,21 +23,22 @@ class FigureFiles {
  public:
   explicit FigureFiles(std::string dir) : dir_(std::move(dir)) {}
 
-  // The path the next figure of `slug` goes to: <dir>/<slug>.png, or with a number the first
-  // time that name was already taken in this run.
-  std::string next_path(const std::string& slug) {
+  // The file name in the folder the next figure of `slug` goes to: <slug>.png, or with a
+  // number the first time that name was already taken in this run.
+  std::string next_name(const std::string& slug) {
     std::string name = slug + ".png";
     for (unsigned n = 2; !taken_.insert(name).second; ++n) name = slug + "-" + std::to_string(n) + ".png";
-    return dir_ + "/" + name;
+    return name;
   }
 
-  // Writes `bytes` as the file at `path` (one next_path gave); the system's reason when it
-  // could not be written whole, empty on success.
-  std::string write(const std::string& path, std::string_view bytes) {
+  // The path of file `name` in the folder, as messages show it.
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // Writes `bytes` as the file `name` in the folder (one next_name gave); the system's reason
+  // when it could not be written whole, empty on success.
+  std::string write(const std::string& name, std::string_view bytes) {
     static unsigned serial = 0;
-    const size_t slash = path.rfind('/');
-    const std::string name = path.substr(slash + 1);
-    const int dir_fd = open(path.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir_fd = open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd < 0) return std::strerror(errno);
     std::string temp;
     int fd = -1;

@@ -7,9 +7,6 @@
 //                     line: the JSON array of the ranked capability keys, best first.
 //
 // Each answer line is flushed at once, so a script can hold a conversation with it.
-#include <cstdio>
-#include <cstring>
-#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,10 +14,10 @@
 
 #include "base/json.h"
 #include "engine/engine.h"
-#include "geometry/geometry_model.h"
 #include "reader/ask.h"
 #include "reader/search.h"
 #include "tools/line_reader.h"
+#include "tools/tool_model.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -60,21 +57,8 @@ int main(int argc, char** argv) {
   const bool search = options.has("--search");
   const std::optional<std::string_view> pack_path = options.value("--pack");
   ov::Model pack_model;
-  if (pack_path) {
-    auto pack = ov::load_pack_file(std::string(*pack_path));
-    if (!pack) {
-      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
-      return 1;
-    }
-    pack_model.pack = std::move(*pack);
-  }
-  const ov::Model* model = &pack_model;
-  try {
-    if (!pack_path) model = &ov::geometry_model();
-  } catch (const std::exception& e) {
-    ov::tool::say(kHelp, e.what());
-    return 1;
-  }
+  const ov::Model* model = ov::tool::answering_model(pack_path, kHelp, pack_model);
+  if (!model) return 1;
   // A question too long for the memory left gets its own refusal; the lines after it are read.
   // (A ranking keeps its form, no keys, and says why on standard error.)
   ov::AskResult refused;

@@ -10,8 +10,6 @@
 // native procedures are computed by the fixtures' compiled runs, or any pack of closed forms.
 #include <cairo.h>
 
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -149,11 +147,11 @@ int main(int argc, char** argv) {
         for (ov::Figure& f : done.figures) {
           if (png_files)
             if (auto raster = ov::render_figure(f.svg, dark, 1.0f)) {
-              const std::string path = png_files->next_path(f.slug);
+              const std::string name = png_files->next_name(f.slug);
               auto bytes = png_bytes(*raster, dark ? kDarkCard : kLightCard);
-              const std::string reason = bytes ? png_files->write(path, *bytes) : bytes.error();
+              const std::string reason = bytes ? png_files->write(name, *bytes) : bytes.error();
               if (!reason.empty()) {
-                ov::tool::say(kHelp, "cannot write " + path + ": " + reason);
+                ov::tool::say(kHelp, "cannot write " + png_files->path(name) + ": " + reason);
                 png_failed = true;
               }
             }

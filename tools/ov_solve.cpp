@@ -7,18 +7,15 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <exception>
 #include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "engine/engine.h"
-#include "geometry/geometry_model.h"
 #include "tools/line_reader.h"
+#include "tools/tool_model.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -86,24 +83,8 @@ int main(int argc, char** argv) {
   if (options.exit) return *options.exit;
   const std::optional<std::string_view> pack_path = options.value("--pack");
   ov::Model pack_model;
-  if (pack_path) {
-    auto pack = ov::load_pack_file(std::string(*pack_path));
-    if (!pack) {
-      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
-      return 1;
-    }
-    pack_model.pack = std::move(*pack);
-  }
-  // The model is built from the pack that is part of the program; should that ever fail to
-  // load, it is a defect of the build, not of any request: say so and stop, rather than let
-  // the failure end the program unexplained.
-  const ov::Model* model = &pack_model;
-  try {
-    if (!pack_path) model = &ov::geometry_model();
-  } catch (const std::exception& e) {
-    ov::tool::say(kHelp, e.what());
-    return 1;
-  }
+  const ov::Model* model = ov::tool::answering_model(pack_path, kHelp, pack_model);
+  if (!model) return 1;
   // After the model is built: its many small blocks then lie below the reserve.
   reserve_heap_in_huge_pages();
   // A line too long for the memory left gets the out-of-memory answer and is skipped to its

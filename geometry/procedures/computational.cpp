@@ -1638,10 +1638,11 @@ double rectangle_error(double w, double h, double e) {
 // rectangle on edge d = Q - P has the sides max (d x (V - P)) / |d| and
 // (max - min (d . (V - P))) / |d|.
 struct ExactRectangle {
-  double area = 0.0, width = 0.0, length = 0.0;
+  double area = 0.0;
   bool too_large = false;
   // The shorter and longer sides of every edge's rectangle whose area ties exactly with the
-  // least (edges of different sides can bear the same area), the first one's first.
+  // least (edges of different sides can bear the same area), the first one's first: never
+  // empty, the first is the rectangle taken.
   std::vector<std::pair<double, double>> ties;
 };
 ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const double> approx,
@@ -1718,7 +1719,6 @@ ExactRectangle least_rectangle_exact(std::span<const Pt> hull, std::span<const d
     out.ties.emplace_back(rational_sqrt_to_f64(lo, &big_w), rational_sqrt_to_f64(hi, &big_l));
     out.too_large = out.too_large || big_w || big_l;
   }
-  out.width = out.ties.front().first, out.length = out.ties.front().second;
   return out;
 }
 
@@ -1796,7 +1796,7 @@ PyResult min_area_rectangle(const PyValue& points) {
   if (!doubles_settle(areas, errs, sides, best_at)) {
     const ExactRectangle exact = least_rectangle_exact(hull, areas, errs);
     if (exact.too_large) return unexpected(py_overflow());
-    best_area = exact.area, best_w = exact.width, best_l = exact.length;
+    best_area = exact.area, best_w = exact.ties.front().first, best_l = exact.ties.front().second;
   }
   // An area beyond the doubles (sides near 1e-160) is refused, never shown as 0.
   OV_TRY(area, normal_measure(best_area));
@@ -1860,7 +1860,7 @@ PyResult check_min_area_rectangle(const PyValue& inputs, const PyValue& outputs)
     if (exact.too_large) return f(1.0);
     // Where edges of different sides tie exactly at the least area, the body may have taken
     // any of them: its sides are held to the tied rectangle nearest them.
-    best = exact.area, best_w = exact.width, best_l = exact.length;
+    best = exact.area, best_w = exact.ties.front().first, best_l = exact.ties.front().second;
     double nearest = INFINITY;
     for (const auto& [w, l] : exact.ties) {
       const double miss = max_rel_err({{width, w}, {length, l}});

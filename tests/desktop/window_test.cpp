@@ -1281,6 +1281,17 @@ TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
   }
 }
 
+// The grid rows of a form written "columns:symbols|...".
+std::string grid_text(const InputForm& form, int columns, int object_columns) {
+  std::string got;
+  for (const InputGridRow& row : input_grid(form, columns, object_columns)) {
+    if (!got.empty()) got += "|";
+    got += std::to_string(row.columns) + ":";
+    for (size_t k = 0; k < row.cells.size(); ++k) got += (k ? " " : "") + form.rows[row.cells[k]].symbol;
+  }
+  return got;
+}
+
 // The inputs of an object (a line, a circle, a point, a place) read across one grid row of
 // their own; other inputs fill rows as before. Each grid row is written "columns:symbols".
 TEST(InputGrid, EachObjectOnItsOwnRow) {
@@ -1334,25 +1345,8 @@ TEST(InputGrid, EachObjectOnItsOwnRow) {
       form.rows.push_back(r);
     }
     if (c.target) form.target = c.target;
-    std::string got;
-    for (const InputGridRow& row : input_grid(form, c.columns, c.object_columns)) {
-      if (!got.empty()) got += "|";
-      got += std::to_string(row.columns) + ":";
-      for (size_t k = 0; k < row.cells.size(); ++k) got += (k ? " " : "") + form.rows[row.cells[k]].symbol;
-    }
-    EXPECT_EQ(got, c.expected) << c.symbols.front() << " at " << c.columns << " columns";
+    EXPECT_EQ(grid_text(form, c.columns, c.object_columns), c.expected) << c.symbols.front() << " at " << c.columns << " columns";
   }
-}
-
-// The grid rows of a form written "columns:symbols|...".
-std::string grid_text(const InputForm& form, int columns, int object_columns) {
-  std::string got;
-  for (const InputGridRow& row : input_grid(form, columns, object_columns)) {
-    if (!got.empty()) got += "|";
-    got += std::to_string(row.columns) + ":";
-    for (size_t k = 0; k < row.cells.size(); ++k) got += (k ? " " : "") + form.rows[row.cells[k]].symbol;
-  }
-  return got;
 }
 
 // Every form of the geometry model laid out on the page of the window as it opens (two columns
