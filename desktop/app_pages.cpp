@@ -551,6 +551,14 @@ void mark_refused_field(const Palette& palette, const std::string& message) {
   ui::hover_text(ui::shorten_text(message, MESSAGE_CHARS));
 }
 
+// Enter in a field that has the keyboard computes (this frame's typing included, as the form is
+// read after the cards) and leaves the field as it was: the toolkit's one-line field lets go of
+// the keyboard on Enter, and the caret, the keys typed next and the next Tab's start went with
+// it. So the press is taken before the field that has the keyboard is drawn. True when taken.
+bool take_enter_in_field(const char* id, KeyInput& keys) {
+  return ImGui::GetActiveID() == ImGui::GetID(id) && keys.take_press(ImGui::GetIO(), GLFW_KEY_ENTER, false);
+}
+
 void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<InputFieldRef>& focus,
                      const std::optional<std::string>& refused, const Palette& palette, KeyInput& keys,
                      PageActions* actions) {
@@ -587,10 +595,12 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
     else if (!row.required)
       hint = "leave empty for the default";
     if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard("value:" + row.symbol);
+    if (take_enter_in_field("##value", keys)) actions->compute = true;
     focus::before_field("value:" + row.symbol, FocusArea::Page);
     text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row), paste_field_of(row.type));
     focus::after_field();
     if (ImGui::IsItemActive()) actions->active_field = InputFieldRef{row.symbol, false};
+    // A field that took the keyboard in the frame of the Enter saw it, and let go.
     if (ImGui::IsItemDeactivated() && keys.has_press(GLFW_KEY_ENTER)) actions->compute = true;
     ui::capture(row.value);
     if (marked) mark_refused_field(palette, mark_message);
@@ -598,6 +608,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   if (unit_box) {
     ImGui::SameLine();
     if (focus && *focus == InputFieldRef{row.symbol, true}) focus::request_keyboard("unit:" + row.symbol);
+    if (take_enter_in_field("##unit", keys)) actions->compute = true;
     focus::before_field("unit:" + row.symbol, FocusArea::Page);
     text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
     focus::after_field();

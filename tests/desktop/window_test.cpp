@@ -437,6 +437,55 @@ TEST_F(HeadlessWindowTest, EnterInAnInputFieldComputes) {
   EXPECT_EQ(app->compute_serial, serial + 1);
 }
 
+// Enter in a field computes what the form holds, the keys typed in the same frame included, and
+// leaves the field with the keyboard and its text: the keys typed next go on in the field, and
+// the next Tab goes on from it. On the sphere's page: Tab, 2, Enter, 0, Enter gives the radius
+// 20, computed; typed a key a frame, and all at once (a quick typist's keys share frames).
+TEST_F(HeadlessWindowTest, EnterInAFieldComputesAndTheFieldKeepsTheKeyboard) {
+  app->spawn = &spawn_inline;
+  struct Step {
+    std::function<void()> keys;
+    const char* radius;
+    const char* answer;  // 4/3 pi r**3 (CPython 3.12: 33.510321638291124, 33510.32163829113)
+  };
+  const std::vector<Step> steps = {
+      {[this] { tap(GLFW_KEY_TAB); }, "3", nullptr},
+      {[this] { type("2"), tap(GLFW_KEY_ENTER); }, "2", "volume = 33.5103"},
+      {[this] { type("0"), tap(GLFW_KEY_ENTER); }, "20", "volume = 33510.3"},
+  };
+  for (const bool at_once : {false, true}) {
+    SCOPED_TRACE(at_once ? "typed at once" : "a key a frame");
+    apply_open_option(*app, ctx, "geometry/sphere_measures");
+    frames(3);
+    ASSERT_EQ(capability_page(*app)->form.rows[0].symbol, "radius");
+    const uint64_t opened = app->compute_serial;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      steps[i].keys();
+      if (at_once && i + 1 < steps.size()) continue;
+      const auto texts = frames(6);
+      EXPECT_EQ(capability_page(*app)->form.rows[0].value, steps[i].radius);
+      EXPECT_EQ(focused(), "value:radius") << steps[i].radius;
+      EXPECT_TRUE(ImGui::GetIO().WantTextInput) << "the field keeps its caret at " << steps[i].radius;
+      if (steps[i].answer) EXPECT_TRUE(has_text_containing(texts, steps[i].answer)) << steps[i].radius;
+    }
+    EXPECT_EQ(app->compute_serial, opened + 2) << "one compute per Enter";
+    EXPECT_FALSE(result_out_of_date(*capability_page(*app)));
+
+    const auto at = std::find(app->focus.order.begin(), app->focus.order.end(), "value:radius");
+    ASSERT_TRUE(at != app->focus.order.end() && at + 1 != app->focus.order.end());
+    const std::string next = *(at + 1);
+    tab(0);
+    EXPECT_EQ(focused(), next);
+    // The search box takes the keyboard and lets it go before the page opens again: a field
+    // the toolkit gives the keyboard back to keeps its caret where it was, and does not select
+    // its text as a field Tab reaches does.
+    ctrl(GLFW_KEY_K);
+    frames(3);
+    tap(GLFW_KEY_ESCAPE);
+    frames(2);
+  }
+}
+
 // Tab and Shift+Tab walk the window in reading order: the top bar (the brand, the ask box, Ask,
 // the theme switch, About), the side panel (the search box, the overview link, each topic and
 // the open topic's capabilities), then the page's fields, Compute, Reset and each answer's
