@@ -254,8 +254,9 @@ void update_app(App& app, UiContext& ctx) {
   const bool dialog = focus::dialog_open(app.focus);
   if (keys.take_press(io, GLFW_KEY_K, true) && !dialog) app.focus_search = true;
 
-  // Esc closes the About window before any field sees it.
+  // Esc closes the About window before any field sees it; a click outside it only closes it.
   if (app.about_open && keys.take_press(io, GLFW_KEY_ESCAPE, false)) app.about_open = false;
+  if (app.about_open && focus::take_click_outside_dialog(app.focus, io)) app.about_open = false;
 
   // 3b. Tab and Shift+Tab move the focus through the window in reading order; Enter or Space
   // press a focused button.
@@ -349,11 +350,6 @@ void update_app(App& app, UiContext& ctx) {
       if (focus::after_place("about:close", FocusArea::Dialog, min, max)) open = false;
     }
     draw_about(palette);
-    // A click outside the window closes it, as a click on its close button does.
-    if (!ImGui::IsWindowAppearing() && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-        !ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
-                                ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
-      open = false;
     ImGui::End();
     app.about_open = open;
   }

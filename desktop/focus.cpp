@@ -76,10 +76,15 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
   state.press = false;
   state.close_list = false;
   if (io.MouseClicked[0] || io.MouseClicked[1]) {
+    // A click outside an open dialog never gets here (take_click_outside_dialog).
+    if (state.field)
+      state.before_click = state.field;
+    else if (state.button)
+      state.before_click = state.button;
+    else
+      state.before_click = state.page_start ? std::nullopt : state.last;
     state.button.reset();
     state.last.reset();
-    const ImGuiWindow* hovered = GImGui->HoveredWindow;
-    if (state.dialog && (!hovered || hovered->RootWindow->ID != state.dialog_window)) state.return_to.reset();
   }
 
   if (keys.has_press(GLFW_KEY_TAB) && !io.KeyCtrl && !io.KeyAlt) {
@@ -137,9 +142,11 @@ void end_frame() {
   if (dialog) state.drawn.erase(state.drawn.begin(), first_in_dialog);
   if (dialog && !state.dialog) {
     // Opened: the focus moves in, onto its first place, and what held the keyboard behind it
-    // lets it go; where the focus was is kept for the close.
+    // lets it go; where the focus was is kept for the close. Opened by a click, which let go of
+    // the focus, it is where the focus was before that click.
     const std::optional<std::string> held = state.drawn_field ? state.drawn_field : state.button;
-    state.return_to = held ? held : state.last;
+    state.return_to = held ? held : state.last ? state.last : state.before_click;
+    state.return_to_page_start = !state.return_to && state.page_start;
     if (state.drawn_field) ImGui::ClearActiveID();
     state.drawn_field.reset();
     cancel_keyboard_requests();
@@ -154,6 +161,8 @@ void end_frame() {
     // focus went back to, not from a place that is gone (which restarts the order).
     if (state.return_to) state.request = std::move(state.return_to);
     state.return_to.reset();
+    state.page_start = state.page_start || state.return_to_page_start;
+    state.return_to_page_start = false;
     state.dialog_window = 0;
     cancel_keyboard_requests();
     state.moving_to.reset();
@@ -347,6 +356,25 @@ std::optional<size_t> menu(std::string_view name, FocusArea area, const char* id
 std::optional<std::string> current() {
   if (!g_state) return std::nullopt;
   return g_state->field ? g_state->field : g_state->button;
+}
+
+bool take_click_outside_dialog(const FocusState& state, ImGuiIO& io) {
+  if (!state.dialog) return false;
+  // The window under the pointer as the toolkit found it when the frame began, among the
+  // windows the last frame drew.
+  const ImGuiWindow* hovered = GImGui->HoveredWindow;
+  if (hovered && hovered->RootWindow->ID == state.dialog_window) return false;
+  bool taken = false;
+  for (int b = 0; b < IM_ARRAYSIZE(io.MouseClicked); ++b) {
+    if (!io.MouseClicked[b]) continue;
+    // A widget acts on a press it saw; without one, the button's release and the frames it is
+    // held act on nothing.
+    io.MouseClicked[b] = false;
+    io.MouseDoubleClicked[b] = false;
+    io.MouseClickedCount[b] = 0;
+    taken = true;
+  }
+  return taken;
 }
 
 bool dialog_open(const FocusState& state) { return state.dialog; }

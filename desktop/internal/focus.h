@@ -15,7 +15,9 @@
 // A modal dialog (a window whose places are drawn in the area `Dialog`) owns the keyboard while
 // it is drawn: the order is its places alone, so Tab and Shift+Tab go round inside it and Enter
 // or Space press only its buttons; the focus moves to its first place when it opens and goes
-// back to where it was when it closes (unless a click outside it chose another place).
+// back to where it was when it closes. A dialog opened by a click goes back to where the focus
+// was before that click (a click lets go of the focus). A click outside the dialog reaches
+// nothing behind it (`take_click_outside_dialog`): its owner closes the dialog.
 //
 // The frame names its places between `begin_frame` and `end_frame`; the state lives in the
 // App and is touched on the UI thread only.
@@ -70,6 +72,11 @@ struct FocusState {
   bool dialog = false;
   std::optional<std::string> return_to;
   ImGuiID dialog_window = 0;
+  // Where the focus was before the last click, for a dialog that click opens; and whether the
+  // focus belonged to the page just opened (`page_start`) when the dialog opened with nothing
+  // to go back to.
+  std::optional<std::string> before_click;
+  bool return_to_page_start = false;
 
   struct Drawn {
     FocusArea area;
@@ -125,6 +132,12 @@ std::optional<size_t> menu(std::string_view name, FocusArea area, const char* id
 
 // The place holding the focus now: a text field with the keyboard, or a focused button.
 std::optional<std::string> current();
+
+// Before `begin_frame`: whether this frame's input holds a press of a mouse button outside the
+// modal dialog the last frame drew. Such presses are taken out of the frame's input, so that
+// nothing behind the dialog acts on them (the dialog's owner closes it), and the focus goes
+// back where it was as the dialog closes.
+bool take_click_outside_dialog(const FocusState& state, ImGuiIO& io);
 
 // Whether a modal dialog owns the keyboard (the last frame drew one): keys that act on the
 // window behind it (compute, search) wait until it closes.

@@ -2159,6 +2159,101 @@ TEST_F(HeadlessWindowTest, AboutClosesWithEscOrAClickOutside) {
   EXPECT_FALSE(app->about_open);
 }
 
+// A click outside the About window only closes it: nothing behind it acts on that click (a topic
+// stays shut, the theme stays, the brand leaves the page open, a Copy copies nothing). Closed so,
+// or by Esc, after it was opened with the mouse, the focus goes back where it was before the
+// click on "About": the field that had the keyboard takes it back, a focused button is focused
+// again, and a page just opened still holds the focus; the next Tab goes on from there.
+TEST_F(HeadlessWindowTest, AClickOutsideAboutOnlyClosesIt) {
+  app->spawn = &spawn_inline;
+  const std::string title = "About " + make_window_title();
+  const IndexModel* model = find_catalog_model(load_catalog(), "geometry");
+  const IndexTopic& topic = model->topics.back();
+  ASSERT_TRUE(std::none_of(topic.caps.begin(), topic.caps.end(),
+                           [](const IndexCap& c) { return c.id == "sphere_measures"; }));
+  const std::string topic_row = "tree:" + topic.name + "/" + topic.caps.front().id;
+  auto listed = [&](const std::string& place) {
+    return std::find(app->focus.order.begin(), app->focus.order.end(), place) != app->focus.order.end();
+  };
+  // The page opened afresh, with nothing holding the focus.
+  auto open_sphere = [&] {
+    if (ImGui::GetIO().WantTextInput) tap(GLFW_KEY_ESCAPE);
+    apply_open_option(*app, ctx, "geometry/sphere_measures");
+    auto texts = frames(3);
+    EXPECT_EQ(focused(), "");
+    return texts;
+  };
+  // Opens About with a click on its button; the window's rectangle on the screen.
+  auto open_about = [&](const std::vector<CapturedText>& texts) {
+    click(*find_text(texts, "About"));
+    frames(2);
+    EXPECT_TRUE(app->about_open);
+    const ImGuiWindow* about = ImGui::FindWindowByName(title.c_str());
+    return about ? about->Rect() : ImRect();
+  };
+
+  struct Behind {
+    const char* text;
+    std::function<bool()> acted;
+  };
+  const std::vector<Behind> behind = {
+      {topic.name.c_str(), [&] { return listed(topic_row); }},
+      {"\u263e Dark", [&] { return app->dark; }},
+      {"ORVANE", [&] { return capability_page(*app) == nullptr; }},
+      {"Copy", [&] { return !g_clipboard.empty(); }},
+  };
+  for (const Behind& b : behind) {
+    SCOPED_TRACE(b.text);
+    const auto texts = open_sphere();
+    const CapturedText* place = nullptr;
+    for (const CapturedText& t : texts)
+      if (t.text == b.text && !place) place = &t;
+    ASSERT_NE(place, nullptr);
+    const CapturedText target = *place;
+    const ImRect about = open_about(texts);
+    ASSERT_FALSE(about.Contains(ImVec2((target.min.x + target.max.x) / 2, (target.min.y + target.max.y) / 2)));
+    ASSERT_FALSE(b.acted());
+    click(target);
+    frames(3);
+    EXPECT_FALSE(app->about_open);
+    EXPECT_FALSE(b.acted());
+  }
+
+  const CapturedText page_corner{"", ImVec2(1300, 850), ImVec2(1300, 850)};
+  struct Close {
+    const char* how;
+    std::function<void()> close;
+  };
+  const std::vector<Close> closes = {
+      {"Esc", [&] { tap(GLFW_KEY_ESCAPE), frames(4); }},
+      {"a click outside", [&] { click(page_corner), frames(3); }},
+  };
+  // Where the focus was: a field with the keyboard, a button Tab reached, or nowhere on a page
+  // just opened (whose first place the next Tab goes to).
+  for (const char* was : {"value:radius", "compute", ""}) {
+    for (const Close& c : closes) {
+      SCOPED_TRACE(std::string(was) + ", closed by " + c.how);
+      const auto texts = open_sphere();
+      if (*was) {
+        app->focus.request = was;
+        frames(3);
+        ASSERT_EQ(focused(), was);
+      }
+      open_about(texts);
+      EXPECT_EQ(focused(), "about:close");
+      c.close();
+      EXPECT_FALSE(app->about_open);
+      EXPECT_EQ(focused(), was);
+      EXPECT_EQ(ImGui::GetIO().WantTextInput, std::string_view(was) == "value:radius");
+      const auto at = std::find(app->focus.order.begin(), app->focus.order.end(), *was ? was : "value:radius");
+      ASSERT_TRUE(at != app->focus.order.end() && at + 1 != app->focus.order.end());
+      const std::string next = *was ? *(at + 1) : *at;
+      tab(0);
+      EXPECT_EQ(focused(), next);
+    }
+  }
+}
+
 // The spots drawn in the focus ring's colour on the title bar of `window` (a few pixels
 // around it, as a ring reaches past what it rings): their bounding box, or an empty box.
 ImRect ring_on_title_bar(const char* window_name) {
