@@ -142,6 +142,23 @@ bool decode_png_rgba(std::string_view png, int* width, int* height, std::basic_s
   return true;
 }
 
+WindowPlacement place_window(ScreenRect work_area, FrameExtents frame, int width, int height, int min_width,
+                             int min_height) {
+  WindowPlacement placed{width, height, min_width, min_height, std::nullopt};
+  const int room_w = work_area.width - std::max(frame.left, 0) - std::max(frame.right, 0);
+  const int room_h = work_area.height - std::max(frame.top, 0) - std::max(frame.bottom, 0);
+  if (room_w <= 0 || room_h <= 0) return placed;
+  // Below the layout's least size only where the screen is smaller still: the top bar keeps its
+  // buttons in a window down to about 420 points wide, and the panel and the page scroll.
+  placed.min_width = std::min(min_width, room_w);
+  placed.min_height = std::min(min_height, room_h);
+  placed.width = std::max(std::min(width, room_w), placed.min_width);
+  placed.height = std::max(std::min(height, room_h), placed.min_height);
+  if (width > room_w || height > room_h)
+    placed.position = std::make_pair(work_area.x + std::max(frame.left, 0), work_area.y + std::max(frame.top, 0));
+  return placed;
+}
+
 Expected<void, std::string> run_window(const WindowOptions& options, const AppFactory& create) {
   g_glfw_error.clear();
   glfwSetErrorCallback(on_glfw_error);
@@ -155,6 +172,9 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+  // Hidden until it has its size: the frame the window system puts around it is known only
+  // once the window exists.
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
   if (!window) {
     std::string why = g_glfw_error.empty() ? "the window or its OpenGL context could not be created" : g_glfw_error;
@@ -165,9 +185,19 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
   float xscale = 1.0f, yscale = 1.0f;
   glfwGetWindowContentScale(window, &xscale, &yscale);
   float scale = (std::isfinite(xscale) && xscale > 0.25f) ? xscale : 1.0f;
-  glfwSetWindowSizeLimits(window, static_cast<int>(std::lround(options.min_width * scale)),
-                          static_cast<int>(std::lround(options.min_height * scale)), GLFW_DONT_CARE,
-                          GLFW_DONT_CARE);
+  {
+    auto scaled = [scale](int points) { return static_cast<int>(std::lround(points * scale)); };
+    ScreenRect work_area;
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor())
+      glfwGetMonitorWorkarea(monitor, &work_area.x, &work_area.y, &work_area.width, &work_area.height);
+    FrameExtents frame;
+    glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
+    const WindowPlacement placed = place_window(work_area, frame, scaled(options.width), scaled(options.height),
+                                                scaled(options.min_width), scaled(options.min_height));
+    glfwSetWindowSizeLimits(window, placed.min_width, placed.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    glfwSetWindowSize(window, placed.width, placed.height);
+    if (placed.position) glfwSetWindowPos(window, placed.position->first, placed.position->second);
+  }
 
   int icon_w = 0, icon_h = 0;
   std::basic_string<uint8_t> icon_pixels;
@@ -176,6 +206,7 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
     glfwSetWindowIcon(window, 1, &image);
   }
 
+  glfwShowWindow(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
 

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/expected.h"
 
@@ -56,12 +58,43 @@ using AppFactory = std::function<std::unique_ptr<WindowApp>(UiContext& ctx, floa
 struct WindowOptions {
   std::string title;
   std::string app_id;  // the X11 class and instance name
-  int width = 1320, height = 860;          // logical points
-  int min_width = 760, min_height = 520;  // logical points
+  // Logical points. The window opens at this size where the screen holds it (place_window).
+  int width = 1320, height = 860;
+  int min_width = 760, min_height = 520;  // what the layout needs
   std::string_view icon_png;  // PNG bytes; empty or undecodable: no icon
   // Called after each frame; returning true closes the window (tests drive the window).
   std::function<bool()> after_frame;
 };
+
+// A rectangle of the screen, in the window system's screen coordinates.
+struct ScreenRect {
+  int x = 0, y = 0;
+  int width = 0, height = 0;
+};
+
+// What the window system draws around a window's content: its title bar and borders.
+struct FrameExtents {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The size a window opens at and the least size it may be made, both of its content, in
+// screen coordinates; and where its content's top-left corner goes, when the program places it.
+struct WindowPlacement {
+  int width = 0, height = 0;
+  int min_width = 0, min_height = 0;
+  std::optional<std::pair<int, int>> position;
+  bool operator==(const WindowPlacement&) const = default;
+};
+
+// Opens a window of `width` x `height` (of content, with `frame` around it) on a monitor whose
+// work area is `work_area` (the screen less its panels): as large as asked where it fits,
+// else as large as the work area holds, and never smaller than `min_width` x `min_height`
+// where the work area holds that much. A window that had to shrink fills the work area in that
+// direction, so it goes to the work area's top-left corner (anywhere else a part would be off
+// the screen); one that fits is placed by the window system. An empty work area (none known)
+// opens the window as asked.
+WindowPlacement place_window(ScreenRect work_area, FrameExtents frame, int width, int height, int min_width,
+                             int min_height);
 
 // Opens the window, creates the application and runs frames until the window is closed.
 // The error names what could not be created (the window, its graphics context).

@@ -2526,6 +2526,36 @@ TEST_F(HeadlessWindowTest, TheSidePanelWidthRecoversWhenTheWindowGrows) {
   EXPECT_FLOAT_EQ(side_width(), 400);
 }
 
+// The window as it opens on small screens (see WindowPlacement), and smaller: the top bar's
+// Ask, theme switch and About stay inside it, and a click reaches each.
+TEST_F(HeadlessWindowTest, TheTopBarsButtonsAreReachableOnSmallScreens) {
+  app->ask = [](std::string_view) -> std::variant<AskReading, NotRead> { return NotRead{"not read", {}}; };
+  for (const ImVec2 size : {ImVec2(1320, 703), ImVec2(1024, 640), ImVec2(976, 610), ImVec2(636, 448),
+                            ImVec2(480, 360)}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    ImGui::GetIO().DisplaySize = size;
+    app->ask_text = "a question";
+    app->not_read.reset();
+    const bool dark = app->dark;
+    auto texts = frames(2);
+    for (const char* name : {"Ask", dark ? "\u2600 Light" : "\u263e Dark", "About"}) {
+      const CapturedText* button = find_text(texts, name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_GE(button->min.x, 0.0f) << name;
+      EXPECT_LE(button->max.x, size.x) << name;
+      EXPECT_LE(button->max.y, size.y) << name;
+    }
+    click(*find_text(texts, "Ask"));
+    EXPECT_TRUE(app->not_read.has_value());
+    click(*find_text(texts, dark ? "\u2600 Light" : "\u263e Dark"));
+    EXPECT_NE(app->dark, dark);
+    click(*find_text(frames(1), "About"));
+    EXPECT_TRUE(app->about_open);
+    tap(GLFW_KEY_ESCAPE);
+    frames(2);
+  }
+}
+
 TEST_F(HeadlessWindowTest, TopicCardLinksFitTheirCardsAtTheSmallestWindow) {
   ImGui::GetIO().DisplaySize = ImVec2(760, 520);
   const auto texts = frames(3);
@@ -2595,6 +2625,55 @@ TEST_F(HeadlessWindowTest, TheOverviewLinkAndTheTreeOpenPages) {
 
 // Every size is baked for every character of the built-in data: at two pixels per point
 // the atlas must still fit the texture size any OpenGL 3 driver offers in practice.
+// The window opens as large as asked (1320 x 860 points, at least 760 x 520) where the monitor's
+// work area holds it with the window system's frame around it, else as large as the work area
+// holds, at its top-left corner; below the least size only where the work area is smaller still.
+// Screen coordinates, the content scale applied (2 on the HiDPI rows).
+TEST(WindowPlacement, TheWindowFitsTheWorkArea) {
+  struct Row {
+    const char* screen;
+    ScreenRect work_area;
+    FrameExtents frame;
+    int width, height, min_width, min_height;
+    WindowPlacement want;
+  };
+  using Pos = std::pair<int, int>;
+  const std::vector<Row> rows = {
+      // 1920 x 1080 under a 27-pixel panel, a 37-pixel title bar and 1-pixel borders: fits.
+      {"1920x1080", {0, 27, 1920, 1053}, {1, 37, 1, 1}, 1320, 860, 760, 520, {1320, 860, 760, 520, std::nullopt}},
+      // A 1366 x 768 laptop: 741 - 37 - 1 = 703 high, at the work area's corner inside the frame.
+      {"1366x768", {0, 27, 1366, 741}, {1, 37, 1, 1}, 1320, 860, 760, 520, {1320, 703, 760, 520, Pos{1, 64}}},
+      // 1024 x 640 with no window manager: no frame, the whole screen.
+      {"1024x640 bare", {0, 0, 1024, 640}, {0, 0, 0, 0}, 1320, 860, 760, 520, {1024, 640, 760, 520, Pos{0, 0}}},
+      // 1024 x 640 with a 48-pixel dock on the left and a 30-pixel title bar.
+      {"1024x640 dock", {48, 0, 976, 640}, {0, 30, 0, 0}, 1320, 860, 760, 520, {976, 610, 760, 520, Pos{48, 30}}},
+      // Narrower than asked only across: the height is as asked, the window at the corner.
+      {"1280x1024", {0, 0, 1280, 1024}, {2, 30, 2, 2}, 1320, 860, 760, 520, {1276, 860, 760, 520, Pos{2, 30}}},
+      // Smaller than the least size: the work area, which the user may not grow past either.
+      {"640x480", {0, 0, 640, 480}, {2, 30, 2, 2}, 1320, 860, 760, 520, {636, 448, 636, 448, Pos{2, 30}}},
+      {"700x900", {0, 0, 700, 900}, {0, 0, 0, 0}, 1320, 860, 760, 520, {700, 860, 700, 520, Pos{0, 0}}},
+      // A second monitor right of the first.
+      {"second 1366x768", {1920, 0, 1366, 768}, {1, 37, 1, 1}, 1320, 860, 760, 520,
+       {1320, 730, 760, 520, Pos{1921, 37}}},
+      // Content scale 2: 2640 x 1720 asked, 1520 x 1040 at least.
+      {"3840x2160 scale 2", {0, 0, 3840, 2160}, {2, 60, 2, 2}, 2640, 1720, 1520, 1040,
+       {2640, 1720, 1520, 1040, std::nullopt}},
+      {"2560x1440 scale 2", {0, 64, 2560, 1376}, {0, 74, 0, 0}, 2640, 1720, 1520, 1040,
+       {2560, 1302, 1520, 1040, Pos{0, 138}}},
+      // Exactly the work area less the frame: fits, placed by the window system.
+      {"exact", {0, 0, 1322, 899}, {1, 37, 1, 2}, 1320, 860, 760, 520, {1320, 860, 760, 520, std::nullopt}},
+      // No work area known, or a frame that leaves none of it: as asked.
+      {"no work area", {0, 0, 0, 0}, {0, 0, 0, 0}, 1320, 860, 760, 520, {1320, 860, 760, 520, std::nullopt}},
+      {"frame past the area", {0, 0, 400, 300}, {0, 300, 0, 0}, 1320, 860, 760, 520,
+       {1320, 860, 760, 520, std::nullopt}},
+      // Frame extents a window system got wrong (below 0) count as none.
+      {"negative frame", {0, 0, 1024, 640}, {-5, -30, -5, -5}, 1320, 860, 760, 520,
+       {1024, 640, 760, 520, Pos{0, 0}}},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(place_window(r.work_area, r.frame, r.width, r.height, r.min_width, r.min_height), r.want) << r.screen;
+}
+
 TEST(FontsTest, TheAtlasCoversTheDataAndFitsATexture) {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -2680,7 +2759,7 @@ bool stopped_in_gl_loader(const std::string& err) {
 // next client fails to open the display; -noreset keeps the server as it started.
 class Xvfb {
  public:
-  Xvfb() {
+  explicit Xvfb(const char* screen = "1400x940x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -2690,7 +2769,7 @@ class Xvfb {
       dup2(devnull, 1);
       dup2(devnull, 2);
       std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x940x24", "-nolisten", "tcp",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
              "-nolisten", "unix", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -2975,9 +3054,13 @@ TEST(ProgramTest, SelfTestPassesWithoutADisplay) {
 struct WindowSize {
   int width, height;
 };
+// Opens the program with `option` and `value` on a display of its own (`screen`, as Xvfb takes
+// it), checks its window's names and that it opens at `opens_at`, resizes it to `size` when given,
+// saves a screenshot as build/`shot_name` (to look at) and closes it.
 void open_screenshot_and_close(const std::string& value, const std::string& shot_name,
-                               const char* option = "--open", std::optional<WindowSize> size = std::nullopt) {
-  Xvfb xvfb;
+                               const char* option = "--open", std::optional<WindowSize> size = std::nullopt,
+                               const char* screen = "1400x940x24", WindowSize opens_at = {1320, 860}) {
+  Xvfb xvfb(screen);
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
   if (command_output(display, "command -v xdotool").empty() || command_output(display, "command -v xprop").empty())
@@ -3022,7 +3105,8 @@ void open_screenshot_and_close(const std::string& value, const std::string& shot
   EXPECT_NE(props.find("WM_NAME(STRING) = \"ORVANE Geometry\""), std::string::npos) << props;
   EXPECT_NE(props.find("WM_CLASS(STRING) = \"orvane-geometry\", \"orvane-geometry\""), std::string::npos) << props;
   const std::string geometry = command_output(display, "xdotool getwindowgeometry " + id);
-  EXPECT_NE(geometry.find("1320x860"), std::string::npos) << geometry;
+  const std::string opened = std::to_string(opens_at.width) + "x" + std::to_string(opens_at.height);
+  EXPECT_NE(geometry.find(opened), std::string::npos) << geometry;
   if (size) {
     const std::string wh = std::to_string(size->width) + " " + std::to_string(size->height);
     command_output(display, "xdotool windowsize " + id + " " + wh);
@@ -3073,6 +3157,14 @@ TEST(RealWindowTest, TheProgramOpensItsWindowAndClosesCleanly) {
 // fit (look at the screenshot).
 TEST(RealWindowTest, TheHomePageAtTheSmallestWindow) {
   open_screenshot_and_close("", "home-760x520.png", nullptr, WindowSize{760, 520});
+}
+
+// On a screen smaller than the window's size it opens as large as the screen holds (there is no
+// window manager here, so no frame), with the top bar's Ask, theme switch and About in it (look
+// at the screenshot, build/small-screen-test.png).
+TEST(RealWindowTest, TheWindowOpensWithinASmallScreen) {
+  open_screenshot_and_close("geometry/sphere_measures", "small-screen-test.png", "--open", std::nullopt,
+                            "1024x640x24", {1024, 640});
 }
 
 // A formula with a fraction and a radical, typeset (look at the screenshot).
