@@ -40,6 +40,27 @@ bool result_out_of_date(const CapabilityPage& page) {
   return page.result.has_value() && form_values(page.form) != page.result_values;
 }
 
+namespace {
+
+// The input of a question that fills the row named `name`: the first of that name.
+const AskReadInput* input_for_row(const std::vector<AskReadInput>& inputs, std::string_view name) {
+  const auto it = std::ranges::find(inputs, name, &AskReadInput::name);
+  return it == inputs.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::vector<std::string> changed_since_read(const InputForm& form, const std::vector<AskReadInput>& read) {
+  std::vector<std::string> changed;
+  for (const AskReadInput& in : read) {
+    if (input_for_row(read, in.name) != &in || (form.target && in.name == *form.target)) continue;
+    const auto row = std::ranges::find(form.rows, in.name, &InputRow::symbol);
+    if (row == form.rows.end()) continue;
+    if (row->value != in.value || (row->has_unit_box() && row->unit != in.unit)) changed.push_back(in.name);
+  }
+  return changed;
+}
+
 std::vector<const InputRow*> missing_rows(const InputForm& form) {
   std::vector<const InputRow*> missing;
   for (const InputRow& row : form.rows) {
@@ -207,15 +228,9 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   if (!same && app.read_as) {
     if (std::optional<std::vector<AskReadInput>> again = app.read_as(r.question, key)) inputs = std::move(*again);
   }
-  auto find_input = [&](std::string_view name) -> const AskReadInput* {
-    for (const AskReadInput& in : inputs)
-      if (in.name == name) return &in;
-    return nullptr;
-  };
-
   for (InputRow& row : form.rows) {
     if (is_target(row)) continue;
-    if (const AskReadInput* in = find_input(row.symbol)) {
+    if (const AskReadInput* in = input_for_row(inputs, row.symbol)) {
       row.value = in->value;
       if (row.has_unit_box()) row.unit = in->unit;
     } else {

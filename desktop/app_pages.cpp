@@ -368,6 +368,10 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
       if (!in.unit.empty()) line += " " + in.unit;
     }
     line += ".";
+    // The line stays what the question gave; once the form holds something else for an input,
+    // it says so, as the answer of other inputs says "Inputs changed".
+    const std::vector<std::string> changed = changed_since_read(page.form, r.inputs);
+    if (!changed.empty()) line += " Changed since: " + join(changed, ", ") + ".";
     ui::text(line, SMALL_TEXT, col(palette.muted));
   }
   std::vector<const SearchItem*> others;

@@ -87,6 +87,11 @@ struct CapabilityPage {
 // The page shows a result computed from other inputs than the form holds now.
 bool result_out_of_date(const CapabilityPage& page);
 
+// The inputs a question gave (`read`) whose rows no longer hold what it gave them: another value,
+// or another unit in a row with a unit box. In the question's order; an input no row takes, the
+// later of two of one name, and the target's row (it is not shown) do not count.
+std::vector<std::string> changed_since_read(const InputForm& form, const std::vector<AskReadInput>& read);
+
 // The required rows without a value (white space only counts as none), the target left
 // out, in row order.
 std::vector<const InputRow*> missing_rows(const InputForm& form);

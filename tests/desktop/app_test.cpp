@@ -238,6 +238,55 @@ TEST_F(AppTest, AReadingFillsWhatItReadAndEmptiesTheRest) {
   EXPECT_TRUE(capability_page(*app)->busy);
 }
 
+// Which inputs a question gave the form holds no longer: another value, or another unit where
+// the row has a unit box; in the question's order; the target's row, an input no row takes and
+// the second input of one name do not count.
+TEST(ChangedSinceRead, TheInputsTheFormNoLongerHoldsAsRead) {
+  auto row = [](std::string symbol, std::string kind_unit, std::string value, std::string unit) {
+    InputRow r;
+    r.symbol = std::move(symbol);
+    r.kind_unit = std::move(kind_unit);
+    r.value = std::move(value);
+    r.unit = std::move(unit);
+    return r;
+  };
+  // As a reading of {r = 2 m, shape = circle} leaves a formula's form whose target is t.
+  InputForm as_read;
+  as_read.is_formula = true;
+  as_read.rows = {row("t", "s", "", "s"), row("r", "m", "2", "m"), row("shape", "", "circle", ""),
+                  row("flag", "", "", "")};
+  as_read.target = "t";
+  const std::vector<AskReadInput> read = {{"r", "2", "m"}, {"shape", "circle", ""}};
+
+  struct Case {
+    const char* what;
+    std::vector<AskReadInput> read;
+    std::function<void(InputForm&)> edit;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"as read", read, [](InputForm&) {}, {}},
+      {"a value", read, [](InputForm& f) { f.rows[1].value = "5"; }, {"r"}},
+      {"a unit", read, [](InputForm& f) { f.rows[1].unit = "cm"; }, {"r"}},
+      {"emptied", read, [](InputForm& f) { f.rows[2].value.clear(); }, {"shape"}},
+      {"the question's order", {{"shape", "circle", ""}, {"r", "2", "m"}},
+       [](InputForm& f) { f.rows[1].value = "5", f.rows[2].value = "square"; }, {"shape", "r"}},
+      {"a unit in a row without a unit box", {{"flag", "true", ""}},
+       [](InputForm& f) { f.rows[3].value = "true", f.rows[3].unit = "x"; }, {}},
+      {"a row the question did not give", read, [](InputForm& f) { f.rows[3].value = "false"; }, {}},
+      {"an input no row takes", {{"colour", "red", ""}}, [](InputForm&) {}, {}},
+      {"two of one name", {{"r", "2", "m"}, {"r", "7", "m"}}, [](InputForm&) {}, {}},
+      {"the target's row", {{"t", "9", "s"}}, [](InputForm&) {}, {}},
+      {"the target moved onto a read row, off one the question gave", {{"t", "9", "s"}, {"r", "2", "m"}},
+       [](InputForm& f) { f.target = "r"; }, {"t"}},
+  };
+  for (const Case& c : cases) {
+    InputForm form = as_read;
+    c.edit(form);
+    EXPECT_EQ(changed_since_read(form, c.read), c.want) << c.what;
+  }
+}
+
 // Another reading that the question gives no value for shows an empty form: the worked
 // example is never computed under the user's question.
 TEST_F(AppTest, AnotherReadingWithoutSharedInputsComputesNothing) {

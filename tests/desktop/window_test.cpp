@@ -1207,6 +1207,35 @@ TEST_F(HeadlessWindowTest, AnEditedFormMarksItsAnswerOutOfDate) {
   EXPECT_TRUE(has_text_containing(texts, "volume = 418.879"));  // pi * 10**2 * 4 / 3 = 418.8790204786391 (CPython 3.12)
 }
 
+// The reading card keeps saying what the question gave, and once the form holds something else
+// for one of those inputs it says so: edited and computed, the answer of radius 20 is not shown
+// beside a plain "radius = 3.0"; edited back, the card is as it was.
+TEST_F(HeadlessWindowTest, TheReadingCardSaysWhichReadInputsWereChanged) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  frames(2);
+  auto texts = ask("Find the volume of a sphere with radius 3.");
+  ASSERT_EQ(capability_page(*app)->key, "sphere_measures");
+  const std::string read = "Read from the question: radius = 3.0.";
+  ASSERT_TRUE(has_text(texts, read));
+  struct Step {
+    const char* radius;
+    std::string line;
+    const char* answer;  // 4/3 pi r**3 (CPython 3.12: 33510.32163829113, 113.09733552923254)
+  };
+  for (const Step& step : {Step{"20", read + " Changed since: radius.", "volume = 33510.3"},
+                           Step{"3.0", read, "volume = 113.097"}}) {
+    capability_page(*app)->form.rows[0].value = step.radius;
+    texts = frames(1);
+    EXPECT_TRUE(has_text(texts, step.line)) << step.radius;
+    EXPECT_TRUE(has_text_containing(texts, "Read as:")) << "the card stays, its other readings too";
+    start_compute(*app, ctx);
+    texts = frames(2);
+    EXPECT_TRUE(has_text(texts, step.line)) << step.radius << ", computed";
+    EXPECT_TRUE(has_text_containing(texts, step.answer)) << step.radius;
+  }
+}
+
 // A long question is echoed as its first 60 characters and "…"; the question asked stays whole.
 TEST_F(HeadlessWindowTest, ALongQuestionIsEchoedAsAShortPrefix) {
   std::vector<std::string> asked;
