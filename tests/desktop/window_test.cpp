@@ -3516,6 +3516,22 @@ TEST(RealWindowTest, KeysTypedAtTheWindowActAsTyped) {
                  "keyboard-test.png");
 }
 
+// Enter in a field at the real window computes and leaves the field with the keyboard: on the
+// sphere's page Tab, 2, Enter, 0, Enter typed at once give the radius 20, computed, with the
+// field still holding the keyboard, and the next Tab goes on from it to Compute (look at the
+// screenshot, build/enter-field-test.png).
+TEST(RealWindowTest, EnterInAFieldComputesAndKeepsTheField) {
+  type_at_window("geometry/sphere_measures",
+                 // 4/3 pi r**3 (CPython 3.12: 113.09733552923254, 33510.32163829113)
+                 {"radius=3", "answer=113.097"},
+                 {
+                     {"key Tab 2 Return 0 Return",
+                      {"radius=20", "focus=value:radius", "out_of_date=no", "answer=33510.3"}},
+                     {"key Tab", {"focus=compute"}},
+                 },
+                 "enter-field-test.png");
+}
+
 // A choice input is a Tab stop at the real window: Space opens its list, Down and Enter pick
 // the next solid, and Tab, Enter on Compute give that solid's answer (an octahedron has 6
 // vertices). The screenshot (build/menu-keys-test.png) shows the list open on the ring.
