@@ -764,8 +764,12 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   if (std::optional<std::string> equation = equation_asked(procedure, asked.words)) return equation;
   if (std::optional<std::string> verdict = verdict_of_action(procedure, tokens)) return verdict;
   // "Rotate the point (3, 0) by 180 degrees": the action the capability is named by asks for
-  // its result.
-  if (!tokens.empty() && tokens[0].kind == TokenKind::Word && names_action_of(tokens[0].lower, procedure.name))
+  // its result, also after an opening phrase ("About the point (1, 1), rotate (5, 2) ...").
+  size_t verb = 0;
+  if (!tokens.empty() && !(tokens[0].kind == TokenKind::Word && names_action_of(tokens[0].lower, procedure.name)))
+    for (size_t i = 1; i + 1 < tokens.size() && verb == 0; ++i)
+      if (tokens[i].kind == TokenKind::Symbol) verb = tokens[i].text == "," ? i + 1 : tokens.size();
+  if (verb < tokens.size() && tokens[verb].kind == TokenKind::Word && names_action_of(tokens[verb].lower, procedure.name))
     for (const OutputSpec& o : procedure.outputs)
       if (o.symbol == procedure.primary) return o.symbol;
   // "Where ...?" asks for a position: the one point the capability gives, shown by its x.

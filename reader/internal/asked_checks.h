@@ -8,6 +8,9 @@
 #error "reader/internal/ is the reader layer's own: include the layer's public headers"
 #endif
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pack.h"
@@ -27,6 +30,18 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
 // Doubts a question that does not say what tells this capability from a sibling.
 void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                          const std::vector<Token>& tokens, Candidate& candidate);
+
+// The first word of the question that changes its meaning in a way the reader does not read
+// ("no", "without", "except", "clockwise"), unless `procedure` reads that word itself; none
+// when the question has none. Without a procedure every such word counts.
+std::optional<std::string> unread_meaning_word(const Procedure* procedure, const std::vector<Token>& tokens);
+
+// The reason such a word gives.
+std::string meaning_word_reason(std::string_view word);
+
+// Withholds the values of a question whose meaning such a word changes: "a tank with no lid"
+// is no closed cylinder, and the form would compute one.
+void check_meaning_words(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts an asked phrase that does not fit the capability; sets the reader score.
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
