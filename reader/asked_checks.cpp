@@ -255,10 +255,170 @@ std::optional<std::string> point_for_position(const Procedure& procedure, const 
   return std::nullopt;
 }
 
+// [SECTION] Parts and particular results
+
+// A part the question takes off the object: "an open-top cylinder", "a box with no lid",
+// "open at one end", "a lidless tank".
+constexpr std::array<std::string_view, 8> REMOVABLE_PARTS = {"top", "lid", "bottom", "base", "end", "ends", "cap", "cover"};
+constexpr std::array<std::string_view, 3> PARTLESS = {"lidless", "topless", "bottomless"};
+
+// Words that make a surface a part of the whole one ("the lateral surface", "the curved
+// surface"), which a capability gives only where one of its results says so.
+constexpr std::array<std::string_view, 2> PART_SURFACES = {"lateral", "curved"};
+
+bool one_of_words(const auto& table, std::string_view w) { return std::find(table.begin(), table.end(), w) != table.end(); }
+
+// The part the question leaves out, in its words ("the top ('open top')"); none without one.
+std::optional<std::string> part_left_out(const std::vector<Token>& tokens) {
+  const auto word = [&](size_t p) -> const std::string& {
+    static const std::string none;
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word ? tokens[p].lower : none;
+  };
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (one_of_words(PARTLESS, word(p))) return "the object without its " + word(p).substr(0, word(p).size() - 4) + " ('" + word(p) + "')";
+    // "open-top", "open-topped", "open-ended": one word; "open top", "open at the top": words.
+    const std::vector<std::string_view> parts = split_at_dashes(word(p));
+    if (parts.size() == 2 && parts[0] == "open") {
+      std::string part(parts[1]);
+      if (part.ends_with("ped")) part.resize(part.size() - 3);  // "topped"
+      if (part.ends_with("ed")) part.resize(part.size() - 2);   // "ended"
+      if (one_of_words(REMOVABLE_PARTS, part)) return "the object without its " + part + " ('" + word(p) + "')";
+    }
+    if (word(p) != "open" && word(p) != "no" && word(p) != "without") continue;
+    size_t q = p + 1;
+    if (word(p) == "open" && word(q) == "at") ++q;
+    if (word(q) == "a" || word(q) == "an" || word(q) == "its" || word(q) == "the" || word(q) == "one" || word(q) == "both") ++q;
+    if (!one_of_words(REMOVABLE_PARTS, word(q))) continue;
+    std::string phrase;
+    for (size_t k = p; k <= q; ++k) phrase += (k == p ? "" : " ") + tokens[k].lower;
+    return "the object without its " + word(q) + " ('" + phrase + "')";
+  }
+  return std::nullopt;
+}
+
+// Whether the capability's name or some result of it says the word ("lateral" of lateral_area,
+// "curved" of "Spherical cap: volume, curved area, base radius").
+bool gives_word(const Procedure& procedure, std::string_view w) {
+  const std::vector<std::string> name = key_words(procedure.name);
+  if (std::find(name.begin(), name.end(), w) != name.end()) return true;
+  for (const OutputSpec& o : procedure.outputs) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    const std::vector<std::string> meaning = key_words(o.meaning);
+    if (std::find(parts.begin(), parts.end(), w) != parts.end() || std::find(meaning.begin(), meaning.end(), w) != meaning.end())
+      return true;
+  }
+  return false;
+}
+
+// A part of the object the question asks about, which no result of the capability gives:
+// the object with a part left out, a cross-section, a surface named as a part ("the lateral
+// surface" of a cube). None where the question asks for the whole, or a part some result
+// gives ("the lateral surface area of a cylinder").
+std::optional<std::string> part_asked(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> left_out = part_left_out(tokens)) return left_out;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    const std::vector<std::string> parts = dash_parts(tokens[p].lower);
+    const bool cross = (parts.size() == 2 && parts[0] == "cross" && parts[1] == "section") ||
+                       (tokens[p].lower == "cross" && p + 1 < tokens.size() && tokens[p + 1].norm == "section");
+    if (cross) return std::string("a cross-section");
+  }
+  const PhraseWords asked = read_asked_phrase(tokens).words;
+  for (const std::vector<std::string>* words : {&asked.head, &asked.qualifier})
+    for (const std::string& w : *words)
+      if (one_of_words(PART_SURFACES, w) && !gives_word(procedure, w)) return "the " + w + " surface alone";
+  return std::nullopt;
+}
+
+// Words that pick one of many results of one kind ("the smallest circle", "the closest pair"),
+// in groups of words that pick the same one. A capability named by such a word computes that
+// one only; a question that does not say so may ask for any other ("a circle passes through
+// (1, 2) and (5, 2)" has a radius of 2 or more).
+constexpr std::array<std::array<std::string_view, 14>, 6> PICKING_WORDS = {{
+    {"smallest", "minimum", "minimal", "least", "min", "shortest", "tightest"},
+    {"largest", "maximum", "maximal", "greatest", "max", "longest", "biggest"},
+    {"nearest", "closest"},
+    {"farthest", "furthest", "distant"},
+    {"enclosing", "encloses", "enclose", "encircling", "encircles", "containing", "contains", "contain", "covering",
+     "covers", "cover", "bounding", "bounds", "around"},
+    {"convex", "hull"},
+}};
+
+const std::array<std::string_view, 14>* picking_group(std::string_view w) {
+  for (const auto& group : PICKING_WORDS)
+    if (!w.empty() && std::find(group.begin(), group.end(), w) != group.end()) return &group;
+  return nullptr;
+}
+
+// The words of the capability's name that pick its result: those before its head noun ("Smallest
+// enclosing circle of points": smallest, enclosing); none for a capability named otherwise
+// ("Area of the intersection of two convex polygons", "Is a polygon convex?").
+std::vector<std::string> picking_words(const Procedure& procedure) {
+  std::string_view head = procedure.name;
+  head = head.substr(0, std::min(head.find(" of "), head.find(" (")));
+  std::vector<std::string> words;
+  for (const std::string& w : split_word_tokens(model_text_tokens(lower_case(head))))
+    for (std::string& part : dash_parts(w)) words.push_back(std::move(part));
+  if (!words.empty()) words.pop_back();
+  std::erase_if(words, [](const std::string& w) { return picking_group(w) == nullptr; });
+  return words;
+}
+
+// The other part of what the capability computes: "the major arc" beside the arc of the angle
+// stated, "the larger segment". (An angle other than the one given is weighed with the
+// results: "the reflex angle".)
+constexpr std::array<std::string_view, 5> OTHER_PART_WORDS = {"major", "larger", "greater", "bigger", "longer"};
+constexpr std::array<std::string_view, 4> PARTED_NOUNS = {"arc", "segment", "sector", "angle"};
+
 }  // namespace
+
+void check_particular_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // The words the question must say: the name's picking words, the picking words of its
+  // results' meanings ("smallest pairwise distance"), the head of a bracketed second name
+  // ("diameter of a point set"), and any word of their groups.
+  const std::vector<std::string> named = picking_words(procedure);
+  if (!named.empty()) {
+    std::vector<const std::array<std::string_view, 14>*> groups;
+    for (const std::string& w : named) groups.push_back(picking_group(w));
+    for (const OutputSpec& o : procedure.outputs)
+      for (const std::string& w : key_words(o.meaning))
+        if (const auto* group = picking_group(w)) groups.push_back(group);
+    std::vector<std::string> said;
+    if (const size_t open = procedure.name.find(" ("); open != std::string::npos) {
+      const std::vector<Token> second = model_text_tokens(procedure.name.substr(open + 2));
+      const PhraseWords phrase = read_phrase_words(second, 0, second.size());
+      if (!phrase.head.empty()) said.push_back(normalize_word(phrase.head.back()));
+    }
+    for (const auto* group : groups)
+      for (std::string_view w : *group)
+        if (!w.empty()) said.emplace_back(w);
+    const bool says = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+      if (t.kind != TokenKind::Word) return false;
+      for (const std::string& part : dash_parts(t.lower))
+        if (std::find(said.begin(), said.end(), part) != said.end()) return true;
+      return std::find(said.begin(), said.end(), t.norm) != said.end();
+    });
+    if (!says)
+      return withhold_values(candidate, procedure, "the question does not say '" + join(named, "' or '") +
+                                                       "', and this capability computes that one of many");
+  }
+  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (!one_of_words(OTHER_PART_WORDS, tokens[p].lower) || !one_of_words(PARTED_NOUNS, tokens[p + 1].norm)) continue;
+    const std::string& w = tokens[p].lower;
+    const bool own = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+      return o.meaning.find(w) != std::string::npos;
+    }) || lower_case(procedure.name).find(w) != std::string::npos;
+    if (own) continue;
+    return withhold_values(candidate, procedure, "the question asks for the " + w + " " + tokens[p + 1].lower +
+                                                     ", the other part than the one this capability gives");
+  }
+}
 
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   candidate.target = find_asked_output(procedure, tokens);
+  if (const std::optional<std::string> part = part_asked(procedure, tokens))
+    return withhold_values(candidate, procedure, "the question asks about " + *part + ", and this capability computes " +
+                                                     whole_results(procedure));
   if (!candidate.target) {
     // "the angles of a triangle with sides 3, 4, 5": the values themselves, which a result that
     // classifies by them does not give.
@@ -1011,6 +1171,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (i > 0 && is_edge_of(normalize_word(phrase.head[i - 1]), w) && c.contains(normalize_word(phrase.head[i - 1]))) continue;
     if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
+    // "Where do y = 4x + 1 and ... meet?": the subject is an equation, whose variable asks nothing.
+    if (const size_t at = phrase.begin + i; at + 1 < tokens.size() && tokens[at].lower == h && tokens[at + 1].text == "=")
+      continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
     // "angle B": the label of a point, where the question writes the target's symbol so.

@@ -379,6 +379,39 @@ std::optional<std::string> axis_of_result(const Procedure& procedure, const std:
   return std::nullopt;
 }
 
+// Whether the question asks for a point: "where do y = 4x + 1 and y = -x + 11 meet?", "the
+// point where the line pierces the plane", "at which point", "the intersection point". A
+// coordinate asked by its axis ("the x-coordinate where they meet", "Where do they cross?
+// y?") is that coordinate; the "y" of an equation the question writes ("y = 4x + 1") asks
+// for nothing. A point the question gives ("the point (3, 4)", "the point P") is no asked one.
+bool asks_for_point(const std::vector<Token>& tokens) {
+  const AskedPhrase asked = read_asked_phrase(tokens);
+  const std::vector<std::string>& head = asked.words.head;
+  size_t last = tokens.size();  // the token of the last head word, when it has one
+  if (!head.empty())
+    for (size_t i = asked.words.begin; i < asked.words.end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Word && without_apostrophes(tokens[i].lower) == head.back()) last = i;
+  const bool in_equation = last + 1 < tokens.size() && tokens[last + 1].text == "=";
+  if (!head.empty() && !in_equation) {
+    const std::string before = head.size() >= 2 ? head[head.size() - 2] : std::string();
+    if (axis_word(head.back(), before)) return false;
+  }
+  if (asked.where) return true;
+  if (head.empty() || head.back() != "point" || last >= tokens.size()) return false;
+  const Token* next = last + 1 < tokens.size() ? &tokens[last + 1] : nullptr;
+  const bool given = next != nullptr && (next->kind == TokenKind::List || next->kind == TokenKind::Number ||
+                                         (next->kind == TokenKind::Word && next->text.size() <= 2 && next->text[0] >= 'A' &&
+                                          next->text[0] <= 'Z'));
+  return !given;
+}
+
+// The point a capability gives, shown from its x: its one point ("x of the intersection"),
+// else the first of two ("x of the first point"); none when it gives no point.
+std::optional<std::string> point_output(const Procedure& procedure) {
+  if (std::optional<std::string> x = the_point(procedure)) return x;
+  return only_output_opening(procedure, "x of the first ");
+}
+
 WordSet clause_words(const std::vector<Token>& tokens) {
   const auto [start, end] = find_asked_clause(tokens);
   WordSet clause;
@@ -749,6 +782,8 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   if (std::optional<std::string> criterion = written_criterion(procedure, tokens)) return criterion;
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
+  if (asks_for_point(tokens))
+    if (std::optional<std::string> point = point_output(procedure)) return point;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
   if (std::optional<std::string> axis = axis_of_result(procedure, tokens)) return axis;
   const AskedPhrase asked = read_asked_phrase(tokens);

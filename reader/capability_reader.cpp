@@ -336,6 +336,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   collect_inputs(index, procedure, tokens, state);
   Candidate& candidate = state.candidate;
   check_asked_result(procedure, tokens, candidate);
+  check_particular_result(procedure, tokens, candidate);
   check_other_output_words(procedure, tokens, candidate);
   check_telling_words(index, procedure, tokens, state.distinct_threshold, candidate);
   check_sibling_words(index, pack, procedure, tokens, candidate);

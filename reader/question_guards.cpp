@@ -421,6 +421,14 @@ void check_corner_counts(const Procedure& procedure, const std::vector<Token>& t
 
 // [SECTION] Counted objects
 
+namespace {
+
+// Words that count without a number: "a dozen balls", "a pair of cones", "twin cylinders".
+constexpr std::array<std::string_view, 10> COLLECTIVE_COUNTS = {"dozen", "dozens", "pair",  "pairs", "couple",
+                                                                "twin",  "twins",  "trio", "both",  "several"};
+
+}  // namespace
+
 void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   const WordSet own = content_word_set(procedure.name);
   const std::vector<std::string> name_words = split_word_tokens(model_text_tokens(procedure.name));
@@ -428,7 +436,8 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
     const Token& t = tokens[p];
     const bool count = t.kind == TokenKind::Number
                            ? t.value >= 2 && t.value <= 1e6 && t.value == static_cast<double>(static_cast<long long>(t.value))
-                           : t.kind == TokenKind::Word && is_count_word(t.lower) && t.lower != "one" && t.lower != "zero";
+                           : t.kind == TokenKind::Word && ((is_count_word(t.lower) && t.lower != "one" && t.lower != "zero") ||
+                                                           one_of(COLLECTIVE_COUNTS, t.lower));
     if (!count) continue;
     // "three identical cylinders": the count, a word or two that describe them, the plural.
     // The amount of a material goes into as many things as the question counts, whatever it
@@ -445,7 +454,10 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
       if (!own.contains(one) && !(material && !units_parse(noun.lower).has_value())) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.
       if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
-      const std::string why = "the question counts " + t.text + " " + noun.lower + ", and this capability computes one " + one;
+      // The count as written: "three spheres", "a pair of cones".
+      std::string counted = p > 0 && tokens[p - 1].lower == "a" && t.kind == TokenKind::Word ? "a " + t.text : t.text;
+      for (size_t k = p + 1; k <= q; ++k) counted += " " + tokens[k].lower;
+      const std::string why = "the question counts " + counted + ", and this capability computes one " + one;
       // Several of the capability's own object: its form would compute one of them, which is
       // not what was asked. So many of a material's pieces ("four sloping sides") may be what
       // one result covers (a pyramid's lateral faces), and only doubt.

@@ -23,6 +23,11 @@ namespace ov {
 // Sets the candidate's target; doubts a missing one or a modifier the question does not say.
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
+// Withholds the values of a question that does not say the word by which the capability picks
+// its one result of many ("smallest", "enclosing", "closest", "convex"), or that asks for the
+// other part of what it computes ("the major arc", "the reflex angle", "the larger segment").
+void check_particular_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Doubts a telling word (capitals, an operation, a distinctive word) the capability lacks.
 void check_telling_words(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                          float distinct_threshold, Candidate& candidate);
