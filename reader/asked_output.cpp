@@ -227,6 +227,25 @@ std::optional<std::string> the_point(const Procedure& procedure) {
   return std::nullopt;
 }
 
+// The token of the phrase's last head word; the token count when it has none (a noun that an
+// adverb asks, "how long": length).
+size_t last_head_token(const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  size_t last = tokens.size();
+  if (!phrase.head.empty())
+    for (size_t i = phrase.begin; i < phrase.end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Word && without_apostrophes(tokens[i].lower) == phrase.head.back()) last = i;
+  return last;
+}
+
+// Whether the noun at `p` ("point") is followed by the point the question gives: "the point
+// (3, 4)", "the point 3 4", "the point P".
+bool gives_point_after(const std::vector<Token>& tokens, size_t p) {
+  if (p + 1 >= tokens.size()) return false;
+  const Token& next = tokens[p + 1];
+  return next.kind == TokenKind::List || next.kind == TokenKind::Number ||
+         (next.kind == TokenKind::Word && next.text.size() <= 2 && next.text[0] >= 'A' && next.text[0] <= 'Z');
+}
+
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
 // the answer shows them from the first one's x. "How many points" and "the number of points"
@@ -238,9 +257,12 @@ std::optional<std::string> first_of_points(const Procedure& procedure, const std
   const std::string& written = head.back();
   const std::string noun = normalize_word(written);
   if (written == "point") {
-    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on.
+    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on, and so does
+    // "Is the point (3, 4) inside ...?".
     const size_t start = find_asked_clause(tokens).first;
     if (start >= tokens.size() || !is_ask_word(tokens[start].lower)) return std::nullopt;
+    const size_t last = last_head_token(tokens, read_asked_phrase(tokens).words);
+    if (last < tokens.size() && gives_point_after(tokens, last)) return std::nullopt;
     return the_point(procedure);
   }
   if (noun == written || !written.ends_with('s')) return std::nullopt;
@@ -387,22 +409,14 @@ std::optional<std::string> axis_of_result(const Procedure& procedure, const std:
 bool asks_for_point(const std::vector<Token>& tokens) {
   const AskedPhrase asked = read_asked_phrase(tokens);
   const std::vector<std::string>& head = asked.words.head;
-  size_t last = tokens.size();  // the token of the last head word, when it has one
-  if (!head.empty())
-    for (size_t i = asked.words.begin; i < asked.words.end && i < tokens.size(); ++i)
-      if (tokens[i].kind == TokenKind::Word && without_apostrophes(tokens[i].lower) == head.back()) last = i;
+  const size_t last = last_head_token(tokens, asked.words);
   const bool in_equation = last + 1 < tokens.size() && tokens[last + 1].text == "=";
   if (!head.empty() && !in_equation) {
     const std::string before = head.size() >= 2 ? head[head.size() - 2] : std::string();
     if (axis_word(head.back(), before)) return false;
   }
   if (asked.where) return true;
-  if (head.empty() || head.back() != "point" || last >= tokens.size()) return false;
-  const Token* next = last + 1 < tokens.size() ? &tokens[last + 1] : nullptr;
-  const bool given = next != nullptr && (next->kind == TokenKind::List || next->kind == TokenKind::Number ||
-                                         (next->kind == TokenKind::Word && next->text.size() <= 2 && next->text[0] >= 'A' &&
-                                          next->text[0] <= 'Z'));
-  return !given;
+  return !head.empty() && head.back() == "point" && last < tokens.size() && !gives_point_after(tokens, last);
 }
 
 // The point a capability gives, shown from its x: its one point ("x of the intersection"),
@@ -429,13 +443,19 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
     if (!is_stopword(w) && !is_generic_noun(w)) insert_word(clause, std::move(w));
   }
   if (procedure.outputs.empty()) return std::nullopt;
+  // "Is the point (3, 4) inside the circle ...?": a yes/no question is answered by a verdict,
+  // one of listed values, never by a measure whose meaning shares its words.
+  const std::string& opener = tokens.empty() ? std::string() : tokens[0].lower;
+  const bool yes_no = opener == "is" || opener == "are" || opener == "does" || opener == "do" || opener == "can";
   std::vector<std::pair<size_t, const std::string*>> counts;
   for (const OutputSpec& o : procedure.outputs) {
+    if (yes_no && o.meaning.find(" / ") == std::string::npos) continue;
     WordSet words;
     for (std::string& w : key_words(o.meaning)) insert_word(words, std::move(w));
     insert_word(words, normalize_word(lower_case(o.symbol)));
     counts.emplace_back(count_shared_words(words, clause), &o.symbol);
   }
+  if (counts.empty()) return std::nullopt;
   if (counts.size() == 1) return counts[0].first >= 1 ? std::optional<std::string>(*counts[0].second) : std::nullopt;
   std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counts[0].first == 0 || counts[0].first <= counts[1].first) return std::nullopt;

@@ -335,6 +335,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_choices(procedure, tokens, state);
   collect_inputs(index, procedure, tokens, state);
   Candidate& candidate = state.candidate;
+  if (state.not_the_question) withhold_values(candidate, procedure, *state.not_the_question);
   check_asked_result(procedure, tokens, candidate);
   check_particular_result(procedure, tokens, candidate);
   check_other_output_words(procedure, tokens, candidate);

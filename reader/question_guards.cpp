@@ -554,10 +554,12 @@ void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens,
   for (size_t i = 0; i + 1 < tokens.size() && !lies_on; ++i) {
     const std::string& w = tokens[i].lower;
     const bool lie = w == "lie" || w == "lies" || w == "lying" || w == "sit" || w == "sits";
+    // "is the point (3, 4) inside the circle ...?": where it lies, asked the other way.
+    if (question && (w == "inside" || w == "outside" || w == "within")) lies_on = true;
     if (tokens[i + 1].lower != "on") continue;
     const bool curve = i + 3 < tokens.size() && tokens[i + 2].lower == "the" &&
                        (tokens[i + 3].norm == "circle" || tokens[i + 3].norm == "curve" || tokens[i + 3].norm == "sphere");
-    lies_on = (lie && question) || (question && curve);
+    lies_on = lies_on || (lie && question) || (question && curve);
   }
   if (!lies_on) return;
   const bool says_where = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [](const OutputSpec& o) {

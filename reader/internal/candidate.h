@@ -66,6 +66,10 @@ struct ReadingState {
   float distinct_threshold = 0.0f;
   std::string sized_noun;  // a phrase read as a value says "major" or "minor" of this noun
   std::unordered_map<std::string, size_t> value_positions;  // by input symbol: the number read
+  // Why a stage that reads values found the question another capability's ("the circle is
+  // written by its equation, and this capability takes no circle of that equation"): once the
+  // values are collected, none of them stays in the form.
+  std::optional<std::string> not_the_question;
 };
 
 // Takes the input read from the number at token `position` out of the candidate's inputs

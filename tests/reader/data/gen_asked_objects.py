@@ -129,6 +129,10 @@ row("circumradius of a tetrahedron with vertices (0,0,0), (2,0,0), (0,2,0), (0,0
 for (px, py), r in (((4, 6), 5), ((3, 4), 5), ((1, 1), 2)):
     row(f"does ({px}, {py}) lie on the circle with centre (0, 0) and radius {r}?", None, None, None)
     row(f"does ({px}, {py}) lie on the circle x^2 + y^2 = {r * r}?", None, None, None)
+    row(f"is the point ({px}, {py}) inside the circle x^2 + y^2 = {r * r}?", None, None, None)
+    row(f"is the point ({px}, {py}) inside the circle with centre (0, 0) and radius {r}?", None, None, None)
+    # A circle's equation given to a capability that takes no circle.
+    row(f"the angle between the circle x^2 + y^2 = {r * r} and the line y = x", None, None, None)
 
 # Circle equations, read whole: centre (a, b), radius sqrt(R).
 CIRCLES = [(1, -2, 16), (0, 0, 49), (-3, 4, 25), (2.5, 0, 2.25), (0, -1, 9)]
