@@ -7,7 +7,9 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "base/text.h"
 #include "base/typed_number.h"
@@ -174,14 +176,32 @@ struct RawRow {
   std::string unit;
 };
 
+// Where `name` is another coordinate of the point whose coordinate `asked` is, the axis it
+// gives (0 for x, 1 for y, 2 for z); none otherwise. The coordinates of one point are named
+// alike but for their axis letter: x, y, z; x1, y1; fx, fy, fz.
+std::optional<int> other_coordinate(std::string_view asked, std::string_view name) {
+  if (asked.size() > 2 || name.size() != asked.size() || name == asked) return std::nullopt;
+  for (size_t i = 0; i < asked.size(); ++i) {
+    const size_t a = std::string_view("xyz").find(asked[i]), n = std::string_view("xyz").find(name[i]);
+    if (a == std::string_view::npos || n == std::string_view::npos) continue;
+    if (asked.substr(0, i) == name.substr(0, i) && asked.substr(i + 1) == name.substr(i + 1)) return static_cast<int>(n);
+  }
+  return std::nullopt;
+}
+
 // The answer's values, or its single value named by its target (else the form's target).
 std::vector<RawRow> raw_rows(const Answer& answer, const InputForm& form) {
   std::vector<RawRow> rows;
   if (!answer.values.empty()) {
     for (const OutputValue& v : answer.values) rows.push_back(RawRow{v.symbol, v.value, v.unit});
-    // The value a question asked for leads, as the ask answer shows it.
-    if (form.asked)
-      std::stable_partition(rows.begin(), rows.end(), [&](const RawRow& r) { return r.name == *form.asked; });
+    // The value a question asked for leads, as the ask answer shows it; a coordinate of a point
+    // brings the point's other coordinates with it, in axis order, so the point is read whole.
+    if (form.asked) {
+      const auto lead = [&](const RawRow& r) {
+        return r.name == *form.asked ? -1 : other_coordinate(*form.asked, r.name).value_or(3);
+      };
+      std::stable_sort(rows.begin(), rows.end(), [&](const RawRow& a, const RawRow& b) { return lead(a) < lead(b); });
+    }
     return rows;
   }
   if (answer.value && std::isfinite(*answer.value)) {

@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "reader/internal/ask_index.h"
 #include "reader/internal/ask_result.h"
+#include "reader/internal/asked_checks.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/capability_reader.h"
 #include "reader/internal/equations.h"
@@ -53,13 +54,6 @@ constexpr std::string_view FORM_NOT_ANSWERED =
 constexpr std::string_view NO_CAPABILITY =
     "No capability of this model matches these words. Search the capabilities or use one of the documented "
     "examples.";
-
-// Words that turn a question around in ways the reader does not follow.
-constexpr std::array<std::string_view, 27> MEANING_WORDS = {
-    "no",      "not",      "nor",      "cant",     "dont",     "isnt",      "wont",          "omit",
-    "never",   "arent",    "except",   "ignore",   "rather",   "cannot",    "doesnt",        "without",
-    "neither", "instead",  "neglect",  "ignoring", "shouldnt", "omitting",  "excluding",     "clockwise",
-    "neglecting", "anticlockwise", "counterclockwise"};
 
 // The words before "turn" that make it a noun, and the words after it that make it a verb.
 constexpr std::array<std::string_view, 10> TURN_NOUN_OPENERS = {"a",    "an",   "one",  "per",  "each",
@@ -193,35 +187,6 @@ void offer_asked_object_first(const Pack& pack, const std::vector<Token>& tokens
   if (asked != candidates.end()) std::rotate(candidates.begin(), asked, asked + 1);
 }
 
-// The first word of the question that changes its meaning in a way the reader does not read.
-std::optional<std::string> meaning_word(const std::vector<Token>& tokens) {
-  for (const Token& t : tokens) {
-    // "a no-fly zone", "a no-go area": a compound of "no" names a kind of thing, it denies nothing.
-    if (t.kind != TokenKind::Word || t.lower.starts_with("no-")) continue;
-    for (std::string_view part : split_at_dashes(t.lower)) {
-      std::string w = without_apostrophes(part);
-      if (std::find(MEANING_WORDS.begin(), MEANING_WORDS.end(), w) != MEANING_WORDS.end()) return w;
-    }
-  }
-  return std::nullopt;
-}
-
-// A word that an input's meaning itself uses says what the capability already assumes: a
-// rotation whose angle is "counterclockwise positive" reads "counterclockwise", and
-// "anticlockwise", its other spelling. A word an assumption quotes as one the capability
-// reads ("'clockwise' in a question makes it negative") is read as it says.
-bool reads_meaning_word(const Pack& pack, const std::string& key, std::string_view word) {
-  const Procedure* procedure = pack.find_procedure(key);
-  if (procedure == nullptr) return false;
-  const std::string_view own = word == "anticlockwise" ? std::string_view("counterclockwise") : word;
-  for (const InputSpec& in : procedure->inputs)
-    for (const std::string& w : split_word_tokens(model_text_tokens(in.meaning)))
-      if (w == own) return true;
-  const std::string quoted = "'" + std::string(word) + "' in a question";
-  return std::any_of(procedure->assumptions.begin(), procedure->assumptions.end(),
-                     [&](const std::string& a) { return a.find(quoted) != std::string::npos; });
-}
-
 // [SECTION] Debug trace
 
 void append_quoted(std::string& out, std::string_view s) {
@@ -324,10 +289,10 @@ AskResult read_freely(const Model& model, const AskIndex& index, const std::vect
       sort_candidates(candidates);
   }
   offer_asked_object_first(model.pack, tokens, candidates);
-  if (std::optional<std::string> word = meaning_word(tokens))
+  // The capability readers withhold what such a word changes; a relation's reading is doubted.
+  if (std::optional<std::string> word = unread_meaning_word(nullptr, tokens))
     for (Candidate& c : candidates)
-      if (!reads_meaning_word(model.pack, c.key, *word))
-        c.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+      if (model.pack.find_relation(c.key) != nullptr) c.doubts.push_back(meaning_word_reason(*word));
   const bool relation_complete = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
     return c.complete() && model.pack.find_relation(c.key) != nullptr;
   });

@@ -3,6 +3,7 @@
 // [SECTION] Asked result
 // [SECTION] Telling words
 // [SECTION] Sibling capabilities
+// [SECTION] Meaning words
 // [SECTION] Asked phrase
 #include "reader/internal/asked_checks.h"
 
@@ -126,28 +127,64 @@ std::optional<std::string> unsaid_part_beside_input(const Procedure& procedure, 
 // A modifier of another output's head ("shorter" of "shorter side") that the asked clause
 // says, and that neither the target's meaning nor the capability's name uses: "the length of
 // the shorter side of the bounding rectangle" asks the shorter side, whatever noun the
-// phrase reads first. None when the clause says no such word.
-std::optional<std::string> asked_modifier_of_other(const Procedure& procedure, const OutputSpec& target,
-                                                   const std::vector<Token>& tokens) {
+// phrase reads first. Each such output with the first of its modifiers the clause says, in
+// the capability's order; none when the clause says no such word.
+// The normalised last head word of a meaning: "side" of "shorter side of that rectangle".
+std::string head_noun(std::string_view meaning) {
+  const std::vector<Token> tokens = model_text_tokens(meaning);
+  const PhraseWords phrase = read_phrase_words(tokens, 0, tokens.size());
+  return phrase.head.empty() ? std::string() : normalize_word(phrase.head.back());
+}
+
+// Whether the question writes the output's modifier right before its head noun: "shorter
+// side" for "shorter side of that rectangle".
+bool writes_head(const std::vector<Token>& tokens, const OutputSpec& output, const std::string& modifier) {
+  const std::string noun = head_noun(output.meaning);
+  for (size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].norm == modifier && tokens[i + 1].norm == noun) return true;
+  return false;
+}
+
+// Whether a head word of the asked phrase, not a mere measure ("length", "size"), is a part of
+// the output's symbol: "width" of "how wide", "sum" of interior_sum.
+bool asked_names_output(const std::vector<Token>& tokens, const OutputSpec& output) {
+  const std::vector<std::string> parts = symbol_parts(output.symbol);
+  for (const std::string& h : read_asked_phrase(tokens).words.head) {
+    const std::string w = normalize_word(h);
+    if (!is_plain_word(w) && !is_measure_noun(w) && std::find(parts.begin(), parts.end(), w) != parts.end()) return true;
+  }
+  return false;
+}
+
+struct OtherModifier {
+  const OutputSpec* output;
+  std::string modifier;
+};
+std::vector<OtherModifier> asked_modifiers_of_others(const Procedure& procedure, const OutputSpec& target,
+                                                     const std::vector<Token>& tokens) {
   const auto [start, end] = find_asked_clause(tokens);
   WordSet clause;
   for (size_t p = start; p < end && p < tokens.size(); ++p)
     if (tokens[p].kind == TokenKind::Word)
       for (std::string& part : dash_parts(tokens[p].lower)) insert_word(clause, std::move(part));
-  if (clause.empty()) return std::nullopt;
+  if (clause.empty()) return {};
   WordSet own;
   add_key_words(own, target.meaning);
   add_key_words(own, procedure.name);
   for (const std::string& part : dash_parts(lower_case(procedure.name))) insert_word(own, part);
+  std::vector<OtherModifier> found;
   for (const OutputSpec& o : procedure.outputs) {
     if (&o == &target) continue;
     const std::vector<Token> meaning = model_text_tokens(o.meaning);
     const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
-    for (size_t i = 0; i + 1 < phrase.head.size(); ++i)
+    std::optional<std::string> modifier;
+    for (size_t i = 0; i + 1 < phrase.head.size() && !modifier; ++i)
       for (std::string& m : dash_parts(phrase.head[i]))
-        if (!is_plain_word(m) && code_point_count(m) >= 3 && clause.contains(m) && !own.contains(m)) return m;
+        if (!modifier && !is_plain_word(m) && code_point_count(m) >= 3 && clause.contains(m) && !own.contains(m))
+          modifier = std::move(m);
+    if (modifier) found.push_back({&o, std::move(*modifier)});
   }
-  return std::nullopt;
+  return found;
 }
 
 }  // namespace
@@ -218,10 +255,170 @@ std::optional<std::string> point_for_position(const Procedure& procedure, const 
   return std::nullopt;
 }
 
+// [SECTION] Parts and particular results
+
+// A part the question takes off the object: "an open-top cylinder", "a box with no lid",
+// "open at one end", "a lidless tank".
+constexpr std::array<std::string_view, 8> REMOVABLE_PARTS = {"top", "lid", "bottom", "base", "end", "ends", "cap", "cover"};
+constexpr std::array<std::string_view, 3> PARTLESS = {"lidless", "topless", "bottomless"};
+
+// Words that make a surface a part of the whole one ("the lateral surface", "the curved
+// surface"), which a capability gives only where one of its results says so.
+constexpr std::array<std::string_view, 2> PART_SURFACES = {"lateral", "curved"};
+
+bool one_of_words(const auto& table, std::string_view w) { return std::find(table.begin(), table.end(), w) != table.end(); }
+
+// The part the question leaves out, in its words ("the top ('open top')"); none without one.
+std::optional<std::string> part_left_out(const std::vector<Token>& tokens) {
+  const auto word = [&](size_t p) -> const std::string& {
+    static const std::string none;
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word ? tokens[p].lower : none;
+  };
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (one_of_words(PARTLESS, word(p))) return "the object without its " + word(p).substr(0, word(p).size() - 4) + " ('" + word(p) + "')";
+    // "open-top", "open-topped", "open-ended": one word; "open top", "open at the top": words.
+    const std::vector<std::string_view> parts = split_at_dashes(word(p));
+    if (parts.size() == 2 && parts[0] == "open") {
+      std::string part(parts[1]);
+      if (part.ends_with("ped")) part.resize(part.size() - 3);  // "topped"
+      if (part.ends_with("ed")) part.resize(part.size() - 2);   // "ended"
+      if (one_of_words(REMOVABLE_PARTS, part)) return "the object without its " + part + " ('" + word(p) + "')";
+    }
+    if (word(p) != "open" && word(p) != "no" && word(p) != "without") continue;
+    size_t q = p + 1;
+    if (word(p) == "open" && word(q) == "at") ++q;
+    if (word(q) == "a" || word(q) == "an" || word(q) == "its" || word(q) == "the" || word(q) == "one" || word(q) == "both") ++q;
+    if (!one_of_words(REMOVABLE_PARTS, word(q))) continue;
+    std::string phrase;
+    for (size_t k = p; k <= q; ++k) phrase += (k == p ? "" : " ") + tokens[k].lower;
+    return "the object without its " + word(q) + " ('" + phrase + "')";
+  }
+  return std::nullopt;
+}
+
+// Whether the capability's name or some result of it says the word ("lateral" of lateral_area,
+// "curved" of "Spherical cap: volume, curved area, base radius").
+bool gives_word(const Procedure& procedure, std::string_view w) {
+  const std::vector<std::string> name = key_words(procedure.name);
+  if (std::find(name.begin(), name.end(), w) != name.end()) return true;
+  for (const OutputSpec& o : procedure.outputs) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    const std::vector<std::string> meaning = key_words(o.meaning);
+    if (std::find(parts.begin(), parts.end(), w) != parts.end() || std::find(meaning.begin(), meaning.end(), w) != meaning.end())
+      return true;
+  }
+  return false;
+}
+
+// A part of the object the question asks about, which no result of the capability gives:
+// the object with a part left out, a cross-section, a surface named as a part ("the lateral
+// surface" of a cube). None where the question asks for the whole, or a part some result
+// gives ("the lateral surface area of a cylinder").
+std::optional<std::string> part_asked(const Procedure& procedure, const std::vector<Token>& tokens) {
+  if (std::optional<std::string> left_out = part_left_out(tokens)) return left_out;
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    const std::vector<std::string> parts = dash_parts(tokens[p].lower);
+    const bool cross = (parts.size() == 2 && parts[0] == "cross" && parts[1] == "section") ||
+                       (tokens[p].lower == "cross" && p + 1 < tokens.size() && tokens[p + 1].norm == "section");
+    if (cross) return std::string("a cross-section");
+  }
+  const PhraseWords asked = read_asked_phrase(tokens).words;
+  for (const std::vector<std::string>* words : {&asked.head, &asked.qualifier})
+    for (const std::string& w : *words)
+      if (one_of_words(PART_SURFACES, w) && !gives_word(procedure, w)) return "the " + w + " surface alone";
+  return std::nullopt;
+}
+
+// Words that pick one of many results of one kind ("the smallest circle", "the closest pair"),
+// in groups of words that pick the same one. A capability named by such a word computes that
+// one only; a question that does not say so may ask for any other ("a circle passes through
+// (1, 2) and (5, 2)" has a radius of 2 or more).
+constexpr std::array<std::array<std::string_view, 14>, 6> PICKING_WORDS = {{
+    {"smallest", "minimum", "minimal", "least", "min", "shortest", "tightest"},
+    {"largest", "maximum", "maximal", "greatest", "max", "longest", "biggest"},
+    {"nearest", "closest"},
+    {"farthest", "furthest", "distant"},
+    {"enclosing", "encloses", "enclose", "encircling", "encircles", "containing", "contains", "contain", "covering",
+     "covers", "cover", "bounding", "bounds", "around"},
+    {"convex", "hull"},
+}};
+
+const std::array<std::string_view, 14>* picking_group(std::string_view w) {
+  for (const auto& group : PICKING_WORDS)
+    if (!w.empty() && std::find(group.begin(), group.end(), w) != group.end()) return &group;
+  return nullptr;
+}
+
+// The words of the capability's name that pick its result: those before its head noun ("Smallest
+// enclosing circle of points": smallest, enclosing); none for a capability named otherwise
+// ("Area of the intersection of two convex polygons", "Is a polygon convex?").
+std::vector<std::string> picking_words(const Procedure& procedure) {
+  std::string_view head = procedure.name;
+  head = head.substr(0, std::min(head.find(" of "), head.find(" (")));
+  std::vector<std::string> words;
+  for (const std::string& w : split_word_tokens(model_text_tokens(lower_case(head))))
+    for (std::string& part : dash_parts(w)) words.push_back(std::move(part));
+  if (!words.empty()) words.pop_back();
+  std::erase_if(words, [](const std::string& w) { return picking_group(w) == nullptr; });
+  return words;
+}
+
+// The other part of what the capability computes: "the major arc" beside the arc of the angle
+// stated, "the larger segment". (An angle other than the one given is weighed with the
+// results: "the reflex angle".)
+constexpr std::array<std::string_view, 5> OTHER_PART_WORDS = {"major", "larger", "greater", "bigger", "longer"};
+constexpr std::array<std::string_view, 4> PARTED_NOUNS = {"arc", "segment", "sector", "angle"};
+
 }  // namespace
+
+void check_particular_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // The words the question must say: the name's picking words, the picking words of its
+  // results' meanings ("smallest pairwise distance"), the head of a bracketed second name
+  // ("diameter of a point set"), and any word of their groups.
+  const std::vector<std::string> named = picking_words(procedure);
+  if (!named.empty()) {
+    std::vector<const std::array<std::string_view, 14>*> groups;
+    for (const std::string& w : named) groups.push_back(picking_group(w));
+    for (const OutputSpec& o : procedure.outputs)
+      for (const std::string& w : key_words(o.meaning))
+        if (const auto* group = picking_group(w)) groups.push_back(group);
+    std::vector<std::string> said;
+    if (const size_t open = procedure.name.find(" ("); open != std::string::npos) {
+      const std::vector<Token> second = model_text_tokens(procedure.name.substr(open + 2));
+      const PhraseWords phrase = read_phrase_words(second, 0, second.size());
+      if (!phrase.head.empty()) said.push_back(normalize_word(phrase.head.back()));
+    }
+    for (const auto* group : groups)
+      for (std::string_view w : *group)
+        if (!w.empty()) said.emplace_back(w);
+    const bool says = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+      if (t.kind != TokenKind::Word) return false;
+      for (const std::string& part : dash_parts(t.lower))
+        if (std::find(said.begin(), said.end(), part) != said.end()) return true;
+      return std::find(said.begin(), said.end(), t.norm) != said.end();
+    });
+    if (!says)
+      return withhold_values(candidate, procedure, "the question does not say '" + join(named, "' or '") +
+                                                       "', and this capability computes that one of many");
+  }
+  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (!one_of_words(OTHER_PART_WORDS, tokens[p].lower) || !one_of_words(PARTED_NOUNS, tokens[p + 1].norm)) continue;
+    const std::string& w = tokens[p].lower;
+    const bool own = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+      return o.meaning.find(w) != std::string::npos;
+    }) || lower_case(procedure.name).find(w) != std::string::npos;
+    if (own) continue;
+    return withhold_values(candidate, procedure, "the question asks for the " + w + " " + tokens[p + 1].lower +
+                                                     ", the other part than the one this capability gives");
+  }
+}
 
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   candidate.target = find_asked_output(procedure, tokens);
+  if (const std::optional<std::string> part = part_asked(procedure, tokens))
+    return withhold_values(candidate, procedure, "the question asks about " + *part + ", and this capability computes " +
+                                                     whole_results(procedure));
   if (!candidate.target) {
     // "the angles of a triangle with sides 3, 4, 5": the values themselves, which a result that
     // classifies by them does not give.
@@ -238,7 +435,12 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
           !names_input_part(procedure, tokens, i))
         return withhold_values(candidate, procedure, "the question asks about the " + tokens[i].norm +
                                                          ", of which this capability gives no result");
-    candidate.doubts.emplace_back("the question does not name a result this capability gives");
+    // A question that asks for something this capability does not give is not its question;
+    // one that asks for nothing in particular is left to the asked-phrase check.
+    if (read_asked_phrase(tokens).words.head.empty())
+      candidate.doubts.emplace_back("the question does not name a result this capability gives");
+    else
+      withhold_values(candidate, procedure, "the question does not name a result this capability gives");
     return;
   }
   if (const std::optional<std::string> half = asks_half(procedure, tokens))
@@ -259,9 +461,19 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
     return withhold_values(candidate, procedure,
                            "the question asks for a directed result and does not say from which set of this "
                            "capability's it starts");
-  if (std::optional<std::string> other = asked_modifier_of_other(procedure, *output, tokens)) {
-    candidate.doubts.push_back("the question asks for the '" + *other + "' one, another result than " + output->symbol);
-    return;
+  if (const std::vector<OtherModifier> others = asked_modifiers_of_others(procedure, *output, tokens); !others.empty()) {
+    // One other result the words write whole ("the shorter side") is the one asked, and this
+    // capability gives it, unless the asked noun names the target itself: "how long" or "the
+    // length of" measures the shorter side, while "how wide is the longer side" and "the sum of
+    // the exterior angles" ask for the width and a sum.
+    if (others.size() > 1 || !writes_head(tokens, *others[0].output, others[0].modifier) ||
+        asked_names_output(tokens, *output)) {
+      candidate.doubts.push_back("the question asks for the '" + others[0].modifier + "' one, another result than " +
+                                 output->symbol);
+      return;
+    }
+    output = others[0].output;
+    candidate.target = output->symbol;
   }
   if (std::optional<std::string> missing = unsaid_part_beside_input(procedure, *output, tokens)) {
     candidate.doubts.push_back("the result is the '" + *missing + "' one, which the question does not say");
@@ -367,14 +579,31 @@ std::optional<size_t> cap_position(const AskIndex& index, std::string_view key) 
   return std::nullopt;
 }
 
+// Whether a number follows the word at `p`, past "of", "is", "the" and "its" ("half of 10",
+// "diameters 10 and 6").
+bool number_follows(const std::vector<Token>& tokens, size_t p) {
+  for (size_t q = p + 1; q < tokens.size() && q <= p + 3; ++q) {
+    if (tokens[q].kind == TokenKind::Number) return true;
+    const std::string& w = tokens[q].lower;
+    if (w != "of" && w != "is" && w != "the" && w != "its") return false;
+  }
+  return false;
+}
+
 // A word that fills a value rather than saying what is asked: the unit right after a
-// number ("3 cm") or a label before "=" or ":" ("a1 = 1").
+// number ("3 cm"), a label before "=" or ":" ("a1 = 1"), the measure a number states
+// ("base diameters 10 and 6", which the numbers' own check weighs), and the operation that
+// relates a number to another value ("half of 10", "3 times"), which the check of related
+// values reads.
 bool fills_value(const std::vector<Token>& tokens, size_t p) {
   if (tokens[p].kind != TokenKind::Word) return false;
   if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Symbol &&
       (tokens[p + 1].text == "=" || tokens[p + 1].text == ":"))
     return true;
-  return p > 0 && tokens[p - 1].kind == TokenKind::Number && units_parse(tokens[p].text).has_value();
+  if (p > 0 && tokens[p - 1].kind == TokenKind::Number && units_parse(tokens[p].text).has_value()) return true;
+  const bool operation = std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), tokens[p].norm) != OPERATOR_WORDS.end();
+  if (operation && p > 0 && tokens[p - 1].kind == TokenKind::Number) return true;
+  return (operation || !measure_named(tokens[p]).empty()) && number_follows(tokens, p);
 }
 
 // Whether the irregular plural `w` ("radii") names inputs of the procedure: two or more of
@@ -405,8 +634,11 @@ bool surface_of_own_object(const std::vector<Token>& tokens, size_t p, const Men
 
 bool is_word_at(const std::vector<Token>& tokens, size_t p) { return p < tokens.size() && tokens[p].kind == TokenKind::Word; }
 
-std::string mention_doubt(std::string_view w) {
-  return "the question asks about '" + std::string(w) + "', which this capability does not mention";
+// A telling word the capability does not know: the question is another capability's, and
+// none of its values belongs in this one's form.
+void lacks_word(const Procedure& procedure, Candidate& candidate, std::string_view w) {
+  candidate.lacks_word = true;
+  withhold_values(candidate, procedure, "the question asks about '" + std::string(w) + "', which this capability does not mention");
 }
 
 }  // namespace
@@ -427,8 +659,10 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   // A kind of the capability's own object ("trapezoid" of a polygon) is its word too, and so
   // is a plural that the normaliser leaves ("radii") where it takes two or more of the thing,
   // and the singular of such a plural it says ("vertex" of "triangle vertices A, B, C").
+  // A coordinate axis is a line: "the z-axis" is one of the lines a capability of lines takes.
   const auto mentions = [&](const std::string& w) {
     return has_word(w) || takes_several(procedure, w) || names_kind_of_own_object(index, procedure, w) ||
+           (w == "axis" && has_word("line")) ||
            (irregular_plural(w) != w && has_word(irregular_plural(w)));
   };
   const auto [start, end] = find_asked_clause(tokens);
@@ -436,10 +670,7 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     const Token& t = tokens[p];
     if (!is_all_capitals(t) || fills_value(tokens, p)) continue;
     const std::string& w = t.norm;
-    if (index.naming_words.contains(w) && !mentions(w)) {
-      candidate.doubts.push_back(mention_doubt(w));
-      return;
-    }
+    if (index.naming_words.contains(w) && !mentions(w)) return lacks_word(procedure, candidate, w);
   }
   // The signs of an equation ("y = 2x + 1") are its terms, not a question of sums.
   std::vector<unsigned char> in_equation(tokens.size(), 0);
@@ -466,19 +697,15 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
     if (t.kind != TokenKind::Word || fills_value(tokens, p) || in_equation[p]) continue;
     const std::string& w = t.norm;
     if (index.name_heads.contains(w) && !is_ordinary_word(w) && index.word_weight(w) >= distinct_threshold &&
-        index.descriptive_words.contains(w) && !mentions(w)) {
-      candidate.doubts.push_back(mention_doubt(w));
-      return;
-    }
+        index.descriptive_words.contains(w) && !mentions(w))
+      return lacks_word(procedure, candidate, w);
   }
   const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
   for (size_t p = start; p < end && p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (fills_value(tokens, p) || in_equation[p]) continue;
-    if (t.kind == TokenKind::Symbol && t.text.size() == 1 && std::string_view("/+*|").find(t.text[0]) != std::string_view::npos) {
-      candidate.doubts.push_back(mention_doubt(t.text));
-      return;
-    }
+    if (t.kind == TokenKind::Symbol && t.text.size() == 1 && std::string_view("/+*|").find(t.text[0]) != std::string_view::npos)
+      return lacks_word(procedure, candidate, t.text);
     if (t.kind != TokenKind::Word || surface_of_own_object(tokens, p, mentions)) continue;
     // "in square km" of a capability whose own value is in km ("'Earth' means 6371 km"): the
     // unit of its area, no square.
@@ -502,10 +729,8 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
                            std::find(OPERATOR_WORDS.begin(), OPERATOR_WORDS.end(), w) != OPERATOR_WORDS.end() ||
                            (index.word_weight(w) >= distinct_threshold && index.naming_words.contains(w));
       // "lat 40.7": a measure word names the capability's noun ("latitude").
-      if (telling && !mentions(w) && !mentions(std::string(measure_noun(w)))) {
-        candidate.doubts.push_back(mention_doubt(w));
-        return;
-      }
+      if (telling && !mentions(w) && !mentions(std::string(measure_noun(w))))
+        return lacks_word(procedure, candidate, w);
     }
   }
 }
@@ -739,13 +964,62 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
     if (!told) {
       const std::string why = "the question does not say '" + telling[0] + "', which tells this capability from " +
                               sibling->name;
-      // Naming neither this capability's result nor what tells it apart, the question's values
-      // are as much the sibling's, whose form would answer another question with them.
-      if (!candidate.target) withhold_values(candidate, procedure, why);
-      else candidate.doubts.push_back(why);
-      return;
+      // Not told apart, the question's values are as much the sibling's, whose result this
+      // capability's form would not compute.
+      return withhold_values(candidate, procedure, why);
     }
   }
+}
+
+// [SECTION] Meaning words
+
+namespace {
+
+// Words that turn a question around in ways the reader does not follow.
+constexpr std::array<std::string_view, 27> MEANING_WORDS = {
+    "no",      "not",      "nor",      "cant",     "dont",     "isnt",      "wont",          "omit",
+    "never",   "arent",    "except",   "ignore",   "rather",   "cannot",    "doesnt",        "without",
+    "neither", "instead",  "neglect",  "ignoring", "shouldnt", "omitting",  "excluding",     "clockwise",
+    "neglecting", "anticlockwise", "counterclockwise"};
+
+// A word that an input's meaning itself uses says what the capability already assumes: a
+// rotation whose angle is "counterclockwise positive" reads "counterclockwise", and
+// "anticlockwise", its other spelling. A word an assumption quotes as one the capability
+// reads ("'clockwise' in a question makes it negative") is read as it says.
+bool reads_meaning_word(const Procedure& procedure, std::string_view word) {
+  const std::string_view own = word == "anticlockwise" ? std::string_view("counterclockwise") : word;
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& w : split_word_tokens(model_text_tokens(in.meaning)))
+      if (w == own) return true;
+  const std::string quoted = "'" + std::string(word) + "' in a question";
+  return std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(),
+                     [&](const std::string& a) { return a.find(quoted) != std::string::npos; });
+}
+
+}  // namespace
+
+std::optional<std::string> unread_meaning_word(const Procedure* procedure, const std::vector<Token>& tokens) {
+  for (const Token& t : tokens) {
+    // "a no-fly zone", "a no-go area": a compound of "no" names a kind of thing, it denies nothing.
+    if (t.kind != TokenKind::Word || t.lower.starts_with("no-")) continue;
+    for (std::string_view part : split_at_dashes(t.lower)) {
+      std::string w = without_apostrophes(part);
+      if (std::find(MEANING_WORDS.begin(), MEANING_WORDS.end(), w) == MEANING_WORDS.end()) continue;
+      // Only the first such word is weighed.
+      if (procedure != nullptr && reads_meaning_word(*procedure, w)) return std::nullopt;
+      return w;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string meaning_word_reason(std::string_view word) {
+  return "the word '" + std::string(word) + "' changes the meaning in a way this reader does not read";
+}
+
+void check_meaning_words(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  if (const std::optional<std::string> word = unread_meaning_word(&procedure, tokens))
+    withhold_values(candidate, procedure, meaning_word_reason(*word));
 }
 
 // [SECTION] Asked phrase
@@ -831,7 +1105,7 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     candidate.doubts.emplace_back("the question does not say which quantity it asks for");
 
   if (asks_several(procedure, tokens, phrase))
-    candidate.doubts.push_back("the question asks for several " + phrase.head.back() + ", and this capability gives one");
+    withhold_values(candidate, procedure, "the question asks for several " + phrase.head.back() + ", and this capability gives one");
 
   WordSet asked;
   for (const std::string& w : phrase.head) insert_content_word(asked, w);
@@ -856,7 +1130,7 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     for (const InputSpec& in : procedure.inputs) {
       if (asked_phrase.where) break;
       if (count_shared_words(asked, input_words(in)) > named) {
-        candidate.doubts.push_back("the asked quantity is the input " + in.symbol);
+        withhold_values(candidate, procedure, "the asked quantity is the input " + in.symbol);
         break;
       }
     }
@@ -897,6 +1171,9 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (is_plain_word(w) || (several_words && is_measure_noun(w))) continue;
     if (i > 0 && is_edge_of(normalize_word(phrase.head[i - 1]), w) && c.contains(normalize_word(phrase.head[i - 1]))) continue;
     if (names_whole_area(procedure, tokens, phrase.begin + i, w)) continue;  // "curved surface area"
+    // "Where do y = 4x + 1 and ... meet?": the subject is an equation, whose variable asks nothing.
+    if (const size_t at = phrase.begin + i; at + 1 < tokens.size() && tokens[at].lower == h && tokens[at + 1].text == "=")
+      continue;
     if (names_action_of(w, procedure.name)) continue;  // "Rotate the point ..." 
     if (asks_for_equation(procedure, w)) continue;     // "Give its equation"
     // "angle B": the label of a point, where the question writes the target's symbol so.
@@ -952,7 +1229,7 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     }
     if (names_other_object(index, procedure, w))
       return withhold_values(candidate, procedure, "the question asks about the " + w + ", which this capability does not compute");
-    candidate.doubts.push_back("the asked '" + w + "' is not a word of this capability");
+    withhold_values(candidate, procedure, "the asked '" + w + "' is not a word of this capability");
     break;
   }
 
@@ -967,8 +1244,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       if (!part.empty()) insert_word(own, std::move(part));
     for (const std::string& q : phrase.qualifier) {
       if (normalize_word(q) != q || !is_part_noun(q) || own.contains(q)) continue;
-      candidate.doubts.push_back("the question asks about one " + q + ", which " + target->symbol + " does not measure");
-      return;
+      return withhold_values(candidate, procedure, "the question asks about one " + q + ", and this capability computes " +
+                                                       whole_results(procedure));
     }
   }
   WordSet e = choice_words(procedure);
@@ -995,14 +1272,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       if (!index.naming_words.contains(part) || names_kind_of_own_object(index, procedure, part)) continue;
       // "the circle x^2 + y^2 = 49": the variables of an equation read as the values.
       if (candidate.equation_read && (part == "x" || part == "y" || part == "z")) continue;
-      const std::string why = "the question asks about a result of '" + part + "', which this capability does not name";
-      // "a cylinder (r=1, h=2) and a cone (r=3, h=9): volume of the cone": the object asked
-      // about is one the question gives values of too, none of them this capability's.
-      const auto names_part = [&](const Token& t) { return t.kind == TokenKind::Word && t.norm == part; };
-      if (names_other_object(index, procedure, part) && std::count_if(tokens.begin(), tokens.end(), names_part) >= 2)
-        return withhold_values(candidate, procedure, why);
-      candidate.doubts.push_back(why);
-      return;
+      return withhold_values(candidate, procedure,
+                             "the question asks about a result of '" + part + "', which this capability does not name");
     }
   }
 }

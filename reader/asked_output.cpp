@@ -227,6 +227,25 @@ std::optional<std::string> the_point(const Procedure& procedure) {
   return std::nullopt;
 }
 
+// The token of the phrase's last head word; the token count when it has none (a noun that an
+// adverb asks, "how long": length).
+size_t last_head_token(const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  size_t last = tokens.size();
+  if (!phrase.head.empty())
+    for (size_t i = phrase.begin; i < phrase.end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::Word && without_apostrophes(tokens[i].lower) == phrase.head.back()) last = i;
+  return last;
+}
+
+// Whether the noun at `p` ("point") is followed by the point the question gives: "the point
+// (3, 4)", "the point 3 4", "the point P".
+bool gives_point_after(const std::vector<Token>& tokens, size_t p) {
+  if (p + 1 >= tokens.size()) return false;
+  const Token& next = tokens[p + 1];
+  return next.kind == TokenKind::List || next.kind == TokenKind::Number ||
+         (next.kind == TokenKind::Word && next.text.size() <= 2 && next.text[0] >= 'A' && next.text[0] <= 'Z');
+}
+
 // "the intersection points", "the tangency points": a plural noun whose members the outputs
 // give one coordinate at a time ("x of the first point") asks for the points themselves, and
 // the answer shows them from the first one's x. "How many points" and "the number of points"
@@ -238,9 +257,12 @@ std::optional<std::string> first_of_points(const Procedure& procedure, const std
   const std::string& written = head.back();
   const std::string noun = normalize_word(written);
   if (written == "point") {
-    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on.
+    // Only when asked for: "Rotate the point (3, 4)" names the point it acts on, and so does
+    // "Is the point (3, 4) inside ...?".
     const size_t start = find_asked_clause(tokens).first;
     if (start >= tokens.size() || !is_ask_word(tokens[start].lower)) return std::nullopt;
+    const size_t last = last_head_token(tokens, read_asked_phrase(tokens).words);
+    if (last < tokens.size() && gives_point_after(tokens, last)) return std::nullopt;
     return the_point(procedure);
   }
   if (noun == written || !written.ends_with('s')) return std::nullopt;
@@ -379,6 +401,31 @@ std::optional<std::string> axis_of_result(const Procedure& procedure, const std:
   return std::nullopt;
 }
 
+// Whether the question asks for a point: "where do y = 4x + 1 and y = -x + 11 meet?", "the
+// point where the line pierces the plane", "at which point", "the intersection point". A
+// coordinate asked by its axis ("the x-coordinate where they meet", "Where do they cross?
+// y?") is that coordinate; the "y" of an equation the question writes ("y = 4x + 1") asks
+// for nothing. A point the question gives ("the point (3, 4)", "the point P") is no asked one.
+bool asks_for_point(const std::vector<Token>& tokens) {
+  const AskedPhrase asked = read_asked_phrase(tokens);
+  const std::vector<std::string>& head = asked.words.head;
+  const size_t last = last_head_token(tokens, asked.words);
+  const bool in_equation = last + 1 < tokens.size() && tokens[last + 1].text == "=";
+  if (!head.empty() && !in_equation) {
+    const std::string before = head.size() >= 2 ? head[head.size() - 2] : std::string();
+    if (axis_word(head.back(), before)) return false;
+  }
+  if (asked.where) return true;
+  return !head.empty() && head.back() == "point" && last < tokens.size() && !gives_point_after(tokens, last);
+}
+
+// The point a capability gives, shown from its x: its one point ("x of the intersection"),
+// else the first of two ("x of the first point"); none when it gives no point.
+std::optional<std::string> point_output(const Procedure& procedure) {
+  if (std::optional<std::string> x = the_point(procedure)) return x;
+  return only_output_opening(procedure, "x of the first ");
+}
+
 WordSet clause_words(const std::vector<Token>& tokens) {
   const auto [start, end] = find_asked_clause(tokens);
   WordSet clause;
@@ -396,13 +443,19 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
     if (!is_stopword(w) && !is_generic_noun(w)) insert_word(clause, std::move(w));
   }
   if (procedure.outputs.empty()) return std::nullopt;
+  // "Is the point (3, 4) inside the circle ...?": a yes/no question is answered by a verdict,
+  // one of listed values, never by a measure whose meaning shares its words.
+  const std::string& opener = tokens.empty() ? std::string() : tokens[0].lower;
+  const bool yes_no = opener == "is" || opener == "are" || opener == "does" || opener == "do" || opener == "can";
   std::vector<std::pair<size_t, const std::string*>> counts;
   for (const OutputSpec& o : procedure.outputs) {
+    if (yes_no && o.meaning.find(" / ") == std::string::npos) continue;
     WordSet words;
     for (std::string& w : key_words(o.meaning)) insert_word(words, std::move(w));
     insert_word(words, normalize_word(lower_case(o.symbol)));
     counts.emplace_back(count_shared_words(words, clause), &o.symbol);
   }
+  if (counts.empty()) return std::nullopt;
   if (counts.size() == 1) return counts[0].first >= 1 ? std::optional<std::string>(*counts[0].second) : std::nullopt;
   std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counts[0].first == 0 || counts[0].first <= counts[1].first) return std::nullopt;
@@ -749,6 +802,8 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   if (std::optional<std::string> criterion = written_criterion(procedure, tokens)) return criterion;
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
+  if (asks_for_point(tokens))
+    if (std::optional<std::string> point = point_output(procedure)) return point;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;
   if (std::optional<std::string> axis = axis_of_result(procedure, tokens)) return axis;
   const AskedPhrase asked = read_asked_phrase(tokens);
@@ -764,8 +819,12 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   if (std::optional<std::string> equation = equation_asked(procedure, asked.words)) return equation;
   if (std::optional<std::string> verdict = verdict_of_action(procedure, tokens)) return verdict;
   // "Rotate the point (3, 0) by 180 degrees": the action the capability is named by asks for
-  // its result.
-  if (!tokens.empty() && tokens[0].kind == TokenKind::Word && names_action_of(tokens[0].lower, procedure.name))
+  // its result, also after an opening phrase ("About the point (1, 1), rotate (5, 2) ...").
+  size_t verb = 0;
+  if (!tokens.empty() && !(tokens[0].kind == TokenKind::Word && names_action_of(tokens[0].lower, procedure.name)))
+    for (size_t i = 1; i + 1 < tokens.size() && verb == 0; ++i)
+      if (tokens[i].kind == TokenKind::Symbol) verb = tokens[i].text == "," ? i + 1 : tokens.size();
+  if (verb < tokens.size() && tokens[verb].kind == TokenKind::Word && names_action_of(tokens[verb].lower, procedure.name))
     for (const OutputSpec& o : procedure.outputs)
       if (o.symbol == procedure.primary) return o.symbol;
   // "Where ...?" asks for a position: the one point the capability gives, shown by its x.

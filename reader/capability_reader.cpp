@@ -123,6 +123,21 @@ bool withhold_value_at(Candidate& candidate, const Procedure& procedure, size_t 
   return true;
 }
 
+std::string whole_results(const Procedure& procedure) {
+  std::vector<std::string> names;
+  for (const OutputSpec& o : procedure.outputs) {
+    std::string name = lower_case(o.symbol);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    names.push_back(std::move(name));
+  }
+  std::string text = "the ";
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text.append(i + 1 == names.size() ? " and " : ", ");
+    text.append(names[i]);
+  }
+  return text + " of the whole";
+}
+
 void withhold_values(Candidate& candidate, const Procedure& procedure, const std::string& why) {
   if (candidate.inputs.empty()) {
     candidate.doubts.push_back(why);
@@ -320,7 +335,9 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_choices(procedure, tokens, state);
   collect_inputs(index, procedure, tokens, state);
   Candidate& candidate = state.candidate;
+  if (state.not_the_question) withhold_values(candidate, procedure, *state.not_the_question);
   check_asked_result(procedure, tokens, candidate);
+  check_particular_result(procedure, tokens, candidate);
   check_other_output_words(procedure, tokens, candidate);
   check_telling_words(index, procedure, tokens, state.distinct_threshold, candidate);
   check_sibling_words(index, pack, procedure, tokens, candidate);
@@ -339,6 +356,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_single_point_sets(procedure, candidate);
   check_asked_unit(procedure, tokens, candidate);
   check_asked_phrase(index, procedure, tokens, candidate);
+  check_meaning_words(procedure, tokens, candidate);
   return std::move(candidate);
 }
 

@@ -657,7 +657,7 @@ void read_circle_equations(const Procedure& procedure, const std::vector<Token>&
     if (!eq.circle) {
       doubt(state, "the equation of the circle is not read whole: write it as (x - a)^2 + (y - b)^2 = r^2");
     } else if (inputs[2] == nullptr || circles.size() > 1) {
-      doubt(state, "the circle is written by its equation, and this capability takes no circle of that equation");
+      state.not_the_question = "the circle is written by its equation, and this capability takes no circle of that equation";
     } else {
       store(state, inputs[2]->symbol, InputValue::of_float((*eq.circle)[2]));
       if (centre) {

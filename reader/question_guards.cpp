@@ -210,30 +210,6 @@ bool evaluates(const std::vector<Token>& tokens, size_t p) {
   return false;
 }
 
-// Whether the reading placed a measure of its object ("length of the base", "radius of the
-// base"), not only points or coordinates.
-bool reads_measures(const Procedure& procedure, const Candidate& candidate) {
-  for (const auto& [symbol, value] : candidate.inputs) {
-    const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                    [&name = symbol](const InputSpec& in) { return in.symbol == name; });
-    if (input == procedure.inputs.end()) continue;
-    for (const std::string& w : key_words(input->meaning))
-      if (one_of(MEASURE_NOUNS, measure_noun(w))) return true;
-  }
-  return false;
-}
-
-// Whether the question names an object that the capability itself is about, by its name or
-// keywords: "cone" for a cone's measures.
-bool names_own_object(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens) {
-  return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
-    if (t.kind != TokenKind::Word) return false;
-    const ObjectWord* object = find_object_word(t.norm);
-    const bool figure = (object != nullptr && !object->function) || one_of(ROUND_FIGURES, t.norm);
-    return figure && describes(index, procedure, t.norm, true);
-  });
-}
-
 }  // namespace
 
 // [SECTION] Points on a sphere
@@ -334,14 +310,10 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
     if (object->function && !evaluates(tokens, p)) continue;
     if (describes(index, procedure, object->word, object->function) || broader_described(index, procedure, *object))
       continue;
-    const std::string why = "the question is about '" + std::string(object->word) + "', which this capability does not compute";
-    // Measures belong to the object they measure: a parallelogram's base and height are no
-    // triangle's. Points stay points whatever figure they make, and a question that names the
-    // capability's own object too ("a cylinder ... the cone with the same radius") may give
-    // the values of that one.
-    if (reads_measures(procedure, candidate) && !names_own_object(index, procedure, tokens))
-      withhold_values(candidate, procedure, why);
-    else candidate.doubts.push_back(why);
+    // The question's values are the other object's, or of both: a form of this capability
+    // filled with them computes another question's answer.
+    withhold_values(candidate, procedure,
+                    "the question is about '" + std::string(object->word) + "', which this capability does not compute");
     return;
   }
 }
@@ -449,6 +421,14 @@ void check_corner_counts(const Procedure& procedure, const std::vector<Token>& t
 
 // [SECTION] Counted objects
 
+namespace {
+
+// Words that count without a number: "a dozen balls", "a pair of cones", "twin cylinders".
+constexpr std::array<std::string_view, 10> COLLECTIVE_COUNTS = {"dozen", "dozens", "pair",  "pairs", "couple",
+                                                                "twin",  "twins",  "trio", "both",  "several"};
+
+}  // namespace
+
 void check_counted_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   const WordSet own = content_word_set(procedure.name);
   const std::vector<std::string> name_words = split_word_tokens(model_text_tokens(procedure.name));
@@ -456,7 +436,8 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
     const Token& t = tokens[p];
     const bool count = t.kind == TokenKind::Number
                            ? t.value >= 2 && t.value <= 1e6 && t.value == static_cast<double>(static_cast<long long>(t.value))
-                           : t.kind == TokenKind::Word && is_count_word(t.lower) && t.lower != "one" && t.lower != "zero";
+                           : t.kind == TokenKind::Word && ((is_count_word(t.lower) && t.lower != "one" && t.lower != "zero") ||
+                                                           one_of(COLLECTIVE_COUNTS, t.lower));
     if (!count) continue;
     // "three identical cylinders": the count, a word or two that describe them, the plural.
     // The amount of a material goes into as many things as the question counts, whatever it
@@ -473,9 +454,13 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
       if (!own.contains(one) && !(material && !units_parse(noun.lower).has_value())) continue;
       // A capability named by several of them ("Intersection of two circles") reads a count.
       if (std::find(name_words.begin(), name_words.end(), noun.lower) != name_words.end()) break;
-      const std::string why = "the question counts " + t.text + " " + noun.lower + ", and this capability computes one " + one;
+      // The count as written: "three spheres", "a pair of cones".
+      std::string counted = p > 0 && tokens[p - 1].lower == "a" && t.kind == TokenKind::Word ? "a " + t.text : t.text;
+      for (size_t k = p + 1; k <= q; ++k) counted += " " + tokens[k].lower;
+      const std::string why = "the question counts " + counted + ", and this capability computes one " + one;
       // Several of the capability's own object: its form would compute one of them, which is
-      // not what was asked. So many of a material's pieces ("four sloping sides") only doubt.
+      // not what was asked. So many of a material's pieces ("four sloping sides") may be what
+      // one result covers (a pyramid's lateral faces), and only doubt.
       if (own.contains(one)) withhold_values(candidate, procedure, why);
       else candidate.doubts.push_back(why);
       return;
@@ -569,10 +554,12 @@ void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens,
   for (size_t i = 0; i + 1 < tokens.size() && !lies_on; ++i) {
     const std::string& w = tokens[i].lower;
     const bool lie = w == "lie" || w == "lies" || w == "lying" || w == "sit" || w == "sits";
+    // "is the point (3, 4) inside the circle ...?": where it lies, asked the other way.
+    if (question && (w == "inside" || w == "outside" || w == "within")) lies_on = true;
     if (tokens[i + 1].lower != "on") continue;
     const bool curve = i + 3 < tokens.size() && tokens[i + 2].lower == "the" &&
                        (tokens[i + 3].norm == "circle" || tokens[i + 3].norm == "curve" || tokens[i + 3].norm == "sphere");
-    lies_on = (lie && question) || (question && curve);
+    lies_on = lies_on || (lie && question) || (question && curve);
   }
   if (!lies_on) return;
   const bool says_where = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [](const OutputSpec& o) {
@@ -930,14 +917,6 @@ bool classifies_by_asked_noun(std::string_view symbol, const std::vector<Token>&
 
 namespace {
 
-// The measure a word names: its noun ("long" -> "length", "radii" -> "radius") when that is a
-// measure noun, else empty.
-std::string measure_named(const Token& t) {
-  if (t.kind != TokenKind::Word) return {};
-  std::string noun(measure_noun(t.norm));
-  if (noun == "radii") noun = "radius";
-  return one_of(MEASURE_NOUNS, noun) ? noun : std::string();
-}
 
 // The doubt for a measure noun at `p` that names the number at `at`; none when it names
 // the input, without a modifier that makes it another measure.
@@ -979,6 +958,13 @@ bool ends_context(const Token& t) {
 }
 
 }  // namespace
+
+std::string measure_named(const Token& t) {
+  if (t.kind != TokenKind::Word) return {};
+  std::string noun(measure_noun(t.norm));
+  if (noun == "radii") noun = "radius";
+  return one_of(MEASURE_NOUNS, noun) ? noun : std::string();
+}
 
 std::optional<std::string> misnamed_number(const std::vector<Token>& tokens, size_t at, const InputSpec& input,
                                            size_t asked_begin, size_t asked_end) {

@@ -88,13 +88,10 @@ AskResult choose_reading(const Model& model, const AskIndex& index, const std::v
   // A far better incomplete reading is a rival only while the question says nothing it lacks:
   // "the angle between planes with a1 = ..." is no question of lines, however well its labels
   // fit them.
-  const bool b_lacks_a_word = std::any_of(b.doubts.begin(), b.doubts.end(), [](const std::string& d) {
-    return d.ends_with("which this capability does not mention");
-  });
   // Nor is a reading of a capability that does not give the asked result, where the complete
   // one reads the equation the question writes ("the area of the circle x^2 + y^2 = 49", which
   // the conic classifier only names).
-  if (b.key == a.key || b.score < 1.5f * a.score || b_lacks_a_word || (b.other_result && a.equation_read))
+  if (b.key == a.key || b.score < 1.5f * a.score || b.lacks_word || (b.other_result && a.equation_read))
     return solved_result(model, a, "reader", {});
   AskResult r = solved_result(model, b, "reader", make_alternatives(model, {a.key}));
   r.outcome = AMBIGUOUS;

@@ -8,6 +8,9 @@
 #error "reader/internal/ is the reader layer's own: include the layer's public headers"
 #endif
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pack.h"
@@ -20,6 +23,11 @@ namespace ov {
 // Sets the candidate's target; doubts a missing one or a modifier the question does not say.
 void check_asked_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
+// Withholds the values of a question that does not say the word by which the capability picks
+// its one result of many ("smallest", "enclosing", "closest", "convex"), or that asks for the
+// other part of what it computes ("the major arc", "the reflex angle", "the larger segment").
+void check_particular_result(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Doubts a telling word (capitals, an operation, a distinctive word) the capability lacks.
 void check_telling_words(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                          float distinct_threshold, Candidate& candidate);
@@ -27,6 +35,18 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
 // Doubts a question that does not say what tells this capability from a sibling.
 void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                          const std::vector<Token>& tokens, Candidate& candidate);
+
+// The first word of the question that changes its meaning in a way the reader does not read
+// ("no", "without", "except", "clockwise"), unless `procedure` reads that word itself; none
+// when the question has none. Without a procedure every such word counts.
+std::optional<std::string> unread_meaning_word(const Procedure* procedure, const std::vector<Token>& tokens);
+
+// The reason such a word gives.
+std::string meaning_word_reason(std::string_view word);
+
+// Withholds the values of a question whose meaning such a word changes: "a tank with no lid"
+// is no closed cylinder, and the form would compute one.
+void check_meaning_words(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Doubts an asked phrase that does not fit the capability; sets the reader score.
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);

@@ -49,6 +49,7 @@ struct Candidate {
                                      // which say nothing about what is asked
   bool equation_read = false;        // some inputs are a written or named equation's coefficients
   bool other_result = false;         // the question asks for a result this capability does not give
+  bool lacks_word = false;           // the question says a telling word this capability does not know
   std::vector<UnplacedValue> unplaced;
   // The token of the number each input was read from, where it was read from one number.
   std::vector<std::pair<std::string, size_t>> value_positions;
@@ -65,6 +66,10 @@ struct ReadingState {
   float distinct_threshold = 0.0f;
   std::string sized_noun;  // a phrase read as a value says "major" or "minor" of this noun
   std::unordered_map<std::string, size_t> value_positions;  // by input symbol: the number read
+  // Why a stage that reads values found the question another capability's ("the circle is
+  // written by its equation, and this capability takes no circle of that equation"): once the
+  // values are collected, none of them stays in the form.
+  std::optional<std::string> not_the_question;
 };
 
 // Takes the input read from the number at token `position` out of the candidate's inputs
@@ -77,6 +82,10 @@ bool withhold_value_at(Candidate& candidate, const Procedure& procedure, size_t 
 // them as stated but not placed: the question is not one this capability answers, so none
 // of its values belongs in the capability's form. When none was read, `why` is a doubt.
 void withhold_values(Candidate& candidate, const Procedure& procedure, const std::string& why);
+
+// What the capability computes, for a message that says so: its results of the whole object,
+// named by their symbols ("the volume, lateral area and total area of the whole").
+std::string whole_results(const Procedure& procedure);
 
 // The weight at or above which a word belongs to at most 15 capabilities: ln(N/15 + 1).
 inline float distinct_threshold(size_t capability_count) {

@@ -118,6 +118,10 @@ void check_other_output_words(const Procedure& procedure, const std::vector<Toke
 // the way to classify ("by its angles").
 bool classifies_by_asked_noun(std::string_view symbol, const std::vector<Token>& tokens);
 
+// The measure a word names: its noun ("long" -> "length", "radii" -> "radius") when that is
+// a measure noun, else empty.
+std::string measure_named(const Token& t);
+
 // The doubt for the number at `at` that the measure noun naming it names as another quantity
 // than `input` ("base diameter 8" for a radius, "slant height 5" for a height): the noun right
 // before it, else right after it ("a 14 cm base"), else the nearest before it outside the

@@ -1,7 +1,7 @@
 // The ask action on questions whose values belong to one object and one asked quantity (the
 // reader's table, tests/reader/data/asked_objects.jsonl, answers worked out in Python): the
 // form the window fills from the reading, computed as the window computes it, gives the
-// question's answer or no answer at all.
+// question's answer or no answer at all; a point asked leads the result with its coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +79,13 @@ TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
     const std::optional<double> v = shown_value(computed.result, *row.target);
     ASSERT_TRUE(v.has_value()) << row.question;
     EXPECT_LE(std::fabs(*v - *row.value), 1e-9 * std::fmax(1.0, std::fabs(*row.value))) << row.question;
+    // The point, every coordinate of it, leads the rows in axis order.
+    ASSERT_GE(computed.result.rows.size(), row.point.size()) << row.question;
+    for (size_t axis = 0; axis < row.point.size(); ++axis) {
+      const double c = std::strtod(computed.result.rows[axis].full_text.c_str(), nullptr);
+      EXPECT_LE(std::fabs(c - row.point[axis]), 1e-9 * std::fmax(1.0, std::fabs(row.point[axis])))
+          << row.question << " axis " << axis << ": " << computed.result.rows[axis].name;
+    }
   }
 }
 

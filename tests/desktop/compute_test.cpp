@@ -426,6 +426,36 @@ TEST(ComputeAnswer, SolvedValuesBecomeRows) {
   EXPECT_EQ(r.assumptions, (std::vector<std::string>{"a > 0", "b"}));
 }
 
+// The value a question asked for leads the rows; a coordinate of a point brings the point's
+// other coordinates with it, in axis order, and the rest keep the answer's order.
+TEST(ComputeAnswer, TheAskedValueLeadsWithItsPoint) {
+  struct Case {
+    std::vector<std::string> values;  // the answer's outputs, in its order
+    const char* asked;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {{"count", "x1", "y1", "x2", "y2"}, "x1", {"x1", "y1", "count", "x2", "y2"}},
+      {{"count", "x1", "y1", "x2", "y2"}, "y2", {"y2", "x2", "count", "x1", "y1"}},
+      {{"distance", "fx", "fy", "fz"}, "fx", {"fx", "fy", "fz", "distance"}},
+      {{"x", "y", "z", "t"}, "x", {"x", "y", "z", "t"}},
+      {{"x", "y", "z", "t"}, "t", {"t", "x", "y", "z"}},
+      {{"cx", "cy", "cz", "radius"}, "cz", {"cz", "cx", "cy", "radius"}},
+      // Names that only hold an axis letter are no coordinates of it.
+      {{"index", "distance", "nx", "ny"}, "index", {"index", "distance", "nx", "ny"}},
+      {{"area", "width", "length"}, "width", {"width", "area", "length"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<OutputValue> values;
+    for (const std::string& name : c.values) values.push_back({name, Json::integer(1), ""});
+    InputForm form = answer_form();
+    form.asked = c.asked;
+    std::vector<std::string> shown;
+    for (const ResultRow& row : read(solved_with(values), nullptr, nullptr, form).rows) shown.push_back(row.name);
+    EXPECT_EQ(shown, c.shown) << c.asked;
+  }
+}
+
 TEST(ComputeAnswer, SingleValueAndEmptyAnswers) {
   InputForm targeted = answer_form();
   targeted.target = "x";

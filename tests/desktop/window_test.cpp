@@ -1330,8 +1330,15 @@ TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
        ""},
       {"What is the sum of the exterior angles of an octagon?", "regular_polygon_angles", {{"n", ""}},
        "the question asks for the 'exterior' result", ""},
+      // A word the capability does not know says the question is not its own: the form stays
+      // empty, though these values would have computed the asked radius.
       {"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's base circle?",
-       "spherical_cap", {{"radius", "10.0"}, {"height", "4.0"}}, "could not be read completely", "base_radius = 8"},
+       "spherical_cap", {{"radius", ""}, {"height", ""}}, "stated but not placed: 10, 4 (the question asks about 'plane'",
+       ""},
+      // A bound the reader does not read leaves the points, which are the question's.
+      {"How many corners of the polygon 0 0, 8 0, 8 8, 4 2, 0 8 have an interior angle bigger than 180\u00b0?",
+       "polygon_interior_angles", {{"points", "0.0, 0.0, 8.0, 0.0, 8.0, 8.0, 4.0, 2.0, 0.0, 8.0"}},
+       "could not be read completely", "reflex_vertices = 1"},
   };
   for (const Case& c : cases) {
     // Typing the question takes the keyboard focus from the field the last reading focused.

@@ -110,7 +110,8 @@ TEST(AskQuestion, FreeReadings) {
        "This question can be read by several capabilities (cone_measures, "},
       {"A cone has radius 7 and height 5. What is its volume? Do not round.", "NEEDS_INPUT", "cone_measures",
        "This looks like Cone: volume, slant height and surface area, but the question could not be read completely "
-       "(the word 'not' changes the meaning in a way this reader does not read)."},
+       "(it needs: radius, height; stated but not placed: 7, 5 (the word 'not' changes the meaning in a way this "
+       "reader does not read))."},
   });
   const Json ambiguous = ask_json("A solid has radius 7 and height 5. What is its volume?");
   EXPECT_EQ(text_of(ambiguous, "reading"), "reader");
@@ -363,11 +364,12 @@ TEST(CapabilityReader, ListsInAQuestion) {
     EXPECT_EQ(lists, c.lists) << c.question;
     EXPECT_EQ(joined(state.candidate.doubts), c.doubts) << c.question;
   }
-  // One list for the one vector input; a second run counts as unread.
-  const Candidate hull = read_for_capability(f.index, f.model.pack, pts, tokenize_question("hull of (0,0), (4,0), (0,3)"));
+  // One list for the one vector input; a second run counts as unread. (The count is what the
+  // capability gives: a result it does not give would keep every value out of its form.)
+  const Candidate hull = read_for_capability(f.index, f.model.pack, pts, tokenize_question("count of (0,0), (4,0), (0,3)"));
   EXPECT_EQ(inputs_text(hull), "p=[0,0,4,0,0,3] ");
   EXPECT_EQ(hull.unread, 0u);
-  const Candidate two = read_for_capability(f.index, f.model.pack, pts, tokenize_question("hull of 0 0, 4 0 and 1 1, 2 2, 3 0"));
+  const Candidate two = read_for_capability(f.index, f.model.pack, pts, tokenize_question("count of 0 0, 4 0 and 1 1, 2 2, 3 0"));
   EXPECT_EQ(inputs_text(two), "p=[0.0,0.0,4.0,0.0] ");
   EXPECT_EQ(two.unread, 1u);
 }

@@ -20,6 +20,7 @@ struct AskedObjectRow {
   std::optional<double> value;      // none: no capability of the model gives what is asked
   bool must = false;                // answered today, and kept so
   std::optional<std::string> form;  // the capability offered when the question is left unanswered
+  std::vector<double> point;        // the asked point's coordinates, x first; empty when none is asked
 };
 
 inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
@@ -37,6 +38,8 @@ inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
     if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
     r.must = j->find("must")->as_bool();
     if (const Json* f = j->find("form"); f && f->is_string()) r.form = f->as_string();
+    if (const Json* p = j->find("point"); p && p->is_array())
+      for (const Json& c : p->items()) r.point.push_back(c.as_double());
     rows.push_back(std::move(r));
   }
   return rows;

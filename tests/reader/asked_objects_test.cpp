@@ -1,9 +1,10 @@
 // Questions whose values belong to one object and one asked quantity (tests/reader/data/
 // asked_objects.jsonl, made by gen_asked_objects.py there, the answers worked out in Python):
-// several of an object, a part of it, two objects, a composite figure, a result no capability
-// of the object gives, a cone written with two radii, circle equations, directed distances
-// and the nearest point. Each question is answered right, or fills a form that one press of
-// Compute cannot turn into another question's answer.
+// several of an object, a part of it, two objects, a composite figure or a remainder, a result
+// no capability of the object gives, a result picked from many or its other part, a cone
+// written with two radii, circle equations, directed distances, the nearest point and a point
+// asked. Each question is answered right, or fills a form that one press of Compute cannot
+// turn into another question's answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,14 @@ std::optional<double> output_value(const Answer& a, const std::string& symbol) {
 
 bool close(double x, double y) { return x == y || std::fabs(x - y) <= 1e-9 * std::fmax(1.0, std::fabs(y)); }
 
+// The symbol of the point's coordinate on `axis` (0, 1, 2) beside the asked x one: "x" gives
+// "y" and "z", "x1" gives "y1".
+std::string coordinate_symbol(std::string x_symbol, size_t axis) {
+  const size_t at = x_symbol.find('x');
+  if (at != std::string::npos) x_symbol[at] = static_cast<char>('x' + axis);
+  return x_symbol;
+}
+
 // A solved answer of the row's capability whose asked output has the row's value.
 bool answers_row(const Row& row, const std::string& key, const Answer& a) {
   if (!row.value || !row.capability || !row.target || key != *row.capability) return false;
@@ -62,6 +71,11 @@ TEST(AskedObjects, RightAnswerOrAFormThatComputesNoOtherAnswer) {
       ASSERT_TRUE(r.capability && r.answer) << row.question;
       EXPECT_TRUE(answers_row(row, *r.capability, *r.answer)) << row.question << "\n" << json_write(ask_result_json(r));
       if (row.target) EXPECT_EQ(r.answer->solved_for.value_or(""), *row.target) << row.question;
+      // A point asked is shown from its x, and the answer gives every coordinate of it.
+      for (size_t axis = 0; axis < row.point.size(); ++axis) {
+        const std::optional<double> v = output_value(*r.answer, coordinate_symbol(*row.target, axis));
+        EXPECT_TRUE(v && close(*v, row.point[axis])) << row.question << " axis " << axis;
+      }
       continue;
     }
     EXPECT_FALSE(row.must) << row.question << "\n" << json_write(ask_result_json(r));

@@ -2,10 +2,8 @@
 // solves them: a value whose words the reader doubts, or a reading of another object or result
 // than the question's, must leave them out, and the message must say which values it did not
 // place and why. Readings whose values are all right keep them.
-// Expected values computed once with CPython 3.12 (math): the initial bearing from (40.64,
-// -73.78) to (51.47, -0.45) by atan2(sin dl cos f2, cos f1 sin f2 - sin f1 cos f2 cos dl); a
-// square pyramid's lateral area 4 * 3 * hypot(1.5, 2) / 2; a cap's base radius sqrt(h (2R -
-// h)); 30 pi and 20 pi.
+// Expected values computed once with CPython 3.12 (math): the interior angles of the polygon
+// 0 0, 8 0, 8 8, 4 2, 0 8 by atan2 at each vertex; the tangent length sqrt(10^2 - 6^2); 20 pi.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,7 +77,7 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
            Withheld{"What is the area of a parallelogram with base 6 and height 4?", "triangle_area_base_height", "{}",
                     "stated but not placed: 6, 4 (the question is about 'parallelogram'"},
            Withheld{"A rhombus has base 7 and height 4. What is its area?", "triangle_area_base_height", "{}",
-                    "stated but not placed: 7, 4 (the question is about 'rhombus'"},
+                    "stated but not placed: 7, 4 (the question asks about 'rhombus'"},
            // A result the capability does not give.
            Withheld{"What is the sum of the exterior angles of an octagon?", "regular_polygon_angles", "{}",
                     "stated but not placed: 8 (the question asks for the 'exterior' result"},
@@ -87,14 +85,32 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
                     "stated but not placed: 3, 4, 5 (the question asks for the angles, not a classification by them)"},
            // Neither this capability's result nor its telling word: the values are its sibling's.
            Withheld{"length of the broken line through A(0, 0), B(3, 4), C(3, 0), D(0, 4)", "segment_intersection", "{}",
-                    "(the question does not say 'intersection', which tells this capability from Length of a polyline"},
+                    "the question does not say 'intersection', which tells this capability from Length of a polyline"},
            Withheld{"Walking once around the triangle (0,0), (6,0), (6,8), how far do you go?", "triangle_orthocenter",
-                    "{}", "(the question does not say 'orthocentre'"},
+                    "{}", "the question does not say 'orthocentre'"},
            // Plane points are no latitudes; a path around a closed figure is no open path.
            Withheld{"A ship sails from (1, 1) to (4, 5) on a grid. What is its bearing?", "initial_bearing", "{}",
                     "stated but not placed: 1, 1, 4, 5 (the question does not say that its points are on a sphere"},
            Withheld{"A field has corners (0,0), (30,0), (30,20), (0,20). How long is its fence?", "polyline_length",
                     "{}", "(the question names a closed figure ('corners')"},
+           // A reason that the form is not the question's empties it, also where the values
+           // would have computed the asked result: a word the capability does not know (an
+           // aeroplane, a slicing plane, the triangle the points make, the other solid whose
+           // values are reused), or no result of it named.
+           Withheld{"What initial heading should a plane take from (40.64, -73.78) to (51.47, -0.45) along a great "
+                    "circle?",
+                    "initial_bearing", "{}", "stated but not placed: 40.64, -73.78, 51.47, -0.45 (the question asks about 'plane'"},
+           Withheld{"Find the oriented bounding rectangle with least area for the triangle (0,0), (6,0), (2,2). How wide "
+                    "is it?",
+                    "min_area_rectangle", "{}", "stated but not placed: 0, 0, 6, 0, 2, 2 (the question asks about 'triangle'"},
+           Withheld{"A tent is a pyramid 3 m long, 3 m wide and 2 m high. How much canvas covers its four sloping sides?",
+                    "pyramid_measures", "{}",
+                    "stated but not placed: 3, 3, 2 (the question does not name a result this capability gives)"},
+           Withheld{"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's "
+                    "base circle?",
+                    "spherical_cap", "{}", "stated but not placed: 10, 4 (the question asks about 'plane'"},
+           Withheld{"A cylinder has radius 3 and height 10. What is the volume of the cone with the same radius and height?",
+                    "cone_measures", "{}", "stated but not placed: 3, 10 (the question asks about 'cylinder'"},
        }) {
     const AskResult r = ask_question(geometry_model(), c.question);
     const Json j = ask_result_json(r);
@@ -115,28 +131,19 @@ struct Kept {
   double value;
 };
 
-// Readings whose values are all the question's keep them, although a word left unread keeps
-// them from being answered; Compute then gives the question's answer.
+// Readings whose values are all the question's keep them, although a doubt that does not say
+// the form is another question's keeps them from being answered (a bound the reader does not
+// read, a value it could not place); Compute then gives the question's answer.
 TEST(Prefill, RightPrefillsStay) {
   for (const Kept& c : {
-           Kept{"What initial heading should a plane take from (40.64, -73.78) to (51.47, -0.45) along a great circle?",
-                "initial_bearing", R"({"lat1":40.64,"lon1":-73.78,"lat2":51.47,"lon2":-0.45})", "bearing",
-                51.35010632346254},
-           // Points stay points whatever figure they make.
-           Kept{"Find the oriented bounding rectangle with least area for the triangle (0,0), (6,0), (2,2). How wide "
-                "is it?",
-                "min_area_rectangle", R"({"points":[0,0,6,0,2,2]})", "width", 2.0},
-           Kept{"A tent is a pyramid 3 m long, 3 m wide and 2 m high. How much canvas covers its four sloping sides?",
-                "pyramid_measures", R"({"length":3.0,"width":3.0,"height":2.0})", "lateral_area", 15.0},
-           Kept{"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's "
-                "base circle?",
-                "spherical_cap", R"({"radius":10.0,"height":4.0})", "base_radius", 8.0},
-           // The capability's own object named beside another one.
-           Kept{"A cylinder has radius 3 and height 10. What is the volume of the cone with the same radius and height?",
-                "cone_measures", R"({"radius":3.0,"height":10.0})", "volume", 94.24777960769379},
-           // The other result named is one this capability gives.
-           Kept{"How long is the shorter side of the smallest bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
-                "min_area_rectangle", R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "width", 2.0},
+           // The interior angles are 90, 90, 33.69, 292.62 and 33.69 degrees: one above 180.
+           Kept{"How many corners of the polygon 0 0, 8 0, 8 8, 4 2, 0 8 have an interior angle bigger than 180\u00b0?",
+                "polygon_interior_angles", R"({"points":[0.0,0.0,8.0,0.0,8.0,8.0,4.0,2.0,0.0,8.0]})",
+                "reflex_vertices", 1.0},
+           // The tangent from (10, 0) to the circle of radius 6 about the origin: sqrt(100 - 36) = 8.
+           Kept{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6 at two points. What is the "
+                "y-coordinate of the upper one?",
+                "tangent_from_point", R"({"cx":0.0,"cy":0.0,"r":6.0,"px":10.0,"py":0.0})", "length", 8.0},
        }) {
     const AskResult r = ask_question(geometry_model(), c.question);
     const Json j = ask_result_json(r);

@@ -953,10 +953,10 @@ const ReadCase SIBLING_RESULTS[] = {
     {"How wide is the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?", "min_area_rectangle",
      R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "width"},
     {"How long is the shorter side of the smallest bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",
-     "min_area_rectangle", "", "'shorter'"},
+     "min_area_rectangle", R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "width"},
     {"What is the length of the shorter side of the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), "
      "(3,1)?",
-     "min_area_rectangle", "", "'shorter'"},
+     "min_area_rectangle", R"({"points":[0,0,6,0,6,2,0,2,3,1]})", "width"},
     {"How wide is the longer side of the minimum-area bounding rectangle of (0,0), (6,0), (6,2), (0,2), (3,1)?",
      "min_area_rectangle", "", "'longer'"},
     {"How long is the diagonal of the minimum-area bounding box of (0,0), (6,0), (6,2), (0,2), (3,1)?",

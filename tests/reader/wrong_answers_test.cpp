@@ -339,13 +339,13 @@ TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
            Refused{"What are the angles of a triangle whose sides are 3, 4 and 5?", "the angles, not a classification"},
            // Two points asked, one nearest point given.
            Refused{"Which two points are nearest to (5, 5) among 0 0, 1 1, 9 9, 6 6?", "several points"},
-           // The shorter side of the rectangle, not its area nor its longer side.
-           Refused{"What is the length of the shorter side of the minimum-area bounding rectangle of (0,0), (6,0), "
-                   "(6,2), (0,2), (3,1)?",
-                   "'shorter'"},
        })
     expect_refused(c);
   for (const Answered& c : {
+           // The shorter side of the rectangle, not its area nor its longer side.
+           Answered{"What is the length of the shorter side of the minimum-area bounding rectangle of (0,0), (6,0), "
+                    "(6,2), (0,2), (3,1)?",
+                    "min_area_rectangle", "width", 2.0},
            Answered{"What is each exterior angle of a regular octagon?", "regular_polygon_angles", "exterior_angle", 45.0},
            // The length of a segment, not the count of segments.
            Answered{"What is the length of the segment from (1,2) to (4,6)?", "polyline_length", "length", 5.0},

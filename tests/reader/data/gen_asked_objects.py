@@ -2,7 +2,8 @@
 # questions whose values belong to one object and one asked quantity, written from templates
 # over a few sets of values, with the answer worked out here and not by this program.
 #
-# Each row: {"q", "capability", "target", "value", "must"}.
+# Each row: {"q", "capability", "target", "value", "must"}, and "point" where the question asks
+# for a point.
 #   value null: no capability of the model gives what is asked (the total of two cones, the
 #     area of a cone's base, ...): the question is never SOLVED, and the form it fills must
 #     not compute (none of the question's values that would make it compute is placed).
@@ -10,6 +11,8 @@
 #     filled without an answer computes either nothing or that same value.
 #   must true: the question is answered (SOLVED, right) today and has to stay so.
 #   form (only where given): a question left unanswered offers this capability's form.
+#   point (only where given): the coordinates of the asked point, x first; a SOLVED answer
+#     shows the point from its x and gives every coordinate.
 # Run from the checkout's root and commit the output:
 #   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_asked_objects.py > tests/reader/data/asked_objects.jsonl
 import json
@@ -19,11 +22,13 @@ from fractions import Fraction
 rows = []
 
 
-def row(q, capability, target, value, must=False, form=None):
+def row(q, capability, target, value, must=False, form=None, point=None):
     rows.append({"q": q, "capability": capability, "target": target,
                  "value": None if value is None else float(value), "must": must})
     if form is not None:
         rows[-1]["form"] = form
+    if point is not None:
+        rows[-1]["point"] = [float(c) for c in point]
 
 
 def num(x):
@@ -124,6 +129,10 @@ row("circumradius of a tetrahedron with vertices (0,0,0), (2,0,0), (0,2,0), (0,0
 for (px, py), r in (((4, 6), 5), ((3, 4), 5), ((1, 1), 2)):
     row(f"does ({px}, {py}) lie on the circle with centre (0, 0) and radius {r}?", None, None, None)
     row(f"does ({px}, {py}) lie on the circle x^2 + y^2 = {r * r}?", None, None, None)
+    row(f"is the point ({px}, {py}) inside the circle x^2 + y^2 = {r * r}?", None, None, None)
+    row(f"is the point ({px}, {py}) inside the circle with centre (0, 0) and radius {r}?", None, None, None)
+    # A circle's equation given to a capability that takes no circle.
+    row(f"the angle between the circle x^2 + y^2 = {r * r} and the line y = x", None, None, None)
 
 # Circle equations, read whole: centre (a, b), radius sqrt(R).
 CIRCLES = [(1, -2, 16), (0, 0, 49), (-3, 4, 25), (2.5, 0, 2.25), (0, -1, 9)]
@@ -199,6 +208,121 @@ for a, b in ((2, 3), (1.5, 4)):
     row(f"area of a {num(a)} x {num(b)} rectangle", "rectangle_measures", "area", Fraction(str(a)) * b)
     row(f"area of a rectangle {num(a)} x {num(b)}", "rectangle_measures", "area", Fraction(str(a)) * b, True)
     row(f"area of a rectangle {num(a)} by {num(b)}", "rectangle_measures", "area", Fraction(str(a)) * b, True)
+
+# A part of the object: its top, base, lid or bottom, the object with a part left out, a
+# cross-section, a lateral surface the capability does not give. Where a result of the
+# capability is that part (the lateral area of a cylinder or a cone), it is answered.
+BOXES = [(3, 4, 5), (2, 6, 1.5), (10, 8, 7)]
+for l, w, h in BOXES:
+    box = f"a box {num(l)} by {num(w)} by {num(h)}"
+    for part in ("top", "base", "lid", "bottom"):
+        row(f"area of the {part} of {box}", "cuboid_measures", None, None)
+    row(f"what is the lateral surface area of {box}?", "cuboid_measures", None, None)
+    row(f"surface area of an open-top box {num(l)} by {num(w)} by {num(h)}", "cuboid_measures", None, None)
+    row(f"how much cardboard makes {box} with no lid?", "cuboid_measures", None, None)
+    row(f"area of the cross-section of {box}", "cuboid_measures", None, None)
+    row(f"surface area of {box}", "cuboid_measures", "surface_area", 2 * (Fraction(str(l)) * Fraction(str(w)) +
+        Fraction(str(l)) * Fraction(str(h)) + Fraction(str(w)) * Fraction(str(h))), True)
+for r, h in SIZES:
+    R, H = num(r), num(h)
+    for obj in ("cylinder", "cone"):
+        lateral = 2 * math.pi * r * h if obj == "cylinder" else math.pi * r * math.hypot(r, h)
+        row(f"lateral surface area of a {obj} of radius {R} and height {H}", f"{obj}_measures", "lateral_area",
+            lateral, True)
+        row(f"surface area of a {obj} of radius {R} and height {H} with an open top", f"{obj}_measures", None, None)
+        row(f"a {obj} with no lid, radius {R} m, height {H} m: how much sheet metal?", None, None, None)
+        row(f"surface area of a lidless {obj} with radius {R} and height {H}", f"{obj}_measures", None, None)
+        row(f"the cross-section through the axis of a {obj} of radius {R} and height {H}", f"{obj}_measures", None,
+            None)
+        row(f"area of the cross section of a {obj} with radius {R} and height {H}", f"{obj}_measures", None, None)
+    row(f"area of the lateral surface of a cube with edge {R}", None, None, None)
+
+# A count of the object: the capability computes one of them.
+for r in (2, 1.5, 3):
+    R = num(r)
+    for count in ("a dozen", "three", "a pair of", "twin", "several", "12", "two"):
+        row(f"{count} balls of radius {R}: total volume", "sphere_measures", "volume", None)
+        row(f"what is the volume of {count} cylinders of radius {R} and height 5?", "cylinder_measures", "volume",
+            None)
+    row(f"both cones have radius {R} and height 4: what is their volume?", "cone_measures", "volume", None)
+    row(f"the volume of a ball of radius {R}", "sphere_measures", "volume", 4 * math.pi * r ** 3 / 3, True)
+
+# A remainder or a combination of two objects: no capability computes it.
+for r, h, s_ in ((6, 8, 5), (2, 5, 7), (1.5, 3, 4)):
+    R, H, S = num(r), num(h), num(s_)
+    row(f"a cone cut out of a cylinder (both r {R}, h {H}): volume left", None, None, None)
+    row(f"the space left in a cube of side {S} around a ball of radius {num(r / 2)}", None, None, None)
+    row(f"a sphere of radius {num(r / 2)} carved out of a cube of side {S}: volume left", None, None, None)
+    row(f"volume of a cube of side {S} and a sphere of radius {R} together", None, None, None)
+    row(f"difference between the volumes of a cube of side {S} and a sphere of radius {R}", None, None, None)
+    row(f"a sphere of radius {num(r + 2)} with a sphere of radius {R} carved out of it: volume left", None, None, None)
+    row(f"a cylinder of radius {R} and height {H} with a cone of the same radius and height removed: volume",
+        None, None, None)
+
+# A capability that picks one of many results answers only a question that says so: through
+# two points passes a circle of every radius from half their distance up; the smallest
+# enclosing circle is the one of radius half the distance.
+for (ax, ay), (bx, by) in (((1, 2), (5, 2)), ((0, 0), (6, 8)), ((-3, 1), (3, 1))):
+    P, Q = f"({ax}, {ay})", f"({bx}, {by})"
+    half = math.dist((ax, ay), (bx, by)) / 2
+    row(f"a circle passes through {P} and {Q}: what is its radius?", None, None, None)
+    row(f"radius of a circle through {P} and {Q}", None, None, None)
+    row(f"what is the radius of the smallest circle enclosing {P} and {Q}?", "min_enclosing_circle", "radius", half,
+        True)
+    row(f"the smallest enclosing circle of {P} and {Q}: radius?", "min_enclosing_circle", "radius", half, True)
+for pts_, area in (([(0, 0), (4, 0), (4, 4), (0, 4), (2, 2)], 16), ([(0, 0), (6, 0), (3, 5), (3, 1)], 15)):
+    listed = ", ".join(f"{x} {y}" for x, y in pts_)
+    row(f"area of the convex hull of {listed}", "convex_hull", "area", area, True)
+    row(f"the hull of {listed}: area", "convex_hull", "area", area, True)
+
+# The other part of what a capability computes: the major arc beside the minor one's angle, the
+# larger segment. The minor arc of the angle stated is the capability's own.
+for r, a in ((5, 100), (3, 60), (10, 45)):
+    row(f"the major arc of a circle of radius {r} whose minor arc subtends {a}\u00b0", None, None, None)
+    row(f"length of the major arc of a circle of radius {r} with central angle {a} degrees", None, None, None)
+    row(f"the area of the larger segment of a circle of radius {r} cut off by a chord subtending {a} degrees", None,
+        None, None)
+    row(f"arc length of a sector with radius {r} and angle {a} degrees", "sector_measures", "arc_length",
+        r * math.radians(a), True)
+
+# A question that asks for a point shows the point: from its x, with every coordinate. An axis
+# asked alone is that coordinate.
+LINES = [((4, 1), (-1, 11)), ((2, 0), (1, 3)), ((-3, 5), (2, -5))]
+
+
+def line_text(m, c):
+    mx = "x" if m == 1 else "-x" if m == -1 else f"{m}x"
+    return f"y = {mx}" + ("" if c == 0 else f" + {c}" if c > 0 else f" - {-c}")
+
+
+for (m1, c1), (m2, c2) in LINES:
+    x = Fraction(c2 - c1, m1 - m2)
+    y = m1 * x + c1
+    L1, L2 = line_text(m1, c1), line_text(m2, c2)
+    for q in (f"where do {L1} and {L2} meet?", f"at which point do the lines {L1} and {L2} intersect?",
+              f"find the intersection point of {L1} and {L2}", f"the point of intersection of {L1} and {L2}"):
+        row(q, "line_intersection", "x", x, True, point=(x, y))
+    row(f"what is the y-coordinate of the point where {L1} and {L2} meet?", "line_intersection", "y", y, True)
+for (p0, d, (a, b, c, k)) in (((2, 0, -1), (1, 3, 2), (2, -1, 1, 7)), ((1, 2, 3), (1, 1, 1), (1, 1, 1, 12)),
+                              ((0, 0, 0), (1, 2, 2), (1, -1, 1, 3))):
+    # a x + b y + c z = k meets p0 + t d where t = (k - n.p0) / n.d.
+    t = Fraction(k - (a * p0[0] + b * p0[1] + c * p0[2]), a * d[0] + b * d[1] + c * d[2])
+    point = [p0[i] + t * d[i] for i in range(3)]
+
+    def term(coef, var, first):
+        sign = "-" if coef < 0 else ("" if first else "+")
+        mag = abs(coef)
+        text = var if mag == 1 else f"{mag}{var}"
+        return (sign + text) if first else f" {sign} {text}"
+
+    plane = term(a, "x", True) + term(b, "y", False) + term(c, "z", False) + f" = {k}"
+    P0, D = "({}, {}, {})".format(*p0), "({}, {}, {})".format(*d)
+    row(f"the point where the line {P0} + t{D} pierces the plane {plane}", "line_plane_intersection", "x", point[0],
+        True, point=point)
+    row(f"where does the line through {P0} with direction {D} meet the plane {plane}?", "line_plane_intersection",
+        "x", point[0], True, point=point)
+    row(f"at which parameter t does the line {P0} + t{D} hit the plane {plane}?", "line_plane_intersection", "t", t,
+        True)
 
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
