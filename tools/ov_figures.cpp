@@ -26,6 +26,7 @@
 #include "fixtures/fixture_runs.h"
 #include "tools/figure_files.h"
 #include "tools/line_reader.h"
+#include "tools/request_limit.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -128,10 +129,13 @@ int main(int argc, char** argv) {
     out.set("figures", ov::Json::array());
     return ov::json_write(out);
   };
-  const ov::Answer oom = ov::out_of_memory_answer();
+  const ov::Answer long_line = ov::tool::request_too_long_answer(), oom = ov::out_of_memory_answer();
+  const std::string too_long = refusal(ov::outcome_code(long_line.outcome), long_line.message);
   const std::string out_of_memory = refusal(ov::outcome_code(oom.outcome), oom.message);
+  const ov::tool::LineRules rules = {.max_line = ov::tool::MAX_REQUEST_BYTES, .map_files = false, .flush_each = true,
+                                     .too_long = too_long, .out_of_memory = out_of_memory};
   const int status = ov::tool::answer_lines(
-      kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) -> std::optional<std::string> {
+      kHelp, rules, [&](std::string_view line) -> std::optional<std::string> {
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) return std::nullopt;
         auto request = ov::json_parse(line);
         if (!request)
