@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
   const ov::tool::CommandLine options =
       ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
   if (options.exit) return *options.exit;
-  const std::string png_dir(options.value("--png").value_or(""));
+  const std::optional<std::string_view> png_option = options.value("--png");
+  // An empty value names no folder: it would write nothing and pass for done.
+  if (png_option && png_option->empty()) return ov::tool::usage_error(kHelp, "--png needs a folder, not an empty name");
   const std::optional<std::string_view> pack_path = options.value("--pack");
   const std::string_view theme = options.value("--theme").value_or("light");
   if (theme != "dark" && theme != "light")
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
   }
   const ov::Model& model = pack_path ? pack_model : ov::geometry_model();
   std::optional<ov::tool::FigureFiles> png_files;
-  if (!png_dir.empty()) png_files.emplace(png_dir);
+  if (png_option) png_files.emplace(std::string(*png_option));
   // A raster asked for and not written fails the run, though every line is still answered: a
   // script must not take the missing files for written ones.
   bool png_failed = false;
