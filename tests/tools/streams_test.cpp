@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/common/run_command.h"
-#include "tests/tools/tool_process.h"
+#include "tests/common/tool_process.h"
 
 namespace {
 

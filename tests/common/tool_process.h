@@ -1,6 +1,7 @@
-// A tool run as a process the test holds by its ends: its standard input written and its
-// standard output read as the test goes (one request, one answer, then a change under it), its
-// process id to signal, and at its end how it ended and the most memory it held.
+// A program (a tool, the desktop program's console) run as a process the test holds by its
+// ends: its standard input written and its standard output read as the test goes (one request,
+// one answer, then a change under it), its process id to signal, and at its end how it ended
+// and the most memory it held.
 #pragma once
 
 #include <fcntl.h>
