@@ -46,7 +46,7 @@ constexpr ov::tool::Help kHelp = {
     "       sin ... tanh, sqrt, diff, Poly, sign, prod) and its arguments; a field more than the\n"
     "       request takes is an error; an expression is at most 300 characters and less than the\n"
     "       reader's size limit (x + ... + x of 41 terms is too large); diff's orders are whole numbers\n"
-    "       of at least 0\n"
+    "       of at least 0; a line of more than 1 MB is refused\n"
     "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"; numbers are\n"
     "       doubles: evalf and N compute in doubles and print the fewest digits that read back as the\n"
     "       result (at most 17), whatever their digits, which must be a whole number of at least 1\n"
