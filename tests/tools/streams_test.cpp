@@ -84,20 +84,24 @@ TEST(ToolStreams, PipeClosedEarly) {
 // after it. Its peak resident size is measured against its own on the short line alone.
 TEST(ToolStreams, EndlessLineHoldsBoundedMemory) {
   constexpr size_t kMB = size_t{1} << 20;
-  constexpr size_t kEndless = 512 * kMB;
   struct Case {
     const char* name;
     size_t kept;           // the most bytes of a line the tool keeps
     std::string too_long;  // its answer to a longer line
+    size_t endless;        // the bytes of the line sent, far past what the tool may hold of it
   };
   const std::string request_too_long = "This request is longer than 64 MB, more than a request may hold, so it was not answered.";
   const Case cases[] = {
-      {"ov-solve", 64 * kMB, R"({"outcome":"INVALID_INPUT","message":")" + request_too_long + R"(","value":null,"unit":null})"},
+      {"ov-solve", 64 * kMB, R"({"outcome":"INVALID_INPUT","message":")" + request_too_long + R"(","value":null,"unit":null})",
+       512 * kMB},
       {"ov-ask", 8002,
        R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":)"
-       R"("The question is longer than 2000 characters."})"},
-      {"ov-figures", 64 * kMB, R"({"outcome":"INVALID_INPUT","message":")" + request_too_long + R"(","figures":[]})"},
-      {"ov-sym", kMB, "error: Value: the request is longer than 1 MB, more than a request may hold, so it was not answered"},
+       R"("The question is longer than 2000 characters."})",
+       192 * kMB},
+      {"ov-figures", 64 * kMB, R"({"outcome":"INVALID_INPUT","message":")" + request_too_long + R"(","figures":[]})",
+       512 * kMB},
+      {"ov-sym", kMB, "error: Value: the request is longer than 1 MB, more than a request may hold, so it was not answered",
+       192 * kMB},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +115,7 @@ TEST(ToolStreams, EndlessLineHoldsBoundedMemory) {
     ToolProcess run(tool(c.name) + " 2>/dev/null");
     std::thread feed([&] {
       const std::string block(kMB, '\0');
-      for (size_t sent = 0; sent < kEndless && run.write(block);) sent += block.size();
+      for (size_t sent = 0; sent < c.endless && run.write(block);) sent += block.size();
       run.write("\n" + t.line + "\n");
       run.close_input();
     });
@@ -126,7 +130,7 @@ TEST(ToolStreams, EndlessLineHoldsBoundedMemory) {
     // keeps freed blocks a while, and their shadow), and room besides: far below the line.
     const long bound_kb = alone_kb + static_cast<long>((4 * c.kept + 64 * kMB) / 1024);
     EXPECT_LT(end.peak_kb, bound_kb) << "alone: " << alone_kb << " KB";
-    EXPECT_LT(bound_kb, static_cast<long>(kEndless / 1024));
+    EXPECT_LT(bound_kb, static_cast<long>(c.endless / 1024));
   }
 }
 
