@@ -7,6 +7,7 @@
 // the command line.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@
 #include "engine/records.h"
 
 namespace ov {
+
+// Only this many characters of a text are read as words (a byte that is not UTF-8 counts as
+// one): a longer question is refused.
+inline constexpr size_t MAX_QUESTION_CHARS = 2000;
 
 // Another capability that reads the question about as well.
 struct AskAlternative {

@@ -12,6 +12,7 @@
 
 #include "base/decimal.h"
 #include "base/text.h"
+#include "reader/ask.h"
 #include "runtime/pystr.h"
 
 namespace ov {

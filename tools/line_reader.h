@@ -1,17 +1,22 @@
 // The lines of standard input, as every tool reads its requests. A line is handed out without
-// its '\n' (the last one may lack it); a line too long for the memory left is reported as such
-// and skipped, so the tool answers it and reads on; a read that fails (standard input a
-// directory, or not open for reading) is reported, never taken for the end of the input.
+// its '\n' (the last one may lack it). Each tool keeps at most a stated number of bytes of a
+// line: a longer line is handed out as too long, with its first bytes, and is read past to its
+// end without being kept, so no input (an endless line of /dev/zero) holds more memory than
+// that; a line too long for the memory left below that is reported as such and read past too.
+// A read that fails (standard input a directory, or not open for reading) is reported, never
+// taken for the end of the input; and once the answers given so far cannot be written (a pipe
+// whose reader has gone), nothing more is read.
 //
 // A file can be mapped and its lines read where they lie: its pages are in the page cache
 // already, while every page of fresh memory a copy would fill is what a long request costs
 // most. Anything else (a pipe, a terminal) is read in large blocks into one buffer that every
 // line reuses, a long line into room made for it once: by doubling, or from a file that could
-// not be mapped, for all that is left of the line. Growing a line piece by piece (as getline
-// does) copies it at every doubling into fresh memory. `out` is flushed before every read that
-// may wait for input: the answers to the requests given so far are out before the program
-// waits for more (one exchange at a time over a pipe works), while the answers to lines
-// already at hand go out together rather than one write each.
+// not be mapped, for all that is left of the line, never past the bytes a line may keep.
+// Growing a line piece by piece (as getline does) copies it at every doubling into fresh
+// memory. `out` is flushed before every read that may wait for input: the answers to the
+// requests given so far are out before the program waits for more (one exchange at a time over
+// a pipe works), while the answers to lines already at hand go out together rather than one
+// write each.
 //
 // A mapped file may shrink while it is read (another program truncates or rewrites it). A
 // touch of a page past its new end raises SIGBUS; the handler below puts zero pages in the
@@ -48,10 +53,11 @@ namespace ov::tool {
 
 class LineReader {
  public:
-  // `map_files`: a file on `fd` is mapped rather than copied (for the tool whose lines may be
-  // far longer than any copy of them should be).
-  LineReader(int fd, std::ostream& out, bool map_files)
-      : fd_(fd), out_(out), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
+  // `max_line`: the most bytes of a line kept, its '\n' aside. `map_files`: a file on `fd` is
+  // mapped rather than copied (for the tool whose lines may be far longer than any copy of
+  // them should be).
+  LineReader(int fd, std::ostream& out, size_t max_line, bool map_files)
+      : fd_(fd), out_(out), max_line_(max_line), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
     if (!data_) throw std::bad_alloc();
     if (map_files) map_file();
   }
@@ -66,21 +72,47 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Line: the next line is in `line`, valid until the next call. TooLong: the line did not
-  // fit in the memory left; it is skipped to its end. End: the input has ended. Error: a read
-  // failed (`error()` says why); nothing more is read.
-  enum class Status { Line, TooLong, End, Error };
+  // Line: the next line is in `line`, valid until the next call. TooLong: the line is longer
+  // than the bytes kept; `line` holds its first `max_line` bytes, and the rest is read past at
+  // the next call. NoMemory: the line did not fit in the memory left (`line` is empty); it is
+  // read past at the next call. End: the input has ended. Error: a read failed (`error()` says
+  // why); nothing more is read. Unwritten: the answers given so far could not be written
+  // (`write_error()` says why); nothing more is read.
+  enum class Status { Line, TooLong, NoMemory, End, Error, Unwritten };
 
   Status next(std::string_view& line) {
+    if (skip_pending_) {
+      skip_pending_ = false;
+      skip_line();
+    }
     if (map_pos_ < map_len_) {
       const char* from = map_ + map_pos_;
-      const void* nl = std::memchr(from, '\n', map_len_ - map_pos_);
-      if (nl && !cut_before(static_cast<const char*>(nl) + 1)) {
-        const size_t size = static_cast<size_t>(static_cast<const char*>(nl) - from);
+      const size_t left = map_len_ - map_pos_;
+      // One byte past the most a line keeps tells a line too long.
+      const char* nl = static_cast<const char*>(std::memchr(from, '\n', std::min(left, max_line_ + 1)));
+      if (nl && !cut_before(nl + 1)) {
+        const size_t size = static_cast<size_t>(nl - from);
         line = std::string_view(from, size);
         map_pos_ += size + 1;
-        mapped_line_end_ = static_cast<const char*>(nl) + 1;
+        mapped_line_end_ = nl + 1;
         return Status::Line;
+      }
+      if (!nl && left > max_line_ && !cut_before(from + max_line_ + 1)) {
+        line = std::string_view(from, max_line_);
+        mapped_line_end_ = from + max_line_;
+        const char* rest = from + max_line_ + 1;
+        nl = static_cast<const char*>(std::memchr(rest, '\n', static_cast<size_t>(map_ + map_len_ - rest)));
+        if (nl && !cut_before(nl + 1)) {
+          map_pos_ = static_cast<size_t>(nl + 1 - map_);
+          mapped_line_end_ = nl + 1;
+          return Status::TooLong;
+        }
+        // The line goes on past the mapping (the file grew) or into a part of it that was cut:
+        // the file is read on as a stream from the mapping's end, to the line's end.
+        if (lseek(fd_, map_offset_ + static_cast<off_t>(map_len_), SEEK_SET) < 0) eof_ = true;
+        map_pos_ = map_len_;
+        skip_pending_ = true;
+        return Status::TooLong;
       }
       // The last line has no '\n' (yet: the file may still grow), or the file was cut under
       // the mapping: read on from the line's start what the file holds now.
@@ -89,13 +121,20 @@ class LineReader {
     }
     mapped_line_end_ = nullptr;
     while (true) {
+      if (write_error_) return Status::Unwritten;
       if (char* nl = static_cast<char*>(std::memchr(data_ + scanned_, '\n', end_ - scanned_))) {
         const size_t at = static_cast<size_t>(nl - data_);
-        line = std::string_view(data_ + begin_, at - begin_);
+        const size_t size = at - begin_;
+        line = std::string_view(data_ + begin_, std::min(size, max_line_));
         begin_ = scanned_ = at + 1;
-        return Status::Line;
+        return size > max_line_ ? Status::TooLong : Status::Line;
       }
       scanned_ = end_;
+      if (end_ - begin_ > max_line_) {
+        line = std::string_view(data_ + begin_, max_line_);
+        skip_pending_ = true;
+        return Status::TooLong;
+      }
       if (error_) return Status::Error;
       if (eof_) {
         if (begin_ == end_) return Status::End;
@@ -104,8 +143,9 @@ class LineReader {
         return Status::Line;
       }
       if (!make_room()) {
-        skip_line();
-        return Status::TooLong;
+        line = {};
+        skip_pending_ = true;
+        return Status::NoMemory;
       }
       fill();
     }
@@ -125,8 +165,13 @@ class LineReader {
   // The errno of the read that failed, after Status::Error.
   int error() const { return error_; }
 
+  // The errno of the write that failed (0 when the system gave none), after Status::Unwritten.
+  int write_error() const { return write_error_ == kNoErrno ? 0 : write_error_; }
+
  private:
   static constexpr size_t kBlock = 1 << 16;
+  // A write that failed without an errno.
+  static constexpr int kNoErrno = -1;
 
   // The mapping the SIGBUS handler may mend, and the lowest page it mended. One reader maps
   // at a time (each tool reads one standard input).
@@ -208,7 +253,9 @@ class LineReader {
     map_len_ = static_cast<size_t>(st.st_size - at);
   }
 
-  // Room to read into after the pending part of a line, which moves to the front first.
+  // Room to read into after the pending part of a line, which moves to the front first. The
+  // buffer grows to hold a line and one byte more, and no further: that byte, not a '\n',
+  // tells a line too long, and a pending part never holds more (it is too long before).
   bool make_room() {
     if (begin_ > 0) {
       std::memmove(data_, data_ + begin_, end_ - begin_);
@@ -216,9 +263,13 @@ class LineReader {
       scanned_ -= begin_;
       begin_ = 0;
     }
-    if (cap_ - end_ >= kBlock / 4) return true;
+    const size_t most = max_line_ + 1;
+    if (cap_ - end_ >= kBlock / 4 || cap_ >= most) return true;
+    // A doubling that would reach the most a line keeps goes all the way: not one more copy of
+    // the whole buffer for its last byte.
     size_t want = std::max(cap_ * 2, kBlock);
-    if (const size_t rest = line_rest_in_file()) want = std::max(cap_, end_ + rest + 1);
+    if (want >= max_line_) want = most;
+    if (const size_t rest = line_rest_in_file(most - end_)) want = std::min(std::max(cap_, end_ + rest + 1), most);
     char* grown = static_cast<char*>(std::realloc(data_, want));
     if (!grown) return false;
     data_ = grown;
@@ -227,26 +278,35 @@ class LineReader {
   }
 
   // From a file, how many bytes of the pending line are still to be read (up to and with
-  // its '\n', or to the end of the file), found by looking ahead of the reading position;
-  // 0 when the input is not a file. The line then takes one block of its own size.
-  size_t line_rest_in_file() const {
+  // its '\n', or to the end of the file), found by looking ahead of the reading position, or
+  // `most` when there are at least that many; 0 when the input is not a file. The line then
+  // takes one block of its own size.
+  size_t line_rest_in_file(size_t most) const {
     struct stat st;
     if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     const off_t at = lseek(fd_, 0, SEEK_CUR);
     if (at < 0) return 0;
     char probe[kBlock];
     size_t rest = 0;
-    while (true) {
+    while (rest < most) {
       const ssize_t got = pread(fd_, probe, sizeof probe, at + static_cast<off_t>(rest));
       if (got <= 0) return rest;
       if (const void* nl = std::memchr(probe, '\n', static_cast<size_t>(got)))
         return rest + static_cast<size_t>(static_cast<const char*>(nl) - probe) + 1;
       rest += static_cast<size_t>(got);
     }
+    return most;
   }
 
+  // Reads into the room after the pending bytes, once the answers so far are out; nothing when
+  // they cannot be written: no answer read on would reach anyone either.
   void fill() {
-    out_.flush();
+    errno = 0;
+    if (!out_.flush()) {
+      write_error_ = errno ? errno : kNoErrno;
+      eof_ = true;
+      return;
+    }
     ssize_t got;
     do got = read(fd_, data_ + end_, cap_ - end_);
     while (got < 0 && errno == EINTR);
@@ -256,6 +316,7 @@ class LineReader {
   }
 
   // Drops the pending part of a line and reads on, in the room there is, past its '\n'.
+  // Nothing of it is kept, however long it runs.
   void skip_line() {
     begin_ = scanned_ = end_ = 0;
     while (!eof_) {
@@ -270,13 +331,16 @@ class LineReader {
 
   int fd_;
   std::ostream& out_;
+  size_t max_line_;
   char* data_;
   size_t cap_;
   size_t begin_ = 0;    // where the next line starts
   size_t scanned_ = 0;  // searched for '\n' up to here
   size_t end_ = 0;      // bytes read so far
   bool eof_ = false;
+  bool skip_pending_ = false;  // the rest of a line too long (or too big) is still to be read past
   int error_ = 0;
+  int write_error_ = 0;
   // The mapped file: the whole mapping, and the part to read from `map_offset_` on.
   void* map_base_ = nullptr;
   size_t map_size_ = 0;
@@ -287,21 +351,33 @@ class LineReader {
   const char* mapped_line_end_ = nullptr;  // the end of the line last handed out, when mapped
 };
 
+// How a tool reads its lines and answers those it cannot read whole.
+struct LineRules {
+  size_t max_line;  // the most bytes of a line kept, its '\n' aside
+  bool map_files;   // a file on standard input is mapped rather than copied
+  bool flush_each;  // every answer is flushed at once; otherwise before the tool waits for input
+  // The answer to a line longer than `max_line`; none for a tool that reads no further into a
+  // line than its first `max_line` bytes, which are then answered as the line.
+  std::optional<std::string_view> too_long;
+  // The answer to a line that needs more memory than the program can have; when its form has no
+  // room for a reason (a list of keys), `out_of_memory_note` says why on standard error.
+  std::string_view out_of_memory;
+  std::string_view out_of_memory_note = {};
+};
+
 // Reads standard input to its end and writes `answer(line)` for each line, one line each (no
-// line when it gives nothing). A line that needs more memory than the program can have, to be
-// read or to be answered, gets `out_of_memory` instead, and the lines after it are answered as
-// usual; when its form has no room for a reason (a list of keys), `out_of_memory_note` says
-// why on standard error with the line's number. With `flush_each` every answer is flushed at once; otherwise answers go out before
-// the program waits for more input. The exit status: 0 at the end of the input, 1 when
-// standard input cannot be read (said on standard error after the answers so far) or
-// standard output cannot be written (said on standard error; no more lines are read).
+// line when it gives nothing), as `rules` say: a line too long gets `too_long`, a line that
+// needs more memory than the program can have, to be read or to be answered, `out_of_memory`
+// (with the note on standard error after it, with the line's number), and the lines after
+// either are answered as usual. The exit status: 0 at the end of the input, 1 when standard
+// input cannot be read (said on standard error after the answers so far) or standard output
+// cannot be written (said on standard error; no more lines are read).
 template <class Answer>
-int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_view out_of_memory, Answer answer,
-                 std::string_view out_of_memory_note = {}) {
+int answer_lines(const Help& help, const LineRules& rules, Answer answer) {
   // A closed standard output is found before any line is read: a file the tool opens later
   // (a figure's PNG) would otherwise take its descriptor and receive the answers.
   if (fcntl(STDOUT_FILENO, F_GETFD) < 0) return write_error(help, errno);
-  LineReader lines(STDIN_FILENO, std::cout, map_files);
+  LineReader lines(STDIN_FILENO, std::cout, rules.max_line, rules.map_files);
   std::string_view line;
   size_t line_number = 0;
   // The first write that fails ends the run: the answers after it would be lost as well.
@@ -309,15 +385,17 @@ int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_
   while (true) {
     const LineReader::Status status = lines.next(line);
     if (status == LineReader::Status::End) break;
+    if (status == LineReader::Status::Unwritten) return write_error(help, lines.write_error());
     ++line_number;
     if (status == LineReader::Status::Error) {
       std::cout.flush();
       std::fprintf(stderr, "%s: cannot read standard input: %s\n", help.name, std::strerror(lines.error()));
       return 1;
     }
-    bool too_big = status == LineReader::Status::TooLong;
+    const bool too_long = status == LineReader::Status::TooLong && rules.too_long;
+    bool too_big = status == LineReader::Status::NoMemory;
     std::optional<std::string> out;
-    if (!too_big) {
+    if (!too_long && !too_big) {
       try {
         out = answer(line);
       } catch (const std::bad_alloc&) {
@@ -325,14 +403,18 @@ int answer_lines(const Help& help, bool map_files, bool flush_each, std::string_
       }
     }
     if (lines.line_lost()) break;
-    if (too_big) {
-      std::cout << out_of_memory << '\n';
+    if (too_long) {
+      std::cout << *rules.too_long << '\n';
+    } else if (too_big) {
+      std::cout << rules.out_of_memory << '\n';
       // After the answer it explains, for a reader of both streams.
-      if (!out_of_memory_note.empty() && std::cout.flush())
-        std::fprintf(stderr, "%s: line %zu: %.*s\n", help.name, line_number, static_cast<int>(out_of_memory_note.size()),
-                     out_of_memory_note.data());
-    } else if (out) std::cout << *out << '\n';
-    if (flush_each) std::cout.flush();
+      if (!rules.out_of_memory_note.empty() && std::cout.flush())
+        std::fprintf(stderr, "%s: line %zu: %.*s\n", help.name, line_number,
+                     static_cast<int>(rules.out_of_memory_note.size()), rules.out_of_memory_note.data());
+    } else if (out) {
+      std::cout << *out << '\n';
+    }
+    if (rules.flush_each) std::cout.flush();
     if (!std::cout) return write_error(help, errno);
   }
   std::cout.flush();

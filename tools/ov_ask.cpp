@@ -40,6 +40,13 @@ constexpr ov::tool::Help kHelp = {
 // Every capability, so the whole ranking is listed.
 constexpr size_t ALL_ROWS = static_cast<size_t>(-1);
 
+// The bytes of a line kept: a question of the most characters the reader reads, four bytes
+// each, a carriage return after it, and one byte more. The first bytes of a longer line, a
+// carriage return at their end taken off, still hold more characters than the reader reads,
+// whatever they are: they are refused as the whole question is, and a search, which reads
+// fewer characters still, ranks them as it ranks the whole line.
+constexpr size_t MAX_LINE_BYTES = 4 * ov::MAX_QUESTION_CHARS + 2;
+
 // The keys of the search rows, in order.
 std::string ranked_keys(const ov::Model& model, const std::string& query) {
   ov::JsonArray keys;
@@ -65,8 +72,12 @@ int main(int argc, char** argv) {
   refused.outcome = ov::INVALID_INPUT;
   refused.message = ov::out_of_memory_answer().message;
   const std::string out_of_memory = search ? std::string("[]") : ov::json_write(ov::ask_result_json(refused));
-  return ov::tool::answer_lines(kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) {
+  // A line too long is answered by its first bytes (see MAX_LINE_BYTES).
+  const ov::tool::LineRules rules = {.max_line = MAX_LINE_BYTES, .map_files = false, .flush_each = true,
+                                     .too_long = std::nullopt, .out_of_memory = out_of_memory,
+                                     .out_of_memory_note = search ? std::string_view(refused.message) : std::string_view()};
+  return ov::tool::answer_lines(kHelp, rules, [&](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return search ? ranked_keys(*model, std::string(line)) : ov::json_write(ov::ask_result_json(ov::ask_question(*model, line)));
-  }, search ? std::string_view(refused.message) : std::string_view());
+  });
 }

@@ -26,6 +26,7 @@
 #include "fixtures/fixture_runs.h"
 #include "tools/figure_files.h"
 #include "tools/line_reader.h"
+#include "tools/request_limit.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
   const ov::tool::CommandLine options =
       ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
   if (options.exit) return *options.exit;
-  const std::string png_dir(options.value("--png").value_or(""));
+  const std::optional<std::string_view> png_option = options.value("--png");
+  // An empty value names no folder: it would write nothing and pass for done.
+  if (png_option && png_option->empty()) return ov::tool::usage_error(kHelp, "--png needs a folder, not an empty name");
   const std::optional<std::string_view> pack_path = options.value("--pack");
   const std::string_view theme = options.value("--theme").value_or("light");
   if (theme != "dark" && theme != "light")
@@ -116,7 +119,7 @@ int main(int argc, char** argv) {
   }
   const ov::Model& model = pack_path ? pack_model : ov::geometry_model();
   std::optional<ov::tool::FigureFiles> png_files;
-  if (!png_dir.empty()) png_files.emplace(png_dir);
+  if (png_option) png_files.emplace(std::string(*png_option));
   // A raster asked for and not written fails the run, though every line is still answered: a
   // script must not take the missing files for written ones.
   bool png_failed = false;
@@ -128,10 +131,13 @@ int main(int argc, char** argv) {
     out.set("figures", ov::Json::array());
     return ov::json_write(out);
   };
-  const ov::Answer oom = ov::out_of_memory_answer();
+  const ov::Answer long_line = ov::tool::request_too_long_answer(), oom = ov::out_of_memory_answer();
+  const std::string too_long = refusal(ov::outcome_code(long_line.outcome), long_line.message);
   const std::string out_of_memory = refusal(ov::outcome_code(oom.outcome), oom.message);
+  const ov::tool::LineRules rules = {.max_line = ov::tool::MAX_REQUEST_BYTES, .map_files = false, .flush_each = true,
+                                     .too_long = too_long, .out_of_memory = out_of_memory};
   const int status = ov::tool::answer_lines(
-      kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [&](std::string_view line) -> std::optional<std::string> {
+      kHelp, rules, [&](std::string_view line) -> std::optional<std::string> {
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) return std::nullopt;
         auto request = ov::json_parse(line);
         if (!request)

@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "tools/line_reader.h"
+#include "tools/request_limit.h"
 #include "tools/tool_model.h"
 #include "tools/tool_options.h"
 
@@ -87,9 +88,11 @@ int main(int argc, char** argv) {
   if (!model) return 1;
   // After the model is built: its many small blocks then lie below the reserve.
   reserve_heap_in_huge_pages();
-  // A line too long for the memory left gets the out-of-memory answer and is skipped to its
+  // A line too long, or too long for the memory left, gets its refusal and is read past to its
   // end; the requests after it are answered as usual.
+  const std::string too_long = ov::answer_to_json(ov::tool::request_too_long_answer());
   const std::string out_of_memory = ov::answer_to_json(ov::out_of_memory_answer());
-  return ov::tool::answer_lines(kHelp, /*map_files=*/true, /*flush_each=*/false, out_of_memory,
-                                [&](std::string_view line) { return ov::solve_request(*model, line); });
+  const ov::tool::LineRules rules = {.max_line = ov::tool::MAX_REQUEST_BYTES, .map_files = true, .flush_each = false,
+                                     .too_long = too_long, .out_of_memory = out_of_memory};
+  return ov::tool::answer_lines(kHelp, rules, [&](std::string_view line) { return ov::solve_request(*model, line); });
 }

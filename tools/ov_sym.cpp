@@ -46,7 +46,7 @@ constexpr ov::tool::Help kHelp = {
     "       sin ... tanh, sqrt, diff, Poly, sign, prod) and its arguments; a field more than the\n"
     "       request takes is an error; an expression is at most 300 characters and less than the\n"
     "       reader's size limit (x + ... + x of 41 terms is too large); diff's orders are whole numbers\n"
-    "       of at least 0\n"
+    "       of at least 0; a line of more than 1 MB is refused\n"
     "  out: one line per request, the result as text, or \"error: <Kind>: <message>\"; numbers are\n"
     "       doubles: evalf and N compute in doubles and print the fewest digits that read back as the\n"
     "       result (at most 17), whatever their digits, which must be a whole number of at least 1\n"
@@ -63,6 +63,10 @@ constexpr ov::tool::Help kHelp = {
 
 // The work one request may charge (about a second of the builders at most).
 constexpr uint64_t REQUEST_WORK_STEPS = 20'000'000;
+
+// The bytes of a line kept: far more than any request needs (an expression is at most 300
+// characters), while no line, an endless one included, holds more memory than that.
+constexpr size_t MAX_LINE_BYTES = size_t{1} << 20;
 
 std::vector<std::string> split_tabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -279,9 +283,13 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   if (auto exit = ov::tool::read_command_line(argc, argv, kHelp, {}).exit) return *exit;
   ov::symbolic_install();
+  const std::string too_long = error_line(value_error("the request is longer than " + std::to_string(MAX_LINE_BYTES >> 20) +
+                                                     " MB, more than a request may hold, so it was not answered"));
   const std::string out_of_memory =
       error_line(ov::py_other_error("the request needs more memory than the program can have, so it was not answered"));
-  return ov::tool::answer_lines(kHelp, /*map_files=*/false, /*flush_each=*/true, out_of_memory, [](std::string_view text) {
+  const ov::tool::LineRules rules = {.max_line = MAX_LINE_BYTES, .map_files = false, .flush_each = true,
+                                     .too_long = too_long, .out_of_memory = out_of_memory};
+  return ov::tool::answer_lines(kHelp, rules, [](std::string_view text) {
     std::string line(text);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ov::clear_work_limit_hit();

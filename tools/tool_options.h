@@ -39,9 +39,9 @@ inline void say(const Help& help, std::string_view text) {
   std::fprintf(stderr, "%s: %s\n", help.name, printable_text(text).c_str());
 }
 
-// A write to standard output that failed (a full disk, a closed standard output): said on
-// standard error with the system's reason; the exit status is 1. Answers lost must not pass
-// for answers written.
+// A write to standard output that failed (a full disk, a closed standard output, a pipe whose
+// reader has gone): said on standard error with the system's reason; the exit status is 1.
+// Answers lost must not pass for answers written.
 inline int write_error(const Help& help, int error) {
   say(help, std::string("cannot write standard output: ") + (error ? std::strerror(error) : "the write failed"));
   return 1;
@@ -78,9 +78,11 @@ struct CommandLine {
 // option's value is the argument after it, whatever it holds.
 inline CommandLine read_command_line(int argc, char** argv, const Help& help, std::initializer_list<Option> options) {
   // Every tool reads its command line first, so this is where its output is set up: a
-  // file-size limit (ulimit -f) then fails a write with EFBIG, said as a full disk is, instead
-  // of ending the tool by SIGXFSZ with the lines after it unanswered and the reason unsaid.
+  // file-size limit (ulimit -f) then fails a write with EFBIG, and a pipe whose reader has
+  // gone (`| head -1`) with EPIPE, each said as a full disk is, instead of ending the tool by
+  // SIGXFSZ or SIGPIPE with the reason unsaid.
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];

@@ -34,8 +34,6 @@ struct Token {
 
 // At most this many tokens; a full list means the text may have been cut.
 inline constexpr size_t MAX_QUESTION_TOKENS = 400;
-// Only this many characters of a text are read.
-inline constexpr size_t MAX_QUESTION_CHARS = 2000;
 
 // A token of `text`, its lower case and (for a Word) its normal form filled in; `value` is
 // a Number's value.

@@ -325,7 +325,8 @@ TEST(OvSolve, PackOptionLoadsAnotherModel) {
 }
 
 // A request line longer than the memory the command may use is refused as needing more memory
-// (not a defect of the engine) and skipped; the command goes on with the next line.
+// (not a defect of the engine) and skipped; the command goes on with the next line. The line is
+// shorter than the most the command keeps of a line, so that it is read, not too long.
 TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   const std::string small = R"({"key":"annulus_area","inputs":{"outer":5,"inner":3}})";
   const std::string limited = "ulimit -v 120000; " + std::string(OV_BIN_DIR) + "/ov-solve 2>/dev/null";
@@ -333,7 +334,7 @@ TEST(OvSolve, LineBeyondMemoryIsAnsweredAndSkipped) {
   if (std::system(("printf '" + small + "\\n' | (" + limited + ") | grep -q SOLVED").c_str()) != 0)
     GTEST_SKIP() << "ov-solve does not start under a 120 MB address-space limit";
   const std::string command = "{ printf '{\"key\":\"annulus_area\",\"inputs\":{\"outer\":\"'; "
-                              "head -c 130000000 /dev/zero | tr '\\0' 1; printf '\"}}\\n" + small + "\\n'; } | (" +
+                              "head -c 60000000 /dev/zero | tr '\\0' 1; printf '\"}}\\n" + small + "\\n'; } | (" +
                               limited + ")";
   auto [lines, status] = run_lines(command);
   EXPECT_EQ(status, 0);

@@ -83,7 +83,7 @@ TEST(ToolInput, RequestFileCutInsideThePageOfTheLineAnswered) {
     ASSERT_GE(fd, 0);
     {
       std::ostringstream answers;
-      ov::tool::LineReader reader(fd, answers, true);
+      ov::tool::LineReader reader(fd, answers, size_t{1} << 20, true);
       std::string_view line;
       ASSERT_EQ(reader.next(line), ov::tool::LineReader::Status::Line);
       EXPECT_EQ(line, first);
@@ -135,6 +135,8 @@ TEST(ToolInput, UnreadableStandardInput) {
 // Under an address-space limit, a line longer than the process can hold (to read it, or to
 // answer it) gets an answer saying so, and the line after it is answered as usual: two
 // answers, exit status 0. The limit leaves each program room to start and answer a short line.
+// ov-ask and ov-sym keep far less of a line than the limit: it is too long for them before it
+// can be too big.
 TEST(ToolInput, LineBeyondMemoryThenAShortOne) {
   const std::string limit = "ulimit -v 100000; ";
   const std::string oom_message =
@@ -156,13 +158,14 @@ TEST(ToolInput, LineBeyondMemoryThenAShortOne) {
        R"({"outcome":"INVALID_INPUT","message":")" + oom_message + R"(","value":null,"unit":null})",
        R"({"outcome":"SOLVED")"},
       {"ov-ask", word_long, "volume of a sphere of radius 2",
-       R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":")" + oom_message + "\"}",
+       R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":")"
+       R"(The question is longer than 2000 characters."})",
        R"({"capability":"sphere_measures")"},
       {"ov-figures", json_long, kRequest,
        R"({"outcome":"INVALID_INPUT","message":")" + oom_message + R"(","figures":[]})",
        R"({"outcome":"SOLVED","figures":[{)"},
       {"ov-sym", word_long, "S\tx+1",
-       "error: Other: the request needs more memory than the program can have, so it was not answered", "x + 1"},
+       "error: Value: the request is longer than 1 MB, more than a request may hold, so it was not answered", "x + 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,17 +182,16 @@ TEST(ToolInput, LineBeyondMemoryThenAShortOne) {
     EXPECT_EQ(answers[0], c.first_answer);
     EXPECT_EQ(answers[1].rfind(c.second_answer, 0), 0u) << answers[1].substr(0, 300);
   }
-  // A ranking has no room for the reason: it keeps its form (no keys), and the reason goes to
-  // standard error with the line's number.
+  // A search reads the first characters of a query alone: those of a line too long are ranked
+  // (no keys for a run of x), with no reason to give on standard error.
   const std::string search = "(" + limit + tool("ov-ask") + " --search 2>&1)";
   if (run("printf 'sphere\\n' | " + search).out.rfind("[\"", 0) != 0) return;
   const Output r = run("{ " + word_long + "printf 'sphere\\n'; } | " + search);
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = lines_of(r.out);
-  ASSERT_EQ(lines.size(), 3u) << r.out.substr(0, 500);
+  ASSERT_EQ(lines.size(), 2u) << r.out.substr(0, 500);
   EXPECT_EQ(lines[0], "[]");
-  EXPECT_EQ(lines[1], "ov-ask: line 1: " + oom_message);
-  EXPECT_EQ(lines[2].rfind("[\"", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[1].rfind("[\"", 0), 0u) << lines[1];
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST(Tools, HostileCommandLines) {
       {"ov-solve --pack", "ov-solve: --pack needs a value\n" + usage_solve},
       {"ov-ask --search --pack", "ov-ask: --pack needs a value\n" + usage_ask},
       {"ov-figures --png", "ov-figures: --png needs a value\n" + usage_figures},
+      {"ov-figures --png ''", "ov-figures: --png needs a folder, not an empty name\n" + usage_figures},
       {"ov-figures --theme", "ov-figures: --theme needs a value\n" + usage_figures},
       {"ov-figures --theme blue", "ov-figures: unknown theme 'blue' (dark or light)\n" + usage_figures},
       {"ov-figures --theme '\x1b]0;x\x07'", "ov-figures: unknown theme '\\x1b]0;x\\x07' (dark or light)\n" + usage_figures},
