@@ -144,8 +144,9 @@ ov::PyResult diff_argument(const std::vector<std::string>& f, size_t i) {
   return order ? order_argument(f[i]) : argument(f[i]);
 }
 
-// Poly() says only that its expression is no polynomial: the error names what keeps it from
-// being one.
+// Poly() says only that its expression is no polynomial: the error keeps its kind and name,
+// Other and PolynomialError, which callers match (a Value error would read as a refusal of the
+// input), and names after them what keeps the expression from being one.
 ov::PyResult explained_poly(const std::vector<ov::PyValue>& args, ov::PyResult r) {
   if (r || r.error().kind != ov::PyErrorKind::Other || r.error().msg != "PolynomialError" || args.size() < 2) return r;
   const std::optional<ov::Expr> e = ov::py_to_expr(args[0]);
@@ -153,8 +154,8 @@ ov::PyResult explained_poly(const std::vector<ov::PyValue>& args, ov::PyResult r
   if (!e || !g || g->kind() != ov::ExprKind::Symbol) return r;
   const std::optional<std::string> why = ov::poly_obstacle(*e, g->name());
   if (!why) return r;
-  return ov::unexpected(value_error(ov::quoted_prefix(ov::sym_to_string(*e)) + " is not a polynomial in " + g->name() +
-                                    ": " + *why));
+  return ov::unexpected(ov::py_other_error(r.error().msg + ": " + ov::quoted_prefix(ov::sym_to_string(*e)) +
+                                           " is not a polynomial in " + g->name() + ": " + *why));
 }
 
 // The most fields after its name a request reads: diff any number, an unknown name none to

@@ -129,6 +129,8 @@ TEST(ToolPromises, SymAnswersWithReasons) {
       {"expand\t(x+y+z+t+1)**2", "2*t*x + 2*t*y + 2*t*z + 2*x*y + 2*x*z + 2*y*z + t**2 + x**2 + y**2 + z**2 + 2*t + "
                                  "2*x + 2*y + 2*z + 1"},
       {"Poly\t(x+1)**3\tx", "Poly(x**3 + 3*x**2 + 3*x + 1, x, domain='QQ')"},
+      // No polynomial: the kind and name callers match, then what keeps it from being one.
+      {"Poly\t1/x + x\tx", "error: Other: PolynomialError: x + 1/x is not a polynomial in x: x is in a denominator (1/x)"},
       // A carriage return or a NUL of the request is written as its escape.
       {std::string("S\tfoo\rbar"), "error: Value: \\r"},
       {std::string("S\tx\0y", 5), "error: Value: \\x00"},
