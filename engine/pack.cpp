@@ -403,6 +403,7 @@ Expected<Pack, std::string> read_pack(std::string_view source) {
   auto parsed = json_parse(source);
   if (!parsed) return unexpected(parsed.error().description());
   const Json& root = *parsed;
+  if (auto fault = field_given_twice_fault(root)) return unexpected(std::move(*fault));
   Pack pack;
 
   const Json& kinds = member(root, "kinds");
@@ -415,16 +416,17 @@ Expected<Pack, std::string> read_pack(std::string_view source) {
 
   const Json& relations = member(root, "relations");
   if (!relations.is_array()) return unexpected(LoadError("no relations"));
+  CapabilityKeys keys;
   for (const Json& item : relations.items()) {
     if (auto fault = key_fault(item)) return unexpected(std::move(*fault));
     auto r = read_relation(item);
     if (!r) return unexpected(std::move(r).error());
+    if (auto fault = relation_fault(*r, keys)) return unexpected(std::move(*fault));
     pack.relations.push_back(std::move(*r));
   }
 
   const Json& procedures = member(root, "procedures");
   if (procedures.is_array()) {
-    std::unordered_set<std::string> keys;
     for (const Json& item : procedures.items()) {
       if (auto fault = key_fault(item)) return unexpected(std::move(*fault));
       auto p = read_procedure(item);

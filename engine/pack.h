@@ -238,7 +238,8 @@ struct Pack {
 // The built-in question pack, parsed; or the first error met (the JSON reader's description,
 // "no kinds", "bad dimension of " + kind, "no relations", "no symbols", key + ": bad default",
 // "cannot parse float from empty string", "invalid float literal", "no forms", "bad forms",
-// "expected a list", or a formula reader's error). Parses on every call: the model's
+// "expected a list", a formula reader's error, or what makes a key, a record or a procedure
+// unusable: a field given twice, say). Parses on every call: the model's
 // one-time initialiser is its one caller. Its documented questions are read on first use.
 Expected<Pack, std::string> load_pack();
 

@@ -1,5 +1,8 @@
-// The checks of a pack's procedures (see internal/pack_check.h).
+// The checks of a pack before anything answers with it (see internal/pack_check.h).
 #include "engine/internal/pack_check.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "engine/coerce.h"
@@ -53,12 +56,165 @@ std::optional<std::string> kind_fault(std::string_view what, std::string_view sy
          ", which the pack's kinds do not define";
 }
 
+// The first name that an object gives twice, or null. Most objects have a few members, each
+// compared with those before it; a large one is looked up in a set.
+const std::string* name_given_twice(const JsonObject& members) {
+  constexpr size_t kCompared = 16;
+  if (members.size() <= kCompared) {
+    for (size_t i = 1; i < members.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (members[i].first == members[j].first) return &members[i].first;
+    return nullptr;
+  }
+  std::unordered_set<std::string_view> seen;
+  for (const auto& [name, value] : members)
+    if (!seen.insert(name).second) return &name;
+  return nullptr;
+}
+
+// A field given twice and the way to its object from the record it was found in ("" for the
+// record itself, else as "inputs[1]" or "outputs[0].expr").
+struct TwiceGiven {
+  std::string field;
+  std::string path;
+};
+
+void prepend(std::string& path, const std::string& step) {
+  if (path.empty() || path.front() == '[') path.insert(0, step);
+  else path.insert(0, step + ".");
+}
+
+// The first field given twice in `v` or in anything it holds, every object a record.
+std::optional<TwiceGiven> field_given_twice(const Json& v) {
+  if (v.is_object()) {
+    if (const std::string* name = name_given_twice(v.members())) return TwiceGiven{*name, ""};
+    for (const auto& [name, value] : v.members()) {
+      if (auto twice = field_given_twice(value)) {
+        prepend(twice->path, name);
+        return twice;
+      }
+    }
+  } else if (v.is_array() && !v.number_run()) {
+    for (size_t i = 0; i < v.items().size(); ++i) {
+      if (auto twice = field_given_twice(v.items()[i])) {
+        prepend(twice->path, "[" + std::to_string(i) + "]");
+        return twice;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The same in a relation, whose "symbols" and "forms" are maps of names (their entries'
+// values are records).
+std::optional<TwiceGiven> field_given_twice_in_relation(const Json& r) {
+  if (!r.is_object()) return std::nullopt;
+  if (const std::string* name = name_given_twice(r.members())) return TwiceGiven{*name, ""};
+  for (const auto& [name, value] : r.members()) {
+    if ((name == "symbols" || name == "forms") && value.is_object()) {
+      for (const auto& [entry, part] : value.members()) {
+        if (auto twice = field_given_twice(part)) {
+          prepend(twice->path, name + "." + entry);
+          return twice;
+        }
+      }
+    } else if (auto twice = field_given_twice(value)) {
+      prepend(twice->path, name);
+      return twice;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string twice_message(const std::string& where, const TwiceGiven& twice) {
+  return where + "the field " + shown(twice.field) + " is given twice" + (twice.path.empty() ? "" : " in " + twice.path);
+}
+
+// The record named in a message by its key, or as one without a key.
+std::string record_named(std::string_view what, const Json& record) {
+  const Json* key = record.find("key");
+  if (key && key->is_string() && !key->as_string().empty()) return std::string(what) + " " + shown(key->as_string()) + ": ";
+  return "a " + std::string(what) + " without a key: ";
+}
+
+// Whether a capability key is new, joining the keys; otherwise why not.
+std::optional<std::string> key_taken(std::string_view what, const std::string& key, CapabilityKeys& keys) {
+  const auto [at, added] = keys.try_emplace(key, what);
+  if (added) return std::nullopt;
+  if (at->second == what) return "the " + std::string(what) + " key " + shown(key) + " is given twice";
+  return "the " + std::string(what) + " key " + shown(key) + " is also the key of a " + std::string(at->second);
+}
+
+// The first symbol of a formula that `known` does not hold, or null.
+template <class Known>
+const std::string* unknown_symbol(const Formula& f, const Known& known) {
+  if (f.kind == Formula::Kind::Sym) return known(f.name) ? nullptr : &f.name;
+  for (const Formula& item : f.items)
+    if (const std::string* name = unknown_symbol(item, known)) return name;
+  return nullptr;
+}
+
+// Whether a procedure's formulas can read the values they name: the outputs' closed forms and
+// the conditions are evaluated over its number inputs, the check equations over those and its
+// outputs. A symbol of neither makes every request answer a defect, or a condition fail.
+std::optional<std::string> formula_fault(const Procedure& p) {
+  auto number_input = [&p](const std::string& symbol) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(),
+                       [&](const InputSpec& in) { return in.type == InputType::Number && in.symbol == symbol; });
+  };
+  auto number_input_or_output = [&](const std::string& symbol) {
+    return number_input(symbol) || std::any_of(p.outputs.begin(), p.outputs.end(),
+                                               [&](const OutputSpec& out) { return out.symbol == symbol; });
+  };
+  const std::string inputs = "which is none of its number inputs";
+  for (const OutputSpec& out : p.outputs)
+    if (const std::string* name = out.expr ? unknown_symbol(*out.expr, number_input) : nullptr)
+      return "the formula of the output " + shown(out.symbol) + " uses " + shown(*name) + ", " + inputs;
+  for (const Condition& c : p.conditions)
+    if (const std::string* name = unknown_symbol(c.diff, number_input))
+      return "the condition " + shown(c.text) + " uses " + shown(*name) + ", " + inputs;
+  for (const Equation& eq : p.equations)
+    for (const Formula* side : {&eq.lhs, &eq.rhs})
+      if (const std::string* name = unknown_symbol(*side, number_input_or_output))
+        return "a check equation uses " + shown(*name) + ", which is none of its number inputs or outputs";
+  return std::nullopt;
+}
+
+// A symbol declared twice: a request's value for it would be read by one declaration of two.
+template <class Spec>
+std::optional<std::string> declared_twice(std::string_view what, const std::vector<Spec>& specs) {
+  for (size_t i = 1; i < specs.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (specs[i].symbol == specs[j].symbol)
+        return "the " + std::string(what) + " " + shown(specs[i].symbol) + " is declared twice";
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> procedure_fault(const Json& item, const Procedure& p, const Pack& pack,
-                                           std::unordered_set<std::string>& keys) {
+std::optional<std::string> field_given_twice_fault(const Json& root) {
+  if (!root.is_object()) return std::nullopt;
+  if (const std::string* name = name_given_twice(root.members())) return twice_message("", TwiceGiven{*name, ""});
+  if (const Json* kinds = root.find("kinds"); kinds && kinds->is_object())
+    for (const auto& [name, kind] : kinds->members())
+      if (auto twice = field_given_twice(kind)) return twice_message("kind " + shown(name) + ": ", *twice);
+  if (const Json* relations = root.find("relations"))
+    for (const Json& r : relations->items())
+      if (auto twice = field_given_twice_in_relation(r)) return twice_message(record_named("relation", r), *twice);
+  if (const Json* procedures = root.find("procedures"))
+    for (const Json& p : procedures->items())
+      if (auto twice = field_given_twice(p)) return twice_message(record_named("procedure", p), *twice);
+  return std::nullopt;
+}
+
+std::optional<std::string> relation_fault(const Relation& r, CapabilityKeys& keys) {
+  if (r.key.empty()) return std::string("a relation has no key");
+  return key_taken("relation", r.key, keys);
+}
+
+std::optional<std::string> procedure_fault(const Json& item, const Procedure& p, const Pack& pack, CapabilityKeys& keys) {
   if (p.key.empty()) return std::string("a procedure has no key");
-  if (!keys.insert(p.key).second) return "the procedure key " + shown(p.key) + " is given twice";
+  if (auto fault = key_taken("procedure", p.key, keys)) return fault;
   const std::string where = "procedure " + shown(p.key) + ": ";
   if (const Json* name = item.is_object() ? item.find("name") : nullptr; name && !name->is_string())
     return where + "its name is not text but " + json_repr(*name);
@@ -76,6 +232,9 @@ std::optional<std::string> procedure_fault(const Json& item, const Procedure& p,
     primary_found |= out.symbol == p.primary;
   }
   if (!p.primary.empty() && !primary_found) return where + "its primary output " + shown(p.primary) + " is none of its outputs";
+  if (auto fault = declared_twice("input", p.inputs)) return where + *fault;
+  if (auto fault = declared_twice("output", p.outputs)) return where + *fault;
+  if (auto fault = formula_fault(p)) return where + *fault;
   return std::nullopt;
 }
 

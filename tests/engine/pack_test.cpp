@@ -13,9 +13,13 @@
 namespace ov {
 namespace {
 
-// A pack text around one procedure, kind, relation or label section.
+// A pack text around one procedure, kind, relation or label section, with empty kinds and
+// relations where `members` gives none (a field given twice refuses the pack).
 std::string pack_with(const std::string& members) {
-  return "{\"kinds\": {}, \"relations\": [], " + members + "}";
+  std::string text = "{";
+  if (members.find("\"kinds\":") == std::string::npos) text += "\"kinds\": {}, ";
+  if (members.find("\"relations\":") == std::string::npos) text += "\"relations\": [], ";
+  return text + members + "}";
 }
 
 Pack load_ok(const std::string& text) {
@@ -304,7 +308,7 @@ TEST(Pack, ProcedureFieldsAreLenient) {
       " \"native\": \"yes\", \"inputs\": {}, \"outputs\": ["
       "{\"symbol\": \"A\", \"kind\": \"number\", \"meaning\": \"area\", \"expr\": null},"
       "{\"symbol\": \"B\"},"
-      "{\"symbol\": \"C\", \"expr\": {\"+\": [{\"s\": \"a\"}, {\"n\": 1}]}}]}]"));
+      "{\"symbol\": \"C\", \"expr\": {\"+\": [{\"k\": \"pi\"}, {\"n\": 1}]}}]}]"));
   ASSERT_EQ(p.procedures.size(), 1u);
   const Procedure& proc = p.procedures[0];
   EXPECT_EQ(proc.name, "N");
@@ -361,8 +365,8 @@ TEST(Pack, KeysThatCannotNameFiguresEndTheLoad) {
                                        "\"relations\": [{\"key\": " + quoted + ", \"symbols\": {}, \"forms\": {}, \"residual_terms\": [],"
                                        " \"residual_bounded\": []}]"}) {
       const std::string text = pack_with(members);
-      // A procedure without a key is refused for that (ProceduresThatCannotBeAnsweredEndTheLoad).
-      if (c.usable && !(c.key.empty() && members.starts_with("\"procedures\""))) {
+      // A procedure or a relation without a key is refused for that (KeysGivenOnce).
+      if (c.usable && !c.key.empty()) {
         EXPECT_TRUE(load_pack_text(text).has_value()) << members;
       } else if (!c.usable) {
         EXPECT_EQ(load_error(text).rfind("bad key '", 0), 0u) << members;
@@ -378,6 +382,14 @@ TEST(Pack, ProceduresThatCannotBeAnsweredEndTheLoad) {
   const std::string kinds = "\"kinds\": {\"number\": {}, \"length\": {\"unit\": \"m\", \"dim\": [\"0\", \"1\"]}}";
   auto pack = [&](const std::string& procedures) {
     return "{" + kinds + ", \"relations\": [], \"procedures\": [" + procedures + "]}";
+  };
+  // A procedure over the number inputs w and h and the choice c, with its output's formula,
+  // a condition and a check equation.
+  auto formulas = [](const std::string& output, const std::string& condition, const std::string& equation) {
+    return "\"inputs\": [{\"symbol\": \"w\"}, {\"symbol\": \"h\", \"type\": \"number\", \"required\": false}, "
+           "{\"symbol\": \"c\", \"kind\": \"text\", \"type\": \"choice\"}], \"outputs\": [{\"symbol\": \"A\", \"expr\": " +
+           output + "}], \"conditions\": [{\"text\": \"w > 1\", \"op\": \">\", \"diff\": " + condition +
+           "}], \"equations\": [{\"lhs\": " + equation + "}]";
   };
   const std::string good = "{\"key\": \"a\", \"name\": \"A\", \"primary\": \"y\", \"inputs\": [{\"symbol\": \"x\", "
                            "\"kind\": \"length\"}, {\"symbol\": \"t\", \"kind\": \"text\", \"type\": \"text\"}], "
@@ -411,6 +423,25 @@ TEST(Pack, ProceduresThatCannotBeAnsweredEndTheLoad) {
       {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\", \"type\": \"number \"}]}",
        "procedure 'k': the input 'a' has the type 'number ', which is not a type of input (number, integer, text, "
        "choice, boolean, vector, matrix, edges)"},
+      // A symbol declared twice: a value given for it would be read by one declaration of two.
+      {"{\"key\": \"k\", \"inputs\": [{\"symbol\": \"x\"}, {\"symbol\": \"t\"}, {\"symbol\": \"x\", \"kind\": \"length\"}]}",
+       "procedure 'k': the input 'x' is declared twice"},
+      {"{\"key\": \"k\", \"outputs\": [{\"symbol\": \"y\"}, {\"symbol\": \"y\"}]}", "procedure 'k': the output 'y' is declared twice"},
+      // Formulas read the number inputs (and a check equation the outputs too); a symbol of
+      // neither has no value in any request. An input of another type has none either.
+      {"{\"key\": \"k\", " + formulas("{\"*\": [{\"s\": \"w\"}, {\"s\": \"h\"}]}", "{\"s\": \"w\"}",
+                                       "{\"s\": \"A\"}, \"rhs\": {\"s\": \"w\"}") + "}",
+       "<loaded>"},
+      {"{\"key\": \"k\", " + formulas("{\"*\": [{\"s\": \"w\"}, {\"^\": [{\"s\": \"H\"}, {\"n\": 2}]}]}", "{\"s\": \"w\"}",
+                                       "{\"s\": \"A\"}, \"rhs\": {\"s\": \"w\"}") + "}",
+       "procedure 'k': the formula of the output 'A' uses 'H', which is none of its number inputs"},
+      {"{\"key\": \"k\", " + formulas("{\"s\": \"c\"}", "{\"s\": \"w\"}", "{\"s\": \"A\"}, \"rhs\": {\"s\": \"w\"}") + "}",
+       "procedure 'k': the formula of the output 'A' uses 'c', which is none of its number inputs"},
+      {"{\"key\": \"k\", " + formulas("{\"s\": \"w\"}", "{\"+\": [{\"s\": \"A\"}, {\"n\": -1}]}",
+                                       "{\"s\": \"A\"}, \"rhs\": {\"s\": \"w\"}") + "}",
+       "procedure 'k': the condition 'w > 1' uses 'A', which is none of its number inputs"},
+      {"{\"key\": \"k\", " + formulas("{\"s\": \"w\"}", "{\"s\": \"w\"}", "{\"s\": \"A\"}, \"rhs\": {\"s\": \"W\"}") + "}",
+       "procedure 'k': a check equation uses 'W', which is none of its number inputs or outputs"},
   };
   for (const auto& [procedures, message] : cases) {
     SCOPED_TRACE(procedures);
@@ -418,9 +449,79 @@ TEST(Pack, ProceduresThatCannotBeAnsweredEndTheLoad) {
   }
 }
 
+// Capability keys name relations and procedures alike: a request names either by its key
+// alone, so a key that is empty, or given twice among them, refuses the pack.
+TEST(Pack, KeysGivenOnce) {
+  auto relation = [](const std::string& key) {
+    return "{\"key\": \"" + key + "\", \"symbols\": {}, \"forms\": {}, \"residual_terms\": [], \"residual_bounded\": []}";
+  };
+  auto pack = [](const std::string& relations, const std::string& procedures) {
+    return "{\"kinds\": {}, \"relations\": [" + relations + "], \"procedures\": [" + procedures + "]}";
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {pack(relation("r") + ", " + relation("s"), "{\"key\": \"p\"}"), "<loaded>"},
+      {pack(relation(""), ""), "a relation has no key"},
+      {pack("{\"symbols\": {}, \"forms\": {}, \"residual_terms\": [], \"residual_bounded\": []}", ""), "a relation has no key"},
+      {pack(relation("r") + ", " + relation("s") + ", " + relation("r"), ""), "the relation key 'r' is given twice"},
+      {pack(relation("r"), "{\"key\": \"p\"}, {\"key\": \"r\"}"), "the procedure key 'r' is also the key of a relation"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(load_error(text), message);
+  }
+}
+
+// A field given twice in one of the pack's records would be read as its last value, the first
+// silently dropped (a procedure's "key" twice answers as another procedure): the pack is
+// refused, saying which record and where in it. A map of names keeps a name's last entry.
+TEST(Pack, FieldGivenTwiceEndsTheLoad) {
+  const std::string rel = "\"relations\": [{\"key\": \"ohm\", \"order\": [\"V\"], \"symbols\": {\"V\": {\"kind\": \"v\", "
+                          "\"default\": {\"value\": 1}}}, \"forms\": {\"V\": [{\"form\": {\"n\": 1}, \"terms\": [], "
+                          "\"bounded_terms\": []}]}, \"residual_terms\": [], \"residual_bounded\": []}]";
+  auto twice = [](std::string text, const std::string& field, const std::string& again) {
+    const size_t at = text.find(field);
+    return text.insert(at, again);
+  };
+  const std::string proc = "\"procedures\": [{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\"}, {\"symbol\": \"b\"}], "
+                           "\"outputs\": [{\"symbol\": \"y\", \"expr\": {\"+\": [{\"s\": \"a\"}, {\"s\": \"b\"}]}}]}]";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {pack_with(rel + ", " + proc), "<loaded>"},
+      {"{\"kinds\": {}, \"relations\": [], \"relations\": []}", "the field 'relations' is given twice"},
+      {pack_with("\"kinds\": {\"m\": {\"unit\": \"kg\", \"unit\": \"g\"}}"), "kind 'm': the field 'unit' is given twice"},
+      {pack_with(twice(rel, "\"key\"", "\"key\": \"volt\", ")), "relation 'ohm': the field 'key' is given twice"},
+      {pack_with(twice(rel, "\"value\"", "\"value\": 2, ")), "relation 'ohm': the field 'value' is given twice in symbols.V.default"},
+      {pack_with(twice(rel, "\"terms\"", "\"terms\": [], ")), "relation 'ohm': the field 'terms' is given twice in forms.V[0]"},
+      {pack_with(twice(proc, "\"key\"", "\"key\": \"j\", ")), "procedure 'k': the field 'key' is given twice"},
+      {pack_with(twice(proc, "\"symbol\": \"b\"", "\"symbol\": \"c\", ")),
+       "procedure 'k': the field 'symbol' is given twice in inputs[1]"},
+      {pack_with(twice(proc, "{\"s\": \"b\"}", "{\"s\": \"a\", \"s\": \"c\"}, ")),
+       "procedure 'k': the field 's' is given twice in outputs[0].expr.+[1]"},
+      {pack_with("\"procedures\": [{\"name\": \"N\", \"name\": \"M\"}]"),
+       "a procedure without a key: the field 'name' is given twice"},
+      // The maps: a kind, a relation's symbol or form, a label named twice keeps its last.
+      {pack_with("\"kinds\": {\"m\": {\"unit\": \"kg\"}, \"m\": {\"unit\": \"g\"}}"), "<loaded>"},
+      {pack_with(twice(rel, "\"V\": {\"kind\"", "\"V\": {}, ")), "<loaded>"},
+      {pack_with(twice(rel, "\"V\": [", "\"V\": [], ")), "<loaded>"},
+      // The documented questions and the terms are the question reader's, kept as they are.
+      {pack_with("\"forms\": [{\"q\": \"a\", \"q\": \"b\"}], \"terms\": {\"sign\": [], \"sign\": []}"), "<loaded>"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(load_error(text), message);
+    EXPECT_EQ(load_pack_text(text, PackText::Lasting).has_value(), message == "<loaded>");
+  }
+  // A record of many fields is looked up by name, as a small one is read.
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += "\"f" + std::to_string(i) + "\": 1, ";
+  EXPECT_EQ(load_error(pack_with("\"procedures\": [{" + many + "\"key\": \"k\"}]")), "<loaded>");
+  EXPECT_EQ(load_error(pack_with("\"procedures\": [{" + many + "\"key\": \"k\", \"f39\": 2}]")),
+            "procedure 'k': the field 'f39' is given twice");
+}
+
 TEST(Pack, ConditionsAndEquations) {
   Pack p = load_ok(pack_with(
-      "\"procedures\": [{\"key\": \"k\","
+      "\"procedures\": [{\"key\": \"k\", \"inputs\": [{\"symbol\": \"a\"}, {\"symbol\": \"b\"}],"
+      " \"outputs\": [{\"symbol\": \"A\"}],"
       " \"conditions\": [{\"text\": \"a > b\", \"op\": \">\","
       "   \"diff\": {\"+\": [{\"s\": \"a\"}, {\"*\": [{\"n\": -1}, {\"s\": \"b\"}]}]}}],"
       " \"equations\": [{\"lhs\": {\"s\": \"A\"}, \"rhs\": {\"k\": \"pi\"}}]}]"));
@@ -440,7 +541,6 @@ std::string relation(const std::string& symbols, const std::string& forms,
 }
 
 TEST(Pack, Relations) {
-  // pack_with puts an empty "relations" first; the later member is the one read.
   Pack p = load_ok(relation(
       "{\"V\": {\"kind\": \"voltage\", \"desc\": \"volts\", \"role\": \"\","
       "         \"default\": {\"value\": \" 2.5 \", \"unit\": \"V\", \"assumption\": \"typical\", \"unless\": [\"x\"]}},"

@@ -279,6 +279,18 @@ TEST(ToolPromises, PacksThatCannotBeUsed) {
        "procedure 'k': its name is not text but {'en': 'K'}"},
       {"an unknown input type", with_procedures(R"({"key": "k", "inputs": [{"symbol": "x", "type": "complex"}]})"), "",
        "procedure 'k': the input 'x' has the type 'complex', which is not a type of input"},
+      {"an input symbol twice", with_procedures(R"({"key": "k", "inputs": [{"symbol": "x"}, {"symbol": "x", "kind": "length"}]})"),
+       "", "procedure 'k': the input 'x' is declared twice"},
+      {"a formula over a symbol not declared",
+       with_procedures(R"({"key": "k", "inputs": [{"symbol": "w"}], "outputs": [{"symbol": "A", "expr": {"*": [{"s": "w"}, {"s": "h"}]}}]})"),
+       "", "procedure 'k': the formula of the output 'A' uses 'h', which is none of its number inputs"},
+      {"a field written twice", with_procedures(R"({"key": "k", "name": "K", "key": "j"})"), "",
+       "procedure 'j': the field 'key' is given twice"},
+      {"a relation without a key", pack_with_key(R"("")"), "", "a relation has no key"},
+      {"a relation key twice",
+       R"({"kinds": {}, "relations": [{"key": "r", "symbols": {}, "forms": {}, "residual_terms": [], "residual_bounded": []},)"
+       R"( {"key": "r", "symbols": {}, "forms": {}, "residual_terms": [], "residual_bounded": []}]})",
+       "", "the relation key 'r' is given twice"},
   };
   for (const Case& c : cases) {
     const std::string path = c.path.empty() ? temp_path("pack.json") : c.path;
