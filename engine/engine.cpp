@@ -250,7 +250,14 @@ Expected<Quantity, Answer> read_quantity(std::string_view symbol, const InputVal
     return unexpected(error_answer(INVALID_INPUT, std::string(symbol) + " is a " + underscores_to_spaces(kind.name) +
                                                       ": its unit must be like " + kind.unit + ", not '" +
                                                       quoted_prefix(quantity->second) + "'."));
-  return Quantity{quantity->first, quantity->second, to_si(quantity->first, *unit, kind)};
+  const double si = to_si(quantity->first, *unit, kind);
+  // A number within the doubles whose SI value is not ('1e308 km'): every formula over it
+  // would read an infinity, and its answer blame the formula or the engine.
+  if (std::isfinite(quantity->first) && !std::isfinite(si))
+    return unexpected(error_answer(INVALID_INPUT, std::string(symbol) + "=" + input_repr(value) +
+                                                      " is beyond the largest number this program can represent "
+                                                      "(about 1e308) once converted to SI units."));
+  return Quantity{quantity->first, quantity->second, si};
 }
 
 Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> outputs, double residual,

@@ -434,6 +434,13 @@ TEST_F(EngineTest, QuantitiesWithUnits) {
        "cannot read d='warm': give a number and a unit of temperature difference (e.g. '3 K')."},
       {"temps", R"({"t": "20 degC/s"})", "t",
        "cannot read t='20 degC/s': give a number and a unit of temperature (e.g. '3 K')."},
+      // A number within the doubles whose SI value is not: the input is named, not the formula.
+      {"rect_area", R"({"w": "2 m", "h": "1e308 km"})", "h",
+       "h='1e308 km' is beyond the largest number this program can represent (about 1e308) once converted to SI units."},
+      {"rect_area", R"({"w": "-1e308 km", "h": 1})", "w",
+       "w='-1e308 km' is beyond the largest number this program can represent (about 1e308) once converted to SI units."},
+      {"rect_area", R"({"w": "1.7e308 cm", "h": 1})", "w", "1.7e+306"},
+      {"rect_area", R"({"w": "5e304 km", "h": 1})", "w", "5e+307"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.inputs);

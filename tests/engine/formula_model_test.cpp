@@ -212,6 +212,11 @@ TEST_F(FormulaModelTest, RefusalsAndMissingQuantities) {
           {R"({"key":"kinetic_energy","inputs":{"m":"three kg"}})",
            R"({"outcome":"INVALID_INPUT","message":"cannot read m='three kg': give a number and a unit of mass )"
            R"((e.g. '3 kg').","value":null,"unit":null})"},
+          // A mass within the doubles as written, beyond them in kilograms: the input is named,
+          // not the formula.
+          {R"({"key":"kinetic_energy","inputs":{"m":"2e305 t","v":"2"}})",
+           R"({"outcome":"INVALID_INPUT","message":"m='2e305 t' is beyond the largest number this program can )"
+           R"(represent (about 1e308) once converted to SI units.","value":null,"unit":null})"},
           // A relation whose units do not balance never gives SOLVED; the full answer is kept.
           {R"({"key":"unbalanced","inputs":{"x":"1 s"}})",
            R"({"outcome":"INTERNAL_ERROR","message":"Internal error: this is a defect in the engine, not a property )"

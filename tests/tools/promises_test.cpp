@@ -71,6 +71,36 @@ TEST(ToolPromises, SolveRefusesWhatItCannotRead) {
   }
 }
 
+// A value within the doubles as typed whose SI value is beyond them: refused naming the input,
+// in a procedure's pack and a formula model's alike (it answered a defect, or blamed the
+// formula), and the same values within the doubles answered.
+TEST(ToolPromises, ValueBeyondTheDoublesInSIUnits) {
+  const std::string readme = OV_README;
+  const std::string data = readme.substr(0, readme.rfind('/')) + "/tests/engine/data/";
+  struct Case {
+    std::string pack;
+    std::string request;
+    std::string answer;  // the start of the line out
+  };
+  const std::string beyond = " is beyond the largest number this program can represent (about 1e308) once converted to SI units.";
+  const Case cases[] = {
+      {"fixture_pack.json", R"({"key":"rect_area","inputs":{"w":"2 m","h":"1e308 km"}})",
+       R"({"outcome":"INVALID_INPUT","message":"h='1e308 km')" + beyond + "\""},
+      {"fixture_pack.json", R"({"key":"rect_area","inputs":{"w":"2 m","h":"5e304 km"}})",
+       R"({"outcome":"SOLVED","message":"","value":1e+308,"unit":"m^2")"},
+      {"relations_pack.json", R"({"key":"kinetic_energy","inputs":{"m":"2e305 t","v":"2"}})",
+       R"({"outcome":"INVALID_INPUT","message":"m='2e305 t')" + beyond + "\""},
+      {"relations_pack.json", R"({"key":"kinetic_energy","inputs":{"m":"2e304 t","v":"2"}})",
+       R"({"outcome":"SOLVED","message":"","value":4e+307,"unit":"J")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    const Output r = feed(c.request + "\n", tool("ov-solve") + " --pack " + data + c.pack + " 2>&1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(c.answer, 0), 0u) << r.out;
+  }
+}
+
 // ov-figures and ov-ask --search: a line answered without figures or keys says why.
 TEST(ToolPromises, FiguresAndSearchSayWhy) {
   struct Case {
