@@ -166,6 +166,13 @@ bool any_shown_float(const PyValue& result, bool (*is)(double)) {
   return false;
 }
 
+// The same over every input of a check's inputs dict.
+bool any_input_float(const PyValue& inputs, bool (*is)(double)) {
+  for (const auto& [k, v] : inputs.dict_items())
+    if (any_float(v, is)) return true;
+  return false;
+}
+
 bool not_finite(double x) { return !std::isfinite(x); }
 
 // A float among the subnormals (nonzero, below the normal doubles) keeps fewer bits than the
@@ -220,8 +227,10 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
   if (!(residual <= 1e-9) && ov_debug_enabled()) debug_line("check failed: residual ", residual_text(residual));
   // An answer with an output among the subnormals that its check cannot confirm: the figure
   // lies below the doubles' digits (an intersection at 5e-324 reads 5e-324 for 3.3e-324 or
-  // 6.7e-324), which is the numbers' range, not a defect.
-  if (!(residual <= 1e-9) && any_shown_float(result, subnormal)) {
+  // 6.7e-324), which is the numbers' range, not a defect. So is one with an input among them:
+  // its double keeps fewer bits than the digits read (2e-322 is 1.976e-322), so a body that
+  // meets the figure exactly on the digits and a check on the doubles see two figures.
+  if (!(residual <= 1e-9) && (any_shown_float(result, subnormal) || any_input_float(in, subnormal))) {
     set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
     return;
   }

@@ -106,8 +106,9 @@ Expected<BoundResult, PyError> bind_and_compute(const PyValue& inputs, std::span
 // failure. Otherwise the outputs with the residual of `check`, which reads the rounded
 // outputs; when they fail it and `computed` (the dict before rounding) passes, the residual
 // is that of `computed`: the check's tolerance admits the rounding of what it compares. An
-// answer that fails its check with an output among the subnormals is the refusal
-// NUMBERS_OUT_OF_RANGE: such an output keeps fewer bits than the digits shown.
+// answer that fails its check with an output or an input among the subnormals is the refusal
+// NUMBERS_OUT_OF_RANGE: such an output keeps fewer bits than the digits shown, such an input
+// fewer than the digits read.
 // `inputs` is the check's inputs dict (inputs_dict).
 void finish_with_check(ProcResult& out, PyResult bound, const PyValue& inputs, CheckBody check,
                        const PyValue* computed = nullptr);

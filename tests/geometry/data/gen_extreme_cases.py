@@ -136,6 +136,42 @@ row("plane_through_points", {"points": "1e-300 0 0, 0 1e-300 0, 0 0 1e-300"},
 # ---- Intersections and feet among the subnormals: their coordinates keep a few bits, and a
 # distance below the doubles is not 0.
 refused("line_intersection", {"a1": "2", "b1": "1", "c1": "-5e-324", "a2": "-5e-324", "b2": "-1", "c2": "-5e-324"})
+
+
+# ---- line_intersection with coefficients among the subnormals: such a double keeps few digits
+# (2e-322 and 1.98e-322 are both 1.976e-322), and the point of the decimals its shortest text
+# writes may not be the point of the double itself. Where the two lie further apart than the
+# 1e-9 an answer is held to (every coefficient of a line a few steps of 2^-1074, as 2e-322,
+# 1e-322 and -4.94e-322, or a line of 1e-318 beside one of 1), the request is refused, typed as
+# text or as JSON numbers alike; where they do not (lines near 1e-310 or 1e-312, 2^34 or 2^28
+# steps; 2e-315 ones, whose two points lie 6.7e-10 apart; a constant of 5e-324 beside
+# coefficients of 1), the point by Cramer's rule, exactly, of either reading.
+def cramer(a1, b1, c1, a2, b2, c2):
+    det = a1 * b2 - a2 * b1
+    return (b1 * c2 - b2 * c1) / det, (c1 * a2 - c2 * a1) / det
+
+
+NAMES = ("a1", "b1", "c1", "a2", "b2", "c2")
+for coefficients in [("2e-322", "1e-322", "-4.94e-322", "1e-322", "-1e-322", "-1e-322"),
+                     ("2e-318", "1e-318", "-5e-318", "1", "-1", "-1"),
+                     ("4.94e-321", "-4.94e-321", "4.94e-321", "-2.0237e-320", "4.94e-321", "4.94e-321")]:
+    refused("line_intersection", dict(zip(NAMES, coefficients)))
+    refused("line_intersection", dict(zip(NAMES, (float(c) for c in coefficients))))
+for coefficients in [("2e-310", "1e-310", "-5e-310", "1e-310", "-1e-310", "-1e-310"),
+                     ("2", "1", "-5", "1", "-1", "-5e-324"), ("3e-312", "-1e-312", "-5e-312", "1", "1", "-3"),
+                     ("1.999999997e-315", "1e-315", "-4.99999999e-315", "1e-315", "-1e-315", "-1e-315")]:
+    readings = []
+    for read in (typed, double):
+        x, y = cramer(*(read(c) for c in coefficients))
+        readings.append({"x": num(x, dec(max(abs(x), abs(y)))), "y": num(y, dec(max(abs(x), abs(y))))})
+    row("line_intersection", dict(zip(NAMES, coefficients)), readings[0] if readings[0] == readings[1] else {"either": readings})
+
+# Its neighbours with a line or a plane among the subnormals, whose checks meet the figure
+# the doubles draw, not the one the body met exactly on the digits: the plain refusal.
+refused("circle_line_intersection", {"cx": "-9.88e-324", "cy": "0.5", "r": "1", "a": "-9.88e-324", "b": "4.94e-322",
+                                     "c": "-2.5e-323"})
+refused("line_plane_intersection", {"a": "-1.98e-322", "b": "-3.16e-322", "c": "1.5e-323", "d": "3.46e-323", "x0": "0",
+                                    "y0": "2.47e-323", "z0": "-3.16e-322", "dx": "10e-324", "dy": "-2", "dz": "-2"})
 refused("segment_intersection", {"points": "5e-324 -5e-324, -5e-324 5e-324, 5e-324 4, 5e-324 -5e-324"})
 refused("tangent_from_point", {"cx": "-5e-324", "cy": "0", "r": "5e-324", "px": "-5e-324", "py": "-5e-324"})
 refused("line_plane_intersection", {"a": "-5e-324", "b": "-5e-324", "c": "5e-324", "d": "-5e-324", "x0": "-5e-324",
