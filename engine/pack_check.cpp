@@ -1,7 +1,6 @@
 // The checks of a pack before anything answers with it (see internal/pack_check.h).
 #include "engine/internal/pack_check.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "base/text.h"
@@ -145,10 +144,11 @@ std::optional<std::string> key_taken(std::string_view what, const std::string& k
   return "the " + std::string(what) + " key " + shown(key) + " is also the key of a " + std::string(at->second);
 }
 
+using Symbols = std::unordered_set<std::string_view>;
+
 // The first symbol of a formula that `known` does not hold, or null.
-template <class Known>
-const std::string* unknown_symbol(const Formula& f, const Known& known) {
-  if (f.kind == Formula::Kind::Sym) return known(f.name) ? nullptr : &f.name;
+const std::string* unknown_symbol(const Formula& f, const Symbols& known) {
+  if (f.kind == Formula::Kind::Sym) return known.contains(f.name) ? nullptr : &f.name;
   for (const Formula& item : f.items)
     if (const std::string* name = unknown_symbol(item, known)) return name;
   return nullptr;
@@ -158,35 +158,31 @@ const std::string* unknown_symbol(const Formula& f, const Known& known) {
 // the conditions are evaluated over its number inputs, the check equations over those and its
 // outputs. A symbol of neither makes every request answer a defect, or a condition fail.
 std::optional<std::string> formula_fault(const Procedure& p) {
-  auto number_input = [&p](const std::string& symbol) {
-    return std::any_of(p.inputs.begin(), p.inputs.end(),
-                       [&](const InputSpec& in) { return in.type == InputType::Number && in.symbol == symbol; });
-  };
-  auto number_input_or_output = [&](const std::string& symbol) {
-    return number_input(symbol) || std::any_of(p.outputs.begin(), p.outputs.end(),
-                                               [&](const OutputSpec& out) { return out.symbol == symbol; });
-  };
-  const std::string inputs = "which is none of its number inputs";
+  Symbols numbers;
+  for (const InputSpec& in : p.inputs)
+    if (in.type == InputType::Number) numbers.insert(in.symbol);
+  const std::string none = "which is none of its number inputs";
   for (const OutputSpec& out : p.outputs)
-    if (const std::string* name = out.expr ? unknown_symbol(*out.expr, number_input) : nullptr)
-      return "the formula of the output " + shown(out.symbol) + " uses " + shown(*name) + ", " + inputs;
+    if (const std::string* name = out.expr ? unknown_symbol(*out.expr, numbers) : nullptr)
+      return "the formula of the output " + shown(out.symbol) + " uses " + shown(*name) + ", " + none;
   for (const Condition& c : p.conditions)
-    if (const std::string* name = unknown_symbol(c.diff, number_input))
-      return "the condition " + shown(c.text) + " uses " + shown(*name) + ", " + inputs;
+    if (const std::string* name = unknown_symbol(c.diff, numbers))
+      return "the condition " + shown(c.text) + " uses " + shown(*name) + ", " + none;
+  Symbols numbers_and_outputs = numbers;
+  for (const OutputSpec& out : p.outputs) numbers_and_outputs.insert(out.symbol);
   for (const Equation& eq : p.equations)
     for (const Formula* side : {&eq.lhs, &eq.rhs})
-      if (const std::string* name = unknown_symbol(*side, number_input_or_output))
-        return "a check equation uses " + shown(*name) + ", which is none of its number inputs or outputs";
+      if (const std::string* name = unknown_symbol(*side, numbers_and_outputs))
+        return "a check equation uses " + shown(*name) + ", " + none + " or outputs";
   return std::nullopt;
 }
 
 // A symbol declared twice: a request's value for it would be read by one declaration of two.
 template <class Spec>
 std::optional<std::string> declared_twice(std::string_view what, const std::vector<Spec>& specs) {
-  for (size_t i = 1; i < specs.size(); ++i)
-    for (size_t j = 0; j < i; ++j)
-      if (specs[i].symbol == specs[j].symbol)
-        return "the " + std::string(what) + " " + shown(specs[i].symbol) + " is declared twice";
+  Symbols seen;
+  for (const Spec& spec : specs)
+    if (!seen.insert(spec.symbol).second) return "the " + std::string(what) + " " + shown(spec.symbol) + " is declared twice";
   return std::nullopt;
 }
 
