@@ -154,22 +154,63 @@ double in_degrees(double value, const UnitReading& unit) {
   return unit.unit.factor == DEGREE ? value : value * unit.unit.factor / DEGREE;
 }
 
-// Whether every number of the question carries a unit and the units with a dimension are one
-// and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
-// takes its number as written. Mixed units ("3 cm and 20 mm") and a bare number beside a unit
-// never do. An angle's unit is no rival of a length's ("radius 3 cm, angle 40°"): angles go
-// only where an angle is taken.
+bool is_length_unit(const std::optional<UnitReading>& unit) { return unit && is_length(unit->unit); }
+
+// Whether every number of the question carries a unit and the lengths are in one and the same
+// unit ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then takes its
+// length as written, and the answer is in that unit. Lengths in mixed units ("3 cm and 20 mm")
+// and a bare number beside a unit never are. An angle is no rival of a length ("radius 3 cm,
+// angle 40°"), nor a unit of another kind, which no pure-number input takes.
 bool one_unit_throughout(const std::vector<Token>& tokens) {
   std::optional<std::string> unit;
   for (size_t t = 0; t < tokens.size(); ++t) {
     if (tokens[t].kind != TokenKind::Number || (t > 0 && tokens[t - 1].text == "^")) continue;
     const std::optional<UnitReading> u = unit_after(tokens, t);
     if (!u) return false;
-    if (is_dimensionless(u->unit) || is_angle_unit(u)) continue;
+    if (!is_length_unit(u)) continue;
     if (unit && *unit != u->unit_text) return false;
     unit = u->unit_text;
   }
   return unit.has_value();
+}
+
+// Whether a number with `unit` may be the value of a pure-number input: without a unit or
+// with a pure one; with an angle's unit where the input counts degrees; with a length's where
+// every length of the question is in that one unit, for an input that is neither an angle nor
+// a count.
+bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitReading>& unit, bool one_unit) {
+  if (!unit || is_dimensionless(unit->unit) || degrees_of(input, unit)) return true;
+  return one_unit && is_length_unit(unit) && !counts_degrees(input) && input.type != InputType::Integer;
+}
+
+// What a unit measures, when it is neither a length, an angle nor a pure number: "volume".
+std::string measured_kind(const Unit& unit) {
+  const auto only = [&](size_t k, int64_t e) {
+    for (size_t d = 0; d < unit.dim.size(); ++d)
+      if (unit.dim[d] != Exponent{d == k ? e : 0, 1}) return false;
+    return true;
+  };
+  if (only(1, 2)) return "area";
+  if (only(1, 3)) return "volume";
+  if (only(0, 1)) return "mass";
+  if (only(2, 1)) return "time";
+  if (only(4, 1)) return "temperature";
+  if (only(7, 2)) return "solid angle";
+  return "another kind";
+}
+
+// Why a number with `unit` goes to no pure-number input: a unit of another kind than a length
+// or an angle, an angle where no input takes one, or lengths in more than one unit. None for a
+// unit it may take.
+std::optional<std::string> refused_unit(const std::optional<UnitReading>& unit, bool one_unit, bool takes_an_angle) {
+  if (!unit || is_dimensionless(unit->unit)) return std::nullopt;
+  if (is_angle_unit(unit))
+    return takes_an_angle ? std::nullopt : std::optional<std::string>("an angle, which no input of this capability takes");
+  if (is_length_unit(unit))
+    return one_unit ? std::nullopt
+                    : std::optional<std::string>("a length is read only where every value of the question is written "
+                                                 "in one unit of length: write them in one unit");
+  return "a unit of " + measured_kind(unit->unit) + ", which no input of this capability takes";
 }
 
 bool is_letter_word(std::string_view s) {
@@ -930,8 +971,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
-          if (unit && !is_dimensionless(unit->unit) && ((!one_unit && !degrees_of(*input, unit)) ||
-                                                          (is_angle_unit(unit) && !counts_degrees(*input)))) {
+          if (!unit_fits_number_input(*input, unit, one_unit)) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
           }
@@ -2078,8 +2118,7 @@ bool measures_one_side(const std::vector<Token>& tokens, size_t p) {
 bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
   // An angle goes only where an angle is taken, whatever the other numbers' units.
-  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) ||
-                                               (one_unit && !is_angle_unit(number.unit)) || degrees_of(input, number.unit)
+  const bool unit_fits = kind == nullptr ? unit_fits_number_input(input, number.unit, one_unit)
                                          : number.unit && number.unit->unit.dim == kind->dim;
   if (!unit_fits) return false;
   return input.type != InputType::Integer || (is_whole(token.value) && !number.percent);
@@ -2447,6 +2486,16 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
         free_numbers = 0;
       }
     }
+  }
+  // A number whose unit no input takes is refused by what the unit measures, and the ask says
+  // so ("2 m³" for a radius, "30°" for a length).
+  const bool takes_an_angle = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                          [](const InputSpec& in) { return takes_number(in) && counts_degrees(in); });
+  for (size_t k = 0; k < result.free_rows.size() && free_numbers > 0; ++k) {
+    const size_t r = result.free_rows[k];
+    if (std::any_of(takes[r].begin(), takes[r].end(), [](unsigned char t) { return t != 0; })) continue;
+    if (const std::optional<std::string> why = refused_unit(numbers[r].unit, one_unit, takes_an_angle))
+      state.candidate.unplaced.push_back({stated_number(tokens, numbers[r]), *why});
   }
   state.candidate.unread += free_numbers;
 

@@ -84,6 +84,7 @@ constexpr std::array<std::string_view, 8> TEN_WORDS = {"twenty", "thirty",  "for
                                                        "sixty",  "seventy", "eighty", "ninety"};
 
 std::optional<int> table_value(std::string_view w) {
+  if (w == "nought" || w == "naught") return 0;  // "nought point six"
   for (size_t i = 0; i < UNIT_WORDS.size(); ++i)
     if (UNIT_WORDS[i] == w) return static_cast<int>(i);
   for (size_t i = 0; i < TEN_WORDS.size(); ++i)
@@ -100,13 +101,29 @@ std::optional<int> number_word_value(std::string_view w) {
   return *tens + *unit;
 }
 
-// Units written as words ("20 metres", "a ninety degree angle"), as the unit symbol they
-// spell; an inch has no symbol of its own, so it is a twelfth of a foot.
+// Units written as words ("20 metres", "a ninety degree angle", "6 hours", "2 litres"), as the
+// unit symbol they spell; an inch has no symbol of its own, so it is a twelfth of a foot, and
+// the decimetre and steradian, which the engine's table lacks, are a tenth of a metre and a
+// square radian.
 struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 28> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 55> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+                                                  {"degs", "deg"},         {"hour", "h"},
+                                                  {"hours", "h"},          {"hrs", "h"},
+                                                  {"minute", "min"},       {"minutes", "min"},
+                                                  {"second", "s"},         {"seconds", "s"},
+                                                  {"litre", "L"},          {"litres", "L"},
+                                                  {"liter", "L"},          {"liters", "L"},
+                                                  {"millilitre", "mL"},    {"millilitres", "mL"},
+                                                  {"milliliter", "mL"},    {"milliliters", "mL"},
+                                                  {"gram", "g"},           {"grams", "g"},
+                                                  {"kilogram", "kg"},      {"kilograms", "kg"},
+                                                  {"steradian", "sr"},     {"steradians", "sr"},
+                                                  {"dm", "dm"},            {"decimetre", "dm"},
+                                                  {"decimetres", "dm"},    {"decimeter", "dm"},
+                                                  {"decimeters", "dm"},
                                                   {"radian", "rad"},       {"radians", "rad"},
                                                   {"metre", "m"},          {"metres", "m"},
                                                   {"meter", "m"},          {"meters", "m"},
@@ -129,6 +146,12 @@ std::optional<UnitReading> unit_named(std::string_view word) {
       foot->factor /= 12.0;
       return UnitReading{std::string(u.symbol), 1, *foot};
     }
+    if (u.symbol == "sr") return UnitReading{std::string(u.symbol), 1, *units_parse("rad^2")};
+    if (u.symbol == "dm") {
+      Expected<Unit, std::string> metre = units_parse("m");
+      metre->factor = 0.1;
+      return UnitReading{std::string(u.symbol), 1, *metre};
+    }
     return UnitReading{std::string(u.symbol), 1, *units_parse(u.symbol)};
   }
   return std::nullopt;
@@ -140,15 +163,13 @@ struct FractionWord {
   std::string_view word;
   int denominator;
 };
-constexpr std::array<FractionWord, 9> FRACTION_WORDS = {{{"half", 2},
-                                                         {"halves", 2},
-                                                         {"third", 3},
-                                                         {"thirds", 3},
-                                                         {"quarter", 4},
-                                                         {"quarters", 4},
-                                                         {"fourth", 4},
-                                                         {"fourths", 4},
-                                                         {"fifth", 5}}};
+constexpr std::array<FractionWord, 20> FRACTION_WORDS = {{{"half", 2},     {"halves", 2},   {"third", 3},
+                                                          {"thirds", 3},   {"quarter", 4},  {"quarters", 4},
+                                                          {"fourth", 4},   {"fourths", 4},  {"fifth", 5},
+                                                          {"fifths", 5},   {"sixth", 6},    {"sixths", 6},
+                                                          {"seventh", 7},  {"sevenths", 7}, {"eighth", 8},
+                                                          {"eighths", 8},  {"ninth", 9},    {"ninths", 9},
+                                                          {"tenth", 10},   {"tenths", 10}}};
 
 // The nouns of a quantity after which a number word is its value ("radius two centred at",
 // "side length six", "a factor of one half"), whatever follows it.
@@ -322,6 +343,30 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
   return out;
 }
 
+// Counts in the words of a dozen or a score where a value stands: "half a dozen sides", "a
+// dozen sides", "a score of inches"; "a couple of inches", which may mean two or a few, has
+// no value. `last` is the last word the count spans.
+struct Dozens {
+  size_t last = 0;
+  std::optional<double> value;
+};
+
+std::optional<Dozens> dozens_at(const std::vector<Token>& tokens, size_t i) {
+  const auto word = [&](size_t k, std::string_view w) { return k < tokens.size() && tokens[k].lower == w; };
+  if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "one")) && word(i + 2, "dozen") &&
+      stands_for_value(tokens, i, i + 2))
+    return Dozens{i + 2, 6.0};
+  if ((word(i, "a") || word(i, "one")) && word(i + 1, "dozen") && stands_for_value(tokens, i, i + 1))
+    return Dozens{i + 1, 12.0};
+  if (!word(i, "a") || !word(i + 2, "of") || i + 3 >= tokens.size()) return std::nullopt;
+  const Token& unit = tokens[i + 3];
+  const bool measured = unit.kind == TokenKind::Word && (unit_named(unit.lower) || unit.lower == "sides");
+  if (!measured) return std::nullopt;
+  if (word(i + 1, "score")) return Dozens{i + 2, 20.0};
+  if (word(i + 1, "couple")) return Dozens{i + 2, std::nullopt};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<UnitReading> read_unit_word(std::string_view word) { return unit_named(word); }
@@ -331,11 +376,30 @@ std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens
   return unit_named(tokens[index + 1].lower);
 }
 
+std::optional<int> count_word_value(std::string_view word) { return number_word_value(word); }
+
 bool is_count_word(std::string_view word) { return number_word_value(word).has_value(); }
 
-void read_number_words(std::vector<Token>& tokens) {
+std::vector<std::string> read_number_words(std::vector<Token>& tokens) {
+  std::vector<std::string> doubts;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
+    if (const std::optional<Dozens> dozens = dozens_at(tokens, i)) {
+      if (!dozens->value) {
+        const std::string text = tokens[i].text + " " + tokens[i + 1].text + " " + tokens[i + 2].text;
+        doubts.push_back("stated but not read: " + text + " " + tokens[dozens->last + 1].text +
+                         " ('a couple' may be two or a few: write the value)");
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                     tokens.begin() + static_cast<std::ptrdiff_t>(dozens->last) + 1);
+        tokens[i] = make_token(text, TokenKind::Symbol, tokens[i].after_space);
+        continue;
+      }
+      const double v = *dozens->value;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(dozens->last) + 1);
+      tokens[i] = make_token(std::to_string(static_cast<int>(v)), TokenKind::Number, tokens[i].after_space, v);
+      continue;
+    }
     // "eight-sided" is written as one word: split it as "8-sided" reads.
     if (tokens[i].lower.ends_with("-sided") && number_word_value(tokens[i].lower.substr(0, tokens[i].lower.size() - 6))) {
       const std::string number = tokens[i].lower.substr(0, tokens[i].lower.size() - 6);
@@ -371,8 +435,10 @@ void read_number_words(std::vector<Token>& tokens) {
       tokens[i] = make_token(text, TokenKind::Number, tokens[i].after_space, v);
       continue;
     }
-    // "one half", "a third": the two words are one number.
-    if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && stands_for_value(tokens, i, i + 1)) {
+    // "one half", "a third": the two words are one number; "two fifths of 20" is a part of
+    // what follows, which the notations read.
+    if (const std::optional<double> fraction = fraction_words(tokens, i);
+        fraction && (stands_for_value(tokens, i, i + 1) || (i + 2 < tokens.size() && tokens[i + 2].lower == "of"))) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       Token& t = tokens[i];
       t.kind = TokenKind::Number;
@@ -389,6 +455,7 @@ void read_number_words(std::vector<Token>& tokens) {
     t.norm.clear();
     t.value = static_cast<double>(*value);
   }
+  return doubts;
 }
 
 namespace {
@@ -692,5 +759,11 @@ bool is_dimensionless(const Dimensions& dim) {
 }
 
 bool is_dimensionless(const Unit& u) { return is_dimensionless(u.dim); }
+
+bool is_length(const Unit& u) {
+  for (size_t k = 0; k < u.dim.size(); ++k)
+    if (u.dim[k] != Exponent{k == 1 ? 1 : 0, 1}) return false;
+  return true;
+}
 
 }  // namespace ov

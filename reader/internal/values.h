@@ -57,9 +57,11 @@ size_t list_depth(const Json& v);
 bool fits_list_input(const Json& value, const InputSpec& input);
 
 // Number words written where a value stands ("a sphere of radius three", "twenty-five cm",
-// "twelve sides") become Number tokens; a number word that names a count of things ("three
-// points", "the two circles") or stands as a pronoun ("which one") stays a word.
-void read_number_words(std::vector<Token>& tokens);
+// "twelve sides", "nought point six", "half a dozen sides", "a score of inches") become Number
+// tokens; a number word that names a count of things ("three points", "the two circles") or
+// stands as a pronoun ("which one") stays a word. "a couple of inches" becomes a Symbol that
+// no stage places, and the sentence saying why is returned.
+std::vector<std::string> read_number_words(std::vector<Token>& tokens);
 
 // Angles written with pi ("π/3", "2π/3 rad", "pi radians", "-π/2") become their degrees and
 // the degree sign ("60°"); "π" alone stays a word, for it may be the number itself. A number
@@ -77,9 +79,12 @@ std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);
+std::optional<int> count_word_value(std::string_view word);
 
 bool dims_equal(const Unit& a, const Unit& b);
 bool is_dimensionless(const Unit& u);
 bool is_dimensionless(const Dimensions& dim);
+// A unit of length alone: "m", "cm", "ft", not "m^2" or "m/s".
+bool is_length(const Unit& u);
 
 }  // namespace ov

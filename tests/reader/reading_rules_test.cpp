@@ -495,9 +495,10 @@ TEST(ReadingRules, NumberWords) {
 }
 
 // A number in a question reads as a form's field reads it: whole where the field takes it
-// ("1,500", "1_000"), and otherwise not at all, with the field's hint. The tokens cut such a
-// text after its first digits, which were read as the value ("radius 1,5" was r1 1 and r2 5
-// of a frustum, "radius 2^10" the radius 2). Lists written with commas read as before.
+// ("1,500", "1_000"), and otherwise not at all, with the field's hint; a power written out
+// ("2^10", "2×10^3") is read exactly. The tokens cut such a text after its first digits, which
+// were read as the value ("radius 1,5" was r1 1 and r2 5 of a frustum, "radius 2^10" the
+// radius 2). Lists written with commas read as before.
 const ReadCase TYPED_NUMBERS[] = {
     {"Find the volume of a cone with radius 1,5 and height 4.", "", "",
      "'1,5' is not a number: write a decimal point as '.' (1.5)"},
@@ -505,7 +506,8 @@ const ReadCase TYPED_NUMBERS[] = {
      "'2,25' is not a number: write a decimal point"},
     {"What is the area of a circle with radius 0,500?", "circle_measures", "", "'0,500' is not a number"},
     {"What is the area of a circle with radius 1.000,5?", "circle_measures", "", "'1.000,5' is not a number"},
-    {"What is the area of a circle with radius 2^10?", "circle_measures", "", "'2^10' is not a number"},
+    {"What is the area of a circle with radius 2^10?", "circle_measures", R"({"radius":1024.0})", "area"},
+    {"What is the area of a circle with radius 1.5^2?", "circle_measures", "", "'1.5^2' is not a number"},
     {"What is the area of a circle with radius --2?", "circle_measures", "", "'--2' is not a number"},
     {"What is the area of a circle with radius 4e?", "circle_measures", "", "'4e' is not a number"},
     {"What is the area of a circle with radius 1.2.3?", "circle_measures", "", "'1.2.3' is not a number"},
@@ -519,8 +521,8 @@ const ReadCase TYPED_NUMBERS[] = {
     {"What is the area of a circle with radius 3e2?", "circle_measures", R"({"radius":300.0})", "area"},
     {"What is the area of a circle with radius 1/2?", "circle_measures", R"({"radius":0.5})", "area"},
     {"What is the area of a circle with radius 3 1/2?", "circle_measures", "", "'3 1/2' is not a number this reader"},
-    {"What is the area of a circle with radius 10^-3?", "circle_measures", "", "'10^-3' is not a number"},
-    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", "", "'2*10^3' is not a number"},
+    {"What is the area of a circle with radius 10^-3?", "circle_measures", R"({"radius":0.001})", "area"},
+    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", R"({"radius":2000.0})", "area"},
     {"What is the area of a circle with radius 2.5.", "circle_measures", R"({"radius":2.5})", "area"},
     {"Find the area of the polygon with vertices 0,0, 4,0, 4,3.", "polygon_area",
      R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
