@@ -1021,6 +1021,38 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
   }
 }
 
+namespace {
+
+// The figures a "unit" names: their radius is 1.
+constexpr std::array<std::string_view, 6> UNIT_FIGURES = {"sphere", "circle", "ball", "disc", "disk", "globe"};
+
+}  // namespace
+
+bool defaults_to_one(const InputSpec& input) {
+  const size_t at = input.meaning.find("default 1");
+  const size_t next = at + std::string_view("default 1").size();
+  return at != std::string::npos &&
+         !(next < input.meaning.size() && ((input.meaning[next] >= '0' && input.meaning[next] <= '9') ||
+                                           input.meaning[next] == '.'));
+}
+
+void read_unit_figures(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  bool said = false;
+  for (size_t p = 0; p + 1 < tokens.size() && !said; ++p)
+    said = tokens[p].lower == "unit" && tokens[p + 1].kind == TokenKind::Word &&
+           std::find(UNIT_FIGURES.begin(), UNIT_FIGURES.end(), tokens[p + 1].norm) != UNIT_FIGURES.end();
+  if (!said) return;
+  const InputSpec* radius = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    if (!takes_number(in) || std::find(words.begin(), words.end(), "radius") == words.end()) continue;
+    if (radius != nullptr) return;  // two radii: which one the figure's is, is not said
+    radius = &in;
+  }
+  if (radius != nullptr && !defaults_to_one(*radius) && !state.read_values.contains(radius->symbol))
+    store(state, radius->symbol, InputValue::of_float(1.0));
+}
+
 // [SECTION] Lists
 
 namespace {

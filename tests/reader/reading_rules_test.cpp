@@ -773,7 +773,8 @@ TEST(ReadingRules, NamesThatAreValues) {
 
 // A unit after "in" asks for the result in that unit: the same unit as the values' is read
 // as asked, another is not converted and leaves the question unsolved; a unit of the answer
-// names no value of an optional input, and "a unit sphere" is the sphere of radius 1.
+// names no value of an optional input, and "a unit sphere" is the sphere of radius 1, whatever
+// the radius's default.
 const ReadCase ASKED_UNITS[] = {
     {"A circle has radius 30 cm. What is its area in cm\u00b2?", "circle_measures", R"({"radius":30.0})", "area"},
     {"lat1 = 10, lon1 = 20, lat2 = 30, lon2 = 40: great-circle distance in km?", "great_circle_distance",
@@ -784,8 +785,8 @@ const ReadCase ASKED_UNITS[] = {
      "asks for the result in m\u00b2, but states its values in cm"},
     {"What is the volume in cubic feet of a box 2 m by 3 m by 4 m?", "cuboid_measures", "",
      "asks for the result in feet, but states its values in m"},
-    {"great circle distance from lat 10 lon 20 to lat 30 lon 40 on a unit sphere", "great_circle_distance", "",
-     "'sphere' of the optional input radius"},
+    {"great circle distance from lat 10 lon 20 to lat 30 lon 40 on a unit sphere", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0,"radius":1.0})", "distance"},
 };
 
 TEST(ReadingRules, UnitsAskedFor) {
