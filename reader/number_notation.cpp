@@ -61,6 +61,11 @@ bool is_operator(const Token& t) {
 
 enum class After { Nothing, Read, Doubted };
 
+// The "D" of "2D", "3D" at `k`: a kind of figure, whose digit is no value.
+bool names_dimensions(const std::vector<Token>& t, size_t k) {
+  return t[k].lower == "d" && !t[k].after_space && k > 0 && (t[k - 1].text == "2" || t[k - 1].text == "3");
+}
+
 // A number the typed-number reading already refused ("10^2", "1,5"): a Symbol of several
 // characters that starts as a number does.
 bool is_refused_number(const Token& t) {
@@ -174,6 +179,10 @@ struct Knowledge {
   const Pack& pack;
   const AskIndex& index;
 };
+
+// Whether a word beside a number is one the reader understands there (the closed world,
+// below).
+bool understood_word(const Knowledge& known, const Token& t);
 
 struct NotationReading {
   std::vector<std::string> doubts;  // one sentence per number left unread
@@ -442,6 +451,32 @@ void read_powers(NotationReader& r) {
   }
 }
 
+// "2x3", "2x3x4": sizes written without blanks, which the tokenizer makes a number and the
+// word "x3x4". Split as "2 x 3 x 4" is written, they read as that does: sizes in order, or a
+// product that no one input takes.
+void split_glued_sizes(std::vector<Token>& t) {
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (!is_plain_decimal(t[i]) || !glued(t, i + 1) || t[i + 1].kind != TokenKind::Word) continue;
+    const std::string& w = t[i + 1].text;
+    std::vector<Token> parts;
+    size_t p = 0;
+    while (p < w.size() && (w[p] == 'x' || w[p] == 'X')) {
+      size_t q = p + 1;
+      while (q < w.size() && ((w[q] >= '0' && w[q] <= '9') || w[q] == '.')) ++q;
+      const std::optional<double> v = read_decimal_double(w.substr(p + 1, q - p - 1));
+      if (q == p + 1 || !v) break;
+      parts.push_back(make_token(w.substr(p, 1), TokenKind::Word, false));
+      parts.push_back(make_token(w.substr(p + 1, q - p - 1), TokenKind::Number, false, *v));
+      p = q;
+    }
+    if (p != w.size() || parts.empty() || (glued(t, i + 2) && t[i + 2].kind == TokenKind::Symbol && t[i + 2].text == "^"))
+      continue;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, parts.begin(), parts.end());
+    i += parts.size();
+  }
+}
+
 // [SECTION] Units and multipliers
 
 // Angles in the units people write them in, turned into degrees, which every angle input
@@ -452,8 +487,8 @@ struct AngleUnit {
   double per;
   bool radians;
 };
-constexpr std::array<AngleUnit, 32> ANGLE_UNITS = {{
-    {"rad", 180, 1, true},         {"rads", 180, 1, true},         {"radian", 180, 1, true},
+constexpr std::array<AngleUnit, 33> ANGLE_UNITS = {{
+    {"degs", 1, 1, false},         {"rad", 180, 1, true},         {"rads", 180, 1, true},         {"radian", 180, 1, true},
     {"radians", 180, 1, true},     {"mrad", 180, 1000, true},      {"mrads", 180, 1000, true},
     {"milliradian", 180, 1000, true}, {"milliradians", 180, 1000, true}, {"grad", 9, 10, false},
     {"grads", 9, 10, false},       {"gradian", 9, 10, false},      {"gradians", 9, 10, false},
@@ -636,6 +671,14 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token(*power, TokenKind::Word, after_space));
     r.mark_rewritten();
     return After::Read;
+  }
+  // "3 square inches", "3 cubic blorps": an area or a volume in a unit the reader has no text for
+  // ("a 10 by 10 square base" is the figure).
+  if ((next.lower == "square" || next.lower == "sq" || next.lower == "cubic") && i + 2 < t.size() &&
+      t[i + 2].kind == TokenKind::Word &&
+      (read_unit_word(t[i + 2].lower) || units_parse(t[i + 2].text) || !understood_word(r.known(), t[i + 2]))) {
+    r.doubt(i, i + 2, "'" + next.text + " " + t[i + 2].text + "' is no unit this reader reads");
+    return After::Doubted;
   }
   if (next.lower == "mil" || next.lower == "mils") {
     r.doubt(i, i + 1, "a mil is an angle of several sizes, or a thousandth of an inch: write the angle in degrees");
@@ -917,8 +960,13 @@ After read_part_of(NotationReader& r, size_t i) {
   if (percent) ++p;
   if (!is_word(t, p, "of")) return After::Nothing;
   const double part = percent ? t[i].value / 100.0 : t[i].value;
+  // The share of a whole angle is an angle, and says so for the words that place it.
   if (const std::optional<std::pair<double, size_t>> whole = whole_angle_at(t, p + 1)) {
     r.read_degrees(i, whole->second, part * whole->first);
+    if (!(i > 0 && t[i - 1].kind == TokenKind::Word && t[i - 1].norm == "angle")) {
+      t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), make_token("angle", TokenKind::Word, t[i].after_space));
+      t[i + 1].after_space = true;
+    }
     return After::Read;
   }
   const size_t of = p + 1;
@@ -937,7 +985,8 @@ size_t read_around(NotationReader& r, size_t i) {
   if (const After compass = read_compass(r, i); compass != After::Nothing)
     return compass == After::Read ? i + 1 : i;  // the number now stands after its word
   if (read_after(r, i) == After::Doubted) return i;
-  if (read_part_of(r, i) == After::Doubted) return i;
+  if (const After part = read_part_of(r, i); part == After::Doubted) return i;
+  else if (part == After::Read && t[i].kind != TokenKind::Number) return i + 1;  // "angle" now stands before it
   // "minus 60 degrees", "negative ninety degrees": a sign in words, where no value stands
   // before it to take it away from ("10 minus 3" is an operation).
   const bool signed_text = t[i].text[0] == '-' || t[i].text[0] == '+';
@@ -1006,12 +1055,18 @@ bool in_formula(const std::vector<Token>& t, size_t k) {
 // Numbers joined by operators ("3+1", "2 * 3", "3 × 10^2", "10**2", "(3+1)/2") are an
 // operation this reader does not work out; with a variable among them they are a formula,
 // which the readers of equations and functions read.
-size_t doubt_operation(NotationReader& r, size_t i) {
-  std::vector<Token>& t = r.tokens();
+// The tokens of the formula the number at `i` stands in: the first and the last.
+std::pair<size_t, size_t> formula_span(const std::vector<Token>& t, size_t i) {
   size_t first = i;
   size_t last = i;
   while (first > 0 && in_formula(t, first - 1)) --first;
   while (last + 1 < t.size() && in_formula(t, last + 1)) ++last;
+  return {first, last};
+}
+
+size_t doubt_operation(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  auto [first, last] = formula_span(t, i);
   bool variable = false;
   std::string op;  // the first operator joining two operands
   for (size_t k = first; k <= last; ++k) {
@@ -1364,8 +1419,7 @@ bool understood_word(const Knowledge& known, const Token& t) {
 bool understood_letter_after(const std::vector<Token>& t, size_t k) {
   const Token& w = t[k];
   if (units_parse(w.text).has_value()) return true;
-  // "2D", "3D": a kind of figure, whose digit is no value.
-  if (w.lower == "d" && !w.after_space && k > 0 && (t[k - 1].text == "2" || t[k - 1].text == "3")) return true;
+  if (names_dimensions(t, k)) return true;
   if (k + 1 < t.size() && (t[k + 1].kind == TokenKind::Number || t[k + 1].kind == TokenKind::List ||
                            is_symbol(t, k + 1, "=") || is_symbol(t, k + 1, ":") || is_symbol(t, k + 1, "(")))
     return true;
@@ -1378,12 +1432,23 @@ bool understood_letter_after(const std::vector<Token>& t, size_t k) {
 // too.
 bool share_after(const std::vector<Token>& t, size_t k) { return is_word(t, k, "of"); }
 
-// Whether the number at `i` stands in a formula: a sign of one ("=", an operator) within
-// three tokens of it ("y = 2x + 1", "3x - 4y = 12").
-bool in_formula_near(const std::vector<Token>& t, size_t i) {
-  for (size_t k = i >= 3 ? i - 3 : 0; k < t.size() && k <= i + 3; ++k)
-    if (is_operator(t[k]) || is_symbol(t, k, "=")) return true;
-  return false;
+// A one-letter word that is a variable: written against a number, a bracket or an operator,
+// or beside an operator ("2x", "x^2", "3 + x"); the spaced "x" of "2 x 3" joins sizes.
+bool is_variable(const std::vector<Token>& t, size_t k) {
+  if (t[k].kind != TokenKind::Word || code_point_count(t[k].text) != 1 || names_dimensions(t, k)) return false;
+  const auto formula_sign = [&](size_t n) { return n < t.size() && (is_operator(t[n]) || is_symbol(t, n, "(") || is_symbol(t, n, ")")); };
+  if (glued(t, k) && k > 0 && (t[k - 1].kind == TokenKind::Number || formula_sign(k - 1))) return true;
+  if (glued(t, k + 1) && (formula_sign(k + 1) || is_number(t, k + 1))) return true;
+  return (k > 0 && is_operator(t[k - 1])) || (k + 1 < t.size() && is_operator(t[k + 1]));
+}
+
+// The expression with a variable the number at `i` stands in ("3^x", "2x + 1"); none when its
+// formula has no variable.
+std::optional<std::pair<size_t, size_t>> variable_expression(const std::vector<Token>& t, size_t i) {
+  const auto [first, last] = formula_span(t, i);
+  for (size_t k = first; k <= last; ++k)
+    if (is_variable(t, k)) return std::make_pair(first, last);
+  return std::nullopt;
 }
 
 // Part words before "of" and a number: "two sevenths of 21", "half of 10".
@@ -1408,12 +1473,24 @@ bool in_number_run(const std::vector<Token>& t, size_t i) {
 // Numbers of a formula are the formula's readers'.
 void doubt_unknown_words(NotationReader& r) {
   std::vector<Token>& t = r.tokens();
+  const bool equation = std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == TokenKind::Symbol && k.text == "="; });
   for (size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Number) continue;
+    // A number in an expression with a variable ("3^x", "2x + 1") is a formula's, which only an
+    // equation states; in a question without one it is no value.
+    const std::optional<UnitReading> compound = read_unit_after(t, t.size(), i);  // "3 km/h" is no formula
+    if (const std::optional<std::pair<size_t, size_t>> expression = variable_expression(t, i);
+        expression && !(compound && expression->second <= i + compound->span)) {
+      if (equation) continue;
+      r.doubt(expression->first, expression->second, expression->first, expression->second,
+              "an expression with a variable, not a value");
+      i = expression->first;
+      continue;
+    }
     if ((i > 0 && is_operator(t[i - 1])) || (i + 1 < t.size() && is_operator(t[i + 1]))) continue;
     if (i + 1 < t.size() && glued(t, i + 1) && t[i + 1].kind == TokenKind::Word && code_point_count(t[i + 1].text) == 1 &&
-        (in_formula_near(t, i) || units_parse(t[i + 1].text).has_value()))
-      continue;  // "2x" of a formula, "5m"
+        units_parse(t[i + 1].text).has_value())
+      continue;  // "5m"
     size_t after = i + 1;
     bool unit = true;
     if (is_symbol(t, after, "%") && glued(t, after)) ++after;
@@ -1479,6 +1556,7 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
     read_powers(powers);
     rewritten = powers.take().rewritten;
   }
+  split_glued_sizes(tokens);
   add(read_typed_numbers(tokens));
   NotationReading digits = read_number_notation(tokens, known);
   rewritten = rewritten || digits.rewritten;

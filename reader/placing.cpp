@@ -2799,7 +2799,11 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     if (!noun) continue;
     for (const InputSpec& in : procedure.inputs) {
       if (in.type != InputType::Integer || state.read_values.contains(in.symbol)) continue;
-      if (!lower_case(in.meaning).starts_with("number of " + *noun)) continue;
+      // The noun whole: "3 s" (seconds) counts no sides.
+      const std::string meaning = lower_case(in.meaning);
+      const std::string counted = "number of " + *noun;
+      if (!meaning.starts_with(counted) || (meaning.size() > counted.size() && std::isalpha(static_cast<unsigned char>(meaning[counted.size()]))))
+        continue;
       store(state, in.symbol, InputValue::of_integer(saturated_integer(tokens[p].value)));
       state.consumed[p] = 1;
       break;
@@ -2832,6 +2836,9 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     const std::vector<size_t> run = size_run(tokens, state.consumed, p);
     if (run.empty()) continue;
     if (run.size() > sizes.size()) return;
+    // "length 2 x 3": a product written for the one size its label names, no sizes in order.
+    const std::optional<std::string> label = label_before(tokens, run[0]);
+    if (label && std::any_of(sizes.begin(), sizes.end(), [&](const InputSpec* in) { return in->symbol == *label; })) return;
     std::vector<FreeNumber> numbers;
     for (size_t k : run) {
       FreeNumber number;

@@ -109,9 +109,9 @@ struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 55> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
-                                                  {"degs", "deg"},         {"hour", "h"},
-                                                  {"hours", "h"},          {"hrs", "h"},
+constexpr std::array<UnitWord, 54> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+                                                  {"hour", "h"},           {"hrs", "h"},
+                                                  {"hours", "h"},
                                                   {"minute", "min"},       {"minutes", "min"},
                                                   {"second", "s"},         {"seconds", "s"},
                                                   {"litre", "L"},          {"litres", "L"},

@@ -67,7 +67,7 @@ TEST(NumberNotation, TheMessageNamesWhatWasNotRead) {
   const Model& model = geometry_model();
   for (const Case& c : {
            Case{"area of a circle of radius 3!", "stated but not read: 3! (the '!' after 3 is not read)"},
-           Case{"area of a circle of radius 3q", "stated but not read: 3q ('q' is not a word this reader knows)"},
+           Case{"area of a circle of radius 3zq", "stated but not read: 3zq ('zq' is not a word this reader knows)"},
            Case{"area of a circle of radius 3+1", "stated but not read: 3+1 (a sum, which this reader does not work out"},
            Case{"area of a circle of radius 10**2", "stated but not read: 10**2 (a power, which this reader"},
            Case{"area of a circle with radius less than 2",
