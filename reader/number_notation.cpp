@@ -452,8 +452,8 @@ void read_powers(NotationReader& r) {
 }
 
 // "2x3", "2x3x4": sizes written without blanks, which the tokenizer makes a number and the
-// word "x3x4". Split as "2 x 3 x 4" is written, they read as that does: sizes in order, or a
-// product that no one input takes.
+// word "x3x4". Split with the blanks of "2 x 3 x 4", they read as that does: sizes in order, or
+// a product that no one input takes.
 void split_glued_sizes(std::vector<Token>& t) {
   for (size_t i = 0; i + 1 < t.size(); ++i) {
     if (!is_plain_decimal(t[i]) || !glued(t, i + 1) || t[i + 1].kind != TokenKind::Word) continue;
@@ -465,8 +465,8 @@ void split_glued_sizes(std::vector<Token>& t) {
       while (q < w.size() && ((w[q] >= '0' && w[q] <= '9') || w[q] == '.')) ++q;
       const std::optional<double> v = read_decimal_double(w.substr(p + 1, q - p - 1));
       if (q == p + 1 || !v) break;
-      parts.push_back(make_token(w.substr(p, 1), TokenKind::Word, false));
-      parts.push_back(make_token(w.substr(p + 1, q - p - 1), TokenKind::Number, false, *v));
+      parts.push_back(make_token(w.substr(p, 1), TokenKind::Word, true));
+      parts.push_back(make_token(w.substr(p + 1, q - p - 1), TokenKind::Number, true, *v));
       p = q;
     }
     if (p != w.size() || parts.empty() || (glued(t, i + 2) && t[i + 2].kind == TokenKind::Symbol && t[i + 2].text == "^"))
@@ -1360,12 +1360,14 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "cross", "crossed", "crosses", "crossing", "cut", "cuts", "define", "defined", "defines", "describe",
     "described", "describes", "dilated", "draw", "drawn", "drew", "drop", "drops", "enclose", "enclosed",
     "encloses", "enclosing", "end", "ended", "ends", "enlarged", "equal", "equaling", "equalling", "equals",
-    "extend", "extended", "extends", "face", "faces", "fall", "falls", "fit", "fits", "form", "formed", "forming",
+    "extend", "extended", "extends", "face", "faces", "fall", "falls", "fill", "filled", "fills", "fit", "fits", "form",
+    "formed", "forming",
     "forms", "found", "gave", "giving", "go", "goes", "going", "got", "having", "held", "hit", "hits", "hold",
     "holding", "holds", "inscribed", "intersect", "intersected", "intersects", "join", "joined", "joins", "known",
     "label", "labeled", "labelled", "land", "lands", "lead", "leads", "leave", "leaves", "leaving", "lie", "lies",
     "link", "links", "listed", "located", "lying", "made", "make", "makes", "making", "mark", "marked",
     "measure", "measured", "measures", "measuring", "meet", "meeting", "meets", "met", "move", "moved", "moves",
+    "occupies", "occupy", "sweep", "sweeps", "swept",
     "name", "named", "need", "needed", "needs", "open", "opens", "pass", "passed", "passes", "passing", "placed",
     "point", "points", "positioned", "put", "ran", "reach", "reaches", "reflected", "removed", "represent",
     "represents", "require", "required", "requires", "rest", "rests", "rise", "rises", "rotated", "run", "running",
@@ -1380,7 +1382,7 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "plate", "plot", "pole", "pool", "ring", "road", "rod", "room", "sheet", "table", "tank", "tile", "tin",
     "tire", "tower", "track", "tyre", "wall", "wheel", "window", "wire",
     // Adverbs that leave a value as written.
-    "altogether", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
+    "altogether", "anti", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
     "downwards", "each", "east", "exactly", "finally", "first", "horizontally", "inward", "last", "left", "north",
     "outward", "overall", "precisely", "respectively", "right", "south", "straight", "then", "total", "upward",
     "upwards", "vertically", "west", "long", "wide", "both", "units", "unit", "given", "shown"};
@@ -1468,8 +1470,9 @@ bool in_number_run(const std::vector<Token>& t, size_t i) {
 }
 
 // The numbers left as Numbers by every reading above: each keeps its place only when the
-// words right against it are understood: the word after it where no unit fills that place,
-// the word before it, and no relation to another quantity after it or part of one before it.
+// words right against it are understood: the word after it (a unit read there fills that
+// place, and what follows the unit is the sentence's), the word before it, and no share of
+// another quantity after it or part of one before it.
 // Numbers of a formula are the formula's readers'.
 void doubt_unknown_words(NotationReader& r) {
   std::vector<Token>& t = r.tokens();
