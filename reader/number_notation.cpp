@@ -164,6 +164,9 @@ constexpr std::array<Scale, 5> SCALE_WORDS = {
 constexpr std::array<std::string_view, 14> COMPARED = {"less",   "more",   "fewer",   "greater", "smaller",
                                                        "larger", "bigger", "shorter", "longer",  "taller",
                                                        "wider",  "higher", "lower",   "narrower"};
+// Words before a number that make it an approximate value.
+constexpr std::array<std::string_view, 7> APPROXIMATE = {"about",  "around", "approximately", "roughly",
+                                                        "circa", "approx", "ca"};
 constexpr std::array<std::string_view, 12> BOUND_WORDS = {"over",   "under",    "above",   "below",
                                                           "nearly", "almost",   "beyond",  "exceeding",
                                                           "exceeds", "minus",   "plus",    "negative"};
@@ -1004,6 +1007,15 @@ size_t read_around(NotationReader& r, size_t i) {
       r.read(i - 1, i, times * t[i].value);
       return i - 1;
     }
+  }
+  // "about 3", "3 or so": a value given roughly, which the answer would give as if exact.
+  if (i > 0 && t[i - 1].kind == TokenKind::Word && one_of(APPROXIMATE, t[i - 1].lower)) {
+    r.doubt(i - 1, i, i, i, "'" + t[i - 1].lower + "' gives an approximate value, not one value");
+    return i;
+  }
+  if (is_word(t, i + 1, "or") && (is_word(t, i + 2, "so") || is_word(t, i + 2, "thereabouts"))) {
+    r.doubt(i, i + 2, i, i, "'or " + t[i + 2].lower + "' gives an approximate value, not one value");
+    return i;
   }
   // Written against it, before: a sign or a word that makes it a bound.
   if (const std::optional<size_t> first = bound_before(t, i)) {

@@ -59,7 +59,11 @@ OTHER_UNITS = [
 # them is left unread, and the message names the word.
 UNKNOWN_WORDS = ["blorps", "zindles", "quaffits", "snergs", "trumblets", "wozzles", "gribbles", "fleems", "cubits",
                  "furlongs", "leagues", "fathoms", "parsecs", "angstroms", "acres"]
-UNKNOWN_BEFORE = ["roughly", "approximately", "circa", "zorply"]
+UNKNOWN_BEFORE = ["zorply", "blimmed"]
+# Words that give a value roughly, before it or after it: left unread, as "~3" is.
+APPROXIMATE = [("about 3", "'about' gives an approximate value"), ("roughly 3", "'roughly' gives an approximate value"),
+               ("approximately 3", "'approximately' gives an approximate value"),
+               ("circa 3", "'circa' gives an approximate value"), ("3 or so", "'or so' gives an approximate value")]
 
 # Multipliers and powers, glued and spaced: (as written, its value, or None where it writes no
 # one value: a letter spaced from the digits may be a label or a unit).
@@ -221,6 +225,8 @@ def main():
         for w in UNKNOWN_BEFORE:
             rows.append(row(q(w + " 3"), cap, target, inp, None, False, "'%s' is not a word this reader knows" % w,
                             "unknown word"))
+        for text_n, said in APPROXIMATE:
+            rows.append(row(q(text_n), cap, target, inp, None, False, said, "approximate"))
         for text_n, v in MULTIPLIERS:
             rows.append(row(q(text_n), cap, target, inp, None if v is None else f(v), v is not None, group="multiplier"))
         for text_n, v, unit in WORDS:
