@@ -1342,11 +1342,37 @@ void doubt_owned_diameters(NotationReader& r) {
   }
 }
 
+// Words that combine quantities into the one a value is stated for.
+constexpr std::array<std::string_view, 7> COMBINATIONS = {"sum", "difference", "product", "ratio", "total", "average",
+                                                         "mean"};
+
+// "the sum of the radius and the height is 10", "the difference between the radii is 2": a
+// value stated for two quantities together, which is neither's. Left unread.
+void doubt_combined_values(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
+  for (size_t k = 0; k + 1 < t.size(); ++k) {
+    if (t[k].kind != TokenKind::Word || !one_of(COMBINATIONS, t[k].lower) ||
+        !(is_word(t, k + 1, "of") || is_word(t, k + 1, "between")))
+      continue;
+    bool two = t[k + 1].lower == "between";
+    for (size_t q = k + 2; q < t.size() && q <= k + 12; ++q) {
+      if (t[q].kind == TokenKind::Symbol && !states_value(t, q)) break;
+      two = two || is_word(t, q, "and");
+      if (!states_value(t, q) || !is_number(t, q + 1)) continue;
+      if (two)
+        r.doubt(k, q + 1, q + 1, q + 1,
+                "the " + t[k].lower + " of two quantities, which this reader does not work out: write each value");
+      break;
+    }
+  }
+}
+
 // Values stated relative to another: read exactly from the value the question states for
 // the other quantity, or doubted. Never the bare number of the relation.
 std::vector<std::string> read_relative_values(std::vector<Token>& tokens, const Knowledge& known) {
   NotationReader r(tokens, known);
   doubt_owned_diameters(r);
+  doubt_combined_values(r);
   for (size_t k = 0; k < tokens.size(); ++k) k = read_relative_at(r, k);
   return r.take().doubts;
 }

@@ -168,6 +168,10 @@ RELATIONS = [
     ("rectangle_measures", "area", "width", "A rectangle has length 9 and a width 4 less than its diagonal. Find its "
      "area.", None, "('less than')"),
     ("sphere_measures", "volume", "radius", "The radius of a sphere is half of 10: volume?", None, "('half of')"),
+    ("cylinder_measures", "volume", "height", "The sum of the radius and the height is 10 and the radius is 3: "
+     "cylinder volume?", None, "the sum of two quantities"),
+    ("annulus_area", "area", "inner", "The outer radius of a ring is 5 and the difference between the radii is 2: "
+     "area?", None, "the difference of two quantities"),
     ("great_circle_distance", "distance", "radius", "What is the great-circle distance between (0, 0) and (0, 90) on "
      "a unit sphere?", PI / 2),
 ]
