@@ -66,13 +66,9 @@ bool names_dimensions(const std::vector<Token>& t, size_t k) {
   return t[k].lower == "d" && !t[k].after_space && k > 0 && (t[k - 1].text == "2" || t[k - 1].text == "3");
 }
 
-// A number the typed-number reading already refused ("10^2", "1,5"): a Symbol of several
-// characters that starts as a number does.
-bool is_refused_number(const Token& t) {
-  if (t.kind != TokenKind::Symbol || t.text.size() < 2) return false;
-  const char c = t.text[0] == '-' || t.text[0] == '+' ? t.text[1] : t.text[0];
-  return c >= '0' && c <= '9';
-}
+// A number the typed-number reading already refused ("10^2", "1,5"): an unread number of
+// several characters.
+bool is_refused_number(const Token& t) { return t.text.size() >= 2 && is_unread_number(t); }
 
 // The question's text of tokens `first`..`last`, with the blanks it had between them.
 std::string stated_text(const std::vector<Token>& t, size_t first, size_t last) {
@@ -1563,6 +1559,11 @@ void doubt_unknown_words(NotationReader& r) {
 }  // namespace
 
 // [SECTION] Interface
+
+bool is_unread_number(const Token& t) {
+  const size_t first = t.text.starts_with('-') || t.text.starts_with('+') ? 1 : 0;
+  return t.kind == TokenKind::Symbol && t.text.size() > first && t.text[first] >= '0' && t.text[first] <= '9';
+}
 
 namespace {
 

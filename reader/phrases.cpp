@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/values.h"
 
 namespace ov {
@@ -130,12 +131,6 @@ bool is_sentence_mark(const Token& t) {
 
 bool is_symbol(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
 
-// A number the reading of numbers left unread: a Symbol written as digits ("2", "10^2", "3+1").
-bool is_unread_number(const Token& t) {
-  const size_t first = t.text.starts_with('-') || t.text.starts_with('+') ? 1 : 0;
-  return t.kind == TokenKind::Symbol && t.text.size() > first && t.text[first] >= '0' && t.text[first] <= '9';
-}
-
 // A word right before a value, "=" or ":" labels that value ("radius 6", "r = 2"), so it is
 // no part of a noun phrase; a number that opens a run of coordinates ("polygon area 0 0,
 // 8 0") is a list of the phrase, not a labelled value.
@@ -144,7 +139,7 @@ bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
   const Token& next = tokens[d + 1];
   if (is_symbol(next, "=") || is_symbol(next, ":")) return true;
   // A number left unread stays a value its word labels ("radius 2 blorps").
-  if (next.kind == TokenKind::Symbol && is_unread_number(next)) return true;
+  if (is_unread_number(next)) return true;
   if (next.kind != TokenKind::Number) return false;
   // "conic type 4x^2 + 9y^2 = 36": a coefficient written against its variable opens an equation.
   if (d + 2 < c && tokens[d + 2].kind == TokenKind::Word && !tokens[d + 2].after_space &&

@@ -38,4 +38,8 @@ struct QuestionNumbers {
 // the formula's, and left as they stand.
 QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, std::vector<Token>& tokens);
 
+// Whether the token is a number the reading above left unread: a Symbol written as digits
+// ("2" of "radius 2 blorps", "10**2", "3+1").
+bool is_unread_number(const Token& t);
+
 }  // namespace ov
