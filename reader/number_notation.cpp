@@ -1157,6 +1157,26 @@ size_t past_owner(const std::vector<Token>& t, size_t k) {
   return words > 0 && states_value(t, q) ? q : k;
 }
 
+// The tokens of the unit written after the number at `n` ("20 cm", "20 metres"), copied to go
+// after the value worked out from it.
+std::vector<Token> unit_tokens_after(const std::vector<Token>& t, size_t n) {
+  size_t span = 0;
+  if (const std::optional<UnitReading> u = read_unit_after(t, t.size(), n)) span = u->span;
+  else if (read_unit_word_after(t, n)) span = 1;
+  return {t.begin() + static_cast<std::ptrdiff_t>(n) + 1, t.begin() + static_cast<std::ptrdiff_t>(n + 1 + span)};
+}
+
+// The comparisons that add to or take from another quantity ("4 more than the width"): +1 or
+// -1, 0 for any other word.
+int comparison_sign(const Token& t) {
+  if (t.kind != TokenKind::Word) return 0;
+  for (std::string_view w : {"more", "greater", "longer", "bigger", "larger", "taller", "wider", "higher"})
+    if (t.lower == w) return 1;
+  for (std::string_view w : {"less", "fewer", "smaller", "shorter", "lower", "narrower"})
+    if (t.lower == w) return -1;
+  return 0;
+}
+
 // The one Number of the question, outside `skip_first`..`skip_last`, that the words `ref`
 // name: written right after them, past "is", "of", "=" ("the height is 20", "height 15", "tube
 // radius 1.5"), and itself no share of another quantity. None when no number, or more than
@@ -1174,20 +1194,14 @@ std::optional<size_t> named_value(const std::vector<Token>& t, const std::vector
       const Token& w = t[p - ref.size() + k];
       named = w.kind == TokenKind::Word && measure_noun(w.norm) == ref[k];
     }
-    if (!named || is_word(t, n + 1, "of") || is_word(t, n + 1, "times")) continue;
+    const size_t after = n + 1 + unit_tokens_after(t, n).size();
+    const bool relative = is_word(t, after, "of") || is_word(t, after, "times") || is_symbol(t, n + 1, "%") ||
+                          (after < t.size() && comparison_sign(t[after]) != 0 && is_word(t, after + 1, "than"));
+    if (!named || relative) continue;
     if (found) return std::nullopt;
     found = n;
   }
   return found;
-}
-
-// The tokens of the unit written after the number at `n` ("20 cm", "20 metres"), copied to go
-// after the value worked out from it.
-std::vector<Token> unit_tokens_after(const std::vector<Token>& t, size_t n) {
-  size_t span = 0;
-  if (const std::optional<UnitReading> u = read_unit_after(t, t.size(), n)) span = u->span;
-  else if (read_unit_word_after(t, n)) span = 1;
-  return {t.begin() + static_cast<std::ptrdiff_t>(n) + 1, t.begin() + static_cast<std::ptrdiff_t>(n + 1 + span)};
 }
 
 // Tokens `first`..`last` become the Number `v` followed by `after`.
@@ -1202,17 +1216,6 @@ std::string words_text(const std::vector<std::string>& words) {
   std::string s;
   for (const std::string& w : words) s += (s.empty() ? "" : " ") + w;
   return s;
-}
-
-// The comparisons that add to or take from another quantity ("4 more than the width"): +1 or
-// -1, 0 for any other word.
-int comparison_sign(const Token& t) {
-  if (t.kind != TokenKind::Word) return 0;
-  for (std::string_view w : {"more", "greater", "longer", "bigger", "larger", "taller", "wider", "higher"})
-    if (t.lower == w) return 1;
-  for (std::string_view w : {"less", "fewer", "smaller", "shorter", "lower", "narrower"})
-    if (t.lower == w) return -1;
-  return 0;
 }
 
 // A multiple of another quantity at `k`: "twice the radius", "half the height", "3 times its
