@@ -70,6 +70,22 @@ TEST(AroundNumbers, AnsweredRightOrTheValueLeftOut) {
   }
 }
 
+// The reading as one capability (a reading the user picks over the reader's own) reads the
+// numbers as the whole reading does: a value left unread there is left out here too, and the
+// values it reads compute the question's answer.
+TEST(AroundNumbers, AReadingAsOneCapabilityReadsTheSameNumbers) {
+  for (const Row& row : read_table()) {
+    const std::optional<CapabilityReading> read = read_question_as(geometry_model(), row.question, row.capability);
+    ASSERT_TRUE(read.has_value()) << row.question;
+    if (!row.read)
+      for (const auto& [symbol, value] : read->inputs) EXPECT_NE(symbol, row.input) << row.question;
+    const Answer computed = solve(geometry_model(), row.capability, read->inputs, std::nullopt);
+    if (computed.outcome == SOLVED) {
+      expect_right_answer(row, row.capability, computed, "read as its capability");
+    }
+  }
+}
+
 // The same value written every way the reader reads it reaches the form as one value: a
 // latitude and longitude with their compass points, degrees with minutes and seconds, a turn's
 // share, a multiplier, a relation to another value.
