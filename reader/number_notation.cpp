@@ -583,13 +583,17 @@ constexpr std::array<Magnitude, 8> MAGNITUDES = {{{"k", 3, false},
                                                  {"million", 6, false},
                                                  {"billion", 9, false}}};
 
+// Whether some kind of the model's inputs has the unit's dimensions.
+bool is_taken_unit(const Knowledge& known, const Unit& unit) {
+  return std::any_of(known.pack.kinds.begin(), known.pack.kinds.end(),
+                     [&](const auto& kind) { return kind.second.dim == unit.dim; });
+}
+
 // Whether a glued letter is a unit of a kind the model takes ("300K" where a temperature is
 // read): then it stays the unit.
 bool is_taken_unit(const Knowledge& known, std::string_view letters) {
   const Expected<Unit, std::string> unit = units_parse(letters);
-  if (!unit || is_dimensionless(unit->dim)) return false;
-  return std::any_of(known.pack.kinds.begin(), known.pack.kinds.end(),
-                     [&](const auto& kind) { return kind.second.dim == unit->dim; });
+  return unit && !is_dimensionless(unit->dim) && is_taken_unit(known, *unit);
 }
 
 // A length unit raised to a power in words or by a digit at `k` ("square metres", "cubic
@@ -1533,10 +1537,19 @@ void doubt_unknown_words(NotationReader& r) {
       continue;  // "5m"
     size_t after = i + 1;
     bool unit = true;
+    const std::optional<UnitReading> written = value_unit_after(t, i);
     if (is_symbol(t, after, "%") && glued(t, after)) ++after;
-    else if (const std::optional<UnitReading> u = read_unit_after(t, t.size(), i)) after += u->span;
-    else if (read_unit_word_after(t, i)) ++after;
+    else if (written) after += written->span;
     else unit = false;
+    // A unit of a kind no input of the model takes ("2 m³", "30 kg", "6 hours") refuses the
+    // number, whatever input it would go to. Lengths and angles go where they are taken, and a
+    // value given by name ("b = 7 h") is judged by its input, which says so in its own words.
+    const bool named = i >= 2 && (is_symbol(t, i - 1, "=") || is_symbol(t, i - 1, ":")) && t[i - 2].kind == TokenKind::Word;
+    if (written && !named && !is_dimensionless(written->unit) && !is_length(written->unit) &&
+        measured_kind(written->unit) != "angle" && !is_taken_unit(r.known(), written->unit)) {
+      r.doubt(i, after - 1, i, i, "a unit of " + measured_kind(written->unit) + ", which no input of this model takes");
+      continue;
+    }
     if (!is_symbol(t, i + 1, "%") && share_after(t, after)) {
       r.doubt(i, std::min(t.size() - 1, after + 2), i, i,
               "a share of another quantity, which this reader does not work out: write its value");

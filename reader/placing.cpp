@@ -113,20 +113,6 @@ bool is_capital_label(const Token& t) {
 
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
-// The unit written after the number at `v`, unless the word is a label of the next value: in
-// "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a number is the height's label,
-// not hours.
-std::optional<UnitReading> unit_after(const std::vector<Token>& tokens, size_t v) {
-  std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
-  if (!unit) return read_unit_word_after(tokens, v);
-  if (!unit || unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
-  const Token& next = tokens[v + 2];
-  const bool value_follows =
-      v + 3 < tokens.size() && (tokens[v + 3].kind == TokenKind::Number || tokens[v + 3].kind == TokenKind::List);
-  if (next.kind == TokenKind::Number || (is_one_of(next, "=:") && value_follows)) return std::nullopt;
-  return unit;
-}
-
 bool is_angle_unit(const std::optional<UnitReading>& unit) {
   Dimensions angle{};
   angle[7] = Exponent{1, 1};
@@ -165,7 +151,7 @@ bool one_unit_throughout(const std::vector<Token>& tokens) {
   std::optional<std::string> unit;
   for (size_t t = 0; t < tokens.size(); ++t) {
     if (tokens[t].kind != TokenKind::Number || (t > 0 && tokens[t - 1].text == "^")) continue;
-    const std::optional<UnitReading> u = unit_after(tokens, t);
+    const std::optional<UnitReading> u = value_unit_after(tokens, t);
     if (!u) return false;
     if (!is_length_unit(u)) continue;
     if (unit && *unit != u->unit_text) return false;
@@ -181,22 +167,6 @@ bool one_unit_throughout(const std::vector<Token>& tokens) {
 bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitReading>& unit, bool one_unit) {
   if (!unit || is_dimensionless(unit->unit) || degrees_of(input, unit)) return true;
   return one_unit && is_length_unit(unit) && !counts_degrees(input) && input.type != InputType::Integer;
-}
-
-// What a unit measures, when it is neither a length, an angle nor a pure number: "volume".
-std::string measured_kind(const Unit& unit) {
-  const auto only = [&](size_t k, int64_t e) {
-    for (size_t d = 0; d < unit.dim.size(); ++d)
-      if (unit.dim[d] != Exponent{d == k ? e : 0, 1}) return false;
-    return true;
-  };
-  if (only(1, 2)) return "area";
-  if (only(1, 3)) return "volume";
-  if (only(0, 1)) return "mass";
-  if (only(2, 1)) return "time";
-  if (only(4, 1)) return "temperature";
-  if (only(7, 2)) return "solid angle";
-  return "another kind";
 }
 
 // Why a number with `unit` goes to no pure-number input: a unit of another kind than a length
@@ -383,7 +353,7 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
     if (k < i) return false;  // its first assignment was not read: none of them is
     const size_t v = k + 2;
     if (tokens[v].kind != TokenKind::Number) return false;
-    const std::optional<UnitReading> unit = unit_after(tokens, v);
+    const std::optional<UnitReading> unit = value_unit_after(tokens, v);
     if ((unit && !is_dimensionless(unit->unit)) || (v + 1 < tokens.size() && tokens[v + 1].text == "%")) return false;
     values.push_back(k);
   }
@@ -755,7 +725,7 @@ void read_numbered_objects(const Procedure& procedure, const std::vector<Token>&
   };
   const auto numbered = [&](size_t p) {
     return p > 0 && numeral(p) > 0 && tokens[p - 1].kind == TokenKind::Word && code_point_count(tokens[p - 1].text) >= 3 &&
-           !is_stopword(tokens[p - 1].lower) && !quantities.contains(tokens[p - 1].norm) && !unit_after(tokens, p);
+           !is_stopword(tokens[p - 1].lower) && !quantities.contains(tokens[p - 1].norm) && !value_unit_after(tokens, p);
   };
   // The noun at each numbering, 1 first: a number k of a noun counts only after its k - 1.
   std::vector<std::pair<std::string, int>> seen;
@@ -790,7 +760,7 @@ bool is_bare_label(const std::vector<Token>& tokens, size_t i) {
   // "a 6 by 8 base": the number opens a run of sizes, and the word before it is an article.
   if (i + 2 < tokens.size() && (tokens[i + 2].lower == "by" || tokens[i + 2].lower == "x" || tokens[i + 2].text == "*"))
     return false;
-  return !unit_after(tokens, i + 1) || !is_stopword(t.lower);
+  return !value_unit_after(tokens, i + 1) || !is_stopword(t.lower);
 }
 
 std::vector<size_t> coordinate_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed,
@@ -888,7 +858,7 @@ void read_listed_labels(const Pack& pack, const Procedure& procedure, const std:
     std::vector<size_t> values;
     size_t v = p + 1;
     while (v < n && tokens[v].kind == TokenKind::Number && !state.consumed[v] && values.size() < labels.size()) {
-      if (unit_after(tokens, v) || (v + 1 < n && tokens[v + 1].text == "%")) break;
+      if (value_unit_after(tokens, v) || (v + 1 < n && tokens[v + 1].text == "%")) break;
       values.push_back(v);
       v = list_separator(tokens, v + 1);
     }
@@ -958,7 +928,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       continue;
     }
     const Kind* kind = dimensioned_kind(pack, *input);
-    const std::optional<UnitReading> unit = unit_after(tokens, v);
+    const std::optional<UnitReading> unit = value_unit_after(tokens, v);
     InputValue value;
     switch (value_token.kind) {
       case TokenKind::Number: {
@@ -2433,7 +2403,7 @@ void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector
     const std::string_view joiner = opener == "from" ? "to" : opener == "between" ? "and" : "";
     if (joiner.empty() || tokens[p + 1].lower != joiner) continue;
     if (tokens[p].kind != TokenKind::Number || tokens[p + 2].kind != TokenKind::Number || state.consumed[p] ||
-        state.consumed[p + 2] || unit_after(tokens, p) || unit_after(tokens, p + 2))
+        state.consumed[p + 2] || value_unit_after(tokens, p) || value_unit_after(tokens, p + 2))
       continue;
     if (found) return;  // two ranges: which one the inputs take is not clear
     found = p;
@@ -2454,7 +2424,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     if (t > 0 && tokens[t - 1].kind == TokenKind::Symbol && tokens[t - 1].text == "^") continue;  // an exponent
     FreeNumber number;
     number.position = t;
-    number.unit = unit_after(tokens, t);
+    number.unit = value_unit_after(tokens, t);
     number.percent = t + 1 < n && tokens[t + 1].text == "%";
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
     number.context = read_context_words(tokens, t, extra);
@@ -2771,7 +2741,7 @@ std::vector<size_t> size_run(const std::vector<Token>& tokens, const std::vector
   std::optional<std::string> unit;
   size_t q = p;
   while (q < tokens.size() && tokens[q].kind == TokenKind::Number && !consumed[q]) {
-    const std::optional<UnitReading> u = unit_after(tokens, q);
+    const std::optional<UnitReading> u = value_unit_after(tokens, q);
     const std::string text = u ? u->unit_text : std::string();
     if (!run.empty() && text != *unit) return {};
     unit = text;
@@ -2843,7 +2813,7 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     for (size_t k : run) {
       FreeNumber number;
       number.position = k;
-      number.unit = unit_after(tokens, k);
+      number.unit = value_unit_after(tokens, k);
       if (!may_take(pack, *sizes[numbers.size()], tokens[k], number, one_unit)) return;
       numbers.push_back(std::move(number));
     }

@@ -376,6 +376,18 @@ std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens
   return unit_named(tokens[index + 1].lower);
 }
 
+std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v) {
+  std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
+  if (!unit) return read_unit_word_after(tokens, v);
+  if (unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
+  const Token& next = tokens[v + 2];
+  const bool value_follows =
+      v + 3 < tokens.size() && (tokens[v + 3].kind == TokenKind::Number || tokens[v + 3].kind == TokenKind::List);
+  const bool sign = next.kind == TokenKind::Symbol && (next.text == "=" || next.text == ":");
+  if (next.kind == TokenKind::Number || (sign && value_follows)) return std::nullopt;
+  return unit;
+}
+
 std::optional<int> count_word_value(std::string_view word) { return number_word_value(word); }
 
 bool is_count_word(std::string_view word) { return number_word_value(word).has_value(); }
@@ -759,6 +771,23 @@ bool is_dimensionless(const Dimensions& dim) {
 }
 
 bool is_dimensionless(const Unit& u) { return is_dimensionless(u.dim); }
+
+std::string measured_kind(const Unit& unit) {
+  const auto only = [&](size_t k, int64_t e) {
+    for (size_t d = 0; d < unit.dim.size(); ++d)
+      if (unit.dim[d] != Exponent{d == k ? e : 0, 1}) return false;
+    return true;
+  };
+  if (only(1, 1)) return "length";
+  if (only(7, 1)) return "angle";
+  if (only(1, 2)) return "area";
+  if (only(1, 3)) return "volume";
+  if (only(0, 1)) return "mass";
+  if (only(2, 1)) return "time";
+  if (only(4, 1)) return "temperature";
+  if (only(7, 2)) return "solid angle";
+  return "another kind";
+}
 
 bool is_length(const Unit& u) {
   for (size_t k = 0; k < u.dim.size(); ++k)

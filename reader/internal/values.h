@@ -77,6 +77,11 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens);
 // a list ("0,0, 4,0, 4,3", "1,5,7", the tuple "(1,5)") are left as they stand.
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
+// The unit written after the number at `v`, as a symbol or a word, unless the word is a label
+// of the next value: in "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a number is
+// the height's label, not hours.
+std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v);
+
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);
 std::optional<int> count_word_value(std::string_view word);
@@ -86,5 +91,8 @@ bool is_dimensionless(const Unit& u);
 bool is_dimensionless(const Dimensions& dim);
 // A unit of length alone: "m", "cm", "ft", not "m^2" or "m/s".
 bool is_length(const Unit& u);
+// What a unit measures, in words: "length", "angle", "area", "volume", "mass", "time",
+// "temperature", "solid angle", or "another kind".
+std::string measured_kind(const Unit& unit);
 
 }  // namespace ov

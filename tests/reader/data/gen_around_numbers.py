@@ -42,7 +42,8 @@ LENGTH_UNITS = ["m", "km", "cm", "mm", "um", "nm", "ft", "yd", "mi", "dm", "metr
                 "centimeters", "millimetres", "millimeters", "kilometres", "kilometers", "feet", "foot", "inches",
                 "inch", "yards", "miles", "decimetres"]
 
-# Units of another kind than a length, refused on a length, with what the message says of them.
+# Units of another kind than a length, refused wherever they stand, with what the message says
+# of them; a length's or an angle's unit goes only where its kind is taken.
 OTHER_UNITS = [
     ("m\u00b2", "a unit of area"), ("m\u00b3", "a unit of volume"), ("cm^2", "a unit of area"),
     ("cm\u00b3", "a unit of volume"), ("m2", "a unit of area"), ("cm3", "a unit of volume"),
