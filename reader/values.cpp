@@ -671,7 +671,10 @@ bool values_close(const Json& a, const Json& b) {
 
 std::optional<Json> parse_number_list(std::string_view text) {
   std::string t(trim_white_space(text));
-  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = "[" + t.substr(1, t.size() - 2) + "]";
+  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+    t.front() = '[';
+    t.back() = ']';
+  }
   std::optional<Json> value;
   if (Expected<Json, JsonError> parsed = json_parse(t)) {
     value = std::move(*parsed);
