@@ -129,9 +129,8 @@ constexpr std::array<std::string_view, 6> GLYPHS_AFTER = {"!", "\u2032", "\u2033
 constexpr std::string_view JOINING_SIGNS = ",;:()[]{}=\u00b0%/";
 constexpr std::array<std::string_view, 11> SIGNS_BEFORE = {"~", "\u2248", "\u223c", "\u2243", "\u00b1", "\u2213",
                                                            "$", "\u20ac", "\u00a3", "#", "\u221d"};
-// A magnitude written as a suffix ("2k", "5M"), not read: "k" is also a unit's prefix.
-constexpr std::array<std::string_view, 9> MAGNITUDE_SUFFIXES = {"k", "bn", "mn", "mil", "thousand", "million",
-                                                                "billion", "trillion", "ish"};
+// Suffixes written against a number that no magnitude reads ("4ish").
+constexpr std::array<std::string_view, 1> MAGNITUDE_SUFFIXES = {"ish"};
 
 struct Scale {
   std::string_view word;
@@ -574,14 +573,15 @@ struct Magnitude {
   int exponent;
   bool spaced;  // read also with a blank before it
 };
-constexpr std::array<Magnitude, 8> MAGNITUDES = {{{"k", 3, false},
+constexpr std::array<Magnitude, 9> MAGNITUDES = {{{"k", 3, false},
                                                  {"K", 3, false},
                                                  {"M", 6, false},
                                                  {"mn", 6, true},
                                                  {"bn", 9, true},
                                                  {"thousand", 3, false},
                                                  {"million", 6, false},
-                                                 {"billion", 9, false}}};
+                                                 {"billion", 9, false},
+                                                 {"trillion", 12, false}}};
 
 // Whether some kind of the model's inputs has the unit's dimensions.
 bool is_taken_unit(const Knowledge& known, const Unit& unit) {
