@@ -1372,12 +1372,12 @@ void doubt_combined_values(NotationReader& r) {
 
 // Values stated relative to another: read exactly from the value the question states for
 // the other quantity, or doubted. Never the bare number of the relation.
-std::vector<std::string> read_relative_values(std::vector<Token>& tokens, const Knowledge& known) {
+NotationReading read_relative_values(std::vector<Token>& tokens, const Knowledge& known) {
   NotationReader r(tokens, known);
   doubt_owned_diameters(r);
   doubt_combined_values(r);
   for (size_t k = 0; k < tokens.size(); ++k) k = read_relative_at(r, k);
-  return r.take().doubts;
+  return r.take();
 }
 
 // [SECTION] Words around a number
@@ -1623,12 +1623,15 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   // notations and units of the numbers they became.
   add(read_number_words(tokens));
   add(read_pi_angles(tokens));
-  add(read_number_notation(tokens, known).doubts);
-  add(read_relative_values(tokens, known));
+  NotationReading worded = read_number_notation(tokens, known);
+  add(std::move(worded.doubts));
+  NotationReading relative = read_relative_values(tokens, known);
+  add(std::move(relative.doubts));
   NotationReader closed(tokens, known);
   doubt_unknown_words(closed);
   add(closed.take().doubts);
-  out.as_written = !rewritten && out.doubts.empty();
+  // A number word alone ("radius three") still matches a documented question as written.
+  out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty();
   return out;
 }
 
