@@ -3,13 +3,13 @@
 // out in Python), read by the reader's test and by the window's ask-action test alike.
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/json.h"
-#include "tests/reader/json_lines.h"
 
 namespace ov::test {
 
@@ -24,8 +24,12 @@ struct AskedObjectRow {
 
 inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
   std::vector<AskedObjectRow> rows;
-  for (const Json& row : read_json_lines(path)) {
-    const Json* j = &row;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    Expected<Json, JsonError> j = json_parse(line);
+    if (!j) continue;
     AskedObjectRow r;
     r.question = j->find("q")->as_string();
     if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
