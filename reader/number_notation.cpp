@@ -539,29 +539,78 @@ int arc_part_mark(const std::vector<Token>& t, size_t k) {
   return 0;
 }
 
-// Degrees with minutes and seconds of arc at the number `i`: read as one angle in degrees when
-// the minutes and seconds are each under 60 and only the last part has a fraction.
+// Past an "and" or a comma joining the parts of one measure ("30 degrees and 15 minutes", "5
+// ft, 6 in"), to the next part's number at `k`; `k` itself when none joins there.
+size_t past_part_joint(const std::vector<Token>& t, size_t k) {
+  if ((is_word(t, k, "and") || is_symbol(t, k, ",")) && is_number(t, k + 1)) return k + 1;
+  return k;
+}
+
+// Whether the tokens from `k` on end a value's phrase: the end, or a mark of a sentence or list.
+bool phrase_ends(const std::vector<Token>& t, size_t k) {
+  return k >= t.size() || (t[k].kind == TokenKind::Symbol && t[k].text.size() == 1 &&
+                           std::string_view(".,;:?!)").find(t[k].text[0]) != std::string_view::npos);
+}
+
+// Degrees with minutes and seconds of arc at the number `i` ("12° 30′ 45″", "30 degrees and 15
+// minutes"): read as one angle in degrees when the minutes and seconds are each under 60 and
+// only the last part has a fraction. Degrees followed by a bare number ("30° 15.") are doubted:
+// the number may be minutes without their mark.
 After read_degrees_minutes(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
-  if (!is_degree_mark(t, i + 1) || !is_number(t, i + 2) || arc_part_mark(t, i + 3) != 1) return After::Nothing;
-  size_t last = i + 3;
+  if (!is_degree_mark(t, i + 1)) return After::Nothing;
+  const size_t m = past_part_joint(t, i + 2);
+  if (is_number(t, m) && m == i + 2 && arc_part_mark(t, m + 1) == 0 && !value_unit_after(t, m) && phrase_ends(t, m + 1)) {
+    r.doubt(i, m, "degrees followed by a number without its mark: write the angle in degrees");
+    return After::Doubted;
+  }
+  if (!is_number(t, m) || arc_part_mark(t, m + 1) != 1) return After::Nothing;
+  size_t last = m + 1;
   double seconds = 0.0;
-  const bool with_seconds = is_number(t, i + 4) && arc_part_mark(t, i + 5) == 2;
+  const size_t s = past_part_joint(t, m + 2);
+  const bool with_seconds = is_number(t, s) && arc_part_mark(t, s + 1) == 2;
   if (with_seconds) {
-    seconds = t[i + 4].value;
-    last = i + 5;
+    seconds = t[s].value;
+    last = s + 1;
   }
   const double degrees = t[i].value;
-  const double minutes = t[i + 2].value;
+  const double minutes = t[m].value;
   const bool parts_fit = is_whole(degrees) && minutes >= 0.0 && minutes < 60.0 && seconds >= 0.0 && seconds < 60.0 &&
-                         (!with_seconds || is_whole(minutes)) && t[i + 2].text[0] != '-' &&
-                         (!with_seconds || t[i + 4].text[0] != '-');
+                         (!with_seconds || is_whole(minutes)) && t[m].text[0] != '-' &&
+                         (!with_seconds || t[s].text[0] != '-');
   if (!parts_fit) {
     r.doubt(i, last, "degrees, minutes and seconds that make no one angle: write the angle in degrees");
     return After::Doubted;
   }
   const double size = std::fabs(degrees) + minutes / 60.0 + seconds / 3600.0;
   r.read_degrees(i, last, t[i].text[0] == '-' ? -size : size);
+  return After::Read;
+}
+
+// A length in two units written side by side ("5 ft 6 in", "1 m 20 cm", "2 metres 30 centimetres")
+// at the number `i`: read whole in the first unit, the second part converted into it. A second
+// part without its unit ("5 ft 6") is doubted with the first; parts joined by "and" or a comma
+// may be two values of a list, and are left to it. "in" after the second number is the inch.
+After read_length_in_parts(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  std::optional<UnitReading> first = read_unit_after(t, t.size(), i);
+  if (!first) first = read_unit_word_after(t, i);
+  if (!first || !is_length(first->unit)) return After::Nothing;
+  const size_t b = i + 1 + first->span;
+  if (!is_number(t, b)) return After::Nothing;
+  std::optional<UnitReading> second = read_unit_after(t, t.size(), b);
+  if (!second) second = read_unit_word_after(t, b);
+  if (!second && is_word(t, b + 1, "in")) second = read_unit_word("inch");
+  if (!second) {
+    if (!phrase_ends(t, b + 1) && !is_word(t, b + 1, "and")) return After::Nothing;
+    r.doubt(i, b, "a length in two parts, the second without its unit: write it in one unit");
+    return After::Doubted;
+  }
+  if (!is_length(second->unit) || second->unit.factor >= first->unit.factor) return After::Nothing;
+  const double v = t[i].value + t[b].value * second->unit.factor / first->unit.factor;
+  std::vector<Token> unit(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(b));
+  r.read(i, b + second->span, v);
+  t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, unit.begin(), unit.end());
   return After::Read;
 }
 
@@ -654,6 +703,7 @@ After read_compass(NotationReader& r, size_t i) {
 After read_unit_or_magnitude(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
   if (const After dms = read_degrees_minutes(r, i); dms != After::Nothing) return dms;
+  if (const After parts = read_length_in_parts(r, i); parts != After::Nothing) return parts;
   if (i + 1 >= t.size() || t[i + 1].kind != TokenKind::Word) return After::Nothing;
   const Token& next = t[i + 1];
   if (const AngleUnit* unit = angle_unit(next.lower); unit && unit_ends_at(t, i + 1)) {

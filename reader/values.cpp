@@ -379,7 +379,10 @@ std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens
 std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v) {
   std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
   if (!unit) return read_unit_word_after(tokens, v);
-  if (unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
+  // Only a letter labels: "5 ft 6 in" is a length in two parts.
+  if (unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || code_point_count(tokens[v + 1].text) != 1 ||
+      v + 2 >= tokens.size())
+    return unit;
   const Token& next = tokens[v + 2];
   const bool value_follows =
       v + 3 < tokens.size() && (tokens[v + 3].kind == TokenKind::Number || tokens[v + 3].kind == TokenKind::List);

@@ -77,9 +77,9 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens);
 // a list ("0,0, 4,0, 4,3", "1,5,7", the tuple "(1,5)") are left as they stand.
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
-// The unit written after the number at `v`, as a symbol or a word, unless the word is a label
-// of the next value: in "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a number is
-// the height's label, not hours.
+// The unit written after the number at `v`, as a symbol or a word, unless the word is a letter
+// that labels the next value: in "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a
+// number is the height's label, not hours.
 std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v);
 
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.

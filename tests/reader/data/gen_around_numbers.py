@@ -56,6 +56,11 @@ OTHER_UNITS = [
     ("rad", None), ("degrees", None), ("\u00b0", None), ("square inches", None),
 ]
 
+# Lengths in two units side by side, read whole in the first: (as written, value in it), or
+# None where the second part has no unit.
+LENGTH_PARTS = [("5 ft 6 in", 5.5), ("5 feet 6 inches", 5.5), ("1 m 20 cm", 1.2), ("2 metres 30 centimetres", 2.3),
+                ("5 ft 6", None)]
+
 # Words no one taught the reader: made up, and real units it does not know. The number beside
 # them is left unread, and the message names the word.
 UNKNOWN_WORDS = ["blorps", "zindles", "quaffits", "snergs", "trumblets", "wozzles", "gribbles", "fleems", "cubits",
@@ -113,7 +118,8 @@ ANGLES = [
     ("5400 arcsecs", 1.5), ("5400 arc-seconds", 1.5), ("5400 seconds of arc", 1.5),
     ("12\u00b0 30\u2032 45\u2033", float(12 + F(30, 60) + F(45, 3600))),
     ("48\u00b0 15' 30\"", float(48 + F(15, 60) + F(30, 3600))), ("35\u00b045\u2032", 35.75),
-    ("12 degrees 30 minutes", 12.5), ("12\u00b0 30\u2032", 12.5), ("\u03c0/3 rad", 60), ("2\u03c0/3 radians", 120),
+    ("12 degrees 30 minutes", 12.5), ("12\u00b0 30\u2032", 12.5), ("30 degrees and 15 minutes", 30.25),
+    ("30 degrees, 15 minutes", 30.25), ("\u03c0/3 rad", 60), ("2\u03c0/3 radians", 120),
     ("0.25 of a turn", 90), ("a third of a turn", 120), ("40% of a revolution", 144),
     ("25 percent of a revolution", 90), ("a third of a straight angle", 60), ("two thirds of a right angle", 60),
     ("a quarter turn", 90), ("minus 60 degrees", -60), ("negative ninety degrees", -90), ("twice 45 degrees", 90),
@@ -121,6 +127,7 @@ ANGLES = [
     ("2 steradians", None, "a unit of solid angle"), ("30 kg", None, "a unit of mass"),
     ("30 blorps", None, "'blorps' is not a word this reader knows"),
     ("12\u00b075\u2032", None, "degrees, minutes and seconds that make no one angle"),
+    ("30 degrees 15", None, "degrees followed by a number without its mark"),
 ]
 
 # Values stated relative to another (capability, asked output, the input they give, question,
@@ -222,6 +229,10 @@ def main():
         rows.append(row(q("3"), cap, target, inp, f(3), True, group="plain"))
         for u in LENGTH_UNITS:
             rows.append(row(q("3 " + u), cap, target, inp, f(3) if single else None, single, group="length unit"))
+        for text_n, v in LENGTH_PARTS:
+            read = v is not None and single
+            rows.append(row(q(text_n), cap, target, inp, f(v) if read else None, read,
+                            None if v is not None else "a length in two parts", "length unit"))
         for u, said in OTHER_UNITS:
             rows.append(row(q("3 " + u), cap, target, inp, None, False, said if single else None, "other unit"))
         for w in UNKNOWN_WORDS:
