@@ -650,36 +650,36 @@ bool is_taken_unit(const Knowledge& known, std::string_view letters) {
 // words.
 std::optional<std::string> unit_power_at(const std::vector<Token>& t, size_t k) {
   if (k >= t.size() || t[k].kind != TokenKind::Word) return std::nullopt;
-  // An inch has no symbol the unit reader reads: its squares stay words, which leave the
-  // number unread.
+  // A unit the engine reads by no symbol (the inch, the decimetre) has no power written so:
+  // its squares stay words, which leave the number unread.
   const auto length_symbol = [](const Token& w) -> std::optional<std::string> {
-    if (const std::optional<UnitReading> u = read_unit_word(w.lower))
-      return is_length(u->unit) && u->unit_text != "in" ? std::optional(u->unit_text) : std::nullopt;
-    if (is_stopword(w.lower)) return std::nullopt;
-    const Expected<Unit, std::string> u = units_parse(w.text);
-    return u && is_length(*u) ? std::optional(w.text) : std::nullopt;
+    std::string symbol = w.text;
+    if (const std::optional<UnitReading> u = read_unit_word(w.lower)) symbol = u->unit_text;
+    else if (is_stopword(w.lower)) return std::nullopt;
+    const Expected<Unit, std::string> u = units_parse(symbol);
+    return u && is_length(*u) ? std::optional(symbol) : std::nullopt;
   };
   const std::string& w = t[k].lower;
   if ((w == "square" || w == "sq" || w == "cubic") && k + 1 < t.size() && t[k + 1].kind == TokenKind::Word)
-    if (const std::optional<std::string> symbol = length_symbol(t[k + 1]))
-      return "(" + *symbol + ")^" + (w == "cubic" ? "3" : "2");
+    if (const std::optional<std::string> symbol = length_symbol(t[k + 1])) return *symbol + (w == "cubic" ? "^3" : "^2");
   const std::string& text = t[k].text;
   if (text.size() >= 2 && (text.back() == '2' || text.back() == '3')) {
     Token base = t[k];
     base.text = text.substr(0, text.size() - 1);
     base.lower = lower_case(base.text);
-    if (const std::optional<std::string> symbol = length_symbol(base)) return "(" + *symbol + ")^" + text.back();
+    if (const std::optional<std::string> symbol = length_symbol(base)) return *symbol + "^" + text.back();
   }
   return std::nullopt;
 }
 
-// A compass point after a number of degrees ("52°31′N", "74° W", "33.9° south"): the latitude or
-// longitude it writes, south and west below zero, said in the words the reader places it by
-// ("latitude 52.5°"). After a bare number the letters are units (N a newton, W a watt).
+// A compass point after a number of degrees ("52°31′N", "74° W", "33.9 degrees south"): the
+// latitude or longitude it writes, south and west below zero, said in the words the reader
+// places it by ("latitude 52.5°"), which only a latitude or longitude takes. After a bare
+// number the letters are units (N a newton, W a watt).
 After read_compass(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
-  if (!is_symbol(t, i + 1, "\u00b0") || !glued(t, i + 1) || i + 2 >= t.size() || t[i + 2].kind != TokenKind::Word)
-    return After::Nothing;
+  const bool mark = (is_symbol(t, i + 1, "\u00b0") && glued(t, i + 1)) || (is_degree_mark(t, i + 1) && t[i + 1].kind == TokenKind::Word);
+  if (!mark || i + 2 >= t.size() || t[i + 2].kind != TokenKind::Word) return After::Nothing;
   const std::string& w = t[i + 2].lower;
   const bool north = w == "n" || w == "north", south = w == "s" || w == "south";
   const bool east = w == "e" || w == "east", west = w == "w" || w == "west";
@@ -691,6 +691,7 @@ After read_compass(NotationReader& r, size_t i) {
   const double v = south || west ? -t[i].value : t[i].value;
   const bool after_space = t[i].after_space;
   t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  t[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
   t[i] = make_token(num_repr(v), TokenKind::Number, true, v);
   t.insert(t.begin() + static_cast<std::ptrdiff_t>(i),
            make_token(north || south ? "latitude" : "longitude", TokenKind::Word, after_space));

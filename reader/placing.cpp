@@ -119,6 +119,12 @@ bool is_angle_unit(const std::optional<UnitReading>& unit) {
   return unit && unit->unit.dim == angle;
 }
 
+// Whether the input is a latitude or a longitude, by its meaning.
+bool names_place_on_globe(const InputSpec& input) {
+  const std::vector<std::string> words = key_words(input.meaning);
+  return std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "latitude" || w == "longitude"; });
+}
+
 // Whether the input is an angle counted in degrees: its meaning says so ("parameter t,
 // degrees"), or it is a latitude or longitude, which are degrees by nature.
 bool counts_degrees(const InputSpec& input) {
@@ -2386,6 +2392,13 @@ InputValue number_value(const Pack& pack, const InputSpec& input, const Token& t
   return InputValue::of_float(token.value);
 }
 
+// Whether the word right before the number at `p` says it is a latitude or a longitude
+// ("latitude 52.5°", also as a compass point writes it), which only such an input takes.
+bool placed_on_the_globe(const std::vector<Token>& tokens, size_t p) {
+  const std::optional<std::string> label = label_before(tokens, p);
+  return label && (*label == "latitude" || *label == "longitude") && p > 0 && tokens[p - 1].kind == TokenKind::Word;
+}
+
 }  // namespace
 
 void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -2443,7 +2456,8 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   for (size_t r = 0; r < numbers.size(); ++r)
     for (size_t c = 0; c < inputs.size(); ++c)
       if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit) &&
-          !(is_sides_count(*inputs[c]) && measures_one_side(tokens, numbers[r].position))) {
+          !(is_sides_count(*inputs[c]) && measures_one_side(tokens, numbers[r].position)) &&
+          !(placed_on_the_globe(tokens, numbers[r].position) && !names_place_on_globe(*inputs[c]))) {
         takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
       }

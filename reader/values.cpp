@@ -109,7 +109,7 @@ struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 54> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 55> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
                                                   {"hour", "h"},           {"hrs", "h"},
                                                   {"hours", "h"},
                                                   {"minute", "min"},       {"minutes", "min"},
@@ -121,6 +121,7 @@ constexpr std::array<UnitWord, 54> UNIT_NAMES = {{{"degree", "deg"},       {"deg
                                                   {"gram", "g"},           {"grams", "g"},
                                                   {"kilogram", "kg"},      {"kilograms", "kg"},
                                                   {"steradian", "sr"},     {"steradians", "sr"},
+                                                  {"sr", "sr"},
                                                   {"dm", "dm"},            {"decimetre", "dm"},
                                                   {"decimetres", "dm"},    {"decimeter", "dm"},
                                                   {"decimeters", "dm"},
@@ -343,6 +344,27 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
   return out;
 }
 
+// A share of a whole turn written in words at `i`: "a quarter turn", "half a turn", "a full
+// turn", "one complete revolution", "a right angle", "a straight angle"; its degrees and its
+// last word.
+struct TurnShare {
+  size_t last = 0;
+  double degrees = 0.0;
+};
+
+std::optional<TurnShare> turn_share_at(const std::vector<Token>& tokens, size_t i) {
+  const auto word = [&](size_t k, std::string_view w) { return k < tokens.size() && tokens[k].lower == w; };
+  const auto turn = [&](size_t k) { return word(k, "turn") || word(k, "revolution"); };
+  if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && turn(i + 2))
+    return TurnShare{i + 2, *fraction * 360.0};
+  if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "one")) && turn(i + 2)) return TurnShare{i + 2, 180.0};
+  if (!word(i, "a") && !word(i, "one")) return std::nullopt;
+  if ((word(i + 1, "full") || word(i + 1, "complete") || word(i + 1, "whole")) && turn(i + 2)) return TurnShare{i + 2, 360.0};
+  if (word(i + 1, "right") && word(i + 2, "angle")) return TurnShare{i + 2, 90.0};
+  if (word(i + 1, "straight") && word(i + 2, "angle")) return TurnShare{i + 2, 180.0};
+  return std::nullopt;
+}
+
 // Counts in the words of a dozen or a score where a value stands: "half a dozen sides", "a
 // dozen sides", "a score of inches"; "a couple of inches", which may mean two or a few, has
 // no value. `last` is the last word the count spans.
@@ -427,13 +449,14 @@ std::vector<std::string> read_number_words(std::vector<Token>& tokens) {
     const bool counted = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                          std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end();
     if (counted) continue;
-    // "a quarter turn", "half a turn" is not read: a fraction of a turn is that many degrees.
-    if (const std::optional<double> fraction = fraction_words(tokens, i);
-        fraction && i + 2 < tokens.size() && tokens[i + 2].lower == "turn") {
-      const double degrees = *fraction * 360.0;
-      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      tokens[i] = make_token(num_repr(degrees), TokenKind::Number, tokens[i].after_space, degrees);
-      tokens[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
+    // "a quarter turn", "half a turn", "a full turn", "a right angle": a share of a whole turn
+    // is that many degrees.
+    if (const std::optional<TurnShare> turn = turn_share_at(tokens, i)) {
+      const bool after_space = tokens[i].after_space;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(turn->last) + 1);
+      tokens[i] = make_token(num_repr(turn->degrees), TokenKind::Number, after_space, turn->degrees);
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token("\u00b0", TokenKind::Symbol, false));
       continue;
     }
     // Number words that write one number are read whole or not at all: "radius two and a

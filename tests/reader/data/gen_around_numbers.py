@@ -102,7 +102,7 @@ ANGLE_TEMPLATES = [
     ("solid_angle_cone", "solid_angle", "half_angle", "solid angle of a cone with half-angle {n}",
      lambda d: 2 * PI * (1 - math.cos(math.radians(d))), lambda d: 0 < d <= 180),
     ("circular_segment", "area", "angle", "area of a circular segment with radius 5 and central angle {n}",
-     lambda d: 25 / 2 * (math.radians(d) - math.sin(math.radians(d))), lambda d: 0 < d <= 360),
+     lambda d: 25 / 2 * (math.radians(d) - math.sin(math.radians(d))), lambda d: 0 < d < 360),
 ]
 
 # Angles in every spelling: (as written, degrees, or None where no one angle is read, with the
@@ -122,12 +122,14 @@ ANGLES = [
     ("30 degrees, 15 minutes", 30.25), ("\u03c0/3 rad", 60), ("2\u03c0/3 radians", 120),
     ("0.25 of a turn", 90), ("a third of a turn", 120), ("40% of a revolution", 144),
     ("25 percent of a revolution", 90), ("a third of a straight angle", 60), ("two thirds of a right angle", 60),
-    ("a quarter turn", 90), ("minus 60 degrees", -60), ("negative ninety degrees", -90), ("twice 45 degrees", 90),
+    ("a quarter turn", 90), ("half a turn", 180), ("a full turn", 360), ("one complete revolution", 360),
+    ("a right angle", 90), ("a straight angle", 180), ("minus 60 degrees", -60), ("negative ninety degrees", -90), ("twice 45 degrees", 90),
     ("300 mils", None, "a mil is an angle of several sizes"), ("6 hours", None, "a unit of time"),
     ("2 steradians", None, "a unit of solid angle"), ("30 kg", None, "a unit of mass"),
     ("30 blorps", None, "'blorps' is not a word this reader knows"),
     ("12\u00b075\u2032", None, "degrees, minutes and seconds that make no one angle"),
     ("30 degrees 15", None, "degrees followed by a number without its mark"),
+    ("45\u00b0 N", None), ("45 degrees west", None), ("1 sr", None, "a unit of solid angle"),
 ]
 
 # Values stated relative to another (capability, asked output, the input they give, question,
@@ -212,6 +214,8 @@ COMPASS = [
      "3\u00b0 42' W", bearing(dms(51, 30), -dms(0, 8), dms(40, 25), -dms(3, 42))),
     ("great_circle_distance", "distance", "lat1", "great-circle distance between 33.9\u00b0 S 18.4\u00b0 E and "
      "51.5\u00b0 N 0.1\u00b0 W", haversine(-33.9, 18.4, 51.5, -0.1)),
+    ("great_circle_distance", "distance", "lat1", "great-circle distance between 40 degrees north 74 degrees west and "
+     "34 degrees north 118 degrees west", haversine(40, -74, 34, -118)),
 ]
 
 
