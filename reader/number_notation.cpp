@@ -1461,7 +1461,7 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "measure", "measured", "measures", "measuring", "meet", "meeting", "meets", "met", "move", "moved", "moves",
     "occupies", "occupy", "sweep", "sweeps", "swept",
     "name", "named", "need", "needed", "needs", "open", "opens", "pass", "passed", "passes", "passing", "placed",
-    "point", "points", "positioned", "put", "ran", "reach", "reaches", "reflected", "removed", "represent",
+    "positioned", "put", "ran", "reach", "reaches", "reflected", "removed", "represent",
     "represents", "require", "required", "requires", "rest", "rests", "rise", "rises", "rotated", "run", "running",
     "runs", "scaled", "seen", "separated", "set", "shift", "shifted", "show", "shown", "shows", "sit", "sits",
     "sitting", "slide", "slides", "sliced", "spaced", "span", "spanned", "spanning", "spans", "stand", "standing",
@@ -1504,6 +1504,16 @@ bool understood_word(const Knowledge& known, const Token& t) {
   for (std::string_view part : split_at_dashes(t.lower))
     if (!understood_part(known, part)) return false;
   return true;
+}
+
+// Whether a word names things counted ("points", "circles"): a plural noun, not a word of a
+// sentence ("units", "sides" of a count read apart), a measure word or a number word.
+bool counts_things(const Token& w) {
+  if (w.kind != TokenKind::Word || w.lower.find('-') != std::string::npos) return false;
+  const std::string norm = normalize_word(w.lower);
+  return norm != w.lower && measure_noun(norm) == norm && !is_count_word(w.lower) &&
+         std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), w.lower) == std::end(SENTENCE_WORDS) &&
+         w.lower != "sides" && !read_unit_word(w.lower);
 }
 
 // Whether the one-letter word at `k`, right after the number at `k - 1`, is understood: a
@@ -1614,6 +1624,12 @@ void doubt_unknown_words(NotationReader& r) {
       const bool letter = code_point_count(t[after].text) == 1;
       if (letter ? !understood_letter_after(t, after) : !understood_word(r.known(), t[after])) {
         r.doubt(i, after, i, i, "'" + t[after].text + "' is not a word this reader knows");
+        continue;
+      }
+      // "angle 3 points", "radius 2 circles": things counted after a quantity's value, which
+      // would be its unit.
+      if (!letter && names_a_value_before(t, i) && counts_things(t[after])) {
+        r.doubt(i, after, i, i, "'" + t[after].text + "' after the value is no unit this reader reads");
         continue;
       }
     }

@@ -178,14 +178,18 @@ constexpr std::array<std::string_view, 18> QUANTITY_NOUNS = {
     "radius", "diameter", "height", "length", "width",   "depth",  "side",   "edge",  "angle",
     "factor", "pitch",    "base",   "apothem", "altitude", "chord", "distance", "ratio", "scale"};
 
-// Whether a quantity's noun stands right before the number word at `i`, possibly with "of",
-// "is" or "=" between.
+}  // namespace
+
 bool names_a_value_before(const std::vector<Token>& tokens, size_t i) {
   size_t p = i;
   if (p > 0 && (tokens[p - 1].lower == "of" || tokens[p - 1].lower == "is" || tokens[p - 1].text == "=")) --p;
   if (p == 0 || tokens[p - 1].kind != TokenKind::Word) return false;
-  return std::find(QUANTITY_NOUNS.begin(), QUANTITY_NOUNS.end(), tokens[p - 1].lower) != QUANTITY_NOUNS.end();
+  // "half-angle 30": a compound names its last part's quantity.
+  const std::string_view noun = split_at_dashes(tokens[p - 1].lower).back();
+  return std::find(QUANTITY_NOUNS.begin(), QUANTITY_NOUNS.end(), noun) != QUANTITY_NOUNS.end();
 }
+
+namespace {
 
 // Words after a number word that still leave it a value: a preposition that opens the next
 // phrase ("semi-axes three and two at the end", "a cap of height two on a sphere").

@@ -82,6 +82,10 @@ std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 // number is the height's label, not hours.
 std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v);
 
+// Whether a quantity's noun ("radius", "angle", "half-angle", "side") stands right before the
+// number (or number word) at `i`, possibly with "of", "is" or "=" between.
+bool names_a_value_before(const std::vector<Token>& tokens, size_t i);
+
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);
 std::optional<int> count_word_value(std::string_view word);

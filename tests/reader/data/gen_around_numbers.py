@@ -129,7 +129,8 @@ ANGLES = [
     ("30 blorps", None, "'blorps' is not a word this reader knows"),
     ("12\u00b075\u2032", None, "degrees, minutes and seconds that make no one angle"),
     ("30 degrees 15", None, "degrees followed by a number without its mark"),
-    ("45\u00b0 N", None), ("45 degrees west", None), ("1 sr", None, "a unit of solid angle"),
+    ("45\u00b0 N", None), ("45 degrees west", None), ("1 sr", None, "a unit of solid angle"), ("3 points", None),
+    ("4 notches", None, "'notches' is not a word this reader knows"),
 ]
 
 # Values stated relative to another (capability, asked output, the input they give, question,
