@@ -711,6 +711,20 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
     r.read_degrees(i, i + 1, in_degrees(t[i].value, *unit));
     return After::Read;
   }
+  // "2 right angles", "3 full turns": whole angles counted.
+  if (i + 2 < t.size() && t[i + 2].kind == TokenKind::Word) {
+    const std::string& what = t[i + 2].lower;
+    const bool angle = what == "angle" || what == "angles";
+    const bool turn = angle_unit(what) != nullptr && angle_unit(what)->degrees == 360;
+    const double each = next.lower == "right" && angle ? 90.0
+                        : next.lower == "straight" && angle ? 180.0
+                        : (next.lower == "full" || next.lower == "complete" || next.lower == "whole") && turn ? 360.0
+                        : 0.0;
+    if (each > 0.0) {
+      r.read_degrees(i, i + 2, t[i].value * each);
+      return After::Read;
+    }
+  }
   // "20 minutes of arc", "15 seconds of arc".
   if (is_word(t, i + 2, "of") && is_word(t, i + 3, "arc") && arc_part_mark(t, i + 1) != 0) {
     r.read_degrees(i, i + 3, t[i].value / (arc_part_mark(t, i + 1) == 1 ? 60.0 : 3600.0));
