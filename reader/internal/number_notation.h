@@ -20,9 +20,9 @@ namespace ov {
 struct QuestionNumbers {
   // One sentence per number left unread: "stated but not read: 1.5 rads (...)".
   std::vector<std::string> doubts;
-  // Whether the numbers written in digits stand as the question writes them: nothing was
-  // read into another value or doubted before the words were read, so a documented question
-  // may still match the text.
+  // Whether the numbers stand as the question writes them: none was left unread, and none but
+  // a number word ("radius three") was read into another value, so a documented question may
+  // still match the text.
   bool as_written = true;
 };
 
