@@ -247,17 +247,6 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
   }
 }
 
-// After the documented questions: numbers written as words ("radius three"), angles in pi,
-// the notations of such numbers ("the square root of seven", "five or six") and the words for
-// a result ("the two most distant points" as the farthest). The numbers it doubts.
-std::vector<std::string> read_worded_numbers(std::vector<Token>& tokens) {
-  read_number_words(tokens);
-  std::vector<std::string> doubts = read_pi_angles(tokens);
-  for (std::string& doubt : read_number_notation(tokens).doubts) doubts.push_back(std::move(doubt));
-  read_result_words(tokens);
-  return doubts;
-}
-
 // `question_doubts` hold for every reading alike (a number written against the grammar).
 AskResult read_freely(const Model& model, const AskIndex& index, const std::vector<Token>& tokens, size_t begin,
                  size_t end, const std::vector<std::string>& question_doubts) {
@@ -397,18 +386,16 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
   const std::vector<Token> trimmed(tokens.begin() + static_cast<ptrdiff_t>(begin),
                                    tokens.begin() + static_cast<ptrdiff_t>(end));
   std::vector<Token> read = tokens;
-  std::vector<std::string> number_doubts = read_typed_numbers(read);
-  NotationReading notation = read_number_notation(read);
-  number_doubts.insert(number_doubts.end(), notation.doubts.begin(), notation.doubts.end());
-  // A number the fields would refuse, or one written with more than its digits, is never
-  // matched to a documented number by its first digits.
-  if (number_doubts.empty() && !notation.rewritten)
+  const QuestionNumbers numbers = read_question_numbers(model.pack, *index, read);
+  // A number the fields would refuse, one written with more than its digits or one beside
+  // words the reader does not know is never matched to a documented number by its first
+  // digits; documented questions match as written.
+  if (numbers.as_written)
     if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
-  // Documented questions match as written; the free reading reads "radius three" as a number
-  // and "the two most distant points" as the farthest.
-  for (std::string& doubt : read_worded_numbers(read)) number_doubts.push_back(std::move(doubt));
+  // The free reading reads "the two most distant points" as the farthest.
+  read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
-  return read_freely(model, *index, read, read_begin, read_end, number_doubts);
+  return read_freely(model, *index, read, read_begin, read_end, numbers.doubts);
 }
 
 }  // namespace
@@ -430,12 +417,12 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   if (procedure == nullptr) return std::nullopt;
   std::vector<Token> tokens = tokenize_question(question);
   if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
-  // A refused or doubted number is left unplaced; the ask says why.
-  read_typed_numbers(tokens);
-  read_number_notation(tokens);
-  read_worded_numbers(tokens);
   try {
-    Candidate c = read_for_capability(*get_ask_index(model), model.pack, *procedure, tokens);
+    const std::shared_ptr<const AskIndex> index = get_ask_index(model);
+    // A refused or doubted number is left unplaced; the ask says why.
+    read_question_numbers(model.pack, *index, tokens);
+    read_result_words(tokens);
+    Candidate c = read_for_capability(*index, model.pack, *procedure, tokens);
     return CapabilityReading{std::move(c.inputs), std::move(c.needs)};
   } catch (const std::runtime_error&) {
     return std::nullopt;  // the pack's load error, which ask_question reports

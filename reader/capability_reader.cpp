@@ -21,10 +21,7 @@ namespace {
 // Whether the question says "unit" right before the word (as in "a unit sphere") and the
 // input's meaning gives it the default 1.
 bool unit_of_default_one(const InputSpec& input, const std::vector<Token>& tokens, const std::string& word) {
-  const size_t at = input.meaning.find("default 1");
-  const size_t next = at + std::string_view("default 1").size();
-  if (at == std::string::npos || (next < input.meaning.size() && input.meaning[next] >= '0' && input.meaning[next] <= '9'))
-    return false;
+  if (!defaults_to_one(input)) return false;
   for (size_t p = 1; p < tokens.size(); ++p)
     if (tokens[p].norm == word && tokens[p - 1].lower == "unit") return true;
   return false;
@@ -330,6 +327,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_documented_phrases(procedure, tokens, state);
   read_ranges(pack, procedure, tokens, state);
   place_numbers(index, pack, procedure, tokens, state);
+  read_unit_figures(procedure, tokens, state);
   check_phrase_sizes(procedure, state);
   read_documented_signs(procedure, tokens, state);
   read_choices(procedure, tokens, state);

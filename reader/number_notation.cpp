@@ -1,12 +1,19 @@
-// Numbers as written: a notation read whole into its exact value, or the number it writes
-// left unplaced with the reason. The tokenizer cuts "√2", "2½", "10³" and "3!" after their
-// digits; without this pass the digits alone were placed and answered.
+// Numbers as written: a notation, a unit or a multiplier read whole into its exact value, or
+// the number left unplaced with the reason. The tokenizer cuts "√2", "2½", "10³", "3!", "2K"
+// and "1.5rads" after their digits; without this pass the digits alone were placed and
+// answered. The last step is the closed world: a number keeps its place only when every word
+// against it is one the reader understands.
 //
 // [SECTION] Tokens
 // [SECTION] Corrections
 // [SECTION] Roots
+// [SECTION] Powers
+// [SECTION] Units and multipliers
 // [SECTION] Around one number
+// [SECTION] Parts of a whole
 // [SECTION] Operations
+// [SECTION] Relative values
+// [SECTION] Words around a number
 // [SECTION] Interface
 #include "reader/internal/number_notation.h"
 
@@ -21,7 +28,9 @@
 #include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "engine/units.h"
 #include "reader/internal/values.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 
@@ -46,13 +55,20 @@ bool glued(const std::vector<Token>& t, size_t i) { return i < t.size() && !t[i]
 
 bool is_whole(double v) { return std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < EXACT_WHOLE; }
 
-// A number the typed-number reading already refused ("10^2", "1,5"): a Symbol of several
-// characters that starts as a number does.
-bool is_refused_number(const Token& t) {
-  if (t.kind != TokenKind::Symbol || t.text.size() < 2) return false;
-  const char c = t.text[0] == '-' || t.text[0] == '+' ? t.text[1] : t.text[0];
-  return c >= '0' && c <= '9';
+bool is_operator(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
 }
+
+enum class After { Nothing, Read, Doubted };
+
+// The "D" of "2D", "3D" at `k`: a kind of figure, whose digit is no value.
+bool names_dimensions(const std::vector<Token>& t, size_t k) {
+  return t[k].lower == "d" && !t[k].after_space && k > 0 && (t[k - 1].text == "2" || t[k - 1].text == "3");
+}
+
+// A number the typed-number reading already refused ("10^2", "1,5"): an unread number of
+// several characters.
+bool is_refused_number(const Token& t) { return t.text.size() >= 2 && is_unread_number(t); }
 
 // The question's text of tokens `first`..`last`, with the blanks it had between them.
 std::string stated_text(const std::vector<Token>& t, size_t first, size_t last) {
@@ -113,9 +129,8 @@ constexpr std::array<std::string_view, 6> GLYPHS_AFTER = {"!", "\u2032", "\u2033
 constexpr std::string_view JOINING_SIGNS = ",;:()[]{}=\u00b0%/";
 constexpr std::array<std::string_view, 11> SIGNS_BEFORE = {"~", "\u2248", "\u223c", "\u2243", "\u00b1", "\u2213",
                                                            "$", "\u20ac", "\u00a3", "#", "\u221d"};
-// A magnitude written as a suffix ("2k", "5M"), not read: "k" is also a unit's prefix.
-constexpr std::array<std::string_view, 9> MAGNITUDE_SUFFIXES = {"k", "bn", "mn", "mil", "thousand", "million",
-                                                                "billion", "trillion", "ish"};
+// Suffixes written against a number that no magnitude reads ("4ish").
+constexpr std::array<std::string_view, 1> MAGNITUDE_SUFFIXES = {"ish"};
 
 struct Scale {
   std::string_view word;
@@ -144,6 +159,9 @@ constexpr std::array<Scale, 5> SCALE_WORDS = {
 constexpr std::array<std::string_view, 14> COMPARED = {"less",   "more",   "fewer",   "greater", "smaller",
                                                        "larger", "bigger", "shorter", "longer",  "taller",
                                                        "wider",  "higher", "lower",   "narrower"};
+// Words before a number that make it an approximate value.
+constexpr std::array<std::string_view, 7> APPROXIMATE = {"about",  "around", "approximately", "roughly",
+                                                        "circa", "approx", "ca"};
 constexpr std::array<std::string_view, 12> BOUND_WORDS = {"over",   "under",    "above",   "below",
                                                           "nearly", "almost",   "beyond",  "exceeding",
                                                           "exceeds", "minus",   "plus",    "negative"};
@@ -153,17 +171,42 @@ bool one_of(const std::array<std::string_view, N>& table, std::string_view s) {
   return std::find(table.begin(), table.end(), s) != table.end();
 }
 
+// What the reader understands around a number: the words of the model's capabilities, and
+// the kinds of value its inputs take.
+struct Knowledge {
+  const Pack& pack;
+  const AskIndex& index;
+};
+
+// Whether a word beside a number is one the reader understands there (the closed world,
+// below).
+bool understood_word(const Knowledge& known, const Token& t);
+
+struct NotationReading {
+  std::vector<std::string> doubts;  // one sentence per number left unread
+  bool rewritten = false;           // a number was read into another value, or doubted
+};
+
 class NotationReader {
  public:
-  explicit NotationReader(std::vector<Token>& tokens) : t_(tokens) {}
+  NotationReader(std::vector<Token>& tokens, const Knowledge& known) : t_(tokens), known_(known) {}
 
   NotationReading take() { return std::move(out_); }
+  const Knowledge& known() const { return known_; }
 
   // Tokens `first`..`last` become one Number of value `v`.
   void read(size_t first, size_t last, double v) {
     if (!std::isfinite(v)) return doubt(first, last, first, last, "its value is not finite");
     const std::string text = num_repr(v);
     replace(first, last, make_token(text, TokenKind::Number, t_[first].after_space, v));
+  }
+
+  // Tokens `first`..`last` become the angle `degrees` with its degree sign, the unit every
+  // angle input reads.
+  void read_degrees(size_t first, size_t last, double degrees) {
+    if (!std::isfinite(degrees)) return doubt(first, last, first, last, "its value is not finite");
+    read(first, last, degrees);
+    t_.insert(t_.begin() + static_cast<std::ptrdiff_t>(first) + 1, make_token("\u00b0", TokenKind::Symbol, false));
   }
 
   // Tokens `first`..`last` become one Symbol that no stage places; the doubt quotes the text
@@ -187,6 +230,7 @@ class NotationReader {
   }
 
   std::vector<Token>& t_;
+  const Knowledge& known_;
   NotationReading out_;
 };
 
@@ -317,6 +361,426 @@ size_t read_root(NotationReader& r, size_t k) {
   return first;
 }
 
+// [SECTION] Powers
+
+// The whole exponent written glued after the "^" at `caret` ("^3", "^-2"): its value and the
+// last token it spans; none when no whole exponent stands there, or when something is written
+// against its end ("2^3x" is a formula's term).
+std::optional<std::pair<int, size_t>> caret_exponent(const std::vector<Token>& t, size_t caret) {
+  if (!is_symbol(t, caret, "^") || !glued(t, caret)) return std::nullopt;
+  size_t k = caret + 1;
+  int sign = 1;
+  if ((is_symbol(t, k, "-") || is_symbol(t, k, "+")) && glued(t, k)) {
+    sign = t[k].text == "-" ? -1 : 1;
+    ++k;
+  }
+  if (!is_number(t, k) || !glued(t, k) || t[k].text.find_first_not_of("0123456789") != std::string::npos ||
+      t[k].text.size() > 3)
+    return std::nullopt;
+  if (glued(t, k + 1) && (t[k + 1].kind != TokenKind::Symbol || is_symbol(t, k + 1, "(") || is_symbol(t, k + 1, "^")))
+    return std::nullopt;
+  return std::make_pair(sign * static_cast<int>(t[k].value), k);
+}
+
+// Superscript digits glued at `k` ("²", "⁻³"): the exponent and the last token; none when
+// none stand there.
+std::optional<std::pair<int, size_t>> superscript_exponent(const std::vector<Token>& t, size_t k) {
+  if (!glued(t, k) || k >= t.size()) return std::nullopt;
+  int sign = 1;
+  size_t last = k;
+  if (t[k].kind == TokenKind::Symbol && t[k].text == "\u207b") {
+    sign = -1;
+    ++last;
+  }
+  int exponent = 0;
+  size_t digits = 0;
+  while (glued(t, last) && last < t.size() && superscript_digit(t[last])) {
+    exponent = exponent * 10 + *superscript_digit(t[last]);
+    if (++digits > 3) return std::nullopt;
+    ++last;
+  }
+  if (digits == 0) return std::nullopt;
+  return std::make_pair(sign * exponent, last - 1);
+}
+
+// The power of ten written from the Number "10" at `k`: "10^3", "10^-2", "10²".
+std::optional<std::pair<int, size_t>> ten_to_the(const std::vector<Token>& t, size_t k) {
+  if (!is_number(t, k) || t[k].text != "10") return std::nullopt;
+  if (std::optional<std::pair<int, size_t>> e = caret_exponent(t, k + 1)) return e;
+  return superscript_exponent(t, k + 1);
+}
+
+bool is_times_word(const Token& t) { return t.kind == TokenKind::Word && (t.text == "x" || t.text == "X"); }
+
+// A number written as a decimal, the form a power of ten may follow: "3.2", "-6", not "1e3".
+bool is_plain_decimal(const Token& t) {
+  return t.kind == TokenKind::Number && t.text.find_first_of("eE/") == std::string::npos;
+}
+
+// Scientific notation and whole powers, read exactly before the typed-number grammar sees
+// their pieces: "3 × 10^2", "3.2x10^4", "6x10^3", "7·10²", "1 X 10^-3" (the mantissa's decimal
+// shifted, never multiplied out), "10^3", "2^4", "10⁶". A power of a whole base that a double
+// does not hold exactly, or a negative power of one that is not ten, is left for the grammar
+// to refuse.
+void read_powers(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!is_plain_decimal(t[i]) || (i > 0 && is_operator(t[i - 1]) && glued(t, i))) continue;
+    // A mantissa times ten to a power: "a × 10^n", "a x10^n" (the tokenizer makes "x10" one word).
+    std::optional<std::pair<int, size_t>> power;
+    if (i + 1 < t.size() && (is_symbol(t, i + 1, "*") || is_times_word(t[i + 1]))) power = ten_to_the(t, i + 2);
+    if (!power && i + 1 < t.size() && t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10")) {
+      power = caret_exponent(t, i + 2);
+      if (!power) power = superscript_exponent(t, i + 2);
+    }
+    if (power && (i == 0 || !is_operator(t[i - 1]))) {
+      const std::optional<double> v = read_decimal_double(t[i].text + "e" + std::to_string(power->first));
+      if (v && std::isfinite(*v) && *v != 0.0) r.read(i, power->second, *v);
+      continue;
+    }
+    // A whole base to a whole power: "10^3", "2^4", "10^-2".
+    if (t[i].text.find_first_not_of("0123456789") != std::string::npos || (i > 0 && is_symbol(t, i - 1, "^"))) continue;
+    const std::optional<std::pair<int, size_t>> e = caret_exponent(t, i + 1);
+    if (!e) continue;
+    std::optional<double> v;
+    if (t[i].text == "10") v = read_decimal_double("1e" + std::to_string(e->first));
+    else if (e->first >= 0) v = exact_power(t[i].value, e->first);
+    if (v && std::isfinite(*v) && *v != 0.0) r.read(i, e->second, *v);
+  }
+}
+
+// "2x3", "2x3x4": sizes written without blanks, which the tokenizer makes a number and the
+// word "x3x4". Split with the blanks of "2 x 3 x 4", they read as that does: sizes in order, or
+// a product that no one input takes.
+void split_glued_sizes(std::vector<Token>& t) {
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (!is_plain_decimal(t[i]) || !glued(t, i + 1) || t[i + 1].kind != TokenKind::Word) continue;
+    const std::string& w = t[i + 1].text;
+    std::vector<Token> parts;
+    size_t p = 0;
+    while (p < w.size() && (w[p] == 'x' || w[p] == 'X')) {
+      size_t q = p + 1;
+      while (q < w.size() && ((w[q] >= '0' && w[q] <= '9') || w[q] == '.')) ++q;
+      const std::optional<double> v = read_decimal_double(w.substr(p + 1, q - p - 1));
+      if (q == p + 1 || !v) break;
+      parts.push_back(make_token(w.substr(p, 1), TokenKind::Word, true));
+      parts.push_back(make_token(w.substr(p + 1, q - p - 1), TokenKind::Number, true, *v));
+      p = q;
+    }
+    if (p != w.size() || parts.empty() || (glued(t, i + 2) && t[i + 2].kind == TokenKind::Symbol && t[i + 2].text == "^"))
+      continue;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, parts.begin(), parts.end());
+    i += parts.size();
+  }
+}
+
+// [SECTION] Units and multipliers
+
+// Angles in the units people write them in, turned into degrees, which every angle input
+// takes: the engine's table has no gradian, turn or arcminute, and "rads" is no symbol.
+struct AngleUnit {
+  std::string_view spelling;
+  double degrees;  // per unit: a whole number over `per`, over pi for a radian's kin
+  double per;
+  bool radians;
+};
+constexpr std::array<AngleUnit, 33> ANGLE_UNITS = {{
+    {"degs", 1, 1, false},         {"rad", 180, 1, true},         {"rads", 180, 1, true},         {"radian", 180, 1, true},
+    {"radians", 180, 1, true},     {"mrad", 180, 1000, true},      {"mrads", 180, 1000, true},
+    {"milliradian", 180, 1000, true}, {"milliradians", 180, 1000, true}, {"grad", 9, 10, false},
+    {"grads", 9, 10, false},       {"gradian", 9, 10, false},      {"gradians", 9, 10, false},
+    {"gon", 9, 10, false},         {"gons", 9, 10, false},         {"turn", 360, 1, false},
+    {"turns", 360, 1, false},      {"rev", 360, 1, false},         {"revs", 360, 1, false},
+    {"revolution", 360, 1, false}, {"revolutions", 360, 1, false}, {"arcmin", 1, 60, false},
+    {"arcmins", 1, 60, false},     {"arcminute", 1, 60, false},    {"arcminutes", 1, 60, false},
+    {"arc-minute", 1, 60, false},  {"arc-minutes", 1, 60, false},  {"arcsec", 1, 3600, false},
+    {"arcsecs", 1, 3600, false},   {"arcsecond", 1, 3600, false},  {"arcseconds", 1, 3600, false},
+    {"arc-second", 1, 3600, false}, {"arc-seconds", 1, 3600, false},
+}};
+
+const AngleUnit* angle_unit(std::string_view word) {
+  for (const AngleUnit& u : ANGLE_UNITS)
+    if (u.spelling == word) return &u;
+  return nullptr;
+}
+
+double in_degrees(double value, const AngleUnit& unit) {
+  const double v = value * unit.degrees / unit.per;
+  return unit.radians ? v / 3.141592653589793 : v;
+}
+
+// Whether the unit word at `k` ends the unit: "rad/s" and "rev^2" are units of another kind.
+bool unit_ends_at(const std::vector<Token>& t, size_t k) {
+  return !(glued(t, k + 1) && t[k + 1].kind == TokenKind::Symbol &&
+           (t[k + 1].text == "/" || t[k + 1].text == "^" || t[k + 1].text == "*" || t[k + 1].text == "-"));
+}
+
+bool is_degree_mark(const std::vector<Token>& t, size_t k) {
+  return is_symbol(t, k, "\u00b0") || is_word(t, k, "deg") || is_word(t, k, "degs") || is_word(t, k, "degree") ||
+         is_word(t, k, "degrees");
+}
+
+// The marks of minutes and seconds of arc after degrees ("12° 30′ 45″", "48° 15' 30\"",
+// "12 degrees 30 minutes"): minutes give 1, seconds 2, anything else 0.
+int arc_part_mark(const std::vector<Token>& t, size_t k) {
+  if (k >= t.size()) return 0;
+  const Token& m = t[k];
+  if (m.kind == TokenKind::Symbol) {
+    if (m.text == "\u2032" || m.text == "'") return 1;
+    if (m.text == "\u2033" || m.text == "\"") return 2;
+    return 0;
+  }
+  if (m.kind != TokenKind::Word) return 0;
+  for (std::string_view w : {"min", "mins", "minute", "minutes", "arcmin", "arcmins", "arcminute", "arcminutes"})
+    if (m.lower == w) return 1;
+  for (std::string_view w : {"sec", "secs", "second", "seconds", "arcsec", "arcsecs", "arcsecond", "arcseconds"})
+    if (m.lower == w) return 2;
+  return 0;
+}
+
+// Past an "and" or a comma joining the parts of one measure ("30 degrees and 15 minutes", "5
+// ft, 6 in"), to the next part's number at `k`; `k` itself when none joins there.
+size_t past_part_joint(const std::vector<Token>& t, size_t k) {
+  if ((is_word(t, k, "and") || is_symbol(t, k, ",")) && is_number(t, k + 1)) return k + 1;
+  return k;
+}
+
+// Whether the tokens from `k` on end a value's phrase: the end, or a mark of a sentence or list.
+bool phrase_ends(const std::vector<Token>& t, size_t k) {
+  return k >= t.size() || (t[k].kind == TokenKind::Symbol && t[k].text.size() == 1 &&
+                           std::string_view(".,;:?!)").find(t[k].text[0]) != std::string_view::npos);
+}
+
+// Degrees with minutes and seconds of arc at the number `i` ("12° 30′ 45″", "30 degrees and 15
+// minutes"): read as one angle in degrees when the minutes and seconds are each under 60 and
+// only the last part has a fraction. Degrees followed by a bare number ("30° 15.") are doubted:
+// the number may be minutes without their mark.
+After read_degrees_minutes(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  if (!is_degree_mark(t, i + 1)) return After::Nothing;
+  const size_t m = past_part_joint(t, i + 2);
+  if (is_number(t, m) && m == i + 2 && arc_part_mark(t, m + 1) == 0 && !value_unit_after(t, m) && phrase_ends(t, m + 1)) {
+    r.doubt(i, m, "degrees followed by a number without its mark: write the angle in degrees");
+    return After::Doubted;
+  }
+  if (!is_number(t, m) || arc_part_mark(t, m + 1) != 1) return After::Nothing;
+  size_t last = m + 1;
+  double seconds = 0.0;
+  const size_t s = past_part_joint(t, m + 2);
+  const bool with_seconds = is_number(t, s) && arc_part_mark(t, s + 1) == 2;
+  if (with_seconds) {
+    seconds = t[s].value;
+    last = s + 1;
+  }
+  const double degrees = t[i].value;
+  const double minutes = t[m].value;
+  const bool parts_fit = is_whole(degrees) && minutes >= 0.0 && minutes < 60.0 && seconds >= 0.0 && seconds < 60.0 &&
+                         (!with_seconds || is_whole(minutes)) && t[m].text[0] != '-' &&
+                         (!with_seconds || t[s].text[0] != '-');
+  if (!parts_fit) {
+    r.doubt(i, last, "degrees, minutes and seconds that make no one angle: write the angle in degrees");
+    return After::Doubted;
+  }
+  const double size = std::fabs(degrees) + minutes / 60.0 + seconds / 3600.0;
+  r.read_degrees(i, last, t[i].text[0] == '-' ? -size : size);
+  return After::Read;
+}
+
+// A length in two units written side by side ("5 ft 6 in", "1 m 20 cm", "2 metres 30 centimetres")
+// at the number `i`: read whole in the first unit, the second part converted into it. A second
+// part without its unit ("5 ft 6") is doubted with the first; parts joined by "and" or a comma
+// may be two values of a list, and are left to it. "in" after the second number is the inch.
+After read_length_in_parts(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  std::optional<UnitReading> first = read_unit_after(t, t.size(), i);
+  if (!first) first = read_unit_word_after(t, i);
+  if (!first || !is_length(first->unit)) return After::Nothing;
+  const size_t b = i + 1 + first->span;
+  if (!is_number(t, b)) return After::Nothing;
+  std::optional<UnitReading> second = read_unit_after(t, t.size(), b);
+  if (!second) second = read_unit_word_after(t, b);
+  if (!second && is_word(t, b + 1, "in")) second = read_unit_word("inch");
+  if (!second) {
+    if (!phrase_ends(t, b + 1) && !is_word(t, b + 1, "and")) return After::Nothing;
+    r.doubt(i, b, "a length in two parts, the second without its unit: write it in one unit");
+    return After::Doubted;
+  }
+  if (!is_length(second->unit) || second->unit.factor >= first->unit.factor) return After::Nothing;
+  const double v = t[i].value + t[b].value * second->unit.factor / first->unit.factor;
+  std::vector<Token> unit(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(b));
+  r.read(i, b + second->span, v);
+  t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, unit.begin(), unit.end());
+  return After::Read;
+}
+
+// The letters of a magnitude written against a number ("2K", "0.3M", "1.8bn", "2 mn") and the
+// power of ten they stand for. A single letter stands for one only glued to the digits: "2 k"
+// may be a label, "2 K" is kelvin.
+struct Magnitude {
+  std::string_view letters;
+  int exponent;
+  bool spaced;  // read also with a blank before it
+};
+constexpr std::array<Magnitude, 9> MAGNITUDES = {{{"k", 3, false},
+                                                 {"K", 3, false},
+                                                 {"M", 6, false},
+                                                 {"mn", 6, true},
+                                                 {"bn", 9, true},
+                                                 {"thousand", 3, false},
+                                                 {"million", 6, false},
+                                                 {"billion", 9, false},
+                                                 {"trillion", 12, false}}};
+
+// Whether some kind of the model's inputs has the unit's dimensions.
+bool is_taken_unit(const Knowledge& known, const Unit& unit) {
+  return std::any_of(known.pack.kinds.begin(), known.pack.kinds.end(),
+                     [&](const auto& kind) { return kind.second.dim == unit.dim; });
+}
+
+// Whether a glued letter is a unit of a kind the model takes ("300K" where a temperature is
+// read): then it stays the unit.
+bool is_taken_unit(const Knowledge& known, std::string_view letters) {
+  const Expected<Unit, std::string> unit = units_parse(letters);
+  return unit && !is_dimensionless(unit->dim) && is_taken_unit(known, *unit);
+}
+
+// A length unit raised to a power in words or by a digit at `k` ("square metres", "cubic
+// feet", "sq cm", "m2", "cm3"): the unit as one text that reads so ("m^2"); none for any other
+// words.
+std::optional<std::string> unit_power_at(const std::vector<Token>& t, size_t k) {
+  if (k >= t.size() || t[k].kind != TokenKind::Word) return std::nullopt;
+  // A unit the engine reads by no symbol (the inch, the decimetre) has no power written so:
+  // its squares stay words, which leave the number unread.
+  const auto length_symbol = [](const Token& w) -> std::optional<std::string> {
+    std::string symbol = w.text;
+    if (const std::optional<UnitReading> u = read_unit_word(w.lower)) symbol = u->unit_text;
+    else if (is_stopword(w.lower)) return std::nullopt;
+    const Expected<Unit, std::string> u = units_parse(symbol);
+    return u && is_length(*u) ? std::optional(symbol) : std::nullopt;
+  };
+  const std::string& w = t[k].lower;
+  if ((w == "square" || w == "sq" || w == "cubic") && k + 1 < t.size() && t[k + 1].kind == TokenKind::Word)
+    if (const std::optional<std::string> symbol = length_symbol(t[k + 1])) return *symbol + (w == "cubic" ? "^3" : "^2");
+  const std::string& text = t[k].text;
+  if (text.size() >= 2 && (text.back() == '2' || text.back() == '3')) {
+    Token base = t[k];
+    base.text = text.substr(0, text.size() - 1);
+    base.lower = lower_case(base.text);
+    if (const std::optional<std::string> symbol = length_symbol(base)) return *symbol + "^" + text.back();
+  }
+  return std::nullopt;
+}
+
+// A compass point after a number of degrees ("52°31′N", "74° W", "33.9 degrees south"): the
+// latitude or longitude it writes, south and west below zero, said in the words the reader
+// places it by ("latitude 52.5°"), which only a latitude or longitude takes. After a bare
+// number the letters are units (N a newton, W a watt).
+After read_compass(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  const bool mark = (is_symbol(t, i + 1, "\u00b0") && glued(t, i + 1)) || (is_degree_mark(t, i + 1) && t[i + 1].kind == TokenKind::Word);
+  if (!mark || i + 2 >= t.size() || t[i + 2].kind != TokenKind::Word) return After::Nothing;
+  const std::string& w = t[i + 2].lower;
+  const bool north = w == "n" || w == "north", south = w == "s" || w == "south";
+  const bool east = w == "e" || w == "east", west = w == "w" || w == "west";
+  if (!north && !south && !east && !west) return After::Nothing;
+  if (t[i].text[0] == '-' || t[i].text[0] == '+') {
+    r.doubt(i, i + 2, "a signed angle with a compass point: write the latitude or longitude once");
+    return After::Doubted;
+  }
+  const double v = south || west ? -t[i].value : t[i].value;
+  const bool after_space = t[i].after_space;
+  t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  t[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
+  t[i] = make_token(num_repr(v), TokenKind::Number, true, v);
+  t.insert(t.begin() + static_cast<std::ptrdiff_t>(i),
+           make_token(north || south ? "latitude" : "longitude", TokenKind::Word, after_space));
+  r.mark_rewritten();
+  return After::Read;
+}
+
+// Reads the angle unit, the degrees with minutes and seconds, or the magnitude written after
+// the number at `i`, or doubts the one this reader does not work out ("300 mils").
+After read_unit_or_magnitude(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  if (const After dms = read_degrees_minutes(r, i); dms != After::Nothing) return dms;
+  if (const After parts = read_length_in_parts(r, i); parts != After::Nothing) return parts;
+  if (i + 1 >= t.size() || t[i + 1].kind != TokenKind::Word) return After::Nothing;
+  const Token& next = t[i + 1];
+  if (const AngleUnit* unit = angle_unit(next.lower); unit && unit_ends_at(t, i + 1)) {
+    r.read_degrees(i, i + 1, in_degrees(t[i].value, *unit));
+    return After::Read;
+  }
+  // "2 right angles", "3 full turns": whole angles counted.
+  if (i + 2 < t.size() && t[i + 2].kind == TokenKind::Word) {
+    const std::string& what = t[i + 2].lower;
+    const bool angle = what == "angle" || what == "angles";
+    const bool turn = angle_unit(what) != nullptr && angle_unit(what)->degrees == 360;
+    const double each = next.lower == "right" && angle ? 90.0
+                        : next.lower == "straight" && angle ? 180.0
+                        : (next.lower == "full" || next.lower == "complete" || next.lower == "whole") && turn ? 360.0
+                        : 0.0;
+    if (each > 0.0) {
+      r.read_degrees(i, i + 2, t[i].value * each);
+      return After::Read;
+    }
+  }
+  // "20 minutes of arc", "15 seconds of arc".
+  if (is_word(t, i + 2, "of") && is_word(t, i + 3, "arc") && arc_part_mark(t, i + 1) != 0) {
+    r.read_degrees(i, i + 3, t[i].value / (arc_part_mark(t, i + 1) == 1 ? 60.0 : 3600.0));
+    return After::Read;
+  }
+  // "3 square metres", "2 cubic feet", "4 sq cm", "2 m2": an area or a volume, written as the
+  // one unit token that reads so ("m^2").
+  if (const std::optional<std::string> power = unit_power_at(t, i + 1)) {
+    const size_t last = t[i + 1].lower == "square" || t[i + 1].lower == "sq" || t[i + 1].lower == "cubic" ? i + 2 : i + 1;
+    const bool after_space = t[i + 1].after_space;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token(*power, TokenKind::Word, after_space));
+    r.mark_rewritten();
+    return After::Read;
+  }
+  // "3 square inches", "3 cubic blorps": an area or a volume in a unit the reader has no text for
+  // ("a 10 by 10 square base" is the figure).
+  if ((next.lower == "square" || next.lower == "sq" || next.lower == "cubic") && i + 2 < t.size() &&
+      t[i + 2].kind == TokenKind::Word &&
+      (read_unit_word(t[i + 2].lower) || units_parse(t[i + 2].text) || !understood_word(r.known(), t[i + 2]))) {
+    r.doubt(i, i + 2, "'" + next.text + " " + t[i + 2].text + "' is no unit this reader reads");
+    return After::Doubted;
+  }
+  if (next.lower == "mil" || next.lower == "mils") {
+    r.doubt(i, i + 1, "a mil is an angle of several sizes, or a thousandth of an inch: write the angle in degrees");
+    return After::Doubted;
+  }
+  for (const Magnitude& m : MAGNITUDES) {
+    const bool single = m.letters.size() == 1;
+    if ((single ? next.text : next.lower) != m.letters || (!glued(t, i + 1) && !m.spaced)) continue;
+    if (single && is_taken_unit(r.known(), next.text)) return After::Nothing;
+    const bool another = i + 2 < t.size() && t[i + 2].kind == TokenKind::Word &&
+                         std::any_of(MAGNITUDES.begin(), MAGNITUDES.end(),
+                                     [&](const Magnitude& o) { return t[i + 2].lower == o.letters && o.letters.size() > 1; });
+    const std::optional<double> v = read_decimal_double(t[i].text + "e" + std::to_string(m.exponent));
+    if (!v || another || t[i].text.find_first_of("eE/") != std::string::npos) {
+      r.doubt(i, another ? i + 2 : i + 1, "a number written with two scale words is not read");
+      return After::Doubted;
+    }
+    r.read(i, i + 1, *v);
+    return After::Read;
+  }
+  // "5 per cent", "5 percent": the percent sign in words.
+  if (next.lower == "percent" || (next.lower == "per" && is_word(t, i + 2, "cent"))) {
+    const size_t last = next.lower == "per" ? i + 2 : i + 1;
+    const double v = t[i].value;
+    const bool after_space = t[i].after_space;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    t[i] = make_token(num_repr(v), TokenKind::Number, after_space, v);
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token("%", TokenKind::Symbol, false));
+    r.mark_rewritten();
+    return After::Read;
+  }
+  return After::Nothing;
+}
+
 // [SECTION] Around one number
 
 // Words before the number at `i` that make it a bound: the first of them, or none.
@@ -371,11 +835,6 @@ std::optional<size_t> range_end(const std::vector<Token>& t, size_t i) {
   return end;
 }
 
-bool is_operator(const Token& t) {
-  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
-}
-
-enum class After { Nothing, Read, Doubted };
 
 // Tokens `first`..`last` read as `v`, or doubted for `why` when there is no value.
 After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<double> v, const std::string& why) {
@@ -537,11 +996,92 @@ bool is_operand(const std::vector<Token>& t, size_t i) {
          (operand.kind == TokenKind::Word && !operand.after_space && operand.lower != "ish");
 }
 
+// [SECTION] Parts of a whole
+
+// The angle a whole names, after "of" at `k - 1`: "a turn", "a full revolution", "the circle",
+// "a straight angle", "one right angle". The angle in degrees and the last token; none for
+// any other words ("of a circle's area" names no angle).
+std::optional<std::pair<double, size_t>> whole_angle_at(const std::vector<Token>& t, size_t k) {
+  if (is_word(t, k, "a") || is_word(t, k, "an") || is_word(t, k, "one") || is_word(t, k, "the")) ++k;
+  if (is_word(t, k, "full") || is_word(t, k, "complete") || is_word(t, k, "whole")) ++k;
+  if (k >= t.size() || t[k].kind != TokenKind::Word) return std::nullopt;
+  const std::string& w = t[k].lower;
+  if (w == "turn" || w == "revolution" || w == "rotation") return std::make_pair(360.0, k);
+  // "40% of a circle of radius 10": the circle stays, for the words after it are its own.
+  if (w == "circle") return std::make_pair(360.0, is_word(t, k + 1, "of") || is_word(t, k + 1, "with") ? k - 1 : k);
+  if (is_word(t, k + 1, "angle")) {
+    if (w == "straight") return std::make_pair(180.0, k + 1);
+    if (w == "right") return std::make_pair(90.0, k + 1);
+    if (w == "full") return std::make_pair(360.0, k + 1);
+  }
+  return std::nullopt;
+}
+
+// A part of a whole written at the number `i`: a share of a turn or of a straight angle ("0.45
+// of a turn", "40% of a circle", "a third of a straight angle" once the words are read) as its
+// angle in degrees, a share of a number ("two fifths of 20", "60% of 10") as the product. A
+// share of another quantity ("a quarter of its height") is a relative value, read apart.
+After read_part_of(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  size_t p = i + 1;
+  const bool percent = is_symbol(t, p, "%") && glued(t, p);
+  if (percent) ++p;
+  if (!is_word(t, p, "of")) return After::Nothing;
+  const double part = percent ? t[i].value / 100.0 : t[i].value;
+  // The share of a whole angle is an angle, and says so for the words that place it.
+  if (const std::optional<std::pair<double, size_t>> whole = whole_angle_at(t, p + 1)) {
+    r.read_degrees(i, whole->second, part * whole->first);
+    if (!(i > 0 && t[i - 1].kind == TokenKind::Word && t[i - 1].norm == "angle")) {
+      t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), make_token("angle", TokenKind::Word, t[i].after_space));
+      t[i + 1].after_space = true;
+    }
+    return After::Read;
+  }
+  const size_t of = p + 1;
+  if (is_number(t, of) && (percent || (part > 0.0 && part < 1.0)) && !is_operand(t, of)) {
+    r.read(i, of, part * t[of].value);
+    return After::Read;
+  }
+  return After::Nothing;
+}
+
 // Reads or doubts what is written around the number at `i`; returns the position to go on from.
 size_t read_around(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
   if (is_operand(t, i)) return i;
+  if (read_unit_or_magnitude(r, i) == After::Doubted) return i;
+  if (const After compass = read_compass(r, i); compass != After::Nothing)
+    return compass == After::Read ? i + 1 : i;  // the number now stands after its word
   if (read_after(r, i) == After::Doubted) return i;
+  if (const After part = read_part_of(r, i); part == After::Doubted) return i;
+  else if (part == After::Read && t[i].kind != TokenKind::Number) return i + 1;  // "angle" now stands before it
+  // "minus 60 degrees", "negative ninety degrees": a sign in words, where no value stands
+  // before it to take it away from ("10 minus 3" is an operation).
+  const bool signed_text = t[i].text[0] == '-' || t[i].text[0] == '+';
+  if (i > 0 && (is_word(t, i - 1, "minus") || is_word(t, i - 1, "negative")) && !signed_text &&
+      !(i >= 2 && (t[i - 2].kind == TokenKind::Number || t[i - 2].kind == TokenKind::List || is_symbol(t, i - 2, ")") ||
+                   is_refused_number(t[i - 2])))) {
+    r.read(i - 1, i, -t[i].value);
+    return i - 1;
+  }
+  // "twice 45 degrees", "double 4": a multiple of the number itself.
+  if (i > 0 && t[i - 1].kind == TokenKind::Word && !(i >= 2 && is_number(t, i - 2))) {
+    const std::string& w = t[i - 1].lower;
+    const double times = w == "twice" || w == "double" ? 2.0 : w == "thrice" || w == "triple" ? 3.0 : 0.0;
+    if (times > 0.0) {
+      r.read(i - 1, i, times * t[i].value);
+      return i - 1;
+    }
+  }
+  // "about 3", "3 or so": a value given roughly, which the answer would give as if exact.
+  if (i > 0 && t[i - 1].kind == TokenKind::Word && one_of(APPROXIMATE, t[i - 1].lower)) {
+    r.doubt(i - 1, i, i, i, "'" + t[i - 1].lower + "' gives an approximate value, not one value");
+    return i;
+  }
+  if (is_word(t, i + 1, "or") && (is_word(t, i + 2, "so") || is_word(t, i + 2, "thereabouts"))) {
+    r.doubt(i, i + 2, i, i, "'or " + t[i + 2].lower + "' gives an approximate value, not one value");
+    return i;
+  }
   // Written against it, before: a sign or a word that makes it a bound.
   if (const std::optional<size_t> first = bound_before(t, i)) {
     const std::string words = stated_text(t, *first, i - 1);
@@ -592,12 +1132,18 @@ bool in_formula(const std::vector<Token>& t, size_t k) {
 // Numbers joined by operators ("3+1", "2 * 3", "3 × 10^2", "10**2", "(3+1)/2") are an
 // operation this reader does not work out; with a variable among them they are a formula,
 // which the readers of equations and functions read.
-size_t doubt_operation(NotationReader& r, size_t i) {
-  std::vector<Token>& t = r.tokens();
+// The tokens of the formula the number at `i` stands in: the first and the last.
+std::pair<size_t, size_t> formula_span(const std::vector<Token>& t, size_t i) {
   size_t first = i;
   size_t last = i;
   while (first > 0 && in_formula(t, first - 1)) --first;
   while (last + 1 < t.size() && in_formula(t, last + 1)) ++last;
+  return {first, last};
+}
+
+size_t doubt_operation(NotationReader& r, size_t i) {
+  std::vector<Token>& t = r.tokens();
+  auto [first, last] = formula_span(t, i);
   bool variable = false;
   std::string op;  // the first operator joining two operands
   for (size_t k = first; k <= last; ++k) {
@@ -623,12 +1169,504 @@ size_t doubt_operation(NotationReader& r, size_t i) {
   return first;
 }
 
+// [SECTION] Relative values
+
+// The multiple a word makes of the quantity after it: "twice the radius", "half the height".
+double factor_word(const Token& t) {
+  if (t.kind != TokenKind::Word) return 0.0;
+  if (t.lower == "twice" || t.lower == "double") return 2.0;
+  if (t.lower == "thrice" || t.lower == "triple") return 3.0;
+  if (t.lower == "quadruple") return 4.0;
+  if (t.lower == "half") return 0.5;
+  return 0.0;
+}
+
+// A word or sign that states the value after it: "is", "equals", "=", ":".
+bool states_value(const std::vector<Token>& t, size_t k) {
+  return is_word(t, k, "is") || is_word(t, k, "was") || is_word(t, k, "equals") || is_symbol(t, k, "=") ||
+         is_symbol(t, k, ":");
+}
+
+// Another quantity named at `k`: an article or "its", possessives ("a sphere's"), then up to
+// three words that name it ("height", "tube radius"), normalised. `last` is its last word.
+struct Reference {
+  std::vector<std::string> words;
+  size_t noun = 0;  // its first naming word
+  size_t last = 0;
+};
+
+std::optional<Reference> reference_at(const std::vector<Token>& t, size_t k) {
+  if (is_word(t, k, "its") || is_word(t, k, "the") || is_word(t, k, "a") || is_word(t, k, "an") ||
+      is_word(t, k, "their"))
+    ++k;
+  while (k < t.size() && t[k].kind == TokenKind::Word && t[k].lower.ends_with("'s")) ++k;
+  Reference ref;
+  ref.noun = k;
+  while (k < t.size() && t[k].kind == TokenKind::Word && !is_stopword(t[k].lower) && !t[k].lower.ends_with("'s") &&
+         !states_value(t, k) && t[k].lower != "equal" && ref.words.size() < 3) {
+    ref.words.emplace_back(measure_noun(t[k].norm));
+    ++k;
+  }
+  if (ref.words.empty()) return std::nullopt;
+  ref.last = k - 1;
+  return ref;
+}
+
+// Past "of a circle", "of the cone's base" after a quantity's name, to the word that states
+// its value: the position of that word, or `k` itself when no such phrase stands there.
+size_t past_owner(const std::vector<Token>& t, size_t k) {
+  if (!is_word(t, k, "of")) return k;
+  size_t q = k + 1;
+  if (is_word(t, q, "a") || is_word(t, q, "an") || is_word(t, q, "the") || is_word(t, q, "its")) ++q;
+  size_t words = 0;
+  while (q < t.size() && t[q].kind == TokenKind::Word && !is_stopword(t[q].lower) && words < 3) {
+    ++q;
+    ++words;
+  }
+  return words > 0 && states_value(t, q) ? q : k;
+}
+
+// The tokens of the unit written after the number at `n` ("20 cm", "20 metres"), copied to go
+// after the value worked out from it.
+std::vector<Token> unit_tokens_after(const std::vector<Token>& t, size_t n) {
+  size_t span = 0;
+  if (const std::optional<UnitReading> u = read_unit_after(t, t.size(), n)) span = u->span;
+  else if (read_unit_word_after(t, n)) span = 1;
+  return {t.begin() + static_cast<std::ptrdiff_t>(n) + 1, t.begin() + static_cast<std::ptrdiff_t>(n + 1 + span)};
+}
+
+// The comparisons that add to or take from another quantity ("4 more than the width"): +1 or
+// -1, 0 for any other word.
+int comparison_sign(const Token& t) {
+  if (t.kind != TokenKind::Word) return 0;
+  for (std::string_view w : {"more", "greater", "longer", "bigger", "larger", "taller", "wider", "higher"})
+    if (t.lower == w) return 1;
+  for (std::string_view w : {"less", "fewer", "smaller", "shorter", "lower", "narrower"})
+    if (t.lower == w) return -1;
+  return 0;
+}
+
+// The one Number of the question, outside `skip_first`..`skip_last`, that the words `ref`
+// name: written right after them, past "is", "of", "=" ("the height is 20", "height 15", "tube
+// radius 1.5"), and itself no share of another quantity. None when no number, or more than
+// one, is named so.
+std::optional<size_t> named_value(const std::vector<Token>& t, const std::vector<std::string>& ref, size_t skip_first,
+                                  size_t skip_last) {
+  std::optional<size_t> found;
+  for (size_t n = 0; n < t.size(); ++n) {
+    if (t[n].kind != TokenKind::Number || (n >= skip_first && n <= skip_last)) continue;
+    size_t p = n;
+    while (p > 0 && (states_value(t, p - 1) || is_word(t, p - 1, "of"))) --p;
+    if (p < ref.size()) continue;
+    bool named = true;
+    for (size_t k = 0; k < ref.size() && named; ++k) {
+      const Token& w = t[p - ref.size() + k];
+      named = w.kind == TokenKind::Word && measure_noun(w.norm) == ref[k];
+    }
+    const size_t after = n + 1 + unit_tokens_after(t, n).size();
+    const bool relative = is_word(t, after, "of") || is_word(t, after, "times") || is_symbol(t, n + 1, "%") ||
+                          (after < t.size() && comparison_sign(t[after]) != 0 && is_word(t, after + 1, "than"));
+    if (!named || relative) continue;
+    if (found) return std::nullopt;
+    found = n;
+  }
+  return found;
+}
+
+// Tokens `first`..`last` become the Number `v` followed by `after`.
+void replace_with_value(NotationReader& r, size_t first, size_t last, double v, std::vector<Token> after) {
+  std::vector<Token>& t = r.tokens();
+  r.read(first, last, v);
+  if (t[first].kind != TokenKind::Number) return;
+  t.insert(t.begin() + static_cast<std::ptrdiff_t>(first) + 1, after.begin(), after.end());
+}
+
+std::string words_text(const std::vector<std::string>& words) {
+  std::string s;
+  for (const std::string& w : words) s += (s.empty() ? "" : " ") + w;
+  return s;
+}
+
+// A multiple of another quantity at `k`: "twice the radius", "half the height", "3 times its
+// side", "a quarter of its height" (the quarter read from words), "75% of its radius". The
+// factor and the position of the quantity's reference.
+struct Multiple {
+  double factor = 0.0;
+  size_t reference = 0;
+  bool share = false;  // a number's share "of" the quantity: no other rule judges it
+};
+
+std::optional<Multiple> multiple_at(const std::vector<Token>& t, size_t k) {
+  // A multiplier word takes the quantity after an article or "of": "half angle" is a noun.
+  if (const double f = factor_word(k < t.size() ? t[k] : Token{}); f > 0.0) {
+    if (is_word(t, k + 1, "of")) return Multiple{f, k + 2};
+    if (is_word(t, k + 1, "the") || is_word(t, k + 1, "its") || is_word(t, k + 1, "their") || is_word(t, k + 1, "a") ||
+        is_word(t, k + 1, "an"))
+      return Multiple{f, k + 1};
+    return std::nullopt;
+  }
+  // "four times the tube radius": a count word left a word, for "three times" alone counts.
+  if (k < t.size() && t[k].kind == TokenKind::Word && is_word(t, k + 1, "times"))
+    if (const std::optional<int> count = count_word_value(t[k].lower); count && *count > 0)
+      return Multiple{static_cast<double>(*count), k + 2};
+  if (!is_number(t, k)) return std::nullopt;
+  size_t p = k + 1;
+  const bool percent = is_symbol(t, p, "%") && glued(t, p);
+  if (percent) ++p;
+  const double f = percent ? t[k].value / 100.0 : t[k].value;
+  if (is_word(t, p, "times") && !percent) return Multiple{f, p + 1};
+  if (is_word(t, p, "of") && (percent || (f > 0.0 && f < 1.0))) return Multiple{f, p + 1, !percent};
+  return std::nullopt;
+}
+
+// The Number that gives the value of the quantity `ref` names: written right after it ("its
+// radius of 8"), else the one the question names so elsewhere.
+std::optional<size_t> value_of_reference(const std::vector<Token>& t, const Reference& ref, size_t from) {
+  if (is_word(t, ref.last + 1, "of") && is_number(t, ref.last + 2)) return ref.last + 2;
+  return named_value(t, ref.words, from, ref.last);
+}
+
+// Puts `v`, worked out from the value at `n` of the quantity `ref` names, in place of the
+// relation from `first` on, with the unit of that value. A value written right after the
+// reference ("75% of its radius of 8") stays, as its own quantity's, after a comma.
+void replace_relative(NotationReader& r, size_t first, const Reference& ref, size_t n, double v) {
+  const std::vector<Token>& t = r.tokens();
+  std::vector<Token> after = unit_tokens_after(t, n);
+  if (n == ref.last + 2) {
+    after.push_back(make_token(",", TokenKind::Symbol, false));
+    replace_with_value(r, first, ref.noun - 1, v, std::move(after));
+  } else {
+    replace_with_value(r, first, ref.last, v, std::move(after));
+  }
+}
+
+// The tokens of the unit written after the number at `n`, as one text ("cm", "m/s"); empty for
+// none.
+std::string unit_text_after(const std::vector<Token>& t, size_t n) {
+  std::string text;
+  for (const Token& u : unit_tokens_after(t, n)) text += u.text;
+  return text;
+}
+
+// Reads the value stated relative to another at `k`; returns the position to go on from.
+size_t read_relative_at(NotationReader& r, size_t k) {
+  std::vector<Token>& t = r.tokens();
+  // "a and b are 3 and 4 more than c": a listed number shares its relation with the others.
+  if (k >= 2 && is_number(t, k) && (is_word(t, k - 1, "and") || is_symbol(t, k - 1, ",")) && is_number(t, k - 2))
+    return k;
+  // "twice the radius is 8", "four times a sphere's radius equals 10": the quantity is the
+  // stated value over the multiple.
+  if (const std::optional<Multiple> m = multiple_at(t, k); m && (k == 0 || !is_number(t, k - 1))) {
+    const std::optional<Reference> ref = reference_at(t, m->reference);
+    if (!ref) return k;
+    const size_t verb = past_owner(t, ref->last + 1);
+    if (states_value(t, verb) && is_number(t, verb + 1) && !is_operand(t, verb + 1)) {
+      const size_t n = verb + 1;
+      r.read(n, n, t[n].value / m->factor);
+      t.erase(t.begin() + static_cast<std::ptrdiff_t>(k), t.begin() + static_cast<std::ptrdiff_t>(m->reference));
+      return k;
+    }
+    // "radius a quarter of its height", "height 75% of its radius of 8": the multiple of the
+    // value the question states for that quantity, there or elsewhere.
+    if (const std::optional<size_t> n = value_of_reference(t, *ref, k)) {
+      replace_relative(r, k, *ref, *n, m->factor * t[*n].value);
+      return k;
+    }
+    if (m->share)
+      r.doubt(k, ref->last, k, k,
+              "a share of the " + words_text(ref->words) + ", which the question does not state once");
+    return k;
+  }
+  // "4 more than the width", "5 less than twice the radius", "3 cm shorter than its length of
+  // 10 cm", "50% longer than the width": the other value with this much more or less, in the
+  // same unit.
+  if (!is_number(t, k)) return k;
+  size_t c = k + 1;
+  const bool percent = is_symbol(t, c, "%") && glued(t, c);
+  const std::string unit = percent ? std::string() : unit_text_after(t, k);
+  c += percent ? 1 : unit_tokens_after(t, k).size();
+  if (c >= t.size() || comparison_sign(t[c]) == 0 || !is_word(t, c + 1, "than")) return k;
+  const std::optional<Multiple> m = multiple_at(t, c + 2);
+  const std::optional<Reference> ref = reference_at(t, m ? m->reference : c + 2);
+  if (!ref) return k;
+  const std::optional<size_t> n = value_of_reference(t, *ref, k);
+  if (!n || (!unit.empty() && unit_text_after(t, *n) != unit)) return k;
+  const double other = (m ? m->factor : 1.0) * t[*n].value;
+  const double change = percent ? other * t[k].value / 100.0 : t[k].value;
+  replace_relative(r, k, *ref, *n, other + comparison_sign(t[c]) * change);
+  return k;
+}
+
+// "the diameter of a cone's base is 10": the value stated for a diameter named with the thing it
+// belongs to, which the words right before the number no longer say. It is no radius: left
+// unread. ("a diameter of 10", with the word right before it, is judged where it is placed.)
+void doubt_owned_diameters(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
+  for (size_t k = 0; k < t.size(); ++k) {
+    if (t[k].kind != TokenKind::Word || t[k].norm != "diameter") continue;
+    const size_t verb = past_owner(t, k + 1);
+    if (verb == k + 1 || !is_number(t, verb + 1)) continue;
+    r.doubt(k, verb + 1, verb + 1, verb + 1, "a diameter, not a radius: write the radius, half of it");
+  }
+}
+
+// Words that combine quantities into the one a value is stated for.
+constexpr std::array<std::string_view, 7> COMBINATIONS = {"sum", "difference", "product", "ratio", "total", "average",
+                                                         "mean"};
+
+// "the sum of the radius and the height is 10", "the difference between the radii is 2": a
+// value stated for two quantities together, which is neither's. Left unread.
+void doubt_combined_values(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
+  for (size_t k = 0; k + 1 < t.size(); ++k) {
+    if (t[k].kind != TokenKind::Word || !one_of(COMBINATIONS, t[k].lower) ||
+        !(is_word(t, k + 1, "of") || is_word(t, k + 1, "between")))
+      continue;
+    bool two = t[k + 1].lower == "between";
+    for (size_t q = k + 2; q < t.size() && q <= k + 12; ++q) {
+      if (t[q].kind == TokenKind::Symbol && !states_value(t, q)) break;
+      two = two || is_word(t, q, "and");
+      if (!states_value(t, q) || !is_number(t, q + 1)) continue;
+      if (two)
+        r.doubt(k, q + 1, q + 1, q + 1,
+                "the " + t[k].lower + " of two quantities, which this reader does not work out: write each value");
+      break;
+    }
+  }
+}
+
+// Values stated relative to another: read exactly from the value the question states for
+// the other quantity, or doubted. Never the bare number of the relation.
+NotationReading read_relative_values(std::vector<Token>& tokens, const Knowledge& known) {
+  NotationReader r(tokens, known);
+  doubt_owned_diameters(r);
+  doubt_combined_values(r);
+  for (size_t k = 0; k < tokens.size(); ++k) k = read_relative_at(r, k);
+  return r.take();
+}
+
+// [SECTION] Words around a number
+
+// The connecting words of a sentence that stand beside its values without being the model's
+// own words: prepositions, what the values are said to do or be ("the tank holds", "x^2 + y^2
+// = 4 describes", "the lines meet"), the things they measure ("a 2 by 3 by 6 block"), and the
+// adverbs that leave a value as written ("exactly", "anticlockwise"). The model's words, the
+// stopwords, units, number words and measure words ("tall", "wide") are understood besides
+// these; any other word beside a number leaves it unread.
+constexpr std::string_view SENTENCE_WORDS[] = {
+    // Prepositions and conjunctions.
+    "across", "against", "ago", "along", "alongside", "although", "among", "amongst", "apart", "around", "away",
+    "back", "because", "behind", "beside", "besides", "everywhere", "here", "inside", "later", "like", "near",
+    "now", "onto", "outside", "past", "since", "still", "though", "till", "together", "toward", "towards",
+    "unless", "unlike", "until", "upon", "versus", "via", "vs", "whereas", "whether", "while", "within", "yet",
+    // What values are said to do or be.
+    "added", "appear", "appears", "became", "become", "becomes", "begin", "begins", "bend", "bends", "build",
+    "built", "call", "called", "centered", "centred", "circumscribed", "close", "closes", "connect", "connected",
+    "connects", "contain", "contained", "containing", "contains", "cost", "costs", "cover", "covered", "covers",
+    "cross", "crossed", "crosses", "crossing", "cut", "cuts", "define", "defined", "defines", "describe",
+    "described", "describes", "dilated", "draw", "drawn", "drew", "drop", "drops", "enclose", "enclosed",
+    "encloses", "enclosing", "end", "ended", "ends", "enlarged", "equal", "equaling", "equalling", "equals",
+    "extend", "extended", "extends", "face", "faces", "fall", "falls", "fill", "filled", "fills", "fit", "fits", "form",
+    "formed", "forming",
+    "forms", "found", "gave", "giving", "go", "goes", "going", "got", "having", "held", "hit", "hits", "hold",
+    "holding", "holds", "inscribed", "intersect", "intersected", "intersects", "join", "joined", "joins", "known",
+    "label", "labeled", "labelled", "land", "lands", "lead", "leads", "leave", "leaves", "leaving", "lie", "lies",
+    "link", "links", "listed", "located", "lying", "made", "make", "makes", "making", "mark", "marked",
+    "measure", "measured", "measures", "measuring", "meet", "meeting", "meets", "met", "move", "moved", "moves",
+    "occupies", "occupy", "sweep", "sweeps", "swept",
+    "name", "named", "need", "needed", "needs", "open", "opens", "pass", "passed", "passes", "passing", "placed",
+    "positioned", "put", "ran", "reach", "reaches", "reflected", "removed", "represent",
+    "represents", "require", "required", "requires", "rest", "rests", "rise", "rises", "rotated", "run", "running",
+    "runs", "scaled", "seen", "separated", "set", "shift", "shifted", "show", "shown", "shows", "sit", "sits",
+    "sitting", "slide", "slides", "sliced", "spaced", "span", "spanned", "spanning", "spans", "stand", "standing",
+    "stands", "start", "starts", "stated", "stretch", "stretches", "subtend", "subtended", "subtends", "take",
+    "taken", "takes", "taking", "took", "touch", "touched", "touches", "touching", "translated", "turned", "used",
+    "weigh", "weighs", "went", "written",
+    // Things values measure.
+    "ball", "balloon", "block", "board", "box", "brick", "can", "carton", "coin", "container", "crate", "disc",
+    "disk", "door", "fence", "field", "floor", "garden", "jar", "lap", "lawn", "lid", "park", "path", "pipe",
+    "plate", "plot", "pole", "pool", "ring", "road", "rod", "room", "sheet", "table", "tank", "tile", "tin",
+    "tire", "tower", "track", "tyre", "wall", "wheel", "window", "wire",
+    // Adverbs that leave a value as written.
+    "altogether", "anti", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
+    "downwards", "each", "east", "exactly", "finally", "first", "horizontally", "inward", "last", "left", "north",
+    "outward", "overall", "precisely", "respectively", "right", "south", "straight", "then", "total", "upward",
+    "upwards", "vertically", "west", "long", "wide", "both", "units", "unit", "given", "shown"};
+
+bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
+
+// Whether one word (a part of a dashed word) is one the reader understands beside a number.
+bool understood_part(const Knowledge& known, std::string_view part) {
+  if (part.empty()) return true;
+  const std::string word = without_apostrophes(part);
+  const std::string norm = normalize_word(word);
+  if (is_stopword(word) || is_stopword(norm) || known.index.word_weights.contains(norm) ||
+      known.index.word_weights.contains(word))
+    return true;
+  // A comparison after a number ("3 less than 10", "4 more than the width") is judged where the
+  // value is placed.
+  if (measure_noun(norm) != norm || is_count_word(word) || one_of(COMPARED, word) ||
+      std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), word) != std::end(SENTENCE_WORDS))
+    return true;
+  // A label with its digits ("x1", "lat2", "d1").
+  if (std::any_of(word.begin(), word.end(), is_digit_char)) return true;
+  return read_unit_word(word).has_value() || units_parse(word).has_value();
+}
+
+bool understood_word(const Knowledge& known, const Token& t) {
+  if (t.kind != TokenKind::Word) return true;
+  for (std::string_view part : split_at_dashes(t.lower))
+    if (!understood_part(known, part)) return false;
+  return true;
+}
+
+// Whether a word names things counted ("points", "circles"): a plural noun, not a word of a
+// sentence ("units", "sides" of a count read apart), a measure word or a number word.
+bool counts_things(const Token& w) {
+  if (w.kind != TokenKind::Word || w.lower.find('-') != std::string::npos) return false;
+  const std::string norm = normalize_word(w.lower);
+  return norm != w.lower && measure_noun(norm) == norm && !is_count_word(w.lower) &&
+         std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), w.lower) == std::end(SENTENCE_WORDS) &&
+         w.lower != "sides" && !read_unit_word(w.lower);
+}
+
+// Whether the one-letter word at `k`, right after the number at `k - 1`, is understood: a
+// unit ("5 m", "2 g"), the "x" of sizes ("2 x 3"), a label of the value after it ("r 5 h 10",
+// "a=3 b=4"), a compass point ("40.7 N"), the "D" of "3D".
+// A letter that is none of these ("radius 2 k") leaves the number unread.
+bool understood_letter_after(const std::vector<Token>& t, size_t k) {
+  const Token& w = t[k];
+  if (units_parse(w.text).has_value()) return true;
+  if (names_dimensions(t, k)) return true;
+  if (k + 1 < t.size() && (t[k + 1].kind == TokenKind::Number || t[k + 1].kind == TokenKind::List ||
+                           is_symbol(t, k + 1, "=") || is_symbol(t, k + 1, ":") || is_symbol(t, k + 1, "(")))
+    return true;
+  return std::string_view("nsewNSEW").find(w.text) != std::string_view::npos;
+}
+
+// Whether the words after a number make it a share of another quantity this reader did not
+// work out ("0.2 of the height"). A multiple or a difference ("3 times its width", "4 less than
+// the length") is judged where the value is placed, and a percent of one ("20% of its height")
+// too.
+bool share_after(const std::vector<Token>& t, size_t k) { return is_word(t, k, "of"); }
+
+// A one-letter word that is a variable: written against a number, a bracket or an operator,
+// or beside an operator ("2x", "x^2", "3 + x"); the spaced "x" of "2 x 3" joins sizes.
+bool is_variable(const std::vector<Token>& t, size_t k) {
+  if (t[k].kind != TokenKind::Word || code_point_count(t[k].text) != 1 || names_dimensions(t, k)) return false;
+  const auto formula_sign = [&](size_t n) { return n < t.size() && (is_operator(t[n]) || is_symbol(t, n, "(") || is_symbol(t, n, ")")); };
+  if (glued(t, k) && k > 0 && (t[k - 1].kind == TokenKind::Number || formula_sign(k - 1))) return true;
+  if (glued(t, k + 1) && (formula_sign(k + 1) || is_number(t, k + 1))) return true;
+  return (k > 0 && is_operator(t[k - 1])) || (k + 1 < t.size() && is_operator(t[k + 1]));
+}
+
+// The expression with a variable the number at `i` stands in ("3^x", "2x + 1"); none when its
+// formula has no variable.
+std::optional<std::pair<size_t, size_t>> variable_expression(const std::vector<Token>& t, size_t i) {
+  const auto [first, last] = formula_span(t, i);
+  for (size_t k = first; k <= last; ++k)
+    if (is_variable(t, k)) return std::make_pair(first, last);
+  return std::nullopt;
+}
+
+// Part words before "of" and a number: "two sevenths of 21", "half of 10".
+bool is_part_word(const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  // "half of 10" and "a quarter of 10" are judged where the value is placed.
+  if (t.lower == "half" || t.lower == "quarter") return false;
+  if (one_of(OTHER_PARTS, t.lower) || t.lower == "part" || t.lower == "fraction") return true;
+  return std::any_of(DECIMAL_PARTS.begin(), DECIMAL_PARTS.end(), [&](const Scale& s) { return s.word == t.lower; });
+}
+
+// Whether the number at `i` is one of a run of numbers (the coordinates "0 0, 4 0, 4 4"),
+// whose words name the run, not each number.
+bool in_number_run(const std::vector<Token>& t, size_t i) {
+  return is_number(t, i + 1) || (is_symbol(t, i + 1, ",") && is_number(t, i + 2)) || (i > 0 && is_number(t, i - 1)) ||
+         (i > 1 && is_symbol(t, i - 1, ",") && is_number(t, i - 2));
+}
+
+// The numbers left as Numbers by every reading above: each keeps its place only when the
+// words right against it are understood: the word after it (a unit read there fills that
+// place, and what follows the unit is the sentence's), the word before it, and no share of
+// another quantity after it or part of one before it.
+// Numbers of a formula are the formula's readers'.
+void doubt_unknown_words(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
+  const bool equation = std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == TokenKind::Symbol && k.text == "="; });
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind != TokenKind::Number) continue;
+    // A number in an expression with a variable ("3^x", "2x + 1") is a formula's, which only an
+    // equation states; in a question without one it is no value.
+    const std::optional<UnitReading> compound = read_unit_after(t, t.size(), i);  // "3 km/h" is no formula
+    if (const std::optional<std::pair<size_t, size_t>> expression = variable_expression(t, i);
+        expression && !(compound && expression->second <= i + compound->span)) {
+      if (equation) continue;
+      r.doubt(expression->first, expression->second, expression->first, expression->second,
+              "an expression with a variable, not a value");
+      i = expression->first;
+      continue;
+    }
+    if ((i > 0 && is_operator(t[i - 1])) || (i + 1 < t.size() && is_operator(t[i + 1]))) continue;
+    if (i + 1 < t.size() && glued(t, i + 1) && t[i + 1].kind == TokenKind::Word && code_point_count(t[i + 1].text) == 1 &&
+        units_parse(t[i + 1].text).has_value())
+      continue;  // "5m"
+    size_t after = i + 1;
+    bool unit = true;
+    const std::optional<UnitReading> written = value_unit_after(t, i);
+    if (is_symbol(t, after, "%") && glued(t, after)) ++after;
+    else if (written) after += written->span;
+    else unit = false;
+    // A unit of a kind no input of the model takes ("2 m³", "30 kg", "6 hours") refuses the
+    // number, whatever input it would go to. Lengths and angles go where they are taken, and a
+    // value given by name ("b = 7 h") is judged by its input, which says so in its own words.
+    const bool named = i >= 2 && (is_symbol(t, i - 1, "=") || is_symbol(t, i - 1, ":")) && t[i - 2].kind == TokenKind::Word;
+    if (written && !named && !is_dimensionless(written->unit) && !is_length(written->unit) &&
+        measured_kind(written->unit) != "angle" && !is_taken_unit(r.known(), written->unit)) {
+      r.doubt(i, after - 1, i, i, "a unit of " + measured_kind(written->unit) + ", which no input of this model takes");
+      continue;
+    }
+    if (!is_symbol(t, i + 1, "%") && share_after(t, after)) {
+      r.doubt(i, std::min(t.size() - 1, after + 2), i, i,
+              "a share of another quantity, which this reader does not work out: write its value");
+      continue;
+    }
+    if (i >= 2 && is_word(t, i - 1, "of") && is_part_word(t[i - 2])) {
+      r.doubt(i - 2, i, i, i, "a part of a number in words, which this reader does not work out: write its value");
+      continue;
+    }
+    if (!unit && after < t.size() && t[after].kind == TokenKind::Word && !is_stopword(t[after].lower)) {
+      const bool letter = code_point_count(t[after].text) == 1;
+      if (letter ? !understood_letter_after(t, after) : !understood_word(r.known(), t[after])) {
+        r.doubt(i, after, i, i, "'" + t[after].text + "' is not a word this reader knows");
+        continue;
+      }
+      // "angle 3 points", "radius 2 circles": things counted after a quantity's value, which
+      // would be its unit.
+      if (!letter && names_a_value_before(t, i) && counts_things(t[after])) {
+        r.doubt(i, after, i, i, "'" + t[after].text + "' after the value is no unit this reader reads");
+        continue;
+      }
+    }
+    if (i > 0 && t[i - 1].kind == TokenKind::Word && code_point_count(t[i - 1].text) > 1 && !in_number_run(t, i) &&
+        !understood_word(r.known(), t[i - 1]))
+      r.doubt(i - 1, i, i, i, "'" + t[i - 1].text + "' is not a word this reader knows");
+  }
+}
+
 }  // namespace
 
 // [SECTION] Interface
 
-NotationReading read_number_notation(std::vector<Token>& tokens) {
-  NotationReader r(tokens);
+bool is_unread_number(const Token& t) {
+  const size_t first = t.text.starts_with('-') || t.text.starts_with('+') ? 1 : 0;
+  return t.kind == TokenKind::Symbol && t.text.size() > first && t.text[first] >= '0' && t.text[first] <= '9';
+}
+
+namespace {
+
+// The notations of the numbers the question writes in digits, or in words once those are read.
+NotationReading read_number_notation(std::vector<Token>& tokens, const Knowledge& known) {
+  NotationReader r(tokens, known);
   doubt_corrected(r);
   for (size_t k = 0; k < tokens.size(); ++k) k = read_root(r, k);
   for (size_t i = 0; i < tokens.size(); ++i)
@@ -641,6 +1679,41 @@ NotationReading read_number_notation(std::vector<Token>& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::Number) i = doubt_operation(r, i);
   return r.take();
+}
+
+}  // namespace
+
+QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, std::vector<Token>& tokens) {
+  const Knowledge known{pack, index};
+  QuestionNumbers out;
+  const auto add = [&](std::vector<std::string> doubts) {
+    for (std::string& d : doubts) out.doubts.push_back(std::move(d));
+  };
+  bool rewritten = false;
+  {
+    NotationReader powers(tokens, known);
+    read_powers(powers);
+    rewritten = powers.take().rewritten;
+  }
+  split_glued_sizes(tokens);
+  add(read_typed_numbers(tokens));
+  NotationReading digits = read_number_notation(tokens, known);
+  rewritten = rewritten || digits.rewritten;
+  add(std::move(digits.doubts));
+  // Numbers written as words ("radius three", "nought point six") and angles in pi, then the
+  // notations and units of the numbers they became.
+  add(read_number_words(tokens));
+  add(read_pi_angles(tokens));
+  NotationReading worded = read_number_notation(tokens, known);
+  add(std::move(worded.doubts));
+  NotationReading relative = read_relative_values(tokens, known);
+  add(std::move(relative.doubts));
+  NotationReader closed(tokens, known);
+  doubt_unknown_words(closed);
+  add(closed.take().doubts);
+  // A number word alone ("radius three") still matches a documented question as written.
+  out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty();
+  return out;
 }
 
 }  // namespace ov

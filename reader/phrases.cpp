@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/values.h"
 
 namespace ov {
@@ -137,6 +138,8 @@ bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
   if (d + 1 >= c) return false;
   const Token& next = tokens[d + 1];
   if (is_symbol(next, "=") || is_symbol(next, ":")) return true;
+  // A number left unread stays a value its word labels ("radius 2 blorps").
+  if (is_unread_number(next)) return true;
   if (next.kind != TokenKind::Number) return false;
   // "conic type 4x^2 + 9y^2 = 36": a coefficient written against its variable opens an equation.
   if (d + 2 < c && tokens[d + 2].kind == TokenKind::Word && !tokens[d + 2].after_space &&

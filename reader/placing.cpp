@@ -113,24 +113,16 @@ bool is_capital_label(const Token& t) {
 
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
-// The unit written after the number at `v`, unless the word is a label of the next value: in
-// "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a number is the height's label,
-// not hours.
-std::optional<UnitReading> unit_after(const std::vector<Token>& tokens, size_t v) {
-  std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
-  if (!unit) return read_unit_word_after(tokens, v);
-  if (!unit || unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || v + 2 >= tokens.size()) return unit;
-  const Token& next = tokens[v + 2];
-  const bool value_follows =
-      v + 3 < tokens.size() && (tokens[v + 3].kind == TokenKind::Number || tokens[v + 3].kind == TokenKind::List);
-  if (next.kind == TokenKind::Number || (is_one_of(next, "=:") && value_follows)) return std::nullopt;
-  return unit;
-}
-
 bool is_angle_unit(const std::optional<UnitReading>& unit) {
   Dimensions angle{};
   angle[7] = Exponent{1, 1};
   return unit && unit->unit.dim == angle;
+}
+
+// Whether the input is a latitude or a longitude, by its meaning.
+bool names_place_on_globe(const InputSpec& input) {
+  const std::vector<std::string> words = key_words(input.meaning);
+  return std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "latitude" || w == "longitude"; });
 }
 
 // Whether the input is an angle counted in degrees: its meaning says so ("parameter t,
@@ -154,22 +146,47 @@ double in_degrees(double value, const UnitReading& unit) {
   return unit.unit.factor == DEGREE ? value : value * unit.unit.factor / DEGREE;
 }
 
-// Whether every number of the question carries a unit and the units with a dimension are one
-// and the same ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then
-// takes its number as written. Mixed units ("3 cm and 20 mm") and a bare number beside a unit
-// never do. An angle's unit is no rival of a length's ("radius 3 cm, angle 40°"): angles go
-// only where an angle is taken.
+bool is_length_unit(const std::optional<UnitReading>& unit) { return unit && is_length(unit->unit); }
+
+// Whether every number of the question carries a unit and the lengths are in one and the same
+// unit ("a cylinder 12 cm tall with a radius of 3.5 cm"): a pure-number input then takes its
+// length as written, and the answer is in that unit. Lengths in mixed units ("3 cm and 20 mm")
+// and a bare number beside a unit never are. An angle is no rival of a length ("radius 3 cm,
+// angle 40°"), nor a unit of another kind, which no pure-number input takes.
 bool one_unit_throughout(const std::vector<Token>& tokens) {
   std::optional<std::string> unit;
   for (size_t t = 0; t < tokens.size(); ++t) {
     if (tokens[t].kind != TokenKind::Number || (t > 0 && tokens[t - 1].text == "^")) continue;
-    const std::optional<UnitReading> u = unit_after(tokens, t);
+    const std::optional<UnitReading> u = value_unit_after(tokens, t);
     if (!u) return false;
-    if (is_dimensionless(u->unit) || is_angle_unit(u)) continue;
+    if (!is_length_unit(u)) continue;
     if (unit && *unit != u->unit_text) return false;
     unit = u->unit_text;
   }
   return unit.has_value();
+}
+
+// Whether a number with `unit` may be the value of a pure-number input: without a unit or
+// with a pure one; with an angle's unit where the input counts degrees; with a length's where
+// every length of the question is in that one unit, for an input that is neither an angle nor
+// a count.
+bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitReading>& unit, bool one_unit) {
+  if (!unit || is_dimensionless(unit->unit) || degrees_of(input, unit)) return true;
+  return one_unit && is_length_unit(unit) && !counts_degrees(input) && input.type != InputType::Integer;
+}
+
+// Why a number with `unit` goes to no pure-number input: a unit of another kind than a length
+// or an angle, an angle where no input takes one, or lengths in more than one unit. None for a
+// unit it may take.
+std::optional<std::string> refused_unit(const std::optional<UnitReading>& unit, bool one_unit, bool takes_an_angle) {
+  if (!unit || is_dimensionless(unit->unit)) return std::nullopt;
+  if (is_angle_unit(unit))
+    return takes_an_angle ? std::nullopt : std::optional<std::string>("an angle, which no input of this capability takes");
+  if (is_length_unit(unit))
+    return one_unit ? std::nullopt
+                    : std::optional<std::string>("a length is read only where every value of the question is written "
+                                                 "in one unit of length: write them in one unit");
+  return "a unit of " + measured_kind(unit->unit) + ", which no input of this capability takes";
 }
 
 bool is_letter_word(std::string_view s) {
@@ -342,7 +359,7 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
     if (k < i) return false;  // its first assignment was not read: none of them is
     const size_t v = k + 2;
     if (tokens[v].kind != TokenKind::Number) return false;
-    const std::optional<UnitReading> unit = unit_after(tokens, v);
+    const std::optional<UnitReading> unit = value_unit_after(tokens, v);
     if ((unit && !is_dimensionless(unit->unit)) || (v + 1 < tokens.size() && tokens[v + 1].text == "%")) return false;
     values.push_back(k);
   }
@@ -714,7 +731,7 @@ void read_numbered_objects(const Procedure& procedure, const std::vector<Token>&
   };
   const auto numbered = [&](size_t p) {
     return p > 0 && numeral(p) > 0 && tokens[p - 1].kind == TokenKind::Word && code_point_count(tokens[p - 1].text) >= 3 &&
-           !is_stopword(tokens[p - 1].lower) && !quantities.contains(tokens[p - 1].norm) && !unit_after(tokens, p);
+           !is_stopword(tokens[p - 1].lower) && !quantities.contains(tokens[p - 1].norm) && !value_unit_after(tokens, p);
   };
   // The noun at each numbering, 1 first: a number k of a noun counts only after its k - 1.
   std::vector<std::pair<std::string, int>> seen;
@@ -749,7 +766,7 @@ bool is_bare_label(const std::vector<Token>& tokens, size_t i) {
   // "a 6 by 8 base": the number opens a run of sizes, and the word before it is an article.
   if (i + 2 < tokens.size() && (tokens[i + 2].lower == "by" || tokens[i + 2].lower == "x" || tokens[i + 2].text == "*"))
     return false;
-  return !unit_after(tokens, i + 1) || !is_stopword(t.lower);
+  return !value_unit_after(tokens, i + 1) || !is_stopword(t.lower);
 }
 
 std::vector<size_t> coordinate_run(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed,
@@ -847,7 +864,7 @@ void read_listed_labels(const Pack& pack, const Procedure& procedure, const std:
     std::vector<size_t> values;
     size_t v = p + 1;
     while (v < n && tokens[v].kind == TokenKind::Number && !state.consumed[v] && values.size() < labels.size()) {
-      if (unit_after(tokens, v) || (v + 1 < n && tokens[v + 1].text == "%")) break;
+      if (value_unit_after(tokens, v) || (v + 1 < n && tokens[v + 1].text == "%")) break;
       values.push_back(v);
       v = list_separator(tokens, v + 1);
     }
@@ -917,7 +934,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       continue;
     }
     const Kind* kind = dimensioned_kind(pack, *input);
-    const std::optional<UnitReading> unit = unit_after(tokens, v);
+    const std::optional<UnitReading> unit = value_unit_after(tokens, v);
     InputValue value;
     switch (value_token.kind) {
       case TokenKind::Number: {
@@ -930,8 +947,7 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
-          if (unit && !is_dimensionless(unit->unit) && ((!one_unit && !degrees_of(*input, unit)) ||
-                                                          (is_angle_unit(unit) && !counts_degrees(*input)))) {
+          if (!unit_fits_number_input(*input, unit, one_unit)) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
           }
@@ -979,6 +995,38 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
     if (value_token.kind == TokenKind::Number) state.value_positions[input->symbol] = v;
     for (size_t k = i; k <= v; ++k) state.consumed[k] = 1;
   }
+}
+
+namespace {
+
+// The figures a "unit" names: their radius is 1.
+constexpr std::array<std::string_view, 6> UNIT_FIGURES = {"sphere", "circle", "ball", "disc", "disk", "globe"};
+
+}  // namespace
+
+bool defaults_to_one(const InputSpec& input) {
+  const size_t at = input.meaning.find("default 1");
+  const size_t next = at + std::string_view("default 1").size();
+  return at != std::string::npos &&
+         !(next < input.meaning.size() && ((input.meaning[next] >= '0' && input.meaning[next] <= '9') ||
+                                           input.meaning[next] == '.'));
+}
+
+void read_unit_figures(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  bool said = false;
+  for (size_t p = 0; p + 1 < tokens.size() && !said; ++p)
+    said = tokens[p].lower == "unit" && tokens[p + 1].kind == TokenKind::Word &&
+           std::find(UNIT_FIGURES.begin(), UNIT_FIGURES.end(), tokens[p + 1].norm) != UNIT_FIGURES.end();
+  if (!said) return;
+  const InputSpec* radius = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    if (!takes_number(in) || std::find(words.begin(), words.end(), "radius") == words.end()) continue;
+    if (radius != nullptr) return;  // two radii: which one the figure's is, is not said
+    radius = &in;
+  }
+  if (radius != nullptr && !defaults_to_one(*radius) && !state.read_values.contains(radius->symbol))
+    store(state, radius->symbol, InputValue::of_float(1.0));
 }
 
 // [SECTION] Lists
@@ -2078,8 +2126,7 @@ bool measures_one_side(const std::vector<Token>& tokens, size_t p) {
 bool may_take(const Pack& pack, const InputSpec& input, const Token& token, const FreeNumber& number, bool one_unit) {
   const Kind* kind = dimensioned_kind(pack, input);
   // An angle goes only where an angle is taken, whatever the other numbers' units.
-  const bool unit_fits = kind == nullptr ? !number.unit || is_dimensionless(number.unit->unit) ||
-                                               (one_unit && !is_angle_unit(number.unit)) || degrees_of(input, number.unit)
+  const bool unit_fits = kind == nullptr ? unit_fits_number_input(input, number.unit, one_unit)
                                          : number.unit && number.unit->unit.dim == kind->dim;
   if (!unit_fits) return false;
   return input.type != InputType::Integer || (is_whole(token.value) && !number.percent);
@@ -2345,6 +2392,13 @@ InputValue number_value(const Pack& pack, const InputSpec& input, const Token& t
   return InputValue::of_float(token.value);
 }
 
+// Whether the word right before the number at `p` says it is a latitude or a longitude
+// ("latitude 52.5°", also as a compass point writes it), which only such an input takes.
+bool placed_on_the_globe(const std::vector<Token>& tokens, size_t p) {
+  const std::optional<std::string> label = label_before(tokens, p);
+  return label && (*label == "latitude" || *label == "longitude") && p > 0 && tokens[p - 1].kind == TokenKind::Word;
+}
+
 }  // namespace
 
 void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -2362,7 +2416,7 @@ void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector
     const std::string_view joiner = opener == "from" ? "to" : opener == "between" ? "and" : "";
     if (joiner.empty() || tokens[p + 1].lower != joiner) continue;
     if (tokens[p].kind != TokenKind::Number || tokens[p + 2].kind != TokenKind::Number || state.consumed[p] ||
-        state.consumed[p + 2] || unit_after(tokens, p) || unit_after(tokens, p + 2))
+        state.consumed[p + 2] || value_unit_after(tokens, p) || value_unit_after(tokens, p + 2))
       continue;
     if (found) return;  // two ranges: which one the inputs take is not clear
     found = p;
@@ -2383,7 +2437,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     if (t > 0 && tokens[t - 1].kind == TokenKind::Symbol && tokens[t - 1].text == "^") continue;  // an exponent
     FreeNumber number;
     number.position = t;
-    number.unit = unit_after(tokens, t);
+    number.unit = value_unit_after(tokens, t);
     number.percent = t + 1 < n && tokens[t + 1].text == "%";
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
     number.context = read_context_words(tokens, t, extra);
@@ -2402,7 +2456,8 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   for (size_t r = 0; r < numbers.size(); ++r)
     for (size_t c = 0; c < inputs.size(); ++c)
       if (may_take(pack, *inputs[c], tokens[numbers[r].position], numbers[r], one_unit) &&
-          !(is_sides_count(*inputs[c]) && measures_one_side(tokens, numbers[r].position))) {
+          !(is_sides_count(*inputs[c]) && measures_one_side(tokens, numbers[r].position)) &&
+          !(placed_on_the_globe(tokens, numbers[r].position) && !names_place_on_globe(*inputs[c]))) {
         takes[r][c] = 1;
         scores[r][c] = score_context_words(numbers[r].context, words[c], index.word_weights);
       }
@@ -2447,6 +2502,16 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
         free_numbers = 0;
       }
     }
+  }
+  // A number whose unit no input takes is refused by what the unit measures, and the ask says
+  // so ("2 m³" for a radius, "30°" for a length).
+  const bool takes_an_angle = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                          [](const InputSpec& in) { return takes_number(in) && counts_degrees(in); });
+  for (size_t k = 0; k < result.free_rows.size() && free_numbers > 0; ++k) {
+    const size_t r = result.free_rows[k];
+    if (std::any_of(takes[r].begin(), takes[r].end(), [](unsigned char t) { return t != 0; })) continue;
+    if (const std::optional<std::string> why = refused_unit(numbers[r].unit, one_unit, takes_an_angle))
+      state.candidate.unplaced.push_back({stated_number(tokens, numbers[r]), *why});
   }
   state.candidate.unread += free_numbers;
 
@@ -2690,7 +2755,7 @@ std::vector<size_t> size_run(const std::vector<Token>& tokens, const std::vector
   std::optional<std::string> unit;
   size_t q = p;
   while (q < tokens.size() && tokens[q].kind == TokenKind::Number && !consumed[q]) {
-    const std::optional<UnitReading> u = unit_after(tokens, q);
+    const std::optional<UnitReading> u = value_unit_after(tokens, q);
     const std::string text = u ? u->unit_text : std::string();
     if (!run.empty() && text != *unit) return {};
     unit = text;
@@ -2718,7 +2783,11 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     if (!noun) continue;
     for (const InputSpec& in : procedure.inputs) {
       if (in.type != InputType::Integer || state.read_values.contains(in.symbol)) continue;
-      if (!lower_case(in.meaning).starts_with("number of " + *noun)) continue;
+      // The noun whole: "3 s" (seconds) counts no sides.
+      const std::string meaning = lower_case(in.meaning);
+      const std::string counted = "number of " + *noun;
+      if (!meaning.starts_with(counted) || (meaning.size() > counted.size() && std::isalpha(static_cast<unsigned char>(meaning[counted.size()]))))
+        continue;
       store(state, in.symbol, InputValue::of_integer(saturated_integer(tokens[p].value)));
       state.consumed[p] = 1;
       break;
@@ -2751,11 +2820,14 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     const std::vector<size_t> run = size_run(tokens, state.consumed, p);
     if (run.empty()) continue;
     if (run.size() > sizes.size()) return;
+    // "length 2 x 3": a product written for the one size its label names, no sizes in order.
+    const std::optional<std::string> label = label_before(tokens, run[0]);
+    if (label && std::any_of(sizes.begin(), sizes.end(), [&](const InputSpec* in) { return in->symbol == *label; })) return;
     std::vector<FreeNumber> numbers;
     for (size_t k : run) {
       FreeNumber number;
       number.position = k;
-      number.unit = unit_after(tokens, k);
+      number.unit = value_unit_after(tokens, k);
       if (!may_take(pack, *sizes[numbers.size()], tokens[k], number, one_unit)) return;
       numbers.push_back(std::move(number));
     }

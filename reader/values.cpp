@@ -84,6 +84,7 @@ constexpr std::array<std::string_view, 8> TEN_WORDS = {"twenty", "thirty",  "for
                                                        "sixty",  "seventy", "eighty", "ninety"};
 
 std::optional<int> table_value(std::string_view w) {
+  if (w == "nought" || w == "naught") return 0;  // "nought point six"
   for (size_t i = 0; i < UNIT_WORDS.size(); ++i)
     if (UNIT_WORDS[i] == w) return static_cast<int>(i);
   for (size_t i = 0; i < TEN_WORDS.size(); ++i)
@@ -100,13 +101,30 @@ std::optional<int> number_word_value(std::string_view w) {
   return *tens + *unit;
 }
 
-// Units written as words ("20 metres", "a ninety degree angle"), as the unit symbol they
-// spell; an inch has no symbol of its own, so it is a twelfth of a foot.
+// Units written as words ("20 metres", "a ninety degree angle", "6 hours", "2 litres"), as the
+// unit symbol they spell; an inch has no symbol of its own, so it is a twelfth of a foot, and
+// the decimetre and steradian, which the engine's table lacks, are a tenth of a metre and a
+// square radian.
 struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 28> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 55> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+                                                  {"hour", "h"},           {"hrs", "h"},
+                                                  {"hours", "h"},
+                                                  {"minute", "min"},       {"minutes", "min"},
+                                                  {"second", "s"},         {"seconds", "s"},
+                                                  {"litre", "L"},          {"litres", "L"},
+                                                  {"liter", "L"},          {"liters", "L"},
+                                                  {"millilitre", "mL"},    {"millilitres", "mL"},
+                                                  {"milliliter", "mL"},    {"milliliters", "mL"},
+                                                  {"gram", "g"},           {"grams", "g"},
+                                                  {"kilogram", "kg"},      {"kilograms", "kg"},
+                                                  {"steradian", "sr"},     {"steradians", "sr"},
+                                                  {"sr", "sr"},
+                                                  {"dm", "dm"},            {"decimetre", "dm"},
+                                                  {"decimetres", "dm"},    {"decimeter", "dm"},
+                                                  {"decimeters", "dm"},
                                                   {"radian", "rad"},       {"radians", "rad"},
                                                   {"metre", "m"},          {"metres", "m"},
                                                   {"meter", "m"},          {"meters", "m"},
@@ -129,6 +147,12 @@ std::optional<UnitReading> unit_named(std::string_view word) {
       foot->factor /= 12.0;
       return UnitReading{std::string(u.symbol), 1, *foot};
     }
+    if (u.symbol == "sr") return UnitReading{std::string(u.symbol), 1, *units_parse("rad^2")};
+    if (u.symbol == "dm") {
+      Expected<Unit, std::string> metre = units_parse("m");
+      metre->factor = 0.1;
+      return UnitReading{std::string(u.symbol), 1, *metre};
+    }
     return UnitReading{std::string(u.symbol), 1, *units_parse(u.symbol)};
   }
   return std::nullopt;
@@ -140,15 +164,13 @@ struct FractionWord {
   std::string_view word;
   int denominator;
 };
-constexpr std::array<FractionWord, 9> FRACTION_WORDS = {{{"half", 2},
-                                                         {"halves", 2},
-                                                         {"third", 3},
-                                                         {"thirds", 3},
-                                                         {"quarter", 4},
-                                                         {"quarters", 4},
-                                                         {"fourth", 4},
-                                                         {"fourths", 4},
-                                                         {"fifth", 5}}};
+constexpr std::array<FractionWord, 20> FRACTION_WORDS = {{{"half", 2},     {"halves", 2},   {"third", 3},
+                                                          {"thirds", 3},   {"quarter", 4},  {"quarters", 4},
+                                                          {"fourth", 4},   {"fourths", 4},  {"fifth", 5},
+                                                          {"fifths", 5},   {"sixth", 6},    {"sixths", 6},
+                                                          {"seventh", 7},  {"sevenths", 7}, {"eighth", 8},
+                                                          {"eighths", 8},  {"ninth", 9},    {"ninths", 9},
+                                                          {"tenth", 10},   {"tenths", 10}}};
 
 // The nouns of a quantity after which a number word is its value ("radius two centred at",
 // "side length six", "a factor of one half"), whatever follows it.
@@ -156,14 +178,18 @@ constexpr std::array<std::string_view, 18> QUANTITY_NOUNS = {
     "radius", "diameter", "height", "length", "width",   "depth",  "side",   "edge",  "angle",
     "factor", "pitch",    "base",   "apothem", "altitude", "chord", "distance", "ratio", "scale"};
 
-// Whether a quantity's noun stands right before the number word at `i`, possibly with "of",
-// "is" or "=" between.
+}  // namespace
+
 bool names_a_value_before(const std::vector<Token>& tokens, size_t i) {
   size_t p = i;
   if (p > 0 && (tokens[p - 1].lower == "of" || tokens[p - 1].lower == "is" || tokens[p - 1].text == "=")) --p;
   if (p == 0 || tokens[p - 1].kind != TokenKind::Word) return false;
-  return std::find(QUANTITY_NOUNS.begin(), QUANTITY_NOUNS.end(), tokens[p - 1].lower) != QUANTITY_NOUNS.end();
+  // "half-angle 30": a compound names its last part's quantity.
+  const std::string_view noun = split_at_dashes(tokens[p - 1].lower).back();
+  return std::find(QUANTITY_NOUNS.begin(), QUANTITY_NOUNS.end(), noun) != QUANTITY_NOUNS.end();
 }
+
+namespace {
 
 // Words after a number word that still leave it a value: a preposition that opens the next
 // phrase ("semi-axes three and two at the end", "a cap of height two on a sphere").
@@ -322,6 +348,51 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
   return out;
 }
 
+// A share of a whole turn written in words at `i`: "a quarter turn", "half a turn", "a full
+// turn", "one complete revolution", "a right angle", "a straight angle"; its degrees and its
+// last word.
+struct TurnShare {
+  size_t last = 0;
+  double degrees = 0.0;
+};
+
+std::optional<TurnShare> turn_share_at(const std::vector<Token>& tokens, size_t i) {
+  const auto word = [&](size_t k, std::string_view w) { return k < tokens.size() && tokens[k].lower == w; };
+  const auto turn = [&](size_t k) { return word(k, "turn") || word(k, "revolution"); };
+  if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && turn(i + 2))
+    return TurnShare{i + 2, *fraction * 360.0};
+  if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "one")) && turn(i + 2)) return TurnShare{i + 2, 180.0};
+  if (!word(i, "a") && !word(i, "one")) return std::nullopt;
+  if ((word(i + 1, "full") || word(i + 1, "complete") || word(i + 1, "whole")) && turn(i + 2)) return TurnShare{i + 2, 360.0};
+  if (word(i + 1, "right") && word(i + 2, "angle")) return TurnShare{i + 2, 90.0};
+  if (word(i + 1, "straight") && word(i + 2, "angle")) return TurnShare{i + 2, 180.0};
+  return std::nullopt;
+}
+
+// Counts in the words of a dozen or a score where a value stands: "half a dozen sides", "a
+// dozen sides", "a score of inches"; "a couple of inches", which may mean two or a few, has
+// no value. `last` is the last word the count spans.
+struct Dozens {
+  size_t last = 0;
+  std::optional<double> value;
+};
+
+std::optional<Dozens> dozens_at(const std::vector<Token>& tokens, size_t i) {
+  const auto word = [&](size_t k, std::string_view w) { return k < tokens.size() && tokens[k].lower == w; };
+  if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "one")) && word(i + 2, "dozen") &&
+      stands_for_value(tokens, i, i + 2))
+    return Dozens{i + 2, 6.0};
+  if ((word(i, "a") || word(i, "one")) && word(i + 1, "dozen") && stands_for_value(tokens, i, i + 1))
+    return Dozens{i + 1, 12.0};
+  if (!word(i, "a") || !word(i + 2, "of") || i + 3 >= tokens.size()) return std::nullopt;
+  const Token& unit = tokens[i + 3];
+  const bool measured = unit.kind == TokenKind::Word && (unit_named(unit.lower) || unit.lower == "sides");
+  if (!measured) return std::nullopt;
+  if (word(i + 1, "score")) return Dozens{i + 2, 20.0};
+  if (word(i + 1, "couple")) return Dozens{i + 2, std::nullopt};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<UnitReading> read_unit_word(std::string_view word) { return unit_named(word); }
@@ -331,11 +402,45 @@ std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens
   return unit_named(tokens[index + 1].lower);
 }
 
+std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v) {
+  std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
+  if (!unit) return read_unit_word_after(tokens, v);
+  // Only a letter labels: "5 ft 6 in" is a length in two parts.
+  if (unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || code_point_count(tokens[v + 1].text) != 1 ||
+      v + 2 >= tokens.size())
+    return unit;
+  const Token& next = tokens[v + 2];
+  const bool value_follows =
+      v + 3 < tokens.size() && (tokens[v + 3].kind == TokenKind::Number || tokens[v + 3].kind == TokenKind::List);
+  const bool sign = next.kind == TokenKind::Symbol && (next.text == "=" || next.text == ":");
+  if (next.kind == TokenKind::Number || (sign && value_follows)) return std::nullopt;
+  return unit;
+}
+
+std::optional<int> count_word_value(std::string_view word) { return number_word_value(word); }
+
 bool is_count_word(std::string_view word) { return number_word_value(word).has_value(); }
 
-void read_number_words(std::vector<Token>& tokens) {
+std::vector<std::string> read_number_words(std::vector<Token>& tokens) {
+  std::vector<std::string> doubts;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
+    if (const std::optional<Dozens> dozens = dozens_at(tokens, i)) {
+      if (!dozens->value) {
+        const std::string text = tokens[i].text + " " + tokens[i + 1].text + " " + tokens[i + 2].text;
+        doubts.push_back("stated but not read: " + text + " " + tokens[dozens->last + 1].text +
+                         " ('a couple' may be two or a few: write the value)");
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                     tokens.begin() + static_cast<std::ptrdiff_t>(dozens->last) + 1);
+        tokens[i] = make_token(text, TokenKind::Symbol, tokens[i].after_space);
+        continue;
+      }
+      const double v = *dozens->value;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(dozens->last) + 1);
+      tokens[i] = make_token(std::to_string(static_cast<int>(v)), TokenKind::Number, tokens[i].after_space, v);
+      continue;
+    }
     // "eight-sided" is written as one word: split it as "8-sided" reads.
     if (tokens[i].lower.ends_with("-sided") && number_word_value(tokens[i].lower.substr(0, tokens[i].lower.size() - 6))) {
       const std::string number = tokens[i].lower.substr(0, tokens[i].lower.size() - 6);
@@ -348,13 +453,14 @@ void read_number_words(std::vector<Token>& tokens) {
     const bool counted = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                          std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end();
     if (counted) continue;
-    // "a quarter turn", "half a turn" is not read: a fraction of a turn is that many degrees.
-    if (const std::optional<double> fraction = fraction_words(tokens, i);
-        fraction && i + 2 < tokens.size() && tokens[i + 2].lower == "turn") {
-      const double degrees = *fraction * 360.0;
-      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      tokens[i] = make_token(num_repr(degrees), TokenKind::Number, tokens[i].after_space, degrees);
-      tokens[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
+    // "a quarter turn", "half a turn", "a full turn", "a right angle": a share of a whole turn
+    // is that many degrees.
+    if (const std::optional<TurnShare> turn = turn_share_at(tokens, i)) {
+      const bool after_space = tokens[i].after_space;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(turn->last) + 1);
+      tokens[i] = make_token(num_repr(turn->degrees), TokenKind::Number, after_space, turn->degrees);
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token("\u00b0", TokenKind::Symbol, false));
       continue;
     }
     // Number words that write one number are read whole or not at all: "radius two and a
@@ -371,8 +477,10 @@ void read_number_words(std::vector<Token>& tokens) {
       tokens[i] = make_token(text, TokenKind::Number, tokens[i].after_space, v);
       continue;
     }
-    // "one half", "a third": the two words are one number.
-    if (const std::optional<double> fraction = fraction_words(tokens, i); fraction && stands_for_value(tokens, i, i + 1)) {
+    // "one half", "a third": the two words are one number; "two fifths of 20" is a part of
+    // what follows, which the notations read.
+    if (const std::optional<double> fraction = fraction_words(tokens, i);
+        fraction && (stands_for_value(tokens, i, i + 1) || (i + 2 < tokens.size() && tokens[i + 2].lower == "of"))) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       Token& t = tokens[i];
       t.kind = TokenKind::Number;
@@ -389,6 +497,7 @@ void read_number_words(std::vector<Token>& tokens) {
     t.norm.clear();
     t.value = static_cast<double>(*value);
   }
+  return doubts;
 }
 
 namespace {
@@ -592,7 +701,10 @@ bool values_close(const Json& a, const Json& b) {
 
 std::optional<Json> parse_number_list(std::string_view text) {
   std::string t(trim_white_space(text));
-  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = "[" + t.substr(1, t.size() - 2) + "]";
+  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+    t.front() = '[';
+    t.back() = ']';
+  }
   std::optional<Json> value;
   if (Expected<Json, JsonError> parsed = json_parse(t)) {
     value = std::move(*parsed);
@@ -692,5 +804,28 @@ bool is_dimensionless(const Dimensions& dim) {
 }
 
 bool is_dimensionless(const Unit& u) { return is_dimensionless(u.dim); }
+
+std::string measured_kind(const Unit& unit) {
+  const auto only = [&](size_t k, int64_t e) {
+    for (size_t d = 0; d < unit.dim.size(); ++d)
+      if (unit.dim[d] != Exponent{d == k ? e : 0, 1}) return false;
+    return true;
+  };
+  if (only(1, 1)) return "length";
+  if (only(7, 1)) return "angle";
+  if (only(1, 2)) return "area";
+  if (only(1, 3)) return "volume";
+  if (only(0, 1)) return "mass";
+  if (only(2, 1)) return "time";
+  if (only(4, 1)) return "temperature";
+  if (only(7, 2)) return "solid angle";
+  return "another kind";
+}
+
+bool is_length(const Unit& u) {
+  for (size_t k = 0; k < u.dim.size(); ++k)
+    if (u.dim[k] != Exponent{k == 1 ? 1 : 0, 1}) return false;
+  return true;
+}
 
 }  // namespace ov

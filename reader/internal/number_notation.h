@@ -1,5 +1,7 @@
-// Numbers written with more than their digits: a value is placed only when every character
-// of the notation that writes it, and every word around it that changes it, has been read.
+// The numbers of a question as the reader takes them: the one place that decides, for every
+// number, whether it is read (its notation, its unit, a multiplier or a relation worked out
+// exactly), doubted (left unplaced, with the sentence saying why) or refused (a unit of a
+// kind no input takes). Every path that places a number reads the question through it first.
 #pragma once
 
 #ifndef OV_INSIDE_READER
@@ -9,25 +11,35 @@
 #include <string>
 #include <vector>
 
+#include "engine/pack.h"
+#include "reader/internal/ask_index.h"
 #include "reader/internal/words.h"
 
 namespace ov {
 
-struct NotationReading {
-  // One sentence per number left unread: "stated but not read: √-2 (...)".
+struct QuestionNumbers {
+  // One sentence per number left unread: "stated but not read: 1.5 rads (...)".
   std::vector<std::string> doubts;
-  // Whether a notation was read or doubted: the tokens no longer spell the question's text.
-  bool rewritten = false;
+  // Whether the numbers stand as the question writes them: none was left unread, and none but
+  // a number word ("radius three") was read into another value, so a documented question may
+  // still match the text.
+  bool as_written = true;
 };
 
-// Reads the notations whose value is exact into one Number each ("√2", "sqrt(2)", "2√3", "the
-// square root of 2", "2½", "⅔", "10³", "4 squared", "3 thousand", "1.5 million"); turns every
-// other number that something beside it changes into a Symbol that no stage places, with the
-// sentence saying why: a glyph, suffix or operator written against it ("3!", "2k", "3+1",
-// "3 × 10^2"), a bound or a range ("less than 2", "at least 2", "up to 5", "between 2 and 3",
-// "2 to 3", "2-3", "2 or 3"), and every number of a question that takes a value back ("radius
-// not 5 but 6", "4, no wait, 5", "10 (sorry, 11)"). Numbers in a formula with variables
-// ("y = 2x + 3", "(x-1)^2 + (y+2)^2 = 16") are the formula's, and left as they stand.
-NotationReading read_number_notation(std::vector<Token>& tokens);
+// Reads every number of the question in place. A number stays a Number token only when all
+// that is written against it is understood: the notation that writes it ("√2", "2½", "10³",
+// "3 × 10^2", "2K", "1.8bn", "3 thousand"), a unit (angles of every spelling turned into degrees:
+// "1.5 rads", "90 gradians", "0.3 turns", "20 arcminutes", "12° 30′ 45″", "0.45 of a turn"), a
+// relation to a value the question states ("a quarter of its height" with the height 20, "twice
+// the radius is 8", "two fifths of 20"), or the question's own words (a word of the model, a
+// connecting word of a sentence). A number with anything else around it (a made-up word, a
+// bound, a range, an operation, a value taken back) becomes a Symbol that no stage places, and
+// its sentence says what was not read. Numbers in a formula with variables ("y = 2x + 3") are
+// the formula's, and left as they stand.
+QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, std::vector<Token>& tokens);
+
+// Whether the token is a number the reading above left unread: a Symbol written as digits
+// ("2" of "radius 2 blorps", "10**2", "3+1").
+bool is_unread_number(const Token& t);
 
 }  // namespace ov

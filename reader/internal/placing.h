@@ -47,6 +47,14 @@ void read_numbered_objects(const Procedure& procedure, const std::vector<Token>&
 void read_stated_assignments(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                              const std::vector<Token>& tokens, ReadingState& state);
 
+// "on a unit sphere", "the unit circle": the radius the word states, 1, for the one radius the
+// capability takes when no number gave it one; a radius defaulting to the Earth's would
+// otherwise answer for the Earth.
+void read_unit_figures(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// Whether the input's meaning gives it the default 1 ("sphere radius (default 1; ...)").
+bool defaults_to_one(const InputSpec& input);
+
 // Tuples that are the coordinates of one of the capability's points ("the point (3, 2)" into
 // px, py): by the word before them; a last one into the one point left.
 void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);

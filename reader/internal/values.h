@@ -57,9 +57,11 @@ size_t list_depth(const Json& v);
 bool fits_list_input(const Json& value, const InputSpec& input);
 
 // Number words written where a value stands ("a sphere of radius three", "twenty-five cm",
-// "twelve sides") become Number tokens; a number word that names a count of things ("three
-// points", "the two circles") or stands as a pronoun ("which one") stays a word.
-void read_number_words(std::vector<Token>& tokens);
+// "twelve sides", "nought point six", "half a dozen sides", "a score of inches") become Number
+// tokens; a number word that names a count of things ("three points", "the two circles") or
+// stands as a pronoun ("which one") stays a word. "a couple of inches" becomes a Symbol that
+// no stage places, and the sentence saying why is returned.
+std::vector<std::string> read_number_words(std::vector<Token>& tokens);
 
 // Angles written with pi ("π/3", "2π/3 rad", "pi radians", "-π/2") become their degrees and
 // the degree sign ("60°"); "π" alone stays a word, for it may be the number itself. A number
@@ -75,11 +77,26 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens);
 // a list ("0,0, 4,0, 4,3", "1,5,7", the tuple "(1,5)") are left as they stand.
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
+// The unit written after the number at `v`, as a symbol or a word, unless the word is a letter
+// that labels the next value: in "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a
+// number is the height's label, not hours.
+std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v);
+
+// Whether a quantity's noun ("radius", "angle", "half-angle", "side") stands right before the
+// number (or number word) at `i`, possibly with "of", "is" or "=" between.
+bool names_a_value_before(const std::vector<Token>& tokens, size_t i);
+
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);
+std::optional<int> count_word_value(std::string_view word);
 
 bool dims_equal(const Unit& a, const Unit& b);
 bool is_dimensionless(const Unit& u);
 bool is_dimensionless(const Dimensions& dim);
+// A unit of length alone: "m", "cm", "ft", not "m^2" or "m/s".
+bool is_length(const Unit& u);
+// What a unit measures, in words: "length", "angle", "area", "volume", "mass", "time",
+// "temperature", "solid angle", or "another kind".
+std::string measured_kind(const Unit& unit);
 
 }  // namespace ov

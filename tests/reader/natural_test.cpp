@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/json.h"
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
+#include "tests/reader/json_lines.h"
 #include "tests/reader/natural_cases.h"
 
 namespace ov {
@@ -472,17 +472,7 @@ TEST(NaturalQuestions, RulesAndTheirGuards) {
 // output, and a SOLVED reading is the intended answer, the asked output with its intended value.
 const std::string TABLE = std::string(OV_TEST_DATA_DIR) + "/natural_dev.jsonl";
 
-std::vector<Json> read_rows() {
-  std::vector<Json> rows;
-  std::ifstream in(TABLE);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    Expected<Json, JsonError> row = json_parse(line);
-    if (row) rows.push_back(std::move(*row));
-  }
-  return rows;
-}
+std::vector<Json> read_rows() { return test::read_json_lines(TABLE); }
 
 // Numbers within 1e-9 relative (the answers print 12 significant digits), texts exactly,
 // lists item by item.

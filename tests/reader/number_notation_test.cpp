@@ -67,7 +67,7 @@ TEST(NumberNotation, TheMessageNamesWhatWasNotRead) {
   const Model& model = geometry_model();
   for (const Case& c : {
            Case{"area of a circle of radius 3!", "stated but not read: 3! (the '!' after 3 is not read)"},
-           Case{"area of a circle of radius 2k", "stated but not read: 2k (the 'k' after 2 is not read)"},
+           Case{"area of a circle of radius 3zq", "stated but not read: 3zq ('zq' is not a word this reader knows)"},
            Case{"area of a circle of radius 3+1", "stated but not read: 3+1 (a sum, which this reader does not work out"},
            Case{"area of a circle of radius 10**2", "stated but not read: 10**2 (a power, which this reader"},
            Case{"area of a circle with radius less than 2",
@@ -80,7 +80,8 @@ TEST(NumberNotation, TheMessageNamesWhatWasNotRead) {
                 "stated but not read: 4, 5, 2 (the question takes a value back ('no wait')"},
            Case{"area of a circle with radius \u221a-4", "stated but not read: \u221a-4 (a root of a negative number)"},
            Case{"area of a circle with radius 1.5\u00b2", "stated but not read: 1.5\u00b2 (a power this reader does"},
-           Case{"area of a circle with radius 30\u00b015\u2032", "stated but not read: 30\u00b015\u2032 (degrees and minutes"},
+           Case{"area of a circle with radius 30\u00b075\u2032",
+                "stated but not read: 30\u00b075\u2032 (degrees, minutes and seconds that make no one angle"},
        }) {
     const AskResult r = ask_question(model, c.question);
     EXPECT_NE(r.outcome, SOLVED) << c.question;

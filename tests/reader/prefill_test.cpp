@@ -59,7 +59,7 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
                     "stated but not placed: 3 (the question states a value relative to another ('less than')"},
            Withheld{"What is the volume of a sphere whose radius is half of 10?", "sphere_measures", "{}",
                     "stated but not placed: 10 (the question states a value relative to another ('half of')"},
-           Withheld{"A rectangle has width 3 and a length 3 times its width. Find its area.", "rectangle_measures",
+           Withheld{"A rectangle has width 3 and a length 3 times its diagonal. Find its area.", "rectangle_measures",
                     R"({"width":3.0})", "stated but not placed: 3 (the question states a value relative to another"},
            Withheld{"A helix has radius 1 and pitch 2 pi. How long is one turn?", "helix_measures", R"({"radius":1.0})",
                     "'2 pi' is not a number this reader reads"},
@@ -157,9 +157,10 @@ TEST(Prefill, RightPrefillsStay) {
     ASSERT_TRUE(v) << c.question;
     EXPECT_NEAR(*v, c.value, 1e-9 * std::fmax(1.0, std::fabs(c.value))) << c.question;
   }
-  // A multiplier of a value not written ("twice its width") leaves the written one, which is
+  // A multiplier of a value not written ("twice its diagonal") leaves the written one, which is
   // what it says: the form still needs the length.
-  const Json j = ask_result_json(ask_question(geometry_model(), "A rectangle's length is twice its width of 4. Find its area."));
+  const Json j = ask_result_json(
+      ask_question(geometry_model(), "A rectangle's width is 4 and its length is twice its diagonal. Find its area."));
   EXPECT_EQ(json_write(*j.find("request")->find("inputs")), R"({"width":4.0})");
 }
 

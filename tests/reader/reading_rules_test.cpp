@@ -495,9 +495,10 @@ TEST(ReadingRules, NumberWords) {
 }
 
 // A number in a question reads as a form's field reads it: whole where the field takes it
-// ("1,500", "1_000"), and otherwise not at all, with the field's hint. The tokens cut such a
-// text after its first digits, which were read as the value ("radius 1,5" was r1 1 and r2 5
-// of a frustum, "radius 2^10" the radius 2). Lists written with commas read as before.
+// ("1,500", "1_000"), and otherwise not at all, with the field's hint; a power written out
+// ("2^10", "2×10^3") is read exactly. The tokens cut such a text after its first digits, which
+// were read as the value ("radius 1,5" was r1 1 and r2 5 of a frustum, "radius 2^10" the
+// radius 2). Lists written with commas read as before.
 const ReadCase TYPED_NUMBERS[] = {
     {"Find the volume of a cone with radius 1,5 and height 4.", "", "",
      "'1,5' is not a number: write a decimal point as '.' (1.5)"},
@@ -505,7 +506,8 @@ const ReadCase TYPED_NUMBERS[] = {
      "'2,25' is not a number: write a decimal point"},
     {"What is the area of a circle with radius 0,500?", "circle_measures", "", "'0,500' is not a number"},
     {"What is the area of a circle with radius 1.000,5?", "circle_measures", "", "'1.000,5' is not a number"},
-    {"What is the area of a circle with radius 2^10?", "circle_measures", "", "'2^10' is not a number"},
+    {"What is the area of a circle with radius 2^10?", "circle_measures", R"({"radius":1024.0})", "area"},
+    {"What is the area of a circle with radius 1.5^2?", "circle_measures", "", "'1.5^2' is not a number"},
     {"What is the area of a circle with radius --2?", "circle_measures", "", "'--2' is not a number"},
     {"What is the area of a circle with radius 4e?", "circle_measures", "", "'4e' is not a number"},
     {"What is the area of a circle with radius 1.2.3?", "circle_measures", "", "'1.2.3' is not a number"},
@@ -519,8 +521,8 @@ const ReadCase TYPED_NUMBERS[] = {
     {"What is the area of a circle with radius 3e2?", "circle_measures", R"({"radius":300.0})", "area"},
     {"What is the area of a circle with radius 1/2?", "circle_measures", R"({"radius":0.5})", "area"},
     {"What is the area of a circle with radius 3 1/2?", "circle_measures", "", "'3 1/2' is not a number this reader"},
-    {"What is the area of a circle with radius 10^-3?", "circle_measures", "", "'10^-3' is not a number"},
-    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", "", "'2*10^3' is not a number"},
+    {"What is the area of a circle with radius 10^-3?", "circle_measures", R"({"radius":0.001})", "area"},
+    {"What is the area of a circle with radius 2\u00d710^3?", "circle_measures", R"({"radius":2000.0})", "area"},
     {"What is the area of a circle with radius 2.5.", "circle_measures", R"({"radius":2.5})", "area"},
     {"Find the area of the polygon with vertices 0,0, 4,0, 4,3.", "polygon_area",
      R"({"points":[0.0,0.0,4.0,0.0,4.0,3.0]})", "area"},
@@ -771,7 +773,8 @@ TEST(ReadingRules, NamesThatAreValues) {
 
 // A unit after "in" asks for the result in that unit: the same unit as the values' is read
 // as asked, another is not converted and leaves the question unsolved; a unit of the answer
-// names no value of an optional input, and "a unit sphere" is the sphere of radius 1.
+// names no value of an optional input, and "a unit sphere" is the sphere of radius 1, whatever
+// the radius's default.
 const ReadCase ASKED_UNITS[] = {
     {"A circle has radius 30 cm. What is its area in cm\u00b2?", "circle_measures", R"({"radius":30.0})", "area"},
     {"lat1 = 10, lon1 = 20, lat2 = 30, lon2 = 40: great-circle distance in km?", "great_circle_distance",
@@ -782,8 +785,8 @@ const ReadCase ASKED_UNITS[] = {
      "asks for the result in m\u00b2, but states its values in cm"},
     {"What is the volume in cubic feet of a box 2 m by 3 m by 4 m?", "cuboid_measures", "",
      "asks for the result in feet, but states its values in m"},
-    {"great circle distance from lat 10 lon 20 to lat 30 lon 40 on a unit sphere", "great_circle_distance", "",
-     "'sphere' of the optional input radius"},
+    {"great circle distance from lat 10 lon 20 to lat 30 lon 40 on a unit sphere", "great_circle_distance",
+     R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0,"radius":1.0})", "distance"},
 };
 
 TEST(ReadingRules, UnitsAskedFor) {

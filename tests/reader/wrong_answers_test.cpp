@@ -3,7 +3,8 @@
 // rule guards; and beside them, questions of the same shape that each rule still answers.
 // Expected values computed once with CPython 3.12 (math: the great-circle distance and initial
 // bearing formulas on radius 6371, hypot; a spherical triangle's excess from its vertices'
-// unit vectors, tan(E/2) = |a.(b x c)| / (1 + a.b + b.c + c.a), times 6371 squared).
+// unit vectors, tan(E/2) = |a.(b x c)| / (1 + a.b + b.c + c.a), times 6371 squared; a cone's
+// pi r^2 h / 3 and a cylinder's pi r^2 h).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,22 +120,18 @@ TEST(WrongAnswers, NumbersNamedAsAnotherQuantity) {
     expect_refused(c);
 }
 
-// A value stated relative to another is not the number written.
+// A value stated relative to another is not the number written: it is worked out from the
+// value the question states for the other quantity, or left unread.
 TEST(WrongAnswers, ValuesRelatedToOthers) {
   for (const Refused& c : {
-           Refused{"A rectangle has length 9 and a width 4 less than its length. Find its area.", "('less than')"},
-           Refused{"A rectangle has length 9 and a width 2 more than its length. Find its area.", "('more than')"},
-           Refused{"A rectangle has width 3 and a length 3 times its width. Find its area.", "('3 times')"},
-           Refused{"A rectangle's length is twice its width of 4. Find its area.", "('twice its')"},
-           Refused{"A rectangle's width is 3 cm shorter than its length of 10 cm. What is its area?", "('shorter than')"},
+           Refused{"A rectangle has length 9 and a width 4 less than its diagonal. Find its area.", "('less than')"},
+           Refused{"A rectangle has width 3 and a length 3 times its diagonal. Find its area.", "('3 times')"},
            Refused{"A box is 4 long, 3 wide and twice as tall as it is wide. What is its volume?", "('twice as')"},
-           Refused{"A triangle has a base of 10 and a height half the base. What is its area?", "('half the')"},
            Refused{"A sphere of radius 3 has its radius doubled. What is its volume?", "('doubled')"},
            Refused{"A cylinder's radius 3 is halved and its height is 8. What is its volume?", "('halved')"},
-           Refused{"A rectangle has width 4 and a length 50% longer than the width. What is its area?", ""},
            // The value it is relative to stated before: the radius is 8 here, not 2.
            Refused{"A cylinder's height is 10 and its radius is 2 less. Volume?", "('2 less')"},
-           Refused{"A cylinder has height 10 and radius 20% of its height. Volume?", "('20% of')"},
+           Refused{"A cylinder has height 10 and radius 20% of its diameter. Volume?", "('20% of')"},
            // A part of a figure measures a part of the whole.
            Refused{"A quarter circle has radius 4. What is its area?", "('quarter circle')"},
            Refused{"A half cylinder has radius 2 and height 5. What is its volume?", "('half cylinder')"},
@@ -143,6 +140,24 @@ TEST(WrongAnswers, ValuesRelatedToOthers) {
            Refused{"Rotate (3, 4) by 90 degrees twice. New x?", "('twice')"},
        })
     expect_refused(c);
+  for (const Answered& c : {
+           Answered{"A rectangle has length 9 and a width 4 less than its length. Find its area.", "rectangle_measures",
+                    "area", 45.0},
+           Answered{"A rectangle has length 9 and a width 2 more than its length. Find its area.", "rectangle_measures",
+                    "area", 99.0},
+           Answered{"A rectangle has width 3 and a length 3 times its width. Find its area.", "rectangle_measures",
+                    "area", 27.0},
+           Answered{"A rectangle's length is twice its width of 4. Find its area.", "rectangle_measures", "area", 32.0},
+           Answered{"A rectangle's width is 3 cm shorter than its length of 10 cm. What is its area?",
+                    "rectangle_measures", "area", 70.0},
+           Answered{"A triangle has a base of 10 and a height half the base. What is its area?",
+                    "triangle_area_base_height", "area", 25.0},
+           Answered{"A rectangle has width 4 and a length 50% longer than the width. What is its area?",
+                    "rectangle_measures", "area", 24.0},
+           Answered{"A cylinder has height 10 and radius 20% of its height. Volume?", "cylinder_measures", "volume",
+                    125.66370614359172},
+       })
+    expect_answered(c);
 }
 
 // Numbers written in words or with units read as the values they are: counted in the unit
@@ -151,7 +166,7 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
   for (const Refused& c : {
            Refused{"What is the area of two circles of radius three?", ""},
            Refused{"Two cylinders have radius three and height five. What is their total volume?", ""},
-           Refused{"A cone has radius four less than its height of 10. Find its volume.", "('less than')"},
+           Refused{"A cone has radius four less than its slant height. Find its volume.", "('less than')"},
            Refused{"What is the volume of a cone with radius 3 cm and height 40 mm?", ""},
            Refused{"A trapezoid has parallel sides 3 and 5 and height 4 feet. What is its area?", ""},
            Refused{"What is the curvature of an ellipse with semi-axes 3 and 5 at the end of its major axis?",
@@ -172,6 +187,8 @@ TEST(WrongAnswers, ValuesWrittenInWordsAndUnits) {
   for (const Answered& c : {
            Answered{"A sector has a radius of 6 and an angle of 2 radians. What is its area?", "sector_measures",
                     "sector_area", 36.0},
+           Answered{"A cone has radius four less than its height of 10. Find its volume.", "cone_measures", "volume",
+                    376.9911184307752},
            Answered{"An ice-cream cone is 10 cm high with a 3 cm radius. What is its volume?", "cone_measures",
                     "volume", 94.2477796076938},
            Answered{"What is the area of the spherical triangle (0, 0), (0, 60), (60, 0) (lat, lon) on the Earth?",
