@@ -159,9 +159,6 @@ constexpr std::array<Scale, 5> SCALE_WORDS = {
 constexpr std::array<std::string_view, 14> COMPARED = {"less",   "more",   "fewer",   "greater", "smaller",
                                                        "larger", "bigger", "shorter", "longer",  "taller",
                                                        "wider",  "higher", "lower",   "narrower"};
-// Words before a number that make it an approximate value.
-constexpr std::array<std::string_view, 7> APPROXIMATE = {"about",  "around", "approximately", "roughly",
-                                                        "circa", "approx", "ca"};
 constexpr std::array<std::string_view, 12> BOUND_WORDS = {"over",   "under",    "above",   "below",
                                                           "nearly", "almost",   "beyond",  "exceeding",
                                                           "exceeds", "minus",   "plus",    "negative"};
@@ -1073,15 +1070,6 @@ size_t read_around(NotationReader& r, size_t i) {
       return i - 1;
     }
   }
-  // "about 3", "3 or so": a value given roughly, which the answer would give as if exact.
-  if (i > 0 && t[i - 1].kind == TokenKind::Word && one_of(APPROXIMATE, t[i - 1].lower)) {
-    r.doubt(i - 1, i, i, i, "'" + t[i - 1].lower + "' gives an approximate value, not one value");
-    return i;
-  }
-  if (is_word(t, i + 1, "or") && (is_word(t, i + 2, "so") || is_word(t, i + 2, "thereabouts"))) {
-    r.doubt(i, i + 2, i, i, "'or " + t[i + 2].lower + "' gives an approximate value, not one value");
-    return i;
-  }
   // Written against it, before: a sign or a word that makes it a bound.
   if (const std::optional<size_t> first = bound_before(t, i)) {
     const std::string words = stated_text(t, *first, i - 1);
@@ -1487,8 +1475,9 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "disk", "door", "fence", "field", "floor", "garden", "jar", "lap", "lawn", "lid", "park", "path", "pipe",
     "plate", "plot", "pole", "pool", "ring", "road", "rod", "room", "sheet", "table", "tank", "tile", "tin",
     "tire", "tower", "track", "tyre", "wall", "wheel", "window", "wire",
-    // Adverbs that leave a value as written.
-    "altogether", "anti", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
+    // Adverbs that leave a value as written (and "3 or so", "3 or thereabouts": a value given
+    // roughly, as is_approximation_word's are).
+    "so", "thereabouts", "altogether", "anti", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
     "downwards", "each", "east", "exactly", "finally", "first", "horizontally", "inward", "last", "left", "north",
     "outward", "overall", "precisely", "respectively", "right", "south", "straight", "then", "total", "upward",
     "upwards", "vertically", "west", "long", "wide", "both", "units", "unit", "given", "shown"};
@@ -1505,7 +1494,7 @@ bool understood_part(const Knowledge& known, std::string_view part) {
     return true;
   // A comparison after a number ("3 less than 10", "4 more than the width") is judged where the
   // value is placed.
-  if (measure_noun(norm) != norm || is_count_word(word) || one_of(COMPARED, word) ||
+  if (measure_noun(norm) != norm || is_count_word(word) || one_of(COMPARED, word) || is_approximation_word(word) ||
       std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), word) != std::end(SENTENCE_WORDS))
     return true;
   // A label with its digits ("x1", "lat2", "d1").

@@ -135,6 +135,10 @@ bool is_symbol(const Token& t, std::string_view text) { return t.kind == TokenKi
 // no part of a noun phrase; a number that opens a run of coordinates ("polygon area 0 0,
 // 8 0") is a list of the phrase, not a labelled value.
 bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
+  // "radius about 3": a value given roughly is still the one its word labels.
+  if (d + 2 < c && tokens[d + 1].kind == TokenKind::Word && is_approximation_word(tokens[d + 1].lower) &&
+      (tokens[d + 2].kind == TokenKind::Number || is_unread_number(tokens[d + 2])))
+    ++d;
   if (d + 1 >= c) return false;
   const Token& next = tokens[d + 1];
   if (is_symbol(next, "=") || is_symbol(next, ":")) return true;

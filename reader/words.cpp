@@ -324,6 +324,12 @@ std::string normalize_word(std::string_view word) {
   return std::string(word);
 }
 
+bool is_approximation_word(std::string_view word) {
+  constexpr std::array<std::string_view, 7> APPROXIMATION = {"about",  "approx", "approximately", "around",
+                                                             "ca",     "circa",  "roughly"};
+  return std::find(APPROXIMATION.begin(), APPROXIMATION.end(), word) != APPROXIMATION.end();
+}
+
 bool is_stopword(std::string_view word) {
   // Asked for every word of every text a reading looks at: a binary search of the sorted table.
   static const std::array<std::string_view, STOPWORDS.size()> sorted = [] {

@@ -61,6 +61,10 @@ std::vector<std::string> key_words(std::string_view text);
 // True when `word` is byte for byte one of the 110 stopwords.
 bool is_stopword(std::string_view word);
 
+// True for a word that gives the value after it roughly ("about 3", "roughly 3", "circa 3"): the
+// value as written is the one the question computes with, and its answer is as rough.
+bool is_approximation_word(std::string_view word);
+
 // The lower-case words of the Word tokens, cut at "-" (empty parts skipped), apostrophes
 // removed; neither normalised nor filtered.
 std::vector<std::string> split_word_tokens(const std::vector<Token>& tokens);

@@ -66,10 +66,9 @@ LENGTH_PARTS = [("5 ft 6 in", 5.5), ("5 feet 6 inches", 5.5), ("1 m 20 cm", 1.2)
 UNKNOWN_WORDS = ["blorps", "zindles", "quaffits", "snergs", "trumblets", "wozzles", "gribbles", "fleems", "cubits",
                  "furlongs", "leagues", "fathoms", "parsecs", "angstroms", "acres"]
 UNKNOWN_BEFORE = ["zorply", "blimmed"]
-# Words that give a value roughly, before it or after it: left unread, as "~3" is.
-APPROXIMATE = [("about 3", "'about' gives an approximate value"), ("roughly 3", "'roughly' gives an approximate value"),
-               ("approximately 3", "'approximately' gives an approximate value"),
-               ("circa 3", "'circa' gives an approximate value"), ("3 or so", "'or so' gives an approximate value")]
+# Words that give a value roughly, before it or after it: the value as written is the one the
+# question computes with (the glyphs "~3" and "≈ 3" are comparisons, left unread).
+APPROXIMATE = ["about 3", "roughly 3", "approximately 3", "circa 3", "3 or so", "around 3", "3 or thereabouts"]
 
 # Multipliers and powers, glued and spaced: (as written, its value, or None where it writes no
 # one value: a letter spaced from the digits may be a label or a unit).
@@ -247,8 +246,8 @@ def main():
         for w in UNKNOWN_BEFORE:
             rows.append(row(q(w + " 3"), cap, target, inp, None, False, "'%s' is not a word this reader knows" % w,
                             "unknown word"))
-        for text_n, said in APPROXIMATE:
-            rows.append(row(q(text_n), cap, target, inp, None, False, said, "approximate"))
+        for text_n in APPROXIMATE:
+            rows.append(row(q(text_n), cap, target, inp, f(3), True, group="approximate"))
         for text_n, v in MULTIPLIERS:
             rows.append(row(q(text_n), cap, target, inp, None if v is None else f(v), v is not None, group="multiplier"))
         for text_n, v, unit in WORDS:
