@@ -350,15 +350,22 @@ const std::array<std::string_view, 14>* picking_group(std::string_view w) {
   return nullptr;
 }
 
-// The words of the capability's name that pick its result: those before its head noun ("Smallest
-// enclosing circle of points": smallest, enclosing); none for a capability named otherwise
-// ("Area of the intersection of two convex polygons", "Is a polygon convex?").
-std::vector<std::string> picking_words(const Procedure& procedure) {
+// The words of the capability's name before " of " or a bracket, its head noun last ("Smallest
+// enclosing circle of points": smallest, enclosing, circle).
+std::vector<std::string> name_head_words(const Procedure& procedure) {
   std::string_view head = procedure.name;
   head = head.substr(0, std::min(head.find(" of "), head.find(" (")));
   std::vector<std::string> words;
   for (const std::string& w : split_word_tokens(model_text_tokens(lower_case(head))))
     for (std::string& part : dash_parts(w)) words.push_back(std::move(part));
+  return words;
+}
+
+// The words of the capability's name that pick its result: those before its head noun ("Smallest
+// enclosing circle of points": smallest, enclosing); none for a capability named otherwise
+// ("Area of the intersection of two convex polygons", "Is a polygon convex?").
+std::vector<std::string> picking_words(const Procedure& procedure) {
+  std::vector<std::string> words = name_head_words(procedure);
   if (!words.empty()) words.pop_back();
   std::erase_if(words, [](const std::string& w) { return picking_group(w) == nullptr; });
   return words;
@@ -401,6 +408,16 @@ void check_particular_result(const Procedure& procedure, const std::vector<Token
     if (!says)
       return withhold_values(candidate, procedure, "the question does not say '" + join(named, "' or '") +
                                                        "', and this capability computes that one of many");
+    // The one picked is a figure of its own ("the smallest enclosing circle", "the least-area
+    // rectangle"), which the question must name: the smallest convex region around trees is
+    // their hull, not a rectangle around them.
+    const std::string figure = normalize_word(name_head_words(procedure).back());
+    const bool named_figure = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+      return t.kind == TokenKind::Word && t.norm == figure;
+    });
+    if (is_figure_word(figure) && !named_figure)
+      return withhold_values(candidate, procedure, "the question does not name the " + figure +
+                                                       " that this capability picks among many");
   }
   for (size_t p = 0; p + 1 < tokens.size(); ++p) {
     if (!one_of_words(OTHER_PART_WORDS, tokens[p].lower) || !one_of_words(PARTED_NOUNS, tokens[p + 1].norm)) continue;

@@ -673,25 +673,53 @@ std::optional<std::string> unit_power_at(const std::vector<Token>& t, size_t k) 
 // latitude or longitude it writes, south and west below zero, said in the words the reader
 // places it by ("latitude 52.5°"), which only a latitude or longitude takes. After a bare
 // number the letters are units (N a newton, W a watt).
+// The compass point the word at `k` names: 'n', 's', 'e' or 'w'; 0 for any other token.
+char compass_point(const std::vector<Token>& t, size_t k) {
+  if (k >= t.size() || t[k].kind != TokenKind::Word) return 0;
+  const std::string& w = t[k].lower;
+  if (w == "n" || w == "north") return 'n';
+  if (w == "s" || w == "south") return 's';
+  if (w == "e" || w == "east") return 'e';
+  if (w == "w" || w == "west") return 'w';
+  return 0;
+}
+
+// Whether the bare compass letter after the number at `i` ("48.8566 N, 2.3522 E") belongs to a
+// latitude and longitude written as a pair: without a degree mark a letter alone is a unit ("5
+// N" is a force), so it reads as a compass point only beside the other half of its pair.
+bool in_compass_pair(const std::vector<Token>& t, size_t i) {
+  const char c = compass_point(t, i + 1);
+  if (c == 'n' || c == 's') {
+    const size_t j = is_symbol(t, i + 2, ",") ? i + 3 : i + 2;
+    const char other = is_number(t, j) ? compass_point(t, j + 1) : 0;
+    return other == 'e' || other == 'w';
+  }
+  if ((c != 'e' && c != 'w') || i == 0) return false;
+  const size_t k = is_symbol(t, i - 1, ",") ? i - 2 : i - 1;  // the latitude's last token
+  if (k >= t.size() || k == 0) return false;
+  // Its compass letter, or the degree mark it was read into ("latitude 48.8566 °").
+  const char other = is_number(t, k - 1) ? compass_point(t, k) : 0;
+  return other == 'n' || other == 's' ||
+         (is_symbol(t, k, "\u00b0") && k >= 2 && is_number(t, k - 1) && is_word(t, k - 2, "latitude"));
+}
+
 After read_compass(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
   const bool mark = (is_symbol(t, i + 1, "\u00b0") && glued(t, i + 1)) || (is_degree_mark(t, i + 1) && t[i + 1].kind == TokenKind::Word);
-  if (!mark || i + 2 >= t.size() || t[i + 2].kind != TokenKind::Word) return After::Nothing;
-  const std::string& w = t[i + 2].lower;
-  const bool north = w == "n" || w == "north", south = w == "s" || w == "south";
-  const bool east = w == "e" || w == "east", west = w == "w" || w == "west";
-  if (!north && !south && !east && !west) return After::Nothing;
+  const size_t at = mark ? i + 2 : i + 1;  // the compass point
+  const char c = compass_point(t, at);
+  if (c == 0 || (!mark && !in_compass_pair(t, i))) return After::Nothing;
   if (t[i].text[0] == '-' || t[i].text[0] == '+') {
-    r.doubt(i, i + 2, "a signed angle with a compass point: write the latitude or longitude once");
+    r.doubt(i, at, "a signed angle with a compass point: write the latitude or longitude once");
     return After::Doubted;
   }
-  const double v = south || west ? -t[i].value : t[i].value;
+  const double v = c == 's' || c == 'w' ? -t[i].value : t[i].value;
   const bool after_space = t[i].after_space;
-  t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  if (mark) t.erase(t.begin() + static_cast<std::ptrdiff_t>(at));
   t[i + 1] = make_token("\u00b0", TokenKind::Symbol, false);
   t[i] = make_token(num_repr(v), TokenKind::Number, true, v);
   t.insert(t.begin() + static_cast<std::ptrdiff_t>(i),
-           make_token(north || south ? "latitude" : "longitude", TokenKind::Word, after_space));
+           make_token(c == 'n' || c == 's' ? "latitude" : "longitude", TokenKind::Word, after_space));
   r.mark_rewritten();
   return After::Read;
 }
@@ -1475,6 +1503,28 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "disk", "door", "fence", "field", "floor", "garden", "jar", "lap", "lawn", "lid", "park", "path", "pipe",
     "plate", "plot", "pole", "pool", "ring", "road", "rod", "room", "sheet", "table", "tank", "tile", "tin",
     "tire", "tower", "track", "tyre", "wall", "wheel", "window", "wire",
+    "antenna", "aquarium", "banner", "bar", "barn", "barrel", "basket", "beam", "bead", "bin", "blade", "blanket",
+    "book", "bottle", "bowl", "bracelet", "bridge", "bubble", "bucket", "building", "button", "cabin", "cable",
+    "cake", "candle", "card", "carpet", "chain", "chimney", "clock", "cloth", "column", "court", "courtyard", "cup",
+    "desk", "dish", "dome", "drum", "egg", "envelope", "fabric", "fan", "farm", "flag", "fountain", "frame",
+    "funnel", "gear", "glass", "hat", "hose", "house", "hut", "island", "lake", "lampshade", "lens", "log", "marble",
+    "mast", "mat", "medal", "mirror", "moon", "mug", "orange", "page", "painting", "pan", "panel", "paper",
+    "photo", "picture", "pie", "pillar", "pizza", "plank", "pond", "post", "poster", "pot", "pulley", "ramp",
+    "ribbon", "rink", "rock", "roof", "rope", "rug", "runway", "sail", "sandbox", "screen", "shed", "shelf", "sign",
+    "silo", "slab", "stadium", "staircase", "stairs", "stick", "stone", "straw", "string", "tablecloth", "tent",
+    "towel", "tray", "tree", "trunk", "tunnel", "umbrella", "vase", "yard",
+    // What is done with the things measured.
+    "bought", "buy", "carried", "carries", "carry", "climb", "climbed", "climbing", "climbs", "dig", "dug",
+    "drive", "driven", "drives", "drove", "fenced", "fencing", "flew", "flies", "flow", "flows", "fly",
+    "fold", "folded", "hang", "hanging", "hangs", "hung", "laid", "lay", "lean", "leaning", "leans", "paint",
+    "painted", "pile", "piled", "plant", "planted", "pour", "poured", "roll", "rolled", "rolling", "rolls",
+    "sailed", "sails", "sell", "sewn", "share", "shared", "shares", "sharing", "ship", "shipped", "sold", "spin",
+    "spins", "stack", "stacked", "store", "stored", "stores", "travel", "traveled", "travelled", "travels",
+    "walk", "walked", "walks", "wrap", "wrapped", "wraps",
+    // What they are made of, and how they look.
+    "big", "circular", "concrete", "copper", "flat", "giant", "gold", "hollow", "huge", "iron", "large", "little",
+    "metal", "metallic", "old", "plastic", "rectangular", "round", "rubber", "silver", "small", "solid", "steel",
+    "tiny", "triangular", "wooden",
     // Adverbs that leave a value as written (and "3 or so", "3 or thereabouts": a value given
     // roughly, as is_approximation_word's are).
     "so", "thereabouts", "altogether", "anti", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
@@ -1495,7 +1545,8 @@ bool understood_part(const Knowledge& known, std::string_view part) {
   // A comparison after a number ("3 less than 10", "4 more than the width") is judged where the
   // value is placed.
   if (measure_noun(norm) != norm || is_count_word(word) || one_of(COMPARED, word) || is_approximation_word(word) ||
-      std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), word) != std::end(SENTENCE_WORDS))
+      std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), word) != std::end(SENTENCE_WORDS) ||
+      std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), norm) != std::end(SENTENCE_WORDS))
     return true;
   // A label with its digits ("x1", "lat2", "d1").
   if (std::any_of(word.begin(), word.end(), is_digit_char)) return true;
@@ -1540,13 +1591,19 @@ bool understood_letter_after(const std::vector<Token>& t, size_t k) {
 bool share_after(const std::vector<Token>& t, size_t k) { return is_word(t, k, "of"); }
 
 // A one-letter word that is a variable: written against a number, a bracket or an operator,
-// or beside an operator ("2x", "x^2", "3 + x"); the spaced "x" of "2 x 3" joins sizes.
+// or beside an operator that joins it to another operand ("2x", "x^2", "3 + x"); the spaced "x"
+// of "2 x 3" joins sizes, and a unit before a dash that opens the next clause ("4 m - area",
+// "4 m — area") is no operand.
 bool is_variable(const std::vector<Token>& t, size_t k) {
   if (t[k].kind != TokenKind::Word || code_point_count(t[k].text) != 1 || names_dimensions(t, k)) return false;
   const auto formula_sign = [&](size_t n) { return n < t.size() && (is_operator(t[n]) || is_symbol(t, n, "(") || is_symbol(t, n, ")")); };
   if (glued(t, k) && k > 0 && (t[k - 1].kind == TokenKind::Number || formula_sign(k - 1))) return true;
   if (glued(t, k + 1) && (formula_sign(k + 1) || is_number(t, k + 1))) return true;
-  return (k > 0 && is_operator(t[k - 1])) || (k + 1 < t.size() && is_operator(t[k + 1]));
+  const auto operand = [&](size_t n) {
+    return n < t.size() && (t[n].kind == TokenKind::Number || is_refused_number(t[n]) || is_symbol(t, n, "(") ||
+                            is_symbol(t, n, ")") || (t[n].kind == TokenKind::Word && code_point_count(t[n].text) == 1));
+  };
+  return (k > 1 && is_operator(t[k - 1]) && operand(k - 2)) || (k + 1 < t.size() && is_operator(t[k + 1]) && operand(k + 2));
 }
 
 // The expression with a variable the number at `i` stands in ("3^x", "2x + 1"); none when its

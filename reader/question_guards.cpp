@@ -337,6 +337,11 @@ void check_named_result_object(const Procedure& procedure, const std::vector<Tok
   withhold_values(candidate, procedure, "the question does not say '" + object + "', the object whose result this capability gives");
 }
 
+bool is_figure_word(std::string_view word) {
+  const ObjectWord* object = find_object_word(word);
+  return (object != nullptr && !object->function) || one_of(ROUND_FIGURES, word);
+}
+
 bool names_other_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
   const ObjectWord* object = find_object_word(word);
   return object != nullptr && !object->function && !describes(index, procedure, object->word) &&
@@ -729,9 +734,7 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     if (!is_word(tokens, p + 1) || describes(index, procedure, t.lower)) continue;
     // "a quarter circle", "half cylinder": a part of the figure, which measures a part of its
     // whole.
-    const ObjectWord* figure = find_object_word(tokens[p + 1].norm);
-    if ((figure != nullptr && !figure->function) || one_of(ROUND_FIGURES, tokens[p + 1].norm))
-      return related_all(t.lower + " " + tokens[p + 1].lower);
+    if (is_figure_word(tokens[p + 1].norm)) return related_all(t.lower + " " + tokens[p + 1].lower);
     if (!one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
     const std::string phrase = t.lower + " " + tokens[p + 1].lower;
     if (const std::optional<size_t> number = multiplied(p)) return related(phrase, *number);

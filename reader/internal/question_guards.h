@@ -28,6 +28,9 @@ struct AskIndex;
 // Whether `word` (normalised) puts points on a sphere: "latitude", "earth", "globe", ...
 bool is_sphere_word(std::string_view word);
 
+// Whether `word` (normalised) names a figure or a solid: "rectangle", "circle", "cube", ...
+bool is_figure_word(std::string_view word);
+
 // Doubts a reading of latitudes and longitudes from a question that never says its points
 // lie on a sphere: a plane pair "(2, 1)" is no position on the Earth.
 void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);

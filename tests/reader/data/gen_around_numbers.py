@@ -217,6 +217,26 @@ COMPASS = [
      "51.5\u00b0 N 0.1\u00b0 W", haversine(-33.9, 18.4, 51.5, -0.1)),
     ("great_circle_distance", "distance", "lat1", "great-circle distance between 40 degrees north 74 degrees west and "
      "34 degrees north 118 degrees west", haversine(40, -74, 34, -118)),
+    # A bare letter is a compass point beside the other half of its pair (alone, "5 N" is a force).
+    ("great_circle_distance", "distance", "lat1", "great-circle distance from 40.7 N 74.0 W to 51.5 N 0.1 W",
+     haversine(40.7, -74.0, 51.5, -0.1)),
+    ("initial_bearing", "bearing", "lat1", "initial bearing from 51.5 N, 0.1 W to 40.7 N, 74.0 W",
+     bearing(51.5, -0.1, 40.7, -74.0)),
+    ("great_circle_distance", "distance", "lat1", "great-circle distance between (33.9 S, 18.4 E) and (35.7 N, "
+     "139.7 E) on the earth", haversine(-33.9, 18.4, 35.7, 139.7)),
+]
+
+# Ordinary words of a sentence beside its values, and a dash that opens the question after a
+# unit: the values are read as written.
+SENTENCES = [
+    ("annulus_area", "area", "outer", "annulus with inner radius 3 m and outer radius 4 m \u2014 area", PI * 7),
+    ("annulus_area", "area", "outer", "annulus with inner radius 3 m and outer radius 4 m - area", PI * 7),
+    ("triangle_area_base_height", "area", "height",
+     "How much area does a triangular flag 30 cm tall with a base of 20 cm have?", 300.0),
+    ("circle_line_intersection", "count", "r",
+     "How many points does the circle with centre (0,0) and radius 5 share with the line y = x + 1?", 2.0),
+    ("helix_measures", "length_per_turn", "radius", "A spiral staircase has a radius of 2 m and climbs 3 m per full "
+     "turn. How long is the handrail for one turn (along the centre helix)?", math.hypot(2 * PI * 2, 3)),
 ]
 
 
@@ -266,6 +286,8 @@ def main():
         rows.append(row(q, cap, target, inp, v, v is not None, said, "relation"))
     for cap, target, inp, q, v in COMPASS:
         rows.append(row(q, cap, target, inp, v, True, group="compass"))
+    for cap, target, inp, q, v in SENTENCES:
+        rows.append(row(q, cap, target, inp, v, True, group="sentence"))
     for r in rows:
         print(json.dumps(r, ensure_ascii=True))
 

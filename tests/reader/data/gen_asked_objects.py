@@ -274,6 +274,33 @@ for pts_, area in (([(0, 0), (4, 0), (4, 4), (0, 4), (2, 2)], 16), ([(0, 0), (6,
     listed = ", ".join(f"{x} {y}" for x, y in pts_)
     row(f"area of the convex hull of {listed}", "convex_hull", "area", area, True)
     row(f"the hull of {listed}: area", "convex_hull", "area", area, True)
+# The one picked is a figure the question must name: the smallest convex region around points is
+# their hull, not the least-area rectangle or the smallest circle around them.
+TREES = [(1, 1), (7, 2), (4, 9), (3, 4), (5, 5), (0, 6), (6, 7)]
+trees = ", ".join(f"({x},{y})" for x, y in TREES)
+row(f"A farmer wants to fence the smallest convex area containing trees at {trees}. How long is the fence?",
+    None, None, None)
+row(f"the smallest area enclosing the points {trees}: how long is it?", None, None, None)
+
+
+def least_rectangle_area(points):
+    """The least area of a rectangle around the points: one side lies along an edge of their hull,
+    so every pair of points gives a direction to try (exact, in fractions)."""
+    best = None
+    for (ax, ay) in points:
+        for (bx, by) in points:
+            dx, dy = bx - ax, by - ay
+            if dx == 0 and dy == 0:
+                continue
+            u = [x * dx + y * dy for x, y in points]
+            v = [y * dx - x * dy for x, y in points]
+            area = Fraction((max(u) - min(u)) * (max(v) - min(v)), dx * dx + dy * dy)
+            best = area if best is None else min(best, area)
+    return best
+
+
+row(f"the least-area rectangle enclosing the points {trees}: its area", "min_area_rectangle", "area",
+    least_rectangle_area(TREES), True)
 
 # The other part of what a capability computes: the major arc beside the minor one's angle, the
 # larger segment. The minor arc of the angle stated is the capability's own.
