@@ -253,6 +253,11 @@ def sqrt_dec(q):
     return dec(F(q)).sqrt()
 
 
+# A subnormal shown holds no more than its double's bits: rows with such outputs admit two
+# steps of 2^-1074 (1e-9 of this floor).
+TWO_STEPS = 2 * D(2) ** -1074 / D("1e-9")
+
+
 def lines_angle(read):
     a1, b1, a2, b2 = (read(name) for name in ("a1", "b1", "a2", "b2"))
     return {"angle": num(degrees_atan2(abs(a1 * b2 - a2 * b1), abs(a1 * a2 + b1 * b2)))}
@@ -265,16 +270,25 @@ either("angle_between_lines", {"a1": "-5.25e-321", "b1": "-9.525257316e-321", "c
                                "b2": "-5.3e-321", "c2": "1.00e-320"}, lines_angle)
 
 
-def planes_angle(read):
-    n1, n2 = [read(k) for k in ("a1", "b1", "c1")], [read(k) for k in ("a2", "b2", "c2")]
-    m = (n1[1] * n2[2] - n1[2] * n2[1], n1[2] * n2[0] - n1[0] * n2[2], n1[0] * n2[1] - n1[1] * n2[0])
-    dot = sum(u * v for u, v in zip(n1, n2))
-    cross = sqrt_dec(sum(c * c for c in m))
-    return {"angle": num(degrees_atan2(F(cross), abs(dot)) if dot else D(90))}
+def planes_angle(floor=0):
+    def outputs(read):
+        n1, n2 = [read(k) for k in ("a1", "b1", "c1")], [read(k) for k in ("a2", "b2", "c2")]
+        m = (n1[1] * n2[2] - n1[2] * n2[1], n1[2] * n2[0] - n1[0] * n2[2], n1[0] * n2[1] - n1[1] * n2[0])
+        dot = sum(u * v for u, v in zip(n1, n2))
+        cross = sqrt_dec(sum(c * c for c in m))
+        return {"angle": num(degrees_atan2(F(cross), abs(dot)) if dot else D(90), floor)}
+    return outputs
 
 
 either("angle_between_planes", {"a1": "3.12e-321", "b1": "-2.08e-322", "c1": "-3.12e-321", "a2": "6.24e-321",
-                                "b2": "-2.08e-322", "c2": "-5.824e-321"}, planes_angle)
+                                "b2": "-2.08e-322", "c2": "-5.824e-321"}, planes_angle())
+# An angle of 1.6374e-319 degrees: its tangent, 578 steps of 2^-1074, rounded before its
+# degrees, had put it 24 steps off (1.6362e-319).
+either("angle_between_planes", {"a1": "1e-323", "b1": "-1e-323", "c1": "0.019427558886542177",
+                                "a2": "9.5107636824439960e-321", "b2": "-8.2706589113824671e-321",
+                                "c2": "-5.890147555365863"}, planes_angle(TWO_STEPS))
+# 5e-324 beside 1e300: an angle of 2.8e-622 degrees, shown as 0.
+refused("angle_between_planes", {"a1": "1", "b1": "0", "c1": "0", "a2": "1e300", "b2": "5e-324", "c2": "0"})
 
 
 def cross3(o, a, b):
@@ -371,6 +385,16 @@ skew = {"p1": "-6.882e-314 1.93452 -1.2685876082955979e-314", "d1": "0.856551 0.
         "d2": "4.4277201892138505e-314 3.0916558112606745e-314 2.693e-314"}
 readings = [skew_distance(read) for read in (typed, double)]
 row("skew_lines_distance", skew, readings[0] if readings[0] == readings[1] else {"either": readings})
+
+# Angles beyond the doubles between figures that are not degenerate, once shown as 0: two
+# places 1e-322 degrees apart (the same place is 0), a triangle whose plane misses the observer
+# by 1e-320 at 600, and one of 1e-200 seen from 1 (5e-401 steradians).
+refused("great_circle_distance", {"lat1": "2e-322", "lon1": "3e-322", "lat2": "2e-322", "lon2": "2e-322"})
+row("great_circle_distance", {"lat1": "-1e-320", "lon1": "5e-324", "lat2": "-1e-320", "lon2": "5e-324"},
+    {"central_angle": num(0), "distance": num(0)})
+refused("solid_angle_triangle", {"points": "1.000e-320 -8e-321 7.6419941005361930e-321, 4.195e-321 "
+                                           "-6.9565841602856479893e-322 675.8103952230476, -3.008e-321 3.29e-321 576.24259"})
+refused("solid_angle_triangle", {"points": "1 0 0, 1 1e-200 0, 1 0 1e-200"})
 
 refused("line_plane_intersection", {"a": "-5e-324", "b": "-5e-324", "c": "5e-324", "d": "-5e-324", "x0": "-5e-324",
                                     "y0": "0", "z0": "5e-324", "dx": "5e-324", "dy": "-5e-324", "dz": "3"})
