@@ -245,15 +245,27 @@ std::optional<Rational> decimal_text_value(std::string_view text) {
 }
 
 void note_typed_decimal(std::string_view text, double value) {
-  if (!record.open || record.binary || !std::isnormal(value)) return;
+  if (!record.open || record.binary || value == 0 || !std::isfinite(value)) return;
+  // A subnormal keeps fewer digits the smaller it is: "9.88e-322" is 200 * 2^-1074, whose
+  // shortest text is "9.9e-322", and "2e-322" and "1.98e-322" are one double. Its decimal, typed
+  // or shortest, can lie a good part of a step from the double that the arithmetic and the
+  // check compute with, so it is read as that double; and then so is every number: the other
+  // numbers' decimals beside one double's binary value are a third figure, of neither reading,
+  // which a nearly degenerate one shows (a thin triangle's orthocentre lands far from both).
+  if (std::fpclassify(value) == FP_SUBNORMAL) {
+    record.binary = true;
+    return;
+  }
   record.noted.push_back({std::bit_cast<uint64_t>(value), record.texts.size(), text.size()});
   record.texts += text;
 }
 
 std::optional<Rational> typed_decimal(double x) {
-  if (record.noted.empty()) return std::nullopt;
-  index_noted();
-  check_repeats();
+  if (!record.binary) {
+    if (record.noted.empty()) return std::nullopt;
+    index_noted();
+    check_repeats();
+  }
   if (record.binary) {
     // A whole double below 2^53 is written out in full by its shortest text, so that text's
     // value is its binary value already. Above, the shortest text may drop digits: 1e23's is
@@ -272,6 +284,7 @@ std::optional<Rational> typed_decimal(double x) {
 }
 
 bool any_typed_decimal() {
+  if (record.binary) return true;
   // Two different typings of one double are never both its shortest decimal: a double read
   // as its binary value has some typing of another kind too.
   for (; !record.any_typed && record.scanned < record.noted.size(); ++record.scanned)

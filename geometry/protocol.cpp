@@ -228,8 +228,8 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
   // An answer with an output among the subnormals that its check cannot confirm: the figure
   // lies below the doubles' digits (an intersection at 5e-324 reads 5e-324 for 3.3e-324 or
   // 6.7e-324), which is the numbers' range, not a defect. So is one with an input among them:
-  // its double keeps fewer bits than the digits read (2e-322 is 1.976e-322), so a body that
-  // meets the figure exactly on the digits and a check on the doubles see two figures.
+  // such a double keeps few bits (2e-322 is 40 steps of 2^-1074), and arithmetic in doubles on
+  // it can lose more than the check admits.
   if (!(residual <= 1e-9) && (any_shown_float(result, subnormal) || any_input_float(in, subnormal))) {
     set_refused(out, std::string(NUMBERS_OUT_OF_RANGE));
     return;

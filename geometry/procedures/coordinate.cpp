@@ -694,23 +694,6 @@ double line_residual(double a, double b, double c, double x, double y) {
   return past_slack(num, snapped) / m;
 }
 
-// Whether the point (x, y) met on the coefficients as read (their shortest decimals) is, to
-// 9e-10 of its size (the 1e-9 an answer is held to, less its rounding to 12 digits), the point
-// of the doubles `written` themselves, their exact binary values.
-// A coefficient among the subnormals keeps few digits as a double (2e-322 and 1.98e-322 are
-// both 1.976e-322), so the two readings can draw two figures; an answer must be right for the
-// doubles at least (and is exactly right for the decimals their shortest texts write).
-bool same_point_as_the_doubles(const std::array<double, 6>& written, const Rational& x, const Rational& y) {
-  std::array<Rational, 6> v;
-  for (size_t i = 0; i < 6; i++) v[i] = Rational(written[i]);
-  const auto& [a1, b1, c1, a2, b2, c2] = v;
-  const Rational det = a1 * b2 - a2 * b1;
-  if (sgn(det) == 0) return false;  // their doubles draw parallel lines
-  const Rational size = abs(x) < abs(y) ? abs(y) : abs(x);
-  const Rational limit = Rational(9, 10'000'000'000) * size;
-  return abs((b1 * c2 - b2 * c1) / det - x) <= limit && abs((c1 * a2 - c2 * a1) / det - y) <= limit;
-}
-
 PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
                            const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
@@ -724,18 +707,11 @@ PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue
   // Cramer's rule on the written coefficients, exactly, each coordinate rounded once: in
   // doubles the determinant of nearly parallel lines is wrong in its leading digits, and its
   // products overflow or underflow for coefficients far from 1.
-  const Rational ex = (B1 * C2 - B2 * C1) / exact, ey = (C1 * A2 - C2 * A1) / exact;
   bool over_x = false, over_y = false;
-  const double x = rational_to_f64(ex, &over_x);
-  const double y = rational_to_f64(ey, &over_y);
+  const double x = rational_to_f64((B1 * C2 - B2 * C1) / exact, &over_x);
+  const double y = rational_to_f64((C1 * A2 - C2 * A1) / exact, &over_y);
   OV_TRY_OK(charge_steps(3 + 4 + 4 + 4));
   if (over_x || over_y) return unexpected(py_overflow());
-  // A point that moves with the digits the subnormal coefficients' doubles do not keep is
-  // the answer of one reading of them only: the numbers are too small to compute with.
-  const std::array<double, 6> written{l1.a, l1.b, l1.c, l2.a, l2.b, l2.c};
-  if (std::any_of(written.begin(), written.end(), [](double v) { return std::fpclassify(v) == FP_SUBNORMAL; }) &&
-      !same_point_as_the_doubles(written, ex, ey))
-    return unexpected(py_overflow());
   // A coordinate that is a residue against the other one is 0.
   const double size = std::max(std::fabs(x), std::fabs(y));
   OV_TRY(sx, snap_zero(x, size));

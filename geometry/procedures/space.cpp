@@ -329,9 +329,20 @@ PyResult angle_between_planes(const PyValue& a1, const PyValue& b1, const PyValu
   const Rational d = dot3(N1, N2);
   OV_TRY_OK(charge_steps(9 + 5 + 5));
   double angle = 90.0;
-  if (sgn(d) != 0) {
+  const Rational tangent2 = sgn(d) != 0 ? Rational(dot3(m, m) / (d * d)) : Rational(0);
+  if (sgn(tangent2) != 0 && rational_exponent(tangent2) < -120) {
+    // A tangent below 2^-60 is its own angle in radians (atan t = t within t^3 / 3). Its root
+    // and its degrees are taken near 1, a power of two away, and scaled back with one rounding:
+    // an angle among the subnormals keeps every bit they hold (rounded as a subnormal tangent
+    // first, 1.6374e-319 degrees showed as 1.6362e-319).
+    const long k = -rational_exponent(tangent2) / 2;
+    OV_TRY(scaled, sqrt_of_exact(tangent2 * Rational(mpz_class(1) << static_cast<unsigned long>(2 * k))));
+    angle = std::ldexp(math_degrees(scaled), static_cast<int>(-k));
+    // Planes that are not parallel at an angle beyond the doubles: refused, never shown as 0.
+    if (angle == 0) return unexpected(py_overflow());
+  } else if (sgn(d) != 0) {
     // A tangent beyond the doubles is an angle within 1e-306 degrees of 90: 90.
-    PyExpected<double> tangent = sqrt_of_exact(dot3(m, m) / (d * d));
+    PyExpected<double> tangent = sqrt_of_exact(tangent2);
     if (tangent) angle = math_degrees(std::atan(*tangent));
   }
   return result_dict({{"angle", f(angle)}});
@@ -842,8 +853,11 @@ PyResult solid_angle_triangle(const PyValue& points) {
   const Approx den = (la * lb) * lc + dot3(v[0], v[1]) * lc + dot3(v[0], v[2]) * lb + dot3(v[1], v[2]) * la;
   const Approx half = atan2(num, den);
   OV_TRY_OK(charge_steps(14 + 5 + 3 * 6 + 1));
-  if (settles_shown_digits(half)) return result_dict({{"solid_angle", f(2 * half.v)}});
-  return result_dict({{"solid_angle", f(2 * van_oosterom_half_mp(exact, triple))}});
+  const double omega = 2 * (settles_shown_digits(half) ? half.v : van_oosterom_half_mp(exact, triple));
+  // The plane misses the observer, so the angle is not 0: one beyond the doubles (a triangle of
+  // 1e-200 seen from 1, 5e-401 steradians) is refused, never shown as 0.
+  if (!(omega > 0)) return unexpected(py_overflow());
+  return result_dict({{"solid_angle", f(omega)}});
 }
 
 // The angle between two vectors in radians, from the cross and dot products. The cross product

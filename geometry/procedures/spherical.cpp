@@ -63,6 +63,13 @@ double longitude_difference(double b, double a, int offset = 0) {
   return *float_of_exact(exact_longitude_difference(b, a, offset));
 }
 
+// Whether two points in degrees are one place on their written values: one latitude and one
+// meridian, or one pole.
+bool same_place(LatLon a, LatLon b) {
+  if (to_fraction(a.lat) != to_fraction(b.lat)) return false;
+  return std::fabs(a.lat) == 90 || sgn(exact_longitude_difference(b.lon, a.lon)) == 0;
+}
+
 // The direction from the first point to the second, in degrees, as (east, north, up) parts
 // of the second's unit vector in the first's frame (Vincenty's): east = cos f2 sin dl, north =
 // sin(f2 - f1) + 2 sin f1 cos f2 sin^2(dl / 2) (cos f1 sin f2 - sin f1 cos f2 cos dl without its
@@ -293,7 +300,7 @@ PyResult great_circle_distance(const PyValue& lat1_v, const PyValue& lon1_v, con
   OV_TRY(r, require_positive(radius, "radius"));
   const double c = central_angle(p1.lat, p1.lon, p2.lat, p2.lon);
   OV_TRY_OK(charge_steps(CENTRAL_ANGLE_STEPS + 1));
-  if (c == 0) return result_dict({{"central_angle", f(0.0)}, {"distance", f(0.0)}});
+  if (same_place(p1, p2)) return result_dict({{"central_angle", f(0.0)}, {"distance", f(0.0)}});
   // Two points 1e-160 degrees apart on a sphere of 1e-150 are 3e-312 apart: beyond the normal
   // doubles, refused rather than shown as a subnormal or 0.
   OV_TRY(degrees, normal_measure(math_degrees(c)));

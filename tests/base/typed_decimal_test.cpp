@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace ov {
@@ -147,6 +149,53 @@ TEST(TypedDecimal, AShortAndALongTypingOfOneDoubleAreTwoTypings) {
   note_typed_decimal("0.1", 0.1);
   EXPECT_FALSE(typed_decimal(0.1).has_value());
   EXPECT_FALSE(any_typed_decimal());
+}
+
+// A subnormal keeps fewer digits the smaller it is: "9.88e-322" and its shortest text "9.9e-322"
+// are both 200 steps of 2^-1074 (9.8813e-322). A solve with such an input reads every number as
+// its double, whatever the texts: typed as its shortest text or not, and whichever comes first.
+// Steps as CPython 3.12 gives them: Fraction(float(text)) / Fraction(1, 2**1074).
+TEST(TypedDecimal, ASubnormalInputReadsEveryNumberAsItsDouble) {
+  struct Row {
+    const char* text;
+    int64_t steps;
+  };
+  const Row rows[] = {
+      {"9.88e-322", 200},
+      {"9.9e-322", 200},
+      {"1.98e-322", 40},
+      {"-4.94e-322", -100},
+      {"4.9406564584124654e-324", 1},
+      {"2.2250738585072009e-308", 4503599627370495},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const double x = std::strtod(row.text, nullptr);
+    Rational binary{mpz_class(std::to_string(row.steps))};
+    mpq_div_2exp(binary.get_mpq_t(), binary.get_mpq_t(), 1074);
+    for (const bool subnormal_first : {true, false}) {
+      const TypedDecimalScope scope;
+      if (subnormal_first) note_typed_decimal(row.text, x);
+      note_typed_decimal("0.1", 0.1);
+      note_typed_decimal("1000000000.2509765625000000001", 1000000000.2509765625);
+      if (!subnormal_first) {
+        EXPECT_FALSE(typed_decimal(0.1).has_value());
+        note_typed_decimal(row.text, x);
+      }
+      EXPECT_TRUE(any_typed_decimal());
+      EXPECT_EQ(typed_decimal(x), binary);
+      EXPECT_EQ(typed_decimal(0.1), Rational("3602879701896397/36028797018963968"));
+      EXPECT_EQ(typed_decimal(1000000000.2509765625), Rational("1024000000257/1024"));
+      EXPECT_FALSE(typed_decimal(3.0).has_value());
+    }
+  }
+  // A zero is no subnormal, whatever its text: the decimals stay as typed.
+  const TypedDecimalScope scope;
+  note_typed_decimal("1e-400", 0.0);
+  note_typed_decimal("-0.0", -0.0);
+  note_typed_decimal("67.237884521484375", 67.237884521484375);
+  EXPECT_FALSE(typed_decimal(0.1).has_value());
+  EXPECT_EQ(typed_decimal(67.237884521484375), Rational("2203251/32768"));
 }
 
 }  // namespace

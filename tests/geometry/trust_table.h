@@ -7,7 +7,8 @@
 // ["int", n] and ["text", s] exactly; ["null"] as null; a list of points ["pts", [[x, y], ...],
 // floor] point by point, each coordinate as a number with that floor; a list of numbers
 // ["nums", [x, ...], floor] number by number with that floor. Every true output of a row is a
-// normal double or 0, so every row must be SOLVED; a row whose expected outputs are the
+// normal double or 0 (at the edges of the doubles, a subnormal whose floor admits the steps of
+// 2^-1074 its double can be off), so every row must be SOLVED; a row whose expected outputs are the
 // single member "refused" (["text", message]) must instead be refused with that message. A
 // nearly degenerate figure can differ as typed and as its nearest doubles: its row expects
 // {"either": [outputs as typed, outputs as doubles]}, and the answer of either is right; a

@@ -35,8 +35,13 @@ def double(s):
 rows = []
 
 
-def row(key, inputs, want, band="extreme"):
-    request = json.dumps({"key": key, "inputs": inputs}, separators=(",", ":"))
+def row(key, inputs, want, band="extreme", literal=False):
+    """literal: the inputs are texts to write as JSON numbers, digit for digit (json.dumps writes
+    a float as its shortest text: 9.88e-322 as 9.9e-322)."""
+    if literal:
+        request = '{"key":%s,"inputs":{%s}}' % (json.dumps(key), ",".join(f"{json.dumps(k)}:{v}" for k, v in inputs.items()))
+    else:
+        request = json.dumps({"key": key, "inputs": inputs}, separators=(",", ":"))
     rows.append(f"{request} | {json.dumps(want, separators=(',', ':'))} | {band}")
 
 
@@ -138,42 +143,259 @@ row("plane_through_points", {"points": "1e-300 0 0, 0 1e-300 0, 0 0 1e-300"},
 refused("line_intersection", {"a1": "2", "b1": "1", "c1": "-5e-324", "a2": "-5e-324", "b2": "-1", "c2": "-5e-324"})
 
 
-# ---- line_intersection with coefficients among the subnormals: such a double keeps few digits
-# (2e-322 and 1.98e-322 are both 1.976e-322), and the point of the decimals its shortest text
-# writes may not be the point of the double itself. Where the two lie further apart than the
-# 1e-9 an answer is held to (every coefficient of a line a few steps of 2^-1074, as 2e-322,
-# 1e-322 and -4.94e-322, or a line of 1e-318 beside one of 1), the request is refused, typed as
-# text or as JSON numbers alike; where they do not (lines near 1e-310 or 1e-312, 2^34 or 2^28
-# steps; 2e-315 ones, whose two points lie 6.7e-10 apart; a constant of 5e-324 beside
-# coefficients of 1), the point by Cramer's rule, exactly, of either reading.
+# ---- Figures with numbers among the subnormals. Such a double keeps few digits (2e-322 and
+# 1.98e-322 are both 40 steps of 2^-1074, 1.976e-322), so the figure typed and the figure of
+# the doubles can differ by more than the 1e-9 an answer is held to: the lines typed 2e-322,
+# 1e-322, -4.94e-322 and 1e-322, -1e-322, -1e-322 meet at (1.98, 0.98), their doubles (40, 20,
+# -100 and 20, -20, -20 steps) at (2, 1). A request with such a number is solved on the doubles,
+# every number read as its double's exact value, typed as text or as JSON numbers alike: a
+# row expects the answer of either reading, and the doubles' is the one given.
 def cramer(a1, b1, c1, a2, b2, c2):
     det = a1 * b2 - a2 * b1
     return (b1 * c2 - b2 * c1) / det, (c1 * a2 - c2 * a1) / det
 
 
+def either(key, inputs, outputs, literal=False):
+    """The row of `inputs` (texts) whose expected outputs are outputs(read) for each reading."""
+    readings = [outputs(lambda name: read(inputs[name])) for read in (typed, double)]
+    row(key, inputs, readings[0] if readings[0] == readings[1] else {"either": readings}, literal=literal)
+
+
+def line_point(read):
+    x, y = cramer(*(read(name) for name in NAMES))
+    size = dec(max(abs(x), abs(y)))
+    return {"x": num(x, size), "y": num(y, size)}
+
+
 NAMES = ("a1", "b1", "c1", "a2", "b2", "c2")
+# Lines a few steps of 2^-1074 apiece, and one of about 1e-318 beside one of 1 (its
+# doubles' point 1.6e-6 from the typed one), as texts and as JSON numbers.
 for coefficients in [("2e-322", "1e-322", "-4.94e-322", "1e-322", "-1e-322", "-1e-322"),
                      ("2e-318", "1e-318", "-5e-318", "1", "-1", "-1"),
                      ("4.94e-321", "-4.94e-321", "4.94e-321", "-2.0237e-320", "4.94e-321", "4.94e-321")]:
-    refused("line_intersection", dict(zip(NAMES, coefficients)))
-    refused("line_intersection", dict(zip(NAMES, (float(c) for c in coefficients))))
+    either("line_intersection", dict(zip(NAMES, coefficients)), line_point)
+    numbers = dict(zip(NAMES, (float(c) for c in coefficients)))
+    readings = [line_point(lambda name: read(repr(numbers[name]))) for read in (typed, double)]
+    row("line_intersection", numbers, {"either": readings})
+# Lines near 1e-310 or 1e-312 (2^34 or 2^28 steps, where the readings agree), 2e-315 ones whose
+# two points lie 6.7e-10 apart, and a constant of 5e-324 beside coefficients of 1.
 for coefficients in [("2e-310", "1e-310", "-5e-310", "1e-310", "-1e-310", "-1e-310"),
                      ("2", "1", "-5", "1", "-1", "-5e-324"), ("3e-312", "-1e-312", "-5e-312", "1", "1", "-3"),
                      ("1.999999997e-315", "1e-315", "-4.99999999e-315", "1e-315", "-1e-315", "-1e-315")]:
-    readings = []
-    for read in (typed, double):
-        x, y = cramer(*(read(c) for c in coefficients))
-        readings.append({"x": num(x, dec(max(abs(x), abs(y)))), "y": num(y, dec(max(abs(x), abs(y))))})
-    row("line_intersection", dict(zip(NAMES, coefficients)), readings[0] if readings[0] == readings[1] else {"either": readings})
+    either("line_intersection", dict(zip(NAMES, coefficients)), line_point)
 
-# Its neighbours with a line or a plane among the subnormals, whose checks meet the figure
-# the doubles draw, not the one the body met exactly on the digits: the plain refusal.
-refused("circle_line_intersection", {"cx": "-9.88e-324", "cy": "0.5", "r": "1", "a": "-9.88e-324", "b": "4.94e-322",
-                                     "c": "-2.5e-323"})
+
+# circle_line_intersection: the points F +- sqrt(D) / n2 (-b, a), F the foot of the centre on
+# the line, D = r^2 n2 - s^2, s = a cx + b cy + c, n2 = a^2 + b^2; in order of x.
+def circle_line_points(read):
+    cx, cy, r, a, b, c = (read(name) for name in ("cx", "cy", "r", "a", "b", "c"))
+    s, n2 = a * cx + b * cy + c, a * a + b * b
+    d = r * r * n2 - s * s
+    assert d > 0
+    fx, fy, root = dec(cx - s * a / n2), dec(cy - s * b / n2), dec(d).sqrt() / dec(n2)
+    points = sorted([(fx - root * dec(b), fy + root * dec(a)), (fx + root * dec(b), fy - root * dec(a))])
+    size = dec(max(abs(cx), abs(cy), r))
+    return {"count": ["int", 2], "x1": num(points[0][0], size), "y1": num(points[0][1], size),
+            "x2": num(points[1][0], size), "y2": num(points[1][1], size)}
+
+
+# The line typed crosses x = 0 at y = 0.0506, its doubles' (-2, 100, -5 steps) at 0.05.
+either("circle_line_intersection",
+       {"cx": "-9.88e-324", "cy": "0.5", "r": "1", "a": "-9.88e-324", "b": "4.94e-322", "c": "-2.5e-323"},
+       circle_line_points)
+# The point of a line among the subnormals and a plane: its x lies below the normal doubles.
 refused("line_plane_intersection", {"a": "-1.98e-322", "b": "-3.16e-322", "c": "1.5e-323", "d": "3.46e-323", "x0": "0",
                                     "y0": "2.47e-323", "z0": "-3.16e-322", "dx": "10e-324", "dy": "-2", "dz": "-2"})
 refused("segment_intersection", {"points": "5e-324 -5e-324, -5e-324 5e-324, 5e-324 4, 5e-324 -5e-324"})
-refused("tangent_from_point", {"cx": "-5e-324", "cy": "0", "r": "5e-324", "px": "-5e-324", "py": "-5e-324"})
+
+
+# tangent_from_point with the point on the circle as typed and as doubles (|P - C| = r, one
+# step of 2^-1074): the point itself, at length 0.
+def tangent_at_point(read):
+    cx, cy, r, px, py = (read(name) for name in ("cx", "cy", "r", "px", "py"))
+    assert (px - cx) ** 2 + (py - cy) ** 2 == r * r
+    size = dec(max(abs(cx), abs(cy), r, abs(px), abs(py)))
+    return {"length": num(0), "x1": num(px, size), "y1": num(py, size), "x2": num(px, size), "y2": num(py, size)}
+
+
+either("tangent_from_point", {"cx": "-5e-324", "cy": "0", "r": "5e-324", "px": "-5e-324", "py": "-5e-324"},
+       tangent_at_point)
+
+
+# ---- Other procedures on figures among the subnormals (found by a sweep of such inputs): each
+# answer the exact one of the doubles or of the decimals typed. The exact routes had read
+# such a double as its shortest text, neither of the two ("9.88e-322" is 9.8813e-322, whose
+# shortest text is "9.9e-322"), and a thin figure's answer moved far from both.
+def atan(x):
+    """arctan of a Decimal: the argument halved (atan x = 2 atan(x / (1 + sqrt(1 + x^2))))
+    below 0.1, then the series to 60 digits."""
+    halvings = 0
+    while abs(x) > D("0.1"):
+        x, halvings = x / (1 + (1 + x * x).sqrt()), halvings + 1
+    total, term, k = x, x, 1
+    while True:
+        term, k = -term * x * x, k + 2
+        if abs(term / k) <= abs(total) * D("1e-62"):
+            return total * 2 ** halvings
+        total += term / k
+
+
+def degrees_atan2(y, x):
+    """atan2(y, x) in degrees for exact y and x (Fractions), not both 0."""
+    if x == 0:
+        return D(90) if y > 0 else D(-90)
+    r = atan(dec(F(abs(y)) / F(abs(x)))) if y else D(0)
+    r = PI - r if x < 0 else r
+    return (r if y >= 0 else -r) * 180 / PI
+
+
+def sqrt_dec(q):
+    return dec(F(q)).sqrt()
+
+
+# A subnormal shown holds no more than its double's bits: rows with such outputs admit two
+# steps of 2^-1074 (1e-9 of this floor).
+TWO_STEPS = 2 * D(2) ** -1074 / D("1e-9")
+
+
+def lines_angle(read):
+    a1, b1, a2, b2 = (read(name) for name in ("a1", "b1", "a2", "b2"))
+    return {"angle": num(degrees_atan2(abs(a1 * b2 - a2 * b1), abs(a1 * a2 + b1 * b2)))}
+
+
+lines = {"a1": "9.88e-322", "b1": "1e-321", "c1": "0", "a2": "1", "b2": "0", "c2": "0"}  # 200 and 202 steps
+either("angle_between_lines", lines, lines_angle)
+either("angle_between_lines", lines, lines_angle, literal=True)
+either("angle_between_lines", {"a1": "-5.25e-321", "b1": "-9.525257316e-321", "c1": "2.49400e-322", "a2": "9.525e-321",
+                               "b2": "-5.3e-321", "c2": "1.00e-320"}, lines_angle)
+
+
+def planes_angle(floor=0):
+    def outputs(read):
+        n1, n2 = [read(k) for k in ("a1", "b1", "c1")], [read(k) for k in ("a2", "b2", "c2")]
+        m = (n1[1] * n2[2] - n1[2] * n2[1], n1[2] * n2[0] - n1[0] * n2[2], n1[0] * n2[1] - n1[1] * n2[0])
+        dot = sum(u * v for u, v in zip(n1, n2))
+        cross = sqrt_dec(sum(c * c for c in m))
+        return {"angle": num(degrees_atan2(F(cross), abs(dot)) if dot else D(90), floor)}
+    return outputs
+
+
+either("angle_between_planes", {"a1": "3.12e-321", "b1": "-2.08e-322", "c1": "-3.12e-321", "a2": "6.24e-321",
+                                "b2": "-2.08e-322", "c2": "-5.824e-321"}, planes_angle())
+# An angle of 1.6374e-319 degrees: its tangent, 578 steps of 2^-1074, rounded before its
+# degrees, had put it 24 steps off (1.6362e-319).
+either("angle_between_planes", {"a1": "1e-323", "b1": "-1e-323", "c1": "0.019427558886542177",
+                                "a2": "9.5107636824439960e-321", "b2": "-8.2706589113824671e-321",
+                                "c2": "-5.890147555365863"}, planes_angle(TWO_STEPS))
+# 5e-324 beside 1e300: an angle of 2.8e-622 degrees, shown as 0.
+refused("angle_between_planes", {"a1": "1", "b1": "0", "c1": "0", "a2": "1e300", "b2": "5e-324", "c2": "0"})
+
+
+def cross3(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+
+def points_of(read, text, dim=2):
+    values = [read(t) for t in text.replace(",", " ").split()]
+    return [tuple(values[k:k + dim]) for k in range(0, len(values), dim)]
+
+
+def barycentric(read):
+    A, B, C = points_of(read, bary["points"])
+    P = (read(bary["px"]), read(bary["py"]))
+    S = cross3(A, B, C)
+    return {"l1": num(cross3(P, B, C) / S, 1), "l2": num(cross3(A, P, C) / S, 1), "l3": num(cross3(A, B, P) / S, 1)}
+
+
+bary = {"px": "2.86e-322", "py": "-2.86e-321", "points": "4.29e-321 -3.718e-321, -3.432e-321 -4.29e-321, -2.288e-321 -1.001e-321"}
+readings = [barycentric(read) for read in (typed, double)]
+row("barycentric_coordinates", bary, {"either": readings})
+
+
+def foot_on_plane(read):
+    P, n = [read(k) for k in ("px", "py", "pz")], [read(k) for k in ("a", "b", "c")]
+    s, nn = sum(u * v for u, v in zip(n, P)) + read("d"), sum(u * u for u in n)
+    foot = [p - s * u / nn for p, u in zip(P, n)]
+    size = max(max(abs(dec(p)) for p in P), abs(dec(read("d"))) / sqrt_dec(nn))
+    return {"distance": num(abs(dec(s)) / sqrt_dec(nn)), "fx": num(foot[0], size), "fy": num(foot[1], size),
+            "fz": num(foot[2], size)}
+
+
+either("point_plane_distance", {"px": "-8.38e-320", "py": "1.00e-319", "pz": "-5.91e-320", "a": "-1.32e-321",
+                                "b": "-5.934e-322", "c": "-2.35493e-322", "d": "-4.634e-320"}, foot_on_plane)
+
+
+def interior_angles(read):
+    P = points_of(read, corners)
+    n, o = len(P), 1 if sum(cross3((F(0), F(0)), P[k], P[(k + 1) % len(P)]) for k in range(len(P))) > 0 else -1
+    angles, reflex = [], 0
+    for k in range(n):
+        a, c, e = P[k - 1], P[k], P[(k + 1) % n]
+        turn = (c[0] - a[0]) * (e[1] - c[1]) - (c[1] - a[1]) * (e[0] - c[0])
+        along = (c[0] - a[0]) * (e[0] - c[0]) + (c[1] - a[1]) * (e[1] - c[1])
+        angles.append(180 - degrees_atan2(turn * o, along))
+        reflex += turn * o < 0
+    return {"angles": ["nums", ["{:.25e}".format(x) for x in angles], "0"], "angle_sum": num((n - 2) * 180),
+            "reflex_vertices": ["int", reflex]}
+
+
+corners = "-1.428e-321 1.68e-321, -1.008e-321 -2.352e-321, 2.52e-321 -1.932e-321"
+readings = [interior_angles(read) for read in (typed, double)]
+row("polygon_interior_angles", {"points": corners}, {"either": readings})
+
+
+def classified(read):
+    a, b, c = sorted(read(k) for k in ("a", "b", "c"))
+    sides = "equilateral" if a == c else "isosceles" if a == b or b == c else "scalene"
+    t = a * a + b * b - c * c
+    return {"by_sides": ["text", sides], "by_angles": ["text", "acute" if t > 0 else "right" if t == 0 else "obtuse"]}
+
+
+# Nearly right at 9.1e-313: acute both as typed and as doubles; it was called obtuse.
+either("triangle_classify", {"a": "3.6761487964972427e-312", "b": "9.2997811816209303e-312",
+                             "c": "9.9999999999994754e-312"}, classified)
+
+
+def orthocentre(read):
+    A, B, C = points_of(read, thin)
+    ux, uy, vx, vy = B[0] - A[0], B[1] - A[1], C[0] - A[0], C[1] - A[1]
+    d = 2 * (ux * vy - uy * vx)
+    u2, v2 = ux * ux + uy * uy, vx * vx + vy * vy
+    O = (A[0] + (vy * u2 - uy * v2) / d, A[1] + (ux * v2 - vx * u2) / d)
+    size = max(abs(dec(c)) for p in (A, B, C) for c in p)
+    return {"hx": num(A[0] + B[0] + C[0] - 2 * O[0], size), "hy": num(A[1] + B[1] + C[1] - 2 * O[1], size)}
+
+
+# A thin triangle whose x are among the subnormals beside ys of 1e-3.
+thin = "5.359e-319 5e-319, -7.445883255e-319 -0.0016282913482664751, 4.022958902e-320 1e-318"
+readings = [orthocentre(read) for read in (typed, double)]
+row("triangle_orthocenter", {"points": thin}, readings[0] if readings[0] == readings[1] else {"either": readings})
+
+
+def skew_distance(read):
+    p1, d1, p2, d2 = (points_of(read, skew[k], 3)[0] for k in ("p1", "d1", "p2", "d2"))
+    w = [b - a for a, b in zip(p1, p2)]
+    n = (d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0])
+    t = sum(u * v for u, v in zip(w, n))
+    return {"distance": num(sqrt_dec(t * t / sum(c * c for c in n))), "parallel": ["text", "no"]}
+
+
+skew = {"p1": "-6.882e-314 1.93452 -1.2685876082955979e-314", "d1": "0.856551 0.5980867313759834 0.521481",
+        "p2": "3.6013201223826913136e-314 -0.5660699994859746 1.522550243920335",
+        "d2": "4.4277201892138505e-314 3.0916558112606745e-314 2.693e-314"}
+readings = [skew_distance(read) for read in (typed, double)]
+row("skew_lines_distance", skew, readings[0] if readings[0] == readings[1] else {"either": readings})
+
+# Angles beyond the doubles between figures that are not degenerate, once shown as 0: two
+# places 1e-322 degrees apart (the same place is 0), a triangle whose plane misses the observer
+# by 1e-320 at 600, and one of 1e-200 seen from 1 (5e-401 steradians).
+refused("great_circle_distance", {"lat1": "2e-322", "lon1": "3e-322", "lat2": "2e-322", "lon2": "2e-322"})
+row("great_circle_distance", {"lat1": "-1e-320", "lon1": "5e-324", "lat2": "-1e-320", "lon2": "5e-324"},
+    {"central_angle": num(0), "distance": num(0)})
+refused("solid_angle_triangle", {"points": "1.000e-320 -8e-321 7.6419941005361930e-321, 4.195e-321 "
+                                           "-6.9565841602856479893e-322 675.8103952230476, -3.008e-321 3.29e-321 576.24259"})
+refused("solid_angle_triangle", {"points": "1 0 0, 1 1e-200 0, 1 0 1e-200"})
+
 refused("line_plane_intersection", {"a": "-5e-324", "b": "-5e-324", "c": "5e-324", "d": "-5e-324", "x0": "-5e-324",
                                     "y0": "0", "z0": "5e-324", "dx": "5e-324", "dy": "-5e-324", "dz": "3"})
 refused("ellipse_curvature", {"a": "2.2250738585072014e-308", "b": "5e-324", "t": "-1e200"})
