@@ -332,6 +332,9 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
     // An adjective of a figure names the figure: "a spherical tank" is a sphere.
     if (const std::string_view noun = figure_noun(w); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
+    // So does a part of a figure written in one word: "a semi-cylinder", "a hemispherical bowl".
+    if (const std::optional<PrefixedFigure> part = prefixed_figure(tokens, i); part && part->last == i)
+      group.push_back(Expansion{part->figure, 1.0f});
 
     groups.push_back(std::move(group));
   }

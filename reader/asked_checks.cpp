@@ -16,6 +16,7 @@
 #include "engine/units.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
@@ -213,25 +214,6 @@ bool names_input_part(const Procedure& procedure, const std::vector<Token>& toke
 constexpr std::array<std::string_view, 7> RESULT_NAMES = {"perimeter", "area",        "volume",  "circumference",
                                                           "circumradius", "inradius", "diagonal"};
 
-// The word that makes a solid a half of itself: "cut in half", "halved", "one half"; none for a
-// half of a number ("half of 10", which the related values read) or a "half-angle".
-std::optional<std::string> asks_half(const Procedure& procedure, const std::vector<Token>& tokens) {
-  // A capability that reads a half of something itself ("half_angle") reads the word.
-  const auto says_half = [](const std::string& text) { return lower_case(text).find("half") != std::string::npos; };
-  for (const InputSpec& in : procedure.inputs)
-    if (says_half(in.symbol) || says_half(in.meaning)) return std::nullopt;
-  for (const OutputSpec& o : procedure.outputs)
-    if (says_half(o.symbol) || says_half(o.meaning)) return std::nullopt;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const std::string& w = tokens[i].lower;
-    if (w != "half" && w != "halves" && w != "halved" && w != "hemisphere" && w != "hemispheres") continue;
-    if (i + 2 < tokens.size() && tokens[i + 1].lower == "of" && tokens[i + 2].kind == TokenKind::Number) continue;
-    if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Number) continue;
-    return w;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 namespace {
@@ -310,18 +292,72 @@ bool gives_word(const Procedure& procedure, std::string_view w) {
   return false;
 }
 
+// Whether a number follows the half word at `p` ("half of 10", "half 10"): a half of the
+// number, not of the object.
+bool number_follows_share(const std::vector<Token>& tokens, size_t p) {
+  if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number) return true;
+  return p + 2 < tokens.size() && tokens[p + 1].lower == "of" && tokens[p + 2].kind == TokenKind::Number;
+}
+
+// A share of a figure written before it, at token `p`: "0.25 of a sphere", "10% of a sphere",
+// and a share that the numbers' reading left unread there ("a third of a cylinder"), said as
+// the part asked ("a share of the sphere ('0.25 of a sphere')"); none for a count ("3 of the
+// spheres") or a share of another thing.
+std::optional<std::string> share_of_figure(const std::vector<Token>& tokens, size_t p) {
+  const Token& t = tokens[p];
+  size_t of = p + 1;
+  if (t.kind == TokenKind::Number) {
+    if (of < tokens.size() && tokens[of].text == "%") ++of;
+    else if (t.value >= 1.0) return std::nullopt;
+  } else if (!is_unread_number(t)) {
+    return std::nullopt;
+  }
+  if (of >= tokens.size() || tokens[of].lower != "of") return std::nullopt;
+  size_t noun = of + 1;
+  if (noun < tokens.size() && (tokens[noun].lower == "a" || tokens[noun].lower == "an" || tokens[noun].lower == "the" ||
+                               tokens[noun].lower == "its" || tokens[noun].lower == "this"))
+    ++noun;
+  if (noun >= tokens.size() || tokens[noun].kind != TokenKind::Word) return std::nullopt;
+  const std::string& w = tokens[noun].norm;
+  const std::string figure = is_figure_word(w) ? w : std::string(figure_noun(w));
+  if (figure.empty()) return std::nullopt;
+  std::string written = t.text;
+  for (size_t k = p + 1; k <= noun; ++k) written += (tokens[k].text == "%" ? "" : " ") + tokens[k].text;
+  return "a share of the " + figure + " ('" + written + "')";
+}
+
 // A part of the object the question asks about, which no result of the capability gives:
-// the object with a part left out, a cross-section, a surface named as a part ("the lateral
-// surface" of a cube). None where the question asks for the whole, or a part some result
-// gives ("the lateral surface area of a cylinder").
+// the object with a part left out, a cross-section, a half or a quarter of it however it is
+// written ("half a sphere", "a semi-sphere", "a hemispherical bowl"), a share of it ("a third
+// of a cylinder"), a surface named as a part ("the lateral surface" of a cube). None where the
+// question asks for the whole, or a part some result gives ("the lateral surface area of a
+// cylinder").
 std::optional<std::string> part_asked(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> left_out = part_left_out(tokens)) return left_out;
+  // A capability that reads a half of something itself ("half_angle") reads the word.
+  const auto says_half = [](const std::string& text) { return lower_case(text).find("half") != std::string::npos; };
+  const bool reads_half =
+      std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                  [&](const InputSpec& in) { return says_half(in.symbol) || says_half(in.meaning); }) ||
+      std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                  [&](const OutputSpec& o) { return says_half(o.symbol) || says_half(o.meaning); });
+  const std::string own = lower_case(procedure.name);
   for (size_t p = 0; p < tokens.size(); ++p) {
+    if (std::optional<std::string> share = share_of_figure(tokens, p)) return share;
     if (tokens[p].kind != TokenKind::Word) continue;
     const std::vector<std::string> parts = dash_parts(tokens[p].lower);
     const bool cross = (parts.size() == 2 && parts[0] == "cross" && parts[1] == "section") ||
                        (tokens[p].lower == "cross" && p + 1 < tokens.size() && tokens[p + 1].norm == "section");
     if (cross) return std::string("a cross-section");
+    // "a semi-sphere", "a hemispherical bowl", "a quarter circle": however it is spelt.
+    if (const std::optional<PrefixedFigure> part = prefixed_figure(tokens, p);
+        part && !part->count && !(part->share == "a half" && reads_half) && own.find(part->written) == std::string::npos)
+      return part->share + " of the " + part->figure + " ('" + part->written + "')";
+    // "cut in half", "halved", "one half", "half a sphere"; not a half of a number ("half of
+    // 10", which the related values read).
+    const std::string& w = tokens[p].lower;
+    if ((w == "half" || w == "halves" || w == "halved") && !reads_half && !number_follows_share(tokens, p))
+      return "a half ('" + w + "')";
   }
   const PhraseWords asked = read_asked_phrase(tokens).words;
   for (const std::vector<std::string>* words : {&asked.head, &asked.qualifier})
@@ -460,9 +496,6 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
       withhold_values(candidate, procedure, "the question does not name a result this capability gives");
     return;
   }
-  if (const std::optional<std::string> half = asks_half(procedure, tokens))
-    return withhold_values(candidate, procedure, "the question asks about a half ('" + *half +
-                                                     "'), and this capability computes the whole");
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
   // "the directed distance from P to Q": a result from one set to the other, which the

@@ -342,6 +342,58 @@ bool is_figure_word(std::string_view word) {
   return (object != nullptr && !object->function) || one_of(ROUND_FIGURES, word);
 }
 
+namespace {
+
+// Words written onto a figure's name that make it a part of the figure or several of it.
+struct FigurePrefix {
+  std::string_view prefix;
+  std::string_view share;  // what of the figure it makes: "a half", "two"
+  bool count;
+  bool glued;  // also written as one word with the figure's name ("semicircle")
+};
+constexpr std::array<FigurePrefix, 8> FIGURE_PREFIXES = {{{"semi", "a half", false, true},
+                                                         {"hemi", "a half", false, true},
+                                                         {"demi", "a half", false, true},
+                                                         {"half", "a half", false, false},
+                                                         {"quarter", "a quarter", false, false},
+                                                         {"twin", "two", true, false},
+                                                         {"double", "two", true, false},
+                                                         {"triple", "three", true, false}}};
+
+// The figure a word names, itself or by its adjective ("spherical"); empty for any other word.
+std::string figure_named(std::string_view word) {
+  const std::string w = normalize_word(word);
+  if (is_figure_word(w)) return w;
+  return std::string(figure_noun(w));
+}
+
+}  // namespace
+
+std::optional<PrefixedFigure> prefixed_figure(const std::vector<Token>& tokens, size_t p) {
+  if (!is_word(tokens, p)) return std::nullopt;
+  const std::string& w = tokens[p].lower;
+  for (const FigurePrefix& f : FIGURE_PREFIXES) {
+    if (!w.starts_with(f.prefix)) continue;
+    std::string_view rest = std::string_view(w).substr(f.prefix.size());
+    const auto found = [&](const std::string& figure, size_t last) {
+      std::string written = w;
+      if (last > p) written += " " + tokens[last].lower;
+      return PrefixedFigure{f.count, std::string(f.share), figure, std::move(written), p, last};
+    };
+    // "semi-sphere", "quarter-cylinder", "twin-cylinder"; "semicircle", "hemispherical".
+    if (rest.starts_with("-")) rest.remove_prefix(1);
+    else if (!rest.empty() && !f.glued) continue;
+    if (!rest.empty()) {
+      if (std::string figure = figure_named(rest); !figure.empty()) return found(figure, p);
+      continue;
+    }
+    // "semi circle", "half cylinder", "double cone".
+    if (is_word(tokens, p + 1))
+      if (std::string figure = figure_named(tokens[p + 1].lower); !figure.empty()) return found(figure, p + 1);
+  }
+  return std::nullopt;
+}
+
 bool names_other_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
   const ObjectWord* object = find_object_word(word);
   return object != nullptr && !object->function && !describes(index, procedure, object->word) &&
@@ -439,6 +491,11 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
   const std::vector<std::string> name_words = split_word_tokens(model_text_tokens(procedure.name));
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
+    // "a twin-cylinder", "a double cone": several of the figure in its name's spelling.
+    if (const std::optional<PrefixedFigure> several = prefixed_figure(tokens, p);
+        several && several->count && own.contains(several->figure))
+      return withhold_values(candidate, procedure, "the question counts " + several->share + " ('" + several->written +
+                                                       "'), and this capability computes one " + several->figure);
     const bool count = t.kind == TokenKind::Number
                            ? t.value >= 2 && t.value <= 1e6 && t.value == static_cast<double>(static_cast<long long>(t.value))
                            : t.kind == TokenKind::Word && ((is_count_word(t.lower) && t.lower != "one" && t.lower != "zero") ||
@@ -670,11 +727,30 @@ void check_closed_figures(const Procedure& procedure, const std::vector<Token>& 
 
 // [SECTION] Related values
 
+namespace {
+
+// Whether `word` (normalised) names a result of the capability and no value it takes:
+// "circumference" of a circle, never its "radius".
+bool gives_result_named(const Procedure& procedure, const std::string& word) {
+  const auto holds = [&](std::string_view text) {
+    const std::vector<std::string> words = key_words(text);
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  for (const InputSpec& in : procedure.inputs)
+    if (holds(in.meaning)) return false;
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    return std::find(parts.begin(), parts.end(), word) != parts.end() || holds(o.meaning);
+  });
+}
+
+}  // namespace
+
 void check_related_values(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                           Candidate& candidate) {
   // The number the words modify is withheld from the inputs (a number this reading left
   // unplaced leaves the rest as read). Words that change what every value gives ("its radius
-  // doubled", "there and back", "a quarter circle") withhold them all. A multiplier of a value
+  // doubled", "there and back", "3 times the circumference") withhold them all. A multiplier of a value
   // not written ("twice its width") leaves the written ones, which are what they say.
   const auto why = [](const std::string& phrase) {
     return "the question states a value relative to another ('" + phrase + "'), which this reader does not work out";
@@ -692,6 +768,23 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     }
     return std::nullopt;
   };
+  // "3 times the circumference", "find twice the area": a multiple of a result the capability
+  // gives, asked for itself, which the capability's form would compute once. A value stated as
+  // a multiple ("a length 3 times its diagonal", "twice the radius is 8") is one of the related
+  // values.
+  const auto multiple_of_result = [&](size_t multiplier, size_t after) -> std::optional<std::string> {
+    for (size_t b = multiplier; b > 0; --b) {
+      const Token& before = tokens[b - 1];
+      if (before.kind == TokenKind::Symbol) break;
+      if (before.kind != TokenKind::Word || !(is_stopword(before.lower) || is_ask_word(before.lower))) return std::nullopt;
+    }
+    size_t q = after;
+    if (is_word(tokens, q) && (one_of(RELATED_NOUN_OPENERS, tokens[q].lower) || tokens[q].lower == "a")) ++q;
+    if (!is_word(tokens, q) || !gives_result_named(procedure, tokens[q].norm)) return std::nullopt;
+    std::string phrase = tokens[multiplier].text;
+    for (size_t k = multiplier + 1; k <= q; ++k) phrase += " " + tokens[k].lower;
+    return "the question asks for " + phrase + ", which this capability does not compute";
+  };
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
     if (t.kind == TokenKind::Number) {
@@ -704,7 +797,11 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
       if (percent && is_word(tokens, unit ? q : q + 1) && tokens[unit ? q : q + 1].lower == "of")
         return related(t.text + (unit ? "%" : " percent") + " of", p);
       if (!is_word(tokens, q)) continue;
-      if (tokens[q].lower == "times") return related(t.text + " times", p);
+      if (tokens[q].lower == "times") {
+        if (const std::optional<std::string> multiple = multiple_of_result(p, q + 1))
+          return withhold_values(candidate, procedure, *multiple);
+        return related(t.text + " times", p);
+      }
       // "2 less than its height", and "its radius is 2 less" with the other value before.
       if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
         return related(tokens[q].lower + " than", p);
@@ -732,10 +829,9 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number && !describes(index, procedure, t.lower))
       return related(t.lower + " " + tokens[p + 1].text, p + 1);  // "twice 4"
     if (!is_word(tokens, p + 1) || describes(index, procedure, t.lower)) continue;
-    // "a quarter circle", "half cylinder": a part of the figure, which measures a part of its
-    // whole.
-    if (is_figure_word(tokens[p + 1].norm)) return related_all(t.lower + " " + tokens[p + 1].lower);
     if (!one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
+    if (const std::optional<std::string> multiple = multiple_of_result(p, p + 1))
+      return withhold_values(candidate, procedure, *multiple);
     const std::string phrase = t.lower + " " + tokens[p + 1].lower;
     if (const std::optional<size_t> number = multiplied(p)) return related(phrase, *number);
     candidate.doubts.push_back(why(phrase));

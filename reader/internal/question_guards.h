@@ -31,6 +31,19 @@ bool is_sphere_word(std::string_view word);
 // Whether `word` (normalised) names a figure or a solid: "rectangle", "circle", "cube", ...
 bool is_figure_word(std::string_view word);
 
+// A part of a figure, or several of it, written into the figure's name at token `p` in any
+// spelling: "semi-sphere", "semisphere", "semi sphere", "hemispherical", "quarter-cylinder",
+// "twin-cylinder", "double cone". None for a figure written whole, or a word that makes
+// nothing of one ("half-angle", "semi-major").
+struct PrefixedFigure {
+  bool count = false;   // several of the figure ("twin"), not a part of it ("semi")
+  std::string share;    // "a half", "a quarter"; of a count, how many: "two"
+  std::string figure;   // the figure's noun: "sphere" of "hemispherical"
+  std::string written;  // as the question writes it: "semi-sphere", "semi circle"
+  size_t first = 0, last = 0;  // its tokens
+};
+std::optional<PrefixedFigure> prefixed_figure(const std::vector<Token>& tokens, size_t p);
+
 // Doubts a reading of latitudes and longitudes from a question that never says its points
 // lie on a sphere: a plane pair "(2, 1)" is no position on the Earth.
 void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);

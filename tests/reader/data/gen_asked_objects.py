@@ -247,6 +247,42 @@ for r in (2, 1.5, 3):
     row(f"both cones have radius {R} and height 4: what is their volume?", "cone_measures", "volume", None)
     row(f"the volume of a ball of radius {R}", "sphere_measures", "volume", 4 * math.pi * r ** 3 / 3, True)
 
+# A part or several of the object written into its name, in every spelling (one word, a hyphen,
+# two words, an adjective): the whole object's capability computes the whole. A hemisphere is
+# the spherical cap of height r, a half or a quarter disc the sector of 180 or 90 degrees.
+for r, h in ((3, 4), (2.5, 6)):
+    R, H = num(r), num(h)
+    hemisphere = 2 * math.pi * r ** 3 / 3
+    for word in ("semi-sphere", "semisphere", "semi sphere", "hemi-sphere", "hemisphere", "half-sphere",
+                 "hemispherical bowl", "hemi-spherical dome"):
+        row(f"volume of a {word} of radius {R}", "spherical_cap", "volume", hemisphere)
+    row(f"volume of a quarter-sphere with radius {R}", None, None, None)
+    for word in ("semi-circle", "semicircle", "semi circle", "demi-circle", "half-circle", "semicircular rug"):
+        row(f"area of a {word} of radius {R}", "sector_measures", "sector_area", math.pi * r * r / 2)
+    for word in ("quarter circle", "quarter-circle"):
+        row(f"area of a {word} of radius {R}", "sector_measures", "sector_area", math.pi * r * r / 4)
+    for word in ("semi-cylinder", "semi cylinder", "half-cylinder", "quarter-cylinder", "semicylindrical trough",
+                 "twin-cylinder", "twin cylinder", "double cylinder"):
+        row(f"volume of a {word} with radius {R} and height {H}", None, None, None)
+    row(f"volume of a double cone with radius {R} and height {H}", None, None, None)
+    # A share of the object, or a multiple of its result.
+    for share in ("a quarter of a sphere", "one eighth of a sphere", "10% of a sphere", "three quarters of a sphere",
+                  "half of a sphere"):
+        row(f"volume of {share} of radius {R}", None, None, None)
+    row(f"a third of a cylinder of radius {R} and height {H}: volume", None, None, None)
+    row(f"3 times the circumference of a circle of radius {R}", None, None, None)
+    row(f"what is 4 times the area of a circle of radius {R}?", None, None, None)
+    row(f"A circle has radius {R}. What is 3 times its circumference?", None, None, None)
+    row(f"twice the volume of a sphere of radius {R}", None, None, None)
+    # The whole, a value stated as a multiple, and words that make nothing of the figure.
+    row(f"area of a circle of radius {R}", "circle_measures", "area", math.pi * r * r, True)
+    row(f"A rectangle has width {R} and its length is 3 times its width. Area?", "rectangle_measures", "area",
+        3 * Fraction(str(r)) ** 2, True)
+    row(f"area of an ellipse with semi-major axis {H} and semi-minor axis {R}", "ellipse_perimeter", "area",
+        math.pi * r * h, True)
+row("solid angle of a cone with half-angle 30 degrees", "solid_angle_cone", "solid_angle",
+    2 * math.pi * (1 - math.cos(math.radians(30))), True)
+
 # A remainder or a combination of two objects: no capability computes it.
 for r, h, s_ in ((6, 8, 5), (2, 5, 7), (1.5, 3, 4)):
     R, H, S = num(r), num(h), num(s_)
