@@ -407,11 +407,48 @@ std::vector<std::string> picking_words(const Procedure& procedure) {
   return words;
 }
 
+// The groups of the smallest and the largest: the one they pick is particular, while a
+// figure "enclosing" points or "around" them may be any of many.
+bool is_superlative_group(const std::array<std::string_view, 14>* group) {
+  return group == &PICKING_WORDS[0] || group == &PICKING_WORDS[1];
+}
+
 // The other part of what the capability computes: "the major arc" beside the arc of the angle
-// stated, "the larger segment". (An angle other than the one given is weighed with the
-// results: "the reflex angle".)
-constexpr std::array<std::string_view, 5> OTHER_PART_WORDS = {"major", "larger", "greater", "bigger", "longer"};
+// stated, "the larger segment", "the reflex angle" of a sector whose angle is given. (An angle
+// other than the one a result gives is weighed with the results: "the reflex angle between
+// two lines".)
+constexpr std::array<std::string_view, 6> OTHER_PART_WORDS = {"major", "larger", "greater", "bigger", "longer", "reflex"};
 constexpr std::array<std::string_view, 4> PARTED_NOUNS = {"arc", "segment", "sector", "angle"};
+
+// What is left of the object once a part is taken away: "the remaining part", "the rest of
+// the circle", "the area left".
+constexpr std::array<std::string_view, 4> REMAINDER_WORDS = {"remaining", "remainder", "leftover", "remains"};
+
+// The word at `p` that asks for what remains; empty for any other ("the left tangent").
+std::string remainder_word(const std::vector<Token>& tokens, size_t p) {
+  const std::string& w = tokens[p].lower;
+  if (tokens[p].kind != TokenKind::Word) return {};
+  if (one_of_words(REMAINDER_WORDS, w)) return w;
+  const bool next_word = p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word;
+  if (w == "rest" && next_word && tokens[p + 1].lower == "of") return w;
+  // "volume left", "what is left", "left over": no noun after it.
+  const std::string_view after = next_word ? std::string_view(tokens[p + 1].lower) : std::string_view();
+  if (w == "left" && (!next_word || after == "over" || after == "after" || after == "in" || after == "when" ||
+                      after == "once" || after == "of"))
+    return w;
+  return {};
+}
+
+// Whether the number after the words at `p` is labelled by them: "a reflex angle of 260°"
+// gives the reflex angle itself.
+bool labels_number(const std::vector<Token>& tokens, size_t p) {
+  for (size_t q = p + 1; q < tokens.size() && q <= p + 3; ++q) {
+    if (tokens[q].kind == TokenKind::Number) return true;
+    const std::string& w = tokens[q].lower;
+    if (w != "of" && w != "is" && w != "=" && w != ":" && w != "measuring") return false;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -419,13 +456,20 @@ void check_particular_result(const Procedure& procedure, const std::vector<Token
   // The words the question must say: the name's picking words, the picking words of its
   // results' meanings ("smallest pairwise distance"), the head of a bracketed second name
   // ("diameter of a point set"), and any word of their groups.
-  const std::vector<std::string> named = picking_words(procedure);
+  // Where the name picks the smallest or the largest, that word is the one the question must
+  // say: a circle "around" or "enclosing" points, a "bounding box", may be any of many.
+  std::vector<std::string> named = picking_words(procedure);
+  const bool superlative = std::any_of(named.begin(), named.end(),
+                                       [](const std::string& w) { return is_superlative_group(picking_group(w)); });
+  if (superlative)
+    std::erase_if(named, [](const std::string& w) { return !is_superlative_group(picking_group(w)); });
   if (!named.empty()) {
     std::vector<const std::array<std::string_view, 14>*> groups;
     for (const std::string& w : named) groups.push_back(picking_group(w));
     for (const OutputSpec& o : procedure.outputs)
       for (const std::string& w : key_words(o.meaning))
-        if (const auto* group = picking_group(w)) groups.push_back(group);
+        if (const auto* group = picking_group(w); group != nullptr && (!superlative || is_superlative_group(group)))
+          groups.push_back(group);
     std::vector<std::string> said;
     if (const size_t open = procedure.name.find(" ("); open != std::string::npos) {
       const std::vector<Token> second = model_text_tokens(procedure.name.substr(open + 2));
@@ -455,13 +499,25 @@ void check_particular_result(const Procedure& procedure, const std::vector<Token
       return withhold_values(candidate, procedure, "the question does not name the " + figure +
                                                        " that this capability picks among many");
   }
-  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
-    if (!one_of_words(OTHER_PART_WORDS, tokens[p].lower) || !one_of_words(PARTED_NOUNS, tokens[p + 1].norm)) continue;
+  const auto says = [&](std::string_view w) {
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                       [&](const OutputSpec& o) { return o.meaning.find(w) != std::string::npos; }) ||
+           lower_case(procedure.name).find(w) != std::string::npos;
+  };
+  // A reflex angle is the other part only of an angle the capability takes.
+  const bool takes_angle = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    return std::find(words.begin(), words.end(), "angle") != words.end();
+  });
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (const std::string left = remainder_word(tokens, p); !left.empty() && !says(left))
+      return withhold_values(candidate, procedure, "the question asks for what remains ('" + left +
+                                                       "'), the other part than the one this capability gives");
+    if (p + 1 >= tokens.size() || !one_of_words(OTHER_PART_WORDS, tokens[p].lower) ||
+        !one_of_words(PARTED_NOUNS, tokens[p + 1].norm))
+      continue;
     const std::string& w = tokens[p].lower;
-    const bool own = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
-      return o.meaning.find(w) != std::string::npos;
-    }) || lower_case(procedure.name).find(w) != std::string::npos;
-    if (own) continue;
+    if (says(w) || (w == "reflex" && (!takes_angle || labels_number(tokens, p + 1)))) continue;
     return withhold_values(candidate, procedure, "the question asks for the " + w + " " + tokens[p + 1].lower +
                                                      ", the other part than the one this capability gives");
   }

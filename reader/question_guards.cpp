@@ -210,6 +210,15 @@ bool evaluates(const std::vector<Token>& tokens, size_t p) {
   return false;
 }
 
+// "25 square cm", "the square root of": a unit or an operation, not the figure.
+bool square_not_figure(const std::vector<Token>& tokens, size_t p) {
+  return tokens[p].norm == "square" &&
+         ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
+          (is_word(tokens, p + 1) &&
+           (one_of(NOT_A_FIGURE, tokens[p + 1].lower) || units_parse(tokens[p + 1].text).has_value() ||
+            read_unit_word(tokens[p + 1].lower).has_value())));
+}
+
 }  // namespace
 
 // [SECTION] Points on a sphere
@@ -299,12 +308,7 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
     if (t.kind != TokenKind::Word || candidate.value_words.contains(t.norm)) continue;
     const ObjectWord* object = find_object_word(t.norm);
     if (object == nullptr) continue;
-    // "25 square cm", "the square root of": a unit or an operation, not the figure.
-    if (t.norm == "square" && ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
-                               (is_word(tokens, p + 1) && (one_of(NOT_A_FIGURE, tokens[p + 1].lower) ||
-                                                           units_parse(tokens[p + 1].text).has_value() ||
-                                                           read_unit_word(tokens[p + 1].lower).has_value()))))
-      continue;
+    if (square_not_figure(tokens, p)) continue;
     // A function is asked about when the question evaluates it ("cos 50°", "the sine of 30
     // degrees"); "x = 4 cos t" writes a curve.
     if (object->function && !evaluates(tokens, p)) continue;
@@ -606,6 +610,83 @@ void check_composite_figure(const AskIndex& index, const Procedure& procedure, c
                                               " ('" + composite->lower + "'), which this capability does not compute");
     return;
   }
+}
+
+namespace {
+
+// Words that put one figure in or around another: "a sphere inscribed in a cube", "a cube
+// circumscribed around a sphere", "the largest sphere that fits inside a cube".
+constexpr std::array<std::string_view, 20> COMBINING_WORDS = {
+    "inscribed", "inscribe",  "inscribes",  "inscribing", "circumscribed", "circumscribe", "circumscribes",
+    "circumscribing", "inside", "within",   "around",     "enclosing",     "encloses",     "enclosed",
+    "containing", "contains", "contained", "surrounding", "surrounds",     "surrounded"};
+
+// The words of a capability whose result is such a figure of the one it takes: the incircle of
+// a triangle, the inradius of a cube, the smallest circle enclosing points.
+constexpr std::array<std::string_view, 9> COMBINED_RESULTS = {"inscribed",    "circumscribed", "incircle",
+                                                              "circumcircle", "inradius",      "circumradius",
+                                                              "incentre",     "circumcentre",  "enclosing"};
+
+// The figure named at `p`, by its noun or its adjective ("cylindrical"); empty for any other word.
+std::string figure_at(const std::vector<Token>& tokens, size_t p) {
+  if (!is_word(tokens, p) || square_not_figure(tokens, p)) return {};
+  const std::string& w = tokens[p].norm;
+  return is_figure_word(w) ? w : std::string(figure_noun(w));
+}
+
+}  // namespace
+
+std::optional<CombinedObjects> combined_objects(const std::vector<Token>& tokens) {
+  // The word joins the figure nearest before it in its clause to the one right after it ("a
+  // sphere of radius 2 sits inside a cube"), or to another before it where it ends the clause
+  // ("a cube with a sphere inside"). "On a sphere, how much area lies inside the triangle"
+  // puts no figure in another.
+  const auto ends_clause = [&](size_t p) {
+    return p >= tokens.size() || (tokens[p].kind == TokenKind::Symbol && std::string_view(",;:.?!").find(tokens[p].text) != std::string_view::npos);
+  };
+  CombinedObjects found;
+  for (size_t r = 0; r < tokens.size() && found.objects.size() < 2; ++r) {
+    if (!is_word(tokens, r) || !one_of(COMBINING_WORDS, tokens[r].lower)) continue;
+    std::vector<std::string> before;
+    for (size_t p = r; p > 0 && r - p < 8 && !ends_clause(p - 1); --p)
+      if (std::string figure = figure_at(tokens, p - 1); !figure.empty()) before.push_back(std::move(figure));
+    std::string after;
+    for (size_t p = r + 1; p < tokens.size() && p <= r + 3 && after.empty() && is_word(tokens, p); ++p)
+      after = figure_at(tokens, p);
+    found.objects.clear();
+    if (!before.empty() && !after.empty() && before[0] != after) found.objects = {before[0], after};
+    else if (after.empty() && ends_clause(r + 1) && before.size() >= 2 && before[0] != before[1])
+      found.objects = {before[1], before[0]};
+    found.relation = tokens[r].lower;
+  }
+  if (found.objects.size() < 2) return std::nullopt;
+  // The object the asked phrase names ("volume of the sphere", "the cube's surface area"), else
+  // the one the question names first, its subject ("a sphere inscribed in a cube: volume").
+  const AskedPhrase asked = read_asked_phrase(tokens);
+  for (const std::vector<std::string>* words : {&asked.words.head, &asked.words.qualifier})
+    for (const std::string& w : *words) {
+      const std::string n = normalize_word(w);
+      if (found.asked.empty() && std::find(found.objects.begin(), found.objects.end(), n) != found.objects.end())
+        found.asked = n;
+    }
+  if (found.asked.empty()) found.asked = found.objects[0];
+  return found;
+}
+
+void check_combined_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const std::optional<CombinedObjects> found = combined_objects(tokens);
+  if (!found) return;
+  // A capability whose result is the figure in or around the given one answers: "the radius of
+  // the sphere inscribed in a cube" is the cube's inradius.
+  std::string own = lower_case(procedure.name);
+  for (const OutputSpec& o : procedure.outputs)
+    if (candidate.target && o.symbol == *candidate.target) own += " " + lower_case(o.symbol) + " " + lower_case(o.meaning);
+  if (std::any_of(COMBINED_RESULTS.begin(), COMBINED_RESULTS.end(),
+                  [&](std::string_view w) { return own.find(w) != std::string::npos; }))
+    return;
+  withhold_values(candidate, procedure, "the question makes one figure of a " + found->objects[0] + " and a " +
+                                            found->objects[1] + " ('" + found->relation +
+                                            "'), which this capability does not compute");
 }
 
 void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {

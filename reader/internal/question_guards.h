@@ -87,6 +87,23 @@ void check_value_runs(const Procedure& procedure, const std::vector<Token>& toke
 void check_composite_figure(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                             Candidate& candidate);
 
+// Two figures that a question puts one in or around the other ("a sphere inscribed in a cube",
+// "the largest sphere that fits inside a cube"), in question order, the word that relates them,
+// and the one asked about (named by the asked phrase, else named first); none when the
+// question names fewer than two figures or relates none so.
+struct CombinedObjects {
+  std::vector<std::string> objects;
+  std::string relation;
+  std::string asked;
+};
+std::optional<CombinedObjects> combined_objects(const std::vector<Token>& tokens);
+
+// Takes out the values of a question that puts one figure in or around another, unless the
+// capability's result (its target) is that figure of the one it takes ("the radius of the sphere
+// inscribed in a cube" is the cube's inradius): which object a value is of, and what of the
+// other the question asks, the form cannot say.
+void check_combined_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Takes out the values of a question that asks whether a point lies on a figure ("does (4, 6)
 // lie on the circle ...?") from a capability that does not say where a point lies.
 void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);

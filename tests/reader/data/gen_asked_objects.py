@@ -337,6 +337,18 @@ def least_rectangle_area(points):
 
 row(f"the least-area rectangle enclosing the points {trees}: its area", "min_area_rectangle", "area",
     least_rectangle_area(TREES), True)
+# A circle or a rectangle "around" or "enclosing" points, a "bounding box", may be any of many: only
+# the smallest, the minimum or the least-area one is the capability's. (The bounding box of the
+# points below, taken along the axes, has the area 16; the least-area rectangle 8.)
+DIAMOND = "(0,0), (2,2), (4,0), (2,-2)"
+for q in (f"rectangle around {DIAMOND}: area", f"enclosing rectangle of {DIAMOND}: area",
+          f"What is the area of the bounding box of the points {DIAMOND}?",
+          "circle around (0,0), (10,0), (5,1): radius", "radius of the circle enclosing (0,0), (4,0), (2,1)",
+          "What is the radius of a circle enclosing the points (0, 0), (6, 0), (0, 8)?"):
+    row(q, None, None, None)
+row(f"minimum bounding box of {DIAMOND}: area", "min_area_rectangle", "area", least_rectangle_area(
+    [(0, 0), (2, 2), (4, 0), (2, -2)]), True)
+row("smallest circle containing (0, 0), (10, 0), (5, 1): radius", "min_enclosing_circle", "radius", 5, True)
 
 # The other part of what a capability computes: the major arc beside the minor one's angle, the
 # larger segment. The minor arc of the angle stated is the capability's own.
@@ -347,6 +359,43 @@ for r, a in ((5, 100), (3, 60), (10, 45)):
         None, None)
     row(f"arc length of a sector with radius {r} and angle {a} degrees", "sector_measures", "arc_length",
         r * math.radians(a), True)
+
+# What is left of a circle once a sector is taken away, and the reflex sector beside the angle
+# stated: the sector of the rest of the turn, which the form of the stated angle does not compute.
+for r, a in ((6, 60), (4, 100), (10, 45)):
+    rest = math.pi * r * r * (360 - a) / 360
+    row(f"Area of the remaining part of a circle of radius {r} after removing a {a}\u00b0 sector", "sector_measures",
+        "sector_area", rest)
+    row(f"what area of a circle of radius {r} is left when a sector of {a} degrees is cut away?", "sector_measures",
+        "sector_area", rest)
+    row(f"the rest of a circle of radius {r} once a {a} degree sector is taken out: area", "sector_measures",
+        "sector_area", rest)
+    row(f"reflex angle of a sector of radius {r} with a {a} degree angle: area", "sector_measures", "sector_area", rest)
+    row(f"area of a sector of radius {r} with a reflex angle of {360 - a} degrees", "sector_measures", "sector_area",
+        rest, True)
+
+# One figure in or around another: the values are the other figure's, or of both, and the form of
+# the asked one's capability gets none of them. A capability whose result is that figure of the
+# given one (the inradius and circumradius of a cube) answers.
+for e in (6, 4, 3):
+    E = num(e)
+    inscribed = math.pi * e ** 3 / 6
+    for q in (f"A sphere is inscribed in a cube of edge {E}. Volume of the sphere?",
+              f"volume of the sphere inscribed in a cube of edge {E}", f"A sphere inscribed in a cube of edge {E}: volume",
+              f"the largest sphere that fits inside a cube of edge {E}: volume",
+              f"a cube of side {E} with a sphere inside: volume of the sphere"):
+        row(q, "sphere_measures", "volume", inscribed, form="sphere_measures")
+    row(f"radius of the sphere inscribed in a cube of edge {E}", "platonic_solid", "inradius", Fraction(e, 2), True)
+    row(f"radius of the sphere circumscribed about a cube of edge {E}", "platonic_solid", "circumradius",
+        e * math.sqrt(3) / 2, True)
+    row(f"A cube is inscribed in a sphere of radius {E}. Volume of the cube?", "platonic_solid", "volume",
+        (2 * e / math.sqrt(3)) ** 3)
+    row(f"volume of a cube circumscribed around a sphere of radius {E}", "platonic_solid", "volume", (2 * e) ** 3)
+    row(f"A circle is inscribed in a square of side {E}. Area of the circle?", "circle_measures", "area",
+        math.pi * e * e / 4, form="circle_measures")
+    row(f"the circle circumscribed about a square of side {E}: area", "circle_measures", "area", math.pi * e * e / 2)
+    row(f"a cone inscribed in a cylinder of radius {E} and height {num(e + 2)}: volume of the cone", "cone_measures",
+        "volume", cone_volume(e, e + 2))
 
 # A question that asks for a point shows the point: from its x, with every coordinate. An axis
 # asked alone is that coordinate.
