@@ -322,6 +322,54 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
   }
 }
 
+namespace {
+
+// The end of a point written at `p`: "(1, 2)", "A(1, 2)", "A" (a capital label) or "1 2"; `p`
+// when none is written there.
+size_t point_end(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size()) return p;
+  const Token& t = tokens[p];
+  if (t.kind == TokenKind::List && t.text.starts_with("(")) return p + 1;
+  if (t.kind == TokenKind::Number && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number) return p + 2;
+  const bool label = t.kind == TokenKind::Word && t.text.size() <= 2 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+  if (!label) return p;
+  return p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::List ? p + 2 : p + 1;
+}
+
+// Whether the question names a segment: by the word ("the segment", "line segments"), or by
+// its ends, "from P to Q", "P-Q", "joining P and Q". "The line through P and Q" is the whole line.
+bool names_segment(const std::vector<Token>& tokens) {
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind == TokenKind::Word)
+      for (std::string_view part : split_at_dashes(tokens[p].lower))
+        if (normalize_word(part) == "segment") return true;
+    const std::string& w = tokens[p].lower;
+    const bool from = w == "from", joining = w == "joining" || w == "connecting" || w == "between";
+    const size_t first = point_end(tokens, from || joining ? p + 1 : p);
+    if (first == (from || joining ? p + 1 : p) || first >= tokens.size()) continue;
+    const std::string& link = tokens[first].lower;
+    const bool linked = from ? link == "to" : joining ? link == "and" : link == "-";
+    if (linked && point_end(tokens, first + 1) > first + 1 && (from || !joining || w != "between")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void check_segment_named(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // A capability of a segment given by its ends ("the endpoints A, B, C, D", "x of A").
+  const std::vector<std::string> name = key_words(procedure.name);
+  if (std::find(name.begin(), name.end(), "segment") == name.end()) return;
+  const bool by_ends = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+    return in.meaning.find("endpoints") != std::string::npos || in.meaning.ends_with(" of A") ||
+           in.meaning.ends_with(" of B");
+  });
+  if (!by_ends || names_segment(tokens)) return;
+  withhold_values(candidate, procedure,
+                  "the question names no segment ('segment', or its ends 'from P to Q'), and this capability's "
+                  "points are the ends of one");
+}
+
 void check_named_result_object(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   // "Area of the intersection of two convex polygons": the result is of an object made from
   // the given ones, which the question must name ("intersection", "intersect", "overlap",

@@ -54,6 +54,12 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
 void check_named_objects(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                          Candidate& candidate);
 
+// Takes out the values of a question that names no segment from a capability of segments
+// given by their ends: points alone ("the distance between (0,0), (3,4) and (6,8)") or a line
+// through two points ("where does the line through (0, 0) and (1, 1) meet ...") are no
+// segment, and the segment's answer ("none") is not the line's.
+void check_segment_named(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Whether `word` names a kind of an object the capability is about: "trapezoid", "square" or
 // "hexagon" for a capability about a polygon, never "parallelogram" for one about a triangle.
 // Doubts a question that does not name the object made from the given ones whose result the

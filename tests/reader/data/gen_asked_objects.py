@@ -397,6 +397,48 @@ for e in (6, 4, 3):
     row(f"a cone inscribed in a cylinder of radius {E} and height {num(e + 2)}: volume of the cone", "cone_measures",
         "volume", cone_volume(e, e + 2))
 
+# A segment capability answers a question that names a segment, by the word or by its ends ("from P
+# to Q", "P-Q"). A line through two points is the whole line, and points alone make no segment:
+# no capability takes a line by two of its points, nor gives the distance among three points.
+
+
+def line_meet(p, q, r, s_):
+    """Where the line through p and q meets the line through r and s_, in fractions."""
+    (x1, y1), (x2, y2), (x3, y3), (x4, y4) = [tuple(map(Fraction, t)) for t in (p, q, r, s_)]
+    d = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+    a, b = x1 * y2 - y1 * x2, x3 * y4 - y3 * x4
+    return (a * (x3 - x4) - (x1 - x2) * b) / d, (a * (y3 - y4) - (y1 - y2) * b) / d
+
+
+def segment_distance(p, a, b):
+    """The distance from p to the segment from a to b."""
+    (px, py), (ax, ay), (bx, by) = p, a, b
+    t = max(0, min(1, Fraction((px - ax) * (bx - ax) + (py - ay) * (by - ay), (bx - ax) ** 2 + (by - ay) ** 2)))
+    return math.hypot(px - (ax + t * (bx - ax)), py - (ay + t * (by - ay)))
+
+
+for p, q, r, s_ in (((0, 0), (1, 1), (4, 0), (5, -1)), ((2, 1), (6, 3), (0, 4), (4, 0)), ((0, 0), (1, 2), (5, 0), (5, 1))):
+    P, Q, R, S = (f"({x}, {y})" for x, y in (p, q, r, s_))
+    meet = line_meet(p, q, r, s_)
+    for text in (f"Find the intersection of the line through {P} and {Q} with the line through {R} and {S}.",
+                 f"Where does the line through {P} and {Q} meet the line through {R} and {S}?",
+                 f"At which point do the line through {P} and {Q} and the line through {R} and {S} intersect?"):
+        row(text, "line_intersection", "x", meet[0], point=meet)
+    row(f"Do the lines through {P} and {Q} and through {R} and {S} cross?", None, None, None)
+    row(f"distance between {P}, {Q} and {R}", None, None, None)
+    row(f"How far is {R} from the line through {P} and {Q}?", None, None, None)
+for p, a, b in (((2, 5), (0, 0), (8, 0)), ((3, -2), (0, 0), (6, 0)), ((8, 5), (1, 1), (5, 1))):
+    P, A, B = (f"({x}, {y})" for x, y in (p, a, b))
+    d = segment_distance(p, a, b)
+    row(f"How far is the point {P} from the segment from {A} to {B}?", "point_segment_distance", "distance", d, True)
+    row(f"distance from point {P} to segment {A}-{B}", "point_segment_distance", "distance", d, True)
+    row(f"A house at {P} wants to connect to a straight pipeline running from {A} to {B}. How long is the shortest "
+        "connection?", "point_segment_distance", "distance", d, True)
+row("Where do the segments from (0, 0) to (4, 4) and from (0, 4) to (4, 0) cross?", "segment_intersection", "x", 2,
+    True, point=(2, 2))
+row("Segments AB and CD with A(0,0), B(6,2), C(1,4), D(5,-2): where do they intersect? Give x.",
+    "segment_intersection", "x", line_meet((0, 0), (6, 2), (1, 4), (5, -2))[0], True)
+
 # A question that asks for a point shows the point: from its x, with every coordinate. An axis
 # asked alone is that coordinate.
 LINES = [((4, 1), (-1, 11)), ((2, 0), (1, 3)), ((-3, 5), (2, -5))]
