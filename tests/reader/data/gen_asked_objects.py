@@ -477,6 +477,19 @@ for (p0, d, (a, b, c, k)) in (((2, 0, -1), (1, 3, 2), (2, -1, 1, 7)), ((1, 2, 3)
         "x", point[0], True, point=point)
     row(f"at which parameter t does the line {P0} + t{D} hit the plane {plane}?", "line_plane_intersection", "t", t,
         True)
+    # "at which" after the point's noun relates the point, and asks no parameter.
+    row(f"the point at which the line through {P0} with direction {D} pierces the plane {plane}",
+        "line_plane_intersection", "x", point[0], True, point=point)
+row("the angle at which the lines y = x and y = 0 meet", "angle_between_lines", "angle", 45, True)
+row("The lines y = 0.5x + 3 and y = -2x + 8 intersect at which x?", "line_intersection", "x", 2, True)
+
+# The asked result after the last value and its unit, set apart by a comma.
+for r, a in ((3, 60), (5, 90)):
+    row(f"sector radius {r} angle {a} degrees, arc length", "sector_measures", "arc_length", r * math.radians(a), True)
+    row(f"sector radius {r} angle {a} degrees, chord", "sector_measures", "chord", 2 * r * math.sin(math.radians(a) / 2),
+        True)
+    row(f"cylinder radius {r} metres, height {a} metres, lateral area", "cylinder_measures", "lateral_area",
+        2 * math.pi * r * a, True)
 
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
