@@ -22,6 +22,7 @@
 
 #include "engine/units.h"
 #include "reader/internal/ask_index.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
@@ -348,7 +349,7 @@ bool names_segment(const std::vector<Token>& tokens) {
     const size_t first = point_end(tokens, from || joining ? p + 1 : p);
     if (first == (from || joining ? p + 1 : p) || first >= tokens.size()) continue;
     const std::string& link = tokens[first].lower;
-    const bool linked = from ? link == "to" : joining ? link == "and" : link == "-";
+    const bool linked = from ? link == "to" : joining ? link == "and" || (w != "between" && link == "to") : link == "-";
     if (linked && point_end(tokens, first + 1) > first + 1 && (from || !joining || w != "between")) return true;
   }
   return false;
@@ -675,6 +676,14 @@ constexpr std::array<std::string_view, 9> COMBINED_RESULTS = {"inscribed",    "c
                                                               "circumcircle", "inradius",      "circumradius",
                                                               "incentre",     "circumcentre",  "enclosing"};
 
+// The figure that a word names inside or around another: "sphere" of "insphere", "circle" of
+// "circumcircle"; empty for any other word.
+std::string made_figure(std::string_view word) {
+  for (std::string_view prefix : {"in", "circum"})
+    if (word.starts_with(prefix) && is_figure_word(word.substr(prefix.size()))) return std::string(word.substr(prefix.size()));
+  return {};
+}
+
 // The figure named at `p`, by its noun or its adjective ("cylindrical"); empty for any other word.
 std::string figure_at(const std::vector<Token>& tokens, size_t p) {
   if (!is_word(tokens, p) || square_not_figure(tokens, p)) return {};
@@ -686,26 +695,40 @@ std::string figure_at(const std::vector<Token>& tokens, size_t p) {
 
 std::optional<CombinedObjects> combined_objects(const std::vector<Token>& tokens) {
   // The word joins the figure nearest before it in its clause to the one right after it ("a
-  // sphere of radius 2 sits inside a cube"), or to another before it where it ends the clause
-  // ("a cube with a sphere inside"). "On a sphere, how much area lies inside the triangle"
-  // puts no figure in another.
+  // sphere of radius 2 sits inside a cube"), the figure it names to the one after "of" ("the
+  // inscribed sphere of a cube", "the insphere of a cube"), or two figures before it where it
+  // ends the clause ("a cube with a sphere inside"). "On a sphere, how much area lies inside the
+  // triangle" puts no figure in another.
   const auto ends_clause = [&](size_t p) {
-    return p >= tokens.size() || (tokens[p].kind == TokenKind::Symbol && std::string_view(",;:.?!").find(tokens[p].text) != std::string_view::npos);
+    return p >= tokens.size() ||
+           (tokens[p].kind == TokenKind::Symbol && std::string_view(",;:.?!").find(tokens[p].text) != std::string_view::npos);
+  };
+  // The figure within a few words after `p` ("in a cube", "about the square"), and where.
+  const auto figure_after = [&](size_t p, std::string& figure) {
+    for (size_t q = p + 1; q < tokens.size() && q <= p + 3 && is_word(tokens, q); ++q)
+      if (figure = figure_at(tokens, q); !figure.empty()) return q;
+    return p;
   };
   CombinedObjects found;
   for (size_t r = 0; r < tokens.size() && found.objects.size() < 2; ++r) {
-    if (!is_word(tokens, r) || !one_of(COMBINING_WORDS, tokens[r].lower)) continue;
+    if (!is_word(tokens, r)) continue;
+    const std::string& w = tokens[r].lower;
+    const std::string named = made_figure(w);
+    if (named.empty() && !one_of(COMBINING_WORDS, w)) continue;
     std::vector<std::string> before;
     for (size_t p = r; p > 0 && r - p < 8 && !ends_clause(p - 1); --p)
       if (std::string figure = figure_at(tokens, p - 1); !figure.empty()) before.push_back(std::move(figure));
-    std::string after;
-    for (size_t p = r + 1; p < tokens.size() && p <= r + 3 && after.empty() && is_word(tokens, p); ++p)
-      after = figure_at(tokens, p);
+    std::string after, of;
+    size_t at = r;
+    if (named.empty()) at = figure_after(r, after);
+    else after = named;
+    if (at + 1 < tokens.size() && tokens[at + 1].lower == "of") figure_after(at + 1, of);
     found.objects.clear();
-    if (!before.empty() && !after.empty() && before[0] != after) found.objects = {before[0], after};
+    if (!after.empty() && !of.empty() && after != of) found.objects = {after, of};
+    else if (!before.empty() && !after.empty() && before[0] != after) found.objects = {before[0], after};
     else if (after.empty() && ends_clause(r + 1) && before.size() >= 2 && before[0] != before[1])
       found.objects = {before[1], before[0]};
-    found.relation = tokens[r].lower;
+    found.relation = w;
   }
   if (found.objects.size() < 2) return std::nullopt;
   // The object the asked phrase names ("volume of the sphere", "the cube's surface area"), else
@@ -713,7 +736,8 @@ std::optional<CombinedObjects> combined_objects(const std::vector<Token>& tokens
   const AskedPhrase asked = read_asked_phrase(tokens);
   for (const std::vector<std::string>* words : {&asked.words.head, &asked.words.qualifier})
     for (const std::string& w : *words) {
-      const std::string n = normalize_word(w);
+      std::string n = normalize_word(w);
+      if (const std::string figure = made_figure(n); !figure.empty()) n = figure;
       if (found.asked.empty() && std::find(found.objects.begin(), found.objects.end(), n) != found.objects.end())
         found.asked = n;
     }
@@ -897,10 +921,10 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     }
     return std::nullopt;
   };
-  // "3 times the circumference", "find twice the area": a multiple of a result the capability
-  // gives, asked for itself, which the capability's form would compute once. A value stated as
-  // a multiple ("a length 3 times its diagonal", "twice the radius is 8") is one of the related
-  // values.
+  // "3 times the circumference", "find twice the area", "25% of the volume", "two thirds of the
+  // volume": a multiple or a share of a result the capability gives, asked for itself, which the
+  // capability's form would compute whole. A value stated as a multiple ("a length 3 times its
+  // diagonal", "twice the radius is 8") is one of the related values.
   const auto multiple_of_result = [&](size_t multiplier, size_t after) -> std::optional<std::string> {
     for (size_t b = multiplier; b > 0; --b) {
       const Token& before = tokens[b - 1];
@@ -911,11 +935,15 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     if (is_word(tokens, q) && (one_of(RELATED_NOUN_OPENERS, tokens[q].lower) || tokens[q].lower == "a")) ++q;
     if (!is_word(tokens, q) || !gives_result_named(procedure, tokens[q].norm)) return std::nullopt;
     std::string phrase = tokens[multiplier].text;
-    for (size_t k = multiplier + 1; k <= q; ++k) phrase += " " + tokens[k].lower;
+    for (size_t k = multiplier + 1; k <= q; ++k) phrase += (tokens[k].text == "%" ? "" : " ") + tokens[k].lower;
     return "the question asks for " + phrase + ", which this capability does not compute";
   };
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
+    // A share the numbers' reading left unread: "0.6666666666666666 of the volume".
+    if (is_unread_number(t) && is_word(tokens, p + 1) && tokens[p + 1].lower == "of")
+      if (const std::optional<std::string> share = multiple_of_result(p, p + 2))
+        return withhold_values(candidate, procedure, *share);
     if (t.kind == TokenKind::Number) {
       // The number, its unit, then "less than" or "times".
       size_t q = p + 1;
@@ -923,8 +951,11 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
       if (unit) q += unit->span;
       // "20% of its height", "20 percent of the base".
       const bool percent = (unit && unit->unit_text == "%") || (is_word(tokens, q) && tokens[q].lower == "percent");
-      if (percent && is_word(tokens, unit ? q : q + 1) && tokens[unit ? q : q + 1].lower == "of")
+      if (const size_t of = unit ? q : q + 1; percent && is_word(tokens, of) && tokens[of].lower == "of") {
+        if (const std::optional<std::string> share = multiple_of_result(p, of + 1))
+          return withhold_values(candidate, procedure, *share);
         return related(t.text + (unit ? "%" : " percent") + " of", p);
+      }
       if (!is_word(tokens, q)) continue;
       if (tokens[q].lower == "times") {
         if (const std::optional<std::string> multiple = multiple_of_result(p, q + 1))

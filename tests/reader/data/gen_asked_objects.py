@@ -270,6 +270,9 @@ for r, h in ((3, 4), (2.5, 6)):
                   "half of a sphere"):
         row(f"volume of {share} of radius {R}", None, None, None)
     row(f"a third of a cylinder of radius {R} and height {H}: volume", None, None, None)
+    row(f"What is 25% of the volume of a sphere of radius {R}?", None, None, None)
+    row(f"What is two thirds of the volume of a cylinder of radius {R} and height {H}?", None, None, None)
+    row(f"What is 50 percent of the area of a circle of radius {R}?", None, None, None)
     row(f"3 times the circumference of a circle of radius {R}", None, None, None)
     row(f"what is 4 times the area of a circle of radius {R}?", None, None, None)
     row(f"A circle has radius {R}. What is 3 times its circumference?", None, None, None)
@@ -371,6 +374,11 @@ for r, a in ((6, 60), (4, 100), (10, 45)):
     row(f"the rest of a circle of radius {r} once a {a} degree sector is taken out: area", "sector_measures",
         "sector_area", rest)
     row(f"reflex angle of a sector of radius {r} with a {a} degree angle: area", "sector_measures", "sector_area", rest)
+    row(f"a circle of radius {r} has a {a}\u00b0 sector removed; what area remains?", "sector_measures", "sector_area",
+        rest)
+    row(f"the leftover area of a circle of radius {r} after removing a {a} degree sector", "sector_measures",
+        "sector_area", rest)
+    row(f"area of the reflex sector with radius {r} and angle {a}\u00b0", "sector_measures", "sector_area", rest)
     row(f"area of a sector of radius {r} with a reflex angle of {360 - a} degrees", "sector_measures", "sector_area",
         rest, True)
 
@@ -385,7 +393,12 @@ for e in (6, 4, 3):
               f"the largest sphere that fits inside a cube of edge {E}: volume",
               f"a cube of side {E} with a sphere inside: volume of the sphere"):
         row(q, "sphere_measures", "volume", inscribed, form="sphere_measures")
+    for q in (f"the inscribed sphere of a cube with edge {E}: volume", f"volume of the insphere of a cube of edge {E}"):
+        row(q, "sphere_measures", "volume", inscribed, form="sphere_measures")
+    row(f"the circumscribed sphere of a cube with edge {E}: volume", "sphere_measures", "volume",
+        4 * math.pi * (e * math.sqrt(3) / 2) ** 3 / 3)
     row(f"radius of the sphere inscribed in a cube of edge {E}", "platonic_solid", "inradius", Fraction(e, 2), True)
+    row(f"radius of the inscribed sphere of a cube with edge {E}", "platonic_solid", "inradius", Fraction(e, 2), True)
     row(f"radius of the sphere circumscribed about a cube of edge {E}", "platonic_solid", "circumradius",
         e * math.sqrt(3) / 2, True)
     row(f"A cube is inscribed in a sphere of radius {E}. Volume of the cube?", "platonic_solid", "volume",
@@ -436,6 +449,8 @@ for p, a, b in (((2, 5), (0, 0), (8, 0)), ((3, -2), (0, 0), (6, 0)), ((8, 5), (1
         "connection?", "point_segment_distance", "distance", d, True)
 row("Where do the segments from (0, 0) to (4, 4) and from (0, 4) to (4, 0) cross?", "segment_intersection", "x", 2,
     True, point=(2, 2))
+row("where do the lines joining (0,0) to (4,4) and (0,4) to (4,0) cross?", "segment_intersection", "x", 2,
+    point=(2, 2))
 row("Segments AB and CD with A(0,0), B(6,2), C(1,4), D(5,-2): where do they intersect? Give x.",
     "segment_intersection", "x", line_meet((0, 0), (6, 2), (1, 4), (5, -2))[0], True)
 
