@@ -174,15 +174,18 @@ bool named_after(const Procedure& procedure, std::string_view object) {
 }
 
 // A question that gives the values of two objects and asks about one of them ("a cylinder
-// (r=1, h=2) and a cone (r=3, h=9): volume of the cone") is offered the capability of the
-// asked one first, while no reading answers it.
+// (r=1, h=2) and a cone (r=3, h=9): volume of the cone"), or puts one in the other ("the
+// volume of the sphere inscribed in a cube"), is offered the capability of the asked one
+// first, while no reading answers it.
 void offer_asked_object_first(const Pack& pack, const std::vector<Token>& tokens, std::vector<Candidate>& candidates) {
   if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.complete(); })) return;
-  const std::optional<ObjectsWithValues> found = objects_with_values(tokens);
-  if (!found || found->asked.empty()) return;
+  std::string object;
+  if (const std::optional<ObjectsWithValues> found = objects_with_values(tokens)) object = found->asked;
+  else if (const std::optional<CombinedObjects> combined = combined_objects(tokens)) object = combined->asked;
+  if (object.empty()) return;
   const auto asked = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
     const Procedure* procedure = pack.find_procedure(c.key);
-    return procedure != nullptr && named_after(*procedure, found->asked);
+    return procedure != nullptr && named_after(*procedure, object);
   });
   if (asked != candidates.end()) std::rotate(candidates.begin(), asked, asked + 1);
 }
@@ -332,6 +335,9 @@ std::vector<std::vector<Expansion>> key_word_set(const std::vector<Token>& token
     if (turns_as_verb(tokens, i)) group.push_back(Expansion{"rotation", 1.0f});
     // An adjective of a figure names the figure: "a spherical tank" is a sphere.
     if (const std::string_view noun = figure_noun(w); !noun.empty()) group.push_back(Expansion{std::string(noun), 1.0f});
+    // So does a part of a figure written in one word: "a semi-cylinder", "a hemispherical bowl".
+    if (const std::optional<PrefixedFigure> part = prefixed_figure(tokens, i); part && part->last == i)
+      group.push_back(Expansion{part->figure, 1.0f});
 
     groups.push_back(std::move(group));
   }

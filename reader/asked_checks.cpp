@@ -16,6 +16,7 @@
 #include "engine/units.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/equations.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
@@ -213,25 +214,6 @@ bool names_input_part(const Procedure& procedure, const std::vector<Token>& toke
 constexpr std::array<std::string_view, 7> RESULT_NAMES = {"perimeter", "area",        "volume",  "circumference",
                                                           "circumradius", "inradius", "diagonal"};
 
-// The word that makes a solid a half of itself: "cut in half", "halved", "one half"; none for a
-// half of a number ("half of 10", which the related values read) or a "half-angle".
-std::optional<std::string> asks_half(const Procedure& procedure, const std::vector<Token>& tokens) {
-  // A capability that reads a half of something itself ("half_angle") reads the word.
-  const auto says_half = [](const std::string& text) { return lower_case(text).find("half") != std::string::npos; };
-  for (const InputSpec& in : procedure.inputs)
-    if (says_half(in.symbol) || says_half(in.meaning)) return std::nullopt;
-  for (const OutputSpec& o : procedure.outputs)
-    if (says_half(o.symbol) || says_half(o.meaning)) return std::nullopt;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const std::string& w = tokens[i].lower;
-    if (w != "half" && w != "halves" && w != "halved" && w != "hemisphere" && w != "hemispheres") continue;
-    if (i + 2 < tokens.size() && tokens[i + 1].lower == "of" && tokens[i + 2].kind == TokenKind::Number) continue;
-    if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Number) continue;
-    return w;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 namespace {
@@ -310,18 +292,72 @@ bool gives_word(const Procedure& procedure, std::string_view w) {
   return false;
 }
 
+// Whether a number follows the half word at `p` ("half of 10", "half 10"): a half of the
+// number, not of the object.
+bool number_follows_share(const std::vector<Token>& tokens, size_t p) {
+  if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number) return true;
+  return p + 2 < tokens.size() && tokens[p + 1].lower == "of" && tokens[p + 2].kind == TokenKind::Number;
+}
+
+// A share of a figure written before it, at token `p`: "0.25 of a sphere", "10% of a sphere",
+// and a share that the numbers' reading left unread there ("a third of a cylinder"), said as
+// the part asked ("a share of the sphere ('0.25 of a sphere')"); none for a count ("3 of the
+// spheres") or a share of another thing.
+std::optional<std::string> share_of_figure(const std::vector<Token>& tokens, size_t p) {
+  const Token& t = tokens[p];
+  size_t of = p + 1;
+  if (t.kind == TokenKind::Number) {
+    if (of < tokens.size() && tokens[of].text == "%") ++of;
+    else if (t.value >= 1.0) return std::nullopt;
+  } else if (!is_unread_number(t)) {
+    return std::nullopt;
+  }
+  if (of >= tokens.size() || tokens[of].lower != "of") return std::nullopt;
+  size_t noun = of + 1;
+  if (noun < tokens.size() && (tokens[noun].lower == "a" || tokens[noun].lower == "an" || tokens[noun].lower == "the" ||
+                               tokens[noun].lower == "its" || tokens[noun].lower == "this"))
+    ++noun;
+  if (noun >= tokens.size() || tokens[noun].kind != TokenKind::Word) return std::nullopt;
+  const std::string& w = tokens[noun].norm;
+  const std::string figure = is_figure_word(w) ? w : std::string(figure_noun(w));
+  if (figure.empty()) return std::nullopt;
+  std::string written = t.text;
+  for (size_t k = p + 1; k <= noun; ++k) written += (tokens[k].text == "%" ? "" : " ") + tokens[k].text;
+  return "a share of the " + figure + " ('" + written + "')";
+}
+
 // A part of the object the question asks about, which no result of the capability gives:
-// the object with a part left out, a cross-section, a surface named as a part ("the lateral
-// surface" of a cube). None where the question asks for the whole, or a part some result
-// gives ("the lateral surface area of a cylinder").
+// the object with a part left out, a cross-section, a half or a quarter of it however it is
+// written ("half a sphere", "a semi-sphere", "a hemispherical bowl"), a share of it ("a third
+// of a cylinder"), a surface named as a part ("the lateral surface" of a cube). None where the
+// question asks for the whole, or a part some result gives ("the lateral surface area of a
+// cylinder").
 std::optional<std::string> part_asked(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> left_out = part_left_out(tokens)) return left_out;
+  // A capability that reads a half of something itself ("half_angle") reads the word.
+  const auto says_half = [](const std::string& text) { return lower_case(text).find("half") != std::string::npos; };
+  const bool reads_half =
+      std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                  [&](const InputSpec& in) { return says_half(in.symbol) || says_half(in.meaning); }) ||
+      std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                  [&](const OutputSpec& o) { return says_half(o.symbol) || says_half(o.meaning); });
+  const std::string own = lower_case(procedure.name);
   for (size_t p = 0; p < tokens.size(); ++p) {
+    if (std::optional<std::string> share = share_of_figure(tokens, p)) return share;
     if (tokens[p].kind != TokenKind::Word) continue;
     const std::vector<std::string> parts = dash_parts(tokens[p].lower);
     const bool cross = (parts.size() == 2 && parts[0] == "cross" && parts[1] == "section") ||
                        (tokens[p].lower == "cross" && p + 1 < tokens.size() && tokens[p + 1].norm == "section");
     if (cross) return std::string("a cross-section");
+    // "a semi-sphere", "a hemispherical bowl", "a quarter circle": however it is spelt.
+    if (const std::optional<PrefixedFigure> part = prefixed_figure(tokens, p);
+        part && !part->count && !(part->share == "a half" && reads_half) && own.find(part->written) == std::string::npos)
+      return part->share + " of the " + part->figure + " ('" + part->written + "')";
+    // "cut in half", "halved", "one half", "half a sphere"; not a half of a number ("half of
+    // 10", which the related values read).
+    const std::string& w = tokens[p].lower;
+    if ((w == "half" || w == "halves" || w == "halved") && !reads_half && !number_follows_share(tokens, p))
+      return "a half ('" + w + "')";
   }
   const PhraseWords asked = read_asked_phrase(tokens).words;
   for (const std::vector<std::string>* words : {&asked.head, &asked.qualifier})
@@ -371,11 +407,48 @@ std::vector<std::string> picking_words(const Procedure& procedure) {
   return words;
 }
 
+// The groups of the smallest and the largest: the one they pick is particular, while a
+// figure "enclosing" points or "around" them may be any of many.
+bool is_superlative_group(const std::array<std::string_view, 14>* group) {
+  return group == &PICKING_WORDS[0] || group == &PICKING_WORDS[1];
+}
+
 // The other part of what the capability computes: "the major arc" beside the arc of the angle
-// stated, "the larger segment". (An angle other than the one given is weighed with the
-// results: "the reflex angle".)
-constexpr std::array<std::string_view, 5> OTHER_PART_WORDS = {"major", "larger", "greater", "bigger", "longer"};
+// stated, "the larger segment", "the reflex angle" of a sector whose angle is given. (An angle
+// other than the one a result gives is weighed with the results: "the reflex angle between
+// two lines".)
+constexpr std::array<std::string_view, 6> OTHER_PART_WORDS = {"major", "larger", "greater", "bigger", "longer", "reflex"};
 constexpr std::array<std::string_view, 4> PARTED_NOUNS = {"arc", "segment", "sector", "angle"};
+
+// What is left of the object once a part is taken away: "the remaining part", "the rest of
+// the circle", "the area left".
+constexpr std::array<std::string_view, 4> REMAINDER_WORDS = {"remaining", "remainder", "leftover", "remains"};
+
+// The word at `p` that asks for what remains; empty for any other ("the left tangent").
+std::string remainder_word(const std::vector<Token>& tokens, size_t p) {
+  const std::string& w = tokens[p].lower;
+  if (tokens[p].kind != TokenKind::Word) return {};
+  if (one_of_words(REMAINDER_WORDS, w)) return w;
+  const bool next_word = p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word;
+  if (w == "rest" && next_word && tokens[p + 1].lower == "of") return w;
+  // "volume left", "what is left", "left over": no noun after it.
+  const std::string_view after = next_word ? std::string_view(tokens[p + 1].lower) : std::string_view();
+  if (w == "left" && (!next_word || after == "over" || after == "after" || after == "in" || after == "when" ||
+                      after == "once" || after == "of"))
+    return w;
+  return {};
+}
+
+// Whether the number after the words at `p` is labelled by them: "a reflex angle of 260°"
+// gives the reflex angle itself.
+bool labels_number(const std::vector<Token>& tokens, size_t p) {
+  for (size_t q = p + 1; q < tokens.size() && q <= p + 3; ++q) {
+    if (tokens[q].kind == TokenKind::Number) return true;
+    const std::string& w = tokens[q].lower;
+    if (w != "of" && w != "is" && w != "=" && w != ":" && w != "measuring") return false;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -383,13 +456,20 @@ void check_particular_result(const Procedure& procedure, const std::vector<Token
   // The words the question must say: the name's picking words, the picking words of its
   // results' meanings ("smallest pairwise distance"), the head of a bracketed second name
   // ("diameter of a point set"), and any word of their groups.
-  const std::vector<std::string> named = picking_words(procedure);
+  // Where the name picks the smallest or the largest, that word is the one the question must
+  // say: a circle "around" or "enclosing" points, a "bounding box", may be any of many.
+  std::vector<std::string> named = picking_words(procedure);
+  const bool superlative = std::any_of(named.begin(), named.end(),
+                                       [](const std::string& w) { return is_superlative_group(picking_group(w)); });
+  if (superlative)
+    std::erase_if(named, [](const std::string& w) { return !is_superlative_group(picking_group(w)); });
   if (!named.empty()) {
     std::vector<const std::array<std::string_view, 14>*> groups;
     for (const std::string& w : named) groups.push_back(picking_group(w));
     for (const OutputSpec& o : procedure.outputs)
       for (const std::string& w : key_words(o.meaning))
-        if (const auto* group = picking_group(w)) groups.push_back(group);
+        if (const auto* group = picking_group(w); group != nullptr && (!superlative || is_superlative_group(group)))
+          groups.push_back(group);
     std::vector<std::string> said;
     if (const size_t open = procedure.name.find(" ("); open != std::string::npos) {
       const std::vector<Token> second = model_text_tokens(procedure.name.substr(open + 2));
@@ -419,13 +499,25 @@ void check_particular_result(const Procedure& procedure, const std::vector<Token
       return withhold_values(candidate, procedure, "the question does not name the " + figure +
                                                        " that this capability picks among many");
   }
-  for (size_t p = 0; p + 1 < tokens.size(); ++p) {
-    if (!one_of_words(OTHER_PART_WORDS, tokens[p].lower) || !one_of_words(PARTED_NOUNS, tokens[p + 1].norm)) continue;
+  const auto says = [&](std::string_view w) {
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                       [&](const OutputSpec& o) { return o.meaning.find(w) != std::string::npos; }) ||
+           lower_case(procedure.name).find(w) != std::string::npos;
+  };
+  // A reflex angle is the other part only of an angle the capability takes.
+  const bool takes_angle = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+    const std::vector<std::string> words = key_words(in.meaning);
+    return std::find(words.begin(), words.end(), "angle") != words.end();
+  });
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (const std::string left = remainder_word(tokens, p); !left.empty() && !says(left))
+      return withhold_values(candidate, procedure, "the question asks for what remains ('" + left +
+                                                       "'), the other part than the one this capability gives");
+    if (p + 1 >= tokens.size() || !one_of_words(OTHER_PART_WORDS, tokens[p].lower) ||
+        !one_of_words(PARTED_NOUNS, tokens[p + 1].norm))
+      continue;
     const std::string& w = tokens[p].lower;
-    const bool own = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
-      return o.meaning.find(w) != std::string::npos;
-    }) || lower_case(procedure.name).find(w) != std::string::npos;
-    if (own) continue;
+    if (says(w) || (w == "reflex" && (!takes_angle || labels_number(tokens, p + 1)))) continue;
     return withhold_values(candidate, procedure, "the question asks for the " + w + " " + tokens[p + 1].lower +
                                                      ", the other part than the one this capability gives");
   }
@@ -460,9 +552,6 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
       withhold_values(candidate, procedure, "the question does not name a result this capability gives");
     return;
   }
-  if (const std::optional<std::string> half = asks_half(procedure, tokens))
-    return withhold_values(candidate, procedure, "the question asks about a half ('" + *half +
-                                                     "'), and this capability computes the whole");
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
   // "the directed distance from P to Q": a result from one set to the other, which the

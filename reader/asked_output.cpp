@@ -402,7 +402,8 @@ std::optional<std::string> axis_of_result(const Procedure& procedure, const std:
 }
 
 // Whether the question asks for a point: "where do y = 4x + 1 and y = -x + 11 meet?", "the
-// point where the line pierces the plane", "at which point", "the intersection point". A
+// point where the line pierces the plane", "the point at which", "at which point", "the
+// intersection point". A
 // coordinate asked by its axis ("the x-coordinate where they meet", "Where do they cross?
 // y?") is that coordinate; the "y" of an equation the question writes ("y = 4x + 1") asks
 // for nothing. A point the question gives ("the point (3, 4)", "the point P") is no asked one.

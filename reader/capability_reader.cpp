@@ -342,11 +342,13 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
   check_named_result_object(procedure, tokens, candidate);
+  check_segment_named(procedure, tokens, candidate);
   check_corner_counts(procedure, tokens, candidate);
   check_counted_objects(procedure, tokens, candidate);
   check_cut_solid(procedure, tokens, candidate);
   check_value_runs(procedure, tokens, candidate);
   check_composite_figure(index, procedure, tokens, candidate);
+  check_combined_objects(procedure, tokens, candidate);
   check_lies_on(procedure, tokens, candidate);
   check_objects_with_values(procedure, tokens, candidate);
   check_closed_figures(procedure, tokens, candidate);

@@ -118,6 +118,14 @@ constexpr std::array<Material, 25> MATERIALS = {{{"cardboard", "area"}, {"paper"
 // Words for the whole of what is covered: "covers its outside" covers its whole surface.
 constexpr std::array<std::string_view, 7> WHOLE_WORDS = {"outside", "surface", "exterior", "whole", "it", "them", "all"};
 
+// The prepositions before a "which" that relates the noun before them: "the point at which".
+constexpr std::array<std::string_view, 9> RELATIVE_PREPOSITIONS = {"at", "in", "on", "by", "to", "from", "through",
+                                                                  "into", "along"};
+
+// Words that open the subject of a clause: "at which the line ...", "in which they ...".
+constexpr std::array<std::string_view, 12> CLAUSE_SUBJECTS = {"the", "a",    "an",    "its",   "their", "it",
+                                                              "they", "this", "these", "those", "both",  "each"};
+
 // The verb after which the subject of "how big is ...", "how big can its radius be" stands.
 constexpr std::array<std::string_view, 10> SUBJECT_VERBS = {"is",  "are",    "was",   "were",  "does",
                                                             "do",  "can",    "could", "must",  "should"};
@@ -316,9 +324,17 @@ std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
   // "rotate (1, 2, 3) 90 degrees about the x axis, r?": a few words asked after the last comma
   // are asked whatever stands before it, a symbol too.
   const bool asked_fragment = separated && end < tokens.size() && is_symbol(tokens.back(), "?") && end - begin <= 3;
-  const bool after_comma = begin >= 2 && separated &&
-                           (tokens[begin - 2].kind == TokenKind::Number || tokens[begin - 2].kind == TokenKind::List ||
-                            asked_fragment);
+  // The value before the comma may end in its unit: "angle 60 degrees, arc length".
+  const auto value_ends_at = [&](size_t k) {
+    if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List) return true;
+    for (size_t n = k; n > 0 && k - n < 3; --n)
+      if (tokens[n - 1].kind == TokenKind::Number) {
+        const std::optional<UnitReading> unit = value_unit_after(tokens, n - 1);
+        return unit && unit->span == k - n + 1;
+      }
+    return false;
+  };
+  const bool after_comma = begin >= 2 && separated && (value_ends_at(begin - 2) || asked_fragment);
   if (!after_comma && tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
   // "cone radius 6 height 3 total surface area": a filler may open the words ("total").
   size_t head = begin;
@@ -362,11 +378,23 @@ bool asks_amount_of_material(const std::vector<Token>& tokens) {
 
 bool is_ask_word(std::string_view lower) { return in(ASK_WORDS, lower) || lower == "what's" || lower == "whats"; }
 
+// Whether the "which" at `i` relates the noun before its preposition to a clause with a subject
+// of its own ("the point at which the line meets the plane", "the point at which y = 2x - 4
+// crosses ...") rather than asks ("At which point do they meet?", "intersect at which x?").
+bool relative_which(const std::vector<Token>& tokens, size_t i) {
+  if (tokens[i].lower != "which" || i < 2 || i + 1 >= tokens.size() || !in(RELATIVE_PREPOSITIONS, tokens[i - 1].lower) ||
+      tokens[i - 2].kind != TokenKind::Word || is_stopword(tokens[i - 2].lower))
+    return false;
+  const bool equation = i + 2 < tokens.size() && tokens[i + 2].text == "=";
+  return in(CLAUSE_SUBJECTS, tokens[i + 1].lower) || equation;
+}
+
 std::pair<size_t, size_t> find_asked_clause(const std::vector<Token>& tokens) {
   size_t start = 0;
   bool asking = false;
   for (size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && is_ask_word(tokens[i].lower)) start = i, asking = true;
+    if (tokens[i].kind == TokenKind::Word && is_ask_word(tokens[i].lower) && !relative_which(tokens, i))
+      start = i, asking = true;
   // "A drone hovers at (3, 3). ... Is the drone inside the zone?": without an asking word, a
   // closing yes/no question is the asked clause, not the story before it.
   if (!asking && !tokens.empty() && is_symbol(tokens.back(), "?")) {
@@ -540,6 +568,15 @@ AskedPhrase read_asked_phrase(const std::vector<Token>& tokens, bool how_adverbs
         }
         break;
       }
+    return out;
+  }
+  // "the angle at which the lines ... meet": the words of the noun that the relative clause
+  // describes are asked.
+  for (size_t i = start + 2; i < end && i <= start + 6; ++i) {
+    if (tokens[i - 2].kind != TokenKind::Word) break;
+    if (!relative_which(tokens, i)) continue;
+    out.asked = true;
+    out.words = read_phrase_words(tokens, start, i - 1);
     return out;
   }
   if (const std::optional<size_t> colon = closing_colon(tokens)) {

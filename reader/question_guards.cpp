@@ -22,6 +22,7 @@
 
 #include "engine/units.h"
 #include "reader/internal/ask_index.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
@@ -210,6 +211,15 @@ bool evaluates(const std::vector<Token>& tokens, size_t p) {
   return false;
 }
 
+// "25 square cm", "the square root of": a unit or an operation, not the figure.
+bool square_not_figure(const std::vector<Token>& tokens, size_t p) {
+  return tokens[p].norm == "square" &&
+         ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
+          (is_word(tokens, p + 1) &&
+           (one_of(NOT_A_FIGURE, tokens[p + 1].lower) || units_parse(tokens[p + 1].text).has_value() ||
+            read_unit_word(tokens[p + 1].lower).has_value())));
+}
+
 }  // namespace
 
 // [SECTION] Points on a sphere
@@ -299,12 +309,7 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
     if (t.kind != TokenKind::Word || candidate.value_words.contains(t.norm)) continue;
     const ObjectWord* object = find_object_word(t.norm);
     if (object == nullptr) continue;
-    // "25 square cm", "the square root of": a unit or an operation, not the figure.
-    if (t.norm == "square" && ((p > 0 && tokens[p - 1].kind == TokenKind::Number) ||
-                               (is_word(tokens, p + 1) && (one_of(NOT_A_FIGURE, tokens[p + 1].lower) ||
-                                                           units_parse(tokens[p + 1].text).has_value() ||
-                                                           read_unit_word(tokens[p + 1].lower).has_value()))))
-      continue;
+    if (square_not_figure(tokens, p)) continue;
     // A function is asked about when the question evaluates it ("cos 50°", "the sine of 30
     // degrees"); "x = 4 cos t" writes a curve.
     if (object->function && !evaluates(tokens, p)) continue;
@@ -316,6 +321,54 @@ void check_named_objects(const AskIndex& index, const Procedure& procedure, cons
                     "the question is about '" + std::string(object->word) + "', which this capability does not compute");
     return;
   }
+}
+
+namespace {
+
+// The end of a point written at `p`: "(1, 2)", "A(1, 2)", "A" (a capital label) or "1 2"; `p`
+// when none is written there.
+size_t point_end(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size()) return p;
+  const Token& t = tokens[p];
+  if (t.kind == TokenKind::List && t.text.starts_with("(")) return p + 1;
+  if (t.kind == TokenKind::Number && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number) return p + 2;
+  const bool label = t.kind == TokenKind::Word && t.text.size() <= 2 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+  if (!label) return p;
+  return p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::List ? p + 2 : p + 1;
+}
+
+// Whether the question names a segment: by the word ("the segment", "line segments"), or by
+// its ends, "from P to Q", "P-Q", "joining P and Q". "The line through P and Q" is the whole line.
+bool names_segment(const std::vector<Token>& tokens) {
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind == TokenKind::Word)
+      for (std::string_view part : split_at_dashes(tokens[p].lower))
+        if (normalize_word(part) == "segment") return true;
+    const std::string& w = tokens[p].lower;
+    const bool from = w == "from", joining = w == "joining" || w == "connecting" || w == "between";
+    const size_t first = point_end(tokens, from || joining ? p + 1 : p);
+    if (first == (from || joining ? p + 1 : p) || first >= tokens.size()) continue;
+    const std::string& link = tokens[first].lower;
+    const bool linked = from ? link == "to" : joining ? link == "and" || (w != "between" && link == "to") : link == "-";
+    if (linked && point_end(tokens, first + 1) > first + 1 && (from || !joining || w != "between")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void check_segment_named(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  // A capability of a segment given by its ends ("the endpoints A, B, C, D", "x of A").
+  const std::vector<std::string> name = key_words(procedure.name);
+  if (std::find(name.begin(), name.end(), "segment") == name.end()) return;
+  const bool by_ends = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+    return in.meaning.find("endpoints") != std::string::npos || in.meaning.ends_with(" of A") ||
+           in.meaning.ends_with(" of B");
+  });
+  if (!by_ends || names_segment(tokens)) return;
+  withhold_values(candidate, procedure,
+                  "the question names no segment ('segment', or its ends 'from P to Q'), and this capability's "
+                  "points are the ends of one");
 }
 
 void check_named_result_object(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
@@ -340,6 +393,58 @@ void check_named_result_object(const Procedure& procedure, const std::vector<Tok
 bool is_figure_word(std::string_view word) {
   const ObjectWord* object = find_object_word(word);
   return (object != nullptr && !object->function) || one_of(ROUND_FIGURES, word);
+}
+
+namespace {
+
+// Words written onto a figure's name that make it a part of the figure or several of it.
+struct FigurePrefix {
+  std::string_view prefix;
+  std::string_view share;  // what of the figure it makes: "a half", "two"
+  bool count;
+  bool glued;  // also written as one word with the figure's name ("semicircle")
+};
+constexpr std::array<FigurePrefix, 8> FIGURE_PREFIXES = {{{"semi", "a half", false, true},
+                                                         {"hemi", "a half", false, true},
+                                                         {"demi", "a half", false, true},
+                                                         {"half", "a half", false, false},
+                                                         {"quarter", "a quarter", false, false},
+                                                         {"twin", "two", true, false},
+                                                         {"double", "two", true, false},
+                                                         {"triple", "three", true, false}}};
+
+// The figure a word names, itself or by its adjective ("spherical"); empty for any other word.
+std::string figure_named(std::string_view word) {
+  const std::string w = normalize_word(word);
+  if (is_figure_word(w)) return w;
+  return std::string(figure_noun(w));
+}
+
+}  // namespace
+
+std::optional<PrefixedFigure> prefixed_figure(const std::vector<Token>& tokens, size_t p) {
+  if (!is_word(tokens, p)) return std::nullopt;
+  const std::string& w = tokens[p].lower;
+  for (const FigurePrefix& f : FIGURE_PREFIXES) {
+    if (!w.starts_with(f.prefix)) continue;
+    std::string_view rest = std::string_view(w).substr(f.prefix.size());
+    const auto found = [&](const std::string& figure, size_t last) {
+      std::string written = w;
+      if (last > p) written += " " + tokens[last].lower;
+      return PrefixedFigure{f.count, std::string(f.share), figure, std::move(written), p, last};
+    };
+    // "semi-sphere", "quarter-cylinder", "twin-cylinder"; "semicircle", "hemispherical".
+    if (rest.starts_with("-")) rest.remove_prefix(1);
+    else if (!rest.empty() && !f.glued) continue;
+    if (!rest.empty()) {
+      if (std::string figure = figure_named(rest); !figure.empty()) return found(figure, p);
+      continue;
+    }
+    // "semi circle", "half cylinder", "double cone".
+    if (is_word(tokens, p + 1))
+      if (std::string figure = figure_named(tokens[p + 1].lower); !figure.empty()) return found(figure, p + 1);
+  }
+  return std::nullopt;
 }
 
 bool names_other_object(const AskIndex& index, const Procedure& procedure, std::string_view word) {
@@ -439,6 +544,11 @@ void check_counted_objects(const Procedure& procedure, const std::vector<Token>&
   const std::vector<std::string> name_words = split_word_tokens(model_text_tokens(procedure.name));
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
+    // "a twin-cylinder", "a double cone": several of the figure in its name's spelling.
+    if (const std::optional<PrefixedFigure> several = prefixed_figure(tokens, p);
+        several && several->count && own.contains(several->figure))
+      return withhold_values(candidate, procedure, "the question counts " + several->share + " ('" + several->written +
+                                                       "'), and this capability computes one " + several->figure);
     const bool count = t.kind == TokenKind::Number
                            ? t.value >= 2 && t.value <= 1e6 && t.value == static_cast<double>(static_cast<long long>(t.value))
                            : t.kind == TokenKind::Word && ((is_count_word(t.lower) && t.lower != "one" && t.lower != "zero") ||
@@ -549,6 +659,106 @@ void check_composite_figure(const AskIndex& index, const Procedure& procedure, c
                                               " ('" + composite->lower + "'), which this capability does not compute");
     return;
   }
+}
+
+namespace {
+
+// Words that put one figure in or around another: "a sphere inscribed in a cube", "a cube
+// circumscribed around a sphere", "the largest sphere that fits inside a cube".
+constexpr std::array<std::string_view, 20> COMBINING_WORDS = {
+    "inscribed", "inscribe",  "inscribes",  "inscribing", "circumscribed", "circumscribe", "circumscribes",
+    "circumscribing", "inside", "within",   "around",     "enclosing",     "encloses",     "enclosed",
+    "containing", "contains", "contained", "surrounding", "surrounds",     "surrounded"};
+
+// The words of a capability whose result is such a figure of the one it takes: the incircle of
+// a triangle, the inradius of a cube, the smallest circle enclosing points.
+constexpr std::array<std::string_view, 9> COMBINED_RESULTS = {"inscribed",    "circumscribed", "incircle",
+                                                              "circumcircle", "inradius",      "circumradius",
+                                                              "incentre",     "circumcentre",  "enclosing"};
+
+// The figure that a word names inside or around another: "sphere" of "insphere", "circle" of
+// "circumcircle"; empty for any other word.
+std::string made_figure(std::string_view word) {
+  for (std::string_view prefix : {"in", "circum"})
+    if (word.starts_with(prefix) && is_figure_word(word.substr(prefix.size()))) return std::string(word.substr(prefix.size()));
+  return {};
+}
+
+// The figure named at `p`, by its noun or its adjective ("cylindrical"); empty for any other word.
+std::string figure_at(const std::vector<Token>& tokens, size_t p) {
+  if (!is_word(tokens, p) || square_not_figure(tokens, p)) return {};
+  const std::string& w = tokens[p].norm;
+  return is_figure_word(w) ? w : std::string(figure_noun(w));
+}
+
+}  // namespace
+
+std::optional<CombinedObjects> combined_objects(const std::vector<Token>& tokens) {
+  // The word joins the figure nearest before it in its clause to the one right after it ("a
+  // sphere of radius 2 sits inside a cube"), the figure it names to the one after "of" ("the
+  // inscribed sphere of a cube", "the insphere of a cube"), or two figures before it where it
+  // ends the clause ("a cube with a sphere inside"). "On a sphere, how much area lies inside the
+  // triangle" puts no figure in another.
+  const auto ends_clause = [&](size_t p) {
+    return p >= tokens.size() ||
+           (tokens[p].kind == TokenKind::Symbol && std::string_view(",;:.?!").find(tokens[p].text) != std::string_view::npos);
+  };
+  // The figure within a few words after `p` ("in a cube", "about the square"), and where.
+  const auto figure_after = [&](size_t p, std::string& figure) {
+    for (size_t q = p + 1; q < tokens.size() && q <= p + 3 && is_word(tokens, q); ++q)
+      if (figure = figure_at(tokens, q); !figure.empty()) return q;
+    return p;
+  };
+  CombinedObjects found;
+  for (size_t r = 0; r < tokens.size() && found.objects.size() < 2; ++r) {
+    if (!is_word(tokens, r)) continue;
+    const std::string& w = tokens[r].lower;
+    const std::string named = made_figure(w);
+    if (named.empty() && !one_of(COMBINING_WORDS, w)) continue;
+    std::vector<std::string> before;
+    for (size_t p = r; p > 0 && r - p < 8 && !ends_clause(p - 1); --p)
+      if (std::string figure = figure_at(tokens, p - 1); !figure.empty()) before.push_back(std::move(figure));
+    std::string after, of;
+    size_t at = r;
+    if (named.empty()) at = figure_after(r, after);
+    else after = named;
+    if (at + 1 < tokens.size() && tokens[at + 1].lower == "of") figure_after(at + 1, of);
+    found.objects.clear();
+    if (!after.empty() && !of.empty() && after != of) found.objects = {after, of};
+    else if (!before.empty() && !after.empty() && before[0] != after) found.objects = {before[0], after};
+    else if (after.empty() && ends_clause(r + 1) && before.size() >= 2 && before[0] != before[1])
+      found.objects = {before[1], before[0]};
+    found.relation = w;
+  }
+  if (found.objects.size() < 2) return std::nullopt;
+  // The object the asked phrase names ("volume of the sphere", "the cube's surface area"), else
+  // the one the question names first, its subject ("a sphere inscribed in a cube: volume").
+  const AskedPhrase asked = read_asked_phrase(tokens);
+  for (const std::vector<std::string>* words : {&asked.words.head, &asked.words.qualifier})
+    for (const std::string& w : *words) {
+      std::string n = normalize_word(w);
+      if (const std::string figure = made_figure(n); !figure.empty()) n = figure;
+      if (found.asked.empty() && std::find(found.objects.begin(), found.objects.end(), n) != found.objects.end())
+        found.asked = n;
+    }
+  if (found.asked.empty()) found.asked = found.objects[0];
+  return found;
+}
+
+void check_combined_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const std::optional<CombinedObjects> found = combined_objects(tokens);
+  if (!found) return;
+  // A capability whose result is the figure in or around the given one answers: "the radius of
+  // the sphere inscribed in a cube" is the cube's inradius.
+  std::string own = lower_case(procedure.name);
+  for (const OutputSpec& o : procedure.outputs)
+    if (candidate.target && o.symbol == *candidate.target) own += " " + lower_case(o.symbol) + " " + lower_case(o.meaning);
+  if (std::any_of(COMBINED_RESULTS.begin(), COMBINED_RESULTS.end(),
+                  [&](std::string_view w) { return own.find(w) != std::string::npos; }))
+    return;
+  withhold_values(candidate, procedure, "the question makes one figure of a " + found->objects[0] + " and a " +
+                                            found->objects[1] + " ('" + found->relation +
+                                            "'), which this capability does not compute");
 }
 
 void check_lies_on(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
@@ -670,11 +880,30 @@ void check_closed_figures(const Procedure& procedure, const std::vector<Token>& 
 
 // [SECTION] Related values
 
+namespace {
+
+// Whether `word` (normalised) names a result of the capability and no value it takes:
+// "circumference" of a circle, never its "radius".
+bool gives_result_named(const Procedure& procedure, const std::string& word) {
+  const auto holds = [&](std::string_view text) {
+    const std::vector<std::string> words = key_words(text);
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  for (const InputSpec& in : procedure.inputs)
+    if (holds(in.meaning)) return false;
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    return std::find(parts.begin(), parts.end(), word) != parts.end() || holds(o.meaning);
+  });
+}
+
+}  // namespace
+
 void check_related_values(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                           Candidate& candidate) {
   // The number the words modify is withheld from the inputs (a number this reading left
   // unplaced leaves the rest as read). Words that change what every value gives ("its radius
-  // doubled", "there and back", "a quarter circle") withhold them all. A multiplier of a value
+  // doubled", "there and back", "3 times the circumference") withhold them all. A multiplier of a value
   // not written ("twice its width") leaves the written ones, which are what they say.
   const auto why = [](const std::string& phrase) {
     return "the question states a value relative to another ('" + phrase + "'), which this reader does not work out";
@@ -692,8 +921,29 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     }
     return std::nullopt;
   };
+  // "3 times the circumference", "find twice the area", "25% of the volume", "two thirds of the
+  // volume": a multiple or a share of a result the capability gives, asked for itself, which the
+  // capability's form would compute whole. A value stated as a multiple ("a length 3 times its
+  // diagonal", "twice the radius is 8") is one of the related values.
+  const auto multiple_of_result = [&](size_t multiplier, size_t after) -> std::optional<std::string> {
+    for (size_t b = multiplier; b > 0; --b) {
+      const Token& before = tokens[b - 1];
+      if (before.kind == TokenKind::Symbol) break;
+      if (before.kind != TokenKind::Word || !(is_stopword(before.lower) || is_ask_word(before.lower))) return std::nullopt;
+    }
+    size_t q = after;
+    if (is_word(tokens, q) && (one_of(RELATED_NOUN_OPENERS, tokens[q].lower) || tokens[q].lower == "a")) ++q;
+    if (!is_word(tokens, q) || !gives_result_named(procedure, tokens[q].norm)) return std::nullopt;
+    std::string phrase = tokens[multiplier].text;
+    for (size_t k = multiplier + 1; k <= q; ++k) phrase += (tokens[k].text == "%" ? "" : " ") + tokens[k].lower;
+    return "the question asks for " + phrase + ", which this capability does not compute";
+  };
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
+    // A share the numbers' reading left unread: "0.6666666666666666 of the volume".
+    if (is_unread_number(t) && is_word(tokens, p + 1) && tokens[p + 1].lower == "of")
+      if (const std::optional<std::string> share = multiple_of_result(p, p + 2))
+        return withhold_values(candidate, procedure, *share);
     if (t.kind == TokenKind::Number) {
       // The number, its unit, then "less than" or "times".
       size_t q = p + 1;
@@ -701,10 +951,17 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
       if (unit) q += unit->span;
       // "20% of its height", "20 percent of the base".
       const bool percent = (unit && unit->unit_text == "%") || (is_word(tokens, q) && tokens[q].lower == "percent");
-      if (percent && is_word(tokens, unit ? q : q + 1) && tokens[unit ? q : q + 1].lower == "of")
+      if (const size_t of = unit ? q : q + 1; percent && is_word(tokens, of) && tokens[of].lower == "of") {
+        if (const std::optional<std::string> share = multiple_of_result(p, of + 1))
+          return withhold_values(candidate, procedure, *share);
         return related(t.text + (unit ? "%" : " percent") + " of", p);
+      }
       if (!is_word(tokens, q)) continue;
-      if (tokens[q].lower == "times") return related(t.text + " times", p);
+      if (tokens[q].lower == "times") {
+        if (const std::optional<std::string> multiple = multiple_of_result(p, q + 1))
+          return withhold_values(candidate, procedure, *multiple);
+        return related(t.text + " times", p);
+      }
       // "2 less than its height", and "its radius is 2 less" with the other value before.
       if (one_of(COMPARATIVES, tokens[q].lower) && is_word(tokens, q + 1) && tokens[q + 1].lower == "than")
         return related(tokens[q].lower + " than", p);
@@ -732,10 +989,9 @@ void check_related_values(const AskIndex& index, const Procedure& procedure, con
     if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number && !describes(index, procedure, t.lower))
       return related(t.lower + " " + tokens[p + 1].text, p + 1);  // "twice 4"
     if (!is_word(tokens, p + 1) || describes(index, procedure, t.lower)) continue;
-    // "a quarter circle", "half cylinder": a part of the figure, which measures a part of its
-    // whole.
-    if (is_figure_word(tokens[p + 1].norm)) return related_all(t.lower + " " + tokens[p + 1].lower);
     if (!one_of(RELATED_NOUN_OPENERS, tokens[p + 1].lower)) continue;
+    if (const std::optional<std::string> multiple = multiple_of_result(p, p + 1))
+      return withhold_values(candidate, procedure, *multiple);
     const std::string phrase = t.lower + " " + tokens[p + 1].lower;
     if (const std::optional<size_t> number = multiplied(p)) return related(phrase, *number);
     candidate.doubts.push_back(why(phrase));

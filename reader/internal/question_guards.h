@@ -31,6 +31,19 @@ bool is_sphere_word(std::string_view word);
 // Whether `word` (normalised) names a figure or a solid: "rectangle", "circle", "cube", ...
 bool is_figure_word(std::string_view word);
 
+// A part of a figure, or several of it, written into the figure's name at token `p` in any
+// spelling: "semi-sphere", "semisphere", "semi sphere", "hemispherical", "quarter-cylinder",
+// "twin-cylinder", "double cone". None for a figure written whole, or a word that makes
+// nothing of one ("half-angle", "semi-major").
+struct PrefixedFigure {
+  bool count = false;   // several of the figure ("twin"), not a part of it ("semi")
+  std::string share;    // "a half", "a quarter"; of a count, how many: "two"
+  std::string figure;   // the figure's noun: "sphere" of "hemispherical"
+  std::string written;  // as the question writes it: "semi-sphere", "semi circle"
+  size_t first = 0, last = 0;  // its tokens
+};
+std::optional<PrefixedFigure> prefixed_figure(const std::vector<Token>& tokens, size_t p);
+
 // Doubts a reading of latitudes and longitudes from a question that never says its points
 // lie on a sphere: a plane pair "(2, 1)" is no position on the Earth.
 void check_sphere_points(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
@@ -40,6 +53,12 @@ void check_sphere_points(const Procedure& procedure, const std::vector<Token>& t
 // triangle, "cos" for a cone), or that names none of the capability's words at all.
 void check_named_objects(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                          Candidate& candidate);
+
+// Takes out the values of a question that names no segment from a capability of segments
+// given by their ends: points alone ("the distance between (0,0), (3,4) and (6,8)") or a line
+// through two points ("where does the line through (0, 0) and (1, 1) meet ...") are no
+// segment, and the segment's answer ("none") is not the line's.
+void check_segment_named(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Whether `word` names a kind of an object the capability is about: "trapezoid", "square" or
 // "hexagon" for a capability about a polygon, never "parallelogram" for one about a triangle.
@@ -73,6 +92,23 @@ void check_value_runs(const Procedure& procedure, const std::vector<Token>& toke
 // or takes one out of it ("a 4 by 6 rectangle with a circle of radius 1 cut out").
 void check_composite_figure(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                             Candidate& candidate);
+
+// Two figures that a question puts one in or around the other ("a sphere inscribed in a cube",
+// "the largest sphere that fits inside a cube"), in question order, the word that relates them,
+// and the one asked about (named by the asked phrase, else named first); none when the
+// question names fewer than two figures or relates none so.
+struct CombinedObjects {
+  std::vector<std::string> objects;
+  std::string relation;
+  std::string asked;
+};
+std::optional<CombinedObjects> combined_objects(const std::vector<Token>& tokens);
+
+// Takes out the values of a question that puts one figure in or around another, unless the
+// capability's result (its target) is that figure of the one it takes ("the radius of the sphere
+// inscribed in a cube" is the cube's inradius): which object a value is of, and what of the
+// other the question asks, the form cannot say.
+void check_combined_objects(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
 // Takes out the values of a question that asks whether a point lies on a figure ("does (4, 6)
 // lie on the circle ...?") from a capability that does not say where a point lies.

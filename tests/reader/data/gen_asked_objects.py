@@ -247,6 +247,45 @@ for r in (2, 1.5, 3):
     row(f"both cones have radius {R} and height 4: what is their volume?", "cone_measures", "volume", None)
     row(f"the volume of a ball of radius {R}", "sphere_measures", "volume", 4 * math.pi * r ** 3 / 3, True)
 
+# A part or several of the object written into its name, in every spelling (one word, a hyphen,
+# two words, an adjective): the whole object's capability computes the whole. A hemisphere is
+# the spherical cap of height r, a half or a quarter disc the sector of 180 or 90 degrees.
+for r, h in ((3, 4), (2.5, 6)):
+    R, H = num(r), num(h)
+    hemisphere = 2 * math.pi * r ** 3 / 3
+    for word in ("semi-sphere", "semisphere", "semi sphere", "hemi-sphere", "hemisphere", "half-sphere",
+                 "hemispherical bowl", "hemi-spherical dome"):
+        row(f"volume of a {word} of radius {R}", "spherical_cap", "volume", hemisphere)
+    row(f"volume of a quarter-sphere with radius {R}", None, None, None)
+    for word in ("semi-circle", "semicircle", "semi circle", "demi-circle", "half-circle", "semicircular rug"):
+        row(f"area of a {word} of radius {R}", "sector_measures", "sector_area", math.pi * r * r / 2)
+    for word in ("quarter circle", "quarter-circle"):
+        row(f"area of a {word} of radius {R}", "sector_measures", "sector_area", math.pi * r * r / 4)
+    for word in ("semi-cylinder", "semi cylinder", "half-cylinder", "quarter-cylinder", "semicylindrical trough",
+                 "twin-cylinder", "twin cylinder", "double cylinder"):
+        row(f"volume of a {word} with radius {R} and height {H}", None, None, None)
+    row(f"volume of a double cone with radius {R} and height {H}", None, None, None)
+    # A share of the object, or a multiple of its result.
+    for share in ("a quarter of a sphere", "one eighth of a sphere", "10% of a sphere", "three quarters of a sphere",
+                  "half of a sphere"):
+        row(f"volume of {share} of radius {R}", None, None, None)
+    row(f"a third of a cylinder of radius {R} and height {H}: volume", None, None, None)
+    row(f"What is 25% of the volume of a sphere of radius {R}?", None, None, None)
+    row(f"What is two thirds of the volume of a cylinder of radius {R} and height {H}?", None, None, None)
+    row(f"What is 50 percent of the area of a circle of radius {R}?", None, None, None)
+    row(f"3 times the circumference of a circle of radius {R}", None, None, None)
+    row(f"what is 4 times the area of a circle of radius {R}?", None, None, None)
+    row(f"A circle has radius {R}. What is 3 times its circumference?", None, None, None)
+    row(f"twice the volume of a sphere of radius {R}", None, None, None)
+    # The whole, a value stated as a multiple, and words that make nothing of the figure.
+    row(f"area of a circle of radius {R}", "circle_measures", "area", math.pi * r * r, True)
+    row(f"A rectangle has width {R} and its length is 3 times its width. Area?", "rectangle_measures", "area",
+        3 * Fraction(str(r)) ** 2, True)
+    row(f"area of an ellipse with semi-major axis {H} and semi-minor axis {R}", "ellipse_perimeter", "area",
+        math.pi * r * h, True)
+row("solid angle of a cone with half-angle 30 degrees", "solid_angle_cone", "solid_angle",
+    2 * math.pi * (1 - math.cos(math.radians(30))), True)
+
 # A remainder or a combination of two objects: no capability computes it.
 for r, h, s_ in ((6, 8, 5), (2, 5, 7), (1.5, 3, 4)):
     R, H, S = num(r), num(h), num(s_)
@@ -301,6 +340,18 @@ def least_rectangle_area(points):
 
 row(f"the least-area rectangle enclosing the points {trees}: its area", "min_area_rectangle", "area",
     least_rectangle_area(TREES), True)
+# A circle or a rectangle "around" or "enclosing" points, a "bounding box", may be any of many: only
+# the smallest, the minimum or the least-area one is the capability's. (The bounding box of the
+# points below, taken along the axes, has the area 16; the least-area rectangle 8.)
+DIAMOND = "(0,0), (2,2), (4,0), (2,-2)"
+for q in (f"rectangle around {DIAMOND}: area", f"enclosing rectangle of {DIAMOND}: area",
+          f"What is the area of the bounding box of the points {DIAMOND}?",
+          "circle around (0,0), (10,0), (5,1): radius", "radius of the circle enclosing (0,0), (4,0), (2,1)",
+          "What is the radius of a circle enclosing the points (0, 0), (6, 0), (0, 8)?"):
+    row(q, None, None, None)
+row(f"minimum bounding box of {DIAMOND}: area", "min_area_rectangle", "area", least_rectangle_area(
+    [(0, 0), (2, 2), (4, 0), (2, -2)]), True)
+row("smallest circle containing (0, 0), (10, 0), (5, 1): radius", "min_enclosing_circle", "radius", 5, True)
 
 # The other part of what a capability computes: the major arc beside the minor one's angle, the
 # larger segment. The minor arc of the angle stated is the capability's own.
@@ -311,6 +362,97 @@ for r, a in ((5, 100), (3, 60), (10, 45)):
         None, None)
     row(f"arc length of a sector with radius {r} and angle {a} degrees", "sector_measures", "arc_length",
         r * math.radians(a), True)
+
+# What is left of a circle once a sector is taken away, and the reflex sector beside the angle
+# stated: the sector of the rest of the turn, which the form of the stated angle does not compute.
+for r, a in ((6, 60), (4, 100), (10, 45)):
+    rest = math.pi * r * r * (360 - a) / 360
+    row(f"Area of the remaining part of a circle of radius {r} after removing a {a}\u00b0 sector", "sector_measures",
+        "sector_area", rest)
+    row(f"what area of a circle of radius {r} is left when a sector of {a} degrees is cut away?", "sector_measures",
+        "sector_area", rest)
+    row(f"the rest of a circle of radius {r} once a {a} degree sector is taken out: area", "sector_measures",
+        "sector_area", rest)
+    row(f"reflex angle of a sector of radius {r} with a {a} degree angle: area", "sector_measures", "sector_area", rest)
+    row(f"a circle of radius {r} has a {a}\u00b0 sector removed; what area remains?", "sector_measures", "sector_area",
+        rest)
+    row(f"the leftover area of a circle of radius {r} after removing a {a} degree sector", "sector_measures",
+        "sector_area", rest)
+    row(f"area of the reflex sector with radius {r} and angle {a}\u00b0", "sector_measures", "sector_area", rest)
+    row(f"area of a sector of radius {r} with a reflex angle of {360 - a} degrees", "sector_measures", "sector_area",
+        rest, True)
+
+# One figure in or around another: the values are the other figure's, or of both, and the form of
+# the asked one's capability gets none of them. A capability whose result is that figure of the
+# given one (the inradius and circumradius of a cube) answers.
+for e in (6, 4, 3):
+    E = num(e)
+    inscribed = math.pi * e ** 3 / 6
+    for q in (f"A sphere is inscribed in a cube of edge {E}. Volume of the sphere?",
+              f"volume of the sphere inscribed in a cube of edge {E}", f"A sphere inscribed in a cube of edge {E}: volume",
+              f"the largest sphere that fits inside a cube of edge {E}: volume",
+              f"a cube of side {E} with a sphere inside: volume of the sphere"):
+        row(q, "sphere_measures", "volume", inscribed, form="sphere_measures")
+    for q in (f"the inscribed sphere of a cube with edge {E}: volume", f"volume of the insphere of a cube of edge {E}"):
+        row(q, "sphere_measures", "volume", inscribed, form="sphere_measures")
+    row(f"the circumscribed sphere of a cube with edge {E}: volume", "sphere_measures", "volume",
+        4 * math.pi * (e * math.sqrt(3) / 2) ** 3 / 3)
+    row(f"radius of the sphere inscribed in a cube of edge {E}", "platonic_solid", "inradius", Fraction(e, 2), True)
+    row(f"radius of the inscribed sphere of a cube with edge {E}", "platonic_solid", "inradius", Fraction(e, 2), True)
+    row(f"radius of the sphere circumscribed about a cube of edge {E}", "platonic_solid", "circumradius",
+        e * math.sqrt(3) / 2, True)
+    row(f"A cube is inscribed in a sphere of radius {E}. Volume of the cube?", "platonic_solid", "volume",
+        (2 * e / math.sqrt(3)) ** 3)
+    row(f"volume of a cube circumscribed around a sphere of radius {E}", "platonic_solid", "volume", (2 * e) ** 3)
+    row(f"A circle is inscribed in a square of side {E}. Area of the circle?", "circle_measures", "area",
+        math.pi * e * e / 4, form="circle_measures")
+    row(f"the circle circumscribed about a square of side {E}: area", "circle_measures", "area", math.pi * e * e / 2)
+    row(f"a cone inscribed in a cylinder of radius {E} and height {num(e + 2)}: volume of the cone", "cone_measures",
+        "volume", cone_volume(e, e + 2))
+
+# A segment capability answers a question that names a segment, by the word or by its ends ("from P
+# to Q", "P-Q"). A line through two points is the whole line, and points alone make no segment:
+# no capability takes a line by two of its points, nor gives the distance among three points.
+
+
+def line_meet(p, q, r, s_):
+    """Where the line through p and q meets the line through r and s_, in fractions."""
+    (x1, y1), (x2, y2), (x3, y3), (x4, y4) = [tuple(map(Fraction, t)) for t in (p, q, r, s_)]
+    d = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+    a, b = x1 * y2 - y1 * x2, x3 * y4 - y3 * x4
+    return (a * (x3 - x4) - (x1 - x2) * b) / d, (a * (y3 - y4) - (y1 - y2) * b) / d
+
+
+def segment_distance(p, a, b):
+    """The distance from p to the segment from a to b."""
+    (px, py), (ax, ay), (bx, by) = p, a, b
+    t = max(0, min(1, Fraction((px - ax) * (bx - ax) + (py - ay) * (by - ay), (bx - ax) ** 2 + (by - ay) ** 2)))
+    return math.hypot(px - (ax + t * (bx - ax)), py - (ay + t * (by - ay)))
+
+
+for p, q, r, s_ in (((0, 0), (1, 1), (4, 0), (5, -1)), ((2, 1), (6, 3), (0, 4), (4, 0)), ((0, 0), (1, 2), (5, 0), (5, 1))):
+    P, Q, R, S = (f"({x}, {y})" for x, y in (p, q, r, s_))
+    meet = line_meet(p, q, r, s_)
+    for text in (f"Find the intersection of the line through {P} and {Q} with the line through {R} and {S}.",
+                 f"Where does the line through {P} and {Q} meet the line through {R} and {S}?",
+                 f"At which point do the line through {P} and {Q} and the line through {R} and {S} intersect?"):
+        row(text, "line_intersection", "x", meet[0], point=meet)
+    row(f"Do the lines through {P} and {Q} and through {R} and {S} cross?", None, None, None)
+    row(f"distance between {P}, {Q} and {R}", None, None, None)
+    row(f"How far is {R} from the line through {P} and {Q}?", None, None, None)
+for p, a, b in (((2, 5), (0, 0), (8, 0)), ((3, -2), (0, 0), (6, 0)), ((8, 5), (1, 1), (5, 1))):
+    P, A, B = (f"({x}, {y})" for x, y in (p, a, b))
+    d = segment_distance(p, a, b)
+    row(f"How far is the point {P} from the segment from {A} to {B}?", "point_segment_distance", "distance", d, True)
+    row(f"distance from point {P} to segment {A}-{B}", "point_segment_distance", "distance", d, True)
+    row(f"A house at {P} wants to connect to a straight pipeline running from {A} to {B}. How long is the shortest "
+        "connection?", "point_segment_distance", "distance", d, True)
+row("Where do the segments from (0, 0) to (4, 4) and from (0, 4) to (4, 0) cross?", "segment_intersection", "x", 2,
+    True, point=(2, 2))
+row("where do the lines joining (0,0) to (4,4) and (0,4) to (4,0) cross?", "segment_intersection", "x", 2,
+    point=(2, 2))
+row("Segments AB and CD with A(0,0), B(6,2), C(1,4), D(5,-2): where do they intersect? Give x.",
+    "segment_intersection", "x", line_meet((0, 0), (6, 2), (1, 4), (5, -2))[0], True)
 
 # A question that asks for a point shows the point: from its x, with every coordinate. An axis
 # asked alone is that coordinate.
@@ -350,6 +492,19 @@ for (p0, d, (a, b, c, k)) in (((2, 0, -1), (1, 3, 2), (2, -1, 1, 7)), ((1, 2, 3)
         "x", point[0], True, point=point)
     row(f"at which parameter t does the line {P0} + t{D} hit the plane {plane}?", "line_plane_intersection", "t", t,
         True)
+    # "at which" after the point's noun relates the point, and asks no parameter.
+    row(f"the point at which the line through {P0} with direction {D} pierces the plane {plane}",
+        "line_plane_intersection", "x", point[0], True, point=point)
+row("the angle at which the lines y = x and y = 0 meet", "angle_between_lines", "angle", 45, True)
+row("The lines y = 0.5x + 3 and y = -2x + 8 intersect at which x?", "line_intersection", "x", 2, True)
+
+# The asked result after the last value and its unit, set apart by a comma.
+for r, a in ((3, 60), (5, 90)):
+    row(f"sector radius {r} angle {a} degrees, arc length", "sector_measures", "arc_length", r * math.radians(a), True)
+    row(f"sector radius {r} angle {a} degrees, chord", "sector_measures", "chord", 2 * r * math.sin(math.radians(a) / 2),
+        True)
+    row(f"cylinder radius {r} metres, height {a} metres, lateral area", "cylinder_measures", "lateral_area",
+        2 * math.pi * r * a, True)
 
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
