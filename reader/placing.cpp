@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "base/num.h"
 #include "base/text.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/assignment.h"
@@ -1805,6 +1806,7 @@ void read_axis_direction(const Procedure& procedure, const std::vector<Token>& t
   });
   if (input == procedure.inputs.end()) return;
   std::optional<size_t> axis;
+  double sign = 1.0;
   std::vector<size_t> at;
   for (size_t p = 0; p < tokens.size(); ++p) {
     const std::string& w = tokens[p].lower;
@@ -1817,14 +1819,25 @@ void read_axis_direction(const Procedure& procedure, const std::vector<Token>& t
     } else {
       continue;
     }
+    // The axis's half it turns about: "the negative z-axis", "the -z axis" point the other way.
+    size_t first = p;
+    double s = 1.0;
+    if (p > 0 && (tokens[p - 1].lower == "negative" || tokens[p - 1].lower == "minus" ||
+                  tokens[p - 1].lower == "positive" || tokens[p - 1].lower == "plus" ||
+                  (tokens[p - 1].kind == TokenKind::Symbol && (tokens[p - 1].text == "-" || tokens[p - 1].text == "+") &&
+                   !tokens[p].after_space))) {
+      first = p - 1;
+      s = tokens[p - 1].lower == "negative" || tokens[p - 1].lower == "minus" || tokens[p - 1].text == "-" ? -1.0 : 1.0;
+    }
     const size_t a = static_cast<size_t>(w[0] - 'x');
-    if (axis && *axis != a) return;
+    if (axis && (*axis != a || sign != s)) return;
     axis = a;
-    for (size_t t = p; t < end; ++t) at.push_back(t);
+    sign = s;
+    for (size_t t = first; t < end; ++t) at.push_back(t);
   }
   if (!axis) return;
   Json direction = Json::array();
-  for (size_t a = 0; a < 3; ++a) direction.push_back(Json::number(a == *axis ? 1.0 : 0.0));
+  for (size_t a = 0; a < 3; ++a) direction.push_back(Json::number(a == *axis ? sign : 0.0));
   store(state, input->symbol, InputValue::of_json(std::move(direction)));
   // The named axis is a value: "axis" and its letter say nothing about what is asked.
   for (size_t t : at) {
@@ -2661,13 +2674,111 @@ void read_documented_phrases(const Procedure& procedure, const std::vector<Token
   }
 }
 
+namespace {
+
+// The sense of turning the word at `k` states: -1 clockwise ("clockwise", "cw", "deasil"), +1
+// counterclockwise ("counterclockwise", "anti-clockwise", "ccw", "widdershins"); "counter" or
+// "anti" written before "clockwise" as a word of its own turns it round, as its dashed and
+// one-word spellings do. The sign of a direction ("in the negative direction", "the positive
+// sense") and a turn "to the right" or "to the left" say the same. `first` is the first token of
+// the words that say it, `last` the last; a sense of 0 for any other words.
+struct Sense {
+  int sense = 0;
+  size_t first = 0;
+  size_t last = 0;
+};
+
+Sense sense_at(const std::vector<Token>& tokens, size_t k) {
+  const auto word = [&](size_t i, std::string_view w) {
+    return i < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].lower == w;
+  };
+  if (tokens[k].kind != TokenKind::Word) return {};
+  std::string joined;
+  for (std::string_view part : split_at_dashes(tokens[k].lower)) joined += part;
+  for (std::string_view w : {"clockwise", "cw", "deasil", "deosil", "sunwise"}) {
+    if (joined != w) continue;
+    if (k > 0 && (word(k - 1, "counter") || word(k - 1, "anti") || word(k - 1, "contra"))) return {1, k - 1, k};
+    return {-1, k, k};
+  }
+  for (std::string_view w : {"counterclockwise", "anticlockwise", "contraclockwise", "ccw", "acw", "widdershins",
+                             "withershins"})
+    if (joined == w) return {1, k, k};
+  const std::string& w = tokens[k].lower;
+  const int sign = w == "negative" || w == "negatively" ? -1 : w == "positive" || w == "positively" ? 1 : 0;
+  if (sign != 0 && w.ends_with("ly")) return {sign, k, k};
+  if (sign != 0)
+    for (std::string_view noun : {"direction", "sense", "orientation", "rotation", "way"})
+      if (word(k + 1, noun)) return {sign, k, k + 1};
+  if ((w == "right" || w == "left") && k >= 2 && word(k - 1, "the") && (word(k - 2, "to") || word(k - 2, "towards")))
+    return {w == "right" ? -1 : 1, k - 2, k};
+  return {};
+}
+
+// The angle input whose positive sense is counterclockwise, by the capability's words ("angle in
+// degrees, counterclockwise positive", "positive angle: counterclockwise looking from the axis
+// tip"): a sense of turning the question states is that angle's sign. None when the capability
+// says no sense or has no one angle.
+const InputSpec* sensed_angle(const Procedure& procedure) {
+  const auto says = [](std::string_view text) { return lower_case(text).find("counterclockwise") != std::string::npos; };
+  const InputSpec* angle = nullptr;
+  bool sensed = std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(), says);
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in) || !counts_degrees(in)) continue;
+    if (angle != nullptr) return nullptr;
+    angle = &in;
+    sensed = sensed || says(in.meaning);
+  }
+  return sensed ? angle : nullptr;
+}
+
+// Reads the sense of turning into the angle's sign: clockwise makes a counterclockwise angle
+// negative. Both senses stated leave the angle out of the form, for one of them is not the
+// question's.
+void read_turn_sense(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const InputSpec* angle = sensed_angle(procedure);
+  if (angle == nullptr) return;
+  int sense = 0;
+  bool both = false;
+  std::vector<size_t> said;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const Sense s = sense_at(tokens, k);
+    if (s.sense == 0) continue;
+    both = both || (sense != 0 && s.sense != sense);
+    sense = s.sense;
+    for (size_t t = s.first; t <= s.last; ++t) said.push_back(t);
+    k = s.last;
+  }
+  if (sense == 0) return;
+  // The words of a sense are a value: they say nothing about what is asked.
+  for (size_t t : said)
+    for (std::string_view part : split_at_dashes(tokens[t].lower))
+      if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
+  const auto it = state.read_values.find(angle->symbol);
+  if (it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) return;
+  if (both) {
+    const auto at = state.value_positions.find(angle->symbol);
+    const std::string stated = at == state.value_positions.end() ? num_repr(it->second.number) : tokens[at->second].text;
+    state.read_values.erase(it);
+    if (at != state.value_positions.end()) state.value_positions.erase(at);
+    state.candidate.unplaced.push_back({stated, "the question turns both clockwise and counterclockwise"});
+    return;
+  }
+  if (sense < 0) it->second.number = -it->second.number;
+}
+
+}  // namespace
+
 void read_documented_signs(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  read_turn_sense(procedure, tokens, state);
   constexpr std::string_view NEGATES = "' in a question makes it negative";
   for (const std::string& assumption : procedure.assumptions) {
     const size_t end = assumption.find(NEGATES);
     const size_t open = end == std::string::npos ? end : assumption.rfind('\'', end - 1);
     if (open == std::string::npos) continue;
     const std::string word = assumption.substr(open + 1, end - open - 1);
+    // A sense of turning is read above, with every spelling of it and of the other sense.
+    const std::vector<Token> written = tokenize_question(word);
+    if (written.size() == 1 && sense_at(written, 0).sense != 0) continue;
     // "it" is the input the assumption is about, named first.
     const InputSpec* input = nullptr;
     for (const Token& t : model_text_tokens(assumption)) {
@@ -2677,7 +2788,6 @@ void read_documented_signs(const Procedure& procedure, const std::vector<Token>&
       break;
     }
     if (input == nullptr) continue;
-    // The word as a whole token: "counterclockwise" and "anti-clockwise" are not "clockwise".
     const bool said = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.lower == word; });
     const auto it = state.read_values.find(input->symbol);
     if (!said || it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) continue;

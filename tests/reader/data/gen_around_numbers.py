@@ -240,6 +240,28 @@ SENTENCES = [
 ]
 
 
+def rotate_3d(point, axis, degrees):
+    """The point turned about the axis through the origin by the right-hand rule (Rodrigues)."""
+    n = math.sqrt(sum(a * a for a in axis))
+    k = [a / n for a in axis]
+    t = math.radians(degrees)
+    cross = [k[1] * point[2] - k[2] * point[1], k[2] * point[0] - k[0] * point[2], k[0] * point[1] - k[1] * point[0]]
+    dot = sum(a * b for a, b in zip(k, point))
+    return [point[i] * math.cos(t) + cross[i] * math.sin(t) + k[i] * dot * (1 - math.cos(t)) for i in range(3)]
+
+
+# The sense of a turn in every spelling (a rotation's angle is counterclockwise, so clockwise is
+# its negative), and an axis's half in space: (words after the angle, its sign), None where the
+# question turns both ways.
+SENSES = [("clockwise", -1), ("counterclockwise", 1), ("counter clockwise", 1), ("counter-clockwise", 1),
+          ("anticlockwise", 1), ("anti clockwise", 1), ("anti-clockwise", 1), ("CW", -1), ("cw", -1), ("ccw", 1),
+          ("in the negative direction", -1), ("in the positive sense", 1), ("negatively", -1), ("to the right", -1),
+          ("to the left", 1), ("deosil", -1), ("widdershins", 1), ("clockwise, not counterclockwise", None)]
+AXES = [("the negative z-axis", (0, 0, -1)), ("the -z axis", (0, 0, -1)), ("the positive z-axis", (0, 0, 1)),
+        ("the z-axis in the negative sense", (0, 0, 1), -1), ("the negative x-axis", (-1, 0, 0)),
+        ("the negative y axis", (0, -1, 0))]
+
+
 def row(q, capability, target, input_, value, read, said=None, group=""):
     if value is not None and not math.isfinite(value):
         value = None
@@ -288,6 +310,20 @@ def main():
         rows.append(row(q, cap, target, inp, v, True, group="compass"))
     for cap, target, inp, q, v in SENTENCES:
         rows.append(row(q, cap, target, inp, v, True, group="sentence"))
+    for words, sign in SENSES:
+        q = "Rotate the point (1, 0) about the origin by 90 degrees %s. What is the new y?" % words
+        rows.append(row(q, "rotate_point", "y", "angle", None if sign is None else math.sin(math.radians(90 * sign)),
+                        sign is not None, None if sign is not None else "both clockwise and counterclockwise", "sense"))
+    for entry in AXES:
+        words, axis = entry[0], entry[1]
+        sign = entry[2] if len(entry) > 2 else 1
+        # The point on the next axis turns toward the one after it, or away from it.
+        a = next(k for k in range(3) if axis[k] != 0)
+        point = tuple(1 if k == (a + 1) % 3 else 0 for k in range(3))
+        target = "xyz"[(a + 2) % 3]
+        q = "Rotate the point (%d, %d, %d) by 90 degrees about %s. What is its %s?" % (point + (words, target))
+        value = rotate_3d(point, axis, 90 * sign)["xyz".index(target)]
+        rows.append(row(q, "rotate_point_3d", target, "axis", value, True, group="sense"))
     for r in rows:
         print(json.dumps(r, ensure_ascii=True))
 
