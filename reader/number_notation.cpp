@@ -507,6 +507,23 @@ double in_degrees(double value, const AngleUnit& unit) {
   return unit.radians ? v / 3.141592653589793 : v;
 }
 
+// An angle's unit written in brackets after its number ("0.6 (radians)", "0.6 (in rad)"): the
+// brackets go, so that the unit stands right after the number and is read as it is there.
+// Without this the number was read bare, an angle in degrees. (A length's unit in brackets may
+// be said of every value before it, "from x = -50 to x = 50 (metres)", and a length is read as
+// written anyway.)
+void unbracket_units(std::vector<Token>& t) {
+  for (size_t i = 0; i + 3 < t.size(); ++i) {
+    if (!is_number(t, i) || !is_symbol(t, i + 1, "(")) continue;
+    const size_t unit = is_word(t, i + 2, "in") ? i + 3 : i + 2;
+    if (unit >= t.size() || t[unit].kind != TokenKind::Word || !angle_unit(t[unit].lower) || !is_symbol(t, unit + 1, ")"))
+      continue;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(unit) + 1);
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(unit));
+    t[i + 1].after_space = true;
+  }
+}
+
 // Whether the unit word at `k` ends the unit: "rad/s" and "rev^2" are units of another kind.
 bool unit_ends_at(const std::vector<Token>& t, size_t k) {
   return !(glued(t, k + 1) && t[k + 1].kind == TokenKind::Symbol &&
@@ -923,6 +940,14 @@ After read_after(NotationReader& r, size_t i) {
                       (t[i + 2].kind == TokenKind::Symbol && std::string_view(".,;:?!)").find(t[i + 2].text) != std::string_view::npos);
     if (is_operator(next) && ends) {
       r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
+      return After::Doubted;
+    }
+    // "12:30", "12:30:00", "3:4": a time, an angle in degrees, minutes and seconds, or a ratio,
+    // written with colons: no one value, and its first number alone would be the wrong one.
+    if (is_symbol(t, i + 1, ":") && glued(t, i + 2) && is_number(t, i + 2)) {
+      size_t last = i + 2;
+      while (is_symbol(t, last + 1, ":") && glued(t, last + 1) && glued(t, last + 2) && is_number(t, last + 2)) last += 2;
+      r.doubt(i, last, "numbers joined by colons, a time, an angle or a ratio: write the one value meant");
       return After::Doubted;
     }
     // "4?5", "2..5": two numbers joined by a sign that joins none.
@@ -1712,6 +1737,7 @@ namespace {
 
 // The notations of the numbers the question writes in digits, or in words once those are read.
 NotationReading read_number_notation(std::vector<Token>& tokens, const Knowledge& known) {
+  unbracket_units(tokens);
   NotationReader r(tokens, known);
   doubt_corrected(r);
   for (size_t k = 0; k < tokens.size(); ++k) k = read_root(r, k);
@@ -1728,6 +1754,23 @@ NotationReading read_number_notation(std::vector<Token>& tokens, const Knowledge
 }
 
 }  // namespace
+
+std::optional<double> angle_unit_degrees(std::string_view word) {
+  if (word == "deg" || word == "degs" || word == "degree" || word == "degrees" || word == "\u00b0") return 1.0;
+  const AngleUnit* unit = angle_unit(word);
+  if (unit == nullptr) return std::nullopt;
+  return in_degrees(1.0, *unit);
+}
+
+std::optional<std::string> angle_unit_apart(const std::vector<Token>& tokens) {
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    // A turn or a revolution is also a word of a sentence ("turn the point", "a revolution").
+    const AngleUnit* unit = angle_unit(t.lower);
+    if (unit != nullptr && unit->degrees != 360) return t.text;
+  }
+  return std::nullopt;
+}
 
 QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, std::vector<Token>& tokens) {
   const Knowledge known{pack, index};

@@ -26,6 +26,7 @@
 #include "reader/internal/asked_output.h"
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/values.h"
@@ -76,6 +77,13 @@ void store(ReadingState& state, const std::string& symbol, InputValue value) {
 }
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
+
+// Takes the value read for `symbol` back out of the form, noted as stated but not placed.
+void withhold(ReadingState& state, const std::string& symbol, std::string stated, std::string why) {
+  state.read_values.erase(symbol);
+  state.value_positions.erase(symbol);
+  state.candidate.unplaced.push_back({std::move(stated), std::move(why)});
+}
 
 // Polygons named by their word: the noun and its adjective. A triangle is regular only when
 // the words say so; a square always is.
@@ -2412,6 +2420,24 @@ bool placed_on_the_globe(const std::vector<Token>& tokens, size_t p) {
   return label && (*label == "latitude" || *label == "longitude") && p > 0 && tokens[p - 1].kind == TokenKind::Word;
 }
 
+// An angle given by a bare number where the question names its unit of angles apart ("Using
+// radians, a sector has angle 0.6", "the radian measure of the angle is 0.6"): the number may be
+// in that unit or in degrees, which an angle input counts, so it is left out of the form. An
+// angle written with its unit ("0.6 rad", "0.6 (radians)") was read into degrees already.
+void check_angles_stated_apart(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const std::optional<std::string> apart = angle_unit_apart(tokens);
+  if (!apart) return;
+  for (const InputSpec& in : procedure.inputs) {
+    const auto at = state.value_positions.find(in.symbol);
+    if (!takes_number(in) || !counts_degrees(in) || at == state.value_positions.end()) continue;
+    const size_t p = at->second;
+    if (is_angle_unit(read_unit_after(tokens, tokens.size(), p)) || is_angle_unit(read_unit_word_after(tokens, p)))
+      continue;
+    withhold(state, in.symbol, tokens[p].text,
+             "the question gives its angles in " + *apart + ", but writes no unit after " + tokens[p].text);
+  }
+}
+
 }  // namespace
 
 void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -2581,6 +2607,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     store(state, input.symbol, number_value(pack, input, token, number));
     state.value_positions[input.symbol] = number.position;
   }
+  check_angles_stated_apart(procedure, tokens, state);
 }
 
 // [SECTION] Documented phrases
@@ -2757,10 +2784,8 @@ void read_turn_sense(const Procedure& procedure, const std::vector<Token>& token
   if (it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) return;
   if (both) {
     const auto at = state.value_positions.find(angle->symbol);
-    const std::string stated = at == state.value_positions.end() ? num_repr(it->second.number) : tokens[at->second].text;
-    state.read_values.erase(it);
-    if (at != state.value_positions.end()) state.value_positions.erase(at);
-    state.candidate.unplaced.push_back({stated, "the question turns both clockwise and counterclockwise"});
+    withhold(state, angle->symbol, at == state.value_positions.end() ? num_repr(it->second.number) : tokens[at->second].text,
+             "the question turns both clockwise and counterclockwise");
     return;
   }
   if (sense < 0) it->second.number = -it->second.number;

@@ -510,11 +510,16 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
   std::vector<std::string> doubts;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || (tokens[i].lower != "pi" && tokens[i].lower != "\u03c0")) continue;
-    // "2π/3", "2 pi/3": a whole multiple written right before it.
+    // "2π/3", "2 pi/3", "0.5π": a multiple written right before it, as a whole number or a
+    // decimal; one written as a fraction ("1/2π") may be over 2π, and is read by nothing.
     size_t first = i;
     double times = 1.0;
     const bool multiple = i > 0 && tokens[i - 1].kind == TokenKind::Number;
-    if (multiple && is_whole_number(tokens[i - 1].value)) {
+    const bool operand = i >= 2 && !tokens[i - 1].after_space && tokens[i - 2].kind == TokenKind::Symbol &&
+                         (tokens[i - 2].text == "/" || tokens[i - 2].text == "*" || tokens[i - 2].text == "^");
+    const bool exact = multiple && !operand && tokens[i - 1].text.find_first_of("/eE") == std::string::npos &&
+                       std::isfinite(tokens[i - 1].value);
+    if (exact) {
       first = i - 1;
       times = tokens[i - 1].value;
     }
@@ -528,7 +533,7 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
     const bool radians = last + 1 < tokens.size() && (tokens[last + 1].lower == "rad" || tokens[last + 1].lower == "radians");
     // "π" alone may be the number itself ("a radius of π"); a fraction of it or its unit makes
     // it an angle.
-    if (last == i && !radians) {
+    if ((last == i && !radians) || (multiple && !exact)) {
       // "pitch 2 pi" is no typed number, and its first digits alone are no value: neither is
       // placed, and the ask says why.
       if (multiple) {

@@ -124,6 +124,9 @@ ANGLES = [
     ("a quarter turn", 90), ("half a turn", 180), ("a full turn", 360), ("one complete revolution", 360),
     ("a right angle", 90), ("a straight angle", 180), ("2 right angles", 180), ("1.5 full turns", 540),
     ("minus 60 degrees", -60), ("negative ninety degrees", -90), ("twice 45 degrees", 90),
+    ("0.6 (radians)", deg(0.6)), ("0.6 (rad)", deg(0.6)), ("0.6 (in radians)", deg(0.6)), ("50 (gon)", 45),
+    ("0.5\u03c0 rad", 90), ("1.5 \u03c0 radians", 270), ("-0.25\u03c0 rad", -45),
+    ("12:30:00", None, "numbers joined by colons"), ("12:30", None, "numbers joined by colons"),
     ("300 mils", None, "a mil is an angle of several sizes"), ("6 hours", None, "a unit of time"),
     ("2 steradians", None, "a unit of solid angle"), ("30 kg", None, "a unit of mass"),
     ("30 blorps", None, "'blorps' is not a word this reader knows"),
@@ -185,6 +188,25 @@ RELATIONS = [
      "area?", None, "the difference of two quantities"),
     ("great_circle_distance", "distance", "radius", "What is the great-circle distance between (0, 0) and (0, 90) on "
      "a unit sphere?", PI / 2),
+]
+
+
+# An angle's unit named apart from its number: a bare number is then in that unit or in degrees,
+# no one value; an angle written with its unit stays read. (capability, asked output, angle
+# input, question, the asked output's value or None, what the message says)
+ANGLES_APART = [
+    ("sector_measures", "arc_length", "angle", "Using radians, a sector has angle 0.6 and radius 10. Arc length?", None,
+     "the question gives its angles in radians"),
+    ("sector_measures", "arc_length", "angle", "The radian measure of a sector's angle is 0.6 and its radius is 10: arc "
+     "length?", None, "the question gives its angles in radian"),
+    ("sector_measures", "sector_area", "angle", "A sector of radius 10 has an angle of 50, the angles in gradians. Area?",
+     None, "the question gives its angles in gradians"),
+    ("rotate_point", "y", "angle", "Using radians, rotate the point (1, 0) about the origin by an angle of 0.5. New y?", None,
+     "the question gives its angles in radians"),
+    ("sector_measures", "arc_length", "angle", "Using radians, a sector has angle 0.6 rad and radius 10. Arc length?",
+     6.0),
+    ("sector_measures", "sector_area", "angle", "A sector has angle 30 and radius 6, the angles in degrees. Area?",
+     PI * 36 * 30 / 360),
 ]
 
 
@@ -306,6 +328,10 @@ def main():
         cap, target, inp, q, v = entry[:5]
         said = entry[5] if len(entry) > 5 else None
         rows.append(row(q, cap, target, inp, v, v is not None, said, "relation"))
+    for entry in ANGLES_APART:
+        cap, target, inp, q, v = entry[:5]
+        said = entry[5] if len(entry) > 5 else None
+        rows.append(row(q, cap, target, inp, v, v is not None, said, "angle apart"))
     for cap, target, inp, q, v in COMPASS:
         rows.append(row(q, cap, target, inp, v, True, group="compass"))
     for cap, target, inp, q, v in SENTENCES:
