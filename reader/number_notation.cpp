@@ -1666,6 +1666,10 @@ void doubt_unknown_words(NotationReader& r) {
   const bool equation = std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == TokenKind::Symbol && k.text == "="; });
   for (size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Number) continue;
+    // The power of a unit written apart from a number ("the area in m^2") is the unit's.
+    if (i >= 2 && is_symbol(t, i - 1, "^") && glued(t, i - 1) && glued(t, i) && t[i - 2].kind == TokenKind::Word &&
+        units_parse(t[i - 2].text + "^" + t[i].text))
+      continue;
     // A number in an expression with a variable ("3^x", "2x + 1") is a formula's, which only an
     // equation states; in a question without one it is no value.
     const std::optional<UnitReading> compound = read_unit_after(t, t.size(), i);  // "3 km/h" is no formula

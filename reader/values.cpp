@@ -104,12 +104,18 @@ std::optional<int> number_word_value(std::string_view w) {
 // Units written as words ("20 metres", "a ninety degree angle", "6 hours", "2 litres"), as the
 // unit symbol they spell; an inch has no symbol of its own, so it is a twelfth of a foot, and
 // the decimetre and steradian, which the engine's table lacks, are a tenth of a metre and a
-// square radian.
+// square radian. The litre's small "l" and the areas and volumes the table has no symbol for
+// (the acre, the hectare, the US gallon) are here so that a value in them is told from a length
+// and a result asked in them is known for one no capability gives.
 struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 55> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 63> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+                                                  {"l", "L"},              {"ml", "mL"},
+                                                  {"acre", "acre"},        {"acres", "acre"},
+                                                  {"hectare", "ha"},       {"hectares", "ha"},
+                                                  {"gallon", "gal"},       {"gallons", "gal"},
                                                   {"hour", "h"},           {"hrs", "h"},
                                                   {"hours", "h"},
                                                   {"minute", "min"},       {"minutes", "min"},
@@ -153,6 +159,15 @@ std::optional<UnitReading> unit_named(std::string_view word) {
       metre->factor = 0.1;
       return UnitReading{std::string(u.symbol), 1, *metre};
     }
+    // The international acre is 4840 square yards, the US gallon 231 cubic inches.
+    const auto scaled = [&](std::string_view si, double factor) {
+      Expected<Unit, std::string> unit = units_parse(si);
+      unit->factor = factor;
+      return UnitReading{std::string(u.symbol), 1, *unit};
+    };
+    if (u.symbol == "acre") return scaled("m^2", 4840 * 0.9144 * 0.9144);
+    if (u.symbol == "ha") return scaled("m^2", 1e4);
+    if (u.symbol == "gal") return scaled("m^3", 231 * 0.0254 * 0.0254 * 0.0254);
     return UnitReading{std::string(u.symbol), 1, *units_parse(u.symbol)};
   }
   return std::nullopt;
@@ -404,7 +419,8 @@ std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens
 
 std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v) {
   std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
-  if (!unit) return read_unit_word_after(tokens, v);
+  if (!unit) unit = read_unit_word_after(tokens, v);
+  if (!unit) return std::nullopt;
   // Only a letter labels: "5 ft 6 in" is a length in two parts.
   if (unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || code_point_count(tokens[v + 1].text) != 1 ||
       v + 2 >= tokens.size())

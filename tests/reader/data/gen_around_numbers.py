@@ -53,6 +53,8 @@ OTHER_UNITS = [
     ("s", "a unit of time"), ("seconds", "a unit of time"), ("hours", "a unit of time"), ("min", "a unit of time"),
     ("K", "a unit of temperature"), ("N", "a unit of another kind"), ("Pa", "a unit of another kind"),
     ("mph", "a unit of another kind"), ("km/h", "a unit of another kind"), ("steradians", "a unit of solid angle"),
+    ("l", "a unit of volume"), ("acres", "a unit of area"), ("hectares", "a unit of area"),
+    ("gallons", "a unit of volume"),
     ("rad", None), ("degrees", None), ("\u00b0", None), ("square inches", None),
 ]
 
@@ -64,7 +66,7 @@ LENGTH_PARTS = [("5 ft 6 in", 5.5), ("5 feet 6 inches", 5.5), ("1 m 20 cm", 1.2)
 # Words no one taught the reader: made up, and real units it does not know. The number beside
 # them is left unread, and the message names the word.
 UNKNOWN_WORDS = ["blorps", "zindles", "quaffits", "snergs", "trumblets", "wozzles", "gribbles", "fleems", "cubits",
-                 "furlongs", "leagues", "fathoms", "parsecs", "angstroms", "acres"]
+                 "furlongs", "leagues", "fathoms", "parsecs", "angstroms"]
 UNKNOWN_BEFORE = ["zorply", "blimmed"]
 # Words that give a value roughly, before it or after it: the value as written is the one the
 # question computes with (the glyphs "~3" and "≈ 3" are comparisons, left unread).
@@ -210,6 +212,34 @@ ANGLES_APART = [
 ]
 
 
+# A result asked in a unit: answered where the result is given in it (angles in degrees, solid
+# angles in steradians, areas and volumes in the square and cube of the values' unit), left
+# out of the form where it is not (radians, arcminutes, minutes of a clock, gon, litres,
+# gallons, acres, hectares). (capability, asked output, an input, question, value or None)
+ASKED_UNITS = [
+    ("angle_between_lines", "angle", "a1", "the angle between the lines y = x and y = 0, in degrees", 45.0),
+    ("regular_polygon_angles", "interior_angle", "n", "each interior angle of a regular hexagon in degrees", 120.0),
+    ("solid_angle_cone", "solid_angle", "half_angle", "A beam has a half-angle of 15\u00b0. What solid angle does it "
+     "cover, in steradians?", 2 * PI * (1 - math.cos(math.radians(15)))),
+    ("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in m2", 5000.0),
+    ("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in m^2", 5000.0),
+    ("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in square metres", 5000.0),
+    ("cylinder_measures", "volume", "radius", "volume of a cylinder with radius 10 cm and height 20 cm in cm\u00b3",
+     PI * 100 * 20),
+]
+for unit in ["radians", "arcminutes", "arcseconds", "minutes", "gon", "gradians", "mrad"]:
+    ASKED_UNITS += [
+        ("angle_between_lines", "angle", "a1", "the angle between the lines y = x and y = 0, in " + unit, None),
+        ("regular_polygon_angles", "interior_angle", "n", "each interior angle of a regular hexagon in " + unit, None),
+        ("initial_bearing", "bearing", "lat1", "initial bearing from (0, 0) to (0, 90) in " + unit, None),
+    ]
+for unit in ["hectares", "acres", "hours", "kg"]:
+    ASKED_UNITS.append(("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in " + unit, None))
+for unit in ["litres", "liters", "gallons", "ml", "L"]:
+    ASKED_UNITS.append(("cylinder_measures", "volume", "radius", "volume of a cylinder with radius 1 m and height 2 m "
+                        "in " + unit, None))
+
+
 def haversine(lat1, lon1, lat2, lon2, r=6371.0):
     f1, f2 = math.radians(lat1), math.radians(lat2)
     df, dl = f2 - f1, math.radians(lon2 - lon1)
@@ -332,6 +362,9 @@ def main():
         cap, target, inp, q, v = entry[:5]
         said = entry[5] if len(entry) > 5 else None
         rows.append(row(q, cap, target, inp, v, v is not None, said, "angle apart"))
+    for cap, target, inp, q, v in ASKED_UNITS:
+        said = None if v is not None else "the question asks for the result in " + q.rsplit(" ", 1)[1]
+        rows.append(row(q, cap, target, inp, v, v is not None, said, "asked unit"))
     for cap, target, inp, q, v in COMPASS:
         rows.append(row(q, cap, target, inp, v, True, group="compass"))
     for cap, target, inp, q, v in SENTENCES:
