@@ -561,6 +561,17 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
       }
       continue;
     }
+    // "π/2°": a share of pi with a degree sign says two units at once.
+    if (last + 1 < tokens.size() && (tokens[last + 1].text == "\u00b0" || tokens[last + 1].lower == "degrees" ||
+                                     tokens[last + 1].lower == "degree" || tokens[last + 1].lower == "deg")) {
+      std::string text;
+      for (size_t k = first; k <= last + 1; ++k) text += (k > first && tokens[k].after_space ? " " : "") + tokens[k].text;
+      doubts.push_back("stated but not read: " + text + " (pi in degrees: write the angle in radians or in degrees)");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(last) + 2);
+      tokens[first] = make_token(std::move(text), TokenKind::Symbol, tokens[first].after_space);
+      i = first;
+      continue;
+    }
     if (radians) ++last;
     // "-π/2": the sign written before it, where no value stands before the sign.
     if (first > 0 && tokens[first - 1].text == "-" &&

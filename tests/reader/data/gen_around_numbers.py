@@ -128,6 +128,7 @@ ANGLES = [
     ("minus 60 degrees", -60), ("negative ninety degrees", -90), ("twice 45 degrees", 90),
     ("0.6 (radians)", deg(0.6)), ("0.6 (rad)", deg(0.6)), ("0.6 (in radians)", deg(0.6)), ("50 (gon)", 45),
     ("0.5\u03c0 rad", 90), ("1.5 \u03c0 radians", 270), ("-0.25\u03c0 rad", -45),
+    ("\u03c0/2\u00b0", None, "pi in degrees"), ("2\u03c0/3 degrees", None, "pi in degrees"),
     ("12:30:00", None, "numbers joined by colons"), ("12:30", None, "numbers joined by colons"),
     ("300 mils", None, "a mil is an angle of several sizes"), ("6 hours", None, "a unit of time"),
     ("2 steradians", None, "a unit of solid angle"), ("30 kg", None, "a unit of mass"),
