@@ -155,6 +155,11 @@ constexpr std::array<std::string_view, 6> OPERATION_WORDS = {"plus", "minus", "o
 constexpr std::array<Scale, 5> SCALE_WORDS = {
     {{"hundred", 2}, {"thousand", 3}, {"million", 6}, {"billion", 9}, {"trillion", 12}}};
 
+// The stems of verbs and adverbs that change a size, before "by" and a percent: "up by 20%" and
+// "shrink by 20%" scale by 1.2 and 0.8, not by the percent itself.
+constexpr std::array<std::string_view, 11> CHANGE_STEMS = {"up",    "down",   "increas", "decreas", "reduc", "rais",
+                                                            "lower", "grow",   "shr",     "expand",  "enlarg"};
+
 // Words before a number that make it a bound, not a value.
 constexpr std::array<std::string_view, 14> COMPARED = {"less",   "more",   "fewer",   "greater", "smaller",
                                                        "larger", "bigger", "shorter", "longer",  "taller",
@@ -812,10 +817,7 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
   // "5 per cent", "5 percent": the percent sign in words.
   if (next.lower == "percent" || (next.lower == "per" && is_word(t, i + 2, "cent"))) {
     const size_t last = next.lower == "per" ? i + 2 : i + 1;
-    const double v = t[i].value;
-    const bool after_space = t[i].after_space;
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-    t[i] = make_token(num_repr(v), TokenKind::Number, after_space, v);
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token("%", TokenKind::Symbol, false));
     r.mark_rewritten();
     return After::Read;
@@ -877,6 +879,23 @@ std::optional<size_t> range_end(const std::vector<Token>& t, size_t i) {
   return end;
 }
 
+
+// Whether the number at `i` is one to three digits and the one after it, past a blank, three
+// digits ("1 500", "12 000"): a thousands group parted as print parts it, or two values side by
+// side. Numbers that stand side by side elsewhere in the question ("from 0 0 to 100 100") are
+// coordinates written without commas, and so are these.
+bool thousands_group_after(const std::vector<Token>& t, size_t i) {
+  const auto digits = [&](size_t k, size_t lo, size_t hi) {
+    return is_number(t, k) && t[k].text.size() >= lo && t[k].text.size() <= hi &&
+           t[k].text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  const bool listed_before = i > 0 && (is_number(t, i - 1) || (is_symbol(t, i - 1, ",") && i > 1 && is_number(t, i - 2)));
+  const bool listed_after = is_number(t, i + 2) || (is_symbol(t, i + 2, ",") && is_number(t, i + 3));
+  if (!digits(i, 1, 3) || !digits(i + 1, 3, 3) || !t[i + 1].after_space || listed_before || listed_after) return false;
+  for (size_t k = 0; k + 1 < t.size(); ++k)
+    if (k != i && is_number(t, k) && is_number(t, k + 1)) return false;
+  return true;
+}
 
 // Tokens `first`..`last` read as `v`, or doubted for `why` when there is no value.
 After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<double> v, const std::string& why) {
@@ -963,6 +982,11 @@ After read_after(NotationReader& r, size_t i) {
       return After::Doubted;
     }
   }
+  // "1 500": digits in groups of three parted by blanks, one number or two.
+  if (thousands_group_after(t, i)) {
+    r.doubt(i, i + 1, "a number with a blank in it, or two numbers: write it without the blank");
+    return After::Doubted;
+  }
   // "3 ± 0.1": a value with its tolerance.
   if ((is_symbol(t, i + 1, "\u00b1") || is_symbol(t, i + 1, "\u2213")) && is_number(t, i + 2)) {
     r.doubt(i, i + 2, "a value with a tolerance is not read as one value");
@@ -984,6 +1008,23 @@ After read_after(NotationReader& r, size_t i) {
       if (!v || another) {
         r.doubt(i, another ? i + 2 : i + 1, "a number written with two scale words is not read");
         return After::Doubted;
+      }
+      // "2 thousand 500": the digits after the scale word are the rest of the number, read whole
+      // when the scale is whole and the rest below it; "2 thousand 500 hundred" and "1.5 thousand
+      // 200" are no one number.
+      if (is_number(t, i + 2) && t[i + 2].after_space && !is_number(t, i + 3) && !is_symbol(t, i + 3, ",")) {
+        const double rest = t[i + 2].value;
+        const bool scale_after = i + 3 < t.size() && t[i + 3].kind == TokenKind::Word &&
+                                 std::any_of(SCALE_WORDS.begin(), SCALE_WORDS.end(),
+                                             [&](const Scale& o) { return t[i + 3].lower == o.word; });
+        const bool whole = is_whole(t[i].value) && is_whole(rest) && rest >= 0.0 && rest < std::pow(10.0, s.exponent) &&
+                           t[i + 2].text[0] != '+' && *v + rest < EXACT_WHOLE;
+        if (!whole || scale_after) {
+          r.doubt(i, i + 2, "a number written with a scale word and more digits is not read: write its digits");
+          return After::Doubted;
+        }
+        r.read(i, i + 2, std::copysign(std::fabs(*v) + rest, *v));
+        return After::Read;
       }
       r.read(i, i + 1, *v);
       return After::Read;
@@ -1121,6 +1162,19 @@ size_t read_around(NotationReader& r, size_t i) {
     if (times > 0.0) {
       r.read(i - 1, i, times * t[i].value);
       return i - 1;
+    }
+  }
+  // "up by 20%", "shrink (10, 5) by 20 percent": a change by a share of the size, said anywhere
+  // in the clause before "by", not a value.
+  if (is_symbol(t, i + 1, "%") && i >= 2 && is_word(t, i - 1, "by")) {
+    for (size_t k = i - 1; k-- > 0 && !phrase_ends(t, k);) {
+      const bool change = t[k].kind == TokenKind::Word &&
+                          std::any_of(CHANGE_STEMS.begin(), CHANGE_STEMS.end(), [&](std::string_view stem) {
+                            return t[k].lower.starts_with(stem) && t[k].lower.size() <= stem.size() + 3;
+                          });
+      if (!change) continue;
+      r.doubt(i - 1, i + 1, i, i + 1, "'" + t[k].lower + "' by a percent gives a change, not one value");
+      return i;
     }
   }
   // Written against it, before: a sign or a word that makes it a bound.

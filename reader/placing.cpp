@@ -175,11 +175,26 @@ bool one_unit_throughout(const std::vector<Token>& tokens) {
   return unit.has_value();
 }
 
+// Whether the input is a ratio, which a percent may give ("scale factor", "ratio"): a length, a
+// coordinate or an angle given as a percent of nothing the question states has no value.
+bool takes_percent(const InputSpec& input) {
+  const std::vector<std::string> words = key_words(input.meaning);
+  return input.type == InputType::Number && std::any_of(words.begin(), words.end(), [](const std::string& w) {
+           return w == "factor" || w == "ratio" || w == "percent" || w == "percentage" || w == "fraction" ||
+                  w == "proportion";
+         });
+}
+
+bool is_percent(const std::optional<UnitReading>& unit) { return unit && unit->unit_text == "%"; }
+
+constexpr std::string_view PERCENT_OF_NOTHING = "a percent of nothing the question states";
+
 // Whether a number with `unit` may be the value of a pure-number input: without a unit or
-// with a pure one; with an angle's unit where the input counts degrees; with a length's where
-// every length of the question is in that one unit, for an input that is neither an angle nor
-// a count.
+// with a pure one (a percent only where the input is a ratio); with an angle's unit where the
+// input counts degrees; with a length's where every length of the question is in that one unit,
+// for an input that is neither an angle nor a count.
 bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitReading>& unit, bool one_unit) {
+  if (is_percent(unit)) return takes_percent(input);
   if (!unit || is_dimensionless(unit->unit) || degrees_of(input, unit)) return true;
   return one_unit && is_length_unit(unit) && !counts_degrees(input) && input.type != InputType::Integer;
 }
@@ -188,6 +203,7 @@ bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitRead
 // or an angle, an angle where no input takes one, or lengths in more than one unit. None for a
 // unit it may take.
 std::optional<std::string> refused_unit(const std::optional<UnitReading>& unit, bool one_unit, bool takes_an_angle) {
+  if (is_percent(unit)) return std::string(PERCENT_OF_NOTHING);
   if (!unit || is_dimensionless(unit->unit)) return std::nullopt;
   if (is_angle_unit(unit))
     return takes_an_angle ? std::nullopt : std::optional<std::string>("an angle, which no input of this capability takes");
@@ -956,6 +972,13 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
+          if (is_percent(unit) && !takes_percent(*input)) {
+            // The percent is this input's, which it gives no value; no other input may take it.
+            doubt(state, input->symbol + " is given as " + std::string(PERCENT_OF_NOTHING));
+            state.consumed[v] = 1;
+            ++state.candidate.unread;
+            continue;
+          }
           if (!unit_fits_number_input(*input, unit, one_unit)) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
@@ -2303,6 +2326,23 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
   result.free_columns.clear();
 }
 
+// A percent left free goes to the one free input that takes a percent, a ratio ("dilate (2, 3) by
+// 200%" gives the scale factor 2): no other input may take it.
+void read_percent_ratio(const std::vector<FreeNumber>& numbers, const std::vector<std::vector<unsigned char>>& takes,
+                        Assignment& result) {
+  for (size_t k = 0; k < result.free_rows.size(); ++k) {
+    const size_t r = result.free_rows[k];
+    if (!numbers[r].percent) continue;
+    std::vector<size_t> ratios;
+    for (size_t c : result.free_columns)
+      if (takes[r][c]) ratios.push_back(c);
+    if (ratios.size() != 1) continue;
+    result.pairs.emplace_back(r, ratios[0]);
+    std::erase(result.free_columns, ratios[0]);
+    result.free_rows.erase(result.free_rows.begin() + static_cast<std::ptrdiff_t>(k--));
+  }
+}
+
 // The stem of a numbered symbol ("lat" of lat1, "x" of x0); empty for any other symbol.
 std::string_view numbered_stem(std::string_view symbol) {
   if (symbol.size() < 2 || symbol.back() < '0' || symbol.back() > '9') return {};
@@ -2517,6 +2557,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
 
   read_like_inputs(tokens, numbers, inputs, scores, takes, result);
   read_families_in_turn(numbers, inputs, index.word_weights, takes, result);
+  read_percent_ratio(numbers, takes, result);
 
   // The lone number: one number left, one required input left, described only by generic
   // nouns, and nothing in the number's words pointing anywhere else.
@@ -2533,7 +2574,8 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
       bool lone = std::all_of(scores[r].begin(), scores[r].end(), [](float s) { return s == 0.0f; }) &&
                   dimensioned_kind(pack, input) == nullptr &&
                   (input.type != InputType::Integer || is_whole(tokens[number.position].value)) &&
-                  (!number.unit || is_dimensionless(number.unit->unit)) && has_only_generic_words(input);
+                  (!number.unit || is_dimensionless(number.unit->unit)) && has_only_generic_words(input) &&
+                  (!number.percent || takes_percent(input));
       for (size_t o = 0; lone && o < procedure.outputs.size(); ++o)
         lone = score_context_words(number.context, meaning_words(procedure.outputs[o].meaning), index.word_weights) <= 0.0f;
       if (lone) {

@@ -80,8 +80,11 @@ MULTIPLIERS = [
     ("5 hundred", 500), ("3 trillion", 3e12), ("3 \u00d7 10^2", 300), ("3x10^2", 300), ("3 x 10^2", 300),
     ("3 X 10^2", 300), ("3\u00b710\u00b2", 300), ("3 * 10^2", 300), ("3*10^2", 300), ("3.2x10^4", 32000),
     ("6 x10^3", 6000), ("1x10^-3", 0.001), ("2.5 \u00d7 10^-1", 0.25), ("10^3", 1000), ("2^4", 16), ("10\u00b2", 100),
-    ("10^-2", 0.01), ("2e3", 2000), ("2.5E2", 250), ("4e-1", 0.4), ("2%", 0.02), ("2 per cent", 0.02),
-    ("2 percent", 0.02),
+    ("10^-2", 0.01), ("2e3", 2000), ("2.5E2", 250), ("4e-1", 0.4), ("2 thousand 500", 2500),
+    ("12 thousand 345", 12345), ("2 thousand 500 hundred", None), ("1.5 thousand 200", None), ("1 500", None),
+    ("12 000", None),
+    # A percent of a length with nothing it is a percent of ("radius 2%") has no value.
+    ("2%", None), ("2 per cent", None), ("2 percent", None),
     ("2 k", None), ("2 M", None), ("2x3", None), ("2 x 3", None), ("2 thousand million", None), ("2kk", None),
     ("4ish", None), ("3^x", None),
 ]
@@ -241,6 +244,22 @@ for unit in ["litres", "liters", "gallons", "ml", "L"]:
                         "in " + unit, None))
 
 
+# A percent goes only into a ratio, the scale factor, as its share; said of a change ("up by 20%",
+# "shrink by 20%") it is no factor, and beside a coordinate or an angle it is no value.
+PERCENTS = [
+    ("dilate_point", "x", "k", "Dilate the point (2, 3) about the origin by 200%. New x?", 4.0),
+    ("dilate_point", "x", "k", "Dilate the point (2, 3) about the origin by 150 %. New x?", 3.0),
+    ("dilate_point", "x", "k", "Scale the point (4, -2) by 50 per cent about the origin. Image x?", 2.0),
+    ("dilate_point", "x", "k", "Dilate (6, 8) about the origin with k = 250 %. x?", 15.0),
+    ("dilate_point", "x", "k", "Scale the point (10, 5) up by 20% about the origin. New x?", None,
+     "'up' by a percent gives a change"),
+    ("dilate_point", "x", "k", "Shrink the point (10, 5) by 20% towards the origin. New x?", None,
+     "'shrink' by a percent gives a change"),
+    ("rotate_point", "y", "angle", "Rotate the point (1, 0) about the origin by 50 percent. New y?", None,
+     "a percent of nothing the question states"),
+]
+
+
 def haversine(lat1, lon1, lat2, lon2, r=6371.0):
     f1, f2 = math.radians(lat1), math.radians(lat2)
     df, dl = f2 - f1, math.radians(lon2 - lon1)
@@ -359,10 +378,11 @@ def main():
         cap, target, inp, q, v = entry[:5]
         said = entry[5] if len(entry) > 5 else None
         rows.append(row(q, cap, target, inp, v, v is not None, said, "relation"))
-    for entry in ANGLES_APART:
-        cap, target, inp, q, v = entry[:5]
-        said = entry[5] if len(entry) > 5 else None
-        rows.append(row(q, cap, target, inp, v, v is not None, said, "angle apart"))
+    for group, entries in (("angle apart", ANGLES_APART), ("percent", PERCENTS)):
+        for entry in entries:
+            cap, target, inp, q, v = entry[:5]
+            said = entry[5] if len(entry) > 5 else None
+            rows.append(row(q, cap, target, inp, v, v is not None, said, group))
     for cap, target, inp, q, v in ASKED_UNITS:
         said = None if v is not None else "the question asks for the result in " + q.rsplit(" ", 1)[1]
         rows.append(row(q, cap, target, inp, v, v is not None, said, "asked unit"))
