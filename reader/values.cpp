@@ -282,6 +282,11 @@ bool is_digit_word(const std::vector<Token>& tokens, size_t k) {
   return v && *v <= 9;
 }
 
+// "oh" said for a nought among the digits of a decimal ("point oh five").
+bool is_oh(const std::vector<Token>& tokens, size_t k) {
+  return is_word_at(tokens, k) && (tokens[k].lower == "oh" || tokens[k].lower == "o");
+}
+
 // The number words that write one number from the number word at `i`: a tens word and its
 // unit ("twenty five"), hundreds and thousands ("two hundred and fifty"), a decimal point
 // ("two point five"), a fraction after "and" ("two and a half"). `last` is the last word of
@@ -306,9 +311,9 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
     const std::optional<int> before_value = number_word_value(before);
     const bool tens_before = before_value && *before_value >= 20 && *before_value % 10 == 0 && before.find('-') == std::string::npos;
     if (decimal) {
-      if (!is_digit_word(tokens, n)) break;
+      if (!is_digit_word(tokens, n) && !is_oh(tokens, n)) break;
       last = n;
-    } else if (w == "point" && is_digit_word(tokens, n + 1)) {
+    } else if (w == "point" && (is_digit_word(tokens, n + 1) || is_oh(tokens, n + 1))) {
       decimal = true;
       last = n + 1;
     } else if (w == "and") {
@@ -330,7 +335,8 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
   }
   WordNumber out{last, std::nullopt};
   if (last == i) return out;
-  double total = 0.0, current = 0.0, decimals = 0.0, place = 0.1;
+  double total = 0.0, current = 0.0;
+  std::string decimals;  // the digits after the point, read as written
   bool in_decimals = false;
   for (size_t k = i; k <= last && k < fraction_at; ++k) {
     const std::string& w = tokens[k].lower;
@@ -342,8 +348,7 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
     const double scale = scale_of(w);
     const std::optional<int> v = number_word_value(w);
     if (in_decimals) {
-      decimals += *v * place;
-      place /= 10.0;
+      decimals += v ? static_cast<char>('0' + *v) : '0';  // "oh"
     } else if (scale == 100.0) {
       if (current < 1.0 || current >= 100.0) return out;
       current *= 100.0;
@@ -359,7 +364,10 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
       return out;
     }
   }
-  out.value = total + current + decimals + fraction.value_or(0.0);
+  const double whole = total + current;
+  out.value = decimals.empty() ? whole
+                               : read_decimal_double(std::to_string(static_cast<int64_t>(whole)) + "." + decimals).value_or(whole);
+  *out.value += fraction.value_or(0.0);
   return out;
 }
 
@@ -406,6 +414,44 @@ std::optional<Dozens> dozens_at(const std::vector<Token>& tokens, size_t i) {
   if (word(i + 1, "score")) return Dozens{i + 2, 20.0};
   if (word(i + 1, "couple")) return Dozens{i + 2, std::nullopt};
   return std::nullopt;
+}
+
+// A decimal written from its point at `i` ("point five", "oh point two five", "point oh five"):
+// "oh" before the point or among the digits is a nought. `first` is its first word and `last`
+// its last; `value` is none where a word after the point is a number word but no digit ("point
+// twenty", "point five hundred"), for then it writes no decimal this reader reads. None where
+// `i` is no such point: another word after it, or an article before it ("the point one unit
+// away" is a point).
+struct PointDecimal {
+  size_t first = 0;
+  size_t last = 0;
+  std::optional<double> value;
+};
+
+std::optional<PointDecimal> point_decimal_at(const std::vector<Token>& tokens, size_t i) {
+  if (tokens[i].lower != "point" || !is_word_at(tokens, i + 1) ||
+      !(number_word_value(tokens[i + 1].lower) || is_oh(tokens, i + 1)))
+    return std::nullopt;
+  PointDecimal out{i, i, std::nullopt};
+  if (i > 0 && is_oh(tokens, i - 1)) {
+    out.first = i - 1;
+  } else if (i > 0 && (tokens[i - 1].lower == "a" || tokens[i - 1].lower == "an" ||
+                       std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end())) {
+    return std::nullopt;
+  }
+  std::string digits;
+  size_t k = i + 1;
+  for (; is_digit_word(tokens, k) || is_oh(tokens, k); ++k)
+    digits += is_oh(tokens, k) ? '0' : static_cast<char>('0' + *number_word_value(tokens[k].lower));
+  out.last = k - 1;
+  const bool more = is_word_at(tokens, k) && (number_word_value(tokens[k].lower) || scale_of(tokens[k].lower) > 0.0);
+  if (digits.empty() || more) {
+    while (is_word_at(tokens, k) && (number_word_value(tokens[k].lower) || scale_of(tokens[k].lower) > 0.0)) ++k;
+    out.last = k - 1;
+    return out;
+  }
+  out.value = read_decimal_double("0." + digits);
+  return out;
 }
 
 }  // namespace
@@ -465,6 +511,27 @@ std::vector<std::string> read_number_words(std::vector<Token>& tokens) {
       tokens[i].text = tokens[i].lower = number;
       tokens[i].norm = normalize_word(number);
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, {dash, sided});
+    }
+    // "point five", "oh point two five": a decimal written from its point, read whole or not at
+    // all; "five" alone would be 5.
+    if (const std::optional<PointDecimal> point = point_decimal_at(tokens, i)) {
+      std::string text;
+      for (size_t k = point->first; k <= point->last; ++k) text += (k > point->first ? " " : "") + tokens[k].text;
+      const bool after_space = tokens[point->first].after_space;
+      if (point->value && !stands_for_value(tokens, point->first, point->last)) {
+        i = point->last;
+        continue;
+      }
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(point->first) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(point->last) + 1);
+      if (point->value) {
+        tokens[point->first] = make_token(num_repr(*point->value), TokenKind::Number, after_space, *point->value);
+      } else {
+        doubts.push_back("stated but not read: " + text + " (a decimal written with 'point' is read only from digits)");
+        tokens[point->first] = make_token(text, TokenKind::Symbol, after_space);
+      }
+      i = point->first;
+      continue;
     }
     const bool counted = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                          std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end();

@@ -93,6 +93,9 @@ MULTIPLIERS = [
 WORDS = [
     ("nought point six", 0.6, None), ("zero point four", 0.4, None), ("two point five", 2.5, None),
     ("four and a half", 4.5, None), ("three quarters", 0.75, None), ("twelve", 12, None),
+    ("point five", 0.5, None), ("oh point five", 0.5, None), ("point zero five", 0.05, None),
+    ("point two five", 0.25, None), ("point oh five", 0.05, None), ("two point oh five", 2.05, None),
+    ("point twenty", None, None), ("point five hundred", None, None),
     ("a score of inches", 20, "in"), ("a couple of inches", None, "in"),
 ]
 
