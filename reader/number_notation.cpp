@@ -155,6 +155,11 @@ constexpr std::array<std::string_view, 6> OPERATION_WORDS = {"plus", "minus", "o
 constexpr std::array<Scale, 5> SCALE_WORDS = {
     {{"hundred", 2}, {"thousand", 3}, {"million", 6}, {"billion", 9}, {"trillion", 12}}};
 
+// The stems of verbs and adverbs that change a size, before "by" and a percent: "up by 20%" and
+// "shrink by 20%" scale by 1.2 and 0.8, not by the percent itself.
+constexpr std::array<std::string_view, 11> CHANGE_STEMS = {"up",    "down",   "increas", "decreas", "reduc", "rais",
+                                                            "lower", "grow",   "shr",     "expand",  "enlarg"};
+
 // Words before a number that make it a bound, not a value.
 constexpr std::array<std::string_view, 14> COMPARED = {"less",   "more",   "fewer",   "greater", "smaller",
                                                        "larger", "bigger", "shorter", "longer",  "taller",
@@ -507,6 +512,23 @@ double in_degrees(double value, const AngleUnit& unit) {
   return unit.radians ? v / 3.141592653589793 : v;
 }
 
+// An angle's unit written in brackets after its number ("0.6 (radians)", "0.6 (in rad)"): the
+// brackets go, so that the unit stands right after the number and is read as it is there.
+// Without this the number was read bare, an angle in degrees. (A length's unit in brackets may
+// be said of every value before it, "from x = -50 to x = 50 (metres)", and a length is read as
+// written anyway.)
+void unbracket_units(std::vector<Token>& t) {
+  for (size_t i = 0; i + 3 < t.size(); ++i) {
+    if (!is_number(t, i) || !is_symbol(t, i + 1, "(")) continue;
+    const size_t unit = is_word(t, i + 2, "in") ? i + 3 : i + 2;
+    if (unit >= t.size() || t[unit].kind != TokenKind::Word || !angle_unit(t[unit].lower) || !is_symbol(t, unit + 1, ")"))
+      continue;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(unit) + 1);
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(unit));
+    t[i + 1].after_space = true;
+  }
+}
+
 // Whether the unit word at `k` ends the unit: "rad/s" and "rev^2" are units of another kind.
 bool unit_ends_at(const std::vector<Token>& t, size_t k) {
   return !(glued(t, k + 1) && t[k + 1].kind == TokenKind::Symbol &&
@@ -795,10 +817,7 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
   // "5 per cent", "5 percent": the percent sign in words.
   if (next.lower == "percent" || (next.lower == "per" && is_word(t, i + 2, "cent"))) {
     const size_t last = next.lower == "per" ? i + 2 : i + 1;
-    const double v = t[i].value;
-    const bool after_space = t[i].after_space;
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-    t[i] = make_token(num_repr(v), TokenKind::Number, after_space, v);
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, make_token("%", TokenKind::Symbol, false));
     r.mark_rewritten();
     return After::Read;
@@ -860,6 +879,23 @@ std::optional<size_t> range_end(const std::vector<Token>& t, size_t i) {
   return end;
 }
 
+
+// Whether the number at `i` is one to three digits and the one after it, past a blank, three
+// digits ("1 500", "12 000"): a thousands group parted as print parts it, or two values side by
+// side. Numbers that stand side by side elsewhere in the question ("from 0 0 to 100 100") are
+// coordinates written without commas, and so are these.
+bool thousands_group_after(const std::vector<Token>& t, size_t i) {
+  const auto digits = [&](size_t k, size_t lo, size_t hi) {
+    return is_number(t, k) && t[k].text.size() >= lo && t[k].text.size() <= hi &&
+           t[k].text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  const bool listed_before = i > 0 && (is_number(t, i - 1) || (is_symbol(t, i - 1, ",") && i > 1 && is_number(t, i - 2)));
+  const bool listed_after = is_number(t, i + 2) || (is_symbol(t, i + 2, ",") && is_number(t, i + 3));
+  if (!digits(i, 1, 3) || !digits(i + 1, 3, 3) || !t[i + 1].after_space || listed_before || listed_after) return false;
+  for (size_t k = 0; k + 1 < t.size(); ++k)
+    if (k != i && is_number(t, k) && is_number(t, k + 1)) return false;
+  return true;
+}
 
 // Tokens `first`..`last` read as `v`, or doubted for `why` when there is no value.
 After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<double> v, const std::string& why) {
@@ -925,6 +961,14 @@ After read_after(NotationReader& r, size_t i) {
       r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
       return After::Doubted;
     }
+    // "12:30", "12:30:00", "3:4": a time, an angle in degrees, minutes and seconds, or a ratio,
+    // written with colons: no one value, and its first number alone would be the wrong one.
+    if (is_symbol(t, i + 1, ":") && glued(t, i + 2) && is_number(t, i + 2)) {
+      size_t last = i + 2;
+      while (is_symbol(t, last + 1, ":") && glued(t, last + 1) && glued(t, last + 2) && is_number(t, last + 2)) last += 2;
+      r.doubt(i, last, "numbers joined by colons, a time, an angle or a ratio: write the one value meant");
+      return After::Doubted;
+    }
     // "4?5", "2..5": two numbers joined by a sign that joins none.
     if (next.kind == TokenKind::Symbol && !is_operator(next) && next.text.size() == 1 &&
         JOINING_SIGNS.find(next.text) == std::string_view::npos && glued(t, i + 2) &&
@@ -937,6 +981,11 @@ After read_after(NotationReader& r, size_t i) {
       r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
       return After::Doubted;
     }
+  }
+  // "1 500": digits in groups of three parted by blanks, one number or two.
+  if (thousands_group_after(t, i)) {
+    r.doubt(i, i + 1, "a number with a blank in it, or two numbers: write it without the blank");
+    return After::Doubted;
   }
   // "3 ± 0.1": a value with its tolerance.
   if ((is_symbol(t, i + 1, "\u00b1") || is_symbol(t, i + 1, "\u2213")) && is_number(t, i + 2)) {
@@ -959,6 +1008,23 @@ After read_after(NotationReader& r, size_t i) {
       if (!v || another) {
         r.doubt(i, another ? i + 2 : i + 1, "a number written with two scale words is not read");
         return After::Doubted;
+      }
+      // "2 thousand 500": the digits after the scale word are the rest of the number, read whole
+      // when the scale is whole and the rest below it; "2 thousand 500 hundred" and "1.5 thousand
+      // 200" are no one number.
+      if (is_number(t, i + 2) && t[i + 2].after_space && !is_number(t, i + 3) && !is_symbol(t, i + 3, ",")) {
+        const double rest = t[i + 2].value;
+        const bool scale_after = i + 3 < t.size() && t[i + 3].kind == TokenKind::Word &&
+                                 std::any_of(SCALE_WORDS.begin(), SCALE_WORDS.end(),
+                                             [&](const Scale& o) { return t[i + 3].lower == o.word; });
+        const bool whole = is_whole(t[i].value) && is_whole(rest) && rest >= 0.0 && rest < std::pow(10.0, s.exponent) &&
+                           t[i + 2].text[0] != '+' && *v + rest < EXACT_WHOLE;
+        if (!whole || scale_after) {
+          r.doubt(i, i + 2, "a number written with a scale word and more digits is not read: write its digits");
+          return After::Doubted;
+        }
+        r.read(i, i + 2, std::copysign(std::fabs(*v) + rest, *v));
+        return After::Read;
       }
       r.read(i, i + 1, *v);
       return After::Read;
@@ -1096,6 +1162,19 @@ size_t read_around(NotationReader& r, size_t i) {
     if (times > 0.0) {
       r.read(i - 1, i, times * t[i].value);
       return i - 1;
+    }
+  }
+  // "up by 20%", "shrink (10, 5) by 20 percent": a change by a share of the size, said anywhere
+  // in the clause before "by", not a value.
+  if (is_symbol(t, i + 1, "%") && i >= 2 && is_word(t, i - 1, "by")) {
+    for (size_t k = i - 1; k-- > 0 && !phrase_ends(t, k);) {
+      const bool change = t[k].kind == TokenKind::Word &&
+                          std::any_of(CHANGE_STEMS.begin(), CHANGE_STEMS.end(), [&](std::string_view stem) {
+                            return t[k].lower.starts_with(stem) && t[k].lower.size() <= stem.size() + 3;
+                          });
+      if (!change) continue;
+      r.doubt(i - 1, i + 1, i, i + 1, "'" + t[k].lower + "' by a percent gives a change, not one value");
+      return i;
     }
   }
   // Written against it, before: a sign or a word that makes it a bound.
@@ -1641,6 +1720,10 @@ void doubt_unknown_words(NotationReader& r) {
   const bool equation = std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == TokenKind::Symbol && k.text == "="; });
   for (size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Number) continue;
+    // The power of a unit written apart from a number ("the area in m^2") is the unit's.
+    if (i >= 2 && is_symbol(t, i - 1, "^") && glued(t, i - 1) && glued(t, i) && t[i - 2].kind == TokenKind::Word &&
+        units_parse(t[i - 2].text + "^" + t[i].text))
+      continue;
     // A number in an expression with a variable ("3^x", "2x + 1") is a formula's, which only an
     // equation states; in a question without one it is no value.
     const std::optional<UnitReading> compound = read_unit_after(t, t.size(), i);  // "3 km/h" is no formula
@@ -1712,6 +1795,7 @@ namespace {
 
 // The notations of the numbers the question writes in digits, or in words once those are read.
 NotationReading read_number_notation(std::vector<Token>& tokens, const Knowledge& known) {
+  unbracket_units(tokens);
   NotationReader r(tokens, known);
   doubt_corrected(r);
   for (size_t k = 0; k < tokens.size(); ++k) k = read_root(r, k);
@@ -1728,6 +1812,23 @@ NotationReading read_number_notation(std::vector<Token>& tokens, const Knowledge
 }
 
 }  // namespace
+
+std::optional<double> angle_unit_degrees(std::string_view word) {
+  if (word == "deg" || word == "degs" || word == "degree" || word == "degrees" || word == "\u00b0") return 1.0;
+  const AngleUnit* unit = angle_unit(word);
+  if (unit == nullptr) return std::nullopt;
+  return in_degrees(1.0, *unit);
+}
+
+std::optional<std::string> angle_unit_apart(const std::vector<Token>& tokens) {
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    // A turn or a revolution is also a word of a sentence ("turn the point", "a revolution").
+    const AngleUnit* unit = angle_unit(t.lower);
+    if (unit != nullptr && unit->degrees != 360) return t.text;
+  }
+  return std::nullopt;
+}
 
 QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, std::vector<Token>& tokens) {
   const Knowledge known{pack, index};

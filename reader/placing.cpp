@@ -21,10 +21,12 @@
 #include <optional>
 #include <string>
 
+#include "base/num.h"
 #include "base/text.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/assignment.h"
 #include "reader/internal/equations.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/values.h"
@@ -75,6 +77,13 @@ void store(ReadingState& state, const std::string& symbol, InputValue value) {
 }
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
+
+// Takes the value read for `symbol` back out of the form, noted as stated but not placed.
+void withhold(ReadingState& state, const std::string& symbol, std::string stated, std::string why) {
+  state.read_values.erase(symbol);
+  state.value_positions.erase(symbol);
+  state.candidate.unplaced.push_back({std::move(stated), std::move(why)});
+}
 
 // Polygons named by their word: the noun and its adjective. A triangle is regular only when
 // the words say so; a square always is.
@@ -166,11 +175,26 @@ bool one_unit_throughout(const std::vector<Token>& tokens) {
   return unit.has_value();
 }
 
+// Whether the input is a ratio, which a percent may give ("scale factor", "ratio"): a length, a
+// coordinate or an angle given as a percent of nothing the question states has no value.
+bool takes_percent(const InputSpec& input) {
+  const std::vector<std::string> words = key_words(input.meaning);
+  return input.type == InputType::Number && std::any_of(words.begin(), words.end(), [](const std::string& w) {
+           return w == "factor" || w == "ratio" || w == "percent" || w == "percentage" || w == "fraction" ||
+                  w == "proportion";
+         });
+}
+
+bool is_percent(const std::optional<UnitReading>& unit) { return unit && unit->unit_text == "%"; }
+
+constexpr std::string_view PERCENT_OF_NOTHING = "a percent of nothing the question states";
+
 // Whether a number with `unit` may be the value of a pure-number input: without a unit or
-// with a pure one; with an angle's unit where the input counts degrees; with a length's where
-// every length of the question is in that one unit, for an input that is neither an angle nor
-// a count.
+// with a pure one (a percent only where the input is a ratio); with an angle's unit where the
+// input counts degrees; with a length's where every length of the question is in that one unit,
+// for an input that is neither an angle nor a count.
 bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitReading>& unit, bool one_unit) {
+  if (is_percent(unit)) return takes_percent(input);
   if (!unit || is_dimensionless(unit->unit) || degrees_of(input, unit)) return true;
   return one_unit && is_length_unit(unit) && !counts_degrees(input) && input.type != InputType::Integer;
 }
@@ -179,6 +203,7 @@ bool unit_fits_number_input(const InputSpec& input, const std::optional<UnitRead
 // or an angle, an angle where no input takes one, or lengths in more than one unit. None for a
 // unit it may take.
 std::optional<std::string> refused_unit(const std::optional<UnitReading>& unit, bool one_unit, bool takes_an_angle) {
+  if (is_percent(unit)) return std::string(PERCENT_OF_NOTHING);
   if (!unit || is_dimensionless(unit->unit)) return std::nullopt;
   if (is_angle_unit(unit))
     return takes_an_angle ? std::nullopt : std::optional<std::string>("an angle, which no input of this capability takes");
@@ -947,6 +972,13 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
           for (size_t k = v + 1; k <= v + unit->span && k < n; ++k) state.consumed[k] = 1;
           value = quantity_text(value_token, *unit);
         } else {
+          if (is_percent(unit) && !takes_percent(*input)) {
+            // The percent is this input's, which it gives no value; no other input may take it.
+            doubt(state, input->symbol + " is given as " + std::string(PERCENT_OF_NOTHING));
+            state.consumed[v] = 1;
+            ++state.candidate.unread;
+            continue;
+          }
           if (!unit_fits_number_input(*input, unit, one_unit)) {
             doubt(state, input->symbol + " is a pure number, but a unit is written after it");
             continue;
@@ -1805,6 +1837,7 @@ void read_axis_direction(const Procedure& procedure, const std::vector<Token>& t
   });
   if (input == procedure.inputs.end()) return;
   std::optional<size_t> axis;
+  double sign = 1.0;
   std::vector<size_t> at;
   for (size_t p = 0; p < tokens.size(); ++p) {
     const std::string& w = tokens[p].lower;
@@ -1817,14 +1850,25 @@ void read_axis_direction(const Procedure& procedure, const std::vector<Token>& t
     } else {
       continue;
     }
+    // The axis's half it turns about: "the negative z-axis", "the -z axis" point the other way.
+    size_t first = p;
+    double s = 1.0;
+    if (p > 0 && (tokens[p - 1].lower == "negative" || tokens[p - 1].lower == "minus" ||
+                  tokens[p - 1].lower == "positive" || tokens[p - 1].lower == "plus" ||
+                  (tokens[p - 1].kind == TokenKind::Symbol && (tokens[p - 1].text == "-" || tokens[p - 1].text == "+") &&
+                   !tokens[p].after_space))) {
+      first = p - 1;
+      s = tokens[p - 1].lower == "negative" || tokens[p - 1].lower == "minus" || tokens[p - 1].text == "-" ? -1.0 : 1.0;
+    }
     const size_t a = static_cast<size_t>(w[0] - 'x');
-    if (axis && *axis != a) return;
+    if (axis && (*axis != a || sign != s)) return;
     axis = a;
-    for (size_t t = p; t < end; ++t) at.push_back(t);
+    sign = s;
+    for (size_t t = first; t < end; ++t) at.push_back(t);
   }
   if (!axis) return;
   Json direction = Json::array();
-  for (size_t a = 0; a < 3; ++a) direction.push_back(Json::number(a == *axis ? 1.0 : 0.0));
+  for (size_t a = 0; a < 3; ++a) direction.push_back(Json::number(a == *axis ? sign : 0.0));
   store(state, input->symbol, InputValue::of_json(std::move(direction)));
   // The named axis is a value: "axis" and its letter say nothing about what is asked.
   for (size_t t : at) {
@@ -2282,6 +2326,23 @@ void read_like_inputs(const std::vector<Token>& tokens, const std::vector<FreeNu
   result.free_columns.clear();
 }
 
+// A percent left free goes to the one free input that takes a percent, a ratio ("dilate (2, 3) by
+// 200%" gives the scale factor 2): no other input may take it.
+void read_percent_ratio(const std::vector<FreeNumber>& numbers, const std::vector<std::vector<unsigned char>>& takes,
+                        Assignment& result) {
+  for (size_t k = 0; k < result.free_rows.size(); ++k) {
+    const size_t r = result.free_rows[k];
+    if (!numbers[r].percent) continue;
+    std::vector<size_t> ratios;
+    for (size_t c : result.free_columns)
+      if (takes[r][c]) ratios.push_back(c);
+    if (ratios.size() != 1) continue;
+    result.pairs.emplace_back(r, ratios[0]);
+    std::erase(result.free_columns, ratios[0]);
+    result.free_rows.erase(result.free_rows.begin() + static_cast<std::ptrdiff_t>(k--));
+  }
+}
+
 // The stem of a numbered symbol ("lat" of lat1, "x" of x0); empty for any other symbol.
 std::string_view numbered_stem(std::string_view symbol) {
   if (symbol.size() < 2 || symbol.back() < '0' || symbol.back() > '9') return {};
@@ -2399,6 +2460,24 @@ bool placed_on_the_globe(const std::vector<Token>& tokens, size_t p) {
   return label && (*label == "latitude" || *label == "longitude") && p > 0 && tokens[p - 1].kind == TokenKind::Word;
 }
 
+// An angle given by a bare number where the question names its unit of angles apart ("Using
+// radians, a sector has angle 0.6", "the radian measure of the angle is 0.6"): the number may be
+// in that unit or in degrees, which an angle input counts, so it is left out of the form. An
+// angle written with its unit ("0.6 rad", "0.6 (radians)") was read into degrees already.
+void check_angles_stated_apart(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const std::optional<std::string> apart = angle_unit_apart(tokens);
+  if (!apart) return;
+  for (const InputSpec& in : procedure.inputs) {
+    const auto at = state.value_positions.find(in.symbol);
+    if (!takes_number(in) || !counts_degrees(in) || at == state.value_positions.end()) continue;
+    const size_t p = at->second;
+    if (is_angle_unit(read_unit_after(tokens, tokens.size(), p)) || is_angle_unit(read_unit_word_after(tokens, p)))
+      continue;
+    withhold(state, in.symbol, tokens[p].text,
+             "the question gives its angles in " + *apart + ", but writes no unit after " + tokens[p].text);
+  }
+}
+
 }  // namespace
 
 void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -2478,6 +2557,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
 
   read_like_inputs(tokens, numbers, inputs, scores, takes, result);
   read_families_in_turn(numbers, inputs, index.word_weights, takes, result);
+  read_percent_ratio(numbers, takes, result);
 
   // The lone number: one number left, one required input left, described only by generic
   // nouns, and nothing in the number's words pointing anywhere else.
@@ -2494,7 +2574,8 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
       bool lone = std::all_of(scores[r].begin(), scores[r].end(), [](float s) { return s == 0.0f; }) &&
                   dimensioned_kind(pack, input) == nullptr &&
                   (input.type != InputType::Integer || is_whole(tokens[number.position].value)) &&
-                  (!number.unit || is_dimensionless(number.unit->unit)) && has_only_generic_words(input);
+                  (!number.unit || is_dimensionless(number.unit->unit)) && has_only_generic_words(input) &&
+                  (!number.percent || takes_percent(input));
       for (size_t o = 0; lone && o < procedure.outputs.size(); ++o)
         lone = score_context_words(number.context, meaning_words(procedure.outputs[o].meaning), index.word_weights) <= 0.0f;
       if (lone) {
@@ -2568,6 +2649,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     store(state, input.symbol, number_value(pack, input, token, number));
     state.value_positions[input.symbol] = number.position;
   }
+  check_angles_stated_apart(procedure, tokens, state);
 }
 
 // [SECTION] Documented phrases
@@ -2661,13 +2743,109 @@ void read_documented_phrases(const Procedure& procedure, const std::vector<Token
   }
 }
 
+namespace {
+
+// The sense of turning the word at `k` states: -1 clockwise ("clockwise", "cw", "deasil"), +1
+// counterclockwise ("counterclockwise", "anti-clockwise", "ccw", "widdershins"); "counter" or
+// "anti" written before "clockwise" as a word of its own turns it round, as its dashed and
+// one-word spellings do. The sign of a direction ("in the negative direction", "the positive
+// sense") and a turn "to the right" or "to the left" say the same. `first` is the first token of
+// the words that say it, `last` the last; a sense of 0 for any other words.
+struct Sense {
+  int sense = 0;
+  size_t first = 0;
+  size_t last = 0;
+};
+
+Sense sense_at(const std::vector<Token>& tokens, size_t k) {
+  const auto word = [&](size_t i, std::string_view w) {
+    return i < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].lower == w;
+  };
+  if (tokens[k].kind != TokenKind::Word) return {};
+  std::string joined;
+  for (std::string_view part : split_at_dashes(tokens[k].lower)) joined += part;
+  for (std::string_view w : {"clockwise", "cw", "deasil", "deosil", "sunwise"}) {
+    if (joined != w) continue;
+    if (k > 0 && (word(k - 1, "counter") || word(k - 1, "anti") || word(k - 1, "contra"))) return {1, k - 1, k};
+    return {-1, k, k};
+  }
+  for (std::string_view w : {"counterclockwise", "anticlockwise", "contraclockwise", "ccw", "acw", "widdershins",
+                             "withershins"})
+    if (joined == w) return {1, k, k};
+  const std::string& w = tokens[k].lower;
+  const int sign = w == "negative" || w == "negatively" ? -1 : w == "positive" || w == "positively" ? 1 : 0;
+  if (sign != 0 && w.ends_with("ly")) return {sign, k, k};
+  if (sign != 0)
+    for (std::string_view noun : {"direction", "sense", "orientation", "rotation", "way"})
+      if (word(k + 1, noun)) return {sign, k, k + 1};
+  if ((w == "right" || w == "left") && k >= 2 && word(k - 1, "the") && (word(k - 2, "to") || word(k - 2, "towards")))
+    return {w == "right" ? -1 : 1, k - 2, k};
+  return {};
+}
+
+// The angle input whose positive sense is counterclockwise, by the capability's words ("angle in
+// degrees, counterclockwise positive", "positive angle: counterclockwise looking from the axis
+// tip"): a sense of turning the question states is that angle's sign. None when the capability
+// says no sense or has no one angle.
+const InputSpec* sensed_angle(const Procedure& procedure) {
+  const auto says = [](std::string_view text) { return lower_case(text).find("counterclockwise") != std::string::npos; };
+  const InputSpec* angle = nullptr;
+  bool sensed = std::any_of(procedure.assumptions.begin(), procedure.assumptions.end(), says);
+  for (const InputSpec& in : procedure.inputs) {
+    if (!takes_number(in) || !counts_degrees(in)) continue;
+    if (angle != nullptr) return nullptr;
+    angle = &in;
+    sensed = sensed || says(in.meaning);
+  }
+  return sensed ? angle : nullptr;
+}
+
+// Reads the sense of turning into the angle's sign: clockwise makes a counterclockwise angle
+// negative. Both senses stated leave the angle out of the form, for one of them is not the
+// question's.
+void read_turn_sense(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  const InputSpec* angle = sensed_angle(procedure);
+  if (angle == nullptr) return;
+  int sense = 0;
+  bool both = false;
+  std::vector<size_t> said;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const Sense s = sense_at(tokens, k);
+    if (s.sense == 0) continue;
+    both = both || (sense != 0 && s.sense != sense);
+    sense = s.sense;
+    for (size_t t = s.first; t <= s.last; ++t) said.push_back(t);
+    k = s.last;
+  }
+  if (sense == 0) return;
+  // The words of a sense are a value: they say nothing about what is asked.
+  for (size_t t : said)
+    for (std::string_view part : split_at_dashes(tokens[t].lower))
+      if (!part.empty()) insert_word(state.candidate.value_words, normalize_word(part));
+  const auto it = state.read_values.find(angle->symbol);
+  if (it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) return;
+  if (both) {
+    const auto at = state.value_positions.find(angle->symbol);
+    withhold(state, angle->symbol, at == state.value_positions.end() ? num_repr(it->second.number) : tokens[at->second].text,
+             "the question turns both clockwise and counterclockwise");
+    return;
+  }
+  if (sense < 0) it->second.number = -it->second.number;
+}
+
+}  // namespace
+
 void read_documented_signs(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  read_turn_sense(procedure, tokens, state);
   constexpr std::string_view NEGATES = "' in a question makes it negative";
   for (const std::string& assumption : procedure.assumptions) {
     const size_t end = assumption.find(NEGATES);
     const size_t open = end == std::string::npos ? end : assumption.rfind('\'', end - 1);
     if (open == std::string::npos) continue;
     const std::string word = assumption.substr(open + 1, end - open - 1);
+    // A sense of turning is read above, with every spelling of it and of the other sense.
+    const std::vector<Token> written = tokenize_question(word);
+    if (written.size() == 1 && sense_at(written, 0).sense != 0) continue;
     // "it" is the input the assumption is about, named first.
     const InputSpec* input = nullptr;
     for (const Token& t : model_text_tokens(assumption)) {
@@ -2677,7 +2855,6 @@ void read_documented_signs(const Procedure& procedure, const std::vector<Token>&
       break;
     }
     if (input == nullptr) continue;
-    // The word as a whole token: "counterclockwise" and "anti-clockwise" are not "clockwise".
     const bool said = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.lower == word; });
     const auto it = state.read_values.find(input->symbol);
     if (!said || it == state.read_values.end() || it->second.kind != InputValue::Kind::Float) continue;

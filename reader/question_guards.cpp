@@ -119,11 +119,6 @@ constexpr std::array<CornerCount, 16> CORNER_COUNTS = {{{"triangle", 3},      {"
 // names them alike.
 constexpr std::array<std::string_view, 7> ROUND_FIGURES = {"circle", "disc", "disk", "sphere", "ball", "ring", "annulus"};
 
-// Units a question may ask its result in that no capability gives it in.
-constexpr std::array<std::string_view, 18> UNITS_NOT_GIVEN = {
-    "radian",     "radians",     "rad",    "litre",   "litres", "liter",   "liters",    "millilitres", "milliliters",
-    "ml",         "gallon",      "gallons", "acre",   "acres",  "hectare", "hectares", "gradians",    "grads"};
-
 // Words that close a path into a figure: its corners, its boundary, a fence or a lap around
 // it. A path through them would leave out the side back to the start.
 constexpr std::array<std::string_view, 13> CLOSED_FIGURE_WORDS = {
@@ -1022,6 +1017,45 @@ std::optional<Unit> unit_at(const std::vector<Token>& tokens, size_t p) {
   return std::nullopt;
 }
 
+// Whether a result's meaning names the unit as the one it is given in ("2 pi (1 - cos a)
+// steradians"); what it says in brackets is of its inputs ("r theta (theta in radians)").
+bool meaning_gives_unit(std::string_view meaning, const Unit& unit) {
+  int depth = 0;
+  for (const Token& t : model_text_tokens(meaning)) {
+    if (t.kind == TokenKind::Symbol) depth += t.text == "(" ? 1 : t.text == ")" ? -1 : 0;
+    if (depth > 0) continue;
+    const std::optional<Unit> named = unit_at(std::vector<Token>{t}, 0);
+    if (named && named->dim == unit.dim && std::fabs(named->factor - unit.factor) <= 1e-12 * unit.factor) return true;
+  }
+  return false;
+}
+
+// The unit written at `p` when the asked result is not given in it: an angle's unit other than
+// the degree ("radians", "arcminutes", "gon"), and a unit of any kind but a length and its square
+// and cube ("hours", "kg", "litres", "acres") unless the result's meaning names it
+// ("steradians" of a solid angle). Lengths, areas and volumes written by a length ("cm", "square
+// feet", "m³") are judged against the values' unit below.
+std::optional<std::string> unit_not_given(const Procedure& procedure, const std::optional<std::string>& target,
+                                          const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return std::nullopt;
+  if (const std::optional<double> degrees = angle_unit_degrees(tokens[p].lower))
+    return *degrees == 1.0 ? std::nullopt : std::optional(tokens[p].text);
+  const std::optional<Unit> unit = unit_at(tokens, p);
+  if (!unit || (code_point_count(tokens[p].text) == 1 && is_length(*unit))) return std::nullopt;
+  for (const OutputSpec& o : procedure.outputs)
+    if ((!target || o.symbol == *target) && meaning_gives_unit(o.meaning, *unit)) return std::nullopt;
+  const Exponent length = unit->dim[1];
+  const bool of_length = length.den == 1 && length.num >= 1 && length.num <= 3 && length_of(*unit, 1).has_value();
+  // A length's square or cube is written as one ("m^2", "cm³"); a unit that names an area or a
+  // volume by a name of its own (the litre, the acre) is of another size than any of them.
+  const std::string& text = tokens[p].text;
+  const bool written_as_power = length.num == 1 || text.find('^') != std::string::npos ||
+                                text.find("\u00b2") != std::string::npos || text.find("\u00b3") != std::string::npos ||
+                                text.ends_with('2') || text.ends_with('3');
+  if (of_length && written_as_power) return std::nullopt;
+  return text;
+}
+
 }  // namespace
 
 void check_asked_unit(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
@@ -1069,11 +1103,12 @@ void check_asked_unit(const Procedure& procedure, const std::vector<Token>& toke
     if (const std::optional<double> length = length_of(*asked, power)) named.push_back({q, *length});
     p = q;
   }
-  // Units this reader gives no result in: angles come in degrees, volumes in the cube of the
-  // values' unit.
+  // Units this reader gives no result in: angles come in degrees, areas and volumes in the
+  // square and cube of the values' unit.
   for (size_t p = 0; p + 1 < tokens.size(); ++p)
-    if (tokens[p].lower == "in" && one_of(UNITS_NOT_GIVEN, tokens[p + 1].lower)) {
-      withhold_values(candidate, procedure, "the question asks for the result in " + tokens[p + 1].text +
+    if (const std::optional<std::string> unit =
+            tokens[p].lower == "in" ? unit_not_given(procedure, candidate.target, tokens, p + 1) : std::nullopt) {
+      withhold_values(candidate, procedure, "the question asks for the result in " + *unit +
                                                 ", which this reader does not convert to");
       return;
     }

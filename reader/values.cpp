@@ -104,12 +104,18 @@ std::optional<int> number_word_value(std::string_view w) {
 // Units written as words ("20 metres", "a ninety degree angle", "6 hours", "2 litres"), as the
 // unit symbol they spell; an inch has no symbol of its own, so it is a twelfth of a foot, and
 // the decimetre and steradian, which the engine's table lacks, are a tenth of a metre and a
-// square radian.
+// square radian. The litre's small "l" and the areas and volumes the table has no symbol for
+// (the acre, the hectare, the US gallon) are here so that a value in them is told from a length
+// and a result asked in them is known for one no capability gives.
 struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 55> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 63> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+                                                  {"l", "L"},              {"ml", "mL"},
+                                                  {"acre", "acre"},        {"acres", "acre"},
+                                                  {"hectare", "ha"},       {"hectares", "ha"},
+                                                  {"gallon", "gal"},       {"gallons", "gal"},
                                                   {"hour", "h"},           {"hrs", "h"},
                                                   {"hours", "h"},
                                                   {"minute", "min"},       {"minutes", "min"},
@@ -153,6 +159,15 @@ std::optional<UnitReading> unit_named(std::string_view word) {
       metre->factor = 0.1;
       return UnitReading{std::string(u.symbol), 1, *metre};
     }
+    // The international acre is 4840 square yards, the US gallon 231 cubic inches.
+    const auto scaled = [&](std::string_view si, double factor) {
+      Expected<Unit, std::string> unit = units_parse(si);
+      unit->factor = factor;
+      return UnitReading{std::string(u.symbol), 1, *unit};
+    };
+    if (u.symbol == "acre") return scaled("m^2", 4840 * 0.9144 * 0.9144);
+    if (u.symbol == "ha") return scaled("m^2", 1e4);
+    if (u.symbol == "gal") return scaled("m^3", 231 * 0.0254 * 0.0254 * 0.0254);
     return UnitReading{std::string(u.symbol), 1, *units_parse(u.symbol)};
   }
   return std::nullopt;
@@ -267,6 +282,11 @@ bool is_digit_word(const std::vector<Token>& tokens, size_t k) {
   return v && *v <= 9;
 }
 
+// "oh" said for a nought among the digits of a decimal ("point oh five").
+bool is_oh(const std::vector<Token>& tokens, size_t k) {
+  return is_word_at(tokens, k) && (tokens[k].lower == "oh" || tokens[k].lower == "o");
+}
+
 // The number words that write one number from the number word at `i`: a tens word and its
 // unit ("twenty five"), hundreds and thousands ("two hundred and fifty"), a decimal point
 // ("two point five"), a fraction after "and" ("two and a half"). `last` is the last word of
@@ -291,9 +311,9 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
     const std::optional<int> before_value = number_word_value(before);
     const bool tens_before = before_value && *before_value >= 20 && *before_value % 10 == 0 && before.find('-') == std::string::npos;
     if (decimal) {
-      if (!is_digit_word(tokens, n)) break;
+      if (!is_digit_word(tokens, n) && !is_oh(tokens, n)) break;
       last = n;
-    } else if (w == "point" && is_digit_word(tokens, n + 1)) {
+    } else if (w == "point" && (is_digit_word(tokens, n + 1) || is_oh(tokens, n + 1))) {
       decimal = true;
       last = n + 1;
     } else if (w == "and") {
@@ -315,7 +335,8 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
   }
   WordNumber out{last, std::nullopt};
   if (last == i) return out;
-  double total = 0.0, current = 0.0, decimals = 0.0, place = 0.1;
+  double total = 0.0, current = 0.0;
+  std::string decimals;  // the digits after the point, read as written
   bool in_decimals = false;
   for (size_t k = i; k <= last && k < fraction_at; ++k) {
     const std::string& w = tokens[k].lower;
@@ -327,8 +348,7 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
     const double scale = scale_of(w);
     const std::optional<int> v = number_word_value(w);
     if (in_decimals) {
-      decimals += *v * place;
-      place /= 10.0;
+      decimals += v ? static_cast<char>('0' + *v) : '0';  // "oh"
     } else if (scale == 100.0) {
       if (current < 1.0 || current >= 100.0) return out;
       current *= 100.0;
@@ -344,7 +364,10 @@ WordNumber read_word_number(const std::vector<Token>& tokens, size_t i) {
       return out;
     }
   }
-  out.value = total + current + decimals + fraction.value_or(0.0);
+  const double whole = total + current;
+  out.value = decimals.empty() ? whole
+                               : read_decimal_double(std::to_string(static_cast<int64_t>(whole)) + "." + decimals).value_or(whole);
+  *out.value += fraction.value_or(0.0);
   return out;
 }
 
@@ -393,6 +416,44 @@ std::optional<Dozens> dozens_at(const std::vector<Token>& tokens, size_t i) {
   return std::nullopt;
 }
 
+// A decimal written from its point at `i` ("point five", "oh point two five", "point oh five"):
+// "oh" before the point or among the digits is a nought. `first` is its first word and `last`
+// its last; `value` is none where a word after the point is a number word but no digit ("point
+// twenty", "point five hundred"), for then it writes no decimal this reader reads. None where
+// `i` is no such point: another word after it, or an article before it ("the point one unit
+// away" is a point).
+struct PointDecimal {
+  size_t first = 0;
+  size_t last = 0;
+  std::optional<double> value;
+};
+
+std::optional<PointDecimal> point_decimal_at(const std::vector<Token>& tokens, size_t i) {
+  if (tokens[i].lower != "point" || !is_word_at(tokens, i + 1) ||
+      !(number_word_value(tokens[i + 1].lower) || is_oh(tokens, i + 1)))
+    return std::nullopt;
+  PointDecimal out{i, i, std::nullopt};
+  if (i > 0 && is_oh(tokens, i - 1)) {
+    out.first = i - 1;
+  } else if (i > 0 && (tokens[i - 1].lower == "a" || tokens[i - 1].lower == "an" ||
+                       std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end())) {
+    return std::nullopt;
+  }
+  std::string digits;
+  size_t k = i + 1;
+  for (; is_digit_word(tokens, k) || is_oh(tokens, k); ++k)
+    digits += is_oh(tokens, k) ? '0' : static_cast<char>('0' + *number_word_value(tokens[k].lower));
+  out.last = k - 1;
+  const bool more = is_word_at(tokens, k) && (number_word_value(tokens[k].lower) || scale_of(tokens[k].lower) > 0.0);
+  if (digits.empty() || more) {
+    while (is_word_at(tokens, k) && (number_word_value(tokens[k].lower) || scale_of(tokens[k].lower) > 0.0)) ++k;
+    out.last = k - 1;
+    return out;
+  }
+  out.value = read_decimal_double("0." + digits);
+  return out;
+}
+
 }  // namespace
 
 std::optional<UnitReading> read_unit_word(std::string_view word) { return unit_named(word); }
@@ -404,7 +465,8 @@ std::optional<UnitReading> read_unit_word_after(const std::vector<Token>& tokens
 
 std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, size_t v) {
   std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), v);
-  if (!unit) return read_unit_word_after(tokens, v);
+  if (!unit) unit = read_unit_word_after(tokens, v);
+  if (!unit) return std::nullopt;
   // Only a letter labels: "5 ft 6 in" is a length in two parts.
   if (unit->span != 1 || tokens[v + 1].kind != TokenKind::Word || code_point_count(tokens[v + 1].text) != 1 ||
       v + 2 >= tokens.size())
@@ -449,6 +511,27 @@ std::vector<std::string> read_number_words(std::vector<Token>& tokens) {
       tokens[i].text = tokens[i].lower = number;
       tokens[i].norm = normalize_word(number);
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, {dash, sided});
+    }
+    // "point five", "oh point two five": a decimal written from its point, read whole or not at
+    // all; "five" alone would be 5.
+    if (const std::optional<PointDecimal> point = point_decimal_at(tokens, i)) {
+      std::string text;
+      for (size_t k = point->first; k <= point->last; ++k) text += (k > point->first ? " " : "") + tokens[k].text;
+      const bool after_space = tokens[point->first].after_space;
+      if (point->value && !stands_for_value(tokens, point->first, point->last)) {
+        i = point->last;
+        continue;
+      }
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(point->first) + 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(point->last) + 1);
+      if (point->value) {
+        tokens[point->first] = make_token(num_repr(*point->value), TokenKind::Number, after_space, *point->value);
+      } else {
+        doubts.push_back("stated but not read: " + text + " (a decimal written with 'point' is read only from digits)");
+        tokens[point->first] = make_token(text, TokenKind::Symbol, after_space);
+      }
+      i = point->first;
+      continue;
     }
     const bool counted = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                          std::find(COUNTING_WORDS.begin(), COUNTING_WORDS.end(), tokens[i - 1].lower) != COUNTING_WORDS.end();
@@ -510,11 +593,16 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
   std::vector<std::string> doubts;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || (tokens[i].lower != "pi" && tokens[i].lower != "\u03c0")) continue;
-    // "2π/3", "2 pi/3": a whole multiple written right before it.
+    // "2π/3", "2 pi/3", "0.5π": a multiple written right before it, as a whole number or a
+    // decimal; one written as a fraction ("1/2π") may be over 2π, and is read by nothing.
     size_t first = i;
     double times = 1.0;
     const bool multiple = i > 0 && tokens[i - 1].kind == TokenKind::Number;
-    if (multiple && is_whole_number(tokens[i - 1].value)) {
+    const bool operand = i >= 2 && !tokens[i - 1].after_space && tokens[i - 2].kind == TokenKind::Symbol &&
+                         (tokens[i - 2].text == "/" || tokens[i - 2].text == "*" || tokens[i - 2].text == "^");
+    const bool exact = multiple && !operand && tokens[i - 1].text.find_first_of("/eE") == std::string::npos &&
+                       std::isfinite(tokens[i - 1].value);
+    if (exact) {
       first = i - 1;
       times = tokens[i - 1].value;
     }
@@ -528,7 +616,7 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
     const bool radians = last + 1 < tokens.size() && (tokens[last + 1].lower == "rad" || tokens[last + 1].lower == "radians");
     // "π" alone may be the number itself ("a radius of π"); a fraction of it or its unit makes
     // it an angle.
-    if (last == i && !radians) {
+    if ((last == i && !radians) || (multiple && !exact)) {
       // "pitch 2 pi" is no typed number, and its first digits alone are no value: neither is
       // placed, and the ask says why.
       if (multiple) {
@@ -538,6 +626,17 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens) {
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
         --i;
       }
+      continue;
+    }
+    // "π/2°": a share of pi with a degree sign says two units at once.
+    if (last + 1 < tokens.size() && (tokens[last + 1].text == "\u00b0" || tokens[last + 1].lower == "degrees" ||
+                                     tokens[last + 1].lower == "degree" || tokens[last + 1].lower == "deg")) {
+      std::string text;
+      for (size_t k = first; k <= last + 1; ++k) text += (k > first && tokens[k].after_space ? " " : "") + tokens[k].text;
+      doubts.push_back("stated but not read: " + text + " (pi in degrees: write the angle in radians or in degrees)");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(last) + 2);
+      tokens[first] = make_token(std::move(text), TokenKind::Symbol, tokens[first].after_space);
+      i = first;
       continue;
     }
     if (radians) ++last;

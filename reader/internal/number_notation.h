@@ -8,7 +8,9 @@
 #error "reader/internal/ is the reader layer's own: include the layer's public headers"
 #endif
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pack.h"
@@ -37,6 +39,16 @@ struct QuestionNumbers {
 // its sentence says what was not read. Numbers in a formula with variables ("y = 2x + 3") are
 // the formula's, and left as they stand.
 QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, std::vector<Token>& tokens);
+
+// An angle's unit written as a word ("degrees", "radians", "gon", "arcminutes", "°"): how many
+// degrees one of it is; none for any other word.
+std::optional<double> angle_unit_degrees(std::string_view word);
+
+// A unit of angles other than the degree that the question names apart from any number ("Using
+// radians, ...", "the radian measure of the angle is 0.6"), once read_question_numbers has read
+// the units written after numbers: the word as written; none when it names none. A bare number
+// the question gives an angle by is then in that unit, or in degrees: it is no one value.
+std::optional<std::string> angle_unit_apart(const std::vector<Token>& tokens);
 
 // Whether the token is a number the reading above left unread: a Symbol written as digits
 // ("2" of "radius 2 blorps", "10**2", "3+1").

@@ -237,7 +237,8 @@ const char* STAGE_PACK = R"({
                 {"symbol": "B", "kind": "number", "type": "number", "meaning": "side b"},
                 {"symbol": "r", "kind": "length", "type": "number", "meaning": "radius", "required": false},
                 {"symbol": "solid", "kind": "text", "type": "choice", "meaning": "solid", "required": false,
-                 "choices": ["cube", "octahedron"]}],
+                 "choices": ["cube", "octahedron"]},
+                {"symbol": "k", "kind": "number", "type": "number", "meaning": "scale factor", "required": false}],
      "outputs": [{"symbol": "area", "meaning": "area of the triangle"}], "primary": "area"},
     {"key": "pts", "name": "Points", "topic": "plane",
      "inputs": [{"symbol": "p", "kind": "number", "type": "vector", "meaning": "the points"}],
@@ -290,7 +291,9 @@ TEST(CapabilityReader, StatedAssignments) {
   const Case cases[] = {
       {"A = 3, b = 4", "a=3.0 B=4.0 ", "", 0},
       {"a = 3 and a = 4", "a=4.0 ", "a is given twice|", 0},
-      {"a: 5 %", "a=0.05 ", "", 0},
+      // A percent is a ratio's value; a side given as a percent of nothing is none.
+      {"k: 5 %", "k=0.05 ", "", 0},
+      {"a: 5 %", "", "a is given as a percent of nothing the question states|", 1},
       {"r = 2 cm, a = 1", "a=1.0 r=\"2 cm\" ", "", 0},
       {"r = 2", "", "r needs a unit of its kind|", 1},
       // One unit throughout the question: a pure number takes its number as written.

@@ -53,6 +53,8 @@ OTHER_UNITS = [
     ("s", "a unit of time"), ("seconds", "a unit of time"), ("hours", "a unit of time"), ("min", "a unit of time"),
     ("K", "a unit of temperature"), ("N", "a unit of another kind"), ("Pa", "a unit of another kind"),
     ("mph", "a unit of another kind"), ("km/h", "a unit of another kind"), ("steradians", "a unit of solid angle"),
+    ("l", "a unit of volume"), ("acres", "a unit of area"), ("hectares", "a unit of area"),
+    ("gallons", "a unit of volume"),
     ("rad", None), ("degrees", None), ("\u00b0", None), ("square inches", None),
 ]
 
@@ -64,7 +66,7 @@ LENGTH_PARTS = [("5 ft 6 in", 5.5), ("5 feet 6 inches", 5.5), ("1 m 20 cm", 1.2)
 # Words no one taught the reader: made up, and real units it does not know. The number beside
 # them is left unread, and the message names the word.
 UNKNOWN_WORDS = ["blorps", "zindles", "quaffits", "snergs", "trumblets", "wozzles", "gribbles", "fleems", "cubits",
-                 "furlongs", "leagues", "fathoms", "parsecs", "angstroms", "acres"]
+                 "furlongs", "leagues", "fathoms", "parsecs", "angstroms"]
 UNKNOWN_BEFORE = ["zorply", "blimmed"]
 # Words that give a value roughly, before it or after it: the value as written is the one the
 # question computes with (the glyphs "~3" and "≈ 3" are comparisons, left unread).
@@ -78,8 +80,11 @@ MULTIPLIERS = [
     ("5 hundred", 500), ("3 trillion", 3e12), ("3 \u00d7 10^2", 300), ("3x10^2", 300), ("3 x 10^2", 300),
     ("3 X 10^2", 300), ("3\u00b710\u00b2", 300), ("3 * 10^2", 300), ("3*10^2", 300), ("3.2x10^4", 32000),
     ("6 x10^3", 6000), ("1x10^-3", 0.001), ("2.5 \u00d7 10^-1", 0.25), ("10^3", 1000), ("2^4", 16), ("10\u00b2", 100),
-    ("10^-2", 0.01), ("2e3", 2000), ("2.5E2", 250), ("4e-1", 0.4), ("2%", 0.02), ("2 per cent", 0.02),
-    ("2 percent", 0.02),
+    ("10^-2", 0.01), ("2e3", 2000), ("2.5E2", 250), ("4e-1", 0.4), ("2 thousand 500", 2500),
+    ("12 thousand 345", 12345), ("2 thousand 500 hundred", None), ("1.5 thousand 200", None), ("1 500", None),
+    ("12 000", None),
+    # A percent of a length with nothing it is a percent of ("radius 2%") has no value.
+    ("2%", None), ("2 per cent", None), ("2 percent", None),
     ("2 k", None), ("2 M", None), ("2x3", None), ("2 x 3", None), ("2 thousand million", None), ("2kk", None),
     ("4ish", None), ("3^x", None),
 ]
@@ -88,6 +93,9 @@ MULTIPLIERS = [
 WORDS = [
     ("nought point six", 0.6, None), ("zero point four", 0.4, None), ("two point five", 2.5, None),
     ("four and a half", 4.5, None), ("three quarters", 0.75, None), ("twelve", 12, None),
+    ("point five", 0.5, None), ("oh point five", 0.5, None), ("point zero five", 0.05, None),
+    ("point two five", 0.25, None), ("point oh five", 0.05, None), ("two point oh five", 2.05, None),
+    ("point twenty", None, None), ("point five hundred", None, None),
     ("a score of inches", 20, "in"), ("a couple of inches", None, "in"),
 ]
 
@@ -124,6 +132,10 @@ ANGLES = [
     ("a quarter turn", 90), ("half a turn", 180), ("a full turn", 360), ("one complete revolution", 360),
     ("a right angle", 90), ("a straight angle", 180), ("2 right angles", 180), ("1.5 full turns", 540),
     ("minus 60 degrees", -60), ("negative ninety degrees", -90), ("twice 45 degrees", 90),
+    ("0.6 (radians)", deg(0.6)), ("0.6 (rad)", deg(0.6)), ("0.6 (in radians)", deg(0.6)), ("50 (gon)", 45),
+    ("0.5\u03c0 rad", 90), ("1.5 \u03c0 radians", 270), ("-0.25\u03c0 rad", -45),
+    ("\u03c0/2\u00b0", None, "pi in degrees"), ("2\u03c0/3 degrees", None, "pi in degrees"),
+    ("12:30:00", None, "numbers joined by colons"), ("12:30", None, "numbers joined by colons"),
     ("300 mils", None, "a mil is an angle of several sizes"), ("6 hours", None, "a unit of time"),
     ("2 steradians", None, "a unit of solid angle"), ("30 kg", None, "a unit of mass"),
     ("30 blorps", None, "'blorps' is not a word this reader knows"),
@@ -188,6 +200,69 @@ RELATIONS = [
 ]
 
 
+# An angle's unit named apart from its number: a bare number is then in that unit or in degrees,
+# no one value; an angle written with its unit stays read. (capability, asked output, angle
+# input, question, the asked output's value or None, what the message says)
+ANGLES_APART = [
+    ("sector_measures", "arc_length", "angle", "Using radians, a sector has angle 0.6 and radius 10. Arc length?", None,
+     "the question gives its angles in radians"),
+    ("sector_measures", "arc_length", "angle", "The radian measure of a sector's angle is 0.6 and its radius is 10: arc "
+     "length?", None, "the question gives its angles in radian"),
+    ("sector_measures", "sector_area", "angle", "A sector of radius 10 has an angle of 50, the angles in gradians. Area?",
+     None, "the question gives its angles in gradians"),
+    ("rotate_point", "y", "angle", "Using radians, rotate the point (1, 0) about the origin by an angle of 0.5. New y?", None,
+     "the question gives its angles in radians"),
+    ("sector_measures", "arc_length", "angle", "Using radians, a sector has angle 0.6 rad and radius 10. Arc length?",
+     6.0),
+    ("sector_measures", "sector_area", "angle", "A sector has angle 30 and radius 6, the angles in degrees. Area?",
+     PI * 36 * 30 / 360),
+]
+
+
+# A result asked in a unit: answered where the result is given in it (angles in degrees, solid
+# angles in steradians, areas and volumes in the square and cube of the values' unit), left
+# out of the form where it is not (radians, arcminutes, minutes of a clock, gon, litres,
+# gallons, acres, hectares). (capability, asked output, an input, question, value or None)
+ASKED_UNITS = [
+    ("angle_between_lines", "angle", "a1", "the angle between the lines y = x and y = 0, in degrees", 45.0),
+    ("regular_polygon_angles", "interior_angle", "n", "each interior angle of a regular hexagon in degrees", 120.0),
+    ("solid_angle_cone", "solid_angle", "half_angle", "A beam has a half-angle of 15\u00b0. What solid angle does it "
+     "cover, in steradians?", 2 * PI * (1 - math.cos(math.radians(15)))),
+    ("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in m2", 5000.0),
+    ("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in m^2", 5000.0),
+    ("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in square metres", 5000.0),
+    ("cylinder_measures", "volume", "radius", "volume of a cylinder with radius 10 cm and height 20 cm in cm\u00b3",
+     PI * 100 * 20),
+]
+for unit in ["radians", "arcminutes", "arcseconds", "minutes", "gon", "gradians", "mrad"]:
+    ASKED_UNITS += [
+        ("angle_between_lines", "angle", "a1", "the angle between the lines y = x and y = 0, in " + unit, None),
+        ("regular_polygon_angles", "interior_angle", "n", "each interior angle of a regular hexagon in " + unit, None),
+        ("initial_bearing", "bearing", "lat1", "initial bearing from (0, 0) to (0, 90) in " + unit, None),
+    ]
+for unit in ["hectares", "acres", "hours", "kg"]:
+    ASKED_UNITS.append(("rectangle_measures", "area", "length", "area of a rectangle 100 m by 50 m in " + unit, None))
+for unit in ["litres", "liters", "gallons", "ml", "L"]:
+    ASKED_UNITS.append(("cylinder_measures", "volume", "radius", "volume of a cylinder with radius 1 m and height 2 m "
+                        "in " + unit, None))
+
+
+# A percent goes only into a ratio, the scale factor, as its share; said of a change ("up by 20%",
+# "shrink by 20%") it is no factor, and beside a coordinate or an angle it is no value.
+PERCENTS = [
+    ("dilate_point", "x", "k", "Dilate the point (2, 3) about the origin by 200%. New x?", 4.0),
+    ("dilate_point", "x", "k", "Dilate the point (2, 3) about the origin by 150 %. New x?", 3.0),
+    ("dilate_point", "x", "k", "Scale the point (4, -2) by 50 per cent about the origin. Image x?", 2.0),
+    ("dilate_point", "x", "k", "Dilate (6, 8) about the origin with k = 250 %. x?", 15.0),
+    ("dilate_point", "x", "k", "Scale the point (10, 5) up by 20% about the origin. New x?", None,
+     "'up' by a percent gives a change"),
+    ("dilate_point", "x", "k", "Shrink the point (10, 5) by 20% towards the origin. New x?", None,
+     "'shrink' by a percent gives a change"),
+    ("rotate_point", "y", "angle", "Rotate the point (1, 0) about the origin by 50 percent. New y?", None,
+     "a percent of nothing the question states"),
+]
+
+
 def haversine(lat1, lon1, lat2, lon2, r=6371.0):
     f1, f2 = math.radians(lat1), math.radians(lat2)
     df, dl = f2 - f1, math.radians(lon2 - lon1)
@@ -240,6 +315,28 @@ SENTENCES = [
 ]
 
 
+def rotate_3d(point, axis, degrees):
+    """The point turned about the axis through the origin by the right-hand rule (Rodrigues)."""
+    n = math.sqrt(sum(a * a for a in axis))
+    k = [a / n for a in axis]
+    t = math.radians(degrees)
+    cross = [k[1] * point[2] - k[2] * point[1], k[2] * point[0] - k[0] * point[2], k[0] * point[1] - k[1] * point[0]]
+    dot = sum(a * b for a, b in zip(k, point))
+    return [point[i] * math.cos(t) + cross[i] * math.sin(t) + k[i] * dot * (1 - math.cos(t)) for i in range(3)]
+
+
+# The sense of a turn in every spelling (a rotation's angle is counterclockwise, so clockwise is
+# its negative), and an axis's half in space: (words after the angle, its sign), None where the
+# question turns both ways.
+SENSES = [("clockwise", -1), ("counterclockwise", 1), ("counter clockwise", 1), ("counter-clockwise", 1),
+          ("anticlockwise", 1), ("anti clockwise", 1), ("anti-clockwise", 1), ("CW", -1), ("cw", -1), ("ccw", 1),
+          ("in the negative direction", -1), ("in the positive sense", 1), ("negatively", -1), ("to the right", -1),
+          ("to the left", 1), ("deosil", -1), ("widdershins", 1), ("clockwise, not counterclockwise", None)]
+AXES = [("the negative z-axis", (0, 0, -1)), ("the -z axis", (0, 0, -1)), ("the positive z-axis", (0, 0, 1)),
+        ("the z-axis in the negative sense", (0, 0, 1), -1), ("the negative x-axis", (-1, 0, 0)),
+        ("the negative y axis", (0, -1, 0))]
+
+
 def row(q, capability, target, input_, value, read, said=None, group=""):
     if value is not None and not math.isfinite(value):
         value = None
@@ -284,10 +381,32 @@ def main():
         cap, target, inp, q, v = entry[:5]
         said = entry[5] if len(entry) > 5 else None
         rows.append(row(q, cap, target, inp, v, v is not None, said, "relation"))
+    for group, entries in (("angle apart", ANGLES_APART), ("percent", PERCENTS)):
+        for entry in entries:
+            cap, target, inp, q, v = entry[:5]
+            said = entry[5] if len(entry) > 5 else None
+            rows.append(row(q, cap, target, inp, v, v is not None, said, group))
+    for cap, target, inp, q, v in ASKED_UNITS:
+        said = None if v is not None else "the question asks for the result in " + q.rsplit(" ", 1)[1]
+        rows.append(row(q, cap, target, inp, v, v is not None, said, "asked unit"))
     for cap, target, inp, q, v in COMPASS:
         rows.append(row(q, cap, target, inp, v, True, group="compass"))
     for cap, target, inp, q, v in SENTENCES:
         rows.append(row(q, cap, target, inp, v, True, group="sentence"))
+    for words, sign in SENSES:
+        q = "Rotate the point (1, 0) about the origin by 90 degrees %s. What is the new y?" % words
+        rows.append(row(q, "rotate_point", "y", "angle", None if sign is None else math.sin(math.radians(90 * sign)),
+                        sign is not None, None if sign is not None else "both clockwise and counterclockwise", "sense"))
+    for entry in AXES:
+        words, axis = entry[0], entry[1]
+        sign = entry[2] if len(entry) > 2 else 1
+        # The point on the next axis turns toward the one after it, or away from it.
+        a = next(k for k in range(3) if axis[k] != 0)
+        point = tuple(1 if k == (a + 1) % 3 else 0 for k in range(3))
+        target = "xyz"[(a + 2) % 3]
+        q = "Rotate the point (%d, %d, %d) by 90 degrees about %s. What is its %s?" % (point + (words, target))
+        value = rotate_3d(point, axis, 90 * sign)["xyz".index(target)]
+        rows.append(row(q, "rotate_point_3d", target, "axis", value, True, group="sense"))
     for r in rows:
         print(json.dumps(r, ensure_ascii=True))
 
