@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "base/text.h"
 #include "engine/units.h"
@@ -433,6 +434,17 @@ std::string remainder_word(const std::vector<Token>& tokens, size_t p) {
   if (w == "rest" && next_word && tokens[p + 1].lower == "of") return w;
   // "volume left", "what is left", "left over": no noun after it.
   const std::string_view after = next_word ? std::string_view(tokens[p + 1].lower) : std::string_view();
+  // A side or a way to move is no remainder: "to the left", "turn left", "3 units left".
+  const auto before = [&](std::initializer_list<std::string_view> words) {
+    if (p == 0) return false;
+    if (tokens[p - 1].kind == TokenKind::Number) return true;
+    for (const std::string_view b : words)
+      if (tokens[p - 1].lower == b) return true;
+    return false;
+  };
+  if (w == "left" && before({"the", "turn", "turns", "turned", "rotate", "rotated", "shift", "shifted", "move", "moved", "moves",
+              "go", "goes", "slide", "slid", "translate", "translated", "unit", "units", "far", "lower", "upper"}))
+    return {};
   if (w == "left" && (!next_word || after == "over" || after == "after" || after == "in" || after == "when" ||
                       after == "once" || after == "of"))
     return w;
