@@ -1604,6 +1604,8 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "big", "circular", "concrete", "copper", "flat", "giant", "gold", "hollow", "huge", "iron", "large", "little",
     "metal", "metallic", "old", "plastic", "rectangular", "round", "rubber", "silver", "small", "solid", "steel",
     "tiny", "triangular", "wooden",
+    // Which part of a figure a value is of ("a reflex angle of 300", "the major axis is 6").
+    "reflex", "major", "minor", "larger", "smaller", "greater", "lesser", "bigger",
     // Adverbs that leave a value as written (and "3 or so", "3 or thereabouts": a value given
     // roughly, as is_approximation_word's are).
     "so", "thereabouts", "altogether", "anti", "anticlockwise", "apiece", "clockwise", "counterclockwise", "directly", "downward",
@@ -1614,7 +1616,7 @@ constexpr std::string_view SENTENCE_WORDS[] = {
 bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
 
 // Whether one word (a part of a dashed word) is one the reader understands beside a number.
-bool understood_part(const Knowledge& known, std::string_view part) {
+bool understood_part(const Knowledge& known, std::string_view part, bool sentence_words = true) {
   if (part.empty()) return true;
   const std::string word = without_apostrophes(part);
   const std::string norm = normalize_word(word);
@@ -1624,8 +1626,8 @@ bool understood_part(const Knowledge& known, std::string_view part) {
   // A comparison after a number ("3 less than 10", "4 more than the width") is judged where the
   // value is placed.
   if (measure_noun(norm) != norm || is_count_word(word) || one_of(COMPARED, word) || is_approximation_word(word) ||
-      std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), word) != std::end(SENTENCE_WORDS) ||
-      std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), norm) != std::end(SENTENCE_WORDS))
+      (sentence_words && (std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), word) != std::end(SENTENCE_WORDS) ||
+                          std::find(std::begin(SENTENCE_WORDS), std::end(SENTENCE_WORDS), norm) != std::end(SENTENCE_WORDS))))
     return true;
   // A label with its digits ("x1", "lat2", "d1").
   if (std::any_of(word.begin(), word.end(), is_digit_char)) return true;
@@ -1636,6 +1638,15 @@ bool understood_word(const Knowledge& known, const Token& t) {
   if (t.kind != TokenKind::Word) return true;
   for (std::string_view part : split_at_dashes(t.lower))
     if (!understood_part(known, part)) return false;
+  return true;
+}
+
+// Whether a word names a quantity the model knows: "the span of a circle is 4" or "a span of 4"
+// names its value by a word a sentence may use ("the bridge spans"), but no quantity of the model.
+bool names_a_known_quantity(const Knowledge& known, const Token& t) {
+  if (t.kind != TokenKind::Word) return true;
+  for (std::string_view part : split_at_dashes(t.lower))
+    if (!understood_part(known, part, false)) return false;
   return true;
 }
 
@@ -1710,6 +1721,39 @@ bool in_number_run(const std::vector<Token>& t, size_t i) {
          (i > 1 && is_symbol(t, i - 1, ",") && is_number(t, i - 2));
 }
 
+// Whether the word at `k` is an article or a possessive that opens a noun phrase.
+bool is_article(const std::vector<Token>& t, size_t k) {
+  return is_word(t, k, "a") || is_word(t, k, "an") || is_word(t, k, "the") || is_word(t, k, "its");
+}
+
+// The words that name the value of the number at `i`: the word right before it, also past
+// "is", "=" or ":" ("xyz = 5", "the carton is 40"); a quantity's name written "a zib of 4" or
+// "the zib of a circle is 4", with the word that qualifies it ("a frobnicated radius of 2").
+// The thing a quantity belongs to ("of a circle") and the thing a value is stated of ("a
+// shipping carton is 40 cm long") are the sentence's. A label of one or two letters ("x = 4",
+// "dz = -1") names its value by itself.
+std::vector<size_t> naming_words(const std::vector<Token>& t, size_t i) {
+  const auto content = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::Word && !is_stopword(t[k].lower); };
+  const bool stated = i > 0 && (is_word(t, i - 1, "is") || is_word(t, i - 1, "was") || is_word(t, i - 1, "equals") ||
+                                is_symbol(t, i - 1, "=") || is_symbol(t, i - 1, ":"));
+  const bool of = i > 0 && is_word(t, i - 1, "of");
+  const size_t p = stated || of ? i - 1 : i;
+  if (p == 0 || !content(p - 1) || code_point_count(t[p - 1].text) <= 2) return {};
+  size_t name = p - 1;
+  bool quantity = of || is_symbol(t, i - 1, "=");
+  // "the zib of a circle is 4": past the owner, to the quantity's name before "of".
+  size_t owner = name;
+  while (owner > 0 && content(owner - 1) && name - owner < 2) --owner;
+  if (owner > 0 && is_article(t, owner - 1)) --owner;
+  if (stated && owner >= 2 && is_word(t, owner - 1, "of") && content(owner - 2)) {
+    name = owner - 2;
+    quantity = true;
+  }
+  std::vector<size_t> words{name};
+  if (quantity && name > 0 && content(name - 1)) words.push_back(name - 1);
+  return words;
+}
+
 // The numbers left as Numbers by every reading above: each keeps its place only when the
 // words right against it are understood: the word after it (a unit read there fills that
 // place, and what follows the unit is the sentence's), the word before it, and no share of
@@ -1776,9 +1820,27 @@ void doubt_unknown_words(NotationReader& r) {
         continue;
       }
     }
-    if (i > 0 && t[i - 1].kind == TokenKind::Word && code_point_count(t[i - 1].text) > 1 && !in_number_run(t, i) &&
-        !understood_word(r.known(), t[i - 1]))
-      r.doubt(i - 1, i, i, i, "'" + t[i - 1].text + "' is not a word this reader knows");
+    // "a shipping carton is 40 cm long": the word after the value names it.
+    if (in_number_run(t, i) || (after < t.size() && t[after].kind == TokenKind::Word &&
+                                measure_noun(t[after].norm) != t[after].norm))
+      continue;
+    // The diameter's marks ("circle Ø 4", "⌀4") say which length the value is, which this reader
+    // does not take from a mark.
+    if (i > 0 && (t[i - 1].text == "\u00d8" || t[i - 1].text == "\u00f8" || t[i - 1].text == "\u2300")) {
+      r.doubt(i - 1, i, i, i, "'" + t[i - 1].text + "' is not a mark this reader knows");
+      continue;
+    }
+    const std::vector<size_t> naming = naming_words(t, i);
+    for (const size_t k : naming) {
+      if (t[k].kind != TokenKind::Word || code_point_count(t[k].text) == 1) continue;
+      // The quantity's own name before "of", "=" or ":" is a word of the model, not only of a
+      // sentence.
+      const bool name_of =
+          k == naming.front() && (is_word(t, k + 1, "of") || is_symbol(t, k + 1, "=") || is_symbol(t, k + 1, ":"));
+      if (name_of ? names_a_known_quantity(r.known(), t[k]) : understood_word(r.known(), t[k])) continue;
+      r.doubt(k, i, i, i, "'" + t[k].text + "' is not a word this reader knows");
+      break;
+    }
   }
 }
 

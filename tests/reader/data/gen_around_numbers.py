@@ -407,6 +407,28 @@ def main():
         q = "Rotate the point (%d, %d, %d) by 90 degrees about %s. What is its %s?" % (point + (words, target))
         value = rotate_3d(point, axis, 90 * sign)["xyz".index(target)]
         rows.append(row(q, "rotate_point_3d", target, "axis", value, True, group="sense"))
+    # The word that names a value, before it: a quantity the model knows is read, any other word
+    # (made up, or one a sentence uses but no quantity of the model: a span, a rim, a girth)
+    # leaves the value out; so does the diameter's mark.
+    named = [("The {w} of a circle is 4. What is its area?", "circle_measures", "area", "radius"),
+             ("a circle with a {w} of 4: area", "circle_measures", "area", "radius"),
+             ("circle: {w} = 4, area?", "circle_measures", "area", "radius"),
+             ("The {w} of the circle is 4; circumference?", "circle_measures", "circumference", "radius"),
+             ("A sphere with a {w} of 2: volume?", "sphere_measures", "volume", "radius")]
+    known = {"radius": (lambda r: PI * r * r, lambda r: 2 * PI * r, lambda r: 4 / 3 * PI * r ** 3),
+             "diameter": (lambda d: PI * d * d / 4, lambda d: PI * d, lambda d: PI * d ** 3 / 6)}
+    for text, cap, target, inp in named:
+        n = 2 if cap == "sphere_measures" else 4
+        f = {"area": 0, "circumference": 1, "volume": 2}[target]
+        rows.append(row(text.replace("{w}", "radius"), cap, target, inp, known["radius"][f](n), True, group="named"))
+        # The diameter is read, or left out for the radius to be written.
+        rows.append(row(text.replace("{w}", "diameter"), cap, target, inp, known["diameter"][f](n), False,
+                        group="named"))
+        for w in ["zib", "splorf", "girth", "span", "rim", "bore", "gauge", "diam", "dia", "frobnicated radius"]:
+            rows.append(row(text.replace("{w}", w), cap, target, inp, None, False,
+                            "'%s' is not a word this reader knows" % w.split()[0], "named"))
+    for q in ["circle \u00d8 4: area", "circle \u23004: circumference", "a disc of \u00f8 4 cm: area"]:
+        rows.append(row(q, "circle_measures", q.rsplit(" ", 1)[1], "radius", None, False, None, "named"))
     for r in rows:
         print(json.dumps(r, ensure_ascii=True))
 
