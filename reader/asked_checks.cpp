@@ -1351,6 +1351,30 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     break;
   }
 
+  // "the diagonal of its 4 by 3 face": a part given by its sizes, which end the asked phrase
+  // before the part's noun.
+  if (target != nullptr) {
+    WordSet own;
+    add_key_words(own, target->meaning);
+    for (std::string& part : symbol_parts(target->symbol))
+      if (!part.empty()) insert_word(own, std::move(part));
+    for (size_t i = 1; i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::Word || !is_part_noun(tokens[i].norm) || own.contains(tokens[i].norm)) continue;
+      size_t k = i;
+      bool sized = false;
+      while (k > 0 && (tokens[k - 1].kind == TokenKind::Number || tokens[k - 1].lower == "by" ||
+                       tokens[k - 1].lower == "x" || tokens[k - 1].text == "*")) {
+        sized = sized || tokens[k - 1].kind == TokenKind::Number;
+        --k;
+      }
+      if (!sized || k < 2) continue;
+      const std::string& article = tokens[k - 1].lower;
+      if (article != "its" && article != "the" && article != "a" && article != "one" && article != "each") continue;
+      if (tokens[k - 2].lower != "of") continue;
+      return withhold_values(candidate, procedure, "the question asks about one " + tokens[i].norm +
+                                                       ", and this capability computes " + whole_results(procedure));
+    }
+  }
   if (phrase.qualifier.empty()) return;
   // "the area of one face", "the area of its base": a measure of one part of the solid or
   // figure, which a result of the whole ("2(lw + lh + wh)") is not; the plural ("all six

@@ -1315,6 +1315,10 @@ size_t past_owner(const std::vector<Token>& t, size_t k) {
   if (is_word(t, q, "a") || is_word(t, q, "an") || is_word(t, q, "the") || is_word(t, q, "its")) ++q;
   size_t words = 0;
   while (q < t.size() && t[q].kind == TokenKind::Word && !is_stopword(t[q].lower) && words < 3) {
+    // "the diameter of a circle whose radius is 10": a clause of the owner's own states its
+    // value.
+    for (std::string_view opener : {"whose", "which", "that", "with", "where", "if", "when"})
+      if (t[q].lower == opener) return k;
     ++q;
     ++words;
   }
@@ -1467,6 +1471,12 @@ size_t read_relative_at(NotationReader& r, size_t k) {
       replace_relative(r, k, *ref, *n, m->factor * t[*n].value);
       return k;
     }
+    // "a quarter of a metre", "three quarters of an inch": a share of a unit is that much of it.
+    if (m->share && ref->noun == ref->last && t[ref->last].kind == TokenKind::Word &&
+        read_unit_word(t[ref->last].lower)) {
+      replace_with_value(r, k, ref->last, m->factor, {t[ref->last]});
+      return k;
+    }
     if (m->share)
       r.doubt(k, ref->last, k, k,
               "a share of the " + words_text(ref->words) + ", which the question does not state once");
@@ -1571,7 +1581,7 @@ constexpr std::string_view SENTENCE_WORDS[] = {
     "occupies", "occupy", "sweep", "sweeps", "swept",
     "name", "named", "need", "needed", "needs", "open", "opens", "pass", "passed", "passes", "passing", "placed",
     "positioned", "put", "ran", "reach", "reaches", "reflected", "removed", "represent",
-    "represents", "require", "required", "requires", "rest", "rests", "rise", "rises", "rotated", "run", "running",
+    "represents", "require", "required", "requires", "rest", "rests", "rise", "rises", "rising", "rotated", "run", "running",
     "runs", "scaled", "seen", "separated", "set", "shift", "shifted", "show", "shown", "shows", "sit", "sits",
     "sitting", "slide", "slides", "sliced", "spaced", "span", "spanned", "spanning", "spans", "stand", "standing",
     "stands", "start", "starts", "stated", "stretch", "stretches", "subtend", "subtended", "subtends", "take",
@@ -1824,6 +1834,26 @@ void doubt_unknown_words(NotationReader& r) {
     if (in_number_run(t, i) || (after < t.size() && t[after].kind == TokenKind::Word &&
                                 measure_noun(t[after].norm) != t[after].norm))
       continue;
+    // "a reflex angle of 110 degrees", "an acute angle of 120°": the sort of angle said and its
+    // value disagree, so the question states no one angle.
+    {
+      size_t a = i;
+      if (a > 0 && is_word(t, a - 1, "of")) --a;
+      if (a >= 2 && t[a - 1].kind == TokenKind::Word && t[a - 1].norm == "angle" && t[a - 2].kind == TokenKind::Word) {
+        const std::string& sort = t[a - 2].lower;
+        const double v = t[i].value;
+        const bool fits = sort == "acute"    ? v > 0 && v < 90
+                          : sort == "right"  ? v == 90
+                          : sort == "obtuse" ? v > 90 && v < 180
+                          : sort == "straight" ? v == 180
+                          : sort == "reflex" ? v > 180 && v < 360
+                                             : true;
+        if (!fits) {
+          r.doubt(a - 2, i, i, i, "an angle called " + sort + " that is not one");
+          continue;
+        }
+      }
+    }
     // The diameter's marks ("circle Ø 4", "⌀4") say which length the value is, which this reader
     // does not take from a mark.
     if (i > 0 && (t[i - 1].text == "\u00d8" || t[i - 1].text == "\u00f8" || t[i - 1].text == "\u2300")) {
@@ -1841,6 +1871,32 @@ void doubt_unknown_words(NotationReader& r) {
       r.doubt(k, i, i, i, "'" + t[k].text + "' is not a word this reader knows");
       break;
     }
+  }
+}
+
+// A bracketed run of numbers that became numbers only once read ("(two, 5)", "(1/2, 5)",
+// "(minus 2, 5)") is a tuple as "(2, 5)" typed in digits is: the text splitter makes tuples of
+// digits alone, and the numbers of a pair left loose went to whichever coordinate a nearby
+// letter named ("in the x-axis": (5, 2)).
+void join_read_tuples(std::vector<Token>& t) {
+  for (size_t open = 0; open < t.size(); ++open) {
+    if (!is_symbol(t, open, "(")) continue;
+    std::vector<std::string> pieces;
+    size_t k = open + 1;
+    while (k < t.size() && t[k].kind == TokenKind::Number) {
+      const std::optional<double> written = read_decimal_double(t[k].text);
+      pieces.push_back(written && *written == t[k].value ? t[k].text : num_repr(t[k].value));
+      if (!is_symbol(t, k + 1, ",")) break;
+      k += 2;
+    }
+    if (pieces.size() < 2 || !is_symbol(t, k + 1, ")")) continue;
+    std::string text = "(";
+    for (size_t p = 0; p < pieces.size(); ++p) text += (p ? ", " : "") + pieces[p];
+    text += ")";
+    Token tuple = make_token(text, TokenKind::List, t[open].after_space);
+    tuple.lower = text;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(open) + 1, t.begin() + static_cast<std::ptrdiff_t>(k) + 2);
+    t[open] = std::move(tuple);
   }
 }
 
@@ -1920,6 +1976,7 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   NotationReader closed(tokens, known);
   doubt_unknown_words(closed);
   add(closed.take().doubts);
+  join_read_tuples(tokens);
   // A number word alone ("radius three") still matches a documented question as written.
   out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty();
   return out;

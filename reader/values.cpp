@@ -111,7 +111,7 @@ struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 63> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 67> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
                                                   {"l", "L"},              {"ml", "mL"},
                                                   {"acre", "acre"},        {"acres", "acre"},
                                                   {"hectare", "ha"},       {"hectares", "ha"},
@@ -143,7 +143,10 @@ constexpr std::array<UnitWord, 63> UNIT_NAMES = {{{"degree", "deg"},       {"deg
                                                   {"foot", "ft"},          {"feet", "ft"},
                                                   {"inch", "in"},          {"inches", "in"},
                                                   {"yard", "yd"},          {"yards", "yd"},
-                                                  {"mile", "mi"},          {"miles", "mi"}}};
+                                                  {"mile", "mi"},          {"miles", "mi"},
+                                                  // Symbols written with a plural s.
+                                                  {"yds", "yd"},           {"cms", "cm"},
+                                                  {"mms", "mm"},           {"kms", "km"}}};
 
 std::optional<UnitReading> unit_named(std::string_view word) {
   for (const UnitWord& u : UNIT_NAMES) {
@@ -240,8 +243,24 @@ bool counts_next(const std::vector<Token>& tokens, size_t next) {
 // end, a unit or a count noun the reader reads; followed by a preposition (not the "one" of
 // "one at a time"); or right after the noun of the quantity they give, unless a plural noun
 // follows ("the area of two circles").
+// Whether the lone "one" at `k` stands for a thing named before it: "the outer one", "this
+// one", "the larger one", not a value.
+bool one_is_pronoun(const std::vector<Token>& tokens, size_t k) {
+  if (tokens[k].lower != "one" || k == 0 || tokens[k - 1].kind != TokenKind::Word) return false;
+  static constexpr std::array<std::string_view, 10> POINTERS = {"the",   "this", "that", "which", "each",
+                                                                "every", "another", "other", "any", "no"};
+  static constexpr std::array<std::string_view, 13> SORTS = {"outer", "inner", "larger", "smaller", "bigger",
+                                                             "other", "same",  "new",    "original", "big",
+                                                             "small", "longer", "shorter"};
+  const std::string& before = tokens[k - 1].lower;
+  if (std::find(POINTERS.begin(), POINTERS.end(), before) != POINTERS.end()) return true;
+  return k >= 2 && std::find(SORTS.begin(), SORTS.end(), before) != SORTS.end() &&
+         std::find(POINTERS.begin(), POINTERS.end(), tokens[k - 2].lower) != POINTERS.end();
+}
+
 bool stands_for_value(const std::vector<Token>& tokens, size_t first, size_t last) {
   const size_t next = last + 1;
+  if (first == last && one_is_pronoun(tokens, first)) return false;
   if (ends_number_word(tokens, next)) return true;
   if (next < tokens.size() && (first != last || tokens[first].lower != "one") &&
       std::find(PHRASE_OPENERS.begin(), PHRASE_OPENERS.end(), tokens[next].lower) != PHRASE_OPENERS.end())
@@ -254,7 +273,8 @@ bool stands_for_value(const std::vector<Token>& tokens, size_t first, size_t las
 // "one half", "a third", "two thirds" at `i`: the fraction's value; none for any other words.
 std::optional<double> fraction_words(const std::vector<Token>& tokens, size_t i) {
   if (i + 1 >= tokens.size() || tokens[i + 1].kind != TokenKind::Word) return std::nullopt;
-  const std::optional<int> count = tokens[i].lower == "a" ? std::optional<int>(1) : number_word_value(tokens[i].lower);
+  const std::optional<int> count =
+      tokens[i].lower == "a" || tokens[i].lower == "an" ? std::optional<int>(1) : number_word_value(tokens[i].lower);
   if (!count || *count < 1 || *count > 9) return std::nullopt;
   for (const FractionWord& f : FRACTION_WORDS) {
     if (f.word != tokens[i + 1].lower) continue;
@@ -386,6 +406,11 @@ std::optional<TurnShare> turn_share_at(const std::vector<Token>& tokens, size_t 
     return TurnShare{i + 2, *fraction * 360.0};
   if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "one")) && turn(i + 2)) return TurnShare{i + 2, 180.0};
   if (!word(i, "a") && !word(i, "one")) return std::nullopt;
+  // "the length of one full turn of a helix", "rising 9 ft per full turn": a turn counted, not
+  // an angle turned.
+  if (i > 0 && (word(i - 1, "is") || word(i - 1, "of") || word(i - 1, "for") || word(i - 1, "in") ||
+                word(i - 1, "per") || word(i - 1, "each") || word(i - 1, "every")))
+    if (word(i + 1, "full") || word(i + 1, "complete") || word(i + 1, "whole")) return std::nullopt;
   if ((word(i + 1, "full") || word(i + 1, "complete") || word(i + 1, "whole")) && turn(i + 2)) return TurnShare{i + 2, 360.0};
   if (word(i + 1, "right") && word(i + 2, "angle")) return TurnShare{i + 2, 90.0};
   if (word(i + 1, "straight") && word(i + 2, "angle")) return TurnShare{i + 2, 180.0};

@@ -39,6 +39,11 @@ std::u32string normalized_chars(std::string_view text) {
       case 0x2013: case 0x2014: case 0x2212: c = '-'; break;
       case 0x2018: case 0x2019: c = '\''; break;
       case 0x201C: case 0x201D: c = '"'; break;
+      // The ordinal mark and the ring above, typed for a degree sign right after a number
+      // ("240º", "45˚") on keyboards without one.
+      case 0x00BA: case 0x02DA:
+        if (!out.empty() && out.back() >= '0' && out.back() <= '9') c = 0x00B0;
+        break;
       case 0x2264: out.push_back('<'); c = '='; break;
       case 0x2265: out.push_back('>'); c = '='; break;
       default: break;

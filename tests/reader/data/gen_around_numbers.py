@@ -40,7 +40,7 @@ LENGTH_TEMPLATES = [
 # alone is read as written, and the answer is in that unit.
 LENGTH_UNITS = ["m", "km", "cm", "mm", "um", "nm", "ft", "yd", "mi", "dm", "metres", "meters", "centimetres",
                 "centimeters", "millimetres", "millimeters", "kilometres", "kilometers", "feet", "foot", "inches",
-                "inch", "yards", "miles", "decimetres"]
+                "inch", "yards", "miles", "decimetres", "yds", "cms", "mms", "kms"]
 
 # Units of another kind than a length, refused wherever they stand, with what the message says
 # of them; a length's or an angle's unit goes only where its kind is taken.
@@ -429,6 +429,49 @@ def main():
                             "'%s' is not a word this reader knows" % w.split()[0], "named"))
     for q in ["circle \u00d8 4: area", "circle \u23004: circumference", "a disc of \u00f8 4 cm: area"]:
         rows.append(row(q, "circle_measures", q.rsplit(" ", 1)[1], "radius", None, False, None, "named"))
+    # The words that turn out to be the question's own: coordinates read from words or
+    # notations are a point as digits are, x first; a share of a unit is that much of it; a
+    # turn counted is no angle; the radius in the owner's clause is the radius; a sort of angle
+    # its value is not, and a share of "the outer one", state no value.
+    for words, point in (("two, 5", (2, 5)), ("2, five", (2, 5)), ("minus two, five", (-2, 5)),
+                         ("three, negative four", (3, -4)), ("1/2, 5", (F(1, 2), 5)), ("\u221a4, 5", (2, 5)),
+                         ("seven, 2", (7, 2))):
+        for axis, sign in (("x", (1, -1)), ("y", (-1, 1))):
+            for target in "xy":
+                q = "Reflect the point (%s) in the %s-axis. What is the new %s?" % (words, axis, target)
+                k = "xy".index(target)
+                rows.append(row(q, "reflect_point_line", target, "px", point[k] * sign[k], True, group="read words"))
+    for q, v in (("A ball has a radius of a quarter of a metre. What is its volume?", F(1, 4)),
+                 ("A ball has a radius of three quarters of a metre. What is its volume?", F(3, 4)),
+                 ("A ball has a radius of one third of a metre. What is its volume?", F(1, 3))):
+        rows.append(row(q, "sphere_measures", "volume", "radius", 4 / 3 * PI * float(v) ** 3, True, group="read words"))
+    rows.append(row("A ball has a radius of 30% of a metre. What is its volume?", "sphere_measures", "volume", "radius",
+                    None, False, group="read words"))
+    for r_, p_ in ((6, 9), (3, 4), (1, 11)):
+        per_turn = math.hypot(2 * PI * r_, p_)
+        for q in ("A helix has radius %d and pitch %d. How long is one full turn?",
+                  "Length of one full turn of a helix with radius %d and pitch %d?",
+                  "A helix of radius %d ft rises %d ft per full turn. How long is the rail for one turn?"):
+            rows.append(row(q % (r_, p_), "helix_measures", "length_per_turn", "radius", per_turn, True,
+                            group="read words"))
+    for v in (10.3, 4, 23):
+        for q in ("Find the diameter of a circle whose radius is %s.", "Find the diameter of a circle whose radius equals %s."):
+            rows.append(row(q % v, "circle_measures", "diameter", "radius", 2 * v, True, group="read words"))
+    for sort, a in (("reflex", 110), ("reflex", 30), ("obtuse", 60), ("acute", 120), ("acute", 200), ("obtuse", 200)):
+        article = "an" if sort[0] in "aeiou" else "a"
+        q = "A sector of radius 4 has %s %s angle of %d degrees. What is its arc length?" % (article, sort, a)
+        rows.append(row(q, "sector_measures", "arc_length", "angle", None, False, "an angle called %s that is not one" % sort,
+                        "read words"))
+    for sort, a in (("obtuse", 120), ("acute", 60), ("reflex", 250)):
+        article = "an" if sort[0] in "aeiou" else "a"
+        q = "A sector of radius 4 has %s %s angle of %d degrees. What is its arc length?" % (article, sort, a)
+        rows.append(row(q, "sector_measures", "arc_length", "angle", 4 * math.radians(a), True, group="read words"))
+    for o, share in ((10, 60), (8, 25)):
+        q = "A ring has outer radius %d and its inner radius is %d%% of the outer one. What is the ring's area?" % (o, share)
+        rows.append(row(q, "annulus_area", "area", "inner", None, False, group="read words"))
+    for deg_mark in ("\u00ba", "\u02da"):
+        q = "Sector with radius 9 and angle 240%s; find the area." % deg_mark
+        rows.append(row(q, "sector_measures", "sector_area", "angle", PI * 81 * 240 / 360, True, group="read words"))
     for r in rows:
         print(json.dumps(r, ensure_ascii=True))
 

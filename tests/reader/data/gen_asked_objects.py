@@ -363,6 +363,15 @@ for r, a in ((5, 100), (3, 60), (10, 45)):
     row(f"arc length of a sector with radius {r} and angle {a} degrees", "sector_measures", "arc_length",
         r * math.radians(a), True)
 
+# A part given by its sizes ("its 4 by 3 face") and a share named "an eighth": parts the
+# capability of the whole does not give.
+for l, w, h in ((4, 3, 2), (10, 6, 5)):
+    row(f"A cuboid is {l} by {w} by {h}. What is the diagonal of its {l} by {w} face?", None, None, None)
+    row(f"A box is {l} by {w} by {h}. What is the area of its {w} by {h} face?", None, None, None)
+for r in (4, 11):
+    row(f"An eighth of a circle with radius {r}: area?", None, None, None)
+    row(f"An eighth of a sphere of radius {r}: volume?", None, None, None)
+
 # What is left of a circle once a sector is taken away, and the reflex sector beside the angle
 # stated: the sector of the rest of the turn, which the form of the stated angle does not compute.
 for r, a in ((6, 60), (4, 100), (10, 45)):
