@@ -347,6 +347,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_counted_objects(procedure, tokens, candidate);
   check_cut_solid(procedure, tokens, candidate);
   check_value_runs(procedure, tokens, candidate);
+  check_unplaced_sizes(procedure, tokens, candidate);
   check_composite_figure(index, procedure, tokens, candidate);
   check_combined_objects(procedure, tokens, candidate);
   check_lies_on(procedure, tokens, candidate);

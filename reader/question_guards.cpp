@@ -627,6 +627,45 @@ void check_value_runs(const Procedure& procedure, const std::vector<Token>& toke
   }
 }
 
+namespace {
+
+// The sizes a box or a plane figure is given by, which a capability without that input cannot
+// have computed. (An edge may be a prism's side, a depth a height: those other names are read
+// where the values are placed.)
+constexpr std::array<std::string_view, 3> SIZES = {"length", "width", "height"};
+
+}  // namespace
+
+void check_unplaced_sizes(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  if (candidate.unread == 0 || candidate.inputs.empty()) return;
+  const auto read_from = [&](size_t at) {
+    return std::any_of(candidate.value_positions.begin(), candidate.value_positions.end(),
+                       [&](const auto& p) { return p.second == at; });
+  };
+  const auto takes = [&](std::string_view size) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+      const std::vector<std::string> parts = symbol_parts(in.symbol);
+      const std::vector<std::string> meaning = key_words(in.meaning);
+      return std::find(parts.begin(), parts.end(), size) != parts.end() ||
+             std::find(meaning.begin(), meaning.end(), size) != meaning.end();
+    });
+  };
+  for (size_t at = 1; at < tokens.size(); ++at) {
+    if (tokens[at].kind != TokenKind::Number || read_from(at)) continue;
+    // "height 13", "height of 13", "height = 13", "and height 13 cm".
+    size_t w = at - 1;
+    while (w > 0 && (tokens[w].lower == "of" || tokens[w].lower == "is" || tokens[w].text == "=" ||
+                     tokens[w].text == ":"))
+      --w;
+    if (tokens[w].kind != TokenKind::Word) continue;
+    const std::string_view size = measure_noun(tokens[w].norm);
+    if (std::find(SIZES.begin(), SIZES.end(), size) == SIZES.end() || takes(size)) continue;
+    withhold_values(candidate, procedure, "the question states a " + std::string(size) +
+                                              " (" + tokens[at].text + "), which this capability does not take");
+    return;
+  }
+}
+
 // [SECTION] Composite figures
 
 namespace {

@@ -214,10 +214,23 @@ bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view 
   return false;
 }
 
+namespace {
+
+// Whether the word at `p` is the letter of a coordinate axis ("the x-axis", "the y axis"): it
+// names a line, not the coordinate of a value beside it ("reflect 2, 5 in the x-axis").
+bool axis_letter(const std::vector<Token>& tokens, size_t p) {
+  const std::string& w = tokens[p].lower;
+  if (w == "x-axis" || w == "y-axis" || w == "z-axis") return true;
+  return (w == "x" || w == "y" || w == "z") && p + 1 < tokens.size() &&
+         (tokens[p + 1].lower == "axis" || tokens[p + 1].lower == "axes");
+}
+
+}  // namespace
+
 std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
                                              size_t skip_begin, size_t skip_end) {
   std::vector<WeightedWord> out;
-  const auto skipped = [&](size_t p) { return p >= skip_begin && p < skip_end; };
+  const auto skipped = [&](size_t p) { return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p); };
   size_t taken = 0;
   for (size_t p = at; p-- > 0;) {
     const Token& t = tokens[p];

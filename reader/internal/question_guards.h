@@ -88,6 +88,11 @@ void check_cut_solid(const Procedure& procedure, const std::vector<Token>& token
 // input took: the input takes one value, and the question does not say which.
 void check_value_runs(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
+// Takes out the values of a question that states a size the capability has no input for and
+// places elsewhere ("a brick with length 7, width 30 and height 13" read as a rectangle): its
+// form would compute a figure without that size.
+void check_unplaced_sizes(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 // Takes out the values of a question that joins a figure of the capability's with another one
 // or takes one out of it ("a 4 by 6 rectangle with a circle of radius 1 cut out").
 void check_composite_figure(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,

@@ -469,6 +469,11 @@ def main():
     for o, share in ((10, 60), (8, 25)):
         q = "A ring has outer radius %d and its inner radius is %d%% of the outer one. What is the ring's area?" % (o, share)
         rows.append(row(q, "annulus_area", "area", "inner", None, False, group="read words"))
+    # A pair without brackets beside an axis's name: the axis's letter labels neither number.
+    for pair, axis in (("2, 5", "x"), ("2 5", "x"), ("7, 3", "y")):
+        x, y = (float(v) for v in pair.replace(",", "").split())
+        q = "Reflect the point %s in the %s-axis. What is the new x?" % (pair, axis)
+        rows.append(row(q, "reflect_point_line", "x", "px", x if axis == "x" else -x, False, group="read words"))
     for deg_mark in ("\u00ba", "\u02da"):
         q = "Sector with radius 9 and angle 240%s; find the area." % deg_mark
         rows.append(row(q, "sector_measures", "sector_area", "angle", PI * 81 * 240 / 360, True, group="read words"))

@@ -372,6 +372,18 @@ for r in (4, 11):
     row(f"An eighth of a circle with radius {r}: area?", None, None, None)
     row(f"An eighth of a sphere of radius {r}: volume?", None, None, None)
 
+# A can named by what it holds is a cylinder; a size the read figure has no input for (a
+# height of a "rectangle") leaves its form without the question's values.
+for h, r in ((9, 8), (4, 6)):
+    row(f"A soup can is {h} cm tall and has a radius of {r} cm. What is the area of its label (the curved surface)?",
+        "cylinder_measures", "lateral_area", 2 * math.pi * r * h, True)
+    row(f"A paint can has radius {r} cm and height {h} cm. What is its volume?", "cylinder_measures", "volume",
+        math.pi * r * r * h, True)
+for l, w, h in ((7, 30, 13), (5, 4, 3)):
+    row(f"What is the length of the main diagonal of a brick with length {l} cm, width {w} cm and height {h} cm?",
+        "cuboid_measures", "space_diagonal", math.sqrt(l * l + w * w + h * h))
+    row(f"area of a rectangle with length {l}, width {w} and height {h}", None, None, None)
+
 # What is left of a circle once a sector is taken away, and the reflex sector beside the angle
 # stated: the sector of the rest of the turn, which the form of the stated angle does not compute.
 for r, a in ((6, 60), (4, 100), (10, 45)):
