@@ -912,10 +912,9 @@ After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<
 After read_after(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
   const std::string digits = t[i].text;
-  // Written against it, after: a fraction glyph, superscript digits, a glyph, a suffix.
-  if (glued(t, i + 1)) {
-    const Token& next = t[i + 1];
-    if (const Fraction* f = vulgar_fraction(next)) {
+  // A fraction glyph after a whole number, against it or apart ("2½", "4 ⅔"), is a mixed number.
+  if (i + 1 < t.size()) {
+    if (const Fraction* f = vulgar_fraction(t[i + 1])) {
       if (!is_whole(t[i].value) || t[i].value < 0.0) {
         r.doubt(i, i + 1, "a fraction after a number that is not whole is not read");
         return After::Doubted;
@@ -923,6 +922,10 @@ After read_after(NotationReader& r, size_t i) {
       r.read(i, i + 1, (t[i].value * f->den + f->num) / f->den);
       return After::Read;
     }
+  }
+  // Written against it, after: superscript digits, a glyph, a suffix.
+  if (glued(t, i + 1)) {
+    const Token& next = t[i + 1];
     if (superscript_digit(next) || is_superscript_sign(next)) {
       size_t last = i + 1;
       int exponent = 0;
@@ -1697,6 +1700,10 @@ bool share_after(const std::vector<Token>& t, size_t k) { return is_word(t, k, "
 bool is_variable(const std::vector<Token>& t, size_t k) {
   if (t[k].kind != TokenKind::Word || code_point_count(t[k].text) != 1 || names_dimensions(t, k)) return false;
   const auto formula_sign = [&](size_t n) { return n < t.size() && (is_operator(t[n]) || is_symbol(t, n, "(") || is_symbol(t, n, ")")); };
+  // "12m x 5m": a unit's letter against its number, with no formula sign after it, is the unit.
+  if (glued(t, k) && k > 0 && t[k - 1].kind == TokenKind::Number && !(glued(t, k + 1) && formula_sign(k + 1)) &&
+      !(k + 1 < t.size() && is_operator(t[k + 1])) && units_parse(t[k].text).has_value())
+    return false;
   if (glued(t, k) && k > 0 && (t[k - 1].kind == TokenKind::Number || formula_sign(k - 1))) return true;
   if (glued(t, k + 1) && (formula_sign(k + 1) || is_number(t, k + 1))) return true;
   const auto operand = [&](size_t n) {
@@ -1789,6 +1796,13 @@ void doubt_unknown_words(NotationReader& r) {
       i = expression->first;
       continue;
     }
+    // "3-5 m", "3–5 m": a range or a difference of two numbers written against each other.
+    if (!equation && is_symbol(t, i + 1, "-") && glued(t, i + 1) && is_number(t, i + 2) && glued(t, i + 2) &&
+        !(i > 0 && is_operator(t[i - 1]))) {
+      r.doubt(i, i + 2, "a range or a difference of two numbers, not one value");
+      i += 2;
+      continue;
+    }
     if ((i > 0 && is_operator(t[i - 1])) || (i + 1 < t.size() && is_operator(t[i + 1]))) continue;
     if (i + 1 < t.size() && glued(t, i + 1) && t[i + 1].kind == TokenKind::Word && code_point_count(t[i + 1].text) == 1 &&
         units_parse(t[i + 1].text).has_value())
@@ -1831,9 +1845,22 @@ void doubt_unknown_words(NotationReader& r) {
       }
     }
     // "a shipping carton is 40 cm long": the word after the value names it.
-    if (in_number_run(t, i) || (after < t.size() && t[after].kind == TokenKind::Word &&
-                                measure_noun(t[after].norm) != t[after].norm))
+    // ("25 in long": the inch's "in", which no unit reading takes from a sentence's "in").
+    const size_t measured = is_word(t, after, "in") ? after + 1 : after;
+    if (in_number_run(t, i) || (measured < t.size() && t[measured].kind == TokenKind::Word &&
+                                measure_noun(t[measured].norm) != t[measured].norm))
       continue;
+    // "3-5 m", "3–5 m": a range or a difference of two numbers written against each other.
+    if (i > 0 && glued(t, i) && (t[i].text[0] == '-' || t[i].text[0] == '+') && t[i - 1].kind == TokenKind::Number) {
+      r.doubt(i - 1, i, "a range or a difference of two numbers, not one value");
+      continue;
+    }
+    // "1'250": digits grouped with an apostrophe, or feet and inches; the mark was left unread.
+    if (i > 0 && glued(t, i) && t[i - 1].kind == TokenKind::Symbol &&
+        (t[i - 1].text.ends_with("'") || t[i - 1].text.ends_with("\u2019"))) {
+      r.doubt(i, i, "a number written against an apostrophe");
+      continue;
+    }
     // "a reflex angle of 110 degrees", "an acute angle of 120°": the sort of angle said and its
     // value disagree, so the question states no one angle.
     {
@@ -1871,6 +1898,35 @@ void doubt_unknown_words(NotationReader& r) {
       r.doubt(k, i, i, i, "'" + t[k].text + "' is not a word this reader knows");
       break;
     }
+  }
+}
+
+// "five point 5", "2 point 25": a whole number, the word "point" and digits are one decimal;
+// the digits had been left over and the whole number read alone.
+void join_point_decimals(std::vector<Token>& t) {
+  const auto digits = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    if (!is_word(t, i + 1, "point") || t[i + 2].kind != TokenKind::Number || !digits(t[i + 2].text)) continue;
+    std::string whole;
+    if (t[i].kind == TokenKind::Number) {
+      whole = t[i].text;
+      if (!digits(whole.substr(whole[0] == '-' ? 1 : 0))) continue;
+    } else if (t[i].kind == TokenKind::Word) {
+      // "five point 5": the word of a digit, which the words' reading leaves before "point".
+      const std::optional<int> d = count_word_value(t[i].lower);
+      if (!d || *d < 0 || *d > 9) continue;
+      whole = std::to_string(*d);
+    } else {
+      continue;
+    }
+    const std::string text = whole + "." + t[i + 2].text;
+    const std::optional<double> v = read_decimal_double(text);
+    if (!v) continue;
+    const bool after_space = t[i].after_space;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    t[i] = make_token(text, TokenKind::Number, after_space, *v);
   }
 }
 
@@ -1976,6 +2032,7 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   NotationReader closed(tokens, known);
   doubt_unknown_words(closed);
   add(closed.take().doubts);
+  join_point_decimals(tokens);
   join_read_tuples(tokens);
   // A number word alone ("radius three") still matches a documented question as written.
   out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty();

@@ -1050,6 +1050,24 @@ std::optional<double> length_of(const Unit& unit, int power) {
 // The unit written at `p`: a symbol ("cm", "m²") or a word ("metres").
 std::optional<Unit> unit_at(const std::vector<Token>& tokens, size_t p) {
   if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return std::nullopt;
+  // "in²", "in^3": the square and cube inch, which the units table knows only by name.
+  if (tokens[p].lower.starts_with("in")) {
+    const std::string& w = tokens[p].lower;
+    int power = w == "in\u00b2" ? 2 : w == "in\u00b3" ? 3 : 0;
+    if (w == "in" && p + 1 < tokens.size())
+      power = tokens[p + 1].text == "\u00b2" ? 2 : tokens[p + 1].text == "\u00b3" ? 3 : 0;
+    if (w == "in" && p + 2 < tokens.size() && tokens[p + 1].text == "^" && tokens[p + 2].kind == TokenKind::Number &&
+        (tokens[p + 2].value == 2.0 || tokens[p + 2].value == 3.0))
+      power = static_cast<int>(tokens[p + 2].value);
+    if (power > 0) {
+      std::optional<UnitReading> inch = read_unit_word("inches");
+      if (!inch) return std::nullopt;
+      Unit u = inch->unit;
+      u.factor = std::pow(u.factor, power);
+      u.dim[1].num = power;
+      return u;
+    }
+  }
   if (const std::optional<UnitReading> word = read_unit_word(tokens[p].lower)) return word->unit;
   if (is_stopword(tokens[p].lower)) return std::nullopt;
   if (Expected<Unit, std::string> u = units_parse(tokens[p].text)) return *u;
@@ -1107,6 +1125,18 @@ void check_asked_unit(const Procedure& procedure, const std::vector<Token>& toke
     std::optional<UnitReading> unit = read_unit_after(tokens, tokens.size(), p);
     if (!unit) unit = read_unit_word_after(tokens, p);
     if (unit && (stated = length_of(unit->unit, 1))) stated_text = unit->unit_text;
+  }
+  // "a radius of 6 in.", "25 in long": inches written "in", which a sentence's "in" is not
+  // where a word follows it, are still the values' unit against the asked one.
+  for (size_t p = 0; p + 1 < tokens.size() && !stated; ++p) {
+    if (tokens[p].kind != TokenKind::Number || tokens[p + 1].lower != "in") continue;
+    const size_t n = p + 2;
+    const bool ends = n >= tokens.size() || tokens[n].kind == TokenKind::Symbol || tokens[n].lower == "and" ||
+                      tokens[n].lower == "by" || tokens[n].lower == "x" ||
+                      (tokens[n].kind == TokenKind::Word && measure_noun(tokens[n].norm) != tokens[n].norm);
+    if (!ends) continue;
+    if (const std::optional<UnitReading> inch = read_unit_word("inches"); inch && (stated = length_of(inch->unit, 1)))
+      stated_text = "in";
   }
   // Without one, the unit of an input's own value ("the mean Earth radius in km", "'Earth'
   // means 6371 km"): a distance on the Earth comes out in km.

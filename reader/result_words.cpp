@@ -22,7 +22,7 @@ struct ResultPhrase {
 // Each phrase says what one of the pack's words says. A phrase that is also the way a
 // capability names itself ("closest pair") is left out, or kept apart by the words that
 // follow it: "closest to (5, 5)" names a query point, "closest to each other" a pair.
-constexpr std::array<ResultPhrase, 71> RESULT_PHRASES = {{
+constexpr std::array<ResultPhrase, 72> RESULT_PHRASES = {{
     {{"most", "distant"}, {"farthest"}},
     {{"furthest"}, {"farthest"}},
     {{"minimum", "distance"}, {"smallest", "distance"}},
@@ -79,6 +79,8 @@ constexpr std::array<ResultPhrase, 71> RESULT_PHRASES = {{
     // A can is a cylinder ("a can", never the verb "can a").
     {{"a", "can"}, {"a", "cylinder"}},
     {{"the", "can"}, {"the", "cylinder"}},
+    // ... and so are cans, which no verb is ("four cans, each ...").
+    {{"cans"}, {"cylinders"}},
     // ... and so is a can named by what it holds ("a soup can", "a paint can").
     {{"soup", "can"}, {"soup", "cylinder"}},
     {{"paint", "can"}, {"paint", "cylinder"}},

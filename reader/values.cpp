@@ -111,7 +111,7 @@ struct UnitWord {
   std::string_view word;
   std::string_view symbol;
 };
-constexpr std::array<UnitWord, 67> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
+constexpr std::array<UnitWord, 69> UNIT_NAMES = {{{"degree", "deg"},       {"degrees", "deg"},
                                                   {"l", "L"},              {"ml", "mL"},
                                                   {"acre", "acre"},        {"acres", "acre"},
                                                   {"hectare", "ha"},       {"hectares", "ha"},
@@ -146,7 +146,8 @@ constexpr std::array<UnitWord, 67> UNIT_NAMES = {{{"degree", "deg"},       {"deg
                                                   {"mile", "mi"},          {"miles", "mi"},
                                                   // Symbols written with a plural s.
                                                   {"yds", "yd"},           {"cms", "cm"},
-                                                  {"mms", "mm"},           {"kms", "km"}}};
+                                                  {"mms", "mm"},           {"kms", "km"},
+                                                  {"mtr", "m"},            {"mtrs", "m"}}};
 
 std::optional<UnitReading> unit_named(std::string_view word) {
   for (const UnitWord& u : UNIT_NAMES) {

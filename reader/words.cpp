@@ -38,6 +38,7 @@ std::u32string normalized_chars(std::string_view text) {
       case 0x00B7: case 0x00D7: case 0x22C5: c = '*'; break;
       case 0x2013: case 0x2014: case 0x2212: c = '-'; break;
       case 0x2018: case 0x2019: c = '\''; break;
+      case 0x2044: c = '/'; break;  // the fraction slash of "1⁄2"
       case 0x201C: case 0x201D: c = '"'; break;
       // The ordinal mark and the ring above, typed for a degree sign right after a number
       // ("240º", "45˚") on keyboards without one.

@@ -155,7 +155,7 @@ const ReadCase MEANINGS[] = {
     {"A spherical tank has radius 2 m. How much area must be painted?", "sphere_measures", R"({"radius":2.0})",
      "surface_area"},
     {"Can a triangle have sides 1, 2 and 5?", "", "", "could not be read completely"},
-    {"Three cans have radius 4 and height 11. How much do they hold?", "", "", "choose one"},
+    {"Three cans have radius 4 and height 11. How much do they hold?", "", "", "computes one cylinder"},
     {"What is the great circle through (10, 20) and (30, 40)?", "", "", "could not be read completely"},
     {"How much space is between two concentric spheres of radii 3 and 2?", "", "", "could not be read completely"},
     {"A circle through (1, 1) has centre (0, 0). What is its radius?", "", "", "could not be read completely"},

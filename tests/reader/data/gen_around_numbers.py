@@ -40,7 +40,7 @@ LENGTH_TEMPLATES = [
 # alone is read as written, and the answer is in that unit.
 LENGTH_UNITS = ["m", "km", "cm", "mm", "um", "nm", "ft", "yd", "mi", "dm", "metres", "meters", "centimetres",
                 "centimeters", "millimetres", "millimeters", "kilometres", "kilometers", "feet", "foot", "inches",
-                "inch", "yards", "miles", "decimetres", "yds", "cms", "mms", "kms"]
+                "inch", "yards", "miles", "decimetres", "yds", "cms", "mms", "kms", "mtrs"]
 
 # Units of another kind than a length, refused wherever they stand, with what the message says
 # of them; a length's or an angle's unit goes only where its kind is taken.
@@ -474,6 +474,30 @@ def main():
         x, y = (float(v) for v in pair.replace(",", "").split())
         q = "Reflect the point %s in the %s-axis. What is the new x?" % (pair, axis)
         rows.append(row(q, "reflect_point_line", "x", "px", x if axis == "x" else -x, False, group="read words"))
+    # How a number is written: a decimal from a digit's word and digits, a fraction slash, a
+    # fraction glyph apart from its whole number, sizes with a unit's letter against them; a
+    # range, an apostrophe's group, a result asked in another inch unit: no one value.
+    for q, cap, target, inp, v, read in (
+            ("A rectangle is five point 5 feet long and 4 feet wide. What is its perimeter?", "rectangle_measures",
+             "perimeter", "length", 2 * (5.5 + 4), True),
+            ("A rectangle is 2 point 25 m long and 4 m wide. What is its area?", "rectangle_measures", "area", "length",
+             2.25 * 4, True),
+            ("Volume of a sphere with radius 1\u20442?", "sphere_measures", "volume", "radius", 4 / 3 * PI / 8, True),
+            ("Volume of a sphere with radius 4 \u2154?", "sphere_measures", "volume", "radius",
+             4 / 3 * PI * float(F(14, 3)) ** 3, True),
+            ("Rectangle 12m x 5m: area?", "rectangle_measures", "area", "length", 60, True),
+            ("A 3m x 4m rectangle: diagonal?", "rectangle_measures", "diagonal", "length", 5, True),
+            ("Area of a circle with radius 3\u20135 m?", "circle_measures", "area", "radius", None, False),
+            ("Area of a circle with radius 3-5 m?", "circle_measures", "area", "radius", None, False),
+            ("What is the area of a circle with a radius of 1'250 m?", "circle_measures", "area", "radius", None, False),
+            ("What is the area of a circle of radius 1 ft, in in\u00b2?", "circle_measures", "area", "radius", None, False),
+            ("Area of a circle of radius 2 ft in in^2", "circle_measures", "area", "radius", None, False),
+            ("What is the area of a circle of radius 36 in, in sq ft?", "circle_measures", "area", "radius", None, False),
+            ("A ball has radius 6 in. What is its volume in cubic feet?", "sphere_measures", "volume", "radius", None,
+             False),
+            ("A rectangular doormat is 25 in long and 9 in wide. What is its area?", "rectangle_measures", "area",
+             "length", 225, True)):
+        rows.append(row(q, cap, target, inp, v, read, group="read words"))
     for deg_mark in ("\u00ba", "\u02da"):
         q = "Sector with radius 9 and angle 240%s; find the area." % deg_mark
         rows.append(row(q, "sector_measures", "sector_area", "angle", PI * 81 * 240 / 360, True, group="read words"))

@@ -379,6 +379,8 @@ for h, r in ((9, 8), (4, 6)):
         "cylinder_measures", "lateral_area", 2 * math.pi * r * h, True)
     row(f"A paint can has radius {r} cm and height {h} cm. What is its volume?", "cylinder_measures", "volume",
         math.pi * r * r * h, True)
+for n, word in ((4, "Four"), (3, "Three")):
+    row(f"{word} cans each have radius 5 cm and height 10 cm. What is their total volume?", None, None, None)
 for l, w, h in ((7, 30, 13), (5, 4, 3)):
     row(f"What is the length of the main diagonal of a brick with length {l} cm, width {w} cm and height {h} cm?",
         "cuboid_measures", "space_diagonal", math.sqrt(l * l + w * w + h * h))
