@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "desktop/internal/app.h"
@@ -173,12 +174,20 @@ std::optional<std::string> draw_topic_tree(const IndexModel& model, const Palett
 
 void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std::vector<SearchItem>& results) {
   const std::string_view query = trim_white_space(app.search_text);
+  // A highlight moved by a key or a new query is brought into view once; in the frames after,
+  // the list scrolls as the wheel or the scrollbar scrolls it. What was scrolled to is forgotten
+  // whenever no list is drawn: the tree shares the list's scroll, so a list drawn again scrolls
+  // to its highlight even for the query it showed before.
+  const std::optional<std::pair<std::string, size_t>> scrolled_to =
+      std::exchange(app.search_scrolled_to, std::nullopt);
   if (!query.empty() && app.search) {
     if (results.empty()) {
       ui::text("Nothing matches. Try fewer or shorter words.", BODY_TEXT, col(palette.muted));
       return;
     }
     std::optional<size_t> clicked;
+    app.search_scrolled_to = std::pair<std::string, size_t>{app.search_text, app.search_selection};
+    const bool scroll_to_highlight = scrolled_to != app.search_scrolled_to;
     for (size_t i = 0; i < results.size(); ++i) {
       const SearchItem& r = results[i];
       ui::FrameStyle fs;
@@ -196,7 +205,7 @@ void draw_side_list(App& app, UiContext& ctx, const Palette& palette, const std:
       if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
       if (ImGui::IsItemClicked()) clicked = i;
       if (focus::after_button("result:" + r.key, FocusArea::SidePanel)) clicked = i;
-      if (i == app.search_selection && results.size() > 1)
+      if (scroll_to_highlight && i == app.search_selection && results.size() > 1)
         ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), GImGui->LastItemData.Rect);
     }
     if (clicked) open_capability(app, ctx, results[*clicked].model_id, results[*clicked].key, true);

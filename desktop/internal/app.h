@@ -157,6 +157,10 @@ struct App {
   ResultReceiver results_rx;
   std::string search_text;
   size_t search_selection = 0;
+  // The query and highlighted row the result list last scrolled to: the list brings the
+  // highlight into view only when it differs, so that the wheel and the scrollbar stay free to
+  // move the list away from it.
+  std::optional<std::pair<std::string, size_t>> search_scrolled_to;
   std::string ask_text;
   std::optional<AskReading> reading;
   std::optional<NotRead> not_read;

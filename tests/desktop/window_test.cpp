@@ -135,6 +135,25 @@ bool search_row_highlighted(const std::vector<CapturedText>& texts, const std::s
   return false;
 }
 
+// The side panel's scroll area holding the search results (or the topic tree), as the last
+// frame drew it; null before the panel is drawn.
+const ImGuiWindow* side_list_window() {
+  for (const ImGuiWindow* w : GImGui->Windows)
+    if (std::string_view(w->Name).starts_with("##side-panel/side-list")) return w;
+  return nullptr;
+}
+
+// Whether the side panel's search row whose title is `title` was drawn whole inside the view of
+// its scroll area: where the mouse can click it.
+bool result_row_shown(const std::vector<CapturedText>& texts, const std::string& title) {
+  const ImGuiWindow* list = side_list_window();
+  if (!list) return false;
+  const ImRect view = list->InnerClipRect;
+  for (const CapturedText& t : texts)
+    if (t.text == title && t.max.x <= view.Max.x && t.min.y >= view.Min.y && t.max.y <= view.Max.y) return true;
+  return false;
+}
+
 // A search that lists three capabilities of lines for any query.
 std::vector<SearchItem> three_line_rows(std::string_view query, size_t) {
   std::vector<SearchItem> items;
@@ -1729,6 +1748,103 @@ TEST_F(HeadlessWindowTest, TheSidePanelListsTheReadersOrder) {
     ASSERT_GE(rows.size(), 5u) << query;
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->text, reader[i]) << query << " row " << i;
   }
+}
+
+// The wheel moves a long result list away from its highlight and the list stays where it was
+// moved, so that the rows below the view can be clicked; the list goes to the highlight only
+// when it moves (a key, a new query), and a row reached with Tab comes into view. The list used
+// to be brought back to the highlighted row in every frame.
+TEST_F(HeadlessWindowTest, TheWheelScrollsTheResultsAndOnlyAMovedHighlightBringsThemBack) {
+  app->search = &search_capabilities;
+  frames(2);
+  app->focus_search = true;
+  frames(3);
+  ImGui::GetIO().AddInputCharactersUTF8("triangle");
+  auto texts = frames(3);
+  const std::vector<SearchItem> rows = search_capabilities("triangle", 60);
+  ASSERT_GE(rows.size(), 3u);
+  const std::string& first = rows.front().title;
+  const std::string& last = rows.back().title;
+  ASSERT_TRUE(result_row_shown(texts, first));
+  ASSERT_FALSE(result_row_shown(texts, last)) << "the list must be longer than its view";
+
+  const ImGuiWindow* list = side_list_window();
+  ASSERT_NE(list, nullptr);
+  ImGuiIO& io = ImGui::GetIO();
+  auto wheel = [&](float notches) {
+    io.MousePos = list->InnerClipRect.GetCenter();
+    frame();  // hover
+    io.MouseWheel = notches;
+    frame();
+    io.MouseWheel = 0;
+    return frames(4);  // the list stays where the wheel left it
+  };
+  // Down to the end of the list: its last rows are in view and the highlighted first row is not.
+  texts = wheel(-40);
+  EXPECT_TRUE(result_row_shown(texts, last));
+  EXPECT_FALSE(result_row_shown(texts, first));
+  EXPECT_EQ(app->search_selection, 0u);
+
+  // A click on the last row opens it; the list stays where it is.
+  const CapturedText* last_row = nullptr;
+  for (const CapturedText& t : texts)
+    if (t.text == last && t.max.x <= list->InnerClipRect.Max.x) last_row = &t;
+  ASSERT_NE(last_row, nullptr);
+  click(*last_row);
+  texts = frames(2);
+  ASSERT_NE(capability_page(*app), nullptr);
+  EXPECT_EQ(capability_page(*app)->key, rows.back().key);
+  EXPECT_EQ(app->search_selection, rows.size() - 1);
+  EXPECT_TRUE(result_row_shown(texts, last));
+
+  // Back up by the wheel, away from the highlighted last row: Up in the box moves the highlight
+  // to the row before it, which comes into view.
+  texts = wheel(40);
+  EXPECT_TRUE(result_row_shown(texts, first));
+  EXPECT_FALSE(result_row_shown(texts, rows[rows.size() - 2].title));
+  app->focus_search = true;
+  frames(3);
+  tap(GLFW_KEY_UP);
+  texts = frames(3);
+  EXPECT_EQ(app->search_selection, rows.size() - 2);
+  EXPECT_TRUE(result_row_shown(texts, rows[rows.size() - 2].title));
+  EXPECT_FALSE(result_row_shown(texts, first));
+
+  // A new query puts the highlight on its first row, and the list on it.
+  texts = wheel(-40);
+  ASSERT_FALSE(result_row_shown(texts, first));
+  app->focus_search = true;
+  frames(3);
+  tap(GLFW_KEY_BACKSPACE);
+  texts = frames(3);
+  ASSERT_EQ(app->search_text, "triangl");
+  const std::vector<SearchItem> edited = search_capabilities("triangl", 60);
+  ASSERT_FALSE(edited.empty());
+  EXPECT_EQ(app->search_selection, 0u);
+  EXPECT_TRUE(result_row_shown(texts, edited.front().title));
+
+  // The same query typed again after the tree was shown starts at its first row too: the tree
+  // is scrolled in the same area (in the smallest window its open topic takes it past its view).
+  io.DisplaySize = ImVec2(760, 520);
+  tap(GLFW_KEY_ESCAPE);
+  texts = frames(2);
+  ASSERT_TRUE(has_text_containing(texts, "Overview \u00b7 "));
+  wheel(-40);
+  ASSERT_GT(side_list_window()->Scroll.y, 0.0f);
+  app->focus_search = true;
+  frames(3);
+  ImGui::GetIO().AddInputCharactersUTF8("triangl");
+  texts = frames(3);
+  ASSERT_EQ(app->search_text, "triangl");
+  EXPECT_TRUE(result_row_shown(texts, edited.front().title));
+
+  // Tab walks the rows from the box; the row it reaches comes into view, however far down.
+  app->focus_search = true;
+  frames(3);
+  for (size_t i = 0; i < edited.size(); ++i) tab(0);
+  EXPECT_EQ(focused(), "result:" + edited.back().key);
+  texts = frames(2);
+  EXPECT_TRUE(result_row_shown(texts, edited.back().title));
 }
 
 // A paste of megabytes is refused with a message; a field shows what it holds.
@@ -3330,6 +3446,16 @@ int run_keyboard_child(const std::string& display, const std::string& state_path
                         "\nabout=" + (app.about_open ? "yes" : "no") +
                         "\nselection=" + std::to_string(app.search_selection) +
                         "\nreading=" + (app.reading_capability ? app.reading_capability->key : "") + "\n";
+    // Which of the side panel's search rows the mouse can reach: the first, the last and the
+    // highlighted one, each drawn whole in the list's view or not.
+    const std::vector<CapturedText> texts = ui::capture_end();
+    ui::capture_begin();
+    if (app.search) {
+      const std::vector<SearchItem> rows = app.search(app.search_text, 60);
+      auto shown = [&](size_t i) { return i < rows.size() && result_row_shown(texts, rows[i].title) ? "yes" : "no"; };
+      state += std::string("first_row_shown=") + shown(0) + "\nlast_row_shown=" + shown(rows.size() - 1) +
+               "\nhighlight_shown=" + shown(app.search_selection) + "\n";
+    }
     if (const CapabilityPage* page = capability_page(app)) {
       state += "page=" + page->key + "\n";
       for (const InputRow& row : page->form.rows) state += row.symbol + "=" + row.value + "\n";
@@ -3355,8 +3481,10 @@ int run_keyboard_child(const std::string& display, const std::string& state_path
   auto result = run_window(options, [&](UiContext& ctx, float scale) -> std::unique_ptr<WindowApp> {
     auto app = std::make_unique<AppWindow>(create_app(ctx, launch, scale));
     window = app.get();
+    ui::capture_begin();
     return app;
   });
+  ui::capture_end();
   if (!result) {
     std::fprintf(stderr, "window: %s\n", result.error().c_str());
     return 2;
@@ -3623,6 +3751,35 @@ TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
                      {"key space", {"radius=3", "height=4", "reading="}},
                  },
                  "panel-keys-test.png");
+}
+
+// The mouse wheel over a long list of search results at the real window scrolls it to its last
+// rows, which stay in view (they used to snap back to the highlighted first row at once), and a
+// click on the last row opens it. Scrolled back up, Up in the box brings the highlight it moves
+// into view, and Tab the row it reaches (look at the screenshot, build/result-wheel-test.png).
+TEST(RealWindowTest, TheWheelReachesTheLastSearchResults) {
+  const std::vector<SearchItem> rows = search_capabilities("triangle", 60);
+  ASSERT_GE(rows.size(), 3u);
+  // The window opens at 1320x860 at the screen's corner; the list runs to its bottom, where
+  // the last row is once the list is scrolled to its end.
+  const std::string over_list = "mousemove 160 400";
+  const std::string over_last_row = "mousemove 160 830";
+  type_at_window("", {"focus="},
+                 {
+                     {"key ctrl+k" + keys_of("triangle"),
+                      {"search=triangle", "selection=0", "highlight_shown=yes", "last_row_shown=no"}},
+                     {over_list + " click --repeat 30 --delay 20 5", {"last_row_shown=yes", "highlight_shown=no"}},
+                     // A list that snapped back could show its last rows for a frame, which the
+                     // wait above takes: the click shows that they stayed in view.
+                     {over_last_row + " click 1",
+                      {"page=" + rows.back().key, "selection=" + std::to_string(rows.size() - 1),
+                       "last_row_shown=yes"}},
+                     {over_list + " click --repeat 30 --delay 20 4", {"first_row_shown=yes", "highlight_shown=no"}},
+                     {"key ctrl+k Up", {"selection=" + std::to_string(rows.size() - 2), "highlight_shown=yes",
+                                        "first_row_shown=no"}},
+                     {"key Tab", {"focus=result:" + rows.front().key, "first_row_shown=yes"}},
+                 },
+                 "result-wheel-test.png");
 }
 
 // A column of points on the system clipboard, as a spreadsheet (tabs, CRLF) or a text file (one
