@@ -58,7 +58,9 @@ WordSet choice_words(const Procedure& procedure) {
 }
 
 // Whether the question writes the output's symbol as words with a point's label as written:
-// "angle B" for angle_B, where "B(5,0)" labels one of the question's points.
+// "angle B", "the angle at B", "the angle at vertex B" for angle_B, where "B(5,0)" labels one
+// of the question's points. A word before the symbol's words that the symbol does not say
+// ("the exterior angle at B") makes another result of them.
 bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string& symbol) {
   const size_t cut = symbol.rfind('_');
   if (cut == std::string::npos || cut == 0 || symbol.size() != cut + 2 || symbol[cut + 1] < 'A' || symbol[cut + 1] > 'Z')
@@ -71,9 +73,47 @@ bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string&
     bool run = true;
     for (size_t k = 0; k < parts.size() && run; ++k)
       run = tokens[i + k].kind == TokenKind::Word && normalize_word(tokens[i + k].lower) == parts[k];
-    if (run && tokens[i + parts.size()].kind == TokenKind::Word && tokens[i + parts.size()].text == label) return true;
+    if (!run) continue;
+    size_t at = i + parts.size();
+    if (tokens[at].lower == "at" && at + 1 < tokens.size()) ++at;
+    if ((tokens[at].lower == "vertex" || tokens[at].lower == "corner") && at + 1 < tokens.size() && at > i + parts.size())
+      ++at;
+    if (at > i + parts.size() && i > 0 && tokens[i - 1].kind == TokenKind::Word && !is_plain_word(tokens[i - 1].norm))
+      continue;
+    if (tokens[at].kind == TokenKind::Word && tokens[at].text == label) return true;
   }
   return false;
+}
+
+// The item a result lists one value of per vertex or point ("interior angle at each vertex":
+// an angle; "hull vertices [x, y]": a vertex); none for a result of one value.
+std::optional<std::string> listed_item(const OutputSpec& output) {
+  if (output.kind != "text" || output.meaning.find(" / ") != std::string::npos) return std::nullopt;
+  const std::vector<Token> meaning = model_text_tokens(output.meaning);
+  const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
+  if (phrase.head.empty()) return std::nullopt;
+  const std::string item(singular_noun(normalize_word(phrase.head.back())));
+  const bool each = std::any_of(meaning.begin(), meaning.end(), [](const Token& t) { return t.lower == "each"; });
+  if (!each && item == phrase.head.back()) return std::nullopt;
+  return item;
+}
+
+// "the angle at C", "the largest angle", "the first vertex": the asked phrase names one item
+// of a listed result, which the list itself does not answer; "the angle at each vertex" and
+// "the angles" ask for all of them.
+std::optional<std::string> one_item_asked(const OutputSpec& output, const std::vector<Token>& tokens) {
+  const std::optional<std::string> item = listed_item(output);
+  if (!item) return std::nullopt;
+  const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
+  // A plural asks for the list: "the angles", "the hull's vertices" (a plural read in the
+  // capability's own words is left as the normaliser leaves it, "vertice").
+  if (head.empty()) return std::nullopt;
+  const std::string& asked = head.back();
+  if (normalize_word(asked) != asked || singular_noun(asked) != asked || asked != *item) return std::nullopt;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].lower == "each" || tokens[i].lower == "every" || tokens[i].lower == "all") return std::nullopt;
+  return item;
 }
 
 // Adjectives that qualify a result without changing it, where the result is that one: the
@@ -566,6 +606,9 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  if (const std::optional<std::string> item = one_item_asked(*output, tokens))
+    return withhold_values(candidate, procedure, "the question asks for one " + *item + ", and this capability gives every " +
+                                                     *item + " as one list");
   // "the directed distance from P to Q": a result from one set to the other, which the
   // symmetric one is not; without the set it starts at, no result of the capability is asked.
   const bool directed = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; });

@@ -1,0 +1,214 @@
+# The table of the point-list rows of tests/reader/asked_objects_test.cpp and
+# tests/desktop/ask_objects_test.cpp: questions that give a list of points (in brackets, bare
+# pairs, labelled A(..)) and name the asked result before, after or around the list, and
+# questions that ask for one item of a result (the angle at a labelled vertex, one coordinate
+# of a centre, the largest angle), with the answers worked out here and not by this program.
+#
+# The rows are those of gen_asked_objects.py: {"q", "capability", "target", "value", "must"},
+# and "point" where the question asks for a point.
+#   value null: no capability gives the asked item by itself (the largest angle, the angle at
+#     the fourth vertex): never SOLVED, and the form it fills computes nothing.
+#   must true: answered today and kept so.
+# Run from the checkout's root and commit the output:
+#   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_asked_points.py > tests/reader/data/asked_points.jsonl
+import json
+import math
+from fractions import Fraction as F
+
+rows = []
+
+
+def row(q, capability, target, value, must=False, point=None):
+    rows.append({"q": q, "capability": capability, "target": target,
+                 "value": None if value is None else float(value), "must": must})
+    if point is not None:
+        rows[-1]["point"] = [float(c) for c in point]
+
+
+def num(x):
+    x = F(x)
+    return str(x.numerator) if x.denominator == 1 else str(float(x))
+
+
+def pair(p, sep=", "):
+    return "(" + sep.join(num(c) for c in p) + ")"
+
+
+def dist(p, q):
+    return math.sqrt(sum((F(a) - F(b)) ** 2 for a, b in zip(p, q)))
+
+
+def shoelace(pts):
+    s = F(0)
+    for i, p in enumerate(pts):
+        q = pts[(i + 1) % len(pts)]
+        s += F(p[0]) * F(q[1]) - F(q[0]) * F(p[1])
+    return s / 2
+
+
+def perimeter(pts):
+    return sum(dist(p, pts[(i + 1) % len(pts)]) for i, p in enumerate(pts))
+
+
+def angle_at(pts, i):
+    """Interior angle at vertex i of a convex polygon, degrees."""
+    p, a, b = pts[i], pts[i - 1], pts[(i + 1) % len(pts)]
+    u = (F(a[0]) - F(p[0]), F(a[1]) - F(p[1]))
+    v = (F(b[0]) - F(p[0]), F(b[1]) - F(p[1]))
+    return math.degrees(math.acos(float(u[0] * v[0] + u[1] * v[1]) / (math.hypot(*u) * math.hypot(*v))))
+
+
+def hull(pts):
+    pts = sorted(set(pts))
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def cross3(u, v):
+    return (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+
+
+def sub(p, q):
+    return tuple(F(a) - F(b) for a, b in zip(p, q))
+
+
+def norm(u):
+    return math.sqrt(sum(c * c for c in u))
+
+
+def solve3(m, r):
+    """Cramer's rule over fractions."""
+    def det(a):
+        return (a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]))
+    d = det(m)
+    out = []
+    for k in range(3):
+        mk = [[r[i] if j == k else m[i][j] for j in range(3)] for i in range(3)]
+        out.append(det(mk) / d)
+    return out
+
+
+TRIANGLES = [((0, 0), (8, 0), (2, 5)), ((2, 1), (8, 2), (5, 7)), ((-1, -2), (6, 1), (1, 4))]
+POLYGONS = [((1, 1), (4, 2), (6, 6), (2, 5)), ((0, 0), (6, 0), (7, 4), (3, 7), (-1, 4))]
+CLOUDS = [((0, 0), (4, 1), (7, 5), (2, 8), (3, 3)), ((0, 0), (5, 0), (6, 4), (2, 6), (1, 3), (3, 2))]
+TETRAHEDRA = [((0, 0, 0), (3, 0, 0), (0, 4, 0), (0, 0, 6)), ((1, 0, 0), (0, 2, 0), (0, 0, 3), (0, 0, 0))]
+SPACE_TRIANGLES = [((1, 0, 0), (0, 3, 0), (0, 0, 2)), ((2, 1, 0), (0, 4, 1), (1, 1, 5))]
+
+
+def listings(pts, labelled=True):
+    """The ways a question writes a list of points, each with whether it is answered today."""
+    out = [(", ".join(pair(p) for p in pts), True),
+           (", ".join(pair(p, ",") for p in pts), True),
+           (", ".join(" ".join(num(c) for c in p) for p in pts), True)]
+    if labelled:
+        out.append((", ".join(chr(ord("A") + i) + pair(p) for i, p in enumerate(pts)), True))
+    return out
+
+
+# The asked words after the list, as at the start of the sentence.
+for pts in TRIANGLES:
+    area = abs(shoelace(pts))
+    per = perimeter(pts)
+    for listed, today in listings(pts):
+        for word, target, value in (("perimeter", "perimeter", per), ("area", "area", area)):
+            row(f"triangle {listed} {word}", "triangle_coordinates", target, value, today)
+            row(f"triangle {listed}, {word}?", "triangle_coordinates", target, value)
+            row(f"{word} of the triangle {listed}", "triangle_coordinates", target, value, today)
+            row(f"triangle with vertices {listed} {word}", "triangle_coordinates", target, value)
+    g = (sum(F(p[0]) for p in pts) / 3, sum(F(p[1]) for p in pts) / 3)
+    listed = listings(pts)[0][0]
+    row(f"triangle {listed} centroid", "triangle_coordinates", "gx", g[0], True, point=g)
+    row(f"triangle {listed} centroid y", "triangle_coordinates", "gy", g[1], True)
+    row(f"the y of the centroid of the triangle {listed}", "triangle_coordinates", "gy", g[1])
+    row(f"y-coordinate of the centroid of triangle {listed}", "triangle_coordinates", "gy", g[1], True)
+    row(f"the x-coordinate of the centroid of the triangle {listed}", "triangle_coordinates", "gx", g[0], True)
+
+for pts in POLYGONS:
+    area = abs(shoelace(pts))
+    per = perimeter(pts)
+    for listed, today in listings(pts):
+        row(f"polygon {listed} perimeter", "polygon_area", "perimeter", per, today)
+        row(f"polygon {listed} area", "polygon_area", "area", area, today)
+        row(f"the polygon with vertices {listed}: perimeter?", "polygon_area", "perimeter", per)
+
+for pts in CLOUDS:
+    h = hull(pts)
+    for listed, today in listings(pts, labelled=False):
+        row(f"points {listed} convex hull perimeter", "convex_hull", "perimeter", perimeter(h), today)
+        row(f"points {listed} convex hull area", "convex_hull", "area", abs(shoelace(h)), today)
+        row(f"convex hull of {listed} perimeter", "convex_hull", "perimeter", perimeter(h), today)
+        row(f"convex hull of {listed}, area", "convex_hull", "area", abs(shoelace(h)))
+        # A hull vertex is one item of the hull's list, which no result gives by itself.
+        row(f"the first vertex of the convex hull of {listed}", "convex_hull", None, None)
+
+for pts in TETRAHEDRA:
+    a, b, c, d = pts
+    volume = abs(sum(x * y for x, y in zip(sub(b, a), cross3(sub(c, a), sub(d, a))))) / 6
+    faces = [(a, b, c), (a, b, d), (a, c, d), (b, c, d)]
+    surface = sum(norm(cross3(sub(q, p), sub(r, p))) / 2 for p, q, r in faces)
+    listed = ", ".join(pair(p) for p in pts)
+    row(f"tetrahedron with vertices {listed} surface area", "tetrahedron_measures", "surface_area", surface, True)
+    row(f"tetrahedron {listed} surface area", "tetrahedron_measures", "surface_area", surface, True)
+    row(f"tetrahedron {listed} volume", "tetrahedron_measures", "volume", volume, True)
+    row(f"surface area of the tetrahedron {listed}", "tetrahedron_measures", "surface_area", surface)
+    # The sphere through the four vertices: |X|^2 - 2 C.X = |C|^2 - R^2 for each vertex.
+    m = [[2 * (F(q[k]) - F(a[k])) for k in range(3)] for q in (b, c, d)]
+    r = [sum(F(x) ** 2 for x in q) - sum(F(x) ** 2 for x in a) for q in (b, c, d)]
+    centre = solve3(m, r)
+    radius = math.sqrt(float(sum((centre[k] - F(a[k])) ** 2 for k in range(3))))
+    row(f"sphere through {listed} centre", "sphere_four_points", "cx", centre[0], True, point=centre)
+    row(f"sphere through {listed} radius", "sphere_four_points", "radius", radius, True)
+    row(f"the z coordinate of the centre of the sphere through {listed}", "sphere_four_points", "cz", centre[2])
+
+for pts in SPACE_TRIANGLES:
+    a, b, c = pts
+    listed = ", ".join(pair(p) for p in pts)
+    per = dist(a, b) + dist(b, c) + dist(c, a)
+    area = norm(cross3(sub(b, a), sub(c, a))) / 2
+    row(f"triangle in space {listed} perimeter", "triangle_area_3d", "perimeter", per, True)
+    row(f"triangle in space {listed} area", "triangle_area_3d", "area", area, True)
+
+# One item of a result: the angle at a labelled vertex is the triangle's own result, never the
+# list of all its angles; an item no result gives alone is not answered.
+for pts in TRIANGLES:
+    labelled = ", ".join(chr(ord("A") + i) + pair(p) for i, p in enumerate(pts))
+    bare = ", ".join(pair(p) for p in pts)
+    angles = [angle_at(list(pts), i) for i in range(3)]
+    for i, name in enumerate("ABC"):
+        target = f"angle_{name}"
+        row(f"the angle at {name} of the triangle with vertices {labelled}", "triangle_coordinates", target, angles[i], True)
+        row(f"angle at {name} of triangle {labelled}", "triangle_coordinates", target, angles[i], True)
+        row(f"What is the angle at vertex {name} in the triangle {labelled}?", "triangle_coordinates", target,
+            angles[i], True)
+        row(f"triangle {labelled}: angle at {name}?", "triangle_coordinates", target, angles[i])
+        row(f"triangle {labelled} angle {name}", "triangle_coordinates", target, angles[i], True)
+        # Another angle at that vertex than the one the triangle gives.
+        row(f"the exterior angle at {name} of the triangle {labelled}", "triangle_coordinates", None, None)
+    row(f"the largest angle of the triangle with vertices {bare}", "triangle_coordinates", None, None)
+    row(f"the smallest angle of the triangle {labelled}", "triangle_coordinates", None, None)
+    row(f"triangle {bare}: largest angle?", "triangle_coordinates", None, None)
+    row(f"What is the interior angle of the polygon {bare}?", "polygon_interior_angles", None, None)
+
+for pts in POLYGONS:
+    labelled = ", ".join(chr(ord("A") + i) + pair(p) for i, p in enumerate(pts))
+    bare = ", ".join(pair(p) for p in pts)
+    last = chr(ord("A") + len(pts) - 1)
+    row(f"the angle at {last} of the polygon {labelled}", "polygon_interior_angles", None, None)
+    row(f"the angle at B of the polygon with vertices {labelled}", "polygon_interior_angles", None, None)
+    row(f"the angle at the fourth vertex of the polygon {bare}", "polygon_interior_angles", None, None)
+    row(f"the largest interior angle of the polygon {bare}", "polygon_interior_angles", None, None)
+    row(f"polygon {bare} largest angle", "polygon_interior_angles", None, None)
+
+for r in rows:
+    print(json.dumps(r, ensure_ascii=False))
