@@ -116,6 +116,29 @@ std::optional<std::string> one_item_asked(const OutputSpec& output, const std::v
   return item;
 }
 
+// Words that pick one of several points by where it lies: "the upper one", "the left point".
+constexpr std::array<std::string_view, 14> PLACE_WORDS = {"upper",    "lower",     "higher",   "highest", "lowest",
+                                                         "top",      "bottom",    "left",     "right",   "leftmost",
+                                                         "rightmost", "uppermost", "topmost", "lowermost"};
+
+// "What is the y-coordinate of the upper one?" of the two points a capability gives as its
+// first and second: which of them lies higher depends on the values, so neither is named. The
+// place word, or none.
+std::optional<std::string> point_picked_by_place(const OutputSpec& output, const std::vector<Token>& tokens) {
+  if (output.meaning.find(" of the first ") == std::string::npos && output.meaning.find(" of the second ") == std::string::npos)
+    return std::nullopt;
+  // Points ordered by x are named by their side: the left one is the first.
+  const bool by_x = output.meaning.find("ordered by x") != std::string::npos;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (size_t i = start; i < end && i < tokens.size(); ++i) {
+    const std::string& w = tokens[i].lower;
+    if (tokens[i].kind != TokenKind::Word || std::find(PLACE_WORDS.begin(), PLACE_WORDS.end(), w) == PLACE_WORDS.end()) continue;
+    const bool side = w.starts_with("left") || w.starts_with("right");
+    if (!(by_x && side)) return w;
+  }
+  return std::nullopt;
+}
+
 // Adjectives that qualify a result without changing it, where the result is that one: the
 // angle between two lines is the acute one ("0 to 90"), the angle between planes is their
 // dihedral angle. "obtuse", "exterior" or "reflex" change the result and are none.
@@ -609,6 +632,9 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   if (const std::optional<std::string> item = one_item_asked(*output, tokens))
     return withhold_values(candidate, procedure, "the question asks for one " + *item + ", and this capability gives every " +
                                                      *item + " as one list");
+  if (const std::optional<std::string> place = point_picked_by_place(*output, tokens))
+    return withhold_values(candidate, procedure, "the question picks the '" + *place +
+                                                     "' point, and this capability orders its points otherwise");
   // "the directed distance from P to Q": a result from one set to the other, which the
   // symmetric one is not; without the set it starts at, no result of the capability is asked.
   const bool directed = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; });

@@ -210,5 +210,94 @@ for pts in POLYGONS:
     row(f"the largest interior angle of the polygon {bare}", "polygon_interior_angles", None, None)
     row(f"polygon {bare} largest angle", "polygon_interior_angles", None, None)
 
+# The centres of a triangle, asked after the list or by one coordinate.
+for pts in TRIANGLES:
+    (ax, ay), (bx, by), (cx, cy) = [(F(x), F(y)) for x, y in pts]
+    d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by))
+    ox = ((ax * ax + ay * ay) * (by - cy) + (bx * bx + by * by) * (cy - ay) + (cx * cx + cy * cy) * (ay - by)) / d
+    oy = ((ax * ax + ay * ay) * (cx - bx) + (bx * bx + by * by) * (ax - cx) + (cx * cx + cy * cy) * (bx - ax)) / d
+    hx, hy = ax + bx + cx - 2 * ox, ay + by + cy - 2 * oy
+    la, lb, lc = dist(pts[1], pts[2]), dist(pts[2], pts[0]), dist(pts[0], pts[1])
+    ix = (la * float(ax) + lb * float(bx) + lc * float(cx)) / (la + lb + lc)
+    iy = (la * float(ay) + lb * float(by) + lc * float(cy)) / (la + lb + lc)
+    inradius = 2 * float(abs(shoelace(pts))) / (la + lb + lc)
+    listed = ", ".join(pair(p) for p in pts)
+    row(f"triangle {listed} circumcentre", "triangle_circumcircle", "cx", ox, True, point=(ox, oy))
+    row(f"triangle {listed} circumcentre y", "triangle_circumcircle", "cy", oy, True)
+    row(f"triangle {listed} circumradius", "triangle_circumcircle", "radius",
+        math.sqrt(float((ox - ax) ** 2 + (oy - ay) ** 2)), True)
+    row(f"the y coordinate of the circumcentre of the triangle {listed}", "triangle_circumcircle", "cy", oy, True)
+    row(f"triangle {listed} incentre x", "triangle_incircle", "ix", ix, True)
+    row(f"triangle {listed} inradius", "triangle_incircle", "radius", inradius, True)
+    row(f"triangle {listed} orthocentre y", "triangle_orthocenter", "hy", hy, True)
+    row(f"the x-coordinate of the orthocentre of the triangle {listed}", "triangle_orthocenter", "hx", hx)
+
+
+def enclosing_circle(pts):
+    """The smallest circle through two or three of the points that holds them all."""
+    best = None
+    cands = []
+    for i in range(len(pts)):
+        for j in range(i + 1, len(pts)):
+            p, q = pts[i], pts[j]
+            cands.append(((F(p[0]) + F(q[0])) / 2, (F(p[1]) + F(q[1])) / 2))
+            for k in range(j + 1, len(pts)):
+                (ax, ay), (bx, by), (cx, cy) = [(F(x), F(y)) for x, y in (p, q, pts[k])]
+                d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by))
+                if d == 0:
+                    continue
+                cands.append((((ax * ax + ay * ay) * (by - cy) + (bx * bx + by * by) * (cy - ay) + (cx * cx + cy * cy) * (ay - by)) / d,
+                              ((ax * ax + ay * ay) * (cx - bx) + (bx * bx + by * by) * (ax - cx) + (cx * cx + cy * cy) * (bx - ax)) / d))
+    for c in cands:
+        r2 = max((F(x) - c[0]) ** 2 + (F(y) - c[1]) ** 2 for x, y in pts)
+        if best is None or r2 < best[1]:
+            best = (c, r2)
+    return best[0], math.sqrt(float(best[1]))
+
+
+for pts in CLOUDS:
+    listed = ", ".join(pair(p) for p in pts)
+    centre, radius = enclosing_circle(pts)
+    row(f"points {listed} smallest enclosing circle radius", "min_enclosing_circle", "radius", radius, True)
+    row(f"points {listed} smallest enclosing circle centre", "min_enclosing_circle", "cx", centre[0], True, point=centre)
+
+# Points in general position (no three on a line), which the Delaunay counts need.
+for pts in (CLOUDS[0], ((0, 0), (5, 0), (6, 4), (1, 5), (2, 2))):
+    listed = ", ".join(pair(p) for p in pts)
+    h, n = hull(pts), len(pts)
+    row(f"points {listed} Delaunay edges", "delaunay_voronoi_counts", "edges", 3 * n - 3 - len(h), True)
+    row(f"points {listed} number of Delaunay triangles", "delaunay_voronoi_counts", "triangles", 2 * n - 2 - len(h), True)
+
+for pts in POLYGONS:
+    listed = ", ".join(pair(p) for p in pts)
+    a = shoelace(pts)
+    gx = sum((F(p[0]) + F(q[0])) * (F(p[0]) * F(q[1]) - F(q[0]) * F(p[1]))
+             for p, q in zip(pts, pts[1:] + pts[:1])) / (6 * a)
+    gy = sum((F(p[1]) + F(q[1])) * (F(p[0]) * F(q[1]) - F(q[0]) * F(p[1]))
+             for p, q in zip(pts, pts[1:] + pts[:1])) / (6 * a)
+    row(f"polygon {listed} centroid", "polygon_centroid", "cx", gx, True, point=(gx, gy))
+    row(f"polygon {listed} centroid y", "polygon_centroid", "cy", gy, True)
+    boundary = sum(math.gcd(int(q[0] - p[0]), int(q[1] - p[1])) for p, q in zip(pts, pts[1:] + pts[:1]))
+    interior = abs(a) - F(boundary, 2) + 1
+    row(f"lattice polygon {listed} interior lattice points", "pick_lattice_points", "interior_points", interior, True)
+    row(f"lattice polygon {listed} boundary points", "pick_lattice_points", "boundary_points", boundary, True)
+    row(f"polyline {listed} length", "polyline_length", "length", perimeter(pts) - dist(pts[-1], pts[0]), True)
+    row(f"polyline {listed} number of segments", "polyline_length", "segments", len(pts) - 1, True)
+
+# One of two points a capability gives as its first and second, picked by where it lies: the
+# tangent points from (0, d) to the circle of radius r about the origin are (-+r L / d, r^2 / d),
+# L the tangent's length, ordered by x; the side names one of them, up or down names neither.
+for d, r in ((10, 6), (13, 5)):
+    x = F(r) * F(int(math.isqrt(d * d - r * r))) / d
+    story = f"From the point (0, {d}), tangents are drawn to the circle with centre (0, 0) and radius {r}."
+    row(f"{story} At what x does the left tangent touch the circle?", "tangent_from_point", "x1", -x, True)
+    row(f"{story} What is the y-coordinate of the upper one?", "tangent_from_point", None, None)
+    row(f"Tangents from ({d}, 0) touch the circle with centre (0, 0) and radius {r} at two points. "
+        f"What is the y-coordinate of the lower one?", "tangent_from_point", None, None)
+    row(f"Tangents from ({d}, 0) to the circle with centre (0, 0) and radius {r}: the y of the upper tangent point?",
+        "tangent_from_point", None, None)
+    row(f"The line y = 1 meets the circle with centre (0, 0) and radius {r}. What is the y-coordinate of the top one?",
+        "circle_line_intersection", None, None)
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
