@@ -107,12 +107,11 @@ SPACE_TRIANGLES = [((1, 0, 0), (0, 3, 0), (0, 0, 2)), ((2, 1, 0), (0, 4, 1), (1,
 
 
 def listings(pts, labelled=True):
-    """The ways a question writes a list of points, each with whether it is answered today."""
-    out = [(", ".join(pair(p) for p in pts), True),
-           (", ".join(pair(p, ",") for p in pts), True),
-           (", ".join(" ".join(num(c) for c in p) for p in pts), True)]
+    """The ways a question writes a list of points: in brackets, tight, bare pairs, labelled."""
+    out = [", ".join(pair(p) for p in pts), ", ".join(pair(p, ",") for p in pts),
+           ", ".join(" ".join(num(c) for c in p) for p in pts)]
     if labelled:
-        out.append((", ".join(chr(ord("A") + i) + pair(p) for i, p in enumerate(pts)), True))
+        out.append(", ".join(chr(ord("A") + i) + pair(p) for i, p in enumerate(pts)))
     return out
 
 
@@ -120,14 +119,22 @@ def listings(pts, labelled=True):
 for pts in TRIANGLES:
     area = abs(shoelace(pts))
     per = perimeter(pts)
-    for listed, today in listings(pts):
+    for listed in listings(pts):
         for word, target, value in (("perimeter", "perimeter", per), ("area", "area", area)):
-            row(f"triangle {listed} {word}", "triangle_coordinates", target, value, today)
+            row(f"triangle {listed} {word}", "triangle_coordinates", target, value, True)
             row(f"triangle {listed}, {word}?", "triangle_coordinates", target, value)
-            row(f"{word} of the triangle {listed}", "triangle_coordinates", target, value, today)
+            row(f"{word} of the triangle {listed}", "triangle_coordinates", target, value, True)
             row(f"triangle with vertices {listed} {word}", "triangle_coordinates", target, value)
+    # The asked words between, around and after the list, with the words people put beside them.
+    listed = listings(pts)[0]
+    for word, target, value in (("perimeter", "perimeter", per), ("area", "area", area)):
+        for q in (f"triangle {listed}: {word}", f"triangle {listed} - {word}?", f"triangle {listed} {word} please",
+                  f"triangle {listed} its {word}", f"triangle {listed} the {word}", f"triangle {word} {listed}",
+                  f"the triangle {listed} has what {word}?", f"triangle {word} with vertices {listed}"):
+            row(q, "triangle_coordinates", target, value, True)
+        row(f"triangle {listed} {word} exactly", "triangle_coordinates", target, value)
     g = (sum(F(p[0]) for p in pts) / 3, sum(F(p[1]) for p in pts) / 3)
-    listed = listings(pts)[0][0]
+    listed = listings(pts)[0]
     row(f"triangle {listed} centroid", "triangle_coordinates", "gx", g[0], True, point=g)
     row(f"triangle {listed} centroid y", "triangle_coordinates", "gy", g[1], True)
     row(f"the y of the centroid of the triangle {listed}", "triangle_coordinates", "gy", g[1])
@@ -137,17 +144,17 @@ for pts in TRIANGLES:
 for pts in POLYGONS:
     area = abs(shoelace(pts))
     per = perimeter(pts)
-    for listed, today in listings(pts):
-        row(f"polygon {listed} perimeter", "polygon_area", "perimeter", per, today)
-        row(f"polygon {listed} area", "polygon_area", "area", area, today)
+    for listed in listings(pts):
+        row(f"polygon {listed} perimeter", "polygon_area", "perimeter", per, True)
+        row(f"polygon {listed} area", "polygon_area", "area", area, True)
         row(f"the polygon with vertices {listed}: perimeter?", "polygon_area", "perimeter", per)
 
 for pts in CLOUDS:
     h = hull(pts)
-    for listed, today in listings(pts, labelled=False):
-        row(f"points {listed} convex hull perimeter", "convex_hull", "perimeter", perimeter(h), today)
-        row(f"points {listed} convex hull area", "convex_hull", "area", abs(shoelace(h)), today)
-        row(f"convex hull of {listed} perimeter", "convex_hull", "perimeter", perimeter(h), today)
+    for listed in listings(pts, labelled=False):
+        row(f"points {listed} convex hull perimeter", "convex_hull", "perimeter", perimeter(h), True)
+        row(f"points {listed} convex hull area", "convex_hull", "area", abs(shoelace(h)), True)
+        row(f"convex hull of {listed} perimeter", "convex_hull", "perimeter", perimeter(h), True)
         row(f"convex hull of {listed}, area", "convex_hull", "area", abs(shoelace(h)))
         # A hull vertex is one item of the hull's list, which no result gives by itself.
         row(f"the first vertex of the convex hull of {listed}", "convex_hull", None, None)
@@ -162,6 +169,8 @@ for pts in TETRAHEDRA:
     row(f"tetrahedron {listed} surface area", "tetrahedron_measures", "surface_area", surface, True)
     row(f"tetrahedron {listed} volume", "tetrahedron_measures", "volume", volume, True)
     row(f"surface area of the tetrahedron {listed}", "tetrahedron_measures", "surface_area", surface)
+    row(f"tetrahedron {listed}, its surface area", "tetrahedron_measures", "surface_area", surface, True)
+    row(f"tetrahedron {listed} total surface area", "tetrahedron_measures", "surface_area", surface, True)
     # The sphere through the four vertices: |X|^2 - 2 C.X = |C|^2 - R^2 for each vertex.
     m = [[2 * (F(q[k]) - F(a[k])) for k in range(3)] for q in (b, c, d)]
     r = [sum(F(x) ** 2 for x in q) - sum(F(x) ** 2 for x in a) for q in (b, c, d)]
@@ -169,6 +178,7 @@ for pts in TETRAHEDRA:
     radius = math.sqrt(float(sum((centre[k] - F(a[k])) ** 2 for k in range(3))))
     row(f"sphere through {listed} centre", "sphere_four_points", "cx", centre[0], True, point=centre)
     row(f"sphere through {listed} radius", "sphere_four_points", "radius", radius, True)
+    row(f"sphere through {listed}: centre?", "sphere_four_points", "cx", centre[0], True, point=centre)
     row(f"the z coordinate of the centre of the sphere through {listed}", "sphere_four_points", "cz", centre[2])
 
 for pts in SPACE_TRIANGLES:
