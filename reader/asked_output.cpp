@@ -306,6 +306,15 @@ std::optional<std::string> count_of_noun(const Procedure& procedure, const std::
   return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
 }
 
+// "the first intersection point", "the second tangent point": an ordinal and a point noun the
+// qualifier writes name the point an output gives as "first point", "second tangency point",
+// whatever words stand between them.
+bool names_ordinal_point(std::string_view named, const std::string& ordinal, const std::vector<std::string>& qualifier) {
+  if ((ordinal != "first" && ordinal != "second") || !named.starts_with(ordinal + " ")) return false;
+  const std::string last = normalize_word(named.substr(named.rfind(' ') + 1));
+  return std::any_of(qualifier.begin(), qualifier.end(), [&](const std::string& w) { return normalize_word(w) == last; });
+}
+
 // "the x-coordinate of its centroid", "the y coordinate of the foot": the output that gives
 // that axis of the point the qualifier names ("x of the centroid").
 std::optional<std::string> coordinate_of_point(const Procedure& procedure, const std::vector<Token>& tokens) {
@@ -329,7 +338,8 @@ std::optional<std::string> coordinate_of_point(const Procedure& procedure, const
     if (!o.meaning.starts_with(prefix)) continue;
     const std::string_view rest = std::string_view(o.meaning).substr(prefix.size());
     const std::string_view named = rest.substr(0, rest.find(" ("));
-    if (normalize_word(named) != noun && !named.ends_with(" " + noun)) continue;
+    if (normalize_word(named) != noun && !named.ends_with(" " + noun) && !names_ordinal_point(named, noun, phrase.qualifier))
+      continue;
     if (found != nullptr) return std::nullopt;
     found = &o;
   }

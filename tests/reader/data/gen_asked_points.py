@@ -309,5 +309,38 @@ for d, r in ((10, 6), (13, 5)):
     row(f"The line y = 1 meets the circle with centre (0, 0) and radius {r}. What is the y-coordinate of the top one?",
         "circle_line_intersection", None, None)
 
+# The first and second of two points a capability gives, by x and then y: a circle about the
+# origin and the line a x + b y + c = 0, two circles, the tangent points from a point.
+def circle_line_points(r, a, b, c):
+    t = F(c) / (a * a + b * b)
+    fx, fy = -a * t, -b * t
+    k = math.sqrt(float(F(r * r) - (fx * fx + fy * fy))) / math.sqrt(a * a + b * b)
+    return sorted([(float(fx) - b * k, float(fy) + a * k), (float(fx) + b * k, float(fy) - a * k)])
+
+
+def circle_circle_points(c1, r1, c2, r2):
+    d2 = F(c2[0] - c1[0]) ** 2 + F(c2[1] - c1[1]) ** 2
+    k = (d2 + F(r1) ** 2 - F(r2) ** 2) / 2
+    h = math.sqrt(float(F(r1) ** 2 - k * k / d2))
+    d = math.sqrt(float(d2))
+    ux, uy = (c2[0] - c1[0]) / d, (c2[1] - c1[1]) / d
+    mx, my = c1[0] + float(k) / d * ux, c1[1] + float(k) / d * uy
+    return sorted([(mx - h * uy, my + h * ux), (mx + h * uy, my - h * ux)])
+
+
+for r, (a, b, c) in ((4, (1, 2, -3)), (5, (1, -1, 1))):
+    pts = circle_line_points(r, a, b, c)
+    line = {(1, 2, -3): "x + 2y - 3 = 0", (1, -1, 1): "x - y + 1 = 0"}[(a, b, c)]
+    head = f"circle with centre (0, 0) and radius {r}, line {line}"
+    row(f"{head}: the x coordinate of the first intersection point", "circle_line_intersection", "x1", pts[0][0], True)
+    row(f"{head}: the y coordinate of the first intersection point", "circle_line_intersection", "y1", pts[0][1], True)
+    row(f"{head}: the x coordinate of the second intersection point", "circle_line_intersection", "x2", pts[1][0], True)
+
+for c1, r1, c2, r2 in (((0, 0), 5, (4, 2), 3), ((2, 0), 3, (-1, 3), 2.5)):
+    pts = circle_circle_points(c1, r1, c2, r2)
+    head = f"circles centre {pair(c1)} radius {num(r1)} and centre {pair(c2)} radius {num(r2)}"
+    row(f"{head}: the y coordinate of the first intersection point", "circle_circle_intersection", "y1", pts[0][1], True)
+    row(f"{head}: the x coordinate of the second intersection point", "circle_circle_intersection", "x2", pts[1][0])
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
