@@ -1368,6 +1368,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
       continue;
     if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
+    // "the second barycentric coordinate": the ordinal that numbers the target.
+    if (i == 0 && target != nullptr && numbered_output(procedure, tokens) == target->symbol) continue;
     // "P = (1, 1), polygon ...: where is P?": the point the question labels is the subject
     // whose place is asked, no symbol of a result.
     if (asked_phrase.where && code_point_count(w) == 1 && labels_given_point(tokens, h)) continue;

@@ -342,5 +342,35 @@ for c1, r1, c2, r2 in (((0, 0), 5, (4, 2), 3), ((2, 0), 3, (-1, 3), 2.5)):
     row(f"{head}: the y coordinate of the first intersection point", "circle_circle_intersection", "y1", pts[0][1], True)
     row(f"{head}: the x coordinate of the second intersection point", "circle_circle_intersection", "x2", pts[1][0])
 
+# A numbered result named by its ordinal: the barycentric weights of P in the triangle ABC
+# solve P = l1 A + l2 B + l3 C with l1 + l2 + l3 = 1 (Cramer's rule over fractions).
+for p, tri in (((2, 1), ((0, 0), (6, 0), (0, 4))), ((1, 2), ((0, 0), (5, 0), (1, 6)))):
+    (ax, ay), (bx, by), (cx, cy) = tri
+    weights = solve3([[F(ax), F(bx), F(cx)], [F(ay), F(by), F(cy)], [F(1), F(1), F(1)]], [F(p[0]), F(p[1]), F(1)])
+    listed = ", ".join(pair(q) for q in tri)
+    for k, word in enumerate(("first", "second", "third")):
+        row(f"the {word} barycentric coordinate of the point {pair(p)} in the triangle {listed}",
+            "barycentric_coordinates", f"l{k + 1}", weights[k], True)
+    row(f"the fourth barycentric coordinate of the point {pair(p)} in the triangle {listed}",
+        "barycentric_coordinates", None, None)
+
+# The closest point of a segment to P: A + t (B - A), t = (P - A).(B - A) / |B - A|^2 in [0, 1].
+for p, a, b in (((3, 4), (0, 0), (8, 2)), ((1, 5), (-2, 0), (6, 4))):
+    d = (F(b[0] - a[0]), F(b[1] - a[1]))
+    t = min(max(((p[0] - a[0]) * d[0] + (p[1] - a[1]) * d[1]) / (d[0] ** 2 + d[1] ** 2), F(0)), F(1))
+    q = (a[0] + t * d[0], a[1] + t * d[1])
+    row(f"the x coordinate of the closest point to {pair(p)} on the segment from {pair(a)} to {pair(b)}",
+        "point_segment_distance", "qx", q[0], True)
+    row(f"the y coordinate of the closest point on the segment from {pair(a)} to {pair(b)} to the point {pair(p)}",
+        "point_segment_distance", "qy", q[1], True)
+
+# The principal curvatures of a torus (R, r) at tube angle v: 1 / r around the tube, and
+# cos v / (R + r cos v) along the ring.
+for big, small, v in ((6, 2, 45), (5, 1, 60)):
+    c = math.cos(math.radians(v))
+    story = f"a torus with major radius {big} and minor radius {small} at tube angle {v} degrees"
+    row(f"the first principal curvature of {story}", "torus_curvature", "k1", F(1, small), True)
+    row(f"the second principal curvature of {story}", "torus_curvature", "k2", c / (big + small * c))
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
