@@ -354,6 +354,11 @@ std::optional<std::string> coordinate_of_point(const Procedure& procedure, const
     if (found != nullptr) return std::nullopt;
     found = &o;
   }
+  // "the y coordinate of the nearest of the points": the one point the capability picks, named
+  // by its own name ("Nearest neighbour ..."), gives its coordinates as "its y".
+  if (found == nullptr && content_word_set(procedure.name).contains(noun))
+    for (const OutputSpec& o : procedure.outputs)
+      if (o.meaning == "its " + axis) return o.symbol;
   return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
 }
 

@@ -372,5 +372,14 @@ for big, small, v in ((6, 2, 45), (5, 1, 60)):
     row(f"the first principal curvature of {story}", "torus_curvature", "k1", F(1, small), True)
     row(f"the second principal curvature of {story}", "torus_curvature", "k2", c / (big + small * c))
 
+# One coordinate of the point a capability picks from a list: the nearest to a query point.
+for query, pts in (((4, 4), ((6, 2), (1, 5), (3, 1))), ((0, 0), ((3, 4), (-2, 1), (5, -5)))):
+    nearest = min(pts, key=lambda p: (p[0] - query[0]) ** 2 + (p[1] - query[1]) ** 2)
+    listed = ", ".join(pair(p) for p in pts)
+    row(f"the y coordinate of the nearest of the points {listed} to the point {pair(query)}", "nearest_neighbor", "ny",
+        nearest[1], True)
+    row(f"the x coordinate of the nearest of the points {listed} to the point {pair(query)}", "nearest_neighbor", "nx",
+        nearest[0], True)
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
