@@ -59,8 +59,8 @@ WordSet choice_words(const Procedure& procedure) {
 
 // Whether the question writes the output's symbol as words with a point's label as written:
 // "angle B", "the angle at B", "the angle at vertex B" for angle_B, where "B(5,0)" labels one
-// of the question's points. A word before the symbol's words that the symbol does not say
-// ("the exterior angle at B") makes another result of them.
+// of the question's points. A content word before "angle at B" ("the exterior angle at B") may
+// make another result of it, which the output's own modifiers then have to tell.
 bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string& symbol) {
   const size_t cut = symbol.rfind('_');
   if (cut == std::string::npos || cut == 0 || symbol.size() != cut + 2 || symbol[cut + 1] < 'A' || symbol[cut + 1] > 'Z')
