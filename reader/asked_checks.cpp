@@ -58,7 +58,9 @@ WordSet choice_words(const Procedure& procedure) {
 }
 
 // Whether the question writes the output's symbol as words with a point's label as written:
-// "angle B" for angle_B, where "B(5,0)" labels one of the question's points.
+// "angle B", "the angle at B", "the angle at vertex B" for angle_B, where "B(5,0)" labels one
+// of the question's points. A content word before "angle at B" ("the exterior angle at B") may
+// make another result of it, which the output's own modifiers then have to tell.
 bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string& symbol) {
   const size_t cut = symbol.rfind('_');
   if (cut == std::string::npos || cut == 0 || symbol.size() != cut + 2 || symbol[cut + 1] < 'A' || symbol[cut + 1] > 'Z')
@@ -71,9 +73,70 @@ bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string&
     bool run = true;
     for (size_t k = 0; k < parts.size() && run; ++k)
       run = tokens[i + k].kind == TokenKind::Word && normalize_word(tokens[i + k].lower) == parts[k];
-    if (run && tokens[i + parts.size()].kind == TokenKind::Word && tokens[i + parts.size()].text == label) return true;
+    if (!run) continue;
+    size_t at = i + parts.size();
+    if (tokens[at].lower == "at" && at + 1 < tokens.size()) ++at;
+    if ((tokens[at].lower == "vertex" || tokens[at].lower == "corner") && at + 1 < tokens.size() && at > i + parts.size())
+      ++at;
+    if (at > i + parts.size() && i > 0 && tokens[i - 1].kind == TokenKind::Word && !is_plain_word(tokens[i - 1].norm))
+      continue;
+    if (tokens[at].kind == TokenKind::Word && tokens[at].text == label) return true;
   }
   return false;
+}
+
+// The item a result lists one value of per vertex or point ("interior angle at each vertex":
+// an angle; "hull vertices [x, y]": a vertex); none for a result of one value.
+std::optional<std::string> listed_item(const OutputSpec& output) {
+  if (output.kind != "text" || output.meaning.find(" / ") != std::string::npos) return std::nullopt;
+  const std::vector<Token> meaning = model_text_tokens(output.meaning);
+  const PhraseWords phrase = read_phrase_words(meaning, 0, meaning.size());
+  if (phrase.head.empty()) return std::nullopt;
+  const std::string item(singular_noun(normalize_word(phrase.head.back())));
+  const bool each = std::any_of(meaning.begin(), meaning.end(), [](const Token& t) { return t.lower == "each"; });
+  if (!each && item == phrase.head.back()) return std::nullopt;
+  return item;
+}
+
+// "the angle at C", "the largest angle", "the first vertex": the asked phrase names one item
+// of a listed result, which the list itself does not answer; "the angle at each vertex" and
+// "the angles" ask for all of them.
+std::optional<std::string> one_item_asked(const OutputSpec& output, const std::vector<Token>& tokens) {
+  const std::optional<std::string> item = listed_item(output);
+  if (!item) return std::nullopt;
+  const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
+  // A plural asks for the list: "the angles", "the hull's vertices" (a plural read in the
+  // capability's own words is left as the normaliser leaves it, "vertice").
+  if (head.empty()) return std::nullopt;
+  const std::string& asked = head.back();
+  if (normalize_word(asked) != asked || singular_noun(asked) != asked || asked != *item) return std::nullopt;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].lower == "each" || tokens[i].lower == "every" || tokens[i].lower == "all") return std::nullopt;
+  return item;
+}
+
+// Words that pick one of several points by where it lies: "the upper one", "the left point".
+constexpr std::array<std::string_view, 14> PLACE_WORDS = {"upper",    "lower",     "higher",   "highest", "lowest",
+                                                         "top",      "bottom",    "left",     "right",   "leftmost",
+                                                         "rightmost", "uppermost", "topmost", "lowermost"};
+
+// "What is the y-coordinate of the upper one?" of the two points a capability gives as its
+// first and second: which of them lies higher depends on the values, so neither is named. The
+// place word, or none.
+std::optional<std::string> point_picked_by_place(const OutputSpec& output, const std::vector<Token>& tokens) {
+  if (output.meaning.find(" of the first ") == std::string::npos && output.meaning.find(" of the second ") == std::string::npos)
+    return std::nullopt;
+  // Points ordered by x are named by their side: the left one is the first.
+  const bool by_x = output.meaning.find("ordered by x") != std::string::npos;
+  const auto [start, end] = find_asked_clause(tokens);
+  for (size_t i = start; i < end && i < tokens.size(); ++i) {
+    const std::string& w = tokens[i].lower;
+    if (tokens[i].kind != TokenKind::Word || std::find(PLACE_WORDS.begin(), PLACE_WORDS.end(), w) == PLACE_WORDS.end()) continue;
+    const bool side = w.starts_with("left") || w.starts_with("right");
+    if (!(by_x && side)) return w;
+  }
+  return std::nullopt;
 }
 
 // Adjectives that qualify a result without changing it, where the result is that one: the
@@ -566,6 +629,12 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  if (const std::optional<std::string> item = one_item_asked(*output, tokens))
+    return withhold_values(candidate, procedure, "the question asks for one " + *item + ", and this capability gives every " +
+                                                     *item + " as one list");
+  if (const std::optional<std::string> place = point_picked_by_place(*output, tokens))
+    return withhold_values(candidate, procedure, "the question picks the '" + *place +
+                                                     "' point, and this capability orders its points otherwise");
   // "the directed distance from P to Q": a result from one set to the other, which the
   // symmetric one is not; without the set it starts at, no result of the capability is asked.
   const bool directed = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; });
@@ -1299,6 +1368,8 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         lower_case(target->symbol.substr(target->symbol.size() - 1)) == w)
       continue;
     if (target != nullptr && w.size() == 1 && output_axis(*target) == w[0]) continue;
+    // "the second barycentric coordinate": the ordinal that numbers the target.
+    if (i == 0 && target != nullptr && numbered_output(procedure, tokens) == target->symbol) continue;
     // "P = (1, 1), polygon ...: where is P?": the point the question labels is the subject
     // whose place is asked, no symbol of a result.
     if (asked_phrase.where && code_point_count(w) == 1 && labels_given_point(tokens, h)) continue;

@@ -306,6 +306,25 @@ std::optional<std::string> count_of_noun(const Procedure& procedure, const std::
   return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
 }
 
+// "the first intersection point", "the second tangent point": an ordinal and a point noun the
+// qualifier writes name the point an output gives as "first point", "second tangency point",
+// whatever words stand between them.
+bool names_ordinal_point(std::string_view named, const std::string& ordinal, const std::vector<std::string>& qualifier) {
+  if ((ordinal != "first" && ordinal != "second") || !named.starts_with(ordinal + " ")) return false;
+  const std::string last = normalize_word(named.substr(named.rfind(' ') + 1));
+  return std::any_of(qualifier.begin(), qualifier.end(), [&](const std::string& w) { return normalize_word(w) == last; });
+}
+
+// "the x coordinate of the closest point to ...": the qualifier opens with every word of the
+// point an output names ("x of the closest point").
+bool qualifier_opens_with(std::string_view named, const std::vector<std::string>& qualifier) {
+  const std::vector<std::string> words = split_word_tokens(model_text_tokens(named));
+  if (words.size() < 2 || words.size() > qualifier.size()) return false;
+  for (size_t i = 0; i < words.size(); ++i)
+    if (normalize_word(words[i]) != normalize_word(qualifier[i])) return false;
+  return true;
+}
+
 // "the x-coordinate of its centroid", "the y coordinate of the foot": the output that gives
 // that axis of the point the qualifier names ("x of the centroid").
 std::optional<std::string> coordinate_of_point(const Procedure& procedure, const std::vector<Token>& tokens) {
@@ -329,10 +348,17 @@ std::optional<std::string> coordinate_of_point(const Procedure& procedure, const
     if (!o.meaning.starts_with(prefix)) continue;
     const std::string_view rest = std::string_view(o.meaning).substr(prefix.size());
     const std::string_view named = rest.substr(0, rest.find(" ("));
-    if (normalize_word(named) != noun && !named.ends_with(" " + noun)) continue;
+    if (normalize_word(named) != noun && !named.ends_with(" " + noun) && !names_ordinal_point(named, noun, phrase.qualifier) &&
+        !qualifier_opens_with(named, phrase.qualifier))
+      continue;
     if (found != nullptr) return std::nullopt;
     found = &o;
   }
+  // "the y coordinate of the nearest of the points": the one point the capability picks, named
+  // by its own name ("Nearest neighbour ..."), gives its coordinates as "its y".
+  if (found == nullptr && content_word_set(procedure.name).contains(noun))
+    for (const OutputSpec& o : procedure.outputs)
+      if (o.meaning == "its " + axis) return o.symbol;
   return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
 }
 
@@ -603,6 +629,35 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
   return read_by_clause(procedure, tokens);
 }
 
+}  // namespace
+
+// "the second" alone names no coordinate of x1, y1, x2, y2.
+std::optional<std::string> numbered_output(const Procedure& procedure, const std::vector<Token>& tokens) {
+  const PhraseWords phrase = read_asked_phrase(tokens).words;
+  if (phrase.head.size() < 2) return std::nullopt;
+  const auto ordinal = std::find(ORDINALS.begin(), ORDINALS.end(), phrase.head.front());
+  if (ordinal == ORDINALS.end()) return std::nullopt;
+  const char digit = static_cast<char>('1' + (ordinal - ORDINALS.begin()));
+  std::string stem;
+  const OutputSpec* found = nullptr;
+  size_t members = 0;
+  for (const OutputSpec& o : procedure.outputs) {
+    const std::string& sym = o.symbol;
+    if (sym.size() < 2 || sym.back() < '1' || sym.back() > '9' ||
+        !std::all_of(sym.begin(), sym.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; }))
+      continue;
+    const std::string letters = sym.substr(0, sym.size() - 1);
+    if (!stem.empty() && letters != stem) return std::nullopt;
+    stem = letters;
+    ++members;
+    if (sym.back() == digit) found = &o;
+  }
+  if (members < 2 || found == nullptr) return std::nullopt;
+  return found->symbol;
+}
+
+namespace {
+
 // A count ("number of segments") is no measure of the things it counts: "the length of the
 // segment" asks for a length, read by the measure noun itself.
 bool counts_things(const Procedure& procedure, const std::string& symbol) {
@@ -803,6 +858,7 @@ std::optional<std::string> named_output(const Procedure& procedure, const std::v
   if (std::optional<std::string> criterion = written_criterion(procedure, tokens)) return criterion;
   if (std::optional<std::string> count = count_of_noun(procedure, tokens)) return count;
   if (std::optional<std::string> first = first_of_points(procedure, tokens)) return first;
+  if (std::optional<std::string> nth = numbered_output(procedure, tokens)) return nth;
   if (asks_for_point(tokens))
     if (std::optional<std::string> point = point_output(procedure)) return point;
   if (std::optional<std::string> axis = coordinate_of_point(procedure, tokens)) return axis;

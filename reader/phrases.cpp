@@ -335,7 +335,9 @@ std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
     return false;
   };
   const bool after_comma = begin >= 2 && separated && (value_ends_at(begin - 2) || asked_fragment);
-  if (!after_comma && tokens[begin - 1].kind != TokenKind::Number) return std::nullopt;
+  // "triangle (0,0), (8,0), (2,5) perimeter": a point closes the values as a number does.
+  const bool after_value = tokens[begin - 1].kind == TokenKind::Number || tokens[begin - 1].kind == TokenKind::List;
+  if (!after_comma && !after_value) return std::nullopt;
   // "cone radius 6 height 3 total surface area": a filler may open the words ("total").
   size_t head = begin;
   while (head < end && in(LEAD_FILLERS, tokens[head].lower)) ++head;
@@ -343,7 +345,7 @@ std::optional<size_t> closing_words(const std::vector<Token>& tokens) {
   const Token& first = tokens[head];
   if ((code_point_count(first.text) < 3 && !asked_fragment) || in(PHRASE_BREAKS, first.lower)) return std::nullopt;
   // A plural right after the number is what it counts or measures ("180 degrees", "7 sides").
-  if (!after_comma &&
+  if (!after_comma && tokens[begin - 1].kind == TokenKind::Number &&
       (read_unit_after(tokens, tokens.size(), begin - 1) || normalize_word(tokens[begin].lower) != tokens[begin].lower))
     return std::nullopt;
   return begin;

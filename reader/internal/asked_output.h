@@ -43,6 +43,11 @@ std::optional<char> output_axis(const OutputSpec& output);
 // "by its angles": by_sides, by_angles); none when it writes none, or two.
 std::optional<std::string> written_criterion(const Procedure& procedure, const std::vector<Token>& tokens);
 
+// "the second barycentric coordinate", "the first principal curvature": the member an ordinal
+// opening the asked phrase names of the capability's one numbered family of results (l1, l2,
+// l3); none where it numbers none or two families (x1, y1, x2, y2).
+std::optional<std::string> numbered_output(const Procedure& procedure, const std::vector<Token>& tokens);
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace ov

@@ -1,7 +1,8 @@
 // The ask action on questions whose values belong to one object and one asked quantity (the
-// reader's table, tests/reader/data/asked_objects.jsonl, answers worked out in Python): the
-// form the window fills from the reading, computed as the window computes it, gives the
-// question's answer or no answer at all; a point asked leads the result with its coordinates.
+// reader's tables, tests/reader/data/asked_objects.jsonl and asked_points.jsonl, answers worked
+// out in Python): the form the window fills from the reading, computed as the window computes
+// it, gives the question's answer or no answer at all; a point asked leads the result with its
+// coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,7 +24,9 @@ namespace {
 
 using Row = test::AskedObjectRow;
 
-std::vector<Row> read_table() { return test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/../../reader/data/asked_objects.jsonl"); }
+std::vector<Row> read_table(const std::string& name) {
+  return test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/../../reader/data/" + name);
+}
 
 // The page's form after the reading: the read values in their rows, every other row empty.
 InputForm filled_form(const AskReading& r) {
@@ -52,9 +55,9 @@ std::optional<double> shown_value(const ComputeResult& result, const std::string
   return std::nullopt;
 }
 
-TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
-  const std::vector<Row> rows = read_table();
-  ASSERT_FALSE(rows.empty());
+void expect_filled_forms_compute_the_answer_or_nothing(const std::string& table) {
+  const std::vector<Row> rows = read_table(table);
+  ASSERT_FALSE(rows.empty()) << table;
   for (const Row& row : rows) {
     const std::variant<AskReading, NotRead> asked = run_ask(row.question);
     const AskReading* r = std::get_if<AskReading>(&asked);
@@ -87,6 +90,16 @@ TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
           << row.question << " axis " << axis << ": " << computed.result.rows[axis].name;
     }
   }
+}
+
+TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
+  expect_filled_forms_compute_the_answer_or_nothing("asked_objects.jsonl");
+}
+
+// Lists of points with the asked words anywhere, and one item of a result asked
+// (asked_points.jsonl): never a whole list, nor another result, for the item.
+TEST(AskObjects, PointListsAndOneItemOfAResult) {
+  expect_filled_forms_compute_the_answer_or_nothing("asked_points.jsonl");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // several of an object, a part of it, two objects, a composite figure or a remainder, a result
 // no capability of the object gives, a result picked from many or its other part, a cone
 // written with two radii, circle equations, directed distances, the nearest point and a point
-// asked. Each question is answered right, or fills a form that one press of Compute cannot
+// asked; lists of points and one item of a result (asked_points.jsonl, gen_asked_points.py).
+// Each question is answered right, or fills a form that one press of Compute cannot
 // turn into another question's answer.
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ std::vector<std::string> uncovered_objects(const std::string& message) {
   return out;
 }
 
-std::vector<Row> read_table() { return test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/asked_objects.jsonl"); }
+std::vector<Row> read_table(const std::string& name) { return test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/" + name); }
 
 std::optional<double> output_value(const Answer& a, const std::string& symbol) {
   for (const OutputValue& v : a.values)
@@ -62,9 +63,9 @@ bool answers_row(const Row& row, const std::string& key, const Answer& a) {
   return v && close(*v, *row.value);
 }
 
-TEST(AskedObjects, RightAnswerOrAFormThatComputesNoOtherAnswer) {
-  const std::vector<Row> rows = read_table();
-  ASSERT_FALSE(rows.empty());
+void expect_right_answer_or_a_form_that_computes_no_other(const std::string& table) {
+  const std::vector<Row> rows = read_table(table);
+  ASSERT_FALSE(rows.empty()) << table;
   for (const Row& row : rows) {
     const AskResult r = ask_question(geometry_model(), row.question);
     if (r.outcome == SOLVED) {
@@ -91,6 +92,16 @@ TEST(AskedObjects, RightAnswerOrAFormThatComputesNoOtherAnswer) {
     if (pressed.outcome == SOLVED)
       EXPECT_TRUE(answers_row(row, *r.capability, pressed)) << row.question << "\n" << json_write(ask_result_json(r));
   }
+}
+
+TEST(AskedObjects, RightAnswerOrAFormThatComputesNoOtherAnswer) {
+  expect_right_answer_or_a_form_that_computes_no_other("asked_objects.jsonl");
+}
+
+// A list of points with the asked words before, after or around it, and one item of a result
+// asked (the angle at a labelled vertex, a coordinate of a centre, the largest angle).
+TEST(AskedObjects, PointListsAndOneItemOfAResult) {
+  expect_right_answer_or_a_form_that_computes_no_other("asked_points.jsonl");
 }
 
 }  // namespace
