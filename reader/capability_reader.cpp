@@ -315,6 +315,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
 
   read_dimension_words(tokens, state);
   read_numbered_objects(procedure, tokens, state);
+  read_unread_equations(tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_circle_equations(procedure, tokens, state);

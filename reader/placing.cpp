@@ -502,6 +502,15 @@ void read_normal_vectors(const std::vector<CoefficientGroup>& groups, const std:
 
 }  // namespace
 
+void read_unread_equations(const std::vector<Token>& tokens, ReadingState& state) {
+  for (const UnreadEquation& eq : find_unread_equations(tokens)) {
+    doubt(state, "stated but not read: " + join(eq.terms, ", ") + " (" + (eq.terms.size() == 1 ? "a term" : "terms") +
+                     " of the equation '" + stated_text(tokens, eq.begin, eq.end - 1) +
+                     "' that this reader does not work out: an equation is read whole or not at all)");
+    for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
   std::vector<CoefficientGroup> groups = coefficient_groups(procedure);
   if (groups.empty()) return;

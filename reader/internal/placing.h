@@ -17,6 +17,11 @@
 
 namespace ov {
 
+// An equation written with a term that no reader of equations reads ("cos(y) + x^2 - 2y = 1"):
+// the reading says which terms, and none of the equation's tokens is read as anything else,
+// so no coefficient of what is left of it reaches the form. Read before the equations.
+void read_unread_equations(const std::vector<Token>& tokens, ReadingState& state);
+
 // A linear equation per line or plane the capability takes ("the lines y = 2x + 1 and
 // y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
