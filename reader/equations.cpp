@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "engine/units.h"
 
 namespace ov {
 
@@ -553,10 +554,16 @@ std::vector<UnreadEquation> find_unread_equations(const std::vector<Token>& toke
     if (!is_symbol(tokens[at], "=")) continue;
     size_t begin = at, end = at + 1;
     while (begin > 0 && formula_token(tokens[begin - 1])) --begin;
-    while (end < n && formula_token(tokens[end])) ++end;
-    // A sign with nothing of the equation after it, or an operation with nothing before it:
-    // the word there is one of its terms ("y = 2x + a").
-    if (end > at + 1 && end < n && operator_token(tokens[end - 1]) && tokens[end].kind == TokenKind::Word) ++end;
+    // A word after a sign, or a letter written against the last number or alone after "=", is
+    // one of its terms ("y = 2x + a", "x + y = 2k + 1", "x + y + z = d"); a unit is the value's
+    // ("x = 3m").
+    const auto term_word = [&](size_t p) {
+      if (p >= n || tokens[p].kind != TokenKind::Word) return false;
+      if (p > at + 1 && operator_token(tokens[p - 1])) return true;
+      const bool letter = tokens[p].lower.size() == 1 && !units_parse(tokens[p].lower);
+      return letter && (p == at + 1 || !tokens[p].after_space);
+    };
+    while (end < n && (formula_token(tokens[end]) || term_word(end))) ++end;
     // The sign "-" may be the first term's own ("the line -x + y = 1"); no other is.
     if (begin < at && begin > 0 && operator_token(tokens[begin]) && !is_symbol(tokens[begin], "-") &&
         tokens[begin - 1].kind == TokenKind::Word) {

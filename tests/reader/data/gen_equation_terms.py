@@ -217,10 +217,9 @@ for ci, (capability, target, question, forms, value, inputs, takes) in enumerate
         if t in takes:
             continue
         written = places(left, right, t)
-        # Three places a term, in turn, so that each capability meets every place.
-        for k in range(3):
-            q = written[(ti * 3 + k + ci) % len(written)]
-            row(question.format(q), capability, target, None, False, inputs, t if f"({t})" in q else named)
+        # One place a term, in turn, so that each capability meets every place with several terms.
+        q = written[(ti + ci) % len(written)]
+        row(question.format(q), capability, target, None, False, inputs, t if f"({t})" in q else named)
 
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
