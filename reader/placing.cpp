@@ -733,12 +733,12 @@ std::string monomial_text(const Powers& powers) {
   return text.empty() ? "1" : text;
 }
 
-// The terms of the equation that the capability takes no coefficient of: none when it takes
-// no coefficients and no circle at all. A variable alone on one side that the capability has
+// The terms of the equation that the capability takes no coefficient of; none at all when it
+// takes no coefficients and no circle. A variable alone on one side that the capability has
 // no coefficient of is the graph's ("y" of "y = x^2"), a list of coefficients from the highest
 // power down takes every power of x, and a circle's centre and radius take the terms of
 // x^2 + y^2 + D x + E y + F.
-std::vector<std::string> terms_not_taken(const Procedure& procedure, const PolynomialEquation& eq) {
+std::optional<std::vector<std::string>> terms_not_taken(const Procedure& procedure, const PolynomialEquation& eq) {
   std::vector<Powers> taken;
   bool powers_of_x = false;
   for (const InputSpec& in : procedure.inputs) {
@@ -755,7 +755,7 @@ std::vector<std::string> terms_not_taken(const Procedure& procedure, const Polyn
       powers_of_x = true;
     }
   }
-  if (taken.empty() && !powers_of_x) return {};
+  if (taken.empty() && !powers_of_x) return std::nullopt;
   for (const std::vector<PolynomialTerm>* side : {&eq.left, &eq.right})
     if (const std::optional<size_t> v = lone_variable(*side)) {
       Powers p{};
@@ -777,9 +777,11 @@ void leave_equations(const Procedure& procedure, const std::vector<Token>& token
   for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
     const bool value = lone_variable(eq.left) && eq.right.size() == 1 && degree(eq.right[0].powers) == 0;
     if (value || !span_free(state, eq.begin, eq.end)) continue;
-    const std::vector<std::string> named = terms_not_taken(procedure, eq);
-    if (!named.empty())
-      doubt(state, "stated but not read: " + join(named, ", ") + " (" + (named.size() == 1 ? "a term" : "terms") +
+    // A capability that reads no equation leaves its numbers unplaced, as any it does not read.
+    const std::optional<std::vector<std::string>> named = terms_not_taken(procedure, eq);
+    if (!named) continue;
+    if (!named->empty())
+      doubt(state, "stated but not read: " + join(*named, ", ") + " (" + (named->size() == 1 ? "a term" : "terms") +
                        " of the equation '" + stated_text(tokens, eq.begin, eq.end - 1) +
                        "' that this capability does not take)");
     for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;

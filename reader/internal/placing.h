@@ -35,11 +35,12 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
 // none of its numbers and says so.
 void read_circle_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
-// The numbers of an equation that the capability's readers left (its lines count otherwise, a
-// term it takes no coefficient of, a circle it takes no circle of) are the equation's, never
-// loose values of other inputs: "x + 2y - z = 3 + x^3" gives no plane's coefficient of 3. An
-// equation that gives a variable its value ("at x = 1") is a value, and stays. A term of it
-// that the capability takes no coefficient of ("xyz", "x^3" of a conic) is named as not read.
+// The numbers of an equation that a capability reading equations left (its lines count
+// otherwise, a term it takes no coefficient of, a circle it takes no circle of) are the
+// equation's, never loose values of other inputs: "x + 2y - z = 3 + x^3" gives no plane's
+// coefficient of 3. An equation that gives a variable its value ("at x = 1") is a value, and
+// stays. A term that the capability takes no coefficient of ("xyz", "x^3" of a conic) is named
+// as not read.
 void leave_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
 // Whether the capability reads some equation of the question (written, or a named line such
