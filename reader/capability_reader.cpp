@@ -315,9 +315,11 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
 
   read_dimension_words(tokens, state);
   read_numbered_objects(procedure, tokens, state);
+  read_unread_equations(tokens, state);
   read_linear_equations(procedure, tokens, state);
   read_polynomial_equations(procedure, tokens, state);
   read_circle_equations(procedure, tokens, state);
+  leave_equations(procedure, tokens, state);
   read_stated_assignments(index, pack, procedure, tokens, state);
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);

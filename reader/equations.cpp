@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "engine/units.h"
 
 namespace ov {
 
@@ -426,6 +427,177 @@ std::vector<ParametricLine> find_parametric_lines(const std::vector<Token>& toke
     p += 3;
   }
   return lines;
+}
+
+namespace {
+
+// Words that write a function of a variable, none of which an equation's reader works out.
+constexpr std::array<std::string_view, 33> FUNCTION_WORDS = {
+    "sin",    "cos",    "tan",    "sec",    "csc",    "cosec",  "cot",   "sinh",  "cosh",  "tanh",  "asin",
+    "acos",   "atan",   "arcsin", "arccos", "arctan", "arcsec", "arccot", "asinh", "acosh", "atanh", "arsinh",
+    "arcosh", "artanh", "log",    "ln",     "lg",     "exp",    "sqrt",  "cbrt",  "abs",   "e",     "pi"};
+
+// Signs an expression is written with.
+constexpr std::array<std::string_view, 13> EXPRESSION_SIGNS = {"(", ")", "^",      "+",      "-",      "*",     "/",
+                                                               "|", "\u221a", "\u221b", "\u221c", "\u00d7", "\u00b7"};
+
+// Powers written raised: "x²", "x⁻¹".
+constexpr std::array<std::string_view, 12> SUPERSCRIPTS = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074", "\u2075",
+                                                           "\u2076", "\u2077", "\u2078", "\u2079", "\u207b", "\u207a"};
+
+template <size_t N>
+bool listed(const std::array<std::string_view, N>& table, std::string_view s) {
+  return std::find(table.begin(), table.end(), s) != table.end();
+}
+
+// A word of the variables x, y and z with what is written against them ("x²", "xy³"): the
+// variables' own letters first, then no other ASCII letter.
+bool written_variable(const Token& t) {
+  if (t.kind != TokenKind::Word || t.lower.empty() || t.lower[0] < 'x' || t.lower[0] > 'z') return false;
+  return std::all_of(t.lower.begin(), t.lower.end(), [](char c) {
+    return (c >= 'x' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+// A token an equation may be written with, read or not: a number, a variable, a function's
+// word, a sign of an expression, or what the reading of numbers left unread ("sqrt(x)",
+// "10^2", "x²" apart).
+bool formula_token(const Token& t) {
+  switch (t.kind) {
+    case TokenKind::Number:
+      return true;
+    case TokenKind::Word:
+      return written_variable(t) || listed(FUNCTION_WORDS, t.lower);
+    case TokenKind::Symbol:
+      if (listed(EXPRESSION_SIGNS, t.text) || listed(SUPERSCRIPTS, t.text)) return true;
+      return t.text.size() > 1 && std::any_of(t.text.begin(), t.text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+             });
+    case TokenKind::List:
+      return false;
+  }
+  return false;
+}
+
+bool operator_token(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
+}
+
+// Brackets and bars at the ends of [begin, end) that close or open nothing inside it: "(the
+// plane x + y = 1)" writes its equation inside the question's own brackets.
+void trim_unmatched(const std::vector<Token>& tokens, size_t& begin, size_t& end) {
+  bool trimmed = true;
+  while (trimmed && begin < end) {
+    trimmed = false;
+    int opens = 0, closes = 0, bars = 0;
+    for (size_t p = begin; p < end; ++p) {
+      opens += is_symbol(tokens[p], "(") ? 1 : 0;
+      closes += is_symbol(tokens[p], ")") ? 1 : 0;
+      bars += is_symbol(tokens[p], "|") ? 1 : 0;
+    }
+    if ((is_symbol(tokens[begin], "(") && opens > closes) || (is_symbol(tokens[begin], "|") && bars % 2 == 1)) {
+      ++begin;
+      trimmed = true;
+    } else if ((is_symbol(tokens[end - 1], ")") && closes > opens) || (is_symbol(tokens[end - 1], "|") && bars % 2 == 1)) {
+      --end;
+      trimmed = true;
+    }
+  }
+}
+
+// The terms of one side [begin, end), split at each sign outside brackets and bars that
+// follows a term; each term is read as a polynomial's, whole, or named.
+void unread_terms_of_side(const std::vector<Token>& tokens, size_t begin, size_t end, std::vector<std::string>& named) {
+  size_t term = begin;
+  int depth = 0;
+  bool in_bars = false;
+  const auto close_term = [&](size_t stop) {
+    if (term >= stop) return;
+    const std::vector<Token> written(tokens.begin() + static_cast<std::ptrdiff_t>(term),
+                                     tokens.begin() + static_cast<std::ptrdiff_t>(stop));
+    std::vector<PolynomialTerm> terms;
+    bool has_variable = false;
+    const std::optional<size_t> read = read_polynomial_side(written, 0, terms, has_variable);
+    if (read && *read == written.size()) return;
+    // The term as written, without the sign that joins it to the others.
+    const size_t first = operator_token(tokens[term]) && term + 1 < stop ? term + 1 : term;
+    named.push_back(stated_text(tokens, first, stop - 1));
+  };
+  for (size_t p = begin; p < end; ++p) {
+    const Token& t = tokens[p];
+    if (is_symbol(t, "(")) ++depth;
+    if (is_symbol(t, ")")) --depth;
+    if (is_symbol(t, "|")) in_bars = !in_bars;
+    const bool sign = is_symbol(t, "+") || is_symbol(t, "-");
+    if (sign && p > term && depth == 0 && !in_bars && !operator_token(tokens[p - 1])) {
+      close_term(p);
+      term = p;
+    }
+  }
+  close_term(end);
+}
+
+}  // namespace
+
+std::vector<UnreadEquation> find_unread_equations(const std::vector<Token>& tokens) {
+  // The spans the readers take whole.
+  std::vector<std::pair<size_t, size_t>> read;
+  for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) read.emplace_back(eq.begin, eq.end);
+  // A bracketed equation that reads as no circle is read by none ("(x^3) + x^2 - y^2 = 1").
+  for (const CircleEquation& eq : find_circle_equations(tokens))
+    if (eq.circle) read.emplace_back(eq.begin, eq.end);
+  for (const ParametricLine& line : find_parametric_lines(tokens)) read.emplace_back(line.begin, line.end);
+  for (const auto& form : find_letter_forms(tokens)) read.push_back(form);
+  const size_t n = tokens.size();
+  std::vector<UnreadEquation> out;
+  for (size_t at = 0; at < n; ++at) {
+    if (!is_symbol(tokens[at], "=")) continue;
+    size_t begin = at, end = at + 1;
+    while (begin > 0 && formula_token(tokens[begin - 1])) --begin;
+    // A word after a sign, or a letter written against the last number or alone after "=", is
+    // one of its terms ("y = 2x + a", "x + y = 2k + 1", "x + y + z = d"); a unit is the value's
+    // ("x = 3m").
+    const auto term_word = [&](size_t p) {
+      if (p >= n || tokens[p].kind != TokenKind::Word) return false;
+      if (p > at + 1 && operator_token(tokens[p - 1])) return true;
+      const bool letter = tokens[p].lower.size() == 1 && !units_parse(tokens[p].lower);
+      return letter && (p == at + 1 || !tokens[p].after_space);
+    };
+    while (end < n && (formula_token(tokens[end]) || term_word(end))) ++end;
+    // The sign "-" may be the first term's own ("the line -x + y = 1"); no other is.
+    if (begin < at && begin > 0 && operator_token(tokens[begin]) && !is_symbol(tokens[begin], "-") &&
+        tokens[begin - 1].kind == TokenKind::Word) {
+      --begin;
+      while (begin > 0 && formula_token(tokens[begin - 1])) --begin;
+    }
+    size_t left_end = at, right_begin = at + 1;
+    trim_unmatched(tokens, begin, left_end);
+    trim_unmatched(tokens, right_begin, end);
+    if (begin >= left_end || right_begin >= end) continue;
+    // A function of what is no variable of the equation ("x = 4 cos t"): a curve written by
+    // its parameter, which the readers of parameters take.
+    const auto of_parameter = [&](size_t last) {
+      return tokens[last].kind == TokenKind::Word && listed(FUNCTION_WORDS, tokens[last].lower) &&
+             tokens[last].lower != "e" && tokens[last].lower != "pi";
+    };
+    if (of_parameter(left_end - 1) || of_parameter(end - 1)) continue;
+    // An equation of the variables: one of x, y, z written as a variable, not as the "x" of
+    // "3 x 4".
+    bool variable = false;
+    for (size_t p = begin; p < end && !variable; ++p)
+      variable = written_variable(tokens[p]) &&
+                 !(p > 0 && p + 1 < n && tokens[p - 1].kind == TokenKind::Number && tokens[p + 1].kind == TokenKind::Number);
+    if (!variable) continue;
+    if (std::any_of(read.begin(), read.end(), [&](const auto& span) { return span.first == begin && span.second == end; }))
+      continue;
+    UnreadEquation eq{begin, end, {}};
+    unread_terms_of_side(tokens, begin, left_end, eq.terms);
+    unread_terms_of_side(tokens, right_begin, end, eq.terms);
+    if (eq.terms.empty()) continue;
+    out.push_back(std::move(eq));
+    at = end - 1;
+  }
+  return out;
 }
 
 std::optional<std::array<int, 3>> coefficient_monomial(std::string_view meaning) {

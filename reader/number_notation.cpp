@@ -70,16 +70,6 @@ bool names_dimensions(const std::vector<Token>& t, size_t k) {
 // several characters.
 bool is_refused_number(const Token& t) { return t.text.size() >= 2 && is_unread_number(t); }
 
-// The question's text of tokens `first`..`last`, with the blanks it had between them.
-std::string stated_text(const std::vector<Token>& t, size_t first, size_t last) {
-  std::string s;
-  for (size_t k = first; k <= last && k < t.size(); ++k) {
-    if (k > first && t[k].after_space) s += ' ';
-    s += t[k].text;
-  }
-  return s;
-}
-
 struct Fraction {
   std::string_view glyph;
   int num;

@@ -502,6 +502,15 @@ void read_normal_vectors(const std::vector<CoefficientGroup>& groups, const std:
 
 }  // namespace
 
+void read_unread_equations(const std::vector<Token>& tokens, ReadingState& state) {
+  for (const UnreadEquation& eq : find_unread_equations(tokens)) {
+    doubt(state, "stated but not read: " + join(eq.terms, ", ") + " (" + (eq.terms.size() == 1 ? "a term" : "terms") +
+                     " of the equation '" + stated_text(tokens, eq.begin, eq.end - 1) +
+                     "' that this reader does not work out: an equation is read whole or not at all)");
+    for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
+  }
+}
+
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
   std::vector<CoefficientGroup> groups = coefficient_groups(procedure);
   if (groups.empty()) return;
@@ -708,6 +717,74 @@ void read_circle_equations(const Procedure& procedure, const std::vector<Token>&
       }
     }
     read_equation_tokens(tokens, eq.begin, eq.end, state);
+  }
+}
+
+namespace {
+
+// The monomial as written: "x^3", "xyz", "x^2y", "1" for the constant.
+std::string monomial_text(const Powers& powers) {
+  std::string text;
+  for (size_t v = 0; v < 3; ++v) {
+    if (powers[v] == 0) continue;
+    text += static_cast<char>('x' + v);
+    if (powers[v] > 1) text += "^" + std::to_string(powers[v]);
+  }
+  return text.empty() ? "1" : text;
+}
+
+// The terms of the equation that the capability takes no coefficient of; none at all when it
+// takes no coefficients and no circle. A variable alone on one side that the capability has
+// no coefficient of is the graph's ("y" of "y = x^2"), a list of coefficients from the highest
+// power down takes every power of x, and a circle's centre and radius take the terms of
+// x^2 + y^2 + D x + E y + F.
+std::optional<std::vector<std::string>> terms_not_taken(const Procedure& procedure, const PolynomialEquation& eq) {
+  std::vector<Powers> taken;
+  bool powers_of_x = false;
+  for (const InputSpec& in : procedure.inputs) {
+    const std::string m = lower_case(in.meaning);
+    if (m == "radius of the circle" || m == "x of the centre") {
+      taken.insert(taken.end(), {{2, 0, 0}, {0, 2, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}});
+    } else if (const std::optional<Powers> monomial = coefficient_monomial(in.meaning)) {
+      taken.push_back(*monomial);
+    } else if (const std::optional<size_t> slot = coefficient_slot(in.meaning)) {
+      Powers p{};
+      if (*slot < 3) p[*slot] = 1;
+      taken.push_back(p);
+    } else if (coefficient_degree(in.meaning) == MAX_POLYNOMIAL_POWER) {
+      powers_of_x = true;
+    }
+  }
+  if (taken.empty() && !powers_of_x) return std::nullopt;
+  for (const std::vector<PolynomialTerm>* side : {&eq.left, &eq.right})
+    if (const std::optional<size_t> v = lone_variable(*side)) {
+      Powers p{};
+      p[*v] = 1;
+      if (std::find(taken.begin(), taken.end(), p) == taken.end()) taken.push_back(p);
+    }
+  std::vector<std::string> named;
+  for (const PolynomialTerm& t : left_minus_right(eq)) {
+    const bool of_x = powers_of_x && t.powers[1] == 0 && t.powers[2] == 0;
+    if (t.coefficient == 0.0 || of_x || std::find(taken.begin(), taken.end(), t.powers) != taken.end()) continue;
+    named.push_back(monomial_text(t.powers));
+  }
+  return named;
+}
+
+}  // namespace
+
+void leave_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
+    const bool value = lone_variable(eq.left) && eq.right.size() == 1 && degree(eq.right[0].powers) == 0;
+    if (value || !span_free(state, eq.begin, eq.end)) continue;
+    // A capability that reads no equation leaves its numbers unplaced, as any it does not read.
+    const std::optional<std::vector<std::string>> named = terms_not_taken(procedure, eq);
+    if (!named) continue;
+    if (!named->empty())
+      doubt(state, "stated but not read: " + join(*named, ", ") + " (" + (named->size() == 1 ? "a term" : "terms") +
+                       " of the equation '" + stated_text(tokens, eq.begin, eq.end - 1) +
+                       "' that this capability does not take)");
+    for (size_t t = eq.begin; t < eq.end; ++t) state.consumed[t] = 1;
   }
 }
 

@@ -356,6 +356,15 @@ std::string without_apostrophes(std::string_view s) {
 
 std::string lower_case(std::string_view s) { return lower_text(s); }
 
+std::string stated_text(const std::vector<Token>& tokens, size_t first, size_t last) {
+  std::string s;
+  for (size_t k = first; k <= last && k < tokens.size(); ++k) {
+    if (k > first && tokens[k].after_space) s += ' ';
+    s += tokens[k].text;
+  }
+  return s;
+}
+
 std::vector<std::string_view> split_at_dashes(std::string_view s) {
   std::vector<std::string_view> parts;
   size_t start = 0;

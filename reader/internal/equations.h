@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,6 +61,21 @@ struct PolynomialEquation {
 // linear equation is one too; any other letter, a fraction or a bracket makes none.
 inline constexpr int MAX_POLYNOMIAL_POWER = 20;
 std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Token>& tokens);
+
+// An equation written with a term that no reader of equations reads: a function ("cos(y)",
+// "ln x", "√x", "e^x"), a power that is not a whole number ("x^0.5", "y^-1", "2^x"), a quotient
+// ("1/x"), an absolute value, a letter that is no variable. Each such term, wherever it stands
+// (on either side, first, between or last, in brackets), leaves the whole equation unread:
+// read without it, the rest is another equation, and a term read past it may lose its sign.
+// `begin` and `end` span the equation as written, `terms` the text of each term not read.
+// An equation that the readers take whole (a polynomial, a circle, a line in parametric form
+// or in letters) is none.
+struct UnreadEquation {
+  size_t begin = 0;
+  size_t end = 0;
+  std::vector<std::string> terms;
+};
+std::vector<UnreadEquation> find_unread_equations(const std::vector<Token>& tokens);
 
 // Whether the equation is a parabola's, y = a x^2 + b x + c with a not 0.
 bool is_parabola(const PolynomialEquation& eq);

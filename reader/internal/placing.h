@@ -17,6 +17,11 @@
 
 namespace ov {
 
+// An equation written with a term that no reader of equations reads ("cos(y) + x^2 - 2y = 1"):
+// the reading says which terms, and none of the equation's tokens is read as anything else,
+// so no coefficient of what is left of it reaches the form. Read before the equations.
+void read_unread_equations(const std::vector<Token>& tokens, ReadingState& state);
+
 // A linear equation per line or plane the capability takes ("the lines y = 2x + 1 and
 // y = -x + 4" into a1, b1, c1 and a2, b2, c2), in order; read before any other stage.
 void read_linear_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
@@ -29,6 +34,14 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
 // an equation that does not read whole, or a capability that takes no such circle, places
 // none of its numbers and says so.
 void read_circle_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
+
+// The numbers of an equation that a capability reading equations left (its lines count
+// otherwise, a term it takes no coefficient of, a circle it takes no circle of) are the
+// equation's, never loose values of other inputs: "x + 2y - z = 3 + x^3" gives no plane's
+// coefficient of 3. An equation that gives a variable its value ("at x = 1") is a value, and
+// stays. A term that the capability takes no coefficient of ("xyz", "x^3" of a conic) is named
+// as not read.
+void leave_equations(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
 // Whether the capability reads some equation of the question (written, or a named line such
 // as "the y-axis") into its coefficients, the question read afresh.

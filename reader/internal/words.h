@@ -49,6 +49,9 @@ std::vector<Token> tokenize_question(std::string_view text);
 // it starts again). A question's own text is split with `tokenize_question`.
 std::vector<Token> model_text_tokens(std::string_view text);
 
+// The question's text of tokens `first`..`last`, with the blanks it had between them.
+std::string stated_text(const std::vector<Token>& tokens, size_t first, size_t last);
+
 // The normal form of one (lower-case) word: a lone Greek letter becomes its name, a plural
 // "-ies" or "-s" of a word of 4 or more characters is dropped ("axis", "class" stay).
 std::string normalize_word(std::string_view word);

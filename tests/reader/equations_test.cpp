@@ -120,5 +120,52 @@ TEST(Equations, MonomialOfACoefficientsMeaning) {
   }
 }
 
+// The equations written with a term no reader reads, as "equation: term, term" joined by "; ";
+// "none" when every equation reads whole.
+std::string unread(std::string_view text) {
+  const std::vector<Token> tokens = tokenize_question(text);
+  std::string out;
+  for (const UnreadEquation& eq : find_unread_equations(tokens)) {
+    if (!out.empty()) out += "; ";
+    out += stated_text(tokens, eq.begin, eq.end - 1) + ":";
+    for (size_t t = 0; t < eq.terms.size(); ++t) out += (t == 0 ? " " : ", ") + eq.terms[t];
+  }
+  return out.empty() ? "none" : out;
+}
+
+TEST(Equations, TermsNoReaderReads) {
+  struct Case {
+    const char* text;
+    const char* unread;
+  };
+  const Case cases[] = {
+      // A term first, between, last, on the right, with its sign, in brackets, in bars.
+      {"What type of conic is cos(y) + x^2 - 2y = 1?", "cos(y) + x^2 - 2y = 1: cos(y)"},
+      {"What type of conic is x^0.5 - y^2 + x = 2?", "x^0.5 - y^2 + x = 2: x^0.5"},
+      {"the lines y = 2x + sin x + 1 and y = x", "y = 2x + sin x + 1: sin x"},
+      {"the circle x^2 + y^2 = 4 - ln(x)", "x^2 + y^2 = 4 - ln(x): ln(x)"},
+      {"x^2 + (e^x) = 1 + |y| + 1/x", "x^2 + (e^x) = 1 + |y| + 1/x: (e^x), |y|, 1/x"},
+      {"y = 2^x + y^-1", "y = 2^x + y^-1: 2^x, y^-1"},
+      {"the plane x + y + 3z = k", "x + y + 3z = k: k"},
+      {"the plane x + y = 2k + 1", "x + y = 2k + 1: 2k"},
+      {"the line y = 2x + a", "y = 2x + a: a"},
+      {"(the plane x + y + z = 1 + tan(z))", "x + y + z = 1 + tan(z): tan(z)"},
+      // A bracketed term that reads as no circle.
+      {"(x^3) + x^2 - y^2 = 1", "(x^3) + x^2 - y^2 = 1: (x^3)"},
+      // Read whole: polynomials, circles, values, lines in parametric form or in letters.
+      {"y = 0.5x^2 + x between x = -1 and x = 3", "none"},
+      {"x^2 + 4y^2 = 16 and xyz = 1", "none"},
+      {"(x - 1)^2 + (y + 2)^2 = 9", "none"},
+      {"(x, y, z) = (1, 2, 3) + t(1, 1, 1)", "none"},
+      {"ax + by + cz + d = 0", "none"},
+      // A curve by its parameter, a product of numbers, a value in degrees: no equation of x, y, z.
+      {"Ellipse x = 4 cos t, y = 3 sin t: its curvature", "none"},
+      {"3 x 4 = 12", "none"},
+      {"the wall at x = 3m", "none"},
+      {"the angle A = 30\u00b0", "none"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(unread(c.text), c.unread) << c.text;
+}
+
 }  // namespace
 }  // namespace ov
