@@ -1501,24 +1501,30 @@ std::optional<std::string> other_output_named(const Procedure& procedure, const 
   return std::nullopt;
 }
 
-// A word of the question that names some output of the capability.
-std::optional<std::string> output_named(const Procedure& procedure, const std::vector<Token>& tokens,
-                                        const Candidate& candidate) {
-  WordSet named;
-  for (const OutputSpec& o : procedure.outputs) {
-    add_key_words(named, o.meaning);
-    for (std::string& part : symbol_parts(o.symbol)) insert_word(named, std::move(part));
-  }
-  WordSet inputs;
+// The first word of the question that says more than the object and its values: a word of
+// no input, no value read and not the capability's object ("third" of "the third barycentric
+// coordinate", "turn" of "length per turn", "centroid"). A question of an object and its values
+// alone ("circle radius 5") names no result.
+std::optional<std::string> result_word(const Procedure& procedure, const std::vector<Token>& tokens,
+                                       const Candidate& candidate) {
+  WordSet object;
   for (const InputSpec& in : procedure.inputs)
-    for (const std::string& w : input_words(in)) insert_word(inputs, w);
-  for (const Token& t : tokens) {
+    for (const std::string& w : input_words(in)) insert_word(object, w);
+  // The object of the name: before its colon ("Helix: curvature, ..."), else after its last
+  // " of " ("Medians, altitudes and angle bisectors of a triangle"); the rest names results.
+  const std::string_view name = procedure.name;
+  if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+    add_key_words(object, name.substr(0, colon));
+  else if (const size_t of = name.rfind(" of "); of != std::string_view::npos)
+    add_key_words(object, name.substr(of + 4));
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
     if (t.kind != TokenKind::Word) continue;
     const std::string& w = t.norm;
-    if (code_point_count(w) < 3 || is_plain_word(w) || is_measure_noun(w) || inputs.contains(w) ||
-        candidate.value_words.contains(w))
+    if (code_point_count(w) < 3 || is_plain_word(w) || is_figure_word(w) || object.contains(w) ||
+        candidate.value_words.contains(w) || units_parse(t.text).has_value() || fills_value(tokens, p))
       continue;
-    if (named.contains(w)) return w;
+    return t.lower;
   }
   return std::nullopt;
 }
@@ -1557,7 +1563,7 @@ void check_form_target(const Procedure& procedure, const std::vector<Token>& tok
   // The form's Compute shows its target, or the first result without one: a result the
   // question names otherwise is another question's, and the values would compute that.
   if (!candidate.target) {
-    if (const std::optional<std::string> w = output_named(procedure, tokens, candidate))
+    if (const std::optional<std::string> w = result_word(procedure, tokens, candidate))
       withhold_values(candidate, procedure, "the question names a result ('" + *w + "') that is not read");
     return;
   }

@@ -134,5 +134,34 @@ for d, r in [(10, 6), (13, 5), (5, 3)]:
     row(f"{q} What is the y-coordinate of the upper one?", "tangent_from_point", "y2", h)
     row(f"{q} What is the y-coordinate of the lower one?", "tangent_from_point", "y1", -h)
 
+# A result named beside marks where the reading finds no target: the form shows the first
+# result, so it keeps no values unless the question names none.
+for k, (before, after) in enumerate(zip(BEFORE, AFTER)):
+    a, b, c = [(7, 8, 9), (8, 6, 7), (5, 6, 7), (9, 10, 11), (4, 5, 6)][k]
+    row(f"{before} triangle with sides a = {a}, b = {b}, c = {c} median from B", "triangle_cevians", "median_b",
+        0.5 * math.sqrt(2 * a * a + 2 * c * c - b * b))
+    row(f"{before} the angle bisector from A in the triangle with sides a = {a}, b = {b}, c = {c} {after}",
+        "triangle_cevians", "bisector_a", math.sqrt(b * c * ((b + c) ** 2 - a * a)) / (b + c))
+    r, pitch = [(3, 4), (2, 5), (1, 1), (4, 2), (5, 3)][k]
+    cc = pitch / (2 * math.pi)
+    row(f"{before} length per turn of a helix with radius {r} and pitch {pitch}", "helix_measures", "length_per_turn",
+        math.hypot(2 * math.pi * r, pitch))
+    row(f"torsion of a helix with radius {r} and pitch {pitch} {after}", "helix_measures", "torsion",
+        cc / (r * r + cc * cc))
+    pts = [[(1, 1), (9, 1), (9, 4), (5, 7), (1, 4)], [(0, 0), (6, 0), (6, 4), (0, 4)], [(0, 0), (8, 0), (4, 6)],
+           [(0, 0), (9, 3), (3, 9)], [(2, 2), (12, 2), (12, 6), (2, 6)]][k]
+    boundary = sum(math.gcd(abs(x2 - x1), abs(y2 - y1)) for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1]))
+    vertices = ", ".join(f"({x},{y})" for x, y in pts)
+    row(f"{before} Count the integer points on the edges of the polygon with vertices {vertices}.",
+        "pick_lattice_points", "boundary_points", boundary)
+    (ax, ay), (bx, by), (cx, cy) = [[(0, 0), (5, 0), (1, 6)], [(0, 0), (6, 0), (0, 6)], [(1, 1), (7, 1), (4, 7)],
+                                    [(0, 0), (4, 0), (0, 8)], [(-2, 0), (4, 0), (1, 6)]][k]
+    px, py = [(1, 2), (2, 2), (4, 3), (1, 1), (1, 2)][k]
+    det = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy)
+    l1 = ((by - cy) * (px - cx) + (cx - bx) * (py - cy)) / det
+    l2 = ((cy - ay) * (px - cx) + (ax - cx) * (py - cy)) / det
+    row(f"{before} the third barycentric coordinate of the point ({px}, {py}) with respect to the triangle "
+        f"({ax}, {ay}), ({bx}, {by}), ({cx}, {cy})", "barycentric_coordinates", "l3", 1 - l1 - l2)
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
