@@ -1481,8 +1481,9 @@ std::vector<std::string> inputs_of_its_kind(const Procedure& procedure, const st
 // values' words ("slant height 10", "3 times its diagonal") name what is given, not asked.
 std::optional<std::string> other_output_named(const Procedure& procedure, const OutputSpec& target,
                                               const std::vector<Token>& tokens, const Candidate& candidate) {
+  // A meaning written as a formula ("base area * height") names other results, not the target.
   WordSet own;
-  add_key_words(own, target.meaning);
+  if (target.meaning.find_first_of("*/^=+") == std::string::npos) add_key_words(own, target.meaning);
   for (std::string& part : symbol_parts(target.symbol)) insert_word(own, std::move(part));
   for (const InputSpec& in : procedure.inputs)
     for (const std::string& w : input_words(in)) insert_word(own, w);
@@ -1545,15 +1546,26 @@ void check_form_values(const Procedure& procedure, const std::vector<Token>& tok
   // another 30°"): the form keeps no value of that kind, which would compute another question.
   // Where an input of its kind is still to be filled, the value's place is open and the form
   // waits on it: the values read stay for the user to complete.
-  for (const size_t t : values_not_taken(tokens, consumed, candidate)) {
-    if (candidate.inputs.empty()) return;
-    const std::vector<std::string> kind = inputs_of_its_kind(procedure, tokens, t);
+  const auto withhold_kind = [&](const std::vector<std::string>& kind, const std::string& stated) {
     const bool open = std::any_of(kind.begin(), kind.end(), [&](const std::string& symbol) {
       return std::find(candidate.needs.begin(), candidate.needs.end(), symbol) != candidate.needs.end();
     });
     if (!open)
-      withhold_inputs(candidate, procedure, kind,
-                      "the question also states " + tokens[t].text + ", which is not read and may belong here");
+      withhold_inputs(candidate, procedure, kind, "the question also states " + stated + ", which is not read and may belong here");
+  };
+  size_t numbers = 0;
+  for (const size_t t : values_not_taken(tokens, consumed, candidate)) {
+    if (candidate.inputs.empty()) return;
+    numbers += tokens[t].kind == TokenKind::Number ? 1 : 0;
+    withhold_kind(inputs_of_its_kind(procedure, tokens, t), tokens[t].text);
+  }
+  // A value counted as not placed that stands at no number of its own (a second list beside
+  // the one taken, "0 0, 8 0, lol 8 3, 4 6"; a value labelled for another capability) may be
+  // any input's.
+  if (candidate.unread > numbers && !candidate.inputs.empty()) {
+    std::vector<std::string> all;
+    for (const InputSpec& in : procedure.inputs) all.push_back(in.symbol);
+    withhold_kind(all, "a value");
   }
 }
 

@@ -163,5 +163,44 @@ for k, (before, after) in enumerate(zip(BEFORE, AFTER)):
     row(f"{before} the third barycentric coordinate of the point ({px}, {py}) with respect to the triangle "
         f"({ax}, {ay}), ({bx}, {by}), ({cx}, {cy})", "barycentric_coordinates", "l3", 1 - l1 - l2)
 
+
+
+def hull_area(pts):
+    """Andrew's monotone chain, then the shoelace of the hull."""
+    pts = sorted(set(pts))
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return shoelace(lower[:-1] + upper[:-1])
+
+
+def closest(pts):
+    return min(math.dist(p, q) for i, p in enumerate(pts) for q in pts[i + 1:])
+
+
+# A mark inside a list or inside the asked words: the list is read whole or not at all, and the
+# form shows the result the words name or nothing.
+for k, mark in enumerate(["lol", "pls", "thx", "🙂", "★"]):
+    pts = [[(0, 0), (8, 0), (8, 3), (4, 6), (0, 3)], [(1, 1), (7, 1), (4, 6), (4, 2), (3, 3)],
+           [(2, 3), (12, 30), (40, 50), (5, 1), (12, 10), (3, 5)], [(0, 0), (5, 0), (5, 5), (0, 5)],
+           [(1, 2), (9, 2), (9, 7), (5, 10), (1, 7)]][k]
+    head, tail = written(pts[:2]), written(pts[2:])
+    row(f"polygon area {head}, {mark} {tail}", "polygon_area", "area", shoelace(pts))
+    row(f"area of the convex hull of {head}, {mark} {tail}", "convex_hull", "area", hull_area(pts))
+    row(f"closest pair {head}, {mark} {tail}", "closest_pair", "distance", closest(pts))
+    n, side, height = [(5, 6, 12), (6, 4, 10), (8, 2, 30), (3, 5, 9), (7, 3, 4)][k]
+    row(f"Find the {mark} base area of a regular prism with {n} sides of length {side} and height {height}.",
+        "regular_prism", "base_area", n * side * side / (4 * math.tan(math.pi / n)))
+
 for r in rows:
     print(json.dumps(r, ensure_ascii=False))
