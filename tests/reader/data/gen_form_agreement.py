@@ -166,22 +166,23 @@ for k, (before, after) in enumerate(zip(BEFORE, AFTER)):
 
 
 def hull_area(pts):
-    """Andrew's monotone chain, then the shoelace of the hull."""
-    pts = sorted(set(pts))
-
-    def cross(o, a, b):
+    """The hull by its definition: a point is a corner when some line through it and another
+    point has every point on one side; the corners, ordered by angle about their mean, give the
+    area by the shoelace."""
+    def side(o, a, b):
         return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
 
-    lower, upper = [], []
+    corners = set()
     for p in pts:
-        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
-            lower.pop()
-        lower.append(p)
-    for p in reversed(pts):
-        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
-            upper.pop()
-        upper.append(p)
-    return shoelace(lower[:-1] + upper[:-1])
+        for q in pts:
+            if p == q:
+                continue
+            signs = [side(p, q, r) for r in pts if r not in (p, q)]
+            if all(v >= 0 for v in signs) or all(v <= 0 for v in signs):
+                corners.update([p, q])
+    mx = sum(x for x, _ in corners) / len(corners)
+    my = sum(y for _, y in corners) / len(corners)
+    return shoelace(sorted(corners, key=lambda c: math.atan2(c[1] - my, c[0] - mx)))
 
 
 def closest(pts):
