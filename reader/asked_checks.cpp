@@ -5,6 +5,7 @@
 // [SECTION] Sibling capabilities
 // [SECTION] Meaning words
 // [SECTION] Asked phrase
+// [SECTION] Forms
 #include "reader/internal/asked_checks.h"
 
 #include <unicode/uchar.h>
@@ -1489,6 +1490,170 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
                              "the question asks about a result of '" + part + "', which this capability does not name");
     }
   }
+}
+
+// [SECTION] Forms
+
+namespace {
+
+// The question's numbers that no input took: those its numbers' reading left unread ("another
+// 30", "9 thx") and, where the reading counted some value it could not place, the numbers no
+// stage took. An exponent belongs to its formula.
+std::vector<size_t> values_not_taken(const std::vector<Token>& tokens, const std::vector<unsigned char>& consumed,
+                                     const Candidate& candidate) {
+  std::vector<size_t> out;
+  for (size_t t = 0; t < tokens.size(); ++t) {
+    if (is_unread_number(tokens[t])) {
+      out.push_back(t);
+      continue;
+    }
+    if (candidate.unread == 0 || tokens[t].kind != TokenKind::Number || (t < consumed.size() && consumed[t])) continue;
+    if (t > 0 && tokens[t - 1].text == "^") continue;
+    const bool placed = std::any_of(candidate.value_positions.begin(), candidate.value_positions.end(),
+                                    [&](const auto& at) { return at.second == t; });
+    if (!placed) out.push_back(t);
+  }
+  return out;
+}
+
+// The inputs a value at `t` may be meant for: the angles, for a value written with an angle's
+// unit (none of a capability without one: "an angle bigger than 180°" of a polygon's points);
+// the inputs that the word before it ("side 6") or after it ("8 sides") names; every input
+// where its words name none of them.
+std::vector<std::string> inputs_of_its_kind(const Procedure& procedure, const std::vector<Token>& tokens, size_t t) {
+  std::vector<std::string> out;
+  const auto add_if = [&](auto&& fits) {
+    for (const InputSpec& in : procedure.inputs)
+      if (fits(in)) out.push_back(in.symbol);
+  };
+  if (t + 1 < tokens.size() && angle_unit_degrees(tokens[t + 1].lower)) {
+    add_if([](const InputSpec& in) { return counts_degrees(in); });
+    return out;
+  }
+  const auto names = [&](size_t p) {
+    if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return;
+    const std::string& w = tokens[p].norm;
+    if (is_stopword(w) || is_generic_noun(w)) return;
+    add_if([&](const InputSpec& in) { return input_words(in).contains(w); });
+  };
+  size_t before = t;
+  while (before > 0 && (tokens[before - 1].lower == "of" || tokens[before - 1].lower == "is" ||
+                        tokens[before - 1].text == "=" || tokens[before - 1].text == ":"))
+    --before;
+  if (before > 0) names(before - 1);
+  names(t + 1);
+  if (!out.empty()) return out;
+  add_if([](const InputSpec&) { return true; });
+  return out;
+}
+
+// What the asked clause says that no result but the target's may be: a word of another
+// output's symbol ("the number of diagonals") that neither the target nor any input says. The
+// values' words ("slant height 10", "3 times its diagonal") name what is given, not asked.
+std::optional<std::string> other_output_named(const Procedure& procedure, const OutputSpec& target,
+                                              const std::vector<Token>& tokens, const Candidate& candidate) {
+  // A meaning written as a formula ("base area * height") names other results, not the target.
+  WordSet own;
+  if (target.meaning.find_first_of("*/^=+") == std::string::npos) add_key_words(own, target.meaning);
+  for (std::string& part : symbol_parts(target.symbol)) insert_word(own, std::move(part));
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& w : input_words(in)) insert_word(own, w);
+  const auto [start, end] = find_asked_clause(tokens);
+  WordSet q;
+  for (size_t p = start; p < end && p < tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Word && !fills_value(tokens, p))
+      for (std::string& part : dash_parts(tokens[p].lower)) insert_word(q, std::move(part));
+  for (const OutputSpec& o : procedure.outputs) {
+    if (&o == &target) continue;
+    for (const std::string& part : symbol_parts(o.symbol))
+      if (code_point_count(part) >= 3 && !is_plain_word(part) && !own.contains(part) &&
+          !candidate.value_words.contains(part) && q.contains(part))
+        return part;
+  }
+  return std::nullopt;
+}
+
+// The first word of the question that says more than the object and its values: a word of
+// no input, no value read and not the capability's object ("third" of "the third barycentric
+// coordinate", "turn" of "length per turn", "centroid"). A question of an object and its values
+// alone ("circle radius 5") names no result.
+std::optional<std::string> result_word(const Procedure& procedure, const std::vector<Token>& tokens,
+                                       const Candidate& candidate) {
+  WordSet object;
+  for (const InputSpec& in : procedure.inputs)
+    for (const std::string& w : input_words(in)) insert_word(object, w);
+  // The object of the name: before its colon ("Helix: curvature, ..."), else after its last
+  // " of " ("Medians, altitudes and angle bisectors of a triangle"); the rest names results.
+  const std::string_view name = procedure.name;
+  if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+    add_key_words(object, name.substr(0, colon));
+  else if (const size_t of = name.rfind(" of "); of != std::string_view::npos)
+    add_key_words(object, name.substr(of + 4));
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) continue;
+    const std::string& w = t.norm;
+    if (code_point_count(w) < 3 || is_plain_word(w) || is_figure_word(w) || object.contains(w) ||
+        candidate.value_words.contains(w) || units_parse(t.text).has_value() || fills_value(tokens, p))
+      continue;
+    return t.lower;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void check_form_values(const Procedure& procedure, const std::vector<Token>& tokens,
+                       const std::vector<unsigned char>& consumed, Candidate& candidate) {
+  // A value the question states twice keeps neither: which one it means is not said.
+  for (const std::string& doubt : std::vector<std::string>(candidate.doubts)) {
+    constexpr std::string_view TWICE = " is given twice";
+    if (!doubt.ends_with(TWICE)) continue;
+    const std::string symbol = doubt.substr(0, doubt.size() - TWICE.size());
+    withhold_inputs(candidate, procedure, {symbol}, "the question gives " + symbol + " more than one value");
+  }
+  // A value stated and not taken may be the one that belongs in an input of its kind, or in the
+  // list it stands in ("4 9 thx"), or it changes one ("grows by a quarter from 6", "then by
+  // another 30°"): the form keeps no value of that kind, which would compute another question.
+  // Where an input of its kind is still to be filled, the value's place is open and the form
+  // waits on it: the values read stay for the user to complete.
+  const auto withhold_kind = [&](const std::vector<std::string>& kind, const std::string& stated) {
+    const bool open = std::any_of(kind.begin(), kind.end(), [&](const std::string& symbol) {
+      return std::find(candidate.needs.begin(), candidate.needs.end(), symbol) != candidate.needs.end();
+    });
+    if (!open)
+      withhold_inputs(candidate, procedure, kind, "the question also states " + stated + ", which is not read and may belong here");
+  };
+  size_t numbers = 0;
+  for (const size_t t : values_not_taken(tokens, consumed, candidate)) {
+    if (candidate.inputs.empty()) return;
+    numbers += tokens[t].kind == TokenKind::Number ? 1 : 0;
+    withhold_kind(inputs_of_its_kind(procedure, tokens, t), tokens[t].text);
+  }
+  // A value counted as not placed that stands at no number of its own (a second list beside
+  // the one taken, "0 0, 8 0, lol 8 3, 4 6"; a value labelled for another capability) may be
+  // any input's.
+  if (candidate.unread > numbers && !candidate.inputs.empty()) {
+    std::vector<std::string> all;
+    for (const InputSpec& in : procedure.inputs) all.push_back(in.symbol);
+    withhold_kind(all, "a value");
+  }
+}
+
+void check_form_target(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  const bool form = !candidate.complete() || std::any_of(tokens.begin(), tokens.end(), is_unread_number);
+  if (!form || candidate.inputs.empty() || procedure.outputs.size() < 2) return;
+  // The form's Compute shows its target, or the first result without one: a result the
+  // question names otherwise is another question's, and the values would compute that.
+  if (!candidate.target) {
+    if (const std::optional<std::string> w = result_word(procedure, tokens, candidate))
+      withhold_values(candidate, procedure, "the question names a result ('" + *w + "') that is not read");
+    return;
+  }
+  const OutputSpec* target = find_output(procedure, *candidate.target);
+  if (target == nullptr) return;
+  if (const std::optional<std::string> w = other_output_named(procedure, *target, tokens, candidate))
+    withhold_values(candidate, procedure, "the question names the '" + *w + "', another result than " + target->symbol);
 }
 
 }  // namespace ov

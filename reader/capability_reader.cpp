@@ -140,14 +140,27 @@ void withhold_values(Candidate& candidate, const Procedure& procedure, const std
     candidate.doubts.push_back(why);
     return;
   }
+  std::vector<std::string> all;
+  for (const auto& input : candidate.inputs) all.push_back(input.first);
+  withhold_inputs(candidate, procedure, all, why);
+}
+
+bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std::vector<std::string>& symbols,
+                     const std::string& why) {
+  const auto named = [&](const std::string& symbol) {
+    return std::find(symbols.begin(), symbols.end(), symbol) != symbols.end();
+  };
   std::vector<std::string> stated;
   for (const auto& [symbol, value] : candidate.inputs) {
+    if (!named(symbol)) continue;
     stated.push_back(stated_text(input_value_to_json(value)));
     note_needed(candidate, procedure, symbol);
   }
-  candidate.inputs.clear();
-  candidate.value_positions.clear();
+  if (stated.empty()) return false;
+  std::erase_if(candidate.inputs, [&](const auto& input) { return named(input.first); });
+  std::erase_if(candidate.value_positions, [&](const auto& at) { return named(at.first); });
   candidate.unplaced.push_back({join(stated, ", "), why});
+  return true;
 }
 
 namespace {
@@ -360,6 +373,8 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_asked_unit(procedure, tokens, candidate);
   check_asked_phrase(index, procedure, tokens, candidate);
   check_meaning_words(procedure, tokens, candidate);
+  check_form_values(procedure, tokens, state.consumed, candidate);
+  check_form_target(procedure, tokens, candidate);
   return std::move(candidate);
 }
 

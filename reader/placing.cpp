@@ -134,13 +134,15 @@ bool names_place_on_globe(const InputSpec& input) {
   return std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "latitude" || w == "longitude"; });
 }
 
-// Whether the input is an angle counted in degrees: its meaning says so ("parameter t,
-// degrees"), or it is a latitude or longitude, which are degrees by nature.
+}  // namespace
+
 bool counts_degrees(const InputSpec& input) {
   const std::vector<std::string> words = key_words(input.meaning);
   return std::any_of(words.begin(), words.end(),
                      [](const std::string& w) { return w == "degree" || w == "latitude" || w == "longitude"; });
 }
+
+namespace {
 
 // A pure number that the input counts in degrees, written with an angle's unit: "90°", "90
 // deg", "90 degrees", "1.5 rad".

@@ -51,4 +51,16 @@ void check_meaning_words(const Procedure& procedure, const std::vector<Token>& t
 // Doubts an asked phrase that does not fit the capability; sets the reader score.
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
 
+// A form left for the user keeps only values that are the question's: an input given twice
+// keeps neither value, and a value stated and not taken takes the values of its kind out of
+// the form (every input where its words do not tell the kind). `consumed` flags the tokens
+// the reading took.
+void check_form_values(const Procedure& procedure, const std::vector<Token>& tokens,
+                       const std::vector<unsigned char>& consumed, Candidate& candidate);
+
+// The form of a reading that is not answered shows its target when computed: where the
+// question names a result and the reading has no target, or names another result than the
+// target, the form keeps no values.
+void check_form_target(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate);
+
 }  // namespace ov

@@ -83,6 +83,11 @@ bool withhold_value_at(Candidate& candidate, const Procedure& procedure, size_t 
 // of its values belongs in the capability's form. When none was read, `why` is a doubt.
 void withhold_values(Candidate& candidate, const Procedure& procedure, const std::string& why);
 
+// Takes the named inputs out of the candidate as `withhold_values` takes them all; false when
+// the candidate holds none of them.
+bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std::vector<std::string>& symbols,
+                     const std::string& why);
+
 // What the capability computes, for a message that says so: its results of the whole object,
 // named by their symbols ("the volume, lateral area and total area of the whole").
 std::string whole_results(const Procedure& procedure);

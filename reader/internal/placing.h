@@ -65,6 +65,10 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
 // otherwise answer for the Earth.
 void read_unit_figures(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state);
 
+// Whether the input is an angle counted in degrees: its meaning says so ("parameter t,
+// degrees"), or it is a latitude or longitude, which are degrees by nature.
+bool counts_degrees(const InputSpec& input);
+
 // Whether the input's meaning gives it the default 1 ("sphere radius (default 1; ...)").
 bool defaults_to_one(const InputSpec& input);
 

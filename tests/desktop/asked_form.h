@@ -1,5 +1,5 @@
 // The page's form after an ask, as the window fills it (the read values in their rows, every
-// other row empty), and the check of a table row of questions through the window's ask action:
+// other row empty, the asked result leading what Compute shows), and the check of a table row of questions through the window's ask action:
 // the form computes the question's value, or waits for an empty row; a value the reader does
 // not read is in no field, and the reading asks for it.
 #pragma once
@@ -21,6 +21,7 @@ namespace ov::test {
 
 inline InputForm filled_form(const AskReading& r) {
   InputForm form = *build_input_form(r.capability.key);
+  form.asked = r.asked;
   for (InputRow& row : form.rows) {
     row.value.clear();
     for (const AskReadInput& in : r.inputs) {

@@ -367,13 +367,14 @@ TEST(CapabilityReader, ListsInAQuestion) {
     EXPECT_EQ(lists, c.lists) << c.question;
     EXPECT_EQ(joined(state.candidate.doubts), c.doubts) << c.question;
   }
-  // One list for the one vector input; a second run counts as unread. (The count is what the
-  // capability gives: a result it does not give would keep every value out of its form.)
+  // One list for the one vector input; a second run counts as unread, and the list it may be
+  // stays out of the form with the one read. (The count is what the capability gives: a result
+  // it does not give would keep every value out of its form.)
   const Candidate hull = read_for_capability(f.index, f.model.pack, pts, tokenize_question("count of (0,0), (4,0), (0,3)"));
   EXPECT_EQ(inputs_text(hull), "p=[0,0,4,0,0,3] ");
   EXPECT_EQ(hull.unread, 0u);
   const Candidate two = read_for_capability(f.index, f.model.pack, pts, tokenize_question("count of 0 0, 4 0 and 1 1, 2 2, 3 0"));
-  EXPECT_EQ(inputs_text(two), "p=[0.0,0.0,4.0,0.0] ");
+  EXPECT_EQ(inputs_text(two), "");
   EXPECT_EQ(two.unread, 1u);
 }
 

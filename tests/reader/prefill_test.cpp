@@ -3,7 +3,7 @@
 // than the question's, must leave them out, and the message must say which values it did not
 // place and why. Readings whose values are all right keep them.
 // Expected values computed once with CPython 3.12 (math): the interior angles of the polygon
-// 0 0, 8 0, 8 8, 4 2, 0 8 by atan2 at each vertex; the tangent length sqrt(10^2 - 6^2); 20 pi.
+// 0 0, 8 0, 8 8, 4 2, 0 8 by atan2 at each vertex; 20 pi.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +115,40 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
            Withheld{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6 at two points. What is the "
                     "y-coordinate of the upper one?",
                     "tangent_from_point", "{}", "the question picks the 'upper' point"},
+       }) {
+    const AskResult r = ask_question(geometry_model(), c.question);
+    const Json j = ask_result_json(r);
+    EXPECT_EQ(j.find("outcome")->as_string(), "NEEDS_INPUT") << c.question << "\n" << json_write(j);
+    ASSERT_TRUE(r.capability) << c.question;
+    EXPECT_EQ(*r.capability, c.capability) << c.question;
+    EXPECT_EQ(json_write(*j.find("request")->find("inputs")), c.inputs) << c.question;
+    EXPECT_NE(j.find("message")->as_string().find(c.message), std::string::npos) << c.question << "\n" << json_write(j);
+    EXPECT_NE(compute_prefill(r).outcome, SOLVED) << c.question;
+  }
+}
+
+// A value stated and not read or placed, or an input given two values, takes out of the form
+// the values of its kind (an angle's, the input its words name, the list it stands in, every
+// input where its words tell none), unless an input of that kind is still empty: the form then
+// waits for it. Values of other kinds stay.
+TEST(Prefill, AValueNotReadTakesItsKindOut) {
+  for (const Withheld& c : {
+           Withheld{"rotate the point (3, 4) about the origin by 40\u00b0, then by another 30\u00b0. What is the "
+                    "x-coordinate of its image?",
+                    "rotate_point", R"({"px":3.0,"py":4.0})",
+                    "stated but not placed: 40 (the question also states 30, which is not read and may belong here)"},
+           Withheld{"a regular polygon with 7 sides, uh 8 sides: exterior angle?", "regular_polygon_angles", "{}",
+                    "stated but not placed: 7 (the question also states 8, which is not read"},
+           Withheld{"length of the polyline 1 1, 4 5, 4 9 thx", "polyline_length", "{}", "stated but not placed: 1, 1, 4, 5"},
+           Withheld{"polygon area 0 0, 8 0, lol 8 3, 4 6, 0 3", "polygon_area", "{}",
+                    "(the question also states a value, which is not read and may belong here)"},
+           Withheld{"bagel R=6 r=2 volume", "sphere_measures", "{}",
+                    "stated but not placed: 2 (the question gives radius more than one value)"},
+           Withheld{"cylinder r=2, h=5, actually h=6, volume", "cylinder_measures", R"({"radius":2.0})",
+                    "stated but not placed: 6 (the question gives height more than one value)"},
+           // The edge may be the side or a lateral edge: the side is still to be given.
+           Withheld{"A regular hexagonal prism has edge 5 and height 7. What is its volume?", "regular_prism",
+                    R"({"n":6,"height":7.0})", "it needs: side"},
        }) {
     const AskResult r = ask_question(geometry_model(), c.question);
     const Json j = ask_result_json(r);
