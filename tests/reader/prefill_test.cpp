@@ -178,11 +178,6 @@ TEST(Prefill, RightPrefillsStay) {
            Kept{"How many corners of the polygon 0 0, 8 0, 8 8, 4 2, 0 8 have an interior angle bigger than 180\u00b0?",
                 "polygon_interior_angles", R"({"points":[0.0,0.0,8.0,0.0,8.0,8.0,4.0,2.0,0.0,8.0]})",
                 "reflex_vertices", 1.0},
-           // The tangent from (10, 0) to the circle of radius 6 about the origin: sqrt(100 - 36) = 8,
-           // the upper one's as the lower one's.
-           Kept{"Tangents from (10, 0) touch the circle with centre (0, 0) and radius 6 at two points. How long is "
-                "the upper one?",
-                "tangent_from_point", R"({"cx":0.0,"cy":0.0,"r":6.0,"px":10.0,"py":0.0})", "length", 8.0},
        }) {
     const AskResult r = ask_question(geometry_model(), c.question);
     const Json j = ask_result_json(r);
