@@ -363,21 +363,23 @@ Cx cx_acos(Cx z) {
 
 namespace {
 
+Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values);
+
 Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
   if (f.items.empty()) return unexpected(std::string("a function call needs an argument"));
   const Formula& arg = f.items[0];
 
   // log(B^E) as E*log(B): stays finite where B^E itself overflows (log of 10^400).
   if (f.fn == FormulaFn::Log && arg.kind == Formula::Kind::Power && arg.items.size() == 2) {
-    auto B = expr_eval(arg.items[0], values);
+    auto B = eval_node(arg.items[0], values);
     if (!B) return B;
-    auto E = expr_eval(arg.items[1], values);
+    auto E = eval_node(arg.items[1], values);
     if (!E) return E;
     if (B->re > 0 && B->im == 0 && E->im == 0) return Cx{E->re * fp_log(B->re), 0.0};
     return cx_log(cx_pow(*B, *E));
   }
 
-  auto zv = expr_eval(arg, values);
+  auto zv = eval_node(arg, values);
   if (!zv) return zv;
   const Cx z = *zv;
   const double x = z.re, y = z.im;
@@ -427,7 +429,9 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
 
 }  // namespace
 
-Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
+namespace {
+
+Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
   switch (f.kind) {
     case Formula::Kind::Num: return Cx{f.a, 0.0};
     case Formula::Kind::Ratio: return Cx{f.a / f.b, 0.0};
@@ -440,7 +444,7 @@ Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
     case Formula::Kind::Sum: {
       Cx acc;
       for (const Formula& term : f.items) {
-        auto v = expr_eval(term, values);
+        auto v = eval_node(term, values);
         if (!v) return v;
         acc.re += v->re;
         acc.im += v->im;
@@ -450,7 +454,7 @@ Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
     case Formula::Kind::Product: {
       Cx acc{1.0, 0.0};
       for (const Formula& factor : f.items) {
-        auto v = expr_eval(factor, values);
+        auto v = eval_node(factor, values);
         if (!v) return v;
         const double a = acc.re, b = acc.im, x = v->re, y = v->im;
         if (b == 0 && y == 0) {
@@ -468,7 +472,7 @@ Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
       // where exp(log(x)/3) would be a bit off.
       if (exponent.kind == Formula::Kind::Ratio && exponent.b == 3 &&
           (exponent.a == 1 || exponent.a == -1)) {
-        auto base = expr_eval(f.items[0], values);
+        auto base = eval_node(f.items[0], values);
         if (!base) return base;
         if (base->re >= 0 && base->im == 0) {
           const double r = std::cbrt(base->re);
@@ -476,15 +480,24 @@ Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
         }
         return cx_pow(*base, {exponent.a / 3, 0.0});
       }
-      auto base = expr_eval(f.items[0], values);
+      auto base = eval_node(f.items[0], values);
       if (!base) return base;
-      auto ex = expr_eval(exponent, values);
+      auto ex = eval_node(exponent, values);
       if (!ex) return ex;
       return cx_pow(*base, *ex);
     }
     case Formula::Kind::Call: return eval_call(f, values);
   }
   return unexpected(std::string("unknown expression node"));
+}
+
+}  // namespace
+
+Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
+  auto v = eval_node(f, values);
+  if (v)
+    if (auto wide = expr_eval_wide(f, values, *v)) return Cx{wide->re, 0.0};
+  return v;
 }
 
 }  // namespace ov

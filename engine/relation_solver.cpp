@@ -410,6 +410,18 @@ std::string sign_words(SignRule sign) {
   return "valid";
 }
 
+}  // namespace
+
+std::string out_of_range_sentence(std::string_view named, double magnitude, std::string_view unit_suffix) {
+  std::string out = "with these inputs, " + std::string(named) + " comes out at about 1e" + whole_decade(magnitude) +
+                    std::string(unit_suffix);
+  if (magnitude < 0)
+    return out + ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
+  return out + ", larger than the largest number this program can represent (about 1e308)";
+}
+
+namespace {
+
 constexpr std::string_view kCannotAllHold = "These inputs cannot all hold at once: check each value and its unit.";
 
 }  // namespace
@@ -454,13 +466,7 @@ std::string relation_failure_message(const std::vector<RelationSymbol>& symbols,
              "them apart.";
     }
     case FailureKind::OutOfRange:
-      if (failure.magnitude < 0)
-        return "with these inputs, " + named + " comes out at about 1e" + whole_decade(failure.magnitude) +
-               unit_suffix +
-               ", smaller than the smallest number this program can represent (about 1e-308): it is "
-               "effectively zero.";
-      return "with these inputs, " + named + " comes out at about 1e" + whole_decade(failure.magnitude) +
-             unit_suffix + ", larger than the largest number this program can represent (about 1e308).";
+      return out_of_range_sentence(named, failure.magnitude, unit_suffix) + ".";
     case FailureKind::Unreliable:
       return "with these inputs " + named +
              " cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the "

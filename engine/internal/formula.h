@@ -75,6 +75,22 @@ std::optional<double> expr_log10_magnitude(const Formula& f, const ValueMap& val
 // +1.0 or -1.0 when the sign can be trusted.
 std::optional<double> expr_sign(const Formula& f, const ValueMap& values);
 bool expr_has_log1p(const Formula& f);
+// Whether the formula divides by zero at these values: a ratio over zero, or a negative power
+// of a base that is exactly zero.
+bool expr_divides_by_zero(const Formula& f, const ValueMap& values);
+
+// ---- Wide range --------------------------------------------------------------------------
+// expr_eval and expr_eval_bounded give way to these when their own result is not a normal
+// double, so that a step beyond the doubles' range does not spoil a result within it.
+
+// The value and error bound of a real formula whose plain value `plain` is not finite, or is a
+// zero or subnormal that may come from an underflow, evaluated with an exponent of its own;
+// none when the formula is a leaf, has a complex or unsupported step, or its value is not a
+// normal double (a zero only in place of a plain value that is not finite).
+std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, Cx plain);
+// log10 of the formula's real value computed with an exponent of its own: defined where the
+// value itself lies beyond the doubles' range.
+std::optional<double> expr_log10_wide(const Formula& f, const ValueMap& values);
 // The sum of the terms' values and of their error bounds with `symbol` set to x; none when a
 // term is not a bounded, real, finite value.
 std::optional<std::pair<double, double>> relation_residual_at(const std::vector<Formula>& terms,

@@ -76,4 +76,8 @@ std::string symbol_phrase(const RelationSymbol& symbol);
 // v with 4 significant digits, then a space and the unit when there is one.
 std::string quantity_text(double v, std::string_view unit);
 
+// "with these inputs, {named} comes out at about 1e{m}{unit suffix}, " and why that is beyond
+// the doubles' range, above it (m >= 0) or below it; without a closing full stop.
+std::string out_of_range_sentence(std::string_view named, double magnitude, std::string_view unit_suffix);
+
 }  // namespace ov
