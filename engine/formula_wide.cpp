@@ -1,10 +1,12 @@
 // Wide-range evaluation: the real part of the formula language (numbers, symbols, sums,
-// products, powers, Abs, exp and log) computed on values that carry a binary exponent of their
+// products, powers, Abs, exp, log and log1p) computed on values that carry a binary exponent of their
 // own, so that a step beyond the doubles' range (2E/m with E = 1e308 J and m = 1e-300 kg)
 // does not turn a representable result into an infinity, a NaN or a zero. The plain
 // evaluators fall back on it only when their own result is not a normal double.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/fp.h"
@@ -28,11 +30,13 @@ struct Wide {
   int64_t e = 0;
 };
 
+// The exponent saturates at the limit, where the value counts as beyond use: no chain of
+// steps, however long, brings its arithmetic near the integer limits.
 Wide normalized(double m, int64_t e) {
   if (m == 0) return Wide{};
   int k = 0;
   const double f = std::frexp(m, &k);
-  return Wide{f, e + k};
+  return Wide{f, std::clamp<int64_t>(e + k, -kExponentLimit, kExponentLimit)};
 }
 
 Wide wide(double x) { return normalized(x, 0); }
@@ -176,6 +180,16 @@ Expected<WideBounded, int> eval_call(const Formula& f, const ValueMap& values) {
       const Wide v = normalized(fp_exp(r), static_cast<int64_t>(n));
       return WideBounded{v, scaled(wabs(v), to_double(a->err) + 4 * kEps)};
     }
+    case FormulaFn::Log1p: {
+      // log(1 + x): of a huge x its log, of a tiny one x itself, else the plain routine.
+      const Wide one_plus = add(a->v, wide(1.0));
+      if (one_plus.m <= 0) return unexpected(0);
+      Wide v;
+      if (a->v.e > 60) v = wide(log_abs(a->v));
+      else if (a->v.e < -60) v = a->v;
+      else v = wide(math_log1p(to_double(a->v)));
+      return WideBounded{v, add(wide(ratio(a->err, one_plus)), scaled(wabs(v), 4 * kEps))};
+    }
     case FormulaFn::Log: {
       if (a->v.m <= 0) return unexpected(0);
       const double v = log_abs(a->v);
@@ -246,7 +260,38 @@ Expected<WideBounded, int> eval(const Formula& f, const ValueMap& values) {
   return unexpected(0);
 }
 
+// Whether a >= b, both non-negative.
+bool at_least(Wide a, Wide b) {
+  if (b.m == 0) return true;
+  if (a.m == 0) return false;
+  if (a.e != b.e) return a.e > b.e;
+  return a.m >= b.m;
+}
+
+Wide larger(Wide a, Wide b) { return at_least(a, b) ? a : b; }
+
 }  // namespace
+
+std::optional<std::pair<double, double>> relative_residual_wide(const std::vector<Formula>& terms,
+                                                                const std::vector<Formula>& bounded_terms,
+                                                                const ValueMap& values) {
+  Wide sum, sizes, bounds, bounded_size;
+  for (const Formula& term : terms) {
+    auto t = eval(term, values);
+    if (!t || !usable(t->v) || !usable(t->err)) return std::nullopt;
+    sum = add(sum, t->v);
+    sizes = add(sizes, wabs(t->v));
+    bounds = add(bounds, t->err);
+  }
+  for (const Formula& term : bounded_terms) {
+    auto t = eval(term, values);
+    if (!t || !usable(t->v)) return std::nullopt;
+    bounded_size = add(bounded_size, wabs(t->v));
+  }
+  const Wide scale = larger(sizes, bounded_size);
+  if (scale.m == 0) return std::make_pair(0.0, 0.0);
+  return std::make_pair(ratio(wabs(sum), scale), ratio(bounds, scale));
+}
 
 std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, Cx plain) {
   if (f.kind == Formula::Kind::Num || f.kind == Formula::Kind::Ratio || f.kind == Formula::Kind::Complex ||
@@ -257,9 +302,13 @@ std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, 
   auto r = eval(f, values);
   if (!r || !usable(r->v) || !usable(r->err)) return std::nullopt;
   const double v = to_double(r->v);
-  // A zero stands for a plain result that is no number at all (an infinity times zero); a
-  // plain zero or subnormal gives way only to a normal value.
-  if (!(std::fpclassify(v) == FP_NORMAL || (v == 0 && !finite))) return std::nullopt;
+  // An exact zero stands for a plain result that is no number at all (an infinity times
+  // zero); a zero with an error (the difference of two values beyond the range, equal to
+  // their last bit) is no value. A plain zero or subnormal gives way only to a normal value.
+  const bool exact_zero = v == 0 && r->err.m == 0;
+  // Nor is a value that its own error bound reaches: no digit of it survived.
+  if (v != 0 && at_least(r->err, wabs(r->v))) return std::nullopt;
+  if (!(std::fpclassify(v) == FP_NORMAL || (exact_zero && !finite))) return std::nullopt;
   return Bounded{v, 0.0, to_double(r->err)};
 }
 

@@ -54,7 +54,11 @@ std::optional<std::pair<double, double>> relation_residual(const Relation& relat
   double sizes = 0.0, bounds = 0.0;
   for (const Formula& term : relation.residual_terms) {
     auto b = expr_eval_bounded(term, values);
-    if (!b || !std::isfinite(b->re) || !std::isfinite(b->im)) return std::nullopt;
+    if (!b) return std::nullopt;
+    // Terms beyond the doubles' range may still sum to a relation that holds: v0 t and g t^2/2
+    // both beyond 1e308 where h is not.
+    if (!std::isfinite(b->re) || !std::isfinite(b->im))
+      return relative_residual_wide(relation.residual_terms, relation.residual_bounded, values);
     sum.re += b->re;
     sum.im += b->im;
     sizes += ov::hypot(b->re, b->im);
@@ -63,7 +67,8 @@ std::optional<std::pair<double, double>> relation_residual(const Relation& relat
   double bounded_size = 0.0;
   for (const Formula& term : relation.residual_bounded) {
     auto v = expr_eval(term, values);
-    if (!v || !finite(*v)) return std::nullopt;
+    if (!v) return std::nullopt;
+    if (!finite(*v)) return relative_residual_wide(relation.residual_terms, relation.residual_bounded, values);
     bounded_size += modulus(*v);
   }
   double scale = std::isnan(bounded_size) ? sizes : std::max(sizes, bounded_size);
@@ -128,6 +133,9 @@ struct Scan {
   std::optional<double> out_of_range;                      // the last magnitude
   std::optional<std::pair<double, double>> impossible;     // the last (sign, magnitude)
   bool unreliable = false;
+  // A form whose arithmetic left the doubles' range, not by a division by zero, with no
+  // size to name: its value may exist, so it is neither no value nor a second one ruled out.
+  bool beyond_range = false;
   bool out_of_work = false;
 };
 
@@ -280,13 +288,18 @@ class FormScanner {
   // No formula of the form gives a finite value: an estimate of its magnitude may still say
   // that the value lies beyond the doubles' range.
   void no_finite_value(const RelationForm& form) {
+    const bool beyond = !expr_divides_by_zero(form.form, values_);
     const Formula* stable = stable_form(form);
     if (!stable) {
       if (expr_has_log1p(form.form)) scan_.unreliable = true;
+      else scan_.beyond_range |= beyond;
       return;
     }
     auto m = expr_log10_magnitude(*stable, values_);
-    if (!m || !(*m > 307)) return;
+    if (!m || !(*m > 307)) {
+      scan_.beyond_range |= beyond;
+      return;
+    }
     auto s = expr_sign(*stable, values_);
     if (!s)
       scan_.unreliable = true;
@@ -337,6 +350,8 @@ Expected<RelationSolution, RelationFailure> solve_relation(const Relation& relat
   // A partial scan may have missed a second value: no answer is better than a wrong one.
   if (scan.out_of_work) return unexpected(failure(FailureKind::Unreliable, target));
 
+  // One value found while another form could not be computed: that form may hold a second.
+  if (scan.candidates.size() == 1 && scan.beyond_range) return unexpected(failure(FailureKind::BeyondRange, target));
   if (scan.candidates.size() == 1) {
     double x = scan.candidates[0], e = scan.errors[0];
     if (std::isfinite(e) && e >= std::fabs(x)) {
@@ -366,6 +381,7 @@ Expected<RelationSolution, RelationFailure> solve_relation(const Relation& relat
     return unexpected(std::move(f));
   }
   if (scan.unreliable) return unexpected(failure(FailureKind::Unreliable, target));
+  if (scan.beyond_range) return unexpected(failure(FailureKind::BeyondRange, target));
   if (!scan.rejected.empty()) {
     Failure f = failure(FailureKind::Inadmissible, target);
     f.values = scan.rejected;
@@ -467,6 +483,9 @@ std::string relation_failure_message(const std::vector<RelationSymbol>& symbols,
     }
     case FailureKind::OutOfRange:
       return out_of_range_sentence(named, failure.magnitude, unit_suffix) + ".";
+    case FailureKind::BeyondRange:
+      return "with these inputs, " + named + " cannot be computed: a step of its formula lies beyond the largest " +
+             "number this program can represent (about 1e308). Check each value and its unit.";
     case FailureKind::Unreliable:
       return "with these inputs " + named +
              " cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the "

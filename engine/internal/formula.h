@@ -86,8 +86,15 @@ bool expr_divides_by_zero(const Formula& f, const ValueMap& values);
 // The value and error bound of a real formula whose plain value `plain` is not finite, or is a
 // zero or subnormal that may come from an underflow, evaluated with an exponent of its own;
 // none when the formula is a leaf, has a complex or unsupported step, or its value is not a
-// normal double (a zero only in place of a plain value that is not finite).
+// normal double (an exact zero only in place of a plain value that is not finite).
 std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, Cx plain);
+// The relative residual of a relation (|sum of terms| and the sum of their bounds, each over
+// the larger of the terms' sizes and the bounded terms' sizes) computed with an exponent of
+// its own, for terms that overflow while their sum is in range; none for a complex or
+// unsupported term.
+std::optional<std::pair<double, double>> relative_residual_wide(const std::vector<Formula>& terms,
+                                                                const std::vector<Formula>& bounded_terms,
+                                                                const ValueMap& values);
 // log10 of the formula's real value computed with an exponent of its own: defined where the
 // value itself lies beyond the doubles' range.
 std::optional<double> expr_log10_wide(const Formula& f, const ValueMap& values);

@@ -39,6 +39,7 @@ struct RelationFailure {
     OutOfRange,           // magnitude: log10 of the size, beyond the doubles' range
     Unreliable,           // no digit of the value can be trusted (or the work ran out)
     ImpossibleMagnitude,  // sign, magnitude: beyond the range, with a forbidden sign
+    BeyondRange,          // a form's arithmetic left the doubles' range with no size to name
   };
 
   Kind kind = Kind::NoRealValue;

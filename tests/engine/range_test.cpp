@@ -116,7 +116,8 @@ TEST(BeyondTheDoublesRange, WideEvaluationOfEachStep) {
       {R"({"^": [{"*": [{"s": "big"}, {"s": "big"}, {"s": "big"}]}, {"q": [1, 3]}]})", 1e300},  // cube root
       {R"({"^": [{"s": "neg"}, {"n": 3}]})", kPlain},                                       // -1e600: beyond
       {R"({"*": [{"^": [{"s": "neg"}, {"n": 3}]}, {"s": "small"}, {"s": "small"}]})", -1e0},
-      {R"({"+": [{"*": [{"s": "big"}, {"s": "big"}]}, {"*": [{"n": -1}, {"s": "big"}, {"s": "big"}]}]})", 0.0},
+      // The difference of two equal values beyond the range: no digit of it survives.
+      {R"({"+": [{"*": [{"s": "big"}, {"s": "big"}]}, {"*": [{"n": -1}, {"s": "big"}, {"s": "big"}]}]})", kPlain},
       {R"({"f": "log", "a": [{"*": [{"s": "big"}, {"s": "big"}]}]})", 600 * 2.302585092994046},
       {R"({"*": [{"f": "exp", "a": [{"n": 800}]}, {"f": "exp", "a": [{"n": -700}]}]})", 2.6881171418161356e43},
       {R"({"*": [{"s": "x"}, {"s": "x"}]})", kPlain},                                       // nothing to rescue
@@ -138,7 +139,9 @@ TEST(BeyondTheDoublesRange, WideEvaluationOfEachStep) {
     EXPECT_NEAR(bounded->re, plain->re, 0.0);
     // The bound covers the true error and stays small beside the value.
     EXPECT_LE(std::fabs(bounded->re - c.expected), bounded->err + 1e-14 * std::fabs(c.expected));
-    if (c.expected != 0) EXPECT_LT(bounded->err, 1e-12 * std::fabs(c.expected));
+    if (c.expected != 0) {
+      EXPECT_LT(bounded->err, 1e-12 * std::fabs(c.expected));
+    }
   }
 }
 

@@ -85,6 +85,19 @@ for inputs in [
 ]:
     relation_row(inputs)
 
+# h = v0 t - g t^2 / 2 for t: v0^2 overflows. One root is found, the other is lost to
+# cancellation beyond the range: neither is answered alone.
+row("relations", json.dumps({"key": "vertical_throw", "inputs": {"h": "1e300 m", "v0": "1e200 m/s"}, "target": "t"},
+                            separators=(",", ":")),
+    "OUT_OF_SCOPE", json.dumps("Vertical throw: with these inputs, time of flight (t) cannot be computed: a step of "
+                               "its formula lies beyond the largest number this program can represent (about 1e308). "
+                               "Check each value and its unit."))
+
+# N = N0 exp(k t) for k: (N - N0)/N0 overflows inside log1p while k does not.
+k = (dec(exact("1e308") - exact("1e-300")) / dec(exact("1e-300"))).ln()
+row("relations", request("growth", {"N": "1e308", "N0": "1e-300", "t": "1"}, {"N": "", "N0": "", "t": "s"}),
+    "SOLVED", repr(float(k)))
+
 # N = N0 exp(k t): exp(k t) overflows while N does not.
 growth = Decimal(float("1e-300")) * Decimal(1400).exp()
 row("relations", request("growth", {"N0": "1e-300", "k": "1", "t": "1400"}, {"N0": "", "k": "1/s", "t": "s"}),
