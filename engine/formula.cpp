@@ -365,6 +365,14 @@ namespace {
 
 Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values);
 
+// Underflow shows as a zero from nonzero operands; every other step off the normal doubles as
+// its value.
+Cx noted(Cx v, bool operands_nonzero) {
+  note_step(v.re, v.im);
+  if (operands_nonzero && v.re == 0 && v.im == 0) note_left_range();
+  return v;
+}
+
 Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
   if (f.items.empty()) return unexpected(std::string("a function call needs an argument"));
   const Formula& arg = f.items[0];
@@ -397,7 +405,7 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
     case FormulaFn::Atan:
       if (y != 0) return unexpected(std::string("complex atan"));
       return Cx{std::atan(x), 0.0};
-    case FormulaFn::Exp: return cx_exp(z);
+    case FormulaFn::Exp: return noted(cx_exp(z), true);
     case FormulaFn::Expm1:
       if (y != 0) {
         Cx r = cx_exp(z);
@@ -434,7 +442,7 @@ namespace {
 Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
   switch (f.kind) {
     case Formula::Kind::Num: return Cx{f.a, 0.0};
-    case Formula::Kind::Ratio: return Cx{f.a / f.b, 0.0};
+    case Formula::Kind::Ratio: return noted(Cx{f.a / f.b, 0.0}, false);
     case Formula::Kind::Complex: return Cx{f.a, f.b};
     case Formula::Kind::Sym: {
       auto it = values.find(f.name);
@@ -449,6 +457,8 @@ Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
         acc.re += v->re;
         acc.im += v->im;
       }
+      // A sum that lands below the normal doubles is exact; one beyond them is not.
+      if (!std::isfinite(acc.re) || !std::isfinite(acc.im)) note_left_range();
       return acc;
     }
     case Formula::Kind::Product: {
@@ -457,10 +467,11 @@ Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
         auto v = eval_node(factor, values);
         if (!v) return v;
         const double a = acc.re, b = acc.im, x = v->re, y = v->im;
+        const bool nonzero = (a != 0 || b != 0) && (x != 0 || y != 0);
         if (b == 0 && y == 0) {
-          acc = {a * x, 0.0};
+          acc = noted({a * x, 0.0}, nonzero);
         } else {
-          acc = {a * x - b * y, x * b + a * y};
+          acc = noted({a * x - b * y, x * b + a * y}, nonzero);
         }
       }
       return acc;
@@ -476,17 +487,21 @@ Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
         if (!base) return base;
         if (base->re >= 0 && base->im == 0) {
           const double r = std::cbrt(base->re);
-          return Cx{exponent.a == 1 ? r : 1 / r, 0.0};
+          return noted(Cx{exponent.a == 1 ? r : 1 / r, 0.0}, false);
         }
-        return cx_pow(*base, {exponent.a / 3, 0.0});
+        return noted(cx_pow(*base, {exponent.a / 3, 0.0}), false);
       }
       auto base = eval_node(f.items[0], values);
       if (!base) return base;
       auto ex = eval_node(exponent, values);
       if (!ex) return ex;
-      return cx_pow(*base, *ex);
+      return noted(cx_pow(*base, *ex), base->re != 0 || base->im != 0);
     }
-    case Formula::Kind::Call: return eval_call(f, values);
+    case Formula::Kind::Call: {
+      auto v = eval_call(f, values);
+      if (v) note_step(v->re, v->im);
+      return v;
+    }
   }
   return unexpected(std::string("unknown expression node"));
 }
@@ -494,8 +509,9 @@ Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
 }  // namespace
 
 Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
+  const RangeWatch watch;
   auto v = eval_node(f, values);
-  if (v)
+  if (v && watch.left_range())
     if (auto wide = expr_eval_wide(f, values, *v)) return Cx{wide->re, 0.0};
   return v;
 }

@@ -101,6 +101,7 @@ Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& va
         err_sum += t->err;
         abs_sum += modulus(t->re, t->im);
       }
+      if (!std::isfinite(re) || !std::isfinite(im)) note_left_range();
       return Bounded{re, im, err_sum + kEps * abs_sum};
     }
     case Formula::Kind::Product: {
@@ -114,6 +115,7 @@ Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& va
       double a = 1.0, b = 0.0;
       for (const Bounded& v : factors) {
         const double x = v.re, y = v.im;
+        const bool nonzero = (a != 0 || b != 0) && (x != 0 || y != 0);
         if (b == 0 && y == 0) {
           a = a * x;
           b = 0.0;
@@ -122,6 +124,8 @@ Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& va
           b = x * b + a * y;
           a = na;
         }
+        note_step(a, b);
+        if (nonzero && a == 0 && b == 0) note_left_range();
       }
       // Relative errors add for the nonzero factors; a zero (or NaN) factor contributes its
       // absolute error times the other factors' sizes.
@@ -147,6 +151,8 @@ Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& va
       auto xb = bounded_node(f.items[1], values);
       if (!xb) return xb;
       const Cx v = cx_pow({bb->re, bb->im}, {xb->re, xb->im});
+      note_step(v.re, v.im);
+      if ((bb->re != 0 || bb->im != 0) && v.re == 0 && v.im == 0) note_left_range();
       const double ab = modulus(bb->re, bb->im);
       const double av = modulus(v.re, v.im);
       // A negative power of a base that may be zero may be anything.
@@ -168,10 +174,12 @@ Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& va
 }  // namespace
 
 Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMap& values) {
+  const RangeWatch watch;
   auto b = bounded_node(f, values);
   if (!b) return b;
-  // A value whose bound is no number (an overflowed step inside a call that the value itself
-  // survived) is judged as a value that is none.
+  // A bound that is no number (an overflowed step inside a call that the value itself
+  // survived) is a step off the doubles too, and the value is judged as one that is none.
+  if (!watch.left_range() && !std::isnan(b->err)) return b;
   const Cx plain = std::isnan(b->err) ? Cx{std::nan(""), 0.0} : Cx{b->re, b->im};
   if (auto wide = expr_eval_wide(f, values, plain)) return *wide;
   return b;

@@ -293,12 +293,23 @@ std::optional<std::pair<double, double>> relative_residual_wide(const std::vecto
   return std::make_pair(ratio(wabs(sum), scale), ratio(bounds, scale));
 }
 
+namespace {
+thread_local bool t_left_range = false;
+}  // namespace
+
+RangeWatch::RangeWatch() : outer_(t_left_range) { t_left_range = false; }
+RangeWatch::~RangeWatch() { t_left_range = outer_ || t_left_range; }
+bool RangeWatch::left_range() const { return t_left_range; }
+
+void note_step(double re, double im) {
+  auto off = [](double x) { return x != 0 && std::fpclassify(x) != FP_NORMAL; };
+  if (off(re) || off(im)) t_left_range = true;
+}
+
+void note_left_range() { t_left_range = true; }
+
 std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, Cx plain) {
-  if (f.kind == Formula::Kind::Num || f.kind == Formula::Kind::Ratio || f.kind == Formula::Kind::Complex ||
-      f.kind == Formula::Kind::Sym)
-    return std::nullopt;  // a leaf is what it reads
   const bool finite = std::isfinite(plain.re) && std::isfinite(plain.im);
-  if (finite && (plain.im != 0 || std::fpclassify(plain.re) == FP_NORMAL)) return std::nullopt;
   auto r = eval(f, values);
   if (!r || !usable(r->v) || !usable(r->err)) return std::nullopt;
   const double v = to_double(r->v);

@@ -50,15 +50,17 @@ double min_ignoring_nan(double a, double b) {
 // ---- [SECTION] Residuals ----------------------------------------------------------------
 
 std::optional<std::pair<double, double>> relation_residual(const Relation& relation, const ValueMap& values) {
+  // Terms beyond the doubles' range may still sum to a relation that holds (v0 t and g t^2/2
+  // both beyond 1e308 where h is not), and a term that underflowed may be all of the sum: such
+  // a residual is computed with an exponent of its own.
+  const RangeWatch watch;
   Cx sum;
   double sizes = 0.0, bounds = 0.0;
+  bool finite_terms = true;
   for (const Formula& term : relation.residual_terms) {
     auto b = expr_eval_bounded(term, values);
     if (!b) return std::nullopt;
-    // Terms beyond the doubles' range may still sum to a relation that holds: v0 t and g t^2/2
-    // both beyond 1e308 where h is not.
-    if (!std::isfinite(b->re) || !std::isfinite(b->im))
-      return relative_residual_wide(relation.residual_terms, relation.residual_bounded, values);
+    finite_terms &= std::isfinite(b->re) && std::isfinite(b->im);
     sum.re += b->re;
     sum.im += b->im;
     sizes += ov::hypot(b->re, b->im);
@@ -68,8 +70,12 @@ std::optional<std::pair<double, double>> relation_residual(const Relation& relat
   for (const Formula& term : relation.residual_bounded) {
     auto v = expr_eval(term, values);
     if (!v) return std::nullopt;
-    if (!finite(*v)) return relative_residual_wide(relation.residual_terms, relation.residual_bounded, values);
+    finite_terms &= finite(*v);
     bounded_size += modulus(*v);
+  }
+  if (watch.left_range() || !finite_terms) {
+    if (auto wide = relative_residual_wide(relation.residual_terms, relation.residual_bounded, values)) return wide;
+    if (!finite_terms) return std::nullopt;
   }
   double scale = std::isnan(bounded_size) ? sizes : std::max(sizes, bounded_size);
   if (!(scale > 0)) return std::make_pair(0.0, 0.0);
@@ -209,6 +215,14 @@ class FormScanner {
     if (z.im == 0 && std::isfinite(z.re) && z.re != 0 && std::fabs(z.re) < kMinNormal) {
       scan_.out_of_range = math_log10(std::fabs(z.re));
       return;
+    }
+
+    // A zero that an underflow made of a value below the doubles' range is that value's size.
+    if (z.re == 0 && z.im == 0) {
+      if (auto m = expr_log10_wide(*source, values_); m && *m < -307) {
+        scan_.out_of_range = *m;
+        return;
+      }
     }
 
     if (z.re == 0 && z.im == 0 && !exact_zero_may_stand(form, *source)) return;

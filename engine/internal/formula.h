@@ -80,13 +80,34 @@ bool expr_has_log1p(const Formula& f);
 bool expr_divides_by_zero(const Formula& f, const ValueMap& values);
 
 // ---- Wide range --------------------------------------------------------------------------
-// expr_eval and expr_eval_bounded give way to these when their own result is not a normal
-// double, so that a step beyond the doubles' range does not spoil a result within it.
+// expr_eval and expr_eval_bounded give way to these when a step of their own arithmetic left
+// the normal doubles (an overflow, an underflow to zero, a subnormal value), so that a step
+// beyond the doubles' range does not spoil a result within it.
 
-// The value and error bound of a real formula whose plain value `plain` is not finite, or is a
-// zero or subnormal that may come from an underflow, evaluated with an exponent of its own;
-// none when the formula is a leaf, has a complex or unsupported step, or its value is not a
-// normal double (an exact zero only in place of a plain value that is not finite).
+// Watches one plain evaluation for such a step; nested watches each see their own, and an
+// outer one sees the inner ones' too.
+class RangeWatch {
+ public:
+  RangeWatch();
+  ~RangeWatch();
+  RangeWatch(const RangeWatch&) = delete;
+  RangeWatch& operator=(const RangeWatch&) = delete;
+  bool left_range() const;
+
+ private:
+  bool outer_;
+};
+// Notes a step whose value has a part that is not finite, or is subnormal.
+void note_step(double re, double im);
+// Notes a step off the normal doubles that its value may not show (a zero made of nonzero
+// operands, an overflowing sum).
+void note_left_range();
+
+// The value and error bound of a real formula whose plain evaluation gave `plain` after a
+// step that left the normal doubles, evaluated with an exponent of its own; none when the
+// formula has a complex or unsupported step, or its value is not a normal double that keeps
+// some digit within its error bound (an exact zero only in place of a plain value that is not
+// finite).
 std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, Cx plain);
 // The relative residual of a relation (|sum of terms| and the sum of their bounds, each over
 // the larger of the terms' sizes and the bounded terms' sizes) computed with an exponent of

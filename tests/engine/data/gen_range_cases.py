@@ -82,6 +82,9 @@ for inputs in [
     {"E": "1e308", "m": "1e-320"},   # the speed itself is beyond the doubles
     {"E": "1e300", "v": "1e-150"},   # and the mass
     {"E": "2e-300", "v": "3e10"},    # and the mass below them
+    {"m": "8.81e179", "v": "1.46e-252"},  # and the energy, far below them: no zero answered
+    {"E": "6.562e-121", "v": "8.684e-161"},  # v^2 is subnormal: its lost digits are not the mass's
+    {"E": "6.348e-316", "m": "4.202e136"},  # a subnormal energy
 ]:
     relation_row(inputs)
 
