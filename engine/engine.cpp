@@ -167,7 +167,9 @@ FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& s
     }
     auto v = expr_eval(*out.expr, state.si_numbers);
     if (!v) {
-      r.failure = internal_error_answer();
+      r.failure = expr_error_is_not_real(v.error())
+                      ? procedure_error_answer(p, state.si, out.symbol + " has no real value for these inputs")
+                      : internal_error_answer();
       return r;
     }
     if (!std::isfinite(v->re) || !std::isfinite(v->im)) {

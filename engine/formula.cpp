@@ -17,6 +17,12 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kInf = INFINITY;
 
+// The evaluation errors that say a value is not real: a property of the values, not of the tree.
+constexpr std::string_view kComplexAtan = "complex atan";
+constexpr std::string_view kLambertComplex = "LambertW of a complex number";
+constexpr std::string_view kLambertBelow = "LambertW below -1/e has no real value";
+constexpr std::string_view kLambertLowerBranch = "the lower branch of LambertW is real only for -1/e <= x < 0";
+
 struct FnName {
   const char* name;
   FormulaFn fn;
@@ -104,6 +110,10 @@ Expected<Formula, std::string> read_call(const Json& fjson, const Json& args) {
 }  // namespace
 
 // ---- Reading -----------------------------------------------------------------------------
+
+bool expr_error_is_not_real(std::string_view error) {
+  return error == kComplexAtan || error == kLambertComplex || error == kLambertBelow || error == kLambertLowerBranch;
+}
 
 Expected<std::vector<Formula>, std::string> formula_list(const Json& v) {
   if (!v.is_array()) return unexpected(std::string("bad list"));
@@ -240,10 +250,10 @@ Expected<double, std::string> lambert_w(double x, bool lower) {
   const double t = 1.4456468917292502e-16 * x + (kE * x + 1);
   if (t < 0) {
     if (t >= -1.7763568394002505e-15) return -1.0;
-    return unexpected(std::string("LambertW below -1/e has no real value"));
+    return unexpected(std::string(kLambertBelow));
   }
   if (lower && x >= 0) {
-    return unexpected(std::string("the lower branch of LambertW is real only for -1/e <= x < 0"));
+    return unexpected(std::string(kLambertLowerBranch));
   }
   if (x == 0) return 0.0;
   if (x == kInf) return kInf;
@@ -403,7 +413,7 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
     case FormulaFn::Asin: return cx_asin(z);
     case FormulaFn::Acos: return cx_acos(z);
     case FormulaFn::Atan:
-      if (y != 0) return unexpected(std::string("complex atan"));
+      if (y != 0) return unexpected(std::string(kComplexAtan));
       return Cx{std::atan(x), 0.0};
     case FormulaFn::Exp: return noted(cx_exp(z), true);
     case FormulaFn::Expm1:
@@ -425,7 +435,7 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
     case FormulaFn::LambertW0:
     case FormulaFn::LambertWm1: {
       if (std::fabs(y) > std::fmax(std::fabs(x), 1.0) * 1e-12) {
-        return unexpected(std::string("LambertW of a complex number"));
+        return unexpected(std::string(kLambertComplex));
       }
       auto w = lambert_w(x, f.fn == FormulaFn::LambertWm1);
       if (!w) return unexpected(std::move(w).error());

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ Expected<std::vector<Formula>, std::string> formula_list(const Json& v);
 // ---- Evaluation --------------------------------------------------------------------------
 
 Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values);
+// Whether an error of expr_eval says that the value is not real (an atan of a complex value,
+// a LambertW off its real domain): a property of the values, where every other error is one
+// of the tree.
+bool expr_error_is_not_real(std::string_view error);
 Expected<double, std::string> lambert_w(double x, bool lower);
 
 // The engine's own real routine (math_log1p lives with the other double routines).

@@ -2,7 +2,8 @@
 // overflows or underflows, and procedures' closed forms that overflow or divide by zero. Each
 // is answered with its value or refused with a reason that names the size, never called a
 // defect of the engine or a value that does not exist. The cases and their exact answers are
-// in data/range_cases.txt (made by data/gen_range_cases.py).
+// in data/range_cases.txt (made by data/gen_range_cases.py). Closed forms whose functions have
+// no real value at their inputs are refused as such too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +41,13 @@ constexpr char kClosedPack[] = R"({
      "outputs": [{"symbol": "r", "kind": "number", "expr": {"*": [{"s": "w"}, {"^": [{"s": "h"}, {"n": -1}]}]}}]},
     {"key": "half", "name": "Half", "primary": "y",
      "inputs": [{"symbol": "w", "kind": "length"}],
-     "outputs": [{"symbol": "y", "kind": "length", "expr": {"*": [{"q": [1, 0]}, {"s": "w"}]}}]}
+     "outputs": [{"symbol": "y", "kind": "length", "expr": {"*": [{"q": [1, 0]}, {"s": "w"}]}}]},
+    {"key": "turn", "name": "Turn", "primary": "a",
+     "inputs": [{"symbol": "x", "kind": "number"}],
+     "outputs": [{"symbol": "a", "kind": "number", "expr": {"f": "atan", "a": [{"^": [{"s": "x"}, {"q": [1, 2]}]}]}}]},
+    {"key": "omega", "name": "Omega", "primary": "w",
+     "inputs": [{"symbol": "x", "kind": "number"}],
+     "outputs": [{"symbol": "w", "kind": "number", "expr": {"f": "LambertW", "a": [{"s": "x"}, {"n": -1}]}}]}
   ]
 })";
 
@@ -91,6 +98,34 @@ TEST(BeyondTheDoublesRange, EachAnsweredOrRefusedWithItsSize) {
       EXPECT_EQ(message, json_parse(c.expected)->as_string());
     }
   }
+}
+
+// A closed form whose function has no real value at these inputs (an atan of a complex value,
+// a LambertW off its real domain) says so, as a root of a negative number does; it is no
+// defect of the engine.
+TEST(ClosedForms, WithoutARealValueAreRefusedAsSuch) {
+  auto closed = load_pack_text(kClosedPack);
+  ASSERT_TRUE(closed.has_value()) << closed.error();
+  const Model model{std::move(*closed), {}};
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"key":"turn","inputs":{"x":-4}})", "Turn: a has no real value for these inputs."},
+      {R"({"key":"omega","inputs":{"x":-1}})", "Omega: w has no real value for these inputs."},
+      {R"({"key":"omega","inputs":{"x":0.5}})", "Omega: w has no real value for these inputs."},
+  };
+  for (const auto& [request, message] : cases) {
+    SCOPED_TRACE(request);
+    auto answer = json_parse(solve_request(model, request));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->find("outcome")->as_string(), "INVALID_INPUT");
+    EXPECT_EQ(answer->find("message")->as_string(), message);
+  }
+  // Where it is real, it is answered: W-1(-0.2) and atan(2).
+  Answer lower = solve(model, "omega", {{"x", InputValue::of_float(-0.2)}}, std::nullopt);
+  ASSERT_EQ(lower.outcome, SOLVED) << lower.message;
+  EXPECT_NEAR(*lower.value, -2.5426413577735265, 1e-13);
+  Answer turn = solve(model, "turn", {{"x", InputValue::of_float(4.0)}}, std::nullopt);
+  ASSERT_EQ(turn.outcome, SOLVED) << turn.message;
+  EXPECT_NEAR(*turn.value, 1.1071487177940904, 1e-15);
 }
 
 // The wide-range evaluation behind those answers, on the steps it takes: each gives the exact
