@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <new>
 #include <unordered_set>
@@ -146,7 +145,8 @@ const std::string* non_finite_symbol(const Formula& f, const ValueMap& values) {
 std::string not_finite_reason(const OutputSpec& out, const ProcedureState& state, const Model& model) {
   if (const std::string* input = non_finite_symbol(*out.expr, state.si_numbers))
     return out.symbol + " cannot be computed for these inputs: " + *input + " is not a finite number";
-  if (expr_divides_by_zero(*out.expr, state.si_numbers)) return out.symbol + " has no value for these inputs: its formula divides by zero";
+  if (expr_divides_by_zero(*out.expr, state.si_numbers))
+    return out.symbol + " has no value for these inputs: its formula divides by zero";
   std::optional<double> magnitude = expr_log10_magnitude(*out.expr, state.si_numbers);
   if (!magnitude || !std::isfinite(*magnitude)) magnitude = expr_log10_wide(*out.expr, state.si_numbers);
   if (magnitude && std::isfinite(*magnitude) && *magnitude > 307) {
