@@ -1,8 +1,9 @@
 // Wide-range evaluation: the real part of the formula language (numbers, symbols, sums,
-// products, powers, Abs, exp, log and log1p) computed on values that carry a binary exponent of their
-// own, so that a step beyond the doubles' range (2E/m with E = 1e308 J and m = 1e-300 kg)
-// does not turn a representable result into an infinity, a NaN or a zero. The plain
-// evaluators fall back on it only when their own result is not a normal double.
+// products, powers, Abs, exp, log and log1p) computed on values that carry a binary exponent
+// of their own, so that a step beyond the doubles' range (2E/m with E = 1e308 J and
+// m = 1e-300 kg) does not turn a representable result into an infinity, a NaN, a zero or a
+// number with digits lost below the normal doubles. The plain evaluators fall back on it only
+// when a step of their own arithmetic left the normal doubles (RangeWatch).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -313,12 +314,12 @@ std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, 
   auto r = eval(f, values);
   if (!r || !usable(r->v) || !usable(r->err)) return std::nullopt;
   const double v = to_double(r->v);
+  // A value that its own error bound reaches has no digit left: no rescue.
+  if (v != 0 && at_least(r->err, wabs(r->v))) return std::nullopt;
   // An exact zero stands for a plain result that is no number at all (an infinity times
   // zero); a zero with an error (the difference of two values beyond the range, equal to
   // their last bit) is no value. A plain zero or subnormal gives way only to a normal value.
   const bool exact_zero = v == 0 && r->err.m == 0;
-  // Nor is a value that its own error bound reaches: no digit of it survived.
-  if (v != 0 && at_least(r->err, wabs(r->v))) return std::nullopt;
   if (!(std::fpclassify(v) == FP_NORMAL || (exact_zero && !finite))) return std::nullopt;
   return Bounded{v, 0.0, to_double(r->err)};
 }
