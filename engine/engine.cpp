@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <new>
 #include <unordered_set>
@@ -17,6 +16,7 @@
 #include "engine/coerce.h"
 #include "engine/internal/formula.h"
 #include "engine/internal/formula_model.h"
+#include "engine/internal/relation_solver.h"
 #include "engine/units.h"
 #include "runtime/py.h"
 
@@ -127,6 +127,36 @@ struct FormulaOutputs {
   std::optional<Answer> failure;
 };
 
+// The first symbol of a formula whose value is not finite (a JSON number beyond the doubles
+// passes as it is), or null.
+const std::string* non_finite_symbol(const Formula& f, const ValueMap& values) {
+  if (f.kind == Formula::Kind::Sym) {
+    auto it = values.find(f.name);
+    return it != values.end() && !std::isfinite(it->second) ? &f.name : nullptr;
+  }
+  for (const Formula& item : f.items)
+    if (const std::string* name = non_finite_symbol(item, values)) return name;
+  return nullptr;
+}
+
+// Why an output's closed form gives no finite value: an input that is none, a division by
+// zero, or a value beyond the largest double (its size named); else a step of the formula
+// lies beyond it.
+std::string not_finite_reason(const OutputSpec& out, const ProcedureState& state, const Model& model) {
+  if (const std::string* input = non_finite_symbol(*out.expr, state.si_numbers))
+    return out.symbol + " cannot be computed for these inputs: " + *input + " is not a finite number";
+  if (expr_divides_by_zero(*out.expr, state.si_numbers))
+    return out.symbol + " has no value for these inputs: its formula divides by zero";
+  std::optional<double> magnitude = expr_log10_magnitude(*out.expr, state.si_numbers);
+  if (!magnitude || !std::isfinite(*magnitude)) magnitude = expr_log10_wide(*out.expr, state.si_numbers);
+  if (magnitude && std::isfinite(*magnitude) && *magnitude > 307) {
+    const std::string unit = model.pack.answer_unit_of_kind(out.kind);
+    return out_of_range_sentence(out.symbol, *magnitude, is_no_unit(unit) ? std::string() : " " + unit);
+  }
+  return out.symbol + " cannot be computed for these inputs: a step of its formula lies beyond the largest number "
+                      "this program can represent (about 1e308)";
+}
+
 FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& state,
                                      const Model& model) {
   FormulaOutputs r;
@@ -136,8 +166,14 @@ FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& s
       return r;
     }
     auto v = expr_eval(*out.expr, state.si_numbers);
-    if (!v || !std::isfinite(v->re) || !std::isfinite(v->im)) {
-      r.failure = internal_error_answer();
+    if (!v) {
+      r.failure = expr_error_is_not_real(v.error())
+                      ? procedure_error_answer(p, state.si, out.symbol + " has no real value for these inputs")
+                      : internal_error_answer();
+      return r;
+    }
+    if (!std::isfinite(v->re) || !std::isfinite(v->im)) {
+      r.failure = procedure_error_answer(p, state.si, not_finite_reason(out, state, model));
       return r;
     }
     if (std::fabs(v->im) > std::max(1.0, std::fabs(v->re)) * 1e-12) {
@@ -147,17 +183,7 @@ FormulaOutputs evaluate_closed_forms(const Procedure& p, const ProcedureState& s
     if (std::fpclassify(v->re) == FP_ZERO || std::fpclassify(v->re) == FP_SUBNORMAL) {
       auto estimate = expr_log10_magnitude(*out.expr, state.si_numbers);
       if (estimate && std::isfinite(*estimate) && *estimate < -307) {
-        // The estimate may lie far beyond any integer type (a huge power of a tiny base):
-        // write the whole number from the double itself.
-        char decade[400];
-        auto written = std::to_chars(decade, decade + sizeof decade, std::floor(*estimate),
-                                     std::chars_format::fixed, 0);
-        r.failure = procedure_error_answer(
-            p, state.si,
-            "with these inputs, " + out.symbol + " comes out at about 1e" +
-                std::string(decade, written.ptr) +
-                ", smaller than the smallest number this program can represent (about 1e-308): "
-                "it is effectively zero");  // the answer adds the full stop
+        r.failure = procedure_error_answer(p, state.si, out_of_range_sentence(out.symbol, *estimate, ""));
         return r;
       }
     }

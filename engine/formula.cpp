@@ -17,6 +17,12 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kInf = INFINITY;
 
+// The evaluation errors that say a value is not real: a property of the values, not of the tree.
+constexpr std::string_view kComplexAtan = "complex atan";
+constexpr std::string_view kLambertComplex = "LambertW of a complex number";
+constexpr std::string_view kLambertBelow = "LambertW below -1/e has no real value";
+constexpr std::string_view kLambertLowerBranch = "the lower branch of LambertW is real only for -1/e <= x < 0";
+
 struct FnName {
   const char* name;
   FormulaFn fn;
@@ -104,6 +110,10 @@ Expected<Formula, std::string> read_call(const Json& fjson, const Json& args) {
 }  // namespace
 
 // ---- Reading -----------------------------------------------------------------------------
+
+bool expr_error_is_not_real(std::string_view error) {
+  return error == kComplexAtan || error == kLambertComplex || error == kLambertBelow || error == kLambertLowerBranch;
+}
 
 Expected<std::vector<Formula>, std::string> formula_list(const Json& v) {
   if (!v.is_array()) return unexpected(std::string("bad list"));
@@ -240,10 +250,10 @@ Expected<double, std::string> lambert_w(double x, bool lower) {
   const double t = 1.4456468917292502e-16 * x + (kE * x + 1);
   if (t < 0) {
     if (t >= -1.7763568394002505e-15) return -1.0;
-    return unexpected(std::string("LambertW below -1/e has no real value"));
+    return unexpected(std::string(kLambertBelow));
   }
   if (lower && x >= 0) {
-    return unexpected(std::string("the lower branch of LambertW is real only for -1/e <= x < 0"));
+    return unexpected(std::string(kLambertLowerBranch));
   }
   if (x == 0) return 0.0;
   if (x == kInf) return kInf;
@@ -363,21 +373,31 @@ Cx cx_acos(Cx z) {
 
 namespace {
 
+Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values);
+
+// Underflow shows as a zero from nonzero operands; every other step off the normal doubles as
+// its value.
+Cx noted(Cx v, bool operands_nonzero) {
+  note_step(v.re, v.im);
+  if (operands_nonzero && v.re == 0 && v.im == 0) note_left_range();
+  return v;
+}
+
 Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
   if (f.items.empty()) return unexpected(std::string("a function call needs an argument"));
   const Formula& arg = f.items[0];
 
   // log(B^E) as E*log(B): stays finite where B^E itself overflows (log of 10^400).
   if (f.fn == FormulaFn::Log && arg.kind == Formula::Kind::Power && arg.items.size() == 2) {
-    auto B = expr_eval(arg.items[0], values);
+    auto B = eval_node(arg.items[0], values);
     if (!B) return B;
-    auto E = expr_eval(arg.items[1], values);
+    auto E = eval_node(arg.items[1], values);
     if (!E) return E;
     if (B->re > 0 && B->im == 0 && E->im == 0) return Cx{E->re * fp_log(B->re), 0.0};
     return cx_log(cx_pow(*B, *E));
   }
 
-  auto zv = expr_eval(arg, values);
+  auto zv = eval_node(arg, values);
   if (!zv) return zv;
   const Cx z = *zv;
   const double x = z.re, y = z.im;
@@ -393,9 +413,9 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
     case FormulaFn::Asin: return cx_asin(z);
     case FormulaFn::Acos: return cx_acos(z);
     case FormulaFn::Atan:
-      if (y != 0) return unexpected(std::string("complex atan"));
+      if (y != 0) return unexpected(std::string(kComplexAtan));
       return Cx{std::atan(x), 0.0};
-    case FormulaFn::Exp: return cx_exp(z);
+    case FormulaFn::Exp: return noted(cx_exp(z), true);
     case FormulaFn::Expm1:
       if (y != 0) {
         Cx r = cx_exp(z);
@@ -415,7 +435,7 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
     case FormulaFn::LambertW0:
     case FormulaFn::LambertWm1: {
       if (std::fabs(y) > std::fmax(std::fabs(x), 1.0) * 1e-12) {
-        return unexpected(std::string("LambertW of a complex number"));
+        return unexpected(std::string(kLambertComplex));
       }
       auto w = lambert_w(x, f.fn == FormulaFn::LambertWm1);
       if (!w) return unexpected(std::move(w).error());
@@ -427,10 +447,12 @@ Expected<Cx, std::string> eval_call(const Formula& f, const ValueMap& values) {
 
 }  // namespace
 
-Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
+namespace {
+
+Expected<Cx, std::string> eval_node(const Formula& f, const ValueMap& values) {
   switch (f.kind) {
     case Formula::Kind::Num: return Cx{f.a, 0.0};
-    case Formula::Kind::Ratio: return Cx{f.a / f.b, 0.0};
+    case Formula::Kind::Ratio: return noted(Cx{f.a / f.b, 0.0}, false);
     case Formula::Kind::Complex: return Cx{f.a, f.b};
     case Formula::Kind::Sym: {
       auto it = values.find(f.name);
@@ -440,23 +462,26 @@ Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
     case Formula::Kind::Sum: {
       Cx acc;
       for (const Formula& term : f.items) {
-        auto v = expr_eval(term, values);
+        auto v = eval_node(term, values);
         if (!v) return v;
         acc.re += v->re;
         acc.im += v->im;
       }
+      // A sum that lands below the normal doubles is exact; one beyond them is not.
+      if (!std::isfinite(acc.re) || !std::isfinite(acc.im)) note_left_range();
       return acc;
     }
     case Formula::Kind::Product: {
       Cx acc{1.0, 0.0};
       for (const Formula& factor : f.items) {
-        auto v = expr_eval(factor, values);
+        auto v = eval_node(factor, values);
         if (!v) return v;
         const double a = acc.re, b = acc.im, x = v->re, y = v->im;
+        const bool nonzero = (a != 0 || b != 0) && (x != 0 || y != 0);
         if (b == 0 && y == 0) {
-          acc = {a * x, 0.0};
+          acc = noted({a * x, 0.0}, nonzero);
         } else {
-          acc = {a * x - b * y, x * b + a * y};
+          acc = noted({a * x - b * y, x * b + a * y}, nonzero);
         }
       }
       return acc;
@@ -468,23 +493,37 @@ Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
       // where exp(log(x)/3) would be a bit off.
       if (exponent.kind == Formula::Kind::Ratio && exponent.b == 3 &&
           (exponent.a == 1 || exponent.a == -1)) {
-        auto base = expr_eval(f.items[0], values);
+        auto base = eval_node(f.items[0], values);
         if (!base) return base;
         if (base->re >= 0 && base->im == 0) {
           const double r = std::cbrt(base->re);
-          return Cx{exponent.a == 1 ? r : 1 / r, 0.0};
+          return noted(Cx{exponent.a == 1 ? r : 1 / r, 0.0}, false);
         }
-        return cx_pow(*base, {exponent.a / 3, 0.0});
+        return noted(cx_pow(*base, {exponent.a / 3, 0.0}), false);
       }
-      auto base = expr_eval(f.items[0], values);
+      auto base = eval_node(f.items[0], values);
       if (!base) return base;
-      auto ex = expr_eval(exponent, values);
+      auto ex = eval_node(exponent, values);
       if (!ex) return ex;
-      return cx_pow(*base, *ex);
+      return noted(cx_pow(*base, *ex), base->re != 0 || base->im != 0);
     }
-    case Formula::Kind::Call: return eval_call(f, values);
+    case Formula::Kind::Call: {
+      auto v = eval_call(f, values);
+      if (v) note_step(v->re, v->im);
+      return v;
+    }
   }
   return unexpected(std::string("unknown expression node"));
+}
+
+}  // namespace
+
+Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values) {
+  const RangeWatch watch;
+  auto v = eval_node(f, values);
+  if (v && watch.left_range())
+    if (auto wide = expr_eval_wide(f, values, *v)) return Cx{wide->re, 0.0};
+  return v;
 }
 
 }  // namespace ov

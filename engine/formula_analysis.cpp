@@ -26,9 +26,11 @@ double min_ignoring_nan(double a, double b) {
   return a < b ? a : b;
 }
 
+Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& values);
+
 Expected<Bounded, std::string> bounded_call(const Formula& f, const ValueMap& values) {
   if (f.items.empty()) return unexpected(std::string("a function call needs an argument"));
-  auto mb = expr_eval_bounded(f.items[0], values);
+  auto mb = bounded_node(f.items[0], values);
   if (!mb) return mb;
   auto vv = expr_eval(f, values);
   if (!vv) return unexpected(std::move(vv).error());
@@ -74,9 +76,7 @@ Expected<Bounded, std::string> bounded_call(const Formula& f, const ValueMap& va
   return Bounded{v.re, v.im, g + kTwoEps * av};
 }
 
-}  // namespace
-
-Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMap& values) {
+Expected<Bounded, std::string> bounded_node(const Formula& f, const ValueMap& values) {
   switch (f.kind) {
     case Formula::Kind::Num:
       return Bounded{f.a, 0.0, std::fabs(f.a) * kEps};
@@ -94,26 +94,28 @@ Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMa
     case Formula::Kind::Sum: {
       double re = 0.0, im = 0.0, err_sum = 0.0, abs_sum = 0.0;
       for (const Formula& term : f.items) {
-        auto t = expr_eval_bounded(term, values);
+        auto t = bounded_node(term, values);
         if (!t) return t;
         re += t->re;
         im += t->im;
         err_sum += t->err;
         abs_sum += modulus(t->re, t->im);
       }
+      if (!std::isfinite(re) || !std::isfinite(im)) note_left_range();
       return Bounded{re, im, err_sum + kEps * abs_sum};
     }
     case Formula::Kind::Product: {
       std::vector<Bounded> factors;
       factors.reserve(f.items.size());
       for (const Formula& factor : f.items) {
-        auto b = expr_eval_bounded(factor, values);
+        auto b = bounded_node(factor, values);
         if (!b) return b;
         factors.push_back(*b);
       }
       double a = 1.0, b = 0.0;
       for (const Bounded& v : factors) {
         const double x = v.re, y = v.im;
+        const bool nonzero = (a != 0 || b != 0) && (x != 0 || y != 0);
         if (b == 0 && y == 0) {
           a = a * x;
           b = 0.0;
@@ -122,6 +124,8 @@ Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMa
           b = x * b + a * y;
           a = na;
         }
+        note_step(a, b);
+        if (nonzero && a == 0 && b == 0) note_left_range();
       }
       // Relative errors add for the nonzero factors; a zero (or NaN) factor contributes its
       // absolute error times the other factors' sizes.
@@ -142,11 +146,13 @@ Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMa
     }
     case Formula::Kind::Power: {
       if (f.items.size() != 2) return unexpected(std::string("bad power"));
-      auto bb = expr_eval_bounded(f.items[0], values);
+      auto bb = bounded_node(f.items[0], values);
       if (!bb) return bb;
-      auto xb = expr_eval_bounded(f.items[1], values);
+      auto xb = bounded_node(f.items[1], values);
       if (!xb) return xb;
       const Cx v = cx_pow({bb->re, bb->im}, {xb->re, xb->im});
+      note_step(v.re, v.im);
+      if ((bb->re != 0 || bb->im != 0) && v.re == 0 && v.im == 0) note_left_range();
       const double ab = modulus(bb->re, bb->im);
       const double av = modulus(v.re, v.im);
       // A negative power of a base that may be zero may be anything.
@@ -163,6 +169,20 @@ Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMa
       return bounded_call(f, values);
   }
   return unexpected(std::string("unknown expression node"));
+}
+
+}  // namespace
+
+Expected<Bounded, std::string> expr_eval_bounded(const Formula& f, const ValueMap& values) {
+  const RangeWatch watch;
+  auto b = bounded_node(f, values);
+  if (!b) return b;
+  // A bound that is no number (an overflowed step inside a call that the value itself
+  // survived) is a step off the doubles too, and the value is judged as one that is none.
+  if (!watch.left_range() && !std::isnan(b->err)) return b;
+  const Cx plain = std::isnan(b->err) ? Cx{std::nan(""), 0.0} : Cx{b->re, b->im};
+  if (auto wide = expr_eval_wide(f, values, plain)) return *wide;
+  return b;
 }
 
 bool expr_bound_is_tight(const Formula& f, const ValueMap& values) {
@@ -345,6 +365,18 @@ bool expr_has_log1p(const Formula& f) {
   for (const Formula& item : f.items) {
     if (expr_has_log1p(item)) return true;
   }
+  return false;
+}
+
+bool expr_divides_by_zero(const Formula& f, const ValueMap& values) {
+  if (f.kind == Formula::Kind::Ratio) return f.b == 0;
+  if (f.kind == Formula::Kind::Power && f.items.size() == 2) {
+    auto base = expr_eval(f.items[0], values);
+    auto exponent = expr_eval(f.items[1], values);
+    if (base && exponent && base->re == 0 && base->im == 0 && exponent->re < 0) return true;
+  }
+  for (const Formula& item : f.items)
+    if (expr_divides_by_zero(item, values)) return true;
   return false;
 }
 

@@ -142,7 +142,8 @@ Outcome failure_outcome(RelationFailure::Kind kind) {
   switch (kind) {
     case RelationFailure::Kind::Several: return AMBIGUOUS;
     case RelationFailure::Kind::OutOfRange:
-    case RelationFailure::Kind::Unreliable: return OUT_OF_SCOPE;
+    case RelationFailure::Kind::Unreliable:
+    case RelationFailure::Kind::BeyondRange: return OUT_OF_SCOPE;
     default: return INVALID_INPUT;
   }
 }

@@ -421,7 +421,7 @@ Expected<Pack, std::string> read_pack(std::string_view source) {
     if (auto fault = key_fault(item)) return unexpected(std::move(*fault));
     auto r = read_relation(item);
     if (!r) return unexpected(std::move(r).error());
-    if (auto fault = relation_fault(*r, keys)) return unexpected(std::move(*fault));
+    if (auto fault = relation_fault(item, *r, keys)) return unexpected(std::move(*fault));
     pack.relations.push_back(std::move(*r));
   }
 

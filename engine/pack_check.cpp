@@ -177,6 +177,100 @@ std::optional<std::string> formula_fault(const Procedure& p) {
   return std::nullopt;
 }
 
+// A tree the reader takes but that means nothing: a ratio without both its numbers, or a
+// function called without an argument (its value would be a number made up, or no answer but
+// a defect). The reader does not keep the ratio's JSON, so the formula is walked beside the
+// node it was read from.
+std::optional<std::string> tree_defect(const Formula& f, const Json& node) {
+  std::string_view list_key;
+  switch (f.kind) {
+    case Formula::Kind::Ratio:
+      if (const Json* q = node.find("q"); q && q->size() < 2) return std::string("a ratio with fewer than two numbers");
+      return std::nullopt;
+    case Formula::Kind::Call:
+      if (f.items.empty()) {
+        const Json* name = node.find("f");
+        return "a call of " + shown(name && name->is_string() ? name->as_string() : std::string()) +
+               " without an argument";
+      }
+      list_key = "a";
+      break;
+    case Formula::Kind::Sum: list_key = "+"; break;
+    case Formula::Kind::Product: list_key = "*"; break;
+    case Formula::Kind::Power: list_key = "^"; break;
+    default: return std::nullopt;
+  }
+  const Json* list = node.find(list_key);
+  if (!list || list->size() != f.items.size()) return std::nullopt;
+  for (size_t i = 0; i < f.items.size(); ++i)
+    if (auto defect = tree_defect(f.items[i], list->items()[i])) return defect;
+  return std::nullopt;
+}
+
+const Json kNoNode;
+
+// The member `key` of element i of the array `list_key` of `record`; null when absent.
+const Json& element_member(const Json& record, std::string_view list_key, size_t i, std::string_view key) {
+  const Json* list = record.find(list_key);
+  if (!list || i >= list->size()) return kNoNode;
+  const Json* member = list->items()[i].find(key);
+  return member ? *member : kNoNode;
+}
+
+const Json& member_or_none(const Json& record, std::string_view key) {
+  const Json* member = record.find(key);
+  return member ? *member : kNoNode;
+}
+
+// The first tree defect among a procedure's formulas, with the formula it is in.
+std::optional<std::string> procedure_tree_defect(const Json& item, const Procedure& p) {
+  for (size_t i = 0; i < p.outputs.size(); ++i)
+    if (p.outputs[i].expr)
+      if (auto defect = tree_defect(*p.outputs[i].expr, element_member(item, "outputs", i, "expr")))
+        return "the formula of the output " + shown(p.outputs[i].symbol) + " has " + *defect;
+  for (size_t i = 0; i < p.conditions.size(); ++i)
+    if (auto defect = tree_defect(p.conditions[i].diff, element_member(item, "conditions", i, "diff")))
+      return "the condition " + shown(p.conditions[i].text) + " has " + *defect;
+  for (size_t i = 0; i < p.equations.size(); ++i) {
+    auto defect = tree_defect(p.equations[i].lhs, element_member(item, "equations", i, "lhs"));
+    if (!defect) defect = tree_defect(p.equations[i].rhs, element_member(item, "equations", i, "rhs"));
+    if (defect) return "a check equation has " + *defect;
+  }
+  return std::nullopt;
+}
+
+// The first tree defect in formulas read one for one from the JSON array `list`.
+std::optional<std::string> list_tree_defect(const std::vector<Formula>& formulas, const Json& list) {
+  if (list.size() != formulas.size()) return std::nullopt;
+  for (size_t i = 0; i < formulas.size(); ++i)
+    if (auto defect = tree_defect(formulas[i], list.items()[i])) return defect;
+  return std::nullopt;
+}
+
+// The first tree defect among a relation's formulas, with the formula it is in.
+std::optional<std::string> relation_tree_defect(const Json& item, const Relation& r) {
+  const Json& forms = member_or_none(item, "forms");
+  for (const auto& [target, list] : r.forms) {
+    // Of a target given twice, the last entry is the one read.
+    const Json& json_list = member_or_none(forms, target);
+    if (json_list.size() != list.size()) continue;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Json& form = json_list.items()[i];
+      const RelationForm& f = list[i];
+      std::optional<std::string> defect = tree_defect(f.form, member_or_none(form, "form"));
+      if (!defect && f.alt) defect = tree_defect(*f.alt, member_or_none(form, "alt"));
+      if (!defect) defect = list_tree_defect(f.variants, member_or_none(form, "variants"));
+      if (!defect) defect = list_tree_defect(f.terms, member_or_none(form, "terms"));
+      if (!defect) defect = list_tree_defect(f.bounded_terms, member_or_none(form, "bounded_terms"));
+      if (defect) return "a form for " + shown(target) + " has " + *defect;
+    }
+  }
+  auto defect = list_tree_defect(r.residual_terms, member_or_none(item, "residual_terms"));
+  if (!defect) defect = list_tree_defect(r.residual_bounded, member_or_none(item, "residual_bounded"));
+  if (defect) return "a residual term has " + *defect;
+  return std::nullopt;
+}
+
 // A symbol declared twice: a request's value for it would be read by one declaration of two.
 template <class Spec>
 std::optional<std::string> declared_twice(std::string_view what, const std::vector<Spec>& specs) {
@@ -203,9 +297,11 @@ std::optional<std::string> field_given_twice_fault(const Json& root) {
   return std::nullopt;
 }
 
-std::optional<std::string> relation_fault(const Relation& r, CapabilityKeys& keys) {
+std::optional<std::string> relation_fault(const Json& item, const Relation& r, CapabilityKeys& keys) {
   if (r.key.empty()) return std::string("a relation has no key");
-  return key_taken("relation", r.key, keys);
+  if (auto fault = key_taken("relation", r.key, keys)) return fault;
+  if (auto defect = relation_tree_defect(item, r)) return "relation " + shown(r.key) + ": " + *defect;
+  return std::nullopt;
 }
 
 std::optional<std::string> procedure_fault(const Json& item, const Procedure& p, const Pack& pack, CapabilityKeys& keys) {
@@ -231,6 +327,7 @@ std::optional<std::string> procedure_fault(const Json& item, const Procedure& p,
   if (auto fault = declared_twice("input", p.inputs)) return where + *fault;
   if (auto fault = declared_twice("output", p.outputs)) return where + *fault;
   if (auto fault = formula_fault(p)) return where + *fault;
+  if (auto defect = procedure_tree_defect(item, p)) return where + *defect;
   return std::nullopt;
 }
 

@@ -50,11 +50,17 @@ double min_ignoring_nan(double a, double b) {
 // ---- [SECTION] Residuals ----------------------------------------------------------------
 
 std::optional<std::pair<double, double>> relation_residual(const Relation& relation, const ValueMap& values) {
+  // Terms beyond the doubles' range may still sum to a relation that holds (v0 t and g t^2/2
+  // both beyond 1e308 where h is not), and a term that underflowed may be all of the sum: such
+  // a residual is computed with an exponent of its own.
+  const RangeWatch watch;
   Cx sum;
   double sizes = 0.0, bounds = 0.0;
+  bool finite_terms = true;
   for (const Formula& term : relation.residual_terms) {
     auto b = expr_eval_bounded(term, values);
-    if (!b || !std::isfinite(b->re) || !std::isfinite(b->im)) return std::nullopt;
+    if (!b) return std::nullopt;
+    finite_terms &= std::isfinite(b->re) && std::isfinite(b->im);
     sum.re += b->re;
     sum.im += b->im;
     sizes += ov::hypot(b->re, b->im);
@@ -63,8 +69,13 @@ std::optional<std::pair<double, double>> relation_residual(const Relation& relat
   double bounded_size = 0.0;
   for (const Formula& term : relation.residual_bounded) {
     auto v = expr_eval(term, values);
-    if (!v || !finite(*v)) return std::nullopt;
+    if (!v) return std::nullopt;
+    finite_terms &= finite(*v);
     bounded_size += modulus(*v);
+  }
+  if (watch.left_range() || !finite_terms) {
+    if (auto wide = relative_residual_wide(relation.residual_terms, relation.residual_bounded, values)) return wide;
+    if (!finite_terms) return std::nullopt;
   }
   double scale = std::isnan(bounded_size) ? sizes : std::max(sizes, bounded_size);
   if (!(scale > 0)) return std::make_pair(0.0, 0.0);
@@ -128,6 +139,9 @@ struct Scan {
   std::optional<double> out_of_range;                      // the last magnitude
   std::optional<std::pair<double, double>> impossible;     // the last (sign, magnitude)
   bool unreliable = false;
+  // A form whose arithmetic left the doubles' range, not by a division by zero, with no
+  // size to name: its value may exist, so it is neither no value nor a second one ruled out.
+  bool beyond_range = false;
   bool out_of_work = false;
 };
 
@@ -201,6 +215,14 @@ class FormScanner {
     if (z.im == 0 && std::isfinite(z.re) && z.re != 0 && std::fabs(z.re) < kMinNormal) {
       scan_.out_of_range = math_log10(std::fabs(z.re));
       return;
+    }
+
+    // A zero that an underflow made of a value below the doubles' range is that value's size.
+    if (z.re == 0 && z.im == 0) {
+      if (auto m = expr_log10_wide(*source, values_); m && *m < -307) {
+        scan_.out_of_range = *m;
+        return;
+      }
     }
 
     if (z.re == 0 && z.im == 0 && !exact_zero_may_stand(form, *source)) return;
@@ -280,13 +302,18 @@ class FormScanner {
   // No formula of the form gives a finite value: an estimate of its magnitude may still say
   // that the value lies beyond the doubles' range.
   void no_finite_value(const RelationForm& form) {
+    const bool beyond = !expr_divides_by_zero(form.form, values_);
     const Formula* stable = stable_form(form);
     if (!stable) {
       if (expr_has_log1p(form.form)) scan_.unreliable = true;
+      else scan_.beyond_range |= beyond;
       return;
     }
     auto m = expr_log10_magnitude(*stable, values_);
-    if (!m || !(*m > 307)) return;
+    if (!m || !(*m > 307)) {
+      scan_.beyond_range |= beyond;
+      return;
+    }
     auto s = expr_sign(*stable, values_);
     if (!s)
       scan_.unreliable = true;
@@ -337,6 +364,8 @@ Expected<RelationSolution, RelationFailure> solve_relation(const Relation& relat
   // A partial scan may have missed a second value: no answer is better than a wrong one.
   if (scan.out_of_work) return unexpected(failure(FailureKind::Unreliable, target));
 
+  // One value found while another form could not be computed: that form may hold a second.
+  if (scan.candidates.size() == 1 && scan.beyond_range) return unexpected(failure(FailureKind::BeyondRange, target));
   if (scan.candidates.size() == 1) {
     double x = scan.candidates[0], e = scan.errors[0];
     if (std::isfinite(e) && e >= std::fabs(x)) {
@@ -366,6 +395,7 @@ Expected<RelationSolution, RelationFailure> solve_relation(const Relation& relat
     return unexpected(std::move(f));
   }
   if (scan.unreliable) return unexpected(failure(FailureKind::Unreliable, target));
+  if (scan.beyond_range) return unexpected(failure(FailureKind::BeyondRange, target));
   if (!scan.rejected.empty()) {
     Failure f = failure(FailureKind::Inadmissible, target);
     f.values = scan.rejected;
@@ -409,6 +439,18 @@ std::string sign_words(SignRule sign) {
   }
   return "valid";
 }
+
+}  // namespace
+
+std::string out_of_range_sentence(std::string_view named, double magnitude, std::string_view unit_suffix) {
+  std::string out = "with these inputs, " + std::string(named) + " comes out at about 1e" + whole_decade(magnitude) +
+                    std::string(unit_suffix);
+  if (magnitude < 0)
+    return out + ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
+  return out + ", larger than the largest number this program can represent (about 1e308)";
+}
+
+namespace {
 
 constexpr std::string_view kCannotAllHold = "These inputs cannot all hold at once: check each value and its unit.";
 
@@ -454,13 +496,10 @@ std::string relation_failure_message(const std::vector<RelationSymbol>& symbols,
              "them apart.";
     }
     case FailureKind::OutOfRange:
-      if (failure.magnitude < 0)
-        return "with these inputs, " + named + " comes out at about 1e" + whole_decade(failure.magnitude) +
-               unit_suffix +
-               ", smaller than the smallest number this program can represent (about 1e-308): it is "
-               "effectively zero.";
-      return "with these inputs, " + named + " comes out at about 1e" + whole_decade(failure.magnitude) +
-             unit_suffix + ", larger than the largest number this program can represent (about 1e308).";
+      return out_of_range_sentence(named, failure.magnitude, unit_suffix) + ".";
+    case FailureKind::BeyondRange:
+      return "with these inputs, " + named + " cannot be computed: a step of its formula lies beyond the largest " +
+             "number this program can represent (about 1e308). Check each value and its unit.";
     case FailureKind::Unreliable:
       return "with these inputs " + named +
              " cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the "

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ Expected<std::vector<Formula>, std::string> formula_list(const Json& v);
 // ---- Evaluation --------------------------------------------------------------------------
 
 Expected<Cx, std::string> expr_eval(const Formula& f, const ValueMap& values);
+// Whether an error of expr_eval says that the value is not real (an atan of a complex value,
+// a LambertW off its real domain): a property of the values, where every other error is one
+// of the tree.
+bool expr_error_is_not_real(std::string_view error);
 Expected<double, std::string> lambert_w(double x, bool lower);
 
 // The engine's own real routine (math_log1p lives with the other double routines).
@@ -75,6 +80,50 @@ std::optional<double> expr_log10_magnitude(const Formula& f, const ValueMap& val
 // +1.0 or -1.0 when the sign can be trusted.
 std::optional<double> expr_sign(const Formula& f, const ValueMap& values);
 bool expr_has_log1p(const Formula& f);
+// Whether the formula divides by zero at these values: a ratio over zero, or a negative power
+// of a base that is exactly zero.
+bool expr_divides_by_zero(const Formula& f, const ValueMap& values);
+
+// ---- Wide range --------------------------------------------------------------------------
+// expr_eval and expr_eval_bounded give way to these when a step of their own arithmetic left
+// the normal doubles (an overflow, an underflow to zero, a subnormal value), so that a step
+// beyond the doubles' range does not spoil a result within it.
+
+// Watches one plain evaluation for such a step; nested watches each see their own, and an
+// outer one sees the inner ones' too.
+class RangeWatch {
+ public:
+  RangeWatch();
+  ~RangeWatch();
+  RangeWatch(const RangeWatch&) = delete;
+  RangeWatch& operator=(const RangeWatch&) = delete;
+  bool left_range() const;
+
+ private:
+  bool outer_;
+};
+// Notes a step whose value has a part that is not finite, or is subnormal.
+void note_step(double re, double im);
+// Notes a step off the normal doubles that its value may not show (a zero made of nonzero
+// operands, an overflowing sum).
+void note_left_range();
+
+// The value and error bound of a real formula whose plain evaluation gave `plain` after a
+// step that left the normal doubles, evaluated with an exponent of its own; none when the
+// formula has a complex or unsupported step, or its value is not a normal double that keeps
+// some digit within its error bound (an exact zero only in place of a plain value that is not
+// finite).
+std::optional<Bounded> expr_eval_wide(const Formula& f, const ValueMap& values, Cx plain);
+// The relative residual of a relation (|sum of terms| and the sum of their bounds, each over
+// the larger of the terms' sizes and the bounded terms' sizes) computed with an exponent of
+// its own, for terms that overflow while their sum is in range; none for a complex or
+// unsupported term.
+std::optional<std::pair<double, double>> relative_residual_wide(const std::vector<Formula>& terms,
+                                                                const std::vector<Formula>& bounded_terms,
+                                                                const ValueMap& values);
+// log10 of the formula's real value computed with an exponent of its own: defined where the
+// value itself lies beyond the doubles' range.
+std::optional<double> expr_log10_wide(const Formula& f, const ValueMap& values);
 // The sum of the terms' values and of their error bounds with `symbol` set to x; none when a
 // term is not a bounded, real, finite value.
 std::optional<std::pair<double, double>> relation_residual_at(const std::vector<Formula>& terms,

@@ -2,7 +2,8 @@
 // records; capability keys given once, procedures' and relations' alike; for a procedure, a
 // name that is text, symbols declared once and without control characters, kinds the pack
 // defines, input types the engine reads, formulas over the symbols it declares, and a primary
-// output among its outputs. The reading itself stays lenient about what it can do without (a
+// output among its outputs; in every formula, procedures' and relations' alike, no ratio
+// without both its numbers and no function called without an argument. The reading itself stays lenient about what it can do without (a
 // missing text is empty); these are what a request or a page would otherwise meet as an
 // answer that is wrong, or a defect.
 #pragma once
@@ -32,9 +33,9 @@ using CapabilityKeys = std::unordered_map<std::string, std::string_view>;
 // documented questions and terms are the question reader's, kept as they are.
 std::optional<std::string> field_given_twice_fault(const Json& root);
 
-// Why the relation `r` cannot be part of a pack, or nothing. `keys` holds the capability
-// keys before it; its own joins them.
-std::optional<std::string> relation_fault(const Relation& r, CapabilityKeys& keys);
+// Why the relation `r`, read from `item`, cannot be part of a pack, or nothing. `keys` holds
+// the capability keys before it; its own joins them.
+std::optional<std::string> relation_fault(const Json& item, const Relation& r, CapabilityKeys& keys);
 
 // Why the procedure `p`, read from `item`, cannot be part of `pack` (whose kinds are read),
 // or nothing. `keys` holds the capability keys before it; its own joins them.

@@ -39,6 +39,7 @@ struct RelationFailure {
     OutOfRange,           // magnitude: log10 of the size, beyond the doubles' range
     Unreliable,           // no digit of the value can be trusted (or the work ran out)
     ImpossibleMagnitude,  // sign, magnitude: beyond the range, with a forbidden sign
+    BeyondRange,          // a form's arithmetic left the doubles' range with no size to name
   };
 
   Kind kind = Kind::NoRealValue;
@@ -75,5 +76,9 @@ std::string symbol_phrase(const RelationSymbol& symbol);
 
 // v with 4 significant digits, then a space and the unit when there is one.
 std::string quantity_text(double v, std::string_view unit);
+
+// "with these inputs, {named} comes out at about 1e{m}{unit suffix}, " and why that is beyond
+// the doubles' range, above it (m >= 0) or below it; without a closing full stop.
+std::string out_of_range_sentence(std::string_view named, double magnitude, std::string_view unit_suffix);
 
 }  // namespace ov

@@ -465,7 +465,8 @@ TEST_F(EngineTest, ConditionsWholeNumbersAndClosedForms) {
        "cannot read w='nan/1': give a number and a unit of length (e.g. '3 m')."},
       {R"({"key":"root","inputs":{"x":4}})", "Square root: the condition odd op does not hold for these inputs."},
       {R"({"key":"root_unchecked","inputs":{"x":-4}})", "Square root: r has no real value for these inputs."},
-      {R"({"key":"root_unchecked","inputs":{"x":1e400}})", kInternal},
+      {R"({"key":"root_unchecked","inputs":{"x":1e400}})",
+       "Square root: r cannot be computed for these inputs: x is not a finite number."},
       {R"({"key":"tiny","inputs":{"x":-800}})",
        "Tiny: with these inputs, y comes out at about 1e-348, smaller than the smallest number this "
        "program can represent (about 1e-308): it is effectively zero."},
@@ -506,7 +507,7 @@ TEST_F(EngineTest, ConditionsWholeNumbersAndClosedForms) {
   Answer nan = solve(*model_, "sides", {{"n", InputValue::of_float(std::nan(""))}}, std::nullopt);
   EXPECT_EQ(nan.message, "Polygon sides: n must be a whole number.");
   Answer inf = solve(*model_, "sides", {{"n", InputValue::of_float(HUGE_VAL)}}, std::nullopt);
-  EXPECT_EQ(inf.outcome, INTERNAL_ERROR);
+  EXPECT_EQ(inf.message, "Polygon sides: m cannot be computed for these inputs: n is not a finite number.");
   // A closed form that gives negative zero answers 0.
   Answer zero = one("identity", "x", "\"-0.0\"");
   ASSERT_EQ(zero.outcome, SOLVED);

@@ -442,6 +442,21 @@ TEST(Pack, ProceduresThatCannotBeAnsweredEndTheLoad) {
        "procedure 'k': the condition 'w > 1' uses 'A', which is none of its number inputs"},
       {"{\"key\": \"k\", " + formulas("{\"s\": \"w\"}", "{\"s\": \"w\"}", "{\"s\": \"A\"}, \"rhs\": {\"s\": \"W\"}") + "}",
        "procedure 'k': a check equation uses 'W', which is none of its number inputs or outputs"},
+      // A tree that reads but means nothing: a function without its argument, a ratio without
+      // both its numbers, wherever it lies in the formula. Roots, ratios and a LambertW with
+      // its branch are whole.
+      {"{\"key\": \"k\", " + formulas("{\"*\": [{\"^\": [{\"s\": \"w\"}, {\"q\": [1, 2]}]}, {\"q\": [3, 4]}, "
+                                       "{\"f\": \"LambertW\", \"a\": [{\"s\": \"h\"}, {\"n\": -1}]}]}",
+                                       "{\"f\": \"exp\", \"a\": [{\"s\": \"w\"}]}", "{\"s\": \"A\"}, \"rhs\": {\"q\": [1, 1]}") + "}",
+       "<loaded>"},
+      {"{\"key\": \"k\", " + formulas("{\"+\": [{\"s\": \"w\"}, {\"f\": \"sin\", \"a\": []}]}", "{\"s\": \"w\"}",
+                                       "{\"s\": \"A\"}, \"rhs\": {\"s\": \"w\"}") + "}",
+       "procedure 'k': the formula of the output 'A' has a call of 'sin' without an argument"},
+      {"{\"key\": \"k\", " + formulas("{\"s\": \"w\"}", "{\"*\": [{\"s\": \"w\"}, {\"^\": [{\"s\": \"h\"}, {\"q\": [1]}]}]}",
+                                       "{\"s\": \"A\"}, \"rhs\": {\"s\": \"w\"}") + "}",
+       "procedure 'k': the condition 'w > 1' has a ratio with fewer than two numbers"},
+      {"{\"key\": \"k\", " + formulas("{\"s\": \"w\"}", "{\"s\": \"w\"}", "{\"s\": \"A\"}, \"rhs\": {\"q\": []}") + "}",
+       "procedure 'k': a check equation has a ratio with fewer than two numbers"},
   };
   for (const auto& [procedures, message] : cases) {
     SCOPED_TRACE(procedures);
@@ -604,6 +619,22 @@ TEST(Pack, RelationFailures) {
       {relation("{\"V\": {\"default\": {\"value\": true}}, \"I\": {}}", ok_forms), "ohm: bad default"},
       {relation("{\"V\": {\"default\": {\"unit\": \"V\"}}, \"I\": {}}", ok_forms), "ohm: bad default"},
       {relation("{\"V\": {}}", ok_forms), "ohm: no symbol I"},
+      // Trees that read but mean nothing, in each of a relation's formulas.
+      {relation(ok_symbols, "{\"V\": [{\"form\": {\"*\": [{\"q\": [2]}, {\"s\": \"I\"}]}, \"terms\": [], \"bounded_terms\": []}]}"),
+       "relation 'ohm': a form for 'V' has a ratio with fewer than two numbers"},
+      {relation(ok_symbols, "{\"V\": [{\"form\": {\"s\": \"I\"}, \"terms\": [], \"bounded_terms\": []}, "
+                            "{\"form\": {\"s\": \"I\"}, \"alt\": {\"f\": \"log\", \"a\": []}, \"terms\": [], \"bounded_terms\": []}]}"),
+       "relation 'ohm': a form for 'V' has a call of 'log' without an argument"},
+      {relation(ok_symbols, "{\"V\": [{\"form\": {\"s\": \"I\"}, \"variants\": [{\"s\": \"I\"}, {\"q\": []}], \"terms\": [], "
+                            "\"bounded_terms\": []}]}"),
+       "relation 'ohm': a form for 'V' has a ratio with fewer than two numbers"},
+      {relation(ok_symbols, ok_forms, ", \"residual_terms\": [{\"s\": \"V\"}, {\"f\": \"Abs\", \"a\": []}], \"residual_bounded\": []"),
+       "relation 'ohm': a residual term has a call of 'Abs' without an argument"},
+      {relation(ok_symbols, ok_forms, ", \"residual_terms\": [], \"residual_bounded\": [{\"q\": [1]}]"),
+       "relation 'ohm': a residual term has a ratio with fewer than two numbers"},
+      {relation(ok_symbols, "{\"V\": [{\"form\": {\"q\": [1, 2]}, \"terms\": [{\"f\": \"exp\", \"a\": [{\"s\": \"I\"}]}], "
+                            "\"bounded_terms\": []}]}"),
+       "<loaded>"},
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(text);
