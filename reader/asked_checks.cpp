@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "engine/units.h"
 #include "reader/internal/asked_output.h"
+#include "reader/internal/compound_names.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
@@ -541,6 +542,10 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
     return withhold_values(candidate, procedure, "the question asks about " + *part + ", and this capability computes " +
                                                      whole_results(procedure));
   if (!candidate.target) {
+    if (const CompoundAsked compound = read_compound_asked(procedure, tokens); !compound.ungiven.empty())
+      return withhold_values(candidate, procedure, "the question asks for the '" + compound.ungiven +
+                                                       "', which this capability does not give; it computes " +
+                                                       whole_results(procedure));
     // "the angles of a triangle with sides 3, 4, 5": the values themselves, which a result that
     // classifies by them does not give.
     for (const OutputSpec& o : procedure.outputs)
@@ -566,6 +571,21 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
+  // Every result the question names is read: one named anywhere ("triangle (0,0), (8,0), (2,5)
+  // perimeter") is the asked one where the reading fell back on the capability's first
+  // result; two leave it in doubt. Another result read from the question's words ("how wide")
+  // is left to the checks below.
+  if (const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+      output->symbol == procedure.primary && !written.empty() &&
+      std::find(written.begin(), written.end(), output) == written.end()) {
+    if (written.size() > 1) {
+      candidate.doubts.push_back("the question names the " + written[0]->symbol + " and the " + written[1]->symbol +
+                                 ", not one result");
+      return;
+    }
+    output = written[0];
+    candidate.target = output->symbol;
+  }
   // "the directed distance from P to Q": a result from one set to the other, which the
   // symmetric one is not; without the set it starts at, no result of the capability is asked.
   const bool directed = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; });
