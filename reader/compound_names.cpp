@@ -30,10 +30,23 @@ size_t content_count(const std::vector<std::string>& words) {
   return static_cast<size_t>(std::count_if(words.begin(), words.end(), [](const std::string& w) { return !is_stopword(w); }));
 }
 
-void add_name(std::vector<Name>& names, std::vector<std::string> words, const OutputSpec& o) {
+void add_one_name(std::vector<Name>& names, std::vector<std::string> words, const OutputSpec& o) {
   const size_t content = content_count(words);
   if (content < 2) return;
   names.push_back({std::move(words), content, &o});
+}
+
+// A name with the ways people write it too: a lateral area is a "lateral surface area" and a
+// "curved (surface) area", a total area a "total surface area".
+void add_name(std::vector<Name>& names, std::vector<std::string> words, const OutputSpec& o) {
+  if (words.size() == 2 && words[1] == "area" && words[0] != "surface") {
+    add_one_name(names, {words[0], "surface", "area"}, o);
+    if (words[0] == "lateral") {
+      add_one_name(names, {"curved", "surface", "area"}, o);
+      add_one_name(names, {"curved", "area"}, o);
+    }
+  }
+  add_one_name(names, std::move(words), o);
 }
 
 // The name an output's meaning opens with: "sum of the interior angles, degrees" is "sum of
@@ -106,7 +119,8 @@ std::vector<QuestionWord> question_words(const std::vector<Token>& tokens) {
 // height 5", "a lateral area of 20", "base radius = 3".
 bool labels_value(const std::vector<Token>& tokens, size_t last) {
   size_t k = last + 1;
-  if (k < tokens.size() && (tokens[k].norm == "length" || tokens[k].norm == "size")) return true;
+  // "edge length 3": the measure of the thing named labels the value too.
+  if (k < tokens.size() && (tokens[k].norm == "length" || tokens[k].norm == "size")) ++k;
   if (k < tokens.size() && (tokens[k].lower == "of" || tokens[k].lower == "is" || tokens[k].lower == "=" ||
                             tokens[k].lower == ":"))
     ++k;

@@ -1,7 +1,8 @@
-// The ask action on questions whose values belong to one object and one asked quantity (the
-// reader's table, tests/reader/data/asked_objects.jsonl, answers worked out in Python): the
-// form the window fills from the reading, computed as the window computes it, gives the
-// question's answer or no answer at all; a point asked leads the result with its coordinates.
+// The ask action on the reader's generated tables (tests/reader/data/asked_objects.jsonl:
+// questions whose values belong to one object and one asked quantity; asked_results.jsonl:
+// every result named in many ways and places; answers worked out in Python): the form the
+// window fills from the reading, computed as the window computes it, gives the question's
+// answer or no answer at all; a point asked leads the result with its coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,8 +53,9 @@ std::optional<double> shown_value(const ComputeResult& result, const std::string
   return std::nullopt;
 }
 
-TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
-  const std::vector<Row> rows = read_table();
+// Each row's filled form computes its answer or nothing; with `named_leads`, the asked result
+// leads the rows as the window shows them.
+void check_filled_forms(const std::vector<Row>& rows, bool named_leads) {
   ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
     const std::variant<AskReading, NotRead> asked = run_ask(row.question);
@@ -78,6 +80,7 @@ TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
     EXPECT_EQ(form.key, *row.capability) << row.question;
     const std::optional<double> v = shown_value(computed.result, *row.target);
     ASSERT_TRUE(v.has_value()) << row.question;
+    if (named_leads) EXPECT_EQ(computed.result.rows.front().name, *row.target) << row.question;
     EXPECT_LE(std::fabs(*v - *row.value), 1e-9 * std::fmax(1.0, std::fabs(*row.value))) << row.question;
     // The point, every coordinate of it, leads the rows in axis order.
     ASSERT_GE(computed.result.rows.size(), row.point.size()) << row.question;
@@ -87,6 +90,16 @@ TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
           << row.question << " axis " << axis << ": " << computed.result.rows[axis].name;
     }
   }
+}
+
+TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) { check_filled_forms(read_table(), false); }
+
+// Every result of the capabilities with more than one, named by its plain and compound names
+// before, between and after the values, with marks beside it (asked_results.jsonl): the form
+// leads with the result the question names, with its value, or computes nothing.
+TEST(AskObjects, TheFormLeadsWithTheNamedResultOrComputesNothing) {
+  check_filled_forms(test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/../../reader/data/asked_results.jsonl"),
+                     true);
 }
 
 }  // namespace
