@@ -36,11 +36,12 @@ void add_one_name(std::vector<Name>& names, std::vector<std::string> words, cons
   names.push_back({std::move(words), content, &o});
 }
 
-// A name with the ways people write it too: a lateral area is a "lateral surface area" and a
-// "curved (surface) area", a total area a "total surface area".
+// A name with the ways people write it too: a lateral area is a "lateral surface (area)" and a
+// "curved (surface) area", a total area a "total surface (area)".
 void add_name(std::vector<Name>& names, std::vector<std::string> words, const OutputSpec& o) {
   if (words.size() == 2 && words[1] == "area" && words[0] != "surface") {
     add_one_name(names, {words[0], "surface", "area"}, o);
+    add_one_name(names, {words[0], "surface"}, o);
     if (words[0] == "lateral") {
       add_one_name(names, {"curved", "surface", "area"}, o);
       add_one_name(names, {"curved", "area"}, o);

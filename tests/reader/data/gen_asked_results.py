@@ -41,7 +41,7 @@ r, h = 3, 7
 CAPS.append(cap("cylinder_measures", "cylinder", f"radius {r} and height {h}", f"radius {r}", f"height {h}", [
     ("volume", pi * r * r * h, ["volume"]),
     ("lateral_area", 2 * pi * r * h, ["lateral area", "lateral surface area", "curved surface area"]),
-    ("total_area", 2 * pi * r * (r + h), ["total area", "total surface area"]),
+    ("total_area", 2 * pi * r * (r + h), ["total area", "total surface area", "total surface"]),
 ]))
 r, h = 4, 9
 l = math.hypot(r, h)
@@ -49,7 +49,7 @@ CAPS.append(cap("cone_measures", "cone", f"radius {r} and height {h}", f"radius 
     ("volume", pi * r * r * h / 3, ["volume"]),
     ("slant_height", l, ["slant height"]),
     ("lateral_area", pi * r * l, ["lateral area", "lateral surface area", "curved surface area"]),
-    ("total_area", pi * r * (r + l), ["total area", "total surface area"]),
+    ("total_area", pi * r * (r + l), ["total area", "total surface area", "total surface"]),
 ]))
 r = 6
 CAPS.append(cap("sphere_measures", "sphere", f"radius {r}", f"radius {r}", None, [
@@ -205,7 +205,7 @@ CAPS.append(cap("tetrahedron_measures", "tetrahedron", f"vertices {written}", f"
 
 MARKED = [
     ("★ {n}", "before"), ("{n} pls", "after"), ("🙂 {n}", "before"), ("→ {n}??", "after"), ("#homework {n}", "before"),
-    ("(urgent) {n}", "before"), ("{n} thx 👍", "after"), ("{n} :)", "after"),
+    ("(urgent) {n}", "before"), ("(quick one) {n}", "after"), ("{n} thx 👍", "after"), ("{n} :)", "after"),
 ]
 
 for c in CAPS:
@@ -228,6 +228,18 @@ for c in CAPS:
                     row(f"{obj} {c['t1']} {c['t2'] or ''} {marked}".replace("  ", " "), key, target, value)
                 else:
                     row(f"{marked} of a {obj} with {c['with']}", key, target, value)
+
+# "an 11 sided polygon", "a 19-sided polygon": the count written before the polygon.
+for n in (9, 11, 19, 20):
+    for target, value, names in [
+            ("interior_angle", (n - 2) * 180 / n, ["each interior angle"]),
+            ("interior_sum", (n - 2) * 180, ["sum of interior angles", "interior angles sum", "sum of all interior angles"]),
+            ("diagonals", n * (n - 3) // 2, ["number of diagonals"]),
+            ("exterior_angle", None, ["sum of exterior angles", "exterior angles sum"])]:
+        for name in names:
+            article = "an" if n in (11,) else "a"
+            row(f"{name} of {article} {n} sided polygon", "regular_polygon_angles", target, value)
+            row(f"{name} of {article} {n}-sided polygon ★", "regular_polygon_angles", target, value)
 
 for r_ in rows:
     print(json.dumps(r_, ensure_ascii=False))
