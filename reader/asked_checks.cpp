@@ -571,22 +571,12 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
   if (output == nullptr) return;
-  // Every result the question names is read: one named anywhere ("triangle (0,0), (8,0), (2,5)
-  // perimeter") is the asked one where the reading fell back on the capability's first result
-  // or on a part of a word ("cap" of "cap height 3"); two leave it in doubt. A result asked by
-  // an adverb ("how wide is the longer side") is left to the checks below.
-  const size_t clause = find_asked_clause(tokens).first;
-  const bool by_adverb = clause < tokens.size() && tokens[clause].lower == "how";
+  // Two results named anywhere in the question leave the one asked in doubt.
   if (const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
-      (output->symbol == procedure.primary || !by_adverb) && !written.empty() &&
-      std::find(written.begin(), written.end(), output) == written.end()) {
-    if (written.size() > 1) {
-      candidate.doubts.push_back("the question names the " + written[0]->symbol + " and the " + written[1]->symbol +
-                                 ", not one result");
-      return;
-    }
-    output = written[0];
-    candidate.target = output->symbol;
+      written.size() > 1 && std::find(written.begin(), written.end(), output) == written.end()) {
+    candidate.doubts.push_back("the question names the " + written[0]->symbol + " and the " + written[1]->symbol +
+                               ", not one result");
+    return;
   }
   // "the directed distance from P to Q": a result from one set to the other, which the
   // symmetric one is not; without the set it starts at, no result of the capability is asked.

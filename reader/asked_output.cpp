@@ -925,6 +925,15 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   }
   // "the angles of a triangle" asks for angles, not for the triangle's class by its angles.
   if (named && classifies_by_asked_noun(*named, tokens)) return std::nullopt;
+  // A result named anywhere ("triangle (0,0), (8,0), (2,5) perimeter") is the asked one where
+  // the reading fell back on the capability's first result or on a part of a word ("cap" of
+  // "cap height 3"); a result asked by an adverb ("how wide is the longer side") stays.
+  if (!named) return named;  // nothing read: the checks say what the question names instead
+  const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+  if (written.size() != 1 || written[0]->symbol == *named) return named;
+  const size_t clause = find_asked_clause(tokens).first;
+  const bool by_adverb = clause < tokens.size() && tokens[clause].lower == "how";
+  if (*named == procedure.primary || !by_adverb) return written[0]->symbol;
   return named;
 }
 
