@@ -203,6 +203,37 @@ CAPS.append(cap("tetrahedron_measures", "tetrahedron", f"vertices {written}", f"
     ("surface_area", sum(tri_area(T[i], T[j], T[k]) for i, j, k in faces), ["surface area", "total surface area"]),
 ]))
 
+px, py, deg = 5, 2, 30
+th = math.radians(deg)
+CAPS.append(cap("rotate_point", "rotation of the point", f"({px}, {py}) by {deg} degrees",
+                f"({px}, {py}) by {deg} degrees", None, [
+    ("x", px * math.cos(th) - py * math.sin(th), ["x coordinate", "x-coordinate"]),
+    ("y", px * math.sin(th) + py * math.cos(th), ["y coordinate", "y-coordinate"]),
+]))
+T3 = [(1, 0, 0), (0, 3, 0), (0, 0, 2)]
+written = ", ".join(f"({x}, {y}, {z})" for x, y, z in T3)
+CAPS.append(cap("triangle_area_3d", "triangle in space", f"vertices {written}", f"vertices {written}", None, [
+    ("area", tri_area(*T3), ["area"]),
+    ("perimeter", sum(math.dist(T3[i], T3[(i + 1) % 3]) for i in range(3)), ["perimeter"]),
+]))
+P = [(0, 0), (3, 4), (3, 10), (8, 10)]
+written = ", ".join(f"({x}, {y})" for x, y in P)
+CAPS.append(cap("polyline_length", "polyline", f"points {written}", f"points {written}", None, [
+    ("length", sum(math.dist(P[i], P[i + 1]) for i in range(3)), ["total length"]),
+    ("segments", 3, ["number of segments"]),
+]))
+e = 3
+CAPS.append(cap("platonic_solid", "cube", f"edge {e}", f"edge {e}", None, [
+    ("vertices", 8, ["number of vertices"]),
+    ("edges", 12, ["number of edges"]),
+    ("faces", 6, ["number of faces"]),
+    ("euler_characteristic", 2, ["euler characteristic"]),
+    ("volume", e ** 3, ["volume"]),
+    ("surface_area", 6 * e * e, ["surface area", "total surface area"]),
+    ("circumradius", e * math.sqrt(3) / 2, ["circumradius"]),
+    ("inradius", e / 2, ["inradius"]),
+]))
+
 MARKED = [
     ("★ {n}", "before"), ("{n} pls", "after"), ("🙂 {n}", "before"), ("→ {n}??", "after"), ("#homework {n}", "before"),
     ("(urgent) {n}", "before"), ("(quick one) {n}", "after"), ("{n} thx 👍", "after"), ("{n} :)", "after"),
