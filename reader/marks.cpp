@@ -12,8 +12,8 @@ namespace ov {
 namespace {
 
 // Chat words that neither ask nor state anything.
-constexpr std::array<std::string_view, 14> CHAT_WORDS = {"pls", "plz", "plse", "thx", "thnx", "thanx", "ty",
-                                                          "tia", "lol", "asap", "pleeease", "lmao", "xd", "idk"};
+constexpr std::array<std::string_view, 12> CHAT_WORDS = {"pls", "plz", "plse", "thx", "thnx", "thanx",
+                                                          "ty",  "tia", "lol",  "asap", "lmao", "idk"};
 
 // Words of an aside in brackets: "(urgent)", "(quick one)", "(hw)". A bracket holding any
 // other word ("(in cm)", "(the radius)") says something and stays.
@@ -49,7 +49,9 @@ bool is_symbol(const Token& t, std::string_view s) { return t.kind == TokenKind:
 size_t mark_length(const std::vector<Token>& tokens, size_t i) {
   const Token& t = tokens[i];
   if (is_pictograph_token(t)) return 1;
-  if (t.kind == TokenKind::Word && one_of(t.lower, CHAT_WORDS)) return 1;
+  // "pls help": the plea asks for no result either.
+  if (t.kind == TokenKind::Word && one_of(t.lower, CHAT_WORDS))
+    return i + 1 < tokens.size() && tokens[i + 1].lower == "help" ? 2 : 1;
   // A smiley: ":)", ":-)", ";)", ":(", ":D", ":P", written apart from the word before it.
   if ((is_symbol(t, ":") || is_symbol(t, ";")) && i + 1 < tokens.size() && !tokens[i + 1].after_space) {
     size_t k = i + 1;
@@ -60,9 +62,11 @@ size_t mark_length(const std::vector<Token>& tokens, size_t i) {
     if (mouth.kind == TokenKind::Word && (mouth.text == "D" || mouth.text == "P" || mouth.text == "p") && last)
       return k - i + 1;
   }
-  // A hashtag: "#" and the word against it. "# of sides" counts, and "#2" numbers.
+  // A hashtag: "#" and the word against it. "# of sides" counts, "#2" numbers and "#sides 7"
+  // labels a value.
   if (is_symbol(t, "#") && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
-      !tokens[i + 1].after_space && !(i + 2 < tokens.size() && tokens[i + 2].lower == "of"))
+      !tokens[i + 1].after_space &&
+      !(i + 2 < tokens.size() && (tokens[i + 2].lower == "of" || tokens[i + 2].kind == TokenKind::Number)))
     return 2;
   // An aside in brackets whose every word is one of the aside words.
   if (is_symbol(t, "(")) {

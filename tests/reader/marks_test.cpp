@@ -41,6 +41,8 @@ TEST(Marks, TheMarksAreLeftOutAndMathematicsStays) {
            Case{"circle ⌀4", "circle|⌀|4"},
            Case{"△ABC", "△|ABC"},
            Case{"# of sides 7", "#|of|sides|7"},
+           Case{"polygon #sides 7", "polygon|#|sides|7"},
+           Case{"pls help :) apothem", "apothem"},
            Case{"rectangle 5 ✕ 3", "rectangle|5|✕|3"},
            Case{"edge 3 (in cm)", "edge|3|(|in|cm|)"},
            Case{"ratio a:b", "ratio|a|:|b"},
