@@ -15,8 +15,9 @@ namespace {
 // Words a name reads the same with or without: "the sum of all the interior angles".
 constexpr std::array<std::string_view, 7> SKIPPED = {"the", "a", "an", "all", "its", "their", "each"};
 
-// Words that make a whole of an output's values: a sum of them, or their count.
-constexpr std::array<std::string_view, 3> WHOLE_WORDS = {"sum", "total", "number"};
+// Words that make a whole of an output's values. Not "number": "the number of Delaunay
+// edges" counts what an output that is a count names ("Delaunay edges").
+constexpr std::array<std::string_view, 2> WHOLE_WORDS = {"sum", "total"};
 
 bool one_of(std::string_view w, const auto& table) { return std::find(table.begin(), table.end(), w) != table.end(); }
 
@@ -157,7 +158,7 @@ CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<
     if (best != nullptr && best->name->output != m.name->output) return {};
     if (best == nullptr) best = &m;
   }
-  // A sum or a count of what the name says, written around it: "sum of the exterior angles",
+  // A sum of what the name says, written around it: "sum of the exterior angles",
   // "exterior angle sum". The capability would give one angle for the sum asked.
   const auto whole = [&](size_t i) { return i < words.size() && one_of(words[i].word, WHOLE_WORDS); };
   size_t from = best->begin, to = best->end;

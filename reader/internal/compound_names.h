@@ -20,7 +20,7 @@
 namespace ov {
 
 // What the longest output name the question writes says: the output's symbol, or the words
-// of a compound (a sum or a count of that output) that no output of the capability gives.
+// of a compound (a sum or a total of that output) that no output of the capability gives.
 // Both are empty when the question writes no name of two or more words, or names of two
 // outputs of the same length, or only names that label a stated value ("slant height 5").
 struct CompoundAsked {

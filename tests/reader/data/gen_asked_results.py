@@ -234,6 +234,34 @@ CAPS.append(cap("platonic_solid", "cube", f"edge {e}", f"edge {e}", None, [
     ("inradius", e / 2, ["inradius"]),
 ]))
 
+
+
+def hull_size(points):
+    """Vertices of the convex hull (monotone chain, collinear points left out)."""
+    ps = sorted(set(points))
+
+    def half(seq):
+        out = []
+        for q in seq:
+            while len(out) >= 2 and ((out[-1][0] - out[-2][0]) * (q[1] - out[-2][1])
+                                     - (out[-1][1] - out[-2][1]) * (q[0] - out[-2][0])) <= 0:
+                out.pop()
+            out.append(q)
+        return out
+
+    return len(half(ps)[:-1] + half(ps[::-1])[:-1])
+
+
+D = [(0, 0), (5, 0), (6, 4), (1, 5), (2, 2)]
+hh = hull_size(D)
+written = ", ".join(f"({x}, {y})" for x, y in D)
+CAPS.append(cap("delaunay_voronoi_counts", "Delaunay triangulation", f"points {written}", f"points {written}", None, [
+    ("triangles", 2 * len(D) - 2 - hh, ["number of Delaunay triangles"]),
+    ("edges", 3 * len(D) - 3 - hh, ["number of Delaunay edges"]),
+    ("voronoi_vertices", 2 * len(D) - 2 - hh, ["number of Voronoi vertices"]),
+    ("unbounded_cells", hh, ["number of unbounded Voronoi cells"]),
+]))
+
 MARKED = [
     ("★ {n}", "before"), ("{n} pls", "after"), ("🙂 {n}", "before"), ("→ {n}??", "after"), ("#homework {n}", "before"),
     ("(urgent) {n}", "before"), ("(quick one) {n}", "after"), ("{n} thx 👍", "after"), ("{n} :)", "after"),
@@ -271,6 +299,20 @@ for n in (9, 11, 19, 20):
             article = "an" if n in (11,) else "a"
             row(f"{name} of {article} {n} sided polygon", "regular_polygon_angles", target, value)
             row(f"{name} of {article} {n}-sided polygon ★", "regular_polygon_angles", target, value)
+
+# Right answers that must stay: a count named by "number of" that an output is, and the
+# compounds read whole.
+row(f"the number of Delaunay edges of the points {written}", "delaunay_voronoi_counts", "edges",
+    3 * len(D) - 3 - hh, True)
+row(f"number of Delaunay triangles of the points {written}", "delaunay_voronoi_counts", "triangles",
+    2 * len(D) - 2 - hh, True)
+row("sum of interior angles of an 11 sided polygon", "regular_polygon_angles", "interior_sum", 9 * 180, True)
+row("interior angles sum of a 20 sided polygon", "regular_polygon_angles", "interior_sum", 18 * 180, True)
+row("number of diagonals of a 19 sided polygon", "regular_polygon_angles", "diagonals", 19 * 16 // 2, True)
+row("cylinder r 2 h 9 ★ lateral surface area", "cylinder_measures", "lateral_area", 2 * pi * 2 * 9, True)
+row("a ball of radius 6 ⚽ surface area", "sphere_measures", "surface_area", 4 * pi * 36, True)
+row("(urgent) total surface cone radius 4 and height 9", "cone_measures", "total_area",
+    pi * 4 * (4 + math.hypot(4, 9)), True)
 
 for r_ in rows:
     print(json.dumps(r_, ensure_ascii=False))
