@@ -158,9 +158,9 @@ std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& ind
     // to doubt, never answered with the capability's first result.
     if (!read_compound_asked(*p, tokens).ungiven.empty()) return std::nullopt;
     reading.target = find_asked_output(*p, tokens);
-  }
-  else
+  } else {
     reading.target = first.form->target;
+  }
   return solved_result(model, reading, "form", {});
 }
 
