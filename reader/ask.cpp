@@ -21,8 +21,10 @@
 #include "reader/internal/asked_checks.h"
 #include "reader/internal/asked_output.h"
 #include "reader/internal/capability_reader.h"
+#include "reader/internal/compound_names.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
+#include "reader/internal/marks.h"
 #include "reader/internal/number_notation.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/reading_decision.h"
@@ -151,10 +153,14 @@ std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& ind
   Candidate reading;
   reading.key = first.form->key;
   reading.inputs = clone_inputs(first.inputs);
-  if (const Procedure* p = model.pack.find_procedure(reading.key))
+  if (const Procedure* p = model.pack.find_procedure(reading.key)) {
+    // A result the question names and the capability does not give is the free reading's
+    // to doubt, never answered with the capability's first result.
+    if (!read_compound_asked(*p, tokens).ungiven.empty()) return std::nullopt;
     reading.target = find_asked_output(*p, tokens);
-  else
+  } else {
     reading.target = first.form->target;
+  }
   return solved_result(model, reading, "form", {});
 }
 
@@ -384,8 +390,9 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
   if (code_point_count(question) > MAX_QUESTION_CHARS)
     return error_result(INVALID_INPUT, "The question is longer than " + std::to_string(MAX_QUESTION_CHARS) +
                                            " characters.");
-  const std::vector<Token> tokens = tokenize_question(question);
+  std::vector<Token> tokens = tokenize_question(question);
   if (tokens.size() >= MAX_QUESTION_TOKENS) return error_result(INVALID_INPUT, TOO_MANY_TOKENS);
+  drop_marks(tokens);
   if (tokens.empty()) return error_result(UNRECOGNIZED_FORMAT, NO_TOKEN);
   const std::shared_ptr<const AskIndex> index = get_ask_index(model);
   const auto [begin, end] = trim_question_filler(tokens, tokens.size());
@@ -422,7 +429,9 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   const Procedure* procedure = model.pack.find_procedure(key);
   if (procedure == nullptr) return std::nullopt;
   std::vector<Token> tokens = tokenize_question(question);
-  if (tokens.empty() || tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
+  if (tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
+  drop_marks(tokens);
+  if (tokens.empty()) return std::nullopt;
   try {
     const std::shared_ptr<const AskIndex> index = get_ask_index(model);
     // A refused or doubted number is left unplaced; the ask says why.

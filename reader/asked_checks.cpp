@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "engine/units.h"
 #include "reader/internal/asked_output.h"
+#include "reader/internal/compound_names.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
@@ -605,6 +606,10 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
     return withhold_values(candidate, procedure, "the question asks about " + *part + ", and this capability computes " +
                                                      whole_results(procedure));
   if (!candidate.target) {
+    if (const CompoundAsked compound = read_compound_asked(procedure, tokens); !compound.ungiven.empty())
+      return withhold_values(candidate, procedure, "the question asks for the '" + compound.ungiven +
+                                                       "', which this capability does not give; it computes " +
+                                                       whole_results(procedure));
     // "the angles of a triangle with sides 3, 4, 5": the values themselves, which a result that
     // classifies by them does not give.
     for (const OutputSpec& o : procedure.outputs)
@@ -636,6 +641,13 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
   if (const std::optional<std::string> place = point_picked_by_place(*output, tokens))
     return withhold_values(candidate, procedure, "the question picks the '" + *place +
                                                      "' point, and this capability orders its points otherwise");
+  // Two results named anywhere in the question leave the one asked in doubt.
+  if (const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+      written.size() > 1 && std::find(written.begin(), written.end(), output) == written.end()) {
+    candidate.doubts.push_back("the question names the " + written[0]->symbol + " and the " + written[1]->symbol +
+                               ", not one result");
+    return;
+  }
   // "the directed distance from P to Q": a result from one set to the other, which the
   // symmetric one is not; without the set it starts at, no result of the capability is asked.
   const bool directed = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "directed"; });

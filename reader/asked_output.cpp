@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "reader/internal/compound_names.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
@@ -962,9 +963,33 @@ std::optional<std::string> written_criterion(const Procedure& procedure, const s
 
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> form = asked_form(procedure, tokens)) return form;
+  // The longest name wins: "sum of the interior angles" is never its last words' "interior
+  // angle", and a sum the capability does not give is no result of it.
+  const CompoundAsked compound = read_compound_asked(procedure, tokens);
+  if (!compound.ungiven.empty()) return std::nullopt;
   std::optional<std::string> named = named_output(procedure, tokens);
+  // The compound replaces the capability's first result and an output read from the
+  // compound's own words ("interior angle" of "sum of the interior angles"); another output
+  // read from other words ("how wide is the longer side") stays for the checks to weigh.
+  if (compound.output && named != compound.output) {
+    if (!named || *named == procedure.primary) return compound.output;
+    const std::vector<std::string> parts = symbol_parts(*named);
+    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+          return std::find(compound.words.begin(), compound.words.end(), part) != compound.words.end();
+        }))
+      return compound.output;
+  }
   // "the angles of a triangle" asks for angles, not for the triangle's class by its angles.
   if (named && classifies_by_asked_noun(*named, tokens)) return std::nullopt;
+  // A result named anywhere ("triangle (0,0), (8,0), (2,5) perimeter") is the asked one where
+  // the reading fell back on the capability's first result or on a part of a word ("cap" of
+  // "cap height 3"); a result asked by an adverb ("how wide is the longer side") stays.
+  if (!named) return named;  // nothing read: the checks say what the question names instead
+  const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+  if (written.size() != 1 || written[0]->symbol == *named) return named;
+  const size_t clause = find_asked_clause(tokens).first;
+  const bool by_adverb = clause < tokens.size() && tokens[clause].lower == "how";
+  if (*named == procedure.primary || !by_adverb) return written[0]->symbol;
   return named;
 }
 

@@ -1,8 +1,9 @@
-// The ask action on questions whose values belong to one object and one asked quantity (the
-// reader's tables, tests/reader/data/asked_objects.jsonl and asked_points.jsonl, answers worked
-// out in Python): the form the window fills from the reading, computed as the window computes
-// it, gives the question's answer or no answer at all; a point asked leads the result with its
-// coordinates.
+// The ask action on the reader's generated tables (tests/reader/data/asked_objects.jsonl:
+// questions whose values belong to one object and one asked quantity; asked_points.jsonl: lists
+// of points with the asked words anywhere and one item of a result; asked_results.jsonl: every
+// result named in many ways and places; answers worked out in Python): the form the window fills
+// from the reading, computed as the window computes it, gives the question's answer or no answer
+// at all; a point asked leads the result with its coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,9 +56,10 @@ std::optional<double> shown_value(const ComputeResult& result, const std::string
   return std::nullopt;
 }
 
-void expect_filled_forms_compute_the_answer_or_nothing(const std::string& table) {
-  const std::vector<Row> rows = read_table(table);
-  ASSERT_FALSE(rows.empty()) << table;
+// Each row's filled form computes its answer or nothing; with `named_leads`, the asked result
+// leads the rows as the window shows them.
+void check_filled_forms(const std::vector<Row>& rows, bool named_leads) {
+  ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
     const std::variant<AskReading, NotRead> asked = run_ask(row.question);
     const AskReading* r = std::get_if<AskReading>(&asked);
@@ -81,6 +83,7 @@ void expect_filled_forms_compute_the_answer_or_nothing(const std::string& table)
     EXPECT_EQ(form.key, *row.capability) << row.question;
     const std::optional<double> v = shown_value(computed.result, *row.target);
     ASSERT_TRUE(v.has_value()) << row.question;
+    if (named_leads) EXPECT_EQ(computed.result.rows.front().name, *row.target) << row.question;
     EXPECT_LE(std::fabs(*v - *row.value), 1e-9 * std::fmax(1.0, std::fabs(*row.value))) << row.question;
     // The point, every coordinate of it, leads the rows in axis order.
     ASSERT_GE(computed.result.rows.size(), row.point.size()) << row.question;
@@ -92,14 +95,17 @@ void expect_filled_forms_compute_the_answer_or_nothing(const std::string& table)
   }
 }
 
-TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) {
-  expect_filled_forms_compute_the_answer_or_nothing("asked_objects.jsonl");
-}
+TEST(AskObjects, TheFilledFormComputesTheAnswerOrNothing) { check_filled_forms(read_table("asked_objects.jsonl"), false); }
 
 // Lists of points with the asked words anywhere, and one item of a result asked
 // (asked_points.jsonl): never a whole list, nor another result, for the item.
-TEST(AskObjects, PointListsAndOneItemOfAResult) {
-  expect_filled_forms_compute_the_answer_or_nothing("asked_points.jsonl");
+TEST(AskObjects, PointListsAndOneItemOfAResult) { check_filled_forms(read_table("asked_points.jsonl"), false); }
+
+// Every result of the capabilities with more than one, named by its plain and compound names
+// before, between and after the values, with marks beside it (asked_results.jsonl): the form
+// leads with the result the question names, with its value, or computes nothing.
+TEST(AskObjects, TheFormLeadsWithTheNamedResultOrComputesNothing) {
+  check_filled_forms(read_table("asked_results.jsonl"), true);
 }
 
 }  // namespace

@@ -1348,7 +1348,7 @@ TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
        {{"base", ""}, {"height", ""}}, "the question is about 'parallelogram', which this capability does not compute",
        ""},
       {"What is the sum of the exterior angles of an octagon?", "regular_polygon_angles", {{"n", ""}},
-       "the question asks for the 'exterior' result", ""},
+       "the question asks for the 'sum of the exterior angles'", ""},
       // A word the capability does not know says the question is not its own: the form stays
       // empty, though these values would have computed the asked radius.
       {"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's base circle?",

@@ -80,7 +80,8 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
                     "stated but not placed: 7, 4 (the question asks about 'rhombus'"},
            // A result the capability does not give.
            Withheld{"What is the sum of the exterior angles of an octagon?", "regular_polygon_angles", "{}",
-                    "stated but not placed: 8 (the question asks for the 'exterior' result"},
+                    "stated but not placed: 8 (the question asks for the 'sum of the exterior angles', which this "
+                    "capability does not give"},
            Withheld{"What are the angles of a triangle with sides 3, 4 and 5?", "triangle_classify", "{}",
                     "stated but not placed: 3, 4, 5 (the question asks for the angles, not a classification by them)"},
            // Neither this capability's result nor its telling word: the values are its sibling's.

@@ -349,7 +349,8 @@ TEST(WrongAnswers, MeaningsKeepTheirGuards) {
 // The output shown is the one asked: not another output that shares a word with it.
 TEST(WrongAnswers, TheAskedOutputIsTheOneShown) {
   for (const Refused& c : {
-           Refused{"What is the sum of the exterior angles of a nonagon?", "the 'exterior' result, not interior_sum"},
+           Refused{"What is the sum of the exterior angles of a nonagon?",
+                   "the 'sum of the exterior angles', which this capability does not give"},
            Refused{"What is the exterior angle sum of a hexagon?", "'exterior'"},
            // The angles of a triangle are no class of it by its angles.
            Refused{"Find the angles of a triangle with sides 4, 5 and 6.", "the angles, not a classification by them"},

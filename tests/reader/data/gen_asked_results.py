@@ -1,0 +1,318 @@
+# The table of tests/reader/asked_results_test.cpp and tests/desktop/ask_results_test.cpp:
+# every output of the capabilities with more than one, named by its plain and its compound
+# names, the name before, between and after the values, with and without marks beside it
+# (emoji, a star, an arrow, a hashtag, an aside in brackets, chat words, "??"), the answers
+# worked out here and not by this program.
+#
+# Rows are those of asked_objects.jsonl ({"q", "capability", "target", "value", "must"}):
+#   value null: the question names a result its capability does not give (a sum of the
+#     exterior angles): never SOLVED, and its form computes nothing.
+#   value a number: a SOLVED answer is of `capability` with `target` as its headline and this
+#     value, and a form left unanswered computes nothing or that headline with that value.
+#   must true: answered today, and kept so.
+# Run from the checkout's root and commit the output:
+#   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_asked_results.py > tests/reader/data/asked_results.jsonl
+import json
+import math
+
+rows = []
+
+
+def num(x):
+    return str(int(x)) if float(x).is_integer() else str(x)
+
+
+def row(q, capability, target, value, must=False):
+    rows.append({"q": q, "capability": capability, "target": target,
+                 "value": None if value is None else float(value), "must": must})
+
+
+# Each capability: the object as a question names it, its values written before the name
+# ("with ...") and tersely ("..."), split in two for a name between them, and each output's
+# names with its value (None: a result named that the capability does not give).
+def cap(key, obj, with_values, terse_first, terse_rest, outputs):
+    return {"key": key, "obj": obj, "with": with_values, "t1": terse_first, "t2": terse_rest, "outputs": outputs}
+
+
+pi = math.pi
+CAPS = []
+
+r, h = 3, 7
+CAPS.append(cap("cylinder_measures", "cylinder", f"radius {r} and height {h}", f"radius {r}", f"height {h}", [
+    ("volume", pi * r * r * h, ["volume"]),
+    ("lateral_area", 2 * pi * r * h, ["lateral area", "lateral surface area", "curved surface area"]),
+    ("total_area", 2 * pi * r * (r + h), ["total area", "total surface area", "total surface"]),
+]))
+r, h = 4, 9
+l = math.hypot(r, h)
+CAPS.append(cap("cone_measures", "cone", f"radius {r} and height {h}", f"radius {r}", f"height {h}", [
+    ("volume", pi * r * r * h / 3, ["volume"]),
+    ("slant_height", l, ["slant height"]),
+    ("lateral_area", pi * r * l, ["lateral area", "lateral surface area", "curved surface area"]),
+    ("total_area", pi * r * (r + l), ["total area", "total surface area", "total surface"]),
+]))
+r = 6
+CAPS.append(cap("sphere_measures", "sphere", f"radius {r}", f"radius {r}", None, [
+    ("volume", 4 * pi * r ** 3 / 3, ["volume"]),
+    ("surface_area", 4 * pi * r * r, ["surface area"]),
+]))
+r = 5
+CAPS.append(cap("circle_measures", "circle", f"radius {r}", f"radius {r}", None, [
+    ("area", pi * r * r, ["area"]),
+    ("circumference", 2 * pi * r, ["circumference"]),
+    ("diameter", 2 * r, ["diameter"]),
+]))
+a, b, c = 5, 6, 9
+CAPS.append(cap("cuboid_measures", "cuboid", f"length {a}, width {b} and height {c}", f"length {a}",
+                f"width {b} height {c}", [
+    ("volume", a * b * c, ["volume"]),
+    ("surface_area", 2 * (a * b + a * c + b * c), ["surface area", "total surface area"]),
+    ("space_diagonal", math.sqrt(a * a + b * b + c * c), ["space diagonal"]),
+]))
+a, b = 12, 5
+CAPS.append(cap("rectangle_measures", "rectangle", f"length {a} and width {b}", f"length {a}", f"width {b}", [
+    ("area", a * b, ["area"]),
+    ("perimeter", 2 * (a + b), ["perimeter"]),
+    ("diagonal", math.hypot(a, b), ["diagonal"]),
+]))
+for n in (9, 11, 20):
+    CAPS.append(cap("regular_polygon_angles", "regular polygon", f"{n} sides", f"{n} sides", None, [
+        ("interior_angle", (n - 2) * 180 / n, ["interior angle", "each interior angle"]),
+        ("exterior_angle", 360 / n, ["exterior angle", "each exterior angle"]),
+        ("interior_sum", (n - 2) * 180, ["sum of interior angles", "sum of the interior angles",
+                                         "interior angle sum", "interior angles sum"]),
+        ("diagonals", n * (n - 3) // 2, ["number of diagonals"]),
+        # A sum the capability does not give: the exterior angles' is no result of it.
+        ("exterior_angle", None, ["sum of exterior angles", "sum of the exterior angles", "exterior angle sum"]),
+    ]))
+n, s = 8, 3
+CAPS.append(cap("regular_polygon_measures", "regular polygon", f"{n} sides of length {s}", f"{n} sides",
+                f"side length {s}", [
+    ("area", n * s * s / (4 * math.tan(pi / n)), ["area"]),
+    ("perimeter", n * s, ["perimeter"]),
+    ("apothem", s / (2 * math.tan(pi / n)), ["apothem"]),
+    ("circumradius", s / (2 * math.sin(pi / n)), ["circumradius"]),
+]))
+R, hc = 10, 3
+CAPS.append(cap("spherical_cap", "spherical cap", f"sphere radius {R} and cap height {hc}", f"sphere radius {R}",
+                f"cap height {hc}", [
+    ("volume", pi * hc * hc * (3 * R - hc) / 3, ["volume"]),
+    ("cap_area", 2 * pi * R * hc, ["curved area", "cap area"]),
+    ("base_radius", math.sqrt(hc * (2 * R - hc)), ["base radius"]),
+]))
+a, b, ht = 7, 13, 5
+CAPS.append(cap("trapezoid_measures", "trapezoid", f"parallel sides {a} and {b} and height {ht}",
+                f"parallel sides {a} and {b}", f"height {ht}", [
+    ("area", (a + b) * ht / 2, ["area"]),
+    ("midsegment", (a + b) / 2, ["midsegment"]),
+]))
+d1, d2 = 10, 24
+CAPS.append(cap("rhombus_measures", "rhombus", f"diagonals {d1} and {d2}", f"diagonals {d1} and {d2}", None, [
+    ("area", d1 * d2 / 2, ["area"]),
+    ("side", math.hypot(d1, d2) / 2, ["side length"]),
+    ("perimeter", 2 * math.hypot(d1, d2), ["perimeter"]),
+]))
+a, b, hp = 8, 6, 5
+slant_a = math.hypot(hp, b / 2)  # the faces on the sides of length a
+slant_b = math.hypot(hp, a / 2)
+lateral = a * slant_a + b * slant_b
+CAPS.append(cap("pyramid_measures", "rectangular pyramid", f"base {a} by {b} and height {hp}", f"base {a} by {b}",
+                f"height {hp}", [
+    ("volume", a * b * hp / 3, ["volume"]),
+    ("lateral_area", lateral, ["lateral area", "lateral surface area"]),
+    ("total_area", lateral + a * b, ["total area", "total surface area"]),
+]))
+pts = [(1, 2), (7, 3), (4, 9)]
+area2 = abs((pts[1][0] - pts[0][0]) * (pts[2][1] - pts[0][1]) - (pts[2][0] - pts[0][0]) * (pts[1][1] - pts[0][1]))
+perim = sum(math.dist(pts[i], pts[(i + 1) % 3]) for i in range(3))
+written = ", ".join(f"({x}, {y})" for x, y in pts)
+CAPS.append(cap("triangle_coordinates", "triangle", f"vertices {written}", f"vertices {written}", None, [
+    ("area", area2 / 2, ["area"]),
+    ("perimeter", perim, ["perimeter"]),
+]))
+R, rr = 6, 2
+CAPS.append(cap("torus_measures", "torus", f"major radius {R} and minor radius {rr}", f"major radius {R}",
+                f"minor radius {rr}", [
+    ("volume", 2 * pi * pi * R * rr * rr, ["volume"]),
+    ("surface_area", 4 * pi * pi * R * rr, ["surface area"]),
+]))
+
+r, deg = 9, 40
+th = math.radians(deg)
+CAPS.append(cap("sector_measures", "sector", f"radius {r} and angle {deg} degrees", f"radius {r}",
+                f"angle {deg} degrees", [
+    ("arc_length", r * th, ["arc length"]),
+    ("sector_area", r * r * th / 2, ["area", "sector area"]),
+    ("chord", 2 * r * math.sin(th / 2), ["chord", "chord length"]),
+]))
+r, deg = 6, 100
+th = math.radians(deg)
+CAPS.append(cap("circular_segment", "circular segment", f"radius {r} and central angle {deg} degrees",
+                f"radius {r}", f"central angle {deg} degrees", [
+    ("area", r * r * (th - math.sin(th)) / 2, ["area"]),
+    ("chord", 2 * r * math.sin(th / 2), ["chord", "chord length"]),
+    ("height", r * (1 - math.cos(th / 2)), ["height"]),
+    ("arc_length", r * th, ["arc length"]),
+]))
+R1, r2, hf = 5, 2, 4
+sf = math.hypot(hf, R1 - r2)
+CAPS.append(cap("frustum_measures", "frustum", f"radii {R1} and {r2} and height {hf}", f"radii {R1} and {r2}",
+                f"height {hf}", [
+    ("volume", pi * hf * (R1 * R1 + R1 * r2 + r2 * r2) / 3, ["volume"]),
+    ("slant_height", sf, ["slant height"]),
+    ("lateral_area", pi * (R1 + r2) * sf, ["lateral area", "lateral surface area", "curved surface area"]),
+    ("total_area", pi * (R1 + r2) * sf + pi * (R1 * R1 + r2 * r2), ["total area", "total surface area"]),
+]))
+n, s, hp = 6, 3, 10
+base = n * s * s / (4 * math.tan(pi / n))
+CAPS.append(cap("regular_prism", "regular hexagonal prism", f"side {s} and height {hp}", f"side {s}",
+                f"height {hp}", [
+    ("volume", base * hp, ["volume"]),
+    ("lateral_area", n * s * hp, ["lateral area", "lateral surface area"]),
+    ("total_area", n * s * hp + 2 * base, ["total area", "total surface area"]),
+    ("base_area", base, ["base area", "area of the base"]),
+]))
+rh, p_ = 2, 5
+ch = p_ / (2 * pi)
+CAPS.append(cap("helix_measures", "helix", f"radius {rh} and pitch {p_}", f"radius {rh}", f"pitch {p_}", [
+    ("curvature", rh / (rh * rh + ch * ch), ["curvature"]),
+    ("torsion", ch / (rh * rh + ch * ch), ["torsion"]),
+    ("length_per_turn", math.hypot(2 * pi * rh, p_), ["length per turn"]),
+]))
+pts = [(1, 1), (4, 2), (6, 6), (2, 5)]
+shoe = sum(pts[i][0] * pts[(i + 1) % 4][1] - pts[(i + 1) % 4][0] * pts[i][1] for i in range(4))
+written = ", ".join(f"({x}, {y})" for x, y in pts)
+CAPS.append(cap("polygon_area", "polygon", f"vertices {written}", f"vertices {written}", None, [
+    ("area", abs(shoe) / 2, ["area"]),
+    ("perimeter", sum(math.dist(pts[i], pts[(i + 1) % 4]) for i in range(4)), ["perimeter"]),
+]))
+T = [(0, 0, 0), (3, 0, 0), (0, 4, 0), (0, 0, 5)]
+
+
+def tri_area(a, b, c):
+    u = [b[i] - a[i] for i in range(3)]
+    v = [c[i] - a[i] for i in range(3)]
+    cr = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+    return math.sqrt(sum(x * x for x in cr)) / 2
+
+
+faces = [(0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3)]
+written = ", ".join(f"({x}, {y}, {z})" for x, y, z in T)
+CAPS.append(cap("tetrahedron_measures", "tetrahedron", f"vertices {written}", f"vertices {written}", None, [
+    ("volume", 3 * 4 * 5 / 6, ["volume"]),
+    ("surface_area", sum(tri_area(T[i], T[j], T[k]) for i, j, k in faces), ["surface area", "total surface area"]),
+]))
+
+px, py, deg = 5, 2, 30
+th = math.radians(deg)
+CAPS.append(cap("rotate_point", "rotation of the point", f"({px}, {py}) by {deg} degrees",
+                f"({px}, {py}) by {deg} degrees", None, [
+    ("x", px * math.cos(th) - py * math.sin(th), ["x coordinate", "x-coordinate"]),
+    ("y", px * math.sin(th) + py * math.cos(th), ["y coordinate", "y-coordinate"]),
+]))
+T3 = [(1, 0, 0), (0, 3, 0), (0, 0, 2)]
+written = ", ".join(f"({x}, {y}, {z})" for x, y, z in T3)
+CAPS.append(cap("triangle_area_3d", "triangle in space", f"vertices {written}", f"vertices {written}", None, [
+    ("area", tri_area(*T3), ["area"]),
+    ("perimeter", sum(math.dist(T3[i], T3[(i + 1) % 3]) for i in range(3)), ["perimeter"]),
+]))
+P = [(0, 0), (3, 4), (3, 10), (8, 10)]
+written = ", ".join(f"({x}, {y})" for x, y in P)
+CAPS.append(cap("polyline_length", "polyline", f"points {written}", f"points {written}", None, [
+    ("length", sum(math.dist(P[i], P[i + 1]) for i in range(3)), ["total length"]),
+    ("segments", 3, ["number of segments"]),
+]))
+e = 3
+CAPS.append(cap("platonic_solid", "cube", f"edge {e}", f"edge {e}", None, [
+    ("vertices", 8, ["number of vertices"]),
+    ("edges", 12, ["number of edges"]),
+    ("faces", 6, ["number of faces"]),
+    ("euler_characteristic", 2, ["euler characteristic"]),
+    ("volume", e ** 3, ["volume"]),
+    ("surface_area", 6 * e * e, ["surface area", "total surface area"]),
+    ("circumradius", e * math.sqrt(3) / 2, ["circumradius"]),
+    ("inradius", e / 2, ["inradius"]),
+]))
+
+
+
+def hull_size(points):
+    """Vertices of the convex hull (monotone chain, collinear points left out)."""
+    ps = sorted(set(points))
+
+    def half(seq):
+        out = []
+        for q in seq:
+            while len(out) >= 2 and ((out[-1][0] - out[-2][0]) * (q[1] - out[-2][1])
+                                     - (out[-1][1] - out[-2][1]) * (q[0] - out[-2][0])) <= 0:
+                out.pop()
+            out.append(q)
+        return out
+
+    return len(half(ps)[:-1] + half(ps[::-1])[:-1])
+
+
+D = [(0, 0), (5, 0), (6, 4), (1, 5), (2, 2)]
+hh = hull_size(D)
+written = ", ".join(f"({x}, {y})" for x, y in D)
+CAPS.append(cap("delaunay_voronoi_counts", "Delaunay triangulation", f"points {written}", f"points {written}", None, [
+    ("triangles", 2 * len(D) - 2 - hh, ["number of Delaunay triangles"]),
+    ("edges", 3 * len(D) - 3 - hh, ["number of Delaunay edges"]),
+    ("voronoi_vertices", 2 * len(D) - 2 - hh, ["number of Voronoi vertices"]),
+    ("unbounded_cells", hh, ["number of unbounded Voronoi cells"]),
+]))
+
+MARKED = [
+    ("★ {n}", "before"), ("{n} pls", "after"), ("🙂 {n}", "before"), ("→ {n}??", "after"), ("#homework {n}", "before"),
+    ("(urgent) {n}", "before"), ("(quick one) {n}", "after"), ("{n} thx 👍", "after"), ("{n} :)", "after"),
+]
+
+for c in CAPS:
+    key, obj = c["key"], c["obj"]
+    for target, value, names in c["outputs"]:
+        for name in names:
+            plain = name in ("volume", "area", "perimeter", "surface area") and value is not None
+            # The name before the values, as a question opens.
+            row(f"What is the {name} of a {obj} with {c['with']}?", key, target, value, plain and key not in (
+                "triangle_coordinates", "torus_measures", "pyramid_measures"))
+            row(f"{name} of a {obj} with {c['with']}", key, target, value)
+            # After the values, and between them.
+            row(f"{obj} {c['t1']} {c['t2'] or ''} {name}".replace("  ", " "), key, target, value)
+            if c["t2"]:
+                row(f"{obj} {c['t1']}, {name}, {c['t2']}", key, target, value)
+            # Marks beside the name, before it or after it.
+            for mark, where in MARKED:
+                marked = mark.format(n=name)
+                if where == "before":
+                    row(f"{obj} {c['t1']} {c['t2'] or ''} {marked}".replace("  ", " "), key, target, value)
+                else:
+                    row(f"{marked} of a {obj} with {c['with']}", key, target, value)
+
+# "an 11 sided polygon", "a 19-sided polygon": the count written before the polygon.
+for n in (9, 11, 19, 20):
+    for target, value, names in [
+            ("interior_angle", (n - 2) * 180 / n, ["each interior angle"]),
+            ("interior_sum", (n - 2) * 180, ["sum of interior angles", "interior angles sum", "sum of all interior angles"]),
+            ("diagonals", n * (n - 3) // 2, ["number of diagonals"]),
+            ("exterior_angle", None, ["sum of exterior angles", "exterior angles sum"])]:
+        for name in names:
+            article = "an" if n in (11,) else "a"
+            row(f"{name} of {article} {n} sided polygon", "regular_polygon_angles", target, value)
+            row(f"{name} of {article} {n}-sided polygon ★", "regular_polygon_angles", target, value)
+
+# Right answers that must stay: a count named by "number of" that an output is, and the
+# compounds read whole.
+row(f"the number of Delaunay edges of the points {written}", "delaunay_voronoi_counts", "edges",
+    3 * len(D) - 3 - hh, True)
+row(f"number of Delaunay triangles of the points {written}", "delaunay_voronoi_counts", "triangles",
+    2 * len(D) - 2 - hh, True)
+row("sum of interior angles of an 11 sided polygon", "regular_polygon_angles", "interior_sum", 9 * 180, True)
+row("interior angles sum of a 20 sided polygon", "regular_polygon_angles", "interior_sum", 18 * 180, True)
+row("number of diagonals of a 19 sided polygon", "regular_polygon_angles", "diagonals", 19 * 16 // 2, True)
+row("cylinder r 2 h 9 ★ lateral surface area", "cylinder_measures", "lateral_area", 2 * pi * 2 * 9, True)
+row("a ball of radius 6 ⚽ surface area", "sphere_measures", "surface_area", 4 * pi * 36, True)
+row("(urgent) total surface cone radius 4 and height 9", "cone_measures", "total_area",
+    pi * 4 * (4 + math.hypot(4, 9)), True)
+
+for r_ in rows:
+    print(json.dumps(r_, ensure_ascii=False))

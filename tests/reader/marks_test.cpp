@@ -1,0 +1,78 @@
+// Marks that say nothing (emoji, pictographs, arrows, stars, hashtags, asides in brackets,
+// chat words, smileys, "??") are left out of the question, and the signs that write
+// mathematics in the same Unicode blocks stay.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "geometry/geometry_model.h"
+#include "reader/ask.h"
+#include "reader/internal/marks.h"
+#include "reader/internal/words.h"
+
+namespace ov {
+namespace {
+
+std::string kept_text(std::string_view question) {
+  std::vector<Token> tokens = tokenize_question(question);
+  drop_marks(tokens);
+  std::string out;
+  for (const Token& t : tokens) out += (out.empty() ? "" : "|") + t.text;
+  return out;
+}
+
+TEST(Marks, TheMarksAreLeftOutAndMathematicsStays) {
+  struct Case {
+    const char* question;
+    const char* kept;  // the tokens left, joined by "|"
+  };
+  for (const Case& c : {
+           Case{"cone ★ radius 6", "cone|radius|6"},
+           Case{"🙂 area pls", "area"},
+           Case{"sphere 👨‍👩‍👧 volume", "sphere|volume"},  // an emoji joined of several
+           Case{"radius 4 → area??", "radius|4|area|?"},
+           Case{"#homework area :)", "area"},
+           Case{"(urgent) area (quick one) thx", "area"},
+           Case{"hey!! area ;-)", "hey|!|area"},
+           // Mathematics in the same blocks, and brackets that say something.
+           Case{"radius 4!?", "radius|4|!|?"},
+           Case{"circle ⌀4", "circle|⌀|4"},
+           Case{"△ABC", "△|ABC"},
+           Case{"# of sides 7", "#|of|sides|7"},
+           Case{"polygon #sides 7", "polygon|#|sides|7"},
+           Case{"pls help :) apothem", "apothem"},
+           Case{"rectangle 5 ✕ 3", "rectangle|5|✕|3"},
+           Case{"edge 3 (in cm)", "edge|3|(|in|cm|)"},
+           Case{"ratio a:b", "ratio|a|:|b"},
+       })
+    EXPECT_EQ(kept_text(c.question), c.kept) << c.question;
+}
+
+// A question with marks is read as the same question without them.
+TEST(Marks, AMarkedQuestionReadsAsTheSameWithout) {
+  struct Case {
+    const char* marked;
+    const char* plain;
+  };
+  for (const Case& c : {
+           Case{"cylinder r 2 h 9 ★ lateral surface area", "cylinder r 2 h 9 lateral surface area"},
+           Case{"a ball of radius 6 ⚽ surface area", "a ball of radius 6 surface area"},
+           Case{"(urgent) total surface cone radius 4 and height 9", "total surface cone radius 4 and height 9"},
+           Case{"😀 circumference of a circle with radius 7.5 pls", "circumference of a circle with radius 7.5"},
+           Case{"cuboid 5 by 6 by 9 → space diagonal? thx 👍", "cuboid 5 by 6 by 9 space diagonal?"},
+           Case{"#homework y-coordinate of the centroid of triangle (0,0), (8,1), (3,7) :)",
+                "y-coordinate of the centroid of triangle (0,0), (8,1), (3,7)"},
+           Case{"(quick one) each exterior angle of a regular polygon with 15 sides :)",
+                "each exterior angle of a regular polygon with 15 sides"},
+       }) {
+    const AskResult m = ask_question(geometry_model(), c.marked);
+    const AskResult p = ask_question(geometry_model(), c.plain);
+    // The whole result: capability, inputs, target, outcome, message and answer.
+    EXPECT_EQ(json_write(ask_result_json(m)), json_write(ask_result_json(p))) << c.marked;
+  }
+}
+
+}  // namespace
+}  // namespace ov
