@@ -8,10 +8,18 @@
 
 namespace ov {
 
-// A pipe whose reader has gone (EPIPE) and a file-size limit (ulimit -f, EFBIG) then fail a
-// write as a full disk does, instead of ending the process by SIGPIPE or SIGXFSZ with the
-// reason unsaid. Called once at start-up, before any thread.
-void keep_failed_writes_from_killing();
+// Called once at start-up, before any file is opened or thread started. A pipe whose reader
+// has gone (EPIPE) and a file-size limit (ulimit -f, EFBIG) then fail a write as a full disk
+// does, instead of ending the process by SIGPIPE or SIGXFSZ with the reason unsaid. A standard
+// stream the process was started without (`2>&-`) is held by /dev/null opened the other way,
+// so that its reads or writes still fail (EBADF): a file opened later would otherwise take its
+// number and receive what is meant for the stream (the figures' font file took standard error
+// and the self-test's progress with it), or be read as the requests.
+void settle_standard_streams();
+
+// Whether `fd` can be written: false for a closed descriptor and for one open only for reading
+// (a standard stream the process was started without, as settle_standard_streams holds it).
+bool can_write(int fd);
 
 // Writes `text` whole to `stream` and flushes it; false when some of it is not out, with
 // errno saying why. The text goes in one call, so lines that threads write whole to the

@@ -374,9 +374,9 @@ struct LineRules {
 // cannot be written (said on standard error; no more lines are read).
 template <class Answer>
 int answer_lines(const Help& help, const LineRules& rules, Answer answer) {
-  // A closed standard output is found before any line is read: a file the tool opens later
-  // (a figure's PNG) would otherwise take its descriptor and receive the answers.
-  if (fcntl(STDOUT_FILENO, F_GETFD) < 0) return write_error(help, errno);
+  // A standard output the tool was started without is found before any line is read: no
+  // line is answered (no figure's PNG written) for answers that cannot go out.
+  if (!can_write(STDOUT_FILENO)) return write_error(help, EBADF);
   LineReader lines(STDIN_FILENO, std::cout, rules.max_line, rules.map_files);
   std::string_view line;
   size_t line_number = 0;

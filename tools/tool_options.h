@@ -73,11 +73,11 @@ struct CommandLine {
 // Reads the command line against the tool's `options` and the two every tool takes. An
 // option's value is the argument after it, whatever it holds.
 inline CommandLine read_command_line(int argc, char** argv, const Help& help, std::initializer_list<Option> options) {
-  // Every tool reads its command line first, so this is where its output is set up: a
-  // file-size limit (ulimit -f) then fails a write with EFBIG, and a pipe whose reader has
-  // gone (`| head -1`) with EPIPE, each said as a full disk is, instead of ending the tool by
-  // SIGXFSZ or SIGPIPE with the reason unsaid.
-  keep_failed_writes_from_killing();
+  // Every tool reads its command line first, so this is where its streams are set up: a
+  // file-size limit (ulimit -f), a pipe whose reader has gone (`| head -1`) and a stream the
+  // tool was started without each fail a write, said as a full disk is, instead of ending the
+  // tool by a signal with the reason unsaid or sending its text into a file it opens.
+  settle_standard_streams();
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
