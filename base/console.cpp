@@ -1,11 +1,12 @@
 #include "base/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <initializer_list>
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
 
 namespace ov {

@@ -103,7 +103,9 @@ std::string usage_line() {
 }
 
 int console_print(std::string_view text, int code) {
-  return write_console(stdout, text) ? code : standard_output_unwritten(make_app_id(), errno);
+  if (write_console(stdout, text)) return code;
+  const int error = errno;  // before anything else can change it
+  return standard_output_unwritten(make_app_id(), error);
 }
 
 int run_program(const std::vector<std::string>& args) {
