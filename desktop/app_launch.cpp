@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "assets/assets.h"
+#include "base/console.h"
 #include "base/text.h"
 #include "desktop/internal/data.h"
 #include "desktop/internal/names.h"
@@ -102,28 +102,24 @@ std::string usage_line() {
          "--version\n";
 }
 
-int console_written(int code) {
-  errno = 0;
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
-  std::fprintf(stderr, "%s: cannot write standard output: %s\n", make_app_id().c_str(),
-               errno ? std::strerror(errno) : "the write failed");
-  return 1;
+int console_print(std::string_view text, int code) {
+  if (write_console(stdout, text)) return code;
+  const int error = errno;  // before anything else can change it
+  return standard_output_unwritten(make_app_id(), error);
 }
 
 int run_program(const std::vector<std::string>& args) {
   // A mistake on the command line is said even beside --version, --help or --selftest. The
   // reason may quote an argument: its control characters are written escaped.
   if (auto error = launch_error(args)) {
-    std::fprintf(stderr, "%s: %s\n%s", make_app_id().c_str(), printable_text(*error).c_str(), usage_line().c_str());
+    write_console(stderr, make_app_id() + ": " + printable_text(*error) + "\n" + usage_line());
     return 2;
   }
   switch (find_console_request(args)) {
     case ConsoleRequest::Version:
-      std::fputs(version_line().c_str(), stdout);
-      return console_written(0);
+      return console_print(version_line(), 0);
     case ConsoleRequest::Help:
-      std::fputs(usage_line().c_str(), stdout);
-      return console_written(0);
+      return console_print(usage_line(), 0);
     case ConsoleRequest::SelfTest:
       return run_selftest();
     case ConsoleRequest::None:
@@ -139,7 +135,7 @@ int run_program(const std::vector<std::string>& args) {
     return std::make_unique<AppWindow>(create_app(ctx, launch, scale));
   });
   if (!result) {
-    std::fprintf(stderr, "ORVANE could not open its window: %s\n", result.error().c_str());
+    write_console(stderr, "ORVANE could not open its window: " + result.error() + "\n");
     return 1;
   }
   return 0;

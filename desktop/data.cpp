@@ -6,6 +6,7 @@
 #include <set>
 
 #include "assets/assets.h"
+#include "base/console.h"
 #include "geometry/geometry_model.h"
 
 namespace ov {
@@ -413,8 +414,7 @@ Catalog catalog_or_die(std::string_view text) {
   Expected<Catalog, std::string> c = parse_catalog(text);
   if (!c) {
     // The catalog is part of the program: a damaged one is a build defect, not a user error.
-    std::fprintf(stderr, "the bundled index is valid: %s\n", c.error().c_str());
-    std::fflush(stderr);
+    write_console(stderr, "the bundled index is valid: " + c.error() + "\n");
     std::abort();
   }
   return std::move(*c);
@@ -486,7 +486,7 @@ std::optional<size_t> model_index(std::string_view model_id) {
 
 const ModelDocument& load_model_document(size_t index) {
   if (index >= MODELS.size()) {
-    std::fprintf(stderr, "load_model_document: model index %zu out of range\n", index);
+    write_console(stderr, "load_model_document: model index " + std::to_string(index) + " out of range\n");
     std::abort();
   }
   static std::array<std::once_flag, MODEL_COUNT> once;

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/console.h"
 #include "desktop/internal/app_launch.h"
 #include "desktop/internal/ask_action.h"
 #include "desktop/internal/names.h"
@@ -61,8 +62,17 @@ std::string current_failure_text() {
 // worker runs.
 using FailureHandler = void (*)(std::string_view key, std::string_view what);
 
+// Whether a line meant for standard error (the progress, a caught failure) could not be
+// written: the run then ends with 1, as for a report that cannot be written, though the
+// report itself still goes out. Set by any worker; read after they have all ended.
+std::atomic<bool> g_progress_lost{false};
+
+void write_progress(const std::string& line) {
+  if (!write_console(stderr, line)) g_progress_lost.store(true);
+}
+
 void write_failure(std::string_view key, std::string_view what) {
-  fmt::print(stderr, "{} failed: {}\n", key, what);
+  write_progress(fmt::format("{} failed: {}\n", key, what));
 }
 void drop_failure(std::string_view, std::string_view) {}
 
@@ -136,7 +146,7 @@ void run_selftest_worker(SelfTestShared& shared) {
     const uint64_t index = shared.next_model.fetch_add(1);
     if (index >= shared.models.size()) return;
     const ModelEntry& entry = shared.models[index];
-    if (shared.verbose) fmt::print(stderr, "start {}\n", entry.id);
+    if (shared.verbose) write_progress(fmt::format("start {}\n", entry.id));
 
     SelfTestRow row;
     row.model_index = index;
@@ -428,9 +438,9 @@ AskTally check_questions_of_catalog(const SelfTestSetup& setup) {
 
 int run_selftest_unguarded(const SelfTestSetup& setup) {
   const auto start = Clock::now();
-  std::fputs(selftest_header(setup.title, setup.models.size()).c_str(), stdout);
   // A report that cannot be written (a full disk) is no verdict: said at once.
-  if (console_written(0) != 0) return 1;
+  if (console_print(selftest_header(setup.title, setup.models.size()), 0) != 0) return 1;
+  g_progress_lost.store(false);
 
   SelfTestShared shared;
   shared.models = setup.models;
@@ -457,8 +467,8 @@ int run_selftest_unguarded(const SelfTestSetup& setup) {
   const std::vector<std::string> not_built = pieces_not_built(setup);
   SelfTestReport report = format_selftest_report(std::move(shared.rows), ids, ask, math,
                                                  ms_since(start) / 1000.0, threads, not_built);
-  std::fputs(report.text.c_str(), stdout);
-  return console_written(report.pass ? 0 : 1);
+  const int code = console_print(report.text, report.pass ? 0 : 1);
+  return g_progress_lost.load() ? 1 : code;
 }
 
 }  // namespace
@@ -485,7 +495,7 @@ int run_selftest(const SelfTestSetup& setup) {
     return run_selftest_unguarded(setup);
   } catch (...) {
     std::fflush(stdout);
-    fmt::print(stderr, "self-test stopped before its report: {}\n", current_failure_text());
+    write_console(stderr, fmt::format("self-test stopped before its report: {}\n", current_failure_text()));
     return 1;
   }
 }
@@ -495,7 +505,7 @@ int run_selftest() {
     return run_selftest(program_selftest_setup());
   } catch (...) {
     // Building the setup loads the built-in data; a failure there is reported the same way.
-    fmt::print(stderr, "self-test stopped before its report: {}\n", current_failure_text());
+    write_console(stderr, fmt::format("self-test stopped before its report: {}\n", current_failure_text()));
     return 1;
   }
 }

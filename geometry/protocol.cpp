@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/console.h"
 #include "geometry/internal/helpers.h"
 
 namespace ov {
@@ -56,8 +57,7 @@ void debug_line(std::string_view prefix, std::string_view text) {
   std::string line(prefix);
   line += text;
   line += '\n';
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  write_console(stderr, line);  // a diagnostic lost changes no answer
 }
 
 }  // namespace

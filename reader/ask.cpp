@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/console.h"
 #include "base/text.h"
 #include "reader/internal/ask_index.h"
 #include "reader/internal/ask_result.h"
@@ -252,7 +253,7 @@ void trace_candidates(const std::vector<Candidate>& candidates) {
       line += "None";
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    write_console(stderr, line);
   }
 }
 

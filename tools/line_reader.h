@@ -374,9 +374,9 @@ struct LineRules {
 // cannot be written (said on standard error; no more lines are read).
 template <class Answer>
 int answer_lines(const Help& help, const LineRules& rules, Answer answer) {
-  // A closed standard output is found before any line is read: a file the tool opens later
-  // (a figure's PNG) would otherwise take its descriptor and receive the answers.
-  if (fcntl(STDOUT_FILENO, F_GETFD) < 0) return write_error(help, errno);
+  // A standard output the tool was started without is found before any line is read: no
+  // line is answered (no figure's PNG written) for answers that cannot go out.
+  if (!can_write(STDOUT_FILENO)) return write_error(help, EBADF);
   LineReader lines(STDIN_FILENO, std::cout, rules.max_line, rules.map_files);
   std::string_view line;
   size_t line_number = 0;
@@ -389,7 +389,7 @@ int answer_lines(const Help& help, const LineRules& rules, Answer answer) {
     ++line_number;
     if (status == LineReader::Status::Error) {
       std::cout.flush();
-      std::fprintf(stderr, "%s: cannot read standard input: %s\n", help.name, std::strerror(lines.error()));
+      say(help, std::string("cannot read standard input: ") + std::strerror(lines.error()));
       return 1;
     }
     const bool too_long = status == LineReader::Status::TooLong && rules.too_long;
@@ -409,8 +409,7 @@ int answer_lines(const Help& help, const LineRules& rules, Answer answer) {
       std::cout << rules.out_of_memory << '\n';
       // After the answer it explains, for a reader of both streams.
       if (!rules.out_of_memory_note.empty() && std::cout.flush())
-        std::fprintf(stderr, "%s: line %zu: %.*s\n", help.name, line_number,
-                     static_cast<int>(rules.out_of_memory_note.size()), rules.out_of_memory_note.data());
+        say(help, "line " + std::to_string(line_number) + ": " + std::string(rules.out_of_memory_note));
     } else if (out) {
       std::cout << *out << '\n';
     }

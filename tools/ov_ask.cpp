@@ -59,7 +59,7 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const ov::tool::CommandLine options =
-      ov::tool::read_command_line(argc, argv, kHelp, {{"--search", false}, {"--pack", true}});
+      ov::tool::read_command_line(argc, argv, kHelp, {{"--search", false}, {"--pack", true, "a file"}});
   if (options.exit) return *options.exit;
   const bool search = options.has("--search");
   const std::optional<std::string_view> pack_path = options.value("--pack");

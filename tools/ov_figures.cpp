@@ -97,11 +97,9 @@ ov::Expected<std::string, std::string> png_bytes(const ov::FigureRaster& raster,
 
 int main(int argc, char** argv) {
   const ov::tool::CommandLine options =
-      ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true}, {"--pack", true}, {"--theme", true}});
+      ov::tool::read_command_line(argc, argv, kHelp, {{"--png", true, "a folder"}, {"--pack", true, "a file"}, {"--theme", true}});
   if (options.exit) return *options.exit;
   const std::optional<std::string_view> png_option = options.value("--png");
-  // An empty value names no folder: it would write nothing and pass for done.
-  if (png_option && png_option->empty()) return ov::tool::usage_error(kHelp, "--png needs a folder, not an empty name");
   const std::optional<std::string_view> pack_path = options.value("--pack");
   const std::string_view theme = options.value("--theme").value_or("light");
   if (theme != "dark" && theme != "light")

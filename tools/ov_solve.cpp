@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   static_assert(kGrowBlock + kGrowPad < (size_t{256} << 20), "the reserve stays below the trim threshold");
   std::ios::sync_with_stdio(false);
-  const ov::tool::CommandLine options = ov::tool::read_command_line(argc, argv, kHelp, {{"--pack", true}});
+  const ov::tool::CommandLine options = ov::tool::read_command_line(argc, argv, kHelp, {{"--pack", true, "a file"}});
   if (options.exit) return *options.exit;
   const std::optional<std::string_view> pack_path = options.value("--pack");
   ov::Model pack_model;

@@ -7,10 +7,6 @@
 // never hide a mistake. As in the desktop program, --version wins over --help.
 #pragma once
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -18,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/console.h"
 #include "base/text.h"
 
 namespace ov::tool {
@@ -36,28 +33,27 @@ struct Help {
 // A message on standard error, "<tool>: <text>": the text may quote paths, keys and arguments
 // from outside, whose control characters it writes escaped.
 inline void say(const Help& help, std::string_view text) {
-  std::fprintf(stderr, "%s: %s\n", help.name, printable_text(text).c_str());
+  write_console(stderr, std::string(help.name) + ": " + printable_text(text) + "\n");
 }
 
 // A write to standard output that failed (a full disk, a closed standard output, a pipe whose
 // reader has gone): said on standard error with the system's reason; the exit status is 1.
 // Answers lost must not pass for answers written.
-inline int write_error(const Help& help, int error) {
-  say(help, std::string("cannot write standard output: ") + (error ? std::strerror(error) : "the write failed"));
-  return 1;
-}
+inline int write_error(const Help& help, int error) { return standard_output_unwritten(help.name, error); }
 
 // A command line the tool does not understand: why, then the usage line.
 inline int usage_error(const Help& help, std::string_view why) {
-  say(help, why);
-  std::fprintf(stderr, "%s\n", help.usage);
+  write_console(stderr, std::string(help.name) + ": " + printable_text(why) + "\n" + help.usage + "\n");
   return EXIT_USAGE;
 }
 
-// One of a tool's options: its name ("--pack") and whether the argument after it is its value.
+// One of a tool's options: its name ("--pack"), whether the argument after it is its value, and
+// for a value that names a place, what it names ("a file"): an empty value names nothing, so
+// the tool would fail late or write nowhere and pass for done; it is a wrong command line.
 struct Option {
   std::string_view name;
   bool takes_value;
+  std::string_view names = {};
 };
 
 // The command line as read: either the exit status the tool ends with at once (the version
@@ -77,21 +73,21 @@ struct CommandLine {
 // Reads the command line against the tool's `options` and the two every tool takes. An
 // option's value is the argument after it, whatever it holds.
 inline CommandLine read_command_line(int argc, char** argv, const Help& help, std::initializer_list<Option> options) {
-  // Every tool reads its command line first, so this is where its output is set up: a
-  // file-size limit (ulimit -f) then fails a write with EFBIG, and a pipe whose reader has
-  // gone (`| head -1`) with EPIPE, each said as a full disk is, instead of ending the tool by
-  // SIGXFSZ or SIGPIPE with the reason unsaid.
-  std::signal(SIGXFSZ, SIG_IGN);
-  std::signal(SIGPIPE, SIG_IGN);
+  // Every tool reads its command line first, so this is where its streams are set up: a
+  // file-size limit (ulimit -f), a pipe whose reader has gone (`| head -1`) and a stream the
+  // tool was started without each fail a write, said as a full disk is, instead of ending the
+  // tool by a signal with the reason unsaid or sending its text into a file it opens.
+  settle_standard_streams();
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "-V") arg = "--version";
     if (arg == "-h") arg = "--help";
     bool takes_value = false;
+    std::string_view names;
     bool known = arg == "--version" || arg == "--help";
     for (const Option& o : options)
-      if (o.name == arg) known = true, takes_value = o.takes_value;
+      if (o.name == arg) known = true, takes_value = o.takes_value, names = o.names;
     if (!known) {
       line.exit = usage_error(help, "unknown option '" + quoted_prefix(argv[i]) + "'");
       return line;
@@ -104,18 +100,17 @@ inline CommandLine read_command_line(int argc, char** argv, const Help& help, st
       line.exit = usage_error(help, std::string(arg) + " needs a value");
       return line;
     }
+    if (takes_value && !names.empty() && argv[i + 1][0] == '\0') {
+      line.exit = usage_error(help, std::string(arg) + " needs " + std::string(names) + ", not an empty name");
+      return line;
+    }
     line.given.emplace_back(arg, takes_value ? std::string_view(argv[++i]) : std::string_view());
   }
-  auto written = [&] {
-    errno = 0;
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : write_error(help, errno);
-  };
+  auto print = [&](const std::string& text) { return write_console(stdout, text) ? 0 : write_error(help, errno); };
   if (line.has("--version")) {
-    std::printf("%s (ORVANE Geometry) %.*s\n", help.name, static_cast<int>(VERSION.size()), VERSION.data());
-    line.exit = written();
+    line.exit = print(std::string(help.name) + " (ORVANE Geometry) " + std::string(VERSION) + "\n");
   } else if (line.has("--help")) {
-    std::printf("%s\n%s", help.usage, help.rest);
-    line.exit = written();
+    line.exit = print(std::string(help.usage) + "\n" + help.rest);
   }
   return line;
 }

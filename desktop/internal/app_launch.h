@@ -38,9 +38,9 @@ LaunchOptions parse_launch_options(const std::vector<std::string>& args);
 // and the usage line and exits with 2, as the command-line tools do.
 std::optional<std::string> launch_error(const std::vector<std::string>& args);
 
-// After console text is written to standard output: `code` when it is all out, else (a full
-// disk, a closed standard output) the reason on standard error and 1.
-int console_written(int code);
+// Writes console text to standard output: `code` when it is all out, else (a full disk, a
+// closed standard output) the reason on standard error and 1.
+int console_print(std::string_view text, int code);
 
 // "ORVANE Geometry 1.2.0 (model geometry)" and the usage line, each with its line break.
 std::string version_line();

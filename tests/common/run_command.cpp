@@ -37,6 +37,24 @@ Output feed(const std::string& input, const std::string& command) {
   return r;
 }
 
+std::string broken_streams(Broken broken) {
+  switch (broken) {
+    case Broken::OutFull:
+      return "2>&1 >/dev/full";
+    case Broken::OutClosed:
+      return "2>&1 >&-";
+    case Broken::ErrFull:
+      return "2>/dev/full";
+    case Broken::ErrClosed:
+      return "2>&-";
+    case Broken::BothFull:
+      return ">/dev/full 2>/dev/full";
+    case Broken::BothClosed:
+      return ">&- 2>&-";
+  }
+  return "";
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;

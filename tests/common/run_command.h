@@ -28,6 +28,14 @@ std::string temp_path(const std::string& name);
 // `command` with `input` on its standard input (written to a file, so any byte can be sent).
 Output feed(const std::string& input, const std::string& command);
 
+// A command's standard streams, one or both of which cannot be written: a full disk
+// (/dev/full) or a closed stream.
+enum class Broken { OutFull, OutClosed, ErrFull, ErrClosed, BothFull, BothClosed };
+
+// The shell redirections that break them, to go after the command; the stream left whole, if
+// any, is what run() gives as the output.
+std::string broken_streams(Broken broken);
+
 // The lines of `text` without their '\n'; a last line without one counts as a line.
 std::vector<std::string> lines_of(const std::string& text);
 

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -338,6 +344,84 @@ TEST(SelfTestRun, AFailureOutsideTheGuardsStopsWithOneLineAndCodeOne) {
   EXPECT_EQ(mini.run(&out, &err), 1);
   EXPECT_EQ(err, "self-test stopped before its report: the reader's index is gone\n");
   EXPECT_EQ(out, "ORVANE Mini 1.2.0 self-test: 1 models\n");  // the header only: no report
+}
+
+// A standard stream of this process that cannot be written for the length of a scope: pointed
+// at /dev/full (a full disk), or closed.
+class BrokenStream {
+ public:
+  enum class How { Full, Closed };
+  BrokenStream(int fd, How how) : fd_(fd), saved_(dup(fd)) {
+    std::fflush(nullptr);
+    if (how == How::Full) {
+      const int full = open("/dev/full", O_WRONLY);
+      dup2(full, fd);
+      close(full);
+    } else {
+      close(fd);
+    }
+  }
+  ~BrokenStream() {
+    dup2(saved_, fd_);
+    close(saved_);
+    std::clearerr(fd_ == STDOUT_FILENO ? stdout : stderr);
+  }
+  BrokenStream(const BrokenStream&) = delete;
+  BrokenStream& operator=(const BrokenStream&) = delete;
+
+ private:
+  int fd_;
+  int saved_;
+};
+
+// Progress that cannot be written ends the run with 1 and never aborts it (the formatting
+// library's print threw from a worker thread); the report still goes out. A report that
+// cannot be written is said on standard error, and the self-test stops at its header.
+TEST(SelfTestRun, AStreamThatCannotBeWrittenEndsWithOneNotAnAbort) {
+  using How = BrokenStream::How;
+  const std::string unwritten = "orvane-geometry: cannot write standard output: ";
+  struct Case {
+    const char* name;
+    bool verbose;
+    int broken_fd;  // -1: none
+    How how;
+    int code;
+    std::string err;  // standard error whole, when it is not the broken stream
+  };
+  const Case cases[] = {
+      {"verbose, every stream open", true, -1, How::Full, 0, "start geometry\n"},
+      {"quiet, standard error full", false, STDERR_FILENO, How::Full, 0, ""},
+      {"verbose, standard error full", true, STDERR_FILENO, How::Full, 1, ""},
+      {"verbose, standard error closed", true, STDERR_FILENO, How::Closed, 1, ""},
+      {"verbose, standard output full", true, STDOUT_FILENO, How::Full, 1, unwritten + "No space left on device\n"},
+      {"quiet, standard output closed", false, STDOUT_FILENO, How::Closed, 1, unwritten + "Bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MiniSetup mini;
+    if (c.verbose) setenv("ORVANE_SELFTEST_VERBOSE", "1", 1);
+    // The streams kept are captured before the other is broken, so that a capture's file
+    // cannot take the closed stream's descriptor.
+    const bool out_kept = c.broken_fd != STDOUT_FILENO, err_kept = c.broken_fd != STDERR_FILENO;
+    if (out_kept) testing::internal::CaptureStdout();
+    if (err_kept) testing::internal::CaptureStderr();
+    int code = -1;
+    {
+      std::optional<BrokenStream> broken;
+      if (c.broken_fd >= 0) broken.emplace(c.broken_fd, c.how);
+      code = run_selftest(mini.setup);
+    }
+    const std::string out = out_kept ? testing::internal::GetCapturedStdout() : "";
+    const std::string err = err_kept ? testing::internal::GetCapturedStderr() : "";
+    unsetenv("ORVANE_SELFTEST_VERBOSE");
+    EXPECT_EQ(code, c.code);
+    if (out_kept) {
+      // The whole report, whatever became of the progress.
+      EXPECT_EQ(out.rfind("ORVANE Mini 1.2.0 self-test: 1 models\n", 0), 0u) << out;
+      EXPECT_NE(out.find(" threads=3 => PASS\n"), std::string::npos) << out;
+    }
+    if (err_kept) EXPECT_EQ(err, c.err);
+  }
 }
 
 // ---- The report -----------------------------------------------------------------------------------

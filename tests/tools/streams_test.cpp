@@ -79,6 +79,60 @@ TEST(ToolStreams, PipeClosedEarly) {
   std::remove(errors.c_str());
 }
 
+// A standard output or error that cannot be written, a full disk or a closed stream, on each
+// road a tool prints by: its answers, its version and help, a wrong command line, a pack it
+// cannot load. Nothing aborts; the exit status is 1 (2 for a wrong command line), and the
+// reason goes to standard error where that can be written. A standard error that fails alone
+// loses nothing the tool had to say.
+TEST(ToolStreams, UnwritableStreams) {
+  const std::string full = ": cannot write standard output: No space left on device\n";
+  const std::string closed = ": cannot write standard output: Bad file descriptor\n";
+  struct Case {
+    std::string command;  // the tool and its arguments
+    std::string line;     // its standard input
+    Broken broken;
+    int status;
+    std::string said;  // the stream left whole: standard error whole, or the start of the output
+  };
+  const Case cases[] = {
+      {"ov-solve", kRequest, Broken::OutFull, 1, "ov-solve" + full},
+      {"ov-solve", kRequest, Broken::OutClosed, 1, "ov-solve" + closed},
+      {"ov-solve", kRequest, Broken::ErrFull, 0, line_of("ov-solve").answer},
+      {"ov-solve", kRequest, Broken::ErrClosed, 0, line_of("ov-solve").answer},
+      {"ov-solve", kRequest, Broken::BothFull, 1, ""},
+      {"ov-solve", kRequest, Broken::BothClosed, 1, ""},
+      {"ov-ask", line_of("ov-ask").line, Broken::OutFull, 1, "ov-ask" + full},
+      {"ov-ask", line_of("ov-ask").line, Broken::BothClosed, 1, ""},
+      {"ov-figures", kRequest, Broken::OutClosed, 1, "ov-figures" + closed},
+      {"ov-figures", kRequest, Broken::ErrFull, 0, line_of("ov-figures").answer},
+      {"ov-sym", line_of("ov-sym").line, Broken::OutFull, 1, "ov-sym" + full},
+      {"ov-sym", line_of("ov-sym").line, Broken::ErrClosed, 0, line_of("ov-sym").answer},
+      {"ov-solve --version", "", Broken::OutFull, 1, "ov-solve" + full},
+      {"ov-solve --version", "", Broken::BothClosed, 1, ""},
+      {"ov-ask --help", "", Broken::OutClosed, 1, "ov-ask" + closed},
+      {"ov-ask --help", "", Broken::BothFull, 1, ""},
+      {"ov-sym -V", "", Broken::ErrClosed, 0, "ov-sym (ORVANE Geometry) "},
+      {"ov-figures --frobnicate", "", Broken::ErrFull, 2, ""},
+      {"ov-figures --frobnicate", "", Broken::BothClosed, 2, ""},
+      {"ov-ask --pack ''", "", Broken::ErrFull, 2, ""},
+      {"ov-solve --pack /nonexistent/pack", kRequest, Broken::ErrFull, 1, ""},
+      {"ov-solve --pack /nonexistent/pack", kRequest, Broken::ErrClosed, 1, ""},
+  };
+  const std::string input = temp_path("unwritable_input");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + " " + broken_streams(c.broken));
+    std::ofstream(input, std::ios::binary) << c.line << (c.line.empty() ? "" : "\n");
+    const Output r = run(tool(c.command) + " <" + input + " " + broken_streams(c.broken));
+    EXPECT_EQ(r.status, c.status);  // -1 for a death by a signal (an abort)
+    if (c.broken == Broken::OutFull || c.broken == Broken::OutClosed) {
+      EXPECT_EQ(r.out, c.said);
+    } else {
+      EXPECT_EQ(r.out.rfind(c.said, 0), 0u) << r.out.substr(0, 200);
+    }
+  }
+  std::remove(input.c_str());
+}
+
 // A line with no end from a pipe (hundreds of MB of NUL bytes, as /dev/zero gives): the tool
 // answers it as too long, holds no more of it than it keeps of a line, and answers the line
 // after it. Its peak resident size is measured against its own on the short line alone.

@@ -70,8 +70,9 @@ TEST(Tools, VersionHelpAndUsage) {
 // Command lines a tool does not understand, each refused alike by every tool with exit status 2,
 // the reason and the usage line on standard error and nothing on standard output: an unknown
 // option beside --help, --version or --selftest (which never hide it), an option given twice
-// (-V and --version are one), an option without its value (named), and arguments holding
-// control characters, which the message writes escaped.
+// (-V and --version are one), an option without its value (named), a file or folder option whose
+// value is an empty name, and arguments holding control characters, which the message writes
+// escaped.
 TEST(Tools, HostileCommandLines) {
   const std::string usage_sym = "usage: ov-sym < requests.tsv\n";
   const std::string usage_solve = "usage: ov-solve [--pack FILE] < requests.jsonl\n";
@@ -99,6 +100,10 @@ TEST(Tools, HostileCommandLines) {
       {"ov-ask --search --pack", "ov-ask: --pack needs a value\n" + usage_ask},
       {"ov-figures --png", "ov-figures: --png needs a value\n" + usage_figures},
       {"ov-figures --png ''", "ov-figures: --png needs a folder, not an empty name\n" + usage_figures},
+      {"ov-figures --png '' --version", "ov-figures: --png needs a folder, not an empty name\n" + usage_figures},
+      {"ov-solve --pack ''", "ov-solve: --pack needs a file, not an empty name\n" + usage_solve},
+      {"ov-ask --search --pack ''", "ov-ask: --pack needs a file, not an empty name\n" + usage_ask},
+      {"ov-figures --pack '' --png out", "ov-figures: --pack needs a file, not an empty name\n" + usage_figures},
       {"ov-figures --theme", "ov-figures: --theme needs a value\n" + usage_figures},
       {"ov-figures --theme blue", "ov-figures: unknown theme 'blue' (dark or light)\n" + usage_figures},
       {"ov-figures --theme '\x1b]0;x\x07'", "ov-figures: unknown theme '\\x1b]0;x\\x07' (dark or light)\n" + usage_figures},
