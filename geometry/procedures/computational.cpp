@@ -1003,20 +1003,26 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
   if (status == "point") {
     OV_TRY(x, dict_f64(outputs, "x"));
     OV_TRY(y, dict_f64(outputs, "y"));
-    // In the segments' own units about A (see Frame), relative to the longer segment alone,
-    // less the reported point's own rounding (a crossing far from the origin was withheld for
-    // it, and at 1e-200 the cross products underflowed).
-    const Pt A = p[0], B = p[1], C = p[2], D = p[3];
-    const Pt with_q[5] = {A, B, C, D, Pt{x, y}};
-    const Frame fr = frame_of(with_q, A);
-    const Pt q = fr.local(Pt{x, y}), a = fr.local(A), b = fr.local(B), c = fr.local(C), d = fr.local(D);
-    const double m = py_max2(math_dist2(a, b), math_dist2(c, d)), slack = fr.local_length(point_rounding(Pt{x, y}));
-    auto segment_gap = [&](Pt q0, Pt q1) {
-      const double L = math_dist2(q0, q1);
-      return past_slack(std::fabs(cross2(q0, q1, q)) / L, slack) / m +
-             past_slack((math_dist2(q0, q) + math_dist2(q, q1)) - L, 2 * slack) / m;
+    // The reported point's distance from each segment, exactly on the decimals and relative
+    // to the longer segment alone, less the point's own rounding (a crossing far from the
+    // origin was withheld for it). Exactly, because the segments' lengths may lie hundreds of
+    // decades apart: one of 4e-62 beside one of 4e299 has no common unit in doubles.
+    const QPt a = point2(p[0]), b = point2(p[1]), c = point2(p[2]), d = point2(p[3]);
+    // A coordinate among the subnormals keeps fewer bits than the digits it shows (5e-324 is
+    // shown for 3.3e-324 too): such a point passes only as the exact double it is.
+    const bool few_bits = (x != 0 && std::fabs(x) < DBL_MIN) || (y != 0 && std::fabs(y) < DBL_MIN);
+    const QPt q = few_bits ? QPt{Rational(x), Rational(y)} : QPt{to_fraction(x), to_fraction(y)};
+    auto length2 = [](const QPt& u, const QPt& v) -> Rational {
+      const Rational dx = v[0] - u[0], dy = v[1] - u[1];
+      return dx * dx + dy * dy;
     };
-    return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
+    const Rational m2 = std::max(length2(a, b), length2(c, d));
+    const Rational slack(point_rounding(Pt{x, y}));
+    const Rational gap2 = std::max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d));
+    if (few_bits && sgn(gap2) != 0) return f(1.0);
+    if (gap2 <= slack * slack) return f(0.0);
+    // (gap - slack) / m, each root taken once from its exact square.
+    return f(rational_sqrt_to_f64(gap2 / m2) - rational_sqrt_to_f64(slack * slack / m2));
   }
   // "overlap" and "none" are decided exactly on the decimals, by the crossing's parameters on
   // both segments rather than by orientations: in doubles with a tolerance, segments that miss

@@ -127,9 +127,10 @@ PyResult torus_measures(const PyValue& major, const PyValue& minor) {
 PyResult check_torus_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(v, in_f64(out, "volume"));
   OV_TRY(minor, in_f64(in, "minor"));
-  OV_TRY(m2, pow_f64(minor, 2));
   OV_TRY(major, in_f64(in, "major"));
-  const double w = (PI * m2) * ((2 * PI) * major);
+  // The product with its exponents kept apart: r^2 alone leaves the doubles for radii that
+  // differ by hundreds of decades (R = 1e257, r = 1e-173) while the volume is ordinary.
+  const double w = scaled_product({PI, minor, minor, 2 * PI, major});
   OV_TRY(g, in_f64(out, "surface_area"));
   // 2 V / r with the division first: 2 V leaves the doubles for a volume near the largest
   // (a torus of volume 1.4e308 was withheld). Each value relative to itself: against a floor

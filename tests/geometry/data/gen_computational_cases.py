@@ -302,15 +302,21 @@ def segment_intersection(points):
 def check_segment_intersection(i, o):
     A, B, C, D = parse_points(i["points"], "points", 4, 4)
     if o["status"] == "point":
-        fr = Frame([A, B, C, D, (o["x"], o["y"])], A)
-        p = fr.local((o["x"], o["y"]))
-        a, b, c, d = fr.local(A), fr.local(B), fr.local(C), fr.local(D)
-        m, slack = max(math.dist(a, b), math.dist(c, d)), fr.local_length(point_rounding((o["x"], o["y"])))
-        def gap(q0, q1):
-            L = math.dist(q0, q1)
-            return (past_slack(abs(cross2(q0, q1, p)) / L, slack) / m
-                    + past_slack(math.dist(q0, p) + math.dist(p, q1) - L, 2 * slack) / m)
-        return max(gap(a, b), gap(c, d))
+        # The point's distance from each segment exactly on the decimals, relative to the longer
+        # segment, less the point's own rounding.
+        a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
+        # a subnormal coordinate passes only as the exact double it is
+        few_bits = any(v != 0 and abs(v) < sys.float_info.min for v in (o["x"], o["y"]))
+        q = (Fraction(o["x"]), Fraction(o["y"])) if few_bits else (to_fraction(o["x"]), to_fraction(o["y"]))
+        length2 = lambda u, v: (v[0] - u[0]) ** 2 + (v[1] - u[1]) ** 2
+        m2 = max(length2(a, b), length2(c, d))
+        slack = Fraction(point_rounding((o["x"], o["y"])))
+        gap2 = max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d))
+        if few_bits and gap2 != 0:
+            return 1.0
+        if gap2 <= slack * slack:
+            return 0.0
+        return sqrt_nearest(gap2 / m2) - sqrt_nearest(slack * slack / m2)
     # "overlap" and "none" exactly on the decimals, by the crossing's parameters
     a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
     rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
@@ -904,6 +910,9 @@ CASES = [
     ("segment_intersection", dict(points=P(3.67111e161, -8.74091e161, 4.93291e161, -5.0672e161, 5.40111e161, -5.09429e161, 8.4231e161, -7.59398e161))),
     ("segment_intersection", dict(points=P(0, 0, 4e-300, 0, 0, 1e-300, 4e-300, 1e-300))),
     ("segment_intersection", dict(points=P(0, 0, 4e200, 0, 2e200, 0, 6e200, 0))),
+    # segments hundreds of decades apart in length: no one unit in doubles holds both
+    ("segment_intersection", dict(points=P(0, 0, 4e-62, 4e-132, 0, 4e-260, 4e299, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 4e-133, 4e-220, 0, 4e-285, 4e256, 0))),
     # convex_polygon_intersection
     ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
     ("convex_polygon_intersection", dict(p=P(0, 2, 2, 2, 2, 0, 0, 0), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
