@@ -1020,9 +1020,29 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     const Rational slack(point_rounding(Pt{x, y}));
     const Rational gap2 = std::max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d));
     if (few_bits && sgn(gap2) != 0) return f(1.0);
-    if (gap2 <= slack * slack) return f(0.0);
     // (gap - slack) / m, each root taken once from its exact square.
-    return f(rational_sqrt_to_f64(gap2 / m2) - rational_sqrt_to_f64(slack * slack / m2));
+    const double off_segments =
+        gap2 <= slack * slack ? 0.0 : rational_sqrt_to_f64(gap2 / m2) - rational_sqrt_to_f64(slack * slack / m2);
+    // Where the segments cross at a shallow angle a point slid along them stays near both (at
+    // 1e-70 radians, 1e-191 beside a crossing at 4e-190): the point must also be the crossing,
+    // found by the parameter along CD, to within its rounding and 1e-9 of its own size.
+    const Rational rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+    const Rational den = rx * sy - ry * sx;
+    QPt X;
+    if (sgn(den) != 0) {
+      const Rational u = ((c[0] - a[0]) * ry - (c[1] - a[1]) * rx) / den;
+      X = QPt{c[0] + u * sx, c[1] + u * sy};
+    } else {
+      // One line, touching at one point: an end of one segment that lies on the other.
+      X = sgn(segment_dist2_exact(a, c, d)) == 0   ? a
+          : sgn(segment_dist2_exact(b, c, d)) == 0 ? b
+          : sgn(segment_dist2_exact(c, a, b)) == 0 ? c
+                                                   : d;
+    }
+    const Rational off = std::max(abs(q[0] - X[0]), abs(q[1] - X[1])), size = std::max(abs(X[0]), abs(X[1]));
+    double off_crossing = 0.0;
+    if (off > slack) off_crossing = sgn(size) == 0 ? 1.0 : rational_to_f64((off - slack) / size);
+    return f(max_or_nan({off_segments, off_crossing}));
   }
   // "overlap" and "none" are decided exactly on the decimals, by the crossing's parameters on
   // both segments rather than by orientations: in doubles with a tolerance, segments that miss

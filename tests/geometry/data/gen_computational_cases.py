@@ -314,9 +314,22 @@ def check_segment_intersection(i, o):
         gap2 = max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d))
         if few_bits and gap2 != 0:
             return 1.0
-        if gap2 <= slack * slack:
-            return 0.0
-        return sqrt_nearest(gap2 / m2) - sqrt_nearest(slack * slack / m2)
+        off_segments = 0.0 if gap2 <= slack * slack else sqrt_nearest(gap2 / m2) - sqrt_nearest(slack * slack / m2)
+        # the point is also the crossing, by the parameter along CD, within its rounding and
+        # 1e-9 of its own size
+        rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+        den = rx * sy - ry * sx
+        if den != 0:
+            u = ((c[0] - a[0]) * ry - (c[1] - a[1]) * rx) / den
+            X = (c[0] + u * sx, c[1] + u * sy)
+        else:
+            X = (a if segment_dist2_exact(a, c, d) == 0 else b if segment_dist2_exact(b, c, d) == 0
+                 else c if segment_dist2_exact(c, a, b) == 0 else d)
+        off, size = max(abs(q[0] - X[0]), abs(q[1] - X[1])), max(abs(X[0]), abs(X[1]))
+        off_crossing = 0.0
+        if off > slack:
+            off_crossing = 1.0 if size == 0 else float((off - slack) / size)
+        return max(off_segments, off_crossing)
     # "overlap" and "none" exactly on the decimals, by the crossing's parameters
     a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
     rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
