@@ -196,8 +196,9 @@ PyResult check_pick_lattice_points(const PyValue& in, const PyValue& out) {
     boundary += g;
   }
   OV_TRY(area_c, half_of(abs(sum)));
-  OV_TRY(half_boundary, half_of(boundary));
-  const double interior_c = area_c - half_boundary + 1;
+  // Exactly: a vertex far away makes the area and half the boundary nearly equal (8.95e307
+  // each about three points inside), and in doubles they cancel to nothing.
+  const double interior_c = rational_to_f64(rational_make(abs(sum) - boundary + 2, 2));
   OV_TRY(area, dict_get(out, "area"));
   OV_TRY(b, dict_get(out, "boundary_points"));
   OV_TRY(inside, dict_get(out, "interior_points"));

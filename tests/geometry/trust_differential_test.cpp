@@ -54,6 +54,8 @@ TEST(TrustDifferential, WrongAnswersAtTheEdgesOfTheDoublesFailTheirChecks) {
       {"segment_intersection", {{"points", {0, 0, 4e-62, 4e-132, 0, 4e-260, 4e299, 0}}}, "x", 4.00000004e-190},
       {"segment_intersection", {{"points", {0, 0, 4e-133, 4e-220, 0, 4e-285, 4e256, 0}}}, "x", 3.99999996e-198},
       {"triangle_incircle", {{"points", {0, 0, 4e-198, 0, 0, 3e117}}}, "radius", 2.00000001e-198},
+      // three points inside a vertex 1.79e308 away, and not four
+      {"pick_lattice_points", {{"points", {0, 0, -1.79e308, -1.79e308, 4, 3, 0, 3}}}, "interior_points", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + c.output);

@@ -6,6 +6,7 @@
 # Exact values from fractions of the inputs and 60-digit decimals; where the decimals as typed
 # and their doubles make different figures, the row holds both ({"either": [typed, doubles]}).
 import json
+import math
 from decimal import Decimal as D, getcontext
 from fractions import Fraction as F
 
@@ -551,6 +552,15 @@ a, b = P[1][0], P[2][1]
 radius = dec(a * b) / (dec(a) + dec(b) + (dec(a) ** 2 + dec(b) ** 2).sqrt())
 row("triangle_incircle", {"points": "0 0, 4e-198 0, 0 3e117"},
     {"ix": num(0, typed("3e117")), "iy": num(0, typed("3e117")), "radius": num(radius)}, band="mixed-scales")
+
+# A lattice vertex at -1.79e308 beside three near the origin: the area and half the boundary
+# are each about 8.95e307 and the three points inside their small difference. Lattice
+# coordinates are read as the integers their doubles hold.
+P = [(int(x), int(y)) for x, y in pts("0 0, -1.79e308 -1.79e308, 4 3, 0 3", double)]
+twice = abs(twice_area(P))
+boundary = sum(math.gcd(abs(P[(k + 1) % 4][0] - P[k][0]), abs(P[(k + 1) % 4][1] - P[k][1])) for k in range(4))
+row("pick_lattice_points", {"points": "0 0, -1.79e308 -1.79e308, 4 3, 0 3"},
+    {"area": num(F(twice, 2)), "interior_points": ["int", (twice - boundary + 2) // 2]}, band="far-vertex")
 
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))

@@ -325,14 +325,16 @@ def check_pick_lattice_points(i, o):
     pts = parse_points(i["points"], "points", 3, None)
     lat = [(int(x), int(y)) for x, y in pts]
     n = len(lat)
-    area_c = abs(sum((lat[(k + 1) % n][0] - lat[k][0]) * (lat[k][1] + lat[(k + 1) % n][1]) for k in range(n))) / 2
+    twice_c = abs(sum((lat[(k + 1) % n][0] - lat[k][0]) * (lat[k][1] + lat[(k + 1) % n][1]) for k in range(n)))
+    area_c = twice_c / 2
     # The lattice points of each half-open edge, the t in [0, g) with t*dx and t*dy both
     # multiples of g: there are exactly gcd(|dx|, |dy|) of them, counted without the loop.
     B_c = 0
     for k in range(n):
         dx, dy = lat[(k + 1) % n][0] - lat[k][0], lat[(k + 1) % n][1] - lat[k][1]
         B_c += math.gcd(abs(dx), abs(dy))
-    interior_c = area_c - B_c / 2 + 1
+    # exactly: a far vertex's area and half its boundary cancel to a few points in doubles
+    interior_c = float(Fraction(twice_c - B_c + 2, 2))
     return max_rel_diff(((o["area"], area_c), (o["boundary_points"], B_c), (o["interior_points"], interior_c)))
 
 def edge_products(a, b, c):
