@@ -562,5 +562,9 @@ boundary = sum(math.gcd(abs(P[(k + 1) % 4][0] - P[k][0]), abs(P[(k + 1) % 4][1] 
 row("pick_lattice_points", {"points": "0 0, -1.79e308 -1.79e308, 4 3, 0 3"},
     {"area": num(F(twice, 2)), "interior_points": ["int", (twice - boundary + 2) // 2]}, band="far-vertex")
 
+# A circle of radius 5 beside one of the largest radius: the points (25 / 2M, +-5) exist, but
+# the small circle lies below the digits of a computation in the figure's units.
+refused("circle_circle_intersection", {"x1": "0", "y1": "0", "r1": "5", "x2": M, "y2": "0", "r2": M})
+
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))
