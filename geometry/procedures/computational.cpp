@@ -1079,12 +1079,16 @@ PyExpected<std::vector<Pt>> require_convex(std::vector<Pt> pts, std::string_view
   }
   // The sign of the area in the polygon's own units: every fan triangle of a convex polygon
   // turns the same way, so the sign holds far from the origin, where the absolute shoelace
-  // cancels, and at 1e-300, where the area itself underflows.
+  // cancels, and at 1e-300, where the area itself underflows. Where the vertices lie hundreds
+  // of decades apart, those near the origin fall onto one point about a far first vertex and
+  // the sign is lost: there it is taken exactly.
   const Frame fr = frame_of(pts, pts[0]);
   std::vector<Pt> local;
   for (const Pt& p : pts) local.push_back(fr.local(p));
   OV_TRY(area, polygon_area_signed(local));
-  if (!(0 < area)) std::reverse(pts.begin(), pts.end());
+  const bool counterclockwise =
+      std::fabs(area) >= 0x1p-900 ? 0 < area : sgn(twice_area_exact(pts)) > 0;
+  if (!counterclockwise) std::reverse(pts.begin(), pts.end());
   return pts;
 }
 
@@ -1442,8 +1446,17 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   // The slabs cut across the other way (along y), compared in the polygons' own units.
   const PolygonPair L = in_one_frame(P, Q);
   OV_TRY_OK(charge_steps(40 * (P.size() + Q.size())));
-  if (const std::optional<double> slabs = slab_overlap_area(L, P, Q, true))
+  // An overlap more than 1e300 times smaller than the square of the polygons' reach lies among
+  // the subnormals in their units, with a few bits or none: there it is taken exactly.
+  auto below_units = [](double local_area) { return local_area != 0 && !(std::fabs(local_area) >= 0x1p-1000); };
+  auto exactly = [&]() -> PyResult {
+    OV_TRY_OK(charge_steps(40 * (P.size() + Q.size()) * 8));
+    return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));
+  };
+  if (const std::optional<double> slabs = slab_overlap_area(L, P, Q, true)) {
+    if (below_units(*slabs)) return exactly();
     return f(rel_err(L.fr.local_length(L.fr.local_length(got_area)), *slabs));
+  }
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
   if (overlap.inner != nullptr) {
@@ -1463,6 +1476,7 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
   OV_TRY(a, clipped_area(C));
+  if (below_units(a)) return exactly();
   if (!clip_keeps_digits(a, P.size() + Q.size() + C.size(), frame_reading(L, P, Q))) {
     OV_TRY_OK(charge_steps(steps * 8));
     return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));

@@ -352,7 +352,10 @@ def require_convex(pts, name):
     if polygon_is_convex(flat)["convex"] != "yes":
         raise ValueError(f"{name}: the polygon is not convex")
     fr = Frame(pts, pts[0])
-    return pts if 0 < polygon_area_signed([fr.local(p) for p in pts]) else pts[::-1]
+    area = polygon_area_signed([fr.local(p) for p in pts])
+    # vertices hundreds of decades apart lose the sign about a far first vertex: exactly there
+    ccw = 0 < area if abs(area) >= 2.0 ** -900 else twice_area_exact(pts) > 0
+    return pts if ccw else pts[::-1]
 
 def clip_edge_point(s, e, a, b):
     d1, d2 = cross2(a, b, s), cross2(a, b, e)

@@ -566,5 +566,33 @@ row("pick_lattice_points", {"points": "0 0, -1.79e308 -1.79e308, 4 3, 0 3"},
 # the small circle lies below the digits of a computation in the figure's units.
 refused("circle_circle_intersection", {"x1": "0", "y1": "0", "r1": "5", "x2": M, "y2": "0", "r2": M})
 
+# Two convex quadrilaterals with vertices from 1e-242 to 2e290: about the far first vertex of
+# the second, its three others fell onto one point and its turn was lost. The overlap, clipped
+# exactly, is about 6e78.
+def clip_convex_exact(S, C):
+    def ccw(P):
+        return P if twice_area(P) > 0 else P[::-1]
+    S, C = ccw(S), ccw(C)
+    for i in range(len(C)):
+        A, B = C[i], C[(i + 1) % len(C)]
+        side = lambda p: (B[0] - A[0]) * (p[1] - A[1]) - (B[1] - A[1]) * (p[0] - A[0])
+        out = []
+        for j in range(len(S)):
+            cur, nxt = S[j], S[(j + 1) % len(S)]
+            if side(cur) >= 0:
+                out.append(cur)
+            if (side(cur) >= 0) != (side(nxt) >= 0):
+                t = side(cur) / (side(cur) - side(nxt))
+                out.append((cur[0] + t * (nxt[0] - cur[0]), cur[1] + t * (nxt[1] - cur[1])))
+        S = out
+        if not S:
+            return F(0)
+    return abs(twice_area(S)) / 2
+
+
+p_text, q_text = "0 0, 2e49 0, 2e290 2e-195, 0 2e115", "1e42 1e227, 3e-171 1e-242, 3e-37 3e-48, 1e-30 3e145"
+row("convex_polygon_intersection", {"p": p_text, "q": q_text}, {"area": num(clip_convex_exact(pts(p_text), pts(q_text)))},
+    band="mixed-scales")
+
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))
