@@ -304,11 +304,11 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   if (e.nested) return intersection_points({});
 
   if (!std::isfinite(e.d2) || !std::isfinite(e.k) || !std::isfinite(e.h2)) return unexpected(py_overflow());
-  // A circle more than 1e300 times smaller than the figure (a radius of 5 beside one of
-  // 1.8e308) has its chord and its offset from the centres among the subnormals in units of k,
-  // where they keep a few bits or none (both points came out as the origin): beyond what this
+  // A circle more than 1e150 times smaller than the figure (a radius of 5 beside one of 1e200
+  // or 1.8e308) has the square of its chord among the subnormals in units of k^2, where it
+  // keeps a few bits or none (both points came out as the origin): beyond what this
   // computation can carry.
-  if (!(std::min(r1, r2) * k >= 0x1p-1000)) return unexpected(py_overflow());
+  if (!(std::min(r1, r2) * k >= 0x1p-500)) return unexpected(py_overflow());
   // In units of k: the first centre, the unit vector towards the second (from the exact step:
   // far from the origin the centres' doubles differ from the written values by a visible part
   // of a small pair), the distance along it to the chord and the half chord; each point once

@@ -104,8 +104,9 @@ def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
     K = (D2 + R1 * R1 - R2 * R2) / 2
     H2 = R1 * R1 - K * K / D2
     k = unit_scale(max(abs(x1), abs(y1), r1, abs(x2), abs(y2), r2))
-    # a circle over 1e300 times smaller than the figure is among the subnormals in units of k
-    if not (min(r1, r2) * k >= 2.0 ** -1000):
+    # a circle over 1e150 times smaller than the figure has its chord's square among the
+    # subnormals in units of k^2
+    if not (min(r1, r2) * k >= 2.0 ** -500):
         raise OverflowError
     kk = Fraction(k) ** 2
     d = math.sqrt(float(D2 * kk))

@@ -565,6 +565,7 @@ row("pick_lattice_points", {"points": "0 0, -1.79e308 -1.79e308, 4 3, 0 3"},
 # A circle of radius 5 beside one of the largest radius: the points (25 / 2M, +-5) exist, but
 # the small circle lies below the digits of a computation in the figure's units.
 refused("circle_circle_intersection", {"x1": "0", "y1": "0", "r1": "5", "x2": M, "y2": "0", "r2": M})
+refused("circle_circle_intersection", {"x1": "0", "y1": "0", "r1": "5", "x2": "8", "y2": "-1e200", "r2": "1e200"})
 
 # Two convex quadrilaterals with vertices from 1e-242 to 2e290: about the far first vertex of
 # the second, its three others fell onto one point and its turn was lost. The overlap, clipped
