@@ -273,8 +273,11 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
   // A tiny a beside a large c (or the reverse) takes a partial product below the normal
   // doubles although the measure is not there: the products with their exponents apart. A
   // measure beyond the doubles is refused, never shown as 0.0 or a subnormal.
-  if (!std::isnormal(V)) V = scaled_product({4 * PI, a, a, c, 1.0 / 3});
-  if (!std::isnormal(S)) S = c > a ? scaled_product({2 * PI, a, c, S_long}) : scaled_product({2 * PI, a, a, S_factor});
+  // So does one that passes through the subnormals on the way (a = 6.4e-159 beside c = 6.4e126:
+  // 4 pi a^2 keeps a few digits and the volume missed by 4e-9).
+  const bool squares_lose_digits = !std::isnormal(((4 * PI) * a) * a);
+  if (!std::isnormal(V) || squares_lose_digits) V = scaled_product({4 * PI, a, a, c, 1.0 / 3});
+  if (!std::isnormal(S) || squares_lose_digits) S = c > a ? scaled_product({2 * PI, a, c, S_long}) : scaled_product({2 * PI, a, a, S_factor});
   OV_TRY(volume, normal_measure(V));
   OV_TRY(surface, normal_measure(S));
   const char* shape = a == c ? "sphere" : (c < a ? "oblate" : "prolate");

@@ -595,5 +595,12 @@ p_text, q_text = "0 0, 2e49 0, 2e290 2e-195, 0 2e115", "1e42 1e227, 3e-171 1e-24
 row("convex_polygon_intersection", {"p": p_text, "q": q_text}, {"area": num(clip_convex_exact(pts(p_text), pts(q_text)))},
     band="mixed-scales")
 
+# A needle of a spheroid, a = 6.378e-159 and c = 6.357e126: V = 4/3 pi a^2 c, and the area
+# 2 pi a^2 (1 + c asin(e) / (a e)) with e = sqrt(1 - a^2 / c^2), for which a / c of 1e-285 leaves
+# pi^2 a c (1 + 2 a / (pi c)) to far below 1e-25.
+a, c = D("6.378e-159"), D("6.357e126")
+row("spheroid_measures", {"a": "6.378e-159", "c": "6.357e126"},
+    {"volume": num(4 * PI * a * a * c / 3), "surface_area": num(PI * PI * a * c + 2 * PI * a * a)}, band="mixed-scales")
+
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))

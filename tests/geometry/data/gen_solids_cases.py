@@ -201,9 +201,11 @@ def spheroid_measures(a, c):
     V = ((((4 * PI) * a) * a) * c) / 3
     if math.isinf(V):
         V = (scaled_product(4 * PI, a, a, c, 0.25) / 3) * 4
-    if not is_normal(V):
+    # a partial product among the subnormals keeps a few digits: the exponents apart there too
+    squares_lose_digits = not is_normal(((4 * PI) * a) * a)
+    if not is_normal(V) or squares_lose_digits:
         V = scaled_product(4 * PI, a, a, c, 1.0 / 3)
-    if not is_normal(S):
+    if not is_normal(S) or squares_lose_digits:
         S = scaled_product(2 * PI, a, a, S_factor)
     shape = "sphere" if a == c else ("oblate" if c < a else "prolate")
     return {"surface_area": normal_measure(S), "volume": normal_measure(V), "shape": shape}
