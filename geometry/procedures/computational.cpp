@@ -1008,18 +1008,18 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
     // origin was withheld for it). Exactly, because the segments' lengths may lie hundreds of
     // decades apart: one of 4e-62 beside one of 4e299 has no common unit in doubles.
     const QPt a = point2(p[0]), b = point2(p[1]), c = point2(p[2]), d = point2(p[3]);
-    // A coordinate among the subnormals keeps fewer bits than the digits it shows (5e-324 is
-    // shown for 3.3e-324 too): such a point passes only as the exact double it is.
-    const bool few_bits = (x != 0 && std::fabs(x) < DBL_MIN) || (y != 0 && std::fabs(y) < DBL_MIN);
-    const QPt q = few_bits ? QPt{Rational(x), Rational(y)} : QPt{to_fraction(x), to_fraction(y)};
+    // A point among the subnormals keeps fewer bits than the digits it shows (5e-324 is shown
+    // for 3.3e-324 too): its own rounding is no excuse there, the digits shown must be right.
+    const double extent = std::max(std::fabs(x), std::fabs(y));
+    const bool few_bits = extent != 0 && extent < DBL_MIN;
+    const QPt q{to_fraction(x), to_fraction(y)};
     auto length2 = [](const QPt& u, const QPt& v) -> Rational {
       const Rational dx = v[0] - u[0], dy = v[1] - u[1];
       return dx * dx + dy * dy;
     };
     const Rational m2 = std::max(length2(a, b), length2(c, d));
-    const Rational slack(point_rounding(Pt{x, y}));
+    const Rational slack(few_bits ? 0.0 : point_rounding(Pt{x, y}));
     const Rational gap2 = std::max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d));
-    if (few_bits && sgn(gap2) != 0) return f(1.0);
     // (gap - slack) / m, each root taken once from its exact square.
     const double off_segments =
         gap2 <= slack * slack ? 0.0 : rational_sqrt_to_f64(gap2 / m2) - rational_sqrt_to_f64(slack * slack / m2);

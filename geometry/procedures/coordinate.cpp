@@ -307,8 +307,12 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   // A circle more than 1e150 times smaller than the figure (a radius of 5 beside one of 1e200
   // or 1.8e308) has the square of its chord among the subnormals in units of k^2, where it
   // keeps a few bits or none (both points came out as the origin): beyond what this
-  // computation can carry.
-  if (!(std::min(r1, r2) * k >= 0x1p-500)) return unexpected(py_overflow());
+  // computation can carry, unless that circle is itself too small to show beside its centre
+  // (radius 5 at 1.79e308), whose points are then its centre to the digits shown.
+  const bool small_first = r1 <= r2;
+  const double rs = small_first ? r1 : r2;
+  const double cs = std::max(std::fabs(small_first ? x1 : x2), std::fabs(small_first ? y1 : y2));
+  if (!(rs * k >= 0x1p-500) && rs >= 1e-13 * cs) return unexpected(py_overflow());
   // In units of k: the first centre, the unit vector towards the second (from the exact step:
   // far from the origin the centres' doubles differ from the written values by a visible part
   // of a small pair), the distance along it to the chord and the half chord; each point once

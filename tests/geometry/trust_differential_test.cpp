@@ -53,6 +53,8 @@ TEST(TrustDifferential, WrongAnswersAtTheEdgesOfTheDoublesFailTheirChecks) {
       // slid along AB by 1e-8 of the crossing: within 1e-199 of both segments, yet not where they cross
       {"segment_intersection", {{"points", {0, 0, 4e-62, 4e-132, 0, 4e-260, 4e299, 0}}}, "x", 4.00000004e-190},
       {"segment_intersection", {{"points", {0, 0, 4e-133, 4e-220, 0, 4e-285, 4e256, 0}}}, "x", 3.99999996e-198},
+      // touching at 5e-324: among the subnormals the next double up is no rounding of it
+      {"segment_intersection", {{"points", {5e-324, -5e-324, -5e-324, 5e-324, 5e-324, 4, 5e-324, -5e-324}}}, "x", 1e-323},
       {"triangle_incircle", {{"points", {0, 0, 4e-198, 0, 0, 3e117}}}, "radius", 2.00000001e-198},
       // three points inside a vertex 1.79e308 away, and not four
       {"pick_lattice_points", {{"points", {0, 0, -1.79e308, -1.79e308, 4, 3, 0, 3}}}, "interior_points", 4},

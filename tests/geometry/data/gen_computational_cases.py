@@ -305,15 +305,14 @@ def check_segment_intersection(i, o):
         # The point's distance from each segment exactly on the decimals, relative to the longer
         # segment, less the point's own rounding.
         a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
-        # a subnormal coordinate passes only as the exact double it is
-        few_bits = any(v != 0 and abs(v) < sys.float_info.min for v in (o["x"], o["y"]))
-        q = (Fraction(o["x"]), Fraction(o["y"])) if few_bits else (to_fraction(o["x"]), to_fraction(o["y"]))
+        # a point among the subnormals has no rounding admitted: the digits shown must be right
+        extent = max(abs(o["x"]), abs(o["y"]))
+        few_bits = extent != 0 and extent < sys.float_info.min
+        q = (to_fraction(o["x"]), to_fraction(o["y"]))
         length2 = lambda u, v: (v[0] - u[0]) ** 2 + (v[1] - u[1]) ** 2
         m2 = max(length2(a, b), length2(c, d))
-        slack = Fraction(point_rounding((o["x"], o["y"])))
+        slack = Fraction(0.0 if few_bits else point_rounding((o["x"], o["y"])))
         gap2 = max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d))
-        if few_bits and gap2 != 0:
-            return 1.0
         off_segments = 0.0 if gap2 <= slack * slack else sqrt_nearest(gap2 / m2) - sqrt_nearest(slack * slack / m2)
         # the point is also the crossing, by the parameter along CD, within its rounding and
         # 1e-9 of its own size

@@ -105,8 +105,9 @@ def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
     H2 = R1 * R1 - K * K / D2
     k = unit_scale(max(abs(x1), abs(y1), r1, abs(x2), abs(y2), r2))
     # a circle over 1e150 times smaller than the figure has its chord's square among the
-    # subnormals in units of k^2
-    if not (min(r1, r2) * k >= 2.0 ** -500):
+    # subnormals in units of k^2 (unless it is too small to show beside its own centre)
+    rs, cs = (r1, max(abs(x1), abs(y1))) if r1 <= r2 else (r2, max(abs(x2), abs(y2)))
+    if not (rs * k >= 2.0 ** -500) and rs >= 1e-13 * cs:
         raise OverflowError
     kk = Fraction(k) ** 2
     d = math.sqrt(float(D2 * kk))
