@@ -1003,20 +1003,46 @@ PyResult check_segment_intersection(const PyValue& inputs, const PyValue& output
   if (status == "point") {
     OV_TRY(x, dict_f64(outputs, "x"));
     OV_TRY(y, dict_f64(outputs, "y"));
-    // In the segments' own units about A (see Frame), relative to the longer segment alone,
-    // less the reported point's own rounding (a crossing far from the origin was withheld for
-    // it, and at 1e-200 the cross products underflowed).
-    const Pt A = p[0], B = p[1], C = p[2], D = p[3];
-    const Pt with_q[5] = {A, B, C, D, Pt{x, y}};
-    const Frame fr = frame_of(with_q, A);
-    const Pt q = fr.local(Pt{x, y}), a = fr.local(A), b = fr.local(B), c = fr.local(C), d = fr.local(D);
-    const double m = py_max2(math_dist2(a, b), math_dist2(c, d)), slack = fr.local_length(point_rounding(Pt{x, y}));
-    auto segment_gap = [&](Pt q0, Pt q1) {
-      const double L = math_dist2(q0, q1);
-      return past_slack(std::fabs(cross2(q0, q1, q)) / L, slack) / m +
-             past_slack((math_dist2(q0, q) + math_dist2(q, q1)) - L, 2 * slack) / m;
+    // The reported point's distance from each segment, exactly on the decimals and relative
+    // to the longer segment alone, less the point's own rounding (a crossing far from the
+    // origin was withheld for it). Exactly, because the segments' lengths may lie hundreds of
+    // decades apart: one of 4e-62 beside one of 4e299 has no common unit in doubles.
+    const QPt a = point2(p[0]), b = point2(p[1]), c = point2(p[2]), d = point2(p[3]);
+    // A point among the subnormals keeps fewer bits than the digits it shows (5e-324 is shown
+    // for 3.3e-324 too): its own rounding is no excuse there, the digits shown must be right.
+    const double extent = std::max(std::fabs(x), std::fabs(y));
+    const bool few_bits = extent != 0 && extent < DBL_MIN;
+    const QPt q{to_fraction(x), to_fraction(y)};
+    auto length2 = [](const QPt& u, const QPt& v) -> Rational {
+      const Rational dx = v[0] - u[0], dy = v[1] - u[1];
+      return dx * dx + dy * dy;
     };
-    return f(py_max2(segment_gap(a, b), segment_gap(c, d)));
+    const Rational m2 = std::max(length2(a, b), length2(c, d));
+    const Rational slack(few_bits ? 0.0 : point_rounding(Pt{x, y}));
+    const Rational gap2 = std::max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d));
+    // (gap - slack) / m, each root taken once from its exact square.
+    const double off_segments =
+        gap2 <= slack * slack ? 0.0 : rational_sqrt_to_f64(gap2 / m2) - rational_sqrt_to_f64(slack * slack / m2);
+    // Where the segments cross at a shallow angle a point slid along them stays near both (at
+    // 1e-70 radians, 1e-191 beside a crossing at 4e-190): the point must also be the crossing,
+    // found by the parameter along CD, to within its rounding and 1e-9 of its own size.
+    const Rational rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+    const Rational den = rx * sy - ry * sx;
+    QPt X;
+    if (sgn(den) != 0) {
+      const Rational u = ((c[0] - a[0]) * ry - (c[1] - a[1]) * rx) / den;
+      X = QPt{c[0] + u * sx, c[1] + u * sy};
+    } else {
+      // One line, touching at one point: an end of one segment that lies on the other.
+      X = sgn(segment_dist2_exact(a, c, d)) == 0   ? a
+          : sgn(segment_dist2_exact(b, c, d)) == 0 ? b
+          : sgn(segment_dist2_exact(c, a, b)) == 0 ? c
+                                                   : d;
+    }
+    const Rational off = std::max(abs(q[0] - X[0]), abs(q[1] - X[1])), size = std::max(abs(X[0]), abs(X[1]));
+    double off_crossing = 0.0;
+    if (off > slack) off_crossing = sgn(size) == 0 ? 1.0 : rational_to_f64((off - slack) / size);
+    return f(max_or_nan({off_segments, off_crossing}));
   }
   // "overlap" and "none" are decided exactly on the decimals, by the crossing's parameters on
   // both segments rather than by orientations: in doubles with a tolerance, segments that miss
@@ -1053,12 +1079,16 @@ PyExpected<std::vector<Pt>> require_convex(std::vector<Pt> pts, std::string_view
   }
   // The sign of the area in the polygon's own units: every fan triangle of a convex polygon
   // turns the same way, so the sign holds far from the origin, where the absolute shoelace
-  // cancels, and at 1e-300, where the area itself underflows.
+  // cancels, and at 1e-300, where the area itself underflows. Where the vertices lie hundreds
+  // of decades apart, those near the origin fall onto one point about a far first vertex and
+  // the sign is lost: there it is taken exactly.
   const Frame fr = frame_of(pts, pts[0]);
   std::vector<Pt> local;
   for (const Pt& p : pts) local.push_back(fr.local(p));
   OV_TRY(area, polygon_area_signed(local));
-  if (!(0 < area)) std::reverse(pts.begin(), pts.end());
+  const bool counterclockwise =
+      std::fabs(area) >= 0x1p-900 ? 0 < area : sgn(twice_area_exact(pts)) > 0;
+  if (!counterclockwise) std::reverse(pts.begin(), pts.end());
   return pts;
 }
 
@@ -1416,8 +1446,17 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   // The slabs cut across the other way (along y), compared in the polygons' own units.
   const PolygonPair L = in_one_frame(P, Q);
   OV_TRY_OK(charge_steps(40 * (P.size() + Q.size())));
-  if (const std::optional<double> slabs = slab_overlap_area(L, P, Q, true))
+  // An overlap more than 1e300 times smaller than the square of the polygons' reach lies among
+  // the subnormals in their units, with a few bits or none: there it is taken exactly.
+  auto below_units = [](double local_area) { return local_area != 0 && !(std::fabs(local_area) >= 0x1p-1000); };
+  auto exactly = [&]() -> PyResult {
+    OV_TRY_OK(charge_steps(40 * (P.size() + Q.size()) * 8));
+    return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));
+  };
+  if (const std::optional<double> slabs = slab_overlap_area(L, P, Q, true)) {
+    if (below_units(*slabs)) return exactly();
     return f(rel_err(L.fr.local_length(L.fr.local_length(got_area)), *slabs));
+  }
   OV_TRY(overlap, overlap_of(P, Q));
   if (overlap.apart) return f(got_area == 0 ? 0.0 : 1.0);
   if (overlap.inner != nullptr) {
@@ -1437,6 +1476,7 @@ PyResult check_convex_polygon_intersection(const PyValue& inputs, const PyValue&
   std::vector<Pt> C = clip_convex(L.P, L.Q, steps);
   OV_TRY_OK(charge_steps(steps + 8));
   OV_TRY(a, clipped_area(C));
+  if (below_units(a)) return exactly();
   if (!clip_keeps_digits(a, P.size() + Q.size() + C.size(), frame_reading(L, P, Q))) {
     OV_TRY_OK(charge_steps(steps * 8));
     return f(rel_err(got_area, rational_to_f64(exact_overlap_area(P, Q))));

@@ -304,6 +304,15 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   if (e.nested) return intersection_points({});
 
   if (!std::isfinite(e.d2) || !std::isfinite(e.k) || !std::isfinite(e.h2)) return unexpected(py_overflow());
+  // A circle more than 1e150 times smaller than the figure (a radius of 5 beside one of 1e200
+  // or 1.8e308) has the square of its chord among the subnormals in units of k^2, where it
+  // keeps a few bits or none (both points came out as the origin): beyond what this
+  // computation can carry, unless that circle is itself too small to show beside its centre
+  // (radius 5 at 1.79e308), whose points are then its centre to the digits shown.
+  const bool small_first = r1 <= r2;
+  const double rs = small_first ? r1 : r2;
+  const double cs = std::max(std::fabs(small_first ? x1 : x2), std::fabs(small_first ? y1 : y2));
+  if (!(rs * k >= 0x1p-500) && rs >= 1e-13 * cs) return unexpected(py_overflow());
   // In units of k: the first centre, the unit vector towards the second (from the exact step:
   // far from the origin the centres' doubles differ from the written values by a visible part
   // of a small pair), the distance along it to the chord and the half chord; each point once
@@ -554,6 +563,19 @@ double side_in(const Frame& fr, Pt p, Pt q) {
   return math_hypot2(q.x * fr.k0 - p.x * fr.k0, q.y * fr.k0 - p.y * fr.k0) * fr.k1;
 }
 
+// The square root of q > 0 rounded once, as a fraction: taken at a power of four that brings q
+// near 1, so that no root of a length's square overflows or underflows on the way.
+Rational root_near(const Rational& q) {
+  const long e = rational_exponent(q) / 2;
+  Rational scaled = q, root;
+  if (e >= 0) mpq_div_2exp(scaled.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(2 * e));
+  else mpq_mul_2exp(scaled.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-2 * e));
+  root = Rational(rational_sqrt_to_f64(scaled));
+  if (e >= 0) mpq_mul_2exp(root.get_mpq_t(), root.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+  else mpq_div_2exp(root.get_mpq_t(), root.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+  return root;
+}
+
 // (a - o) . (b - o) exactly on the points' doubles (see binary_point): b^2 + c^2 - a^2 of the
 // law of cosines is twice this at o, and in doubles it cancels where the angle's sides are
 // far apart in length.
@@ -577,6 +599,49 @@ Rational trapezoid_sum_exact(std::span<const Pt> tri) {
 // =========================================================================================
 // triangle_incircle
 // =========================================================================================
+
+namespace {
+
+// The unit vector from p to q: their difference rounded once at a power-of-two scale of the
+// ends (no overflow), then brought near 1 by its own (no underflow).
+Pt direction(Pt p, Pt q) {
+  const double k = unit_scale(std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)}));
+  Pt d{q.x * k - p.x * k, q.y * k - p.y * k};
+  const double m = unit_scale(std::max(std::fabs(d.x), std::fabs(d.y)));
+  d = Pt{d.x * m, d.y * m};
+  const double l = math_hypot2(d.x, d.y);
+  return Pt{d.x / l, d.y / l};
+}
+
+// triangle_incircle of a triangle whose sides or area lie far below its size (legs of 4e-198
+// and 3e117): in the triangle's own units they fall among the subnormals and keep a few bits.
+// The radius is twice the exact area over the perimeter, each side rounded once; the centre
+// is V plus r / sin(V/2) along the bisector, as for any triangle, in the vertices' units.
+PyResult incircle_of_mixed_scales(std::span<const Pt> tri, size_t v, const Rational& twice_signed, double s) {
+  Rational perimeter;
+  for (size_t i = 0; i < 3; i++) {
+    const std::array<Rational, 2> P = binary_point(tri[i]), Q = binary_point(tri[(i + 1) % 3]);
+    const Rational dx = Q[0] - P[0], dy = Q[1] - P[1];
+    perimeter += root_near(dx * dx + dy * dy);
+  }
+  const double r = rational_to_f64(abs(twice_signed) / perimeter);
+  const Pt V = tri[v], u = direction(V, tri[(v + 1) % 3]), w = direction(V, tri[(v + 2) % 3]);
+  const Pt d{u.x - w.x, u.y - w.y};
+  const double n2 = d.x * d.x + d.y * d.y;
+  // |d| >= 1, so the offset's factors stay within 2 r.
+  const double side = sgn(twice_signed) > 0 ? 2.0 : -2.0;
+  const Pt I{V.x + (r * (-d.y / n2)) * side, V.y + (r * (d.x / n2)) * side};
+  OV_TRY_OK(charge_steps(2 + 6 + 3 * 3 + 1));
+  if (!std::isfinite(I.x) || !std::isfinite(I.y)) return unexpected(py_overflow());
+  OV_TRY(six, snap_zero(I.x, s));
+  OV_TRY_OK(charge_steps(6));
+  OV_TRY(siy, snap_zero(I.y, s));
+  OV_TRY_OK(charge_steps(2));
+  OV_TRY(radius, normal_measure(r));
+  return result_dict({{"ix", f(six)}, {"iy", f(siy)}, {"radius", f(radius)}});
+}
+
+}  // namespace
 
 PyResult triangle_incircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
@@ -607,6 +672,7 @@ PyResult triangle_incircle(const PyValue& points) {
   // vertices describe no triangle.
   if (K == 0) return unexpected(collinear_triangle());
   OV_TRY(s, max_abs_coord(tri));
+  if (!(K >= 0x1p-1000 && lu >= 0x1p-1000 && lw >= 0x1p-1000)) return incircle_of_mixed_scales(tri, v, twice_signed, s);
   OV_TRY(r, div_f64(2 * K, p));
   const Pt d{U.x / lu - W.x / lw, U.y / lu - W.y / lw};
   // The bisector turns from d by a quarter turn towards the inside: counterclockwise when V,
@@ -631,10 +697,9 @@ PyResult triangle_incircle(const PyValue& points) {
 // reported centre's distance to each side equals the radius. That distance is the exact cross
 // product of the side and the centre as written in doubles, rounded once, over the side's
 // length: in doubles it cancels to a residue as small as the radius, while the centre and the
-// vertices are as large as the triangle's offset. Measured in the triangle's own units (see
-// Frame), the centre's own rounding admitted (point_rounding), and a coordinate snapped to 0
-// within 1e-13 of the vertices' size; the side's orientation exactly, so a tiny triangle's
-// area that underflows cannot flip it.
+// vertices are as large as the triangle's offset. The centre's own rounding admitted
+// (point_rounding), and a coordinate snapped to 0 within 1e-13 of the vertices' size; the
+// side's orientation exactly, so a tiny triangle's area that underflows cannot flip it.
 PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(points, dict_get(inputs, "points"));
   OV_TRY(tri, parse_points(points, "points", 3, 3));
@@ -645,25 +710,28 @@ PyResult check_triangle_incircle(const PyValue& inputs, const PyValue& outputs) 
   // The turn of the vertices' doubles, on which the area and the distances are taken.
   const Rational twice_signed = trapezoid_sum_exact(tri);
   const double s = sgn(twice_signed) < 0 ? 1.0 : -1.0;
-  const Pt with_centre[4] = {tri[0], tri[1], tri[2], Pt{ix, iy}};
-  const Frame fr = frame_of(with_centre, tri[0], {radius});
   OV_TRY(size, max_abs_coord(tri));
   const double snapped = (ix == 0 || iy == 0) ? 1e-13 * size : 0.0;
-  const double r = fr.local_length(radius), slack = fr.local_length(point_rounding(Pt{ix, iy}) + snapped);
+  // In fractions, with each side's length rounded once: the sides and the radius may lie
+  // hundreds of decades apart (legs of 4e-198 and 3e117), and no one unit in doubles holds
+  // the radius beside the perimeter.
+  const Rational r(radius), slack(point_rounding(Pt{ix, iy}) + snapped);
   const std::array<Rational, 2> I = binary_point(Pt{ix, iy});
-  double lengths[3], cross[3];
+  Rational lengths[3], cross[3], perimeter;
   for (size_t i = 0; i < 3; i++) {
-    const Pt P = tri[i], Q = tri[(i + 1) % 3];
-    lengths[i] = side_in(fr, P, Q);
-    cross[i] = in_area_units(fr, cross_of(binary_point(P), binary_point(Q), I));
+    const std::array<Rational, 2> P = binary_point(tri[i]), Q = binary_point(tri[(i + 1) % 3]);
+    const Rational dx = Q[0] - P[0], dy = Q[1] - P[1];
+    lengths[i] = root_near(dx * dx + dy * dy);
+    perimeter += lengths[i];
+    cross[i] = cross_of(P, Q, I);
   }
-  const double perimeter = (lengths[0] + lengths[1]) + lengths[2];
-  double worst = rel_err(r * perimeter, twice_area_in(fr, twice_signed));
+  const Rational twice_area = abs(twice_signed), rp = r * perimeter;
+  double worst = rational_to_f64(abs(rp - twice_area) / std::max(rp, twice_area));
   for (size_t i = 0; i < 3; i++) {
-    OV_TRY(d, div_f64(s * cross[i], lengths[i]));
-    OV_TRY(ratio, div_f64(past_slack(std::fabs(d - r), slack), r));
+    // |d - r| less the slack, over r, with d = s cross / length: both sides times the length.
+    const Rational gap = abs(Rational(s) * cross[i] - r * lengths[i]) - slack * lengths[i];
     OV_TRY_OK(charge_steps(9 + 2 + 1));
-    worst = max_or_nan({worst, ratio});
+    worst = max_or_nan({worst, sgn(gap) <= 0 ? 0.0 : rational_to_f64(gap / (r * lengths[i]))});
   }
   return f(worst);
 }

@@ -86,17 +86,22 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
     bound += std::fabs(dx) * esy + std::fabs(sy) * edx + edx * esy + u * std::fabs(trapezoids[i]) + 0x1p-1070;
   }
   OV_TRY(tsum, math_fsum(trapezoids));
-  double A = -tsum / 2;
-  if (!(bound * (1 + 0x1p-40) + u * std::fabs(tsum) <= 1e-11 * std::fabs(tsum))) {
-    // In the frame's units exactly: k0 and k1 are powers of two.
-    Rational exact = twice_area_exact(pts) / 2;
-    const long e = 2L * (std::ilogb(fr.k0) + std::ilogb(fr.k1));
-    if (e >= 0) mpq_mul_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-    else mpq_div_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-    A = rational_to_f64(exact);
-  }
+  const double A = -tsum / 2;
   OV_TRY(area, dict_f64(out, "area"));
-  OV_TRY(r_area, div_f64(std::fabs(fr.local_length(fr.local_length(area)) - std::fabs(A)), std::fabs(A)));
+  double r_area = 0.0;
+  bool counterclockwise = 0 < A;
+  if (bound * (1 + 0x1p-40) + u * std::fabs(tsum) <= 1e-11 * std::fabs(tsum)) {
+    OV_TRY(r, div_f64(std::fabs(fr.local_length(fr.local_length(area)) - std::fabs(A)), std::fabs(A)));
+    r_area = r;
+  } else {
+    // The area exactly, compared in fractions: a polygon thin against its reach (a vertex at
+    // 4e240 beside edges of 1e-214) has an area that in the frame's units lies below the
+    // doubles, though in its own units it is an ordinary number.
+    const Rational signed_exact = twice_area_exact(pts) / 2;
+    const Rational exact = abs(signed_exact);
+    counterclockwise = sgn(signed_exact) > 0;
+    r_area = rational_to_f64(abs(to_fraction(std::fabs(area)) - exact) / exact);
+  }
   // The perimeter of the decimals from the second vertex on (other roundings than the body's):
   // far from the origin the doubles' sides miss the decimals' by more than 1e-9 of them.
   std::vector<Pt> turned(pts.begin() + 1, pts.end());
@@ -106,7 +111,7 @@ PyResult check_polygon_area(const PyValue& in, const PyValue& out) {
   const double r_perimeter = rel_err(perimeter, P);
   OV_TRY(orientation, dict_get(out, "orientation"));
   const double r_orientation =
-      py_eq(orientation, py_str_from(0 < A ? "counterclockwise" : "clockwise")) ? 0.0 : 1.0;
+      py_eq(orientation, py_str_from(counterclockwise ? "counterclockwise" : "clockwise")) ? 0.0 : 1.0;
   OV_TRY_OK(charge_steps(7 * n + 16));
   return f(max_or_nan({r_area, r_perimeter, r_orientation}));
 }
@@ -191,8 +196,9 @@ PyResult check_pick_lattice_points(const PyValue& in, const PyValue& out) {
     boundary += g;
   }
   OV_TRY(area_c, half_of(abs(sum)));
-  OV_TRY(half_boundary, half_of(boundary));
-  const double interior_c = area_c - half_boundary + 1;
+  // Exactly: a vertex far away makes the area and half the boundary nearly equal (8.95e307
+  // each about three points inside), and in doubles they cancel to nothing.
+  const double interior_c = rational_to_f64(rational_make(abs(sum) - boundary + 2, 2));
   OV_TRY(area, dict_get(out, "area"));
   OV_TRY(b, dict_get(out, "boundary_points"));
   OV_TRY(inside, dict_get(out, "interior_points"));
@@ -479,24 +485,37 @@ PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
     if (k == 0 || R < r) R = r;
   }
   OV_TRY_OK(charge_steps(22 * n + 4));
-  double shift = 0.0;
+  double shift = 0.0, arithmetic = 0.0;
   bool exact = !moments_keep_digits(pts);
   if (!exact) {
-    double a = 0.0, mx = 0.0, my = 0.0;
+    // With the rounding error bounds of these sums: each term's products and the frame's
+    // subtraction cost a few ulps of the products' magnitudes, and each addition one more.
+    double a = 0.0, mx = 0.0, my = 0.0, abs_a = 0.0, abs_mx = 0.0, abs_my = 0.0;
     for (size_t k = 0; k < n; k++) {
       const double x1 = t[k].x, y1 = t[k].y;
       const double x2 = t[(k + 1) % n].x, y2 = t[(k + 1) % n].y;
       const double c = (x1 * y2 - x2 * y1) / 2;
+      const double ac = (std::fabs(x1 * y2) + std::fabs(x2 * y1)) / 2;
       a += c;
       mx += c * (x1 + x2) / 3;
       my += c * (y1 + y2) / 3;
+      abs_a += ac;
+      abs_mx += ac * (std::fabs(x1) + std::fabs(x2)) / 3;
+      abs_my += ac * (std::fabs(y1) + std::fabs(y2)) / 3;
     }
+    const double gamma = (static_cast<double>(n) + 8) * 0x1p-52;
+    const double err_a = gamma * abs_a, err_m = gamma * std::max(abs_mx, abs_my);
     // About the reported point the area may cancel where about the first vertex it did not:
     // a vertex at -1.79e308 beside three near the origin drew those three onto one point, and
     // the area to 0. Then the moments exactly, as for a flat polygon.
-    exact = !(std::fabs(a) > 1e-12 * (R * R));
+    exact = !(std::fabs(a) > 1e-12 * (R * R)) || !(std::fabs(a) > 2 * err_a);
     if (!exact) {
       OV_TRY(s, div_f64(max_or_nan({std::fabs(mx), std::fabs(my)}), std::fabs(a)));
+      // How far the moments' rounding may move the measured offset; a thin polygon with a far
+      // vertex cancels its terms (the offset of a right centroid read 8e-9 of the reach).
+      // Where that bound is not small against the reach the moments are taken exactly.
+      arithmetic = (err_m + s * err_a) / (std::fabs(a) - err_a);
+      exact = !(arithmetic <= 1e-12 * R);
       shift = s;
     }
   }
@@ -505,8 +524,9 @@ PyResult check_polygon_centroid(const PyValue& in, const PyValue& out) {
     const double dx = rational_to_f64(m[1] / (3 * m[0]) - to_fraction(gx));
     const double dy = rational_to_f64(m[2] / (3 * m[0]) - to_fraction(gy));
     shift = fr.local_length(std::max(std::fabs(dx), std::fabs(dy)));
+    arithmetic = 0.0;
   }
-  OV_TRY(residual, div_f64(past_slack(shift, fr.local_length(point_rounding(G))), R));
+  OV_TRY(residual, div_f64(past_slack(shift, fr.local_length(point_rounding(G)) + arithmetic), R));
   return f(residual);
 }
 

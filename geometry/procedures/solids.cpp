@@ -127,9 +127,10 @@ PyResult torus_measures(const PyValue& major, const PyValue& minor) {
 PyResult check_torus_measures(const PyValue& in, const PyValue& out) {
   OV_TRY(v, in_f64(out, "volume"));
   OV_TRY(minor, in_f64(in, "minor"));
-  OV_TRY(m2, pow_f64(minor, 2));
   OV_TRY(major, in_f64(in, "major"));
-  const double w = (PI * m2) * ((2 * PI) * major);
+  // The product with its exponents kept apart: r^2 alone leaves the doubles for radii that
+  // differ by hundreds of decades (R = 1e257, r = 1e-173) while the volume is ordinary.
+  const double w = scaled_product({PI, minor, minor, 2 * PI, major});
   OV_TRY(g, in_f64(out, "surface_area"));
   // 2 V / r with the division first: 2 V leaves the doubles for a volume near the largest
   // (a torus of volume 1.4e308 was withheld). Each value relative to itself: against a floor
@@ -272,8 +273,11 @@ PyResult spheroid_measures(const PyValue& a_value, const PyValue& c_value) {
   // A tiny a beside a large c (or the reverse) takes a partial product below the normal
   // doubles although the measure is not there: the products with their exponents apart. A
   // measure beyond the doubles is refused, never shown as 0.0 or a subnormal.
-  if (!std::isnormal(V)) V = scaled_product({4 * PI, a, a, c, 1.0 / 3});
-  if (!std::isnormal(S)) S = c > a ? scaled_product({2 * PI, a, c, S_long}) : scaled_product({2 * PI, a, a, S_factor});
+  // So does one that passes through the subnormals on the way (a = 6.4e-159 beside c = 6.4e126:
+  // 4 pi a^2 keeps a few digits and the volume missed by 4e-9).
+  const bool squares_lose_digits = !std::isnormal(((4 * PI) * a) * a);
+  if (!std::isnormal(V) || squares_lose_digits) V = scaled_product({4 * PI, a, a, c, 1.0 / 3});
+  if (!std::isnormal(S) || squares_lose_digits) S = c > a ? scaled_product({2 * PI, a, c, S_long}) : scaled_product({2 * PI, a, a, S_factor});
   OV_TRY(volume, normal_measure(V));
   OV_TRY(surface, normal_measure(S));
   const char* shape = a == c ? "sphere" : (c < a ? "oblate" : "prolate");

@@ -263,16 +263,22 @@ PyResult rotate_point_3d(const PyValue& point, const PyValue& axis, const PyValu
 PyResult check_rotate_point_3d(const PyValue& inputs, const PyValue& outputs) {
   OV_TRY(point, dict_get(inputs, "point"));
   OV_TRY(axis, dict_get(inputs, "axis"));
-  OV_TRY(P, vector3(point));
+  OV_TRY(P0, vector3(point));
   OV_TRY(A, vector3(axis));
   OV_TRY(x, dict_f64(outputs, "x"));
   OV_TRY(y, dict_f64(outputs, "y"));
   OV_TRY(z, dict_f64(outputs, "z"));
-  const Pt3 Q{x, y, z};
+  // The point and its image in units of their size (a power of two, so exact): near the
+  // largest double the turned vector's sums (M cos t + M sin t) overflow though the image is
+  // exact. The errors are then relative to max(1, |P|) in those same units.
+  double size = 0.0;
+  for (double v : {P0.x, P0.y, P0.z, x, y, z}) size = std::max(size, std::fabs(v));
+  const double unit = unit_scale(size);
+  const Pt3 P = scaled(P0, unit), Q = scaled(Pt3{x, y, z}, unit);
   const double n = hypot3(A);
   OV_TRY_OK(div_f64(1.0, n));  // a zero axis divides by zero
   const Pt3 k = divided(A, n);
-  const double S = std::max(1.0, hypot3(P));
+  const double S = std::max(unit, hypot3(P));
   const Pt3 U = sub3(P, scaled(k, dot3(k, P)));
   const Pt3 W = sub3(Q, scaled(k, dot3(k, Q)));
   OV_TRY(angle, dict_f64(inputs, "angle"));

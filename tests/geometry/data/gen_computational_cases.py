@@ -302,15 +302,33 @@ def segment_intersection(points):
 def check_segment_intersection(i, o):
     A, B, C, D = parse_points(i["points"], "points", 4, 4)
     if o["status"] == "point":
-        fr = Frame([A, B, C, D, (o["x"], o["y"])], A)
-        p = fr.local((o["x"], o["y"]))
-        a, b, c, d = fr.local(A), fr.local(B), fr.local(C), fr.local(D)
-        m, slack = max(math.dist(a, b), math.dist(c, d)), fr.local_length(point_rounding((o["x"], o["y"])))
-        def gap(q0, q1):
-            L = math.dist(q0, q1)
-            return (past_slack(abs(cross2(q0, q1, p)) / L, slack) / m
-                    + past_slack(math.dist(q0, p) + math.dist(p, q1) - L, 2 * slack) / m)
-        return max(gap(a, b), gap(c, d))
+        # The point's distance from each segment exactly on the decimals, relative to the longer
+        # segment, less the point's own rounding.
+        a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
+        # a point among the subnormals has no rounding admitted: the digits shown must be right
+        extent = max(abs(o["x"]), abs(o["y"]))
+        few_bits = extent != 0 and extent < sys.float_info.min
+        q = (to_fraction(o["x"]), to_fraction(o["y"]))
+        length2 = lambda u, v: (v[0] - u[0]) ** 2 + (v[1] - u[1]) ** 2
+        m2 = max(length2(a, b), length2(c, d))
+        slack = Fraction(0.0 if few_bits else point_rounding((o["x"], o["y"])))
+        gap2 = max(segment_dist2_exact(q, a, b), segment_dist2_exact(q, c, d))
+        off_segments = 0.0 if gap2 <= slack * slack else sqrt_nearest(gap2 / m2) - sqrt_nearest(slack * slack / m2)
+        # the point is also the crossing, by the parameter along CD, within its rounding and
+        # 1e-9 of its own size
+        rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+        den = rx * sy - ry * sx
+        if den != 0:
+            u = ((c[0] - a[0]) * ry - (c[1] - a[1]) * rx) / den
+            X = (c[0] + u * sx, c[1] + u * sy)
+        else:
+            X = (a if segment_dist2_exact(a, c, d) == 0 else b if segment_dist2_exact(b, c, d) == 0
+                 else c if segment_dist2_exact(c, a, b) == 0 else d)
+        off, size = max(abs(q[0] - X[0]), abs(q[1] - X[1])), max(abs(X[0]), abs(X[1]))
+        off_crossing = 0.0
+        if off > slack:
+            off_crossing = 1.0 if size == 0 else float((off - slack) / size)
+        return max(off_segments, off_crossing)
     # "overlap" and "none" exactly on the decimals, by the crossing's parameters
     a, b, c, d = [exact_point(q) for q in (A, B, C, D)]
     rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
@@ -333,7 +351,10 @@ def require_convex(pts, name):
     if polygon_is_convex(flat)["convex"] != "yes":
         raise ValueError(f"{name}: the polygon is not convex")
     fr = Frame(pts, pts[0])
-    return pts if 0 < polygon_area_signed([fr.local(p) for p in pts]) else pts[::-1]
+    area = polygon_area_signed([fr.local(p) for p in pts])
+    # vertices hundreds of decades apart lose the sign about a far first vertex: exactly there
+    ccw = 0 < area if abs(area) >= 2.0 ** -900 else twice_area_exact(pts) > 0
+    return pts if ccw else pts[::-1]
 
 def clip_edge_point(s, e, a, b):
     d1, d2 = cross2(a, b, s), cross2(a, b, e)
@@ -904,6 +925,9 @@ CASES = [
     ("segment_intersection", dict(points=P(3.67111e161, -8.74091e161, 4.93291e161, -5.0672e161, 5.40111e161, -5.09429e161, 8.4231e161, -7.59398e161))),
     ("segment_intersection", dict(points=P(0, 0, 4e-300, 0, 0, 1e-300, 4e-300, 1e-300))),
     ("segment_intersection", dict(points=P(0, 0, 4e200, 0, 2e200, 0, 6e200, 0))),
+    # segments hundreds of decades apart in length: no one unit in doubles holds both
+    ("segment_intersection", dict(points=P(0, 0, 4e-62, 4e-132, 0, 4e-260, 4e299, 0))),
+    ("segment_intersection", dict(points=P(0, 0, 4e-133, 4e-220, 0, 4e-285, 4e256, 0))),
     # convex_polygon_intersection
     ("convex_polygon_intersection", dict(p=P(0, 0, 2, 0, 2, 2, 0, 2), q=P(1, 1, 3, 1, 3, 3, 1, 3))),
     ("convex_polygon_intersection", dict(p=P(0, 2, 2, 2, 2, 0, 0, 0), q=P(1, 1, 3, 1, 3, 3, 1, 3))),

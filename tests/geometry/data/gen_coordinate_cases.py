@@ -104,6 +104,11 @@ def circle_circle_intersection(x1, y1, r1, x2, y2, r2):
     K = (D2 + R1 * R1 - R2 * R2) / 2
     H2 = R1 * R1 - K * K / D2
     k = unit_scale(max(abs(x1), abs(y1), r1, abs(x2), abs(y2), r2))
+    # a circle over 1e150 times smaller than the figure has its chord's square among the
+    # subnormals in units of k^2 (unless it is too small to show beside its own centre)
+    rs, cs = (r1, max(abs(x1), abs(y1))) if r1 <= r2 else (r2, max(abs(x2), abs(y2)))
+    if not (rs * k >= 2.0 ** -500) and rs >= 1e-13 * cs:
+        raise OverflowError
     kk = Fraction(k) ** 2
     d = math.sqrt(float(D2 * kk))
     X1, Y1 = x1 * k, y1 * k
@@ -254,6 +259,42 @@ def trapezoid_sum_exact(tri):
         s += (q[0] - p[0]) * (p[1] + q[1])
     return s
 
+def root_near(q):
+    """The square root of a Fraction q > 0 rounded once, at a power of four that brings q near 1."""
+    x = q.numerator.bit_length() - q.denominator.bit_length()
+    e = x // 2 if x >= 0 else -((-x) // 2)
+    return Fraction(sqrt_nearest(q / Fraction(4) ** e)) * Fraction(2) ** e
+
+def side_lengths_exact(tri):
+    """Each side's length from its exact square on the doubles, rounded once."""
+    out = []
+    for n in range(3):
+        P, Q = binary_point(tri[n]), binary_point(tri[(n + 1) % 3])
+        out.append(root_near((Q[0] - P[0]) ** 2 + (Q[1] - P[1]) ** 2))
+    return out
+
+def direction(p, q):
+    k = unit_scale(max(abs(p[0]), abs(p[1]), abs(q[0]), abs(q[1])))
+    d = (q[0] * k - p[0] * k, q[1] * k - p[1] * k)
+    m = unit_scale(max(abs(d[0]), abs(d[1])))
+    d = (d[0] * m, d[1] * m)
+    l = math.hypot(*d)
+    return (d[0] / l, d[1] / l)
+
+def incircle_of_mixed_scales(tri, v, twice_signed, s):
+    """Sides or area far below the triangle's size: the radius in fractions, the centre in the
+    vertices' units."""
+    r = float(abs(twice_signed) / sum(side_lengths_exact(tri)))
+    V = tri[v]
+    u, w = direction(V, tri[(v + 1) % 3]), direction(V, tri[(v + 2) % 3])
+    d = (u[0] - w[0], u[1] - w[1])
+    n2 = d[0] * d[0] + d[1] * d[1]
+    side = 2.0 if twice_signed > 0 else -2.0
+    ix, iy = V[0] + (r * (-d[1] / n2)) * side, V[1] + (r * (d[0] / n2)) * side
+    if not (math.isfinite(ix) and math.isfinite(iy)):
+        raise OverflowError
+    return {"ix": snap_zero(ix, s), "iy": snap_zero(iy, s), "radius": normal_measure(r)}
+
 def triangle_incircle(points):
     tri = parse_triangle(points)
     # About the vertex of the largest angle: the centre is that vertex plus r / sin(V/2) along
@@ -269,8 +310,11 @@ def triangle_incircle(points):
     U, W = fr.local(tri[(v + 1) % 3]), fr.local(tri[(v + 2) % 3])
     lu, lw = math.hypot(*U), math.hypot(*W)
     p = (math.dist(U, W) + lu) + lw
-    K = twice_area_in(fr, exact_cross(*[binary_point(q) for q in tri])) / 2
+    twice_signed = exact_cross(*[binary_point(q) for q in tri])
+    K = twice_area_in(fr, twice_signed) / 2
     s = max_abs_coord(tri)
+    if not (K >= 2.0 ** -1000 and lu >= 2.0 ** -1000 and lw >= 2.0 ** -1000):
+        return incircle_of_mixed_scales(tri, v, twice_signed, s)
     r = (2 * K) / p
     d = (U[0] / lu - W[0] / lw, U[1] / lu - W[1] / lw)
     side = 2 * r if xcross(*tri) > 0 else -2 * r
@@ -281,22 +325,18 @@ def triangle_incircle(points):
 def check_triangle_incircle(i, o):
     tri = parse_points(i["points"], "points", 3, 3)
     s = 1 if 0 < xcross(*tri) else -1
-    fr = Frame(tri + [(o["ix"], o["iy"])], tri[0], [o["radius"]])
     snapped = 1e-13 * max_abs_coord(tri) if (o["ix"] == 0 or o["iy"] == 0) else 0.0
-    r, slack = fr.local_length(o["radius"]), fr.local_length(point_rounding((o["ix"], o["iy"])) + snapped)
+    # in fractions, each side's length rounded once: sides and radius may lie hundreds of
+    # decades apart; the centre's distance to a side from the exact cross product of the doubles
+    r, slack = Fraction(o["radius"]), Fraction(point_rounding((o["ix"], o["iy"])) + snapped)
     I = binary_point((o["ix"], o["iy"]))
-    # each side's length from its differences rounded once; the centre's distance to it from
-    # the exact cross product of the doubles, rounded once
-    lengths, cross = [], []
+    lengths = side_lengths_exact(tri)
+    cross = [exact_cross(binary_point(tri[n]), binary_point(tri[(n + 1) % 3]), I) for n in range(3)]
+    twice_area, rp = abs(trapezoid_sum_exact(tri)), r * sum(lengths)
+    worst = float(abs(rp - twice_area) / max(rp, twice_area))
     for n in range(3):
-        P, Q = tri[n], tri[(n + 1) % 3]
-        lengths.append(side_in(fr, P, Q))
-        cross.append(in_area_units(fr, exact_cross(binary_point(P), binary_point(Q), I)))
-    perimeter = (lengths[0] + lengths[1]) + lengths[2]
-    worst = rel_err(r * perimeter, twice_area_in(fr, trapezoid_sum_exact(tri)))
-    for n in range(3):
-        d = (s * cross[n]) / lengths[n]
-        worst = nanmax(worst, past_slack(abs(d - r), slack) / r)
+        gap = abs(s * cross[n] - r * lengths[n]) - slack * lengths[n]
+        worst = nanmax(worst, 0.0 if gap <= 0 else float(gap / (r * lengths[n])))
     return worst
 
 def line_intersection(a1, b1, c1, a2, b2, c2):
@@ -616,6 +656,8 @@ CASES = [
     ("triangle_incircle", dict(points=P(0, 0, 1, 1, 2, 2))),
     ("triangle_incircle", dict(points=P(0, 0, 1, 0, 0, 1, 1, 1))),
     ("triangle_incircle", dict(points=P(0, 0, 1, 0))),
+    # a leg of 4e-198 beside one of 3e117: in the triangle's units the radius is subnormal
+    ("triangle_incircle", dict(points=P(0, 0, 4e-198, 0, 0, 3e117))),
     ("triangle_coordinates", dict(points=P(0, 0, 1, 0, math.nan, 1))),
     ("triangle_coordinates", dict(points=P(0, 0, 4e-300, 0, 0, 3e-300))),
     ("triangle_coordinates", dict(points=P(0, 0, 4e-160, 0, 0, 3e-160))),

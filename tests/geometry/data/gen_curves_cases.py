@@ -453,12 +453,16 @@ def rotate_point_3d(point, axis, angle):
     return {"x": snap_zero(r[0], scale), "y": snap_zero(r[1], scale), "z": snap_zero(r[2], scale)}
 
 def check_rotate_point_3d(i, o):
-    P = tuple(float(v) for v in i["point"])
+    P0 = tuple(float(v) for v in i["point"])
     A = tuple(float(v) for v in i["axis"])
-    Q = (o["x"], o["y"], o["z"])
+    # the point and its image in units of their size (a power of two): near the largest double
+    # the turned vector's sums overflow though the image is exact
+    unit = unit_scale(max(abs(v) for v in P0 + (o["x"], o["y"], o["z"])))
+    P = tuple(v * unit for v in P0)
+    Q = (o["x"] * unit, o["y"] * unit, o["z"] * unit)
     n = math.hypot(*A)
     k = tuple(a / n for a in A)
-    S = max(1.0, math.hypot(*P))
+    S = max(unit, math.hypot(*P))
     U = tuple(P[j] - k[j] * dot3(k, P) for j in range(3))
     W = tuple(Q[j] - k[j] * dot3(k, Q) for j in range(3))
     th = math.radians(math.fmod(i["angle"], 360.0))
@@ -768,6 +772,9 @@ TOPICS = {
         ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 0), angle=90)),
         ("rotate_point_3d", dict(point=P(1, 2, 3), axis=P(0, 0, 0), angle=nan)),
         ("rotate_point_3d", dict(point=P(1, inf, 3), axis=P(0, 0, 0), angle=nan)),
+        # the largest double turned a quarter: the image (-M, M, M) is exact
+        ("rotate_point_3d", dict(point=P(1.7976931348623157e308, 1.7976931348623157e308, 1.7976931348623157e308),
+                                 axis=P(0, 0, 1), angle=90.0)),
     ],
 }
 

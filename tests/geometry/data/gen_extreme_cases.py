@@ -6,6 +6,7 @@
 # Exact values from fractions of the inputs and 60-digit decimals; where the decimals as typed
 # and their doubles make different figures, the row holds both ({"either": [typed, doubles]}).
 import json
+import math
 from decimal import Decimal as D, getcontext
 from fractions import Fraction as F
 
@@ -21,7 +22,7 @@ def dec(q):
 def num(v, floor=0):
     v = dec(v) if isinstance(v, F) else D(v)
     t = "0" if v == 0 else "{:.25e}".format(v)
-    return ["num", t, "0" if floor == 0 else "{:.25e}".format(D(floor))]
+    return ["num", t, "0" if floor == 0 else "{:.25e}".format(dec(floor) if isinstance(floor, F) else D(floor))]
 
 
 def typed(s):
@@ -206,7 +207,10 @@ either("circle_line_intersection",
 # The point of a line among the subnormals and a plane: its x lies below the normal doubles.
 refused("line_plane_intersection", {"a": "-1.98e-322", "b": "-3.16e-322", "c": "1.5e-323", "d": "3.46e-323", "x0": "0",
                                     "y0": "2.47e-323", "z0": "-3.16e-322", "dx": "10e-324", "dy": "-2", "dz": "-2"})
-refused("segment_intersection", {"points": "5e-324 -5e-324, -5e-324 5e-324, 5e-324 4, 5e-324 -5e-324"})
+# Segments that touch at an end typed among the subnormals: the touching end itself, which the
+# doubles hold as typed.
+row("segment_intersection", {"points": "5e-324 -5e-324, -5e-324 5e-324, 5e-324 4, 5e-324 -5e-324"},
+    {"status": ["text", "point"], "x": num(typed("5e-324")), "y": num(typed("-5e-324"))})
 
 
 # tangent_from_point with the point on the circle as typed and as doubles (|P - C| = r, one
@@ -475,6 +479,128 @@ for read in (typed, double):
     area, w2, l2 = min(rectangles(hull))
     readings.append({"area": num(area), "width": num(dec(w2).sqrt()), "length": num(dec(l2).sqrt())})
 row("min_area_rectangle", {"points": far_points}, readings[0] if readings[0] == readings[1] else {"either": readings})
+
+
+
+# ---- One vertex far from the others, and magnitudes hundreds of decades apart: right answers
+# whose checks had cancelled or underflowed in doubles.
+def pts(text, read=typed):
+    v = [read(t) for t in text.replace(",", " ").split()]
+    return list(zip(v[0::2], v[1::2]))
+
+
+def centroid(P):
+    n, a, mx, my = len(P), F(0), F(0), F(0)
+    for k in range(n):
+        (x1, y1), (x2, y2) = P[k], P[(k + 1) % n]
+        c = x1 * y2 - x2 * y1
+        a, mx, my = a + c, mx + (x1 + x2) * c, my + (y1 + y2) * c
+    return mx / (3 * a), my / (3 * a)
+
+
+def twice_area(P):
+    return sum(P[k][0] * P[(k + 1) % len(P)][1] - P[(k + 1) % len(P)][0] * P[k][1] for k in range(len(P)))
+
+
+for text in ["-2 6, -7 5, -9137104737 6735516183", "0 0, 9922849978 -2287687506, 4 2, 0 2",
+             "0 0, 4 0, -7962899821 -5577282386, 0 2"]:
+    cx, cy = centroid(pts(text))
+    size = max(abs(c) for p in pts(text) for c in p)
+    row("polygon_centroid", {"points": text}, {"cx": num(cx, size), "cy": num(cy, size)}, band="far-vertex")
+
+for text in ["0 0, 4e-216 0, 4e240 3e134, 0 3e-214", "0 0, 4e284 0, 4e-22 3e-74, 0 3e-280",
+             "0 0, 0 3e-280, 4e-22 3e-74, 4e284 0"]:
+    P = pts(text)
+    perimeter = sum((dec(P[(k + 1) % len(P)][0] - P[k][0]) ** 2 + dec(P[(k + 1) % len(P)][1] - P[k][1]) ** 2).sqrt()
+                    for k in range(len(P)))
+    a2 = twice_area(P)
+    row("polygon_area", {"points": text}, {"area": num(abs(a2) / 2), "perimeter": num(perimeter),
+                                           "orientation": ["text", "counterclockwise" if a2 > 0 else "clockwise"]},
+        band="mixed-scales")
+
+# The largest double turned a quarter about z: (M, M, M) goes to (-M, M, M) exactly.
+M = "1.7976931348623157e308"
+row("rotate_point_3d", {"point": f"{M} {M} {M}", "axis": "0 0 1", "angle": "90"},
+    {"x": num(-typed(M)), "y": num(typed(M)), "z": num(typed(M))}, band="mixed-scales")
+row("rotate_point_3d", {"point": f"{M} -{M} 1e-300", "axis": "0 0 1", "angle": "-90"},
+    {"x": num(-typed(M)), "y": num(-typed(M)), "z": num(typed("1e-300"), typed(M))}, band="mixed-scales")
+
+# A torus of radii 1e257 and 1e-173: 2 pi^2 R r^2 is about 2e-88, 4 pi^2 R r about 4e85.
+for R, r in [("1e257", "1e-173"), ("5e287", "2e-236"), ("5e262", "2e-189")]:
+    row("torus_measures", {"major": R, "minor": r},
+        {"volume": num(2 * PI * PI * D(R) * D(r) * D(r)), "surface_area": num(4 * PI * PI * D(R) * D(r))},
+        band="mixed-scales")
+
+
+def crossing(text):
+    (ax, ay), (bx, by), (cx, cy), (dx, dy) = pts(text)
+    rx, ry, sx, sy = bx - ax, by - ay, dx - cx, dy - cy
+    t = ((cx - ax) * sy - (cy - ay) * sx) / (rx * sy - ry * sx)
+    return ax + t * rx, ay + t * ry
+
+
+for text in ["0 0, 4e-62 4e-132, 0 4e-260, 4e299 0", "0 0, 4e-133 4e-220, 0 4e-285, 4e256 0"]:
+    x, y = crossing(text)
+    row("segment_intersection", {"points": text}, {"status": ["text", "point"], "x": num(x), "y": num(y)},
+        band="mixed-scales")
+
+# Legs of 4e-198 and 3e117: the radius a b / (a + b + c) (twice the area over the perimeter)
+# is 2e-198; the centre (2e-198, 2e-198) lies within 1e-13 of the triangle's size from the
+# origin and is shown there.
+P = pts("0 0, 4e-198 0, 0 3e117")
+a, b = P[1][0], P[2][1]
+radius = dec(a * b) / (dec(a) + dec(b) + (dec(a) ** 2 + dec(b) ** 2).sqrt())
+row("triangle_incircle", {"points": "0 0, 4e-198 0, 0 3e117"},
+    {"ix": num(0, typed("3e117")), "iy": num(0, typed("3e117")), "radius": num(radius)}, band="mixed-scales")
+
+# A lattice vertex at -1.79e308 beside three near the origin: the area and half the boundary
+# are each about 8.95e307 and the three points inside their small difference. Lattice
+# coordinates are read as the integers their doubles hold.
+P = [(int(x), int(y)) for x, y in pts("0 0, -1.79e308 -1.79e308, 4 3, 0 3", double)]
+twice = abs(twice_area(P))
+boundary = sum(math.gcd(abs(P[(k + 1) % 4][0] - P[k][0]), abs(P[(k + 1) % 4][1] - P[k][1])) for k in range(4))
+row("pick_lattice_points", {"points": "0 0, -1.79e308 -1.79e308, 4 3, 0 3"},
+    {"area": num(F(twice, 2)), "interior_points": ["int", (twice - boundary + 2) // 2]}, band="far-vertex")
+
+# A circle of radius 5 beside one of the largest radius: the points (25 / 2M, +-5) exist, but
+# the small circle lies below the digits of a computation in the figure's units.
+refused("circle_circle_intersection", {"x1": "0", "y1": "0", "r1": "5", "x2": M, "y2": "0", "r2": M})
+refused("circle_circle_intersection", {"x1": "0", "y1": "0", "r1": "5", "x2": "8", "y2": "-1e200", "r2": "1e200"})
+
+# Two convex quadrilaterals with vertices from 1e-242 to 2e290: about the far first vertex of
+# the second, its three others fell onto one point and its turn was lost. The overlap, clipped
+# exactly, is about 6e78.
+def clip_convex_exact(S, C):
+    def ccw(P):
+        return P if twice_area(P) > 0 else P[::-1]
+    S, C = ccw(S), ccw(C)
+    for i in range(len(C)):
+        A, B = C[i], C[(i + 1) % len(C)]
+        side = lambda p: (B[0] - A[0]) * (p[1] - A[1]) - (B[1] - A[1]) * (p[0] - A[0])
+        out = []
+        for j in range(len(S)):
+            cur, nxt = S[j], S[(j + 1) % len(S)]
+            if side(cur) >= 0:
+                out.append(cur)
+            if (side(cur) >= 0) != (side(nxt) >= 0):
+                t = side(cur) / (side(cur) - side(nxt))
+                out.append((cur[0] + t * (nxt[0] - cur[0]), cur[1] + t * (nxt[1] - cur[1])))
+        S = out
+        if not S:
+            return F(0)
+    return abs(twice_area(S)) / 2
+
+
+p_text, q_text = "0 0, 2e49 0, 2e290 2e-195, 0 2e115", "1e42 1e227, 3e-171 1e-242, 3e-37 3e-48, 1e-30 3e145"
+row("convex_polygon_intersection", {"p": p_text, "q": q_text}, {"area": num(clip_convex_exact(pts(p_text), pts(q_text)))},
+    band="mixed-scales")
+
+# A needle of a spheroid, a = 6.378e-159 and c = 6.357e126: V = 4/3 pi a^2 c, and the area
+# 2 pi a^2 (1 + c asin(e) / (a e)) with e = sqrt(1 - a^2 / c^2), for which a / c of 1e-285 leaves
+# pi^2 a c (1 + 2 a / (pi c)) to far below 1e-25.
+a, c = D("6.378e-159"), D("6.357e126")
+row("spheroid_measures", {"a": "6.378e-159", "c": "6.357e126"},
+    {"volume": num(4 * PI * a * a * c / 3), "surface_area": num(PI * PI * a * c + 2 * PI * a * a)}, band="mixed-scales")
 
 print("# request | expected outputs | band  (made by gen_extreme_cases.py)")
 print("\n".join(rows))

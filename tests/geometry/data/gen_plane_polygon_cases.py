@@ -184,6 +184,10 @@ CASES = [
     ("polygon_area", dict(points=regular(401, 10.0))),
     ("polygon_area", dict(points=regular(400, 10.0))),
     ("polygon_area", dict(points=regular(400, 10.0)[:-2] + [10.0, 0.0])),
+    # thin against their reach: the area in the frame's units lies below the doubles
+    ("polygon_area", dict(points=[0.0, 0.0, 4e-216, 0.0, 4e+240, 3e+134, 0.0, 3e-214])),
+    ("polygon_area", dict(points=[0.0, 0.0, 4e+284, 0.0, 4e-22, 3e-74, 0.0, 3e-280])),
+    ("polygon_area", dict(points=[0.0, 0.0, 0.0, 3e-280, 4e-22, 3e-74, 4e+284, 0.0])),
     # polygon_is_convex
     ("polygon_is_convex", dict(points=P("0 0, 4 0, 4 4, 0 4"))),
     ("polygon_is_convex", dict(points=P("0 0, 0 4, 4 4, 4 0"))),
@@ -244,6 +248,10 @@ CASES = [
     ("polygon_centroid", dict(points=P("0 0, 2 2, 2 0, 0 2"))),
     ("polygon_centroid", dict(points=P("1000000.1 1000000.2, 1000001.3 1000000.0, 1000001.0 1000001.7, 1000000.0 1000001.0"))),
     ("polygon_centroid", dict(points=P("1000000 1000000, 1000001 1000000, 1000001 1000001, 1000000 1000001"))),
+    # a thin triangle with a vertex far away: the moments cancel by more than 1e-9 in doubles
+    ("polygon_centroid", dict(points=P("-2 6, -7 5, -9137104737 6735516183"))),
+    ("polygon_centroid", dict(points=P("0 0, 9922849978 -2287687506, 4 2, 0 2"))),
+    ("polygon_centroid", dict(points=P("0 0, 4 0, -7962899821 -5577282386, 0 2"))),
     # regular_polygon_measures
     ("regular_polygon_measures", dict(n=6, side=4)),
     ("regular_polygon_measures", dict(n=8, side=10)),

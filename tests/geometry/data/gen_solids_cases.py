@@ -134,7 +134,7 @@ def torus_measures(major, minor):
 
 def check_torus_measures(i, o):
     v = o["volume"]
-    w = (PI * i["minor"] ** 2) * ((2 * PI) * i["major"])
+    w = scaled_product(PI, i["minor"], i["minor"], 2 * PI, i["major"])
     g = o["surface_area"]
     h = 2 * (o["volume"] / i["minor"])
     return nanmax(rel_err(v, w), rel_err(g, h))
@@ -201,9 +201,11 @@ def spheroid_measures(a, c):
     V = ((((4 * PI) * a) * a) * c) / 3
     if math.isinf(V):
         V = (scaled_product(4 * PI, a, a, c, 0.25) / 3) * 4
-    if not is_normal(V):
+    # a partial product among the subnormals keeps a few digits: the exponents apart there too
+    squares_lose_digits = not is_normal(((4 * PI) * a) * a)
+    if not is_normal(V) or squares_lose_digits:
         V = scaled_product(4 * PI, a, a, c, 1.0 / 3)
-    if not is_normal(S):
+    if not is_normal(S) or squares_lose_digits:
         S = scaled_product(2 * PI, a, a, S_factor)
     shape = "sphere" if a == c else ("oblate" if c < a else "prolate")
     return {"surface_area": normal_measure(S), "volume": normal_measure(V), "shape": shape}
@@ -451,7 +453,9 @@ for R, h in ((5, 2), (5, 3), (5, 10), (5, 12), (0, 12), (5, 0), (5, -1), (NAN, 1
 for R, r in ((5, 2), (3, 1), (6, 2), (4, 1), (3, 2), (2, 5), (3, 3), (0, 1), (-1, 5), (5, 0), (NAN, 1),
              (1, INF), (1e200, 1e180), (10, 1e-9),
              # a volume near the largest double (2 V overflows); a tiny one judged relative to itself
-             (3.19e+102, 1.4992487e+102), (3e-100, 1e-100)):
+             (3.19e+102, 1.4992487e+102), (3e-100, 1e-100),
+             # radii hundreds of decades apart: r^2 leaves the doubles, the volume does not
+             (1e257, 1e-173), (5e287, 2e-236)):
     case("torus_measures", major=R, minor=r)
 # regular_prism (n is an integer input; a float n only reaches the body through other callers)
 for n, s, h in ((6, 2, 10), (6, 3, 10), (3, 4, 10), (3, 5, 10), (4, 1, 1), (200, 1, 1), (2, 1, 1), (201, 1, 1),

@@ -284,12 +284,16 @@ def check_polygon_area(i, o):
         bound += abs(dx) * esy + abs(sy) * edx + edx * esy + u * abs(traps[-1]) + math.ldexp(1.0, -1070)
     tsum = math.fsum(traps)
     A = -tsum / 2
-    if not (bound * (1 + 2.0 ** -40) + u * abs(tsum) <= 1e-11 * abs(tsum)):
-        e = 2 * ((math.frexp(fr.k0)[1] - 1) + (math.frexp(fr.k1)[1] - 1))
-        A = float(twice_area_exact(pts0) / 2 * Fraction(2) ** e)
-    r_area = abs(fr.local_length(fr.local_length(o["area"])) - abs(A)) / abs(A)
+    ccw = 0 < A
+    if bound * (1 + 2.0 ** -40) + u * abs(tsum) <= 1e-11 * abs(tsum):
+        r_area = abs(fr.local_length(fr.local_length(o["area"])) - abs(A)) / abs(A)
+    else:
+        # In fractions: a polygon thin against its reach has an area below the frame's doubles.
+        exact = twice_area_exact(pts0) / 2
+        ccw = exact > 0
+        r_area = float(abs(to_fraction(abs(o["area"])) - abs(exact)) / abs(exact))
     r_per = rel_err(o["perimeter"], perimeter_of_decimals(pts0[1:] + pts0[:1]))
-    r_or = 0.0 if o["orientation"] == ("counterclockwise" if 0 < A else "clockwise") else 1.0
+    r_or = 0.0 if o["orientation"] == ("counterclockwise" if ccw else "clockwise") else 1.0
     return nanmax(r_area, r_per, r_or)
 
 def check_polygon_is_convex(i, o):
@@ -321,14 +325,16 @@ def check_pick_lattice_points(i, o):
     pts = parse_points(i["points"], "points", 3, None)
     lat = [(int(x), int(y)) for x, y in pts]
     n = len(lat)
-    area_c = abs(sum((lat[(k + 1) % n][0] - lat[k][0]) * (lat[k][1] + lat[(k + 1) % n][1]) for k in range(n))) / 2
+    twice_c = abs(sum((lat[(k + 1) % n][0] - lat[k][0]) * (lat[k][1] + lat[(k + 1) % n][1]) for k in range(n)))
+    area_c = twice_c / 2
     # The lattice points of each half-open edge, the t in [0, g) with t*dx and t*dy both
     # multiples of g: there are exactly gcd(|dx|, |dy|) of them, counted without the loop.
     B_c = 0
     for k in range(n):
         dx, dy = lat[(k + 1) % n][0] - lat[k][0], lat[(k + 1) % n][1] - lat[k][1]
         B_c += math.gcd(abs(dx), abs(dy))
-    interior_c = area_c - B_c / 2 + 1
+    # exactly: a far vertex's area and half its boundary cancel to a few points in doubles
+    interior_c = float(Fraction(twice_c - B_c + 2, 2))
     return max_rel_diff(((o["area"], area_c), (o["boundary_points"], B_c), (o["interior_points"], interior_c)))
 
 def edge_products(a, b, c):
@@ -481,19 +487,30 @@ def check_polygon_centroid(i, o):
     fr = Frame(pts, G)
     t = [fr.local(p) for p in pts]
     R = max(max(abs(x), abs(y)) for x, y in t)
-    if moments_keep_digits(pts):
-        a = mx = my = 0.0
+    exact, arithmetic = not moments_keep_digits(pts), 0.0
+    if not exact:
+        # With the rounding error bounds of the sums (a few ulps of each term's magnitude).
+        a = mx = my = abs_a = abs_mx = abs_my = 0.0
         for k in range(n):
             (x1, y1), (x2, y2) = t[k], t[(k + 1) % n]
             c = (x1 * y2 - x2 * y1) / 2
+            ac = (abs(x1 * y2) + abs(x2 * y1)) / 2
             a += c; mx += c * (x1 + x2) / 3; my += c * (y1 + y2) / 3
-        shift = nanmax(abs(mx), abs(my)) / abs(a)
-    else:
+            abs_a += ac; abs_mx += ac * (abs(x1) + abs(x2)) / 3; abs_my += ac * (abs(y1) + abs(y2)) / 3
+        gamma = (n + 8) * 2.0 ** -52
+        err_a, err_m = gamma * abs_a, gamma * max(abs_mx, abs_my)
+        exact = not (abs(a) > 1e-12 * (R * R)) or not (abs(a) > 2 * err_a)
+        if not exact:
+            shift = nanmax(abs(mx), abs(my)) / abs(a)
+            arithmetic = (err_m + shift * err_a) / (abs(a) - err_a)
+            exact = not (arithmetic <= 1e-12 * R)
+    if exact:
         m = exact_moments(pts)
         dx = float(m[1] / (3 * m[0]) - to_fraction(G[0]))
         dy = float(m[2] / (3 * m[0]) - to_fraction(G[1]))
         shift = fr.local_length(max(abs(dx), abs(dy)))
-    return past_slack(shift, fr.local_length(point_rounding(G))) / R
+        arithmetic = 0.0
+    return past_slack(shift, fr.local_length(point_rounding(G)) + arithmetic) / R
 
 def whole_n(n):
     if type(n) is float:
