@@ -81,16 +81,7 @@ std::vector<std::string> meaning_name(const std::string& meaning) {
   return words;
 }
 
-// Whether an output counts things: "number of hull vertices", n_vertices, count, a plural
-// number (the faces of a solid, the Delaunay triangles).
-bool is_count(const OutputSpec& o) {
-  if (o.kind != "number") return false;
-  if (o.meaning.starts_with("number of ") || o.symbol == "count" || o.symbol.starts_with("n_") ||
-      o.symbol.ends_with("_count"))
-    return true;
-  const std::string last = lower_case(o.symbol.substr(o.symbol.rfind('_') + 1));
-  return last.size() > 3 && normalize_word(last) != last;
-}
+
 
 // What a count counts, in the words it goes by: its symbol's ("n_vertices": vertex,
 // "reflex_vertices": reflex vertex), its meaning's ("number of hull vertices": hull vertex),
@@ -211,17 +202,17 @@ struct Match {
 // ("the number of sides is 9"), or is of units ("number of degrees").
 std::optional<std::string> count_not_given(const Procedure& procedure, const std::vector<Token>& tokens) {
   WordSet counted;
-  std::vector<WordSet> each;  // per count: what it counts, with the object's words
-  const WordSet object_words = capability_object_words(procedure);
+  std::vector<WordSet> each;  // per count: the words of what it counts
   for (const OutputSpec& o : procedure.outputs)
     if (is_count(o)) {
-      each.push_back(object_words);
+      each.emplace_back();
       for (const std::vector<std::string>& thing : counted_things(procedure, o))
         for (const std::string& w : thing) {
           insert_word(counted, w);
           insert_word(each.back(), w);
         }
     }
+  const WordSet object_words = capability_object_words(procedure);
   const auto understood = [&](const std::string& w) {
     return is_stopword(w) || counted.contains(w) || read_unit_word(w) ||
            std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
@@ -231,23 +222,39 @@ std::optional<std::string> count_not_given(const Procedure& procedure, const std
     if (tokens[i].kind != TokenKind::Word || (tokens[i].norm != "number" && tokens[i].norm != "count")) continue;
     std::vector<std::string> run;
     size_t first = i, last = i;
-    if (i + 1 < tokens.size() && tokens[i + 1].lower == "of") {
+    // "boundary points count of a polygon": the plural before the count is what it counts,
+    // and "of" opens what they are of.
+    const bool after_plural = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
+                              tokens[i - 1].norm != tokens[i - 1].lower && !is_stopword(tokens[i - 1].lower);
+    if (after_plural) {
+      // With the words that qualify it: "Voronoi vertices count", "boundary lattice points count".
+      while (first > 0 && tokens[first - 1].kind == TokenKind::Word && !is_stopword(tokens[first - 1].lower) &&
+             !one_of(tokens[first - 1].lower, SKIPPED))
+        run.insert(run.begin(), tokens[--first].norm);
+    } else if (i + 1 < tokens.size() && tokens[i + 1].lower == "of") {
       for (size_t k = i + 2; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
         if (one_of(tokens[k].lower, SKIPPED)) continue;
         if (is_stopword(tokens[k].lower)) break;
         run.push_back(tokens[k].norm);
         last = k;
       }
-    } else if (i > 0 && tokens[i - 1].kind == TokenKind::Word && tokens[i - 1].norm != tokens[i - 1].lower &&
-               !is_stopword(tokens[i - 1].lower)) {
-      run.push_back(tokens[i - 1].norm);  // "edges count": a plural before the count
-      first = i - 1;
     }
     if (run.empty() || labels_value(tokens, last)) continue;
-    const auto fits = [&](const WordSet& words) {
-      return std::all_of(run.begin(), run.end(), [&](const std::string& w) { return is_stopword(w) || words.contains(w); });
-    };
-    const bool several = std::count_if(each.begin(), each.end(), fits) >= 2;
+    // The counts that count every word of the run but the object's, by how many of its words
+    // they name: "Voronoi vertices" is one count, "vertices" of a Delaunay triangulation two.
+    size_t best = 0, tied = 0;
+    for (const WordSet& words : each) {
+      size_t named = 0;
+      bool all = true;
+      for (const std::string& w : run) {
+        if (words.contains(w)) ++named;
+        else if (!is_stopword(w) && !object_words.contains(w)) all = false;
+      }
+      if (!all || named == 0) continue;
+      if (named > best) best = named, tied = 0;
+      if (named == best) ++tied;
+    }
+    const bool several = tied >= 2;
     if (!several && std::any_of(run.begin(), run.end(), understood)) continue;
     std::string written;
     for (size_t t = first; t <= last; ++t) written += (written.empty() ? "" : " ") + tokens[t].lower;
@@ -257,6 +264,15 @@ std::optional<std::string> count_not_given(const Procedure& procedure, const std
 }
 
 }  // namespace
+
+bool is_count(const OutputSpec& o) {
+  if (o.kind != "number") return false;
+  if (o.meaning.starts_with("number of ") || o.symbol == "count" || o.symbol.starts_with("n_") ||
+      o.symbol.ends_with("_count"))
+    return true;
+  const std::string last = lower_case(o.symbol.substr(o.symbol.rfind('_') + 1));
+  return last.size() > 3 && normalize_word(last) != last;
+}
 
 WordSet capability_object_words(const Procedure& procedure) {
   return content_word_set(lower_case(procedure.name.substr(0, procedure.name.find(':'))));

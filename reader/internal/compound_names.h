@@ -29,6 +29,10 @@ struct CompoundAsked {
   std::string ungiven;  // "sum of the exterior angles": the words as the question writes them
   std::vector<std::string> words;  // the output's name that the question writes, normalised
 };
+// Whether an output counts things: "number of hull vertices", n_vertices, count, a plural
+// number (the faces of a solid, the Delaunay triangles).
+bool is_count(const OutputSpec& o);
+
 // The content words of what the capability is of ("convex", "hull", "point", "plane" of
 // "Convex hull of points in the plane"): they name the capability, not one of its results.
 WordSet capability_object_words(const Procedure& procedure);
