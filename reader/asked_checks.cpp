@@ -850,9 +850,12 @@ void check_telling_words(const AskIndex& index, const Procedure& procedure, cons
   // The capability's words: its fields, its choices and the parts of its symbols ("total" of
   // total_area, "width" of the width it gives).
   WordSet own = choice_words(procedure);
-  for (const OutputSpec& o : procedure.outputs)
+  for (const OutputSpec& o : procedure.outputs) {
     for (std::string& part : symbol_parts(o.symbol))
       if (!part.empty()) insert_word(own, std::move(part));
+    // "diagonals count": a capability that counts says "count".
+    if (is_count(o)) insert_word(own, "count");
+  }
   const auto has_word = [&](std::string_view w) {
     return cap_has_word(index.caps, *cap, w) || own.contains(w) || candidate.value_words.contains(w);
   };
@@ -1348,6 +1351,11 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     insert_word(c, normalize_word(lower_case(target->symbol)));
     // A coordinate of the point it gives is asked by its axis: "y-coordinate", "the new x".
     if (output_axis(*target)) insert_word(c, "coordinate");
+    // A count is asked by its counter: "the diagonals count", "the vertex number".
+    if (is_count(*target)) {
+      insert_word(c, "count");
+      insert_word(c, "number");
+    }
   }
   // An equation given as its coefficients and constant term: "the coefficient c of z".
   if (asks_for_equation(procedure, "equation")) insert_word(c, "coefficient");

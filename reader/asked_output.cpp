@@ -973,9 +973,13 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   // read from other words ("how wide is the longer side") stays for the checks to weigh.
   if (compound.output && named != compound.output) {
     if (!named || *named == procedure.primary) return compound.output;
+    // So does an output read from the words of the capability's object: "hull" of "convex
+    // hull number of vertices" names the figure, the count is the result.
+    const WordSet object_words = capability_object_words(procedure);
     const std::vector<std::string> parts = symbol_parts(*named);
     if (std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
-          return std::find(compound.words.begin(), compound.words.end(), part) != compound.words.end();
+          return std::find(compound.words.begin(), compound.words.end(), part) != compound.words.end() ||
+                 object_words.contains(normalize_word(part));
         }))
       return compound.output;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -80,9 +81,66 @@ std::vector<std::string> meaning_name(const std::string& meaning) {
   return words;
 }
 
+
+
+// What a count counts, in the words it goes by: its symbol's ("n_vertices": vertex,
+// "reflex_vertices": reflex vertex), its meaning's ("number of hull vertices": hull vertex),
+// and each of these without the words of the capability's object ("hull" of a convex hull).
+std::vector<std::vector<std::string>> counted_things(const Procedure& procedure, const OutputSpec& o) {
+  std::vector<std::vector<std::string>> things;
+  const auto add = [&](std::vector<std::string> words) {
+    if (!words.empty() && std::find(things.begin(), things.end(), words) == things.end()) things.push_back(std::move(words));
+  };
+  std::vector<std::string> parts = symbol_parts(o.symbol);
+  if (!parts.empty() && parts.front() == "n") parts.erase(parts.begin());
+  if (!parts.empty() && parts.back() == "count") parts.pop_back();
+  if (std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return code_point_count(p) > 1; })) {
+    for (std::string& p : parts) p = normalize_word(p);
+    add(parts);
+  }
+  constexpr std::string_view COUNT = "number of ";
+  if (o.meaning.starts_with(COUNT)) {
+    // Up to what says more of them: "(0, 1 or 2)", "n(n-3)/2", "above 180 degrees".
+    std::vector<std::string> words;
+    bool whole = true;
+    for (const Token& t : model_text_tokens(std::string_view(o.meaning).substr(COUNT.size()))) {
+      if (t.kind != TokenKind::Word || code_point_count(t.lower) == 1) {
+        whole = t.text == "(" || t.kind == TokenKind::Word;
+        break;
+      }
+      words.push_back(t.norm);
+    }
+    if (whole && !words.empty() && !is_stopword(words.back())) add(std::move(words));
+  }
+  const WordSet object_words = capability_object_words(procedure);
+  for (size_t i = 0, n = things.size(); i < n; ++i) {
+    std::vector<std::string> rest;
+    for (const std::string& w : things[i])
+      if (!object_words.contains(w)) rest.push_back(w);
+    add(std::move(rest));
+  }
+  return things;
+}
+
+// A count named the ways people write one: "number of vertices", "vertex count", "count of
+// the vertices", "vertices number".
+void add_count_names(std::vector<Name>& names, const Procedure& procedure, const OutputSpec& o) {
+  for (const std::vector<std::string>& thing : counted_things(procedure, o)) {
+    for (std::string_view counter : {"number", "count"}) {
+      std::vector<std::string> before = {std::string(counter), "of"};
+      before.insert(before.end(), thing.begin(), thing.end());
+      add_one_name(names, std::move(before), o);
+      std::vector<std::string> after = thing;
+      after.emplace_back(counter);
+      add_one_name(names, std::move(after), o);
+    }
+  }
+}
+
 std::vector<Name> output_names(const Procedure& procedure) {
   std::vector<Name> names;
   for (const OutputSpec& o : procedure.outputs) {
+    if (is_count(o)) add_count_names(names, procedure, o);
     std::vector<std::string> words = meaning_name(o.meaning);
     // "sum of interior angle" is also "interior angle sum", "area of hull" "hull area".
     if (const auto of = std::find(words.begin(), words.end(), "of"); of != words.end()) {
@@ -123,11 +181,12 @@ bool labels_value(const std::vector<Token>& tokens, size_t last) {
   size_t k = last + 1;
   // "edge length 3": the measure of the thing named labels the value too.
   if (k < tokens.size() && (tokens[k].norm == "length" || tokens[k].norm == "size")) ++k;
-  if (k < tokens.size() && (tokens[k].lower == "of" || tokens[k].lower == "is" || tokens[k].lower == "=" ||
-                            tokens[k].lower == ":"))
-    ++k;
-  // "the angles of a 9 sided polygon": the number counts the object the name is of.
-  return k < tokens.size() && (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List);
+  const bool of = k < tokens.size() && tokens[k].lower == "of";
+  if (k < tokens.size() && (of || tokens[k].lower == "is" || tokens[k].lower == "=" || tokens[k].lower == ":")) ++k;
+  // "the angles of a 9 sided polygon": the number counts the object the name is of. Points
+  // after "of" are what the result is of ("number of vertices of (0,0), (4,1), ...").
+  return k < tokens.size() &&
+         (tokens[k].kind == TokenKind::Number || (tokens[k].kind == TokenKind::List && !of));
 }
 
 struct Match {
@@ -136,7 +195,88 @@ struct Match {
   size_t end = 0;
 };
 
+// "number of vertices", "the count of faces", "edges count": a count the question writes of
+// things no count of the capability counts (the vertices of a cylinder), or that two of its
+// counts count alike (the hull's and the Voronoi diagram's vertices), as the question writes
+// it; none where every count it writes is one the capability gives, counts a stated input
+// ("the number of sides is 9"), or is of units ("number of degrees").
+std::optional<std::string> count_not_given(const Procedure& procedure, const std::vector<Token>& tokens) {
+  WordSet counted;
+  std::vector<WordSet> each;  // per count: the words of what it counts
+  for (const OutputSpec& o : procedure.outputs)
+    if (is_count(o)) {
+      each.emplace_back();
+      for (const std::vector<std::string>& thing : counted_things(procedure, o))
+        for (const std::string& w : thing) {
+          insert_word(counted, w);
+          insert_word(each.back(), w);
+        }
+    }
+  const WordSet object_words = capability_object_words(procedure);
+  const auto understood = [&](const std::string& w) {
+    return is_stopword(w) || counted.contains(w) || read_unit_word(w) ||
+           std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                       [&](const InputSpec& in) { return input_words(in).contains(w); });
+  };
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || (tokens[i].norm != "number" && tokens[i].norm != "count")) continue;
+    std::vector<std::string> run;
+    size_t first = i, last = i;
+    // "boundary points count of a polygon": the plural before the count is what it counts,
+    // and "of" opens what they are of.
+    const bool after_plural = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
+                              tokens[i - 1].norm != tokens[i - 1].lower && !is_stopword(tokens[i - 1].lower);
+    if (after_plural) {
+      // With the words that qualify it: "Voronoi vertices count", "boundary lattice points count".
+      while (first > 0 && tokens[first - 1].kind == TokenKind::Word && !is_stopword(tokens[first - 1].lower) &&
+             !one_of(tokens[first - 1].lower, SKIPPED))
+        run.insert(run.begin(), tokens[--first].norm);
+    } else if (i + 1 < tokens.size() && tokens[i + 1].lower == "of") {
+      for (size_t k = i + 2; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
+        if (one_of(tokens[k].lower, SKIPPED)) continue;
+        if (is_stopword(tokens[k].lower)) break;
+        run.push_back(tokens[k].norm);
+        last = k;
+      }
+    }
+    if (run.empty() || labels_value(tokens, last)) continue;
+    // The counts that count every word of the run but the object's, by how many of its words
+    // they name: "Voronoi vertices" is one count, "vertices" of a Delaunay triangulation two.
+    size_t best = 0, tied = 0;
+    for (const WordSet& words : each) {
+      size_t named = 0;
+      bool all = true;
+      for (const std::string& w : run) {
+        if (words.contains(w)) ++named;
+        else if (!is_stopword(w) && !object_words.contains(w)) all = false;
+      }
+      if (!all || named == 0) continue;
+      if (named > best) best = named, tied = 0;
+      if (named == best) ++tied;
+    }
+    const bool several = tied >= 2;
+    if (!several && std::any_of(run.begin(), run.end(), understood)) continue;
+    std::string written;
+    for (size_t t = first; t <= last; ++t) written += (written.empty() ? "" : " ") + tokens[t].lower;
+    return written;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool is_count(const OutputSpec& o) {
+  if (o.kind != "number") return false;
+  if (o.meaning.starts_with("number of ") || o.symbol == "count" || o.symbol.starts_with("n_") ||
+      o.symbol.ends_with("_count"))
+    return true;
+  const std::string last = lower_case(o.symbol.substr(o.symbol.rfind('_') + 1));
+  return last.size() > 3 && normalize_word(last) != last;
+}
+
+WordSet capability_object_words(const Procedure& procedure) {
+  return content_word_set(lower_case(procedure.name.substr(0, procedure.name.find(':'))));
+}
 
 CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<Token>& tokens) {
   const std::vector<Name> names = output_names(procedure);
@@ -149,6 +289,7 @@ CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<
       if (same && !labels_value(tokens, words[at + name.words.size() - 1].token))
         matches.push_back({&name, at, at + name.words.size()});
     }
+  if (std::optional<std::string> count = count_not_given(procedure, tokens)) return {std::nullopt, *count, {}};
   if (matches.empty()) return {};
   size_t longest = 0;
   for (const Match& m : matches) longest = std::max(longest, m.name->content);
@@ -167,9 +308,9 @@ CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<
   if (from != best->begin || to != best->end) {
     std::string written;  // as the question writes it
     for (size_t t = words[from].token; t <= words[to - 1].token; ++t) written += (written.empty() ? "" : " ") + tokens[t].lower;
-    return {std::nullopt, written};
+    return {std::nullopt, written, {}};
   }
-  return {best->name->output->symbol, "", best->name->words};
+  return {best->name->output->symbol, {}, best->name->words};
 }
 
 std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const std::vector<Token>& tokens) {
@@ -178,7 +319,7 @@ std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const
     if (std::find(written.begin(), written.end(), o) == written.end()) written.push_back(o);
   };
   // The words of what the capability is of ("Solid angle of a cone") name it, not a result.
-  const WordSet object_words = content_word_set(lower_case(procedure.name.substr(0, procedure.name.find(':'))));
+  const WordSet object_words = capability_object_words(procedure);
   const std::vector<QuestionWord> words = question_words(tokens);
   for (const Name& name : output_names(procedure)) {
     if (std::all_of(name.words.begin(), name.words.end(),

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/pack.h"
+#include "reader/internal/word_context.h"
 #include "reader/internal/words.h"
 
 namespace ov {
@@ -28,6 +29,14 @@ struct CompoundAsked {
   std::string ungiven;  // "sum of the exterior angles": the words as the question writes them
   std::vector<std::string> words;  // the output's name that the question writes, normalised
 };
+// Whether an output counts things: "number of hull vertices", n_vertices, count, a plural
+// number (the faces of a solid, the Delaunay triangles).
+bool is_count(const OutputSpec& o);
+
+// The content words of what the capability is of ("convex", "hull", "point", "plane" of
+// "Convex hull of points in the plane"): they name the capability, not one of its results.
+WordSet capability_object_words(const Procedure& procedure);
+
 CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<Token>& tokens);
 
 // The outputs whose whole name the question writes anywhere, before, between or after its

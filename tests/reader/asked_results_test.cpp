@@ -59,7 +59,12 @@ TEST(AskedResults, ASumNotGivenIsNamedInTheMessage) {
   };
   for (const Case& c : {Case{"sum of exterior angles of a 9 sided polygon", "'sum of exterior angles'"},
                         Case{"exterior angle sum of a regular polygon with 12 sides", "'exterior angle sum'"},
-                        Case{"🙂 the sum of all the exterior angles of a 20-gon pls", "'sum of all the exterior angles'"}}) {
+                        Case{"🙂 the sum of all the exterior angles of a 20-gon pls", "'sum of all the exterior angles'"},
+                        // A count of things the capability does not count, or counts two of.
+                        Case{"number of vertices of a cylinder with radius 3 and height 7", "'number of vertices'"},
+                        Case{"cylinder radius 3 height 7, edges count?", "'edges count'"},
+                        Case{"Delaunay triangulation of (0, 0), (5, 0), (6, 4), (1, 5), (2, 2): number of vertices",
+                             "'number of vertices'"}}) {
     const AskResult r = ask_question(geometry_model(), c.question);
     EXPECT_NE(r.outcome, SOLVED) << c.question;
     EXPECT_NE(r.message.find(c.words), std::string::npos) << c.question << "\n" << r.message;

@@ -236,8 +236,8 @@ CAPS.append(cap("platonic_solid", "cube", f"edge {e}", f"edge {e}", None, [
 
 
 
-def hull_size(points):
-    """Vertices of the convex hull (monotone chain, collinear points left out)."""
+def hull_of(points):
+    """The convex hull's vertices (monotone chain, collinear points left out)."""
     ps = sorted(set(points))
 
     def half(seq):
@@ -249,7 +249,11 @@ def hull_size(points):
             out.append(q)
         return out
 
-    return len(half(ps)[:-1] + half(ps[::-1])[:-1])
+    return half(ps)[:-1] + half(ps[::-1])[:-1]
+
+
+def hull_size(points):
+    return len(hull_of(points))
 
 
 D = [(0, 0), (5, 0), (6, 4), (1, 5), (2, 2)]
@@ -260,6 +264,87 @@ CAPS.append(cap("delaunay_voronoi_counts", "Delaunay triangulation", f"points {w
     ("edges", 3 * len(D) - 3 - hh, ["number of Delaunay edges"]),
     ("voronoi_vertices", 2 * len(D) - 2 - hh, ["number of Voronoi vertices"]),
     ("unbounded_cells", hh, ["number of unbounded Voronoi cells"]),
+]))
+
+# Counts, named as people write a count: "number of X", "X count", "count of X", "how many X",
+# "X number", before, between and after the values.
+def count_names(*things):
+    names = []
+    for t in things:
+        names += [f"number of {t}", f"{t} count", f"count of {t}", f"{t} number"]
+    return names
+
+
+H = [(0, 0), (4, 1), (7, 5), (2, 8), (3, 3)]
+written = ", ".join(f"({x}, {y})" for x, y in H)
+hv = hull_of(H)
+hull_area = abs(sum(hv[i][0] * hv[(i + 1) % len(hv)][1] - hv[(i + 1) % len(hv)][0] * hv[i][1]
+                    for i in range(len(hv)))) / 2
+CAPS.append(cap("convex_hull", "convex hull", f"the points {written}", f"points {written}", None, [
+    # "count" alone leads the reading to the Delaunay counts, which give the hull's vertices too:
+    # the count is written "number" here.
+    ("n_vertices", len(hv), [f"number of {t}" for t in ("vertices", "hull vertices")] +
+     [f"{t} number" for t in ("vertices", "hull vertices")] + ["how many vertices"]),
+    ("area", hull_area, ["area", "hull area"]),
+    ("perimeter", sum(math.dist(hv[i], hv[(i + 1) % len(hv)]) for i in range(len(hv))), ["perimeter"]),
+]))
+L = [(0, 0), (6, 0), (6, 3), (0, 3)]
+written = ", ".join(f"({x}, {y})" for x, y in L)
+shoe2 = abs(sum(L[i][0] * L[(i + 1) % 4][1] - L[(i + 1) % 4][0] * L[i][1] for i in range(4)))
+boundary = sum(math.gcd(abs(L[(i + 1) % 4][0] - L[i][0]), abs(L[(i + 1) % 4][1] - L[i][1])) for i in range(4))
+# Pick: A = I + B/2 - 1, so 2I = 2A - B + 2.
+interior = (shoe2 - boundary + 2) // 2
+CAPS.append(cap("pick_lattice_points", "polygon", f"vertices {written}", f"vertices {written}", None, [
+    ("boundary_points", boundary, ["number of lattice points on the boundary", "boundary lattice points count",
+                                   "number of boundary points"]),
+    ("interior_points", interior, ["number of lattice points inside", "number of interior lattice points",
+                                   "interior points count"]),
+]))
+R_ = [(0, 0), (4, 0), (4, 4), (2, 1), (0, 4)]
+written = ", ".join(f"({x}, {y})" for x, y in R_)
+
+
+def reflex_count(points):
+    n = len(points)
+    turn = sum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n))
+    out = 0
+    for i in range(n):
+        a, b, c = points[i - 1], points[i], points[(i + 1) % n]
+        cr = (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0])
+        out += (cr * turn) < 0
+    return out
+
+
+CAPS.append(cap("polygon_interior_angles", "polygon", f"vertices {written}", f"vertices {written}", None, [
+    ("reflex_vertices", reflex_count(R_), count_names("reflex vertices") + ["how many reflex vertices"]),
+    ("angle_sum", (len(R_) - 2) * 180, ["sum of the interior angles", "interior angle sum"]),
+]))
+P = [(0, 0), (3, 4), (3, 10), (8, 10)]
+written = ", ".join(f"({x}, {y})" for x, y in P)
+CAPS.append(cap("polyline_length", "polyline", f"points {written}", f"points {written}", None, [
+    ("segments", 3, count_names("segments") + ["how many segments"]),
+]))
+for n in (9, 14):
+    CAPS.append(cap("regular_polygon_angles", "regular polygon", f"{n} sides", f"{n} sides", None, [
+        ("diagonals", n * (n - 3) // 2, count_names("diagonals") + ["how many diagonals"]),
+    ]))
+e = 2
+for solid, v, ed, f in (("cube", 8, 12, 6), ("octahedron", 6, 12, 8), ("dodecahedron", 20, 30, 12)):
+    CAPS.append(cap("platonic_solid", solid, f"edge {e}", f"edge {e}", None, [
+        ("vertices", v, count_names("vertices", "corners") + ["how many vertices"]),
+        ("edges", ed, count_names("edges") + ["how many edges"]),
+        ("faces", f, count_names("faces") + ["how many faces"]),
+    ]))
+written = ", ".join(f"({x}, {y})" for x, y in D)
+CAPS.append(cap("delaunay_voronoi_counts", "Delaunay triangulation", f"points {written}", f"points {written}", None, [
+    ("triangles", 2 * len(D) - 2 - hh, count_names("Delaunay triangles")),
+    ("edges", 3 * len(D) - 3 - hh, count_names("Delaunay edges")),
+    ("voronoi_vertices", 2 * len(D) - 2 - hh, count_names("Voronoi vertices")),
+]))
+# A count of a thing the capability does not count ("number of vertices of a cylinder"): no
+# result of it.
+CAPS.append(cap("cylinder_measures", "cylinder", "radius 3 and height 7", "radius 3", "height 7", [
+    ("volume", None, ["number of vertices", "edge count", "how many faces"]),
 ]))
 
 MARKED = [
@@ -311,6 +396,11 @@ row("interior angles sum of a 20 sided polygon", "regular_polygon_angles", "inte
 row("number of diagonals of a 19 sided polygon", "regular_polygon_angles", "diagonals", 19 * 16 // 2, True)
 row("cylinder r 2 h 9 ★ lateral surface area", "cylinder_measures", "lateral_area", 2 * pi * 2 * 9, True)
 row("a ball of radius 6 ⚽ surface area", "sphere_measures", "surface_area", 4 * pi * 36, True)
+H = [(0, 0), (4, 1), (7, 5), (2, 8), (3, 3)]
+written = ", ".join(f"({x}, {y})" for x, y in H)
+for q in (f"points {written} convex hull number of vertices", f"convex hull number of vertices of {written}",
+          f"number of vertices of the convex hull of {written}"):
+    row(q, "convex_hull", "n_vertices", len(hull_of(H)), True)
 row("(urgent) total surface cone radius 4 and height 9", "cone_measures", "total_area",
     pi * 4 * (4 + math.hypot(4, 9)), True)
 
