@@ -81,6 +81,15 @@ size_t mark_length(const std::vector<Token>& tokens, size_t i) {
   return 0;
 }
 
+// A value, or a value's unit or closing bracket, just before `tokens[i]`: a mark after it
+// stood where a comma would, between what is stated and what is asked.
+bool after_a_value(const std::vector<Token>& tokens, size_t i) {
+  if (i == 0) return false;
+  const Token& t = tokens[i - 1];
+  if (t.kind == TokenKind::Number || is_symbol(t, ")") || is_symbol(t, "\u00b0")) return true;
+  return t.kind == TokenKind::Word && i >= 2 && tokens[i - 2].kind == TokenKind::Number;
+}
+
 }  // namespace
 
 void drop_marks(std::vector<Token>& tokens) {
@@ -89,6 +98,11 @@ void drop_marks(std::vector<Token>& tokens) {
   bool dropped = false;
   for (size_t i = 0; i < tokens.size();) {
     if (const size_t n = mark_length(tokens, i); n > 0) {
+      // "height 4 ★ volume": the words after the mark ask, they do not label the 4 as the
+      // words right after a value may ("4 volume"), so the mark leaves the comma it stood for.
+      if (i + n < tokens.size() && tokens[i + n].kind == TokenKind::Word && after_a_value(tokens, i) &&
+          !(kept.empty() || is_symbol(kept.back(), ",")))
+        kept.push_back(make_token(",", TokenKind::Symbol, false));
       i += n;
       dropped = true;
       continue;

@@ -15,7 +15,9 @@
 namespace ov {
 
 // Removes the marks from the tokens; a token after a removed one counts as after a space,
-// since the mark stood between them. A run of question marks ("??") is one.
+// since the mark stood between them. A mark between a value (its number, unit or bracket)
+// and the words after it leaves a comma, as it parted them. A run of question marks ("??")
+// is one.
 void drop_marks(std::vector<Token>& tokens);
 
 }  // namespace ov

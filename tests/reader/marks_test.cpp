@@ -32,7 +32,11 @@ TEST(Marks, TheMarksAreLeftOutAndMathematicsStays) {
            Case{"cone ★ radius 6", "cone|radius|6"},
            Case{"🙂 area pls", "area"},
            Case{"sphere 👨‍👩‍👧 volume", "sphere|volume"},  // an emoji joined of several
-           Case{"radius 4 → area??", "radius|4|area|?"},
+           // Between a value and the words after it, a mark stood for a comma.
+           Case{"radius 4 → area??", "radius|4|,|area|?"},
+           Case{"angle 40 degrees ★ area", "angle|40|degrees|,|area"},
+           Case{"height 4, ★ volume", "height|4|,|volume"},
+           Case{"radius 4 🙂 5 cm", "radius|4|5|cm"},
            Case{"#homework area :)", "area"},
            Case{"(urgent) area (quick one) thx", "area"},
            Case{"hey!! area ;-)", "hey|!|area"},
@@ -70,6 +74,27 @@ TEST(Marks, AMarkedQuestionReadsAsTheSameWithout) {
     const AskResult m = ask_question(geometry_model(), c.marked);
     const AskResult p = ask_question(geometry_model(), c.plain);
     // The whole result: capability, inputs, target, outcome, message and answer.
+    EXPECT_EQ(json_write(ask_result_json(m)), json_write(ask_result_json(p))) << c.marked;
+  }
+}
+
+// The words right after a value may label it ("height 4 volume" is left in doubt); a mark
+// there parts them as a comma does, so the asked result after it is answered.
+TEST(Marks, AMarkAfterAValueReadsAsAComma) {
+  struct Case {
+    const char* marked;
+    const char* plain;
+  };
+  for (const Case& c : {
+           Case{"frustum radii 5 and 2 height 4 \u2605 volume", "frustum radii 5 and 2 height 4, volume"},
+           Case{"sector radius 9 angle 40 degrees \U0001F642 area", "sector radius 9 angle 40 degrees, area"},
+           Case{"circular segment radius 6 central angle 100 degrees #homework chord",
+                "circular segment radius 6 central angle 100 degrees, chord"},
+           Case{"ellipse with semi-axes 5 and 3 \u2192 area pls :)", "ellipse with semi-axes 5 and 3, area"},
+       }) {
+    const AskResult m = ask_question(geometry_model(), c.marked);
+    const AskResult p = ask_question(geometry_model(), c.plain);
+    EXPECT_EQ(m.outcome, SOLVED) << c.marked << "\n" << m.message;
     EXPECT_EQ(json_write(ask_result_json(m)), json_write(ask_result_json(p))) << c.marked;
   }
 }
