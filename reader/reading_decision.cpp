@@ -2,6 +2,7 @@
 #include "reader/internal/reading_decision.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "reader/internal/ask_result.h"
@@ -12,15 +13,66 @@ namespace ov {
 
 namespace {
 
+// Whether both candidates name the same asked quantity: the same target, or targets whose
+// meanings have the same head words ("area" of a triangle and of a polygon).
+bool same_quantity(const Model& model, const Candidate& a, const Candidate& r) {
+  if (!a.target || !r.target) return false;
+  if (*a.target == *r.target) return true;
+  const std::optional<std::vector<std::string>> ra = target_head_words(model, r);
+  const std::optional<std::vector<std::string>> aa = target_head_words(model, a);
+  return ra && aa && *ra == *aa;
+}
+
 // Whether the later complete candidate `r` reads the question about as well as `a`: close in
 // score, or (within twice the score) asking for the same quantity.
 bool is_rival(const Model& model, const Candidate& a, const Candidate& r) {
   if (a.score <= 1.2f * r.score) return true;
   if (a.score > 2.0f * r.score) return false;
-  if (a.target && r.target && *a.target == *r.target) return true;
-  const std::optional<std::vector<std::string>> ra = target_head_words(model, r);
-  const std::optional<std::vector<std::string>> aa = target_head_words(model, a);
-  return ra && aa && *ra == *aa;
+  return same_quantity(model, a, r);
+}
+
+// Whether the same numbers went into inputs of the same names, in the same order: two
+// capabilities that read the question alike, so their answers can be compared at all.
+bool same_values(const Candidate& a, const Candidate& r) {
+  if (a.inputs.size() != r.inputs.size()) return false;
+  for (size_t i = 0; i < a.inputs.size(); ++i)
+    if (a.inputs[i].first != r.inputs[i].first ||
+        !(input_value_to_json(a.inputs[i].second) == input_value_to_json(r.inputs[i].second)))
+      return false;
+  return true;
+}
+
+// Whether the result is solved and shows the candidate's own target (an answer that could not
+// show it still carries the capability's first output).
+bool shows_target(const AskResult& result, const Candidate& candidate) {
+  return result.outcome == SOLVED && result.answer && result.answer->solved_for && candidate.target &&
+         *result.answer->solved_for == *candidate.target;
+}
+
+// Whether two solved results show the same finite value in the same unit. The tolerance only
+// absorbs rounding between two formulas for one quantity (a shoelace sum and Heron's rule); a
+// different answer differs far more.
+bool same_shown_value(const AskResult& a, const AskResult& r) {
+  const Answer& x = *a.answer;
+  const Answer& y = *r.answer;
+  if (!x.value || !y.value || !std::isfinite(*x.value) || !std::isfinite(*y.value)) return false;
+  if (x.unit.value_or("") != y.unit.value_or("")) return false;
+  const double scale = std::max({std::fabs(*x.value), std::fabs(*y.value), 1e-300});
+  return std::fabs(*x.value - *y.value) <= 1e-9 * scale;
+}
+
+// Whether every rival only reaches the best reading's own answer by another road: the same
+// stated values in the same inputs, the same asked quantity, and, solved, the same value in
+// the same unit. Then the choice would change nothing the user sees, and is no ambiguity.
+bool rivals_agree(const Model& model, const Candidate& a, const AskResult& solved_a,
+                  const std::vector<const Candidate*>& rivals) {
+  if (!shows_target(solved_a, a)) return false;
+  for (const Candidate* r : rivals) {
+    if (!same_values(a, *r) || !same_quantity(model, a, *r)) return false;
+    const AskResult solved_r = solved_result(model, *r, "reader", {});
+    if (!shows_target(solved_r, *r) || !same_shown_value(solved_a, solved_r)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -75,9 +127,13 @@ AskResult choose_reading(const Model& model, const AskIndex& index, const std::v
   }
   const Candidate& a = candidates[a_at];
   std::vector<std::string> rivals;
+  std::vector<const Candidate*> rival_readings;
   for (size_t i = a_at + 1; i < candidates.size(); ++i)
-    if (candidates[i].complete() && is_rival(model, a, candidates[i])) rivals.push_back(candidates[i].key);
-  if (!rivals.empty()) {
+    if (candidates[i].complete() && is_rival(model, a, candidates[i])) {
+      rivals.push_back(candidates[i].key);
+      rival_readings.push_back(&candidates[i]);
+    }
+  if (!rivals.empty() && !rivals_agree(model, a, solved_result(model, a, "reader", {}), rival_readings)) {
     AskResult r = solved_result(model, a, "reader", make_alternatives(model, rivals));
     r.outcome = AMBIGUOUS;
     r.answer.reset();

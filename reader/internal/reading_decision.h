@@ -1,6 +1,7 @@
 // What a freely read question answers with: the best complete reading, solved; AMBIGUOUS
-// when another complete reading comes close or asks for the same quantity, or when a far
-// better reading of another capability is incomplete; the best incomplete reading with what
+// when another complete reading comes close or asks for the same quantity (unless each such
+// reading takes the same values into the same inputs and shows the same solved value), or
+// when a far better reading of another capability is incomplete; the best incomplete reading with what
 // it still needs; or OUT_OF_SCOPE when no capability read it.
 #pragma once
 

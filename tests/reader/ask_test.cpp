@@ -203,6 +203,73 @@ TEST(ReadingDecision, RivalThresholds) {
   EXPECT_EQ(far.find("answer"), nullptr);
 }
 
+// Two readings that take the same numbers into the same inputs and, solved, show the same
+// value in the same unit are one answer reached two ways: the better one answers. Readings
+// whose answers differ stay for the user to choose. Areas and perimeters worked out in Python
+// (shoelace sum as a Fraction; the sides' square roots in 40-digit decimals).
+TEST(ReadingDecision, RivalsWithTheSameAnswer) {
+  const auto with = [](Candidate c, const char* symbol, const char* value) {
+    c.inputs.emplace_back(symbol, input_value_from_json(*json_parse(value)));
+    return c;
+  };
+  const Candidate triangle = with(candidate("triangle_coordinates", 3.0f, "area", true), "points", "[0,0,8,0,2,5]");
+  const Candidate polygon = with(candidate("polygon_area", 2.0f, "area", true), "points", "[0,0,8,0,2,5]");
+  const Candidate other_polygon = with(candidate("polygon_area", 2.0f, "area", true), "points", "[0,0,8,0,2,6]");
+  const Candidate cone = with(with(candidate("cone_measures", 3.0f, "volume", true), "radius", "7"), "height", "5");
+  const Candidate cylinder =
+      with(with(candidate("cylinder_measures", 2.0f, "volume", true), "radius", "7"), "height", "5");
+  struct Case {
+    std::vector<Candidate> candidates;
+    const char* outcome;
+    double value;  // the shown value when SOLVED
+  };
+  const Case cases[] = {
+      {{triangle, polygon}, "SOLVED", 20.0},
+      // The same area from other points: the readings disagree on what was stated.
+      {{triangle, other_polygon}, "AMBIGUOUS", 0.0},
+      // The same numbers, different answers (a cone's volume is a third of the cylinder's).
+      {{cone, cylinder}, "AMBIGUOUS", 0.0},
+  };
+  for (const Case& c : cases) {
+    const Json r = decide(c.candidates);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.candidates[1].key;
+    EXPECT_EQ(text_of(r, "capability"), c.candidates[0].key);
+    if (std::string(c.outcome) == "SOLVED") {
+      EXPECT_NEAR(r.find("answer")->find("value")->as_double(), c.value, 1e-9);
+      EXPECT_EQ(text_of(r, "alternatives"), "<absent>");
+    } else {
+      EXPECT_EQ(r.find("answer"), nullptr);
+    }
+  }
+}
+
+TEST(AskQuestion, TriangleByVerticesNotAmbiguousWithPolygon) {
+  struct Case {
+    const char* question;
+    const char* target;
+    double value;
+  };
+  const Case cases[] = {
+      {"triangle with vertices (0, 0), (8, 0), (2, 5) area", "area", 20.0},
+      {"What is the area of the triangle with vertices (0, 0), (8, 0), (2, 5)?", "area", 20.0},
+      {"What is the perimeter of the triangle with vertices (0, 0), (8, 0), (2, 5)?", "perimeter",
+       21.19541448304115842538},
+      {"triangle with vertices (1, 1), (7, 2), (3, 9) perimeter", "perimeter", 22.39123152983209044101},
+      {"Find the area of the triangle with vertices (1, 1), (7, 2), (3, 9).", "area", 23.0},
+  };
+  for (const Case& c : cases) {
+    const Json r = ask_json(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << "\n" << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), "triangle_coordinates") << c.question;
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.question;
+    const Json* answer = r.find("answer");
+    ASSERT_NE(answer, nullptr) << c.question;
+    EXPECT_NEAR(answer->find("value")->as_double(), c.value, 1e-8) << c.question;
+  }
+  // Readings that differ are still the user's to choose: a solid of radius and height.
+  EXPECT_EQ(text_of(ask_json("A solid has radius 4 and height 9. What is its volume?"), "outcome"), "AMBIGUOUS");
+}
+
 TEST(ReadingDecision, IncompleteOnlyAndNoCandidate) {
   std::vector<Candidate> six;
   for (const char* key : {"sphere_measures", "cone_measures", "cone_measures", "cylinder_measures", "torus_measures",
