@@ -419,6 +419,16 @@ for q, target, value in ((f"boundary lattice points count?? of a polygon with ve
                          (f"interior lattice points count of a polygon with vertices {written}", "interior_points", interior)):
     row(q, "pick_lattice_points", target, value, True)
 row(f"lattice points count of a polygon with vertices {written}", "pick_lattice_points", "boundary_points", None)
+# An axis with its coordinate asked of a rotation: "rotation" says what it is of, not that the
+# input angle is asked.
+th = math.radians(30)
+for q, target, value in (("x-coordinate :) of a rotation of the point with (5, 2) by 30 degrees", "x",
+                          5 * math.cos(th) - 2 * math.sin(th)),
+                         ("x-coordinate of a rotation of the point with (5, 2) by 30 degrees", "x",
+                          5 * math.cos(th) - 2 * math.sin(th)),
+                         ("y-coordinate of a rotation of the point with (5, 2) by 30 degrees", "y",
+                          5 * math.sin(th) + 2 * math.cos(th))):
+    row(q, "rotate_point", target, value, True)
 for q in ("corners count of a cylinder with radius 3 and height 7", "corner count of a cylinder with radius 3 and height 7"):
     row(q, "cylinder_measures", "volume", None)
 
