@@ -1328,6 +1328,12 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     if (target != nullptr)
       for (std::string& part : symbol_parts(target->symbol))
         if (!part.empty()) insert_word(t, std::move(part));
+    // "the x-coordinate of a rotation of the point": the asked noun is the target's axis with
+    // its coordinate, and the words after it that an input shares say what it is of.
+    if (target != nullptr)
+      if (const std::optional<char> axis = output_axis(*target))
+        for (const std::string& w : phrase.head)
+          if (w == std::string(1, *axis) + "-coordinate") insert_word(t, normalize_word(w));
     const size_t named = count_shared_words(asked, t);
     // "Where do the lines ... intersect": the phrase is the subject, a position is asked.
     for (const InputSpec& in : procedure.inputs) {

@@ -269,7 +269,12 @@ const std::vector<Token>& in_own_words(const Procedure& procedure, const std::ve
     if (const std::string_view noun = figure_noun(t.norm); !noun.empty()) t.lower = t.norm = std::string(noun);
     for (const Equivalent& e : EQUIVALENTS) {
       if (e.written != t.norm || !own.contains(e.own)) continue;
-      t.lower = t.norm = std::string(e.own);
+      // A plural stays one ("corners" -> "vertices"): a plural before "count" says what is
+      // counted, where a singular word would leave "count of a cube" as the count's name.
+      const std::string plural = std::string(e.own) + "s";
+      const bool many = t.lower != t.norm && t.lower.ends_with('s') && normalize_word(plural) == e.own;
+      t.norm = std::string(e.own);
+      t.lower = many ? plural : t.norm;
       break;
     }
     if ((t.norm == "steep" || t.norm == "steeply") && gives_angle_between(procedure)) t.lower = t.norm = "angle";

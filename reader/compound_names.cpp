@@ -199,12 +199,27 @@ struct Match {
 // things no count of the capability counts (the vertices of a cylinder), or that two of its
 // counts count alike (the hull's and the Voronoi diagram's vertices), as the question writes
 // it; none where every count it writes is one the capability gives, counts a stated input
-// ("the number of sides is 9"), or is of units ("number of degrees").
-std::optional<std::string> count_not_given(const Procedure& procedure, const std::vector<Token>& tokens) {
+// ("the number of sides is 9"), or is of units ("number of degrees"). Beside it, the one count
+// the first such words name with words of the capability's object between them ("boundary
+// lattice points count"), which no name of one count writes whole.
+struct CountWritten {
+  std::optional<std::string> ungiven;
+  const OutputSpec* named = nullptr;
+  std::vector<std::string> words;  // the named count's words, as the question writes them
+};
+
+CountWritten count_written(const Procedure& procedure, const std::vector<Token>& tokens) {
+  CountWritten found;
   WordSet counted;
   std::vector<WordSet> each;  // per count: the words of what it counts
+  std::vector<const OutputSpec*> counts;
+  // Per count: the words its meaning describes it with ("lattice" of "lattice points on the
+  // boundary"), which may qualify what is counted without telling one count from another.
+  std::vector<WordSet> described;
   for (const OutputSpec& o : procedure.outputs)
     if (is_count(o)) {
+      counts.push_back(&o);
+      described.push_back(content_word_set(o.meaning));
       each.emplace_back();
       for (const std::vector<std::string>& thing : counted_things(procedure, o))
         for (const std::string& w : thing) {
@@ -224,13 +239,18 @@ std::optional<std::string> count_not_given(const Procedure& procedure, const std
     size_t first = i, last = i;
     // "boundary points count of a polygon": the plural before the count is what it counts,
     // and "of" opens what they are of.
+    const auto qualifies = [&](size_t k) {
+      return tokens[k].kind == TokenKind::Word && !is_stopword(tokens[k].lower) && !one_of(tokens[k].lower, SKIPPED);
+    };
+    // "count of a cube": one thing is what the count is of, never what it counts; the word
+    // before it, if any, is ("corner count of a cube").
+    const bool of_one = i + 2 < tokens.size() && tokens[i + 1].lower == "of" &&
+                        (tokens[i + 2].lower == "a" || tokens[i + 2].lower == "an");
     const bool after_plural = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                               tokens[i - 1].norm != tokens[i - 1].lower && !is_stopword(tokens[i - 1].lower);
-    if (after_plural) {
+    if (after_plural || (of_one && i > 0 && qualifies(i - 1))) {
       // With the words that qualify it: "Voronoi vertices count", "boundary lattice points count".
-      while (first > 0 && tokens[first - 1].kind == TokenKind::Word && !is_stopword(tokens[first - 1].lower) &&
-             !one_of(tokens[first - 1].lower, SKIPPED))
-        run.insert(run.begin(), tokens[--first].norm);
+      while (first > 0 && qualifies(first - 1)) run.insert(run.begin(), tokens[--first].norm);
     } else if (i + 1 < tokens.size() && tokens[i + 1].lower == "of") {
       for (size_t k = i + 2; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
         if (one_of(tokens[k].lower, SKIPPED)) continue;
@@ -243,24 +263,30 @@ std::optional<std::string> count_not_given(const Procedure& procedure, const std
     // The counts that count every word of the run but the object's, by how many of its words
     // they name: "Voronoi vertices" is one count, "vertices" of a Delaunay triangulation two.
     size_t best = 0, tied = 0;
-    for (const WordSet& words : each) {
+    const OutputSpec* best_count = nullptr;
+    for (size_t c = 0; c < each.size(); ++c) {
+      const WordSet& words = each[c];
       size_t named = 0;
       bool all = true;
       for (const std::string& w : run) {
         if (words.contains(w)) ++named;
-        else if (!is_stopword(w) && !object_words.contains(w)) all = false;
+        else if (!is_stopword(w) && !object_words.contains(w) && !described[c].contains(w)) all = false;
       }
       if (!all || named == 0) continue;
-      if (named > best) best = named, tied = 0;
+      if (named > best) best = named, tied = 0, best_count = counts[c];
       if (named == best) ++tied;
     }
     const bool several = tied >= 2;
-    if (!several && std::any_of(run.begin(), run.end(), understood)) continue;
+    if (!several && std::any_of(run.begin(), run.end(), understood)) {
+      if (best > 0 && found.named == nullptr) found.named = best_count, found.words = run;
+      continue;
+    }
     std::string written;
     for (size_t t = first; t <= last; ++t) written += (written.empty() ? "" : " ") + tokens[t].lower;
-    return written;
+    found.ungiven = written;
+    return found;
   }
-  return std::nullopt;
+  return found;
 }
 
 }  // namespace
@@ -289,8 +315,12 @@ CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<
       if (same && !labels_value(tokens, words[at + name.words.size() - 1].token))
         matches.push_back({&name, at, at + name.words.size()});
     }
-  if (std::optional<std::string> count = count_not_given(procedure, tokens)) return {std::nullopt, *count, {}};
-  if (matches.empty()) return {};
+  CountWritten count = count_written(procedure, tokens);
+  if (count.ungiven) return {std::nullopt, *count.ungiven, {}};
+  if (matches.empty()) {
+    if (count.named != nullptr) return {count.named->symbol, {}, std::move(count.words)};
+    return {};
+  }
   size_t longest = 0;
   for (const Match& m : matches) longest = std::max(longest, m.name->content);
   const Match* best = nullptr;

@@ -403,6 +403,34 @@ for q in (f"points {written} convex hull number of vertices", f"convex hull numb
     row(q, "convex_hull", "n_vertices", len(hull_of(H)), True)
 row("(urgent) total surface cone radius 4 and height 9", "cone_measures", "total_area",
     pi * 4 * (4 + math.hypot(4, 9)), True)
+# A count named by another word for what it counts ("corners" are vertices), or with words
+# that describe what it counts between ("boundary lattice points"): answered at once. What a
+# count is of ("count of a cube") never names it, and a count two outputs share ("lattice
+# points") or no output gives is not answered.
+for solid, v in (("cube", 8), ("octahedron", 6), ("dodecahedron", 20)):
+    for q in (f"corners count of a {solid} with edge 2", f"What is the corners number of a {solid} with edge 2?",
+              f"corners count :) of a {solid} with edge 2", f"corner count of a {solid} with edge 2"):
+        row(q, "platonic_solid", "vertices", v, True)
+    row(f"count of a {solid} with edge 2", "platonic_solid", "vertices", None)
+L = [(0, 0), (6, 0), (6, 3), (0, 3)]
+written = ", ".join(f"({x}, {y})" for x, y in L)
+for q, target, value in ((f"boundary lattice points count?? of a polygon with vertices {written}", "boundary_points", boundary),
+                         (f"boundary lattice points count :) of a polygon with vertices {written}", "boundary_points", boundary),
+                         (f"interior lattice points count of a polygon with vertices {written}", "interior_points", interior)):
+    row(q, "pick_lattice_points", target, value, True)
+row(f"lattice points count of a polygon with vertices {written}", "pick_lattice_points", "boundary_points", None)
+# An axis with its coordinate asked of a rotation: "rotation" says what it is of, not that the
+# input angle is asked.
+th = math.radians(30)
+for q, target, value in (("x-coordinate :) of a rotation of the point with (5, 2) by 30 degrees", "x",
+                          5 * math.cos(th) - 2 * math.sin(th)),
+                         ("x-coordinate of a rotation of the point with (5, 2) by 30 degrees", "x",
+                          5 * math.cos(th) - 2 * math.sin(th)),
+                         ("y-coordinate of a rotation of the point with (5, 2) by 30 degrees", "y",
+                          5 * math.sin(th) + 2 * math.cos(th))):
+    row(q, "rotate_point", target, value, True)
+for q in ("corners count of a cylinder with radius 3 and height 7", "corner count of a cylinder with radius 3 and height 7"):
+    row(q, "cylinder_measures", "volume", None)
 
 for r_ in rows:
     print(json.dumps(r_, ensure_ascii=False))
