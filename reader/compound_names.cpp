@@ -262,23 +262,35 @@ CountWritten count_written(const Procedure& procedure, const std::vector<Token>&
     if (run.empty() || labels_value(tokens, last)) continue;
     // The counts that count every word of the run but the object's, by how many of its words
     // they name: "Voronoi vertices" is one count, "vertices" of a Delaunay triangulation two.
-    size_t best = 0, tied = 0;
+    // Words a count's meaning only describes it with ("lattice") let the run name that count
+    // when it is the only one they fit, but never make two counts rivals: "number of lattice
+    // points on the boundary" goes on past the run, where the boundary tells them apart.
+    size_t best = 0, tied = 0, best_described = 0, tied_described = 0;
     const OutputSpec* best_count = nullptr;
     for (size_t c = 0; c < each.size(); ++c) {
       const WordSet& words = each[c];
       size_t named = 0;
-      bool all = true;
+      bool all = true, all_described = true;
       for (const std::string& w : run) {
         if (words.contains(w)) ++named;
-        else if (!is_stopword(w) && !object_words.contains(w) && !described[c].contains(w)) all = false;
+        else if (!is_stopword(w) && !object_words.contains(w)) {
+          all = false;
+          if (!described[c].contains(w)) all_described = false;
+        }
       }
-      if (!all || named == 0) continue;
-      if (named > best) best = named, tied = 0, best_count = counts[c];
-      if (named == best) ++tied;
+      if (named == 0) continue;
+      if (all) {
+        if (named > best) best = named, tied = 0;
+        if (named == best) ++tied;
+      }
+      if (all_described) {
+        if (named > best_described) best_described = named, tied_described = 0, best_count = counts[c];
+        if (named == best_described) ++tied_described;
+      }
     }
     const bool several = tied >= 2;
     if (!several && std::any_of(run.begin(), run.end(), understood)) {
-      if (best > 0 && found.named == nullptr) found.named = best_count, found.words = run;
+      if (best_described > 0 && tied_described == 1 && found.named == nullptr) found.named = best_count, found.words = run;
       continue;
     }
     std::string written;

@@ -416,7 +416,12 @@ L = [(0, 0), (6, 0), (6, 3), (0, 3)]
 written = ", ".join(f"({x}, {y})" for x, y in L)
 for q, target, value in ((f"boundary lattice points count?? of a polygon with vertices {written}", "boundary_points", boundary),
                          (f"boundary lattice points count :) of a polygon with vertices {written}", "boundary_points", boundary),
-                         (f"interior lattice points count of a polygon with vertices {written}", "interior_points", interior)):
+                         (f"interior lattice points count of a polygon with vertices {written}", "interior_points", interior),
+                         # The words after the counted run still tell the two counts apart.
+                         (f"number of lattice points on the boundary of a polygon with vertices {written}", "boundary_points",
+                          boundary),
+                         (f"number of lattice points on the boundary :) of a polygon with vertices {written}",
+                          "boundary_points", boundary)):
     row(q, "pick_lattice_points", target, value, True)
 row(f"lattice points count of a polygon with vertices {written}", "pick_lattice_points", "boundary_points", None)
 # An axis with its coordinate asked of a rotation: "rotation" says what it is of, not that the
