@@ -14,6 +14,7 @@
 #   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_asked_results.py > tests/reader/data/asked_results.jsonl
 import json
 import math
+from fractions import Fraction
 
 rows = []
 
@@ -232,6 +233,43 @@ CAPS.append(cap("platonic_solid", "cube", f"edge {e}", f"edge {e}", None, [
     ("surface_area", 6 * e * e, ["surface area", "total surface area"]),
     ("circumradius", e * math.sqrt(3) / 2, ["circumradius"]),
     ("inradius", e / 2, ["inradius"]),
+]))
+
+px, py, k = 2, 3, 3
+CAPS.append(cap("dilate_point", "dilation of the point", f"({px}, {py}) by scale factor {k}",
+                f"({px}, {py}) by scale factor {k}", None, [
+    ("x", k * px, ["x coordinate", "x-coordinate"]),
+    ("y", k * py, ["y coordinate", "y-coordinate"]),
+]))
+
+
+def ellipse_perimeter(a, b):
+    """Gauss-Kummer: pi (a + b) sum C(1/2, n)^2 h^n, h = ((a - b)/(a + b))^2, the
+    coefficients exact as fractions."""
+    h = Fraction(a - b, a + b) ** 2
+    total, coef = Fraction(0), Fraction(1)
+    for n in range(40):
+        total += coef * coef * h ** n
+        coef = coef * (Fraction(1, 2) - n) / (n + 1)
+    return pi * (a + b) * float(total)
+
+
+ea, eb = 5, 3
+CAPS.append(cap("ellipse_perimeter", "ellipse", f"semi-axes {ea} and {eb}", f"semi-axes {ea} and {eb}", None, [
+    ("perimeter", ellipse_perimeter(ea, eb), ["perimeter"]),
+    ("area", pi * ea * eb, ["area"]),
+]))
+sa, sc = 3, 5
+ecc = math.sqrt(1 - sa * sa / (sc * sc))  # prolate: the polar radius the longer
+CAPS.append(cap("spheroid_measures", "spheroid", f"equatorial radius {sa} and polar radius {sc}",
+                f"equatorial radius {sa}", f"polar radius {sc}", [
+    ("surface_area", 2 * pi * sa * sa * (1 + sc / (sa * ecc) * math.asin(ecc)), ["surface area"]),
+    ("volume", 4 * pi * sa * sa * sc / 3, ["volume"]),
+]))
+half = 60
+CAPS.append(cap("solid_angle_cone", "cone", f"half-angle {half} degrees", f"half-angle {half} degrees", None, [
+    ("solid_angle", 2 * pi * (1 - math.cos(math.radians(half))), ["solid angle"]),
+    ("fraction_of_sphere", (1 - math.cos(math.radians(half))) / 2, ["fraction of the sphere"]),
 ]))
 
 
