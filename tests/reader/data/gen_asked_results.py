@@ -272,6 +272,54 @@ CAPS.append(cap("solid_angle_cone", "cone", f"half-angle {half} degrees", f"half
     ("fraction_of_sphere", (1 - math.cos(math.radians(half))) / 2, ["fraction of the sphere"]),
 ]))
 
+ea, eb, et = 5, 3, 30
+den = (ea * math.sin(math.radians(et))) ** 2 + (eb * math.cos(math.radians(et))) ** 2
+CAPS.append(cap("ellipse_curvature", "ellipse", f"semi-axes {ea} and {eb} at t = {et} degrees",
+                f"semi-axes {ea} and {eb}", f"at t = {et} degrees", [
+    ("curvature", ea * eb / den ** 1.5, ["curvature"]),
+    ("radius_of_curvature", den ** 1.5 / (ea * eb), ["radius of curvature"]),
+    ("x", ea * math.cos(math.radians(et)), ["x coordinate of the point", "x-coordinate of the point"]),
+    ("y", eb * math.sin(math.radians(et)), ["y coordinate of the point", "y-coordinate of the point"]),
+]))
+(la1, lo1), (la2, lo2) = (10, 20), (40, 60)
+f1, f2, dl = math.radians(la1), math.radians(la2), math.radians(lo2 - lo1)
+# The spherical law of cosines: a route other than the haversine's to the same angle.
+central = math.acos(math.sin(f1) * math.sin(f2) + math.cos(f1) * math.cos(f2) * math.cos(dl))
+CAPS.append(cap("great_circle_distance", "great circle route", f"points ({la1}, {lo1}) and ({la2}, {lo2}) on a sphere "
+                "of radius 1", f"points ({la1}, {lo1}) and ({la2}, {lo2})", "on a sphere of radius 1", [
+    ("central_angle", math.degrees(central), ["central angle"]),
+    ("distance", central, ["distance", "great-circle distance"]),
+]))
+
+
+def unit(lat, lon):
+    f, l_ = math.radians(lat), math.radians(lon)
+    return (math.cos(f) * math.cos(l_), math.cos(f) * math.sin(l_), math.sin(f))
+
+
+def dot(u, v):
+    return sum(p * q for p, q in zip(u, v))
+
+
+ST, Rs = [(0, 0), (0, 60), (50, 20)], 2
+A_, B_, C_ = (unit(*v) for v in ST)
+BxC = (B_[1] * C_[2] - B_[2] * C_[1], B_[2] * C_[0] - B_[0] * C_[2], B_[0] * C_[1] - B_[1] * C_[0])
+# tan(E/2) = |A.(B x C)| / (1 + A.B + B.C + C.A) for unit vectors A, B, C.
+excess = 2 * math.atan2(abs(dot(A_, BxC)), 1 + dot(A_, B_) + dot(B_, C_) + dot(C_, A_))
+written = ", ".join(f"({x}, {y})" for x, y in ST)
+CAPS.append(cap("spherical_triangle_area", "spherical triangle", f"vertices {written} on a sphere of radius {Rs}",
+                f"vertices {written}", f"on a sphere of radius {Rs}", [
+    ("excess", math.degrees(excess), ["spherical excess"]),
+    ("area", excess * Rs * Rs, ["area"]),
+]))
+TR, tr, tv = 3, 1, 30
+k1, k2 = 1 / tr, math.cos(math.radians(tv)) / (TR + tr * math.cos(math.radians(tv)))
+CAPS.append(cap("torus_curvature", "torus", f"major radius {TR} and minor radius {tr} at tube angle {tv} degrees",
+                f"major radius {TR} and minor radius {tr}", f"at tube angle {tv} degrees", [
+    ("gaussian", k1 * k2, ["Gaussian curvature"]),
+    ("mean", (k1 + k2) / 2, ["mean curvature"]),
+]))
+
 
 
 def hull_of(points):
