@@ -320,6 +320,59 @@ CAPS.append(cap("torus_curvature", "torus", f"major radius {TR} and minor radius
     ("mean", (k1 + k2) / 2, ["mean curvature"]),
 ]))
 
+sa_, sb_, sc_ = 7, 8, 9
+sides = {"a": sa_, "b": sb_, "c": sc_}
+semi = Fraction(sa_ + sb_ + sc_, 2)
+heron = math.sqrt(semi * (semi - sa_) * (semi - sb_) * (semi - sc_))
+cevians = []
+for v, (x, y, z) in (("a", (sa_, sb_, sc_)), ("b", (sb_, sc_, sa_)), ("c", (sc_, sa_, sb_))):
+    V = v.upper()
+    cevians += [(f"median_{v}", math.sqrt(2 * y * y + 2 * z * z - x * x) / 2, [f"median from {V}"]),
+                (f"altitude_{v}", 2 * heron / x, [f"altitude from {V}"]),
+                (f"bisector_{v}", math.sqrt(y * z * ((y + z) ** 2 - x * x)) / (y + z), [f"angle bisector from {V}"])]
+CAPS.append(cap("triangle_cevians", "triangle", f"sides a = {sa_}, b = {sb_} and c = {sc_}", f"a = {sa_}, b = {sb_}",
+                f"c = {sc_}", cevians))
+P3, (pa, pb, pc, pd) = (1, 2, 3), (2, -1, 2, -3)
+nn = pa * pa + pb * pb + pc * pc
+sv = Fraction(pa * P3[0] + pb * P3[1] + pc * P3[2] + pd)
+foot = [P3[i] - sv * (pa, pb, pc)[i] / nn for i in range(3)]
+CAPS.append(cap("point_plane_distance", "point (1, 2, 3)", "the plane 2x - y + 2z - 3 = 0",
+                "and the plane 2x - y + 2z - 3 = 0", None, [
+    ("distance", abs(sv) / math.sqrt(nn), ["distance"]),
+    ("fx", foot[0], ["x coordinate of the foot"]),
+    ("fy", foot[1], ["y coordinate of the foot"]),
+    ("fz", foot[2], ["z coordinate of the foot"]),
+]))
+# Both crossing points share their x: which one is "first" is not asked here.
+CAPS.append(cap("circle_circle_intersection", "circles", "centre (0, 0) radius 5 and centre (8, 0) radius 5",
+                "centre (0, 0) radius 5", "centre (8, 0) radius 5", [
+    ("count", 2, ["number of intersection points"]),
+    ("x1", 4, ["x coordinate of the first intersection point"]),
+    ("x2", 4, ["x coordinate of the second intersection point"]),
+]))
+Q3, ax, ang = (1, 2, 3), (1, 1, 1), 90
+nrm = math.sqrt(dot(ax, ax))
+ku = [c / nrm for c in ax]
+kxq = (ku[1] * Q3[2] - ku[2] * Q3[1], ku[2] * Q3[0] - ku[0] * Q3[2], ku[0] * Q3[1] - ku[1] * Q3[0])
+ct, st_ = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+# Rodrigues: v cos + (k x v) sin + k (k.v)(1 - cos).
+rot = [Q3[i] * ct + kxq[i] * st_ + ku[i] * dot(ku, Q3) * (1 - ct) for i in range(3)]
+CAPS.append(cap("rotate_point_3d", "rotation of the point", "(1, 2, 3) about the axis (1, 1, 1) by 90 degrees",
+                "(1, 2, 3) about the axis (1, 1, 1)", "by 90 degrees", [
+    ("x", rot[0], ["x coordinate", "x-coordinate"]),
+    ("y", rot[1], ["y coordinate", "y-coordinate"]),
+    ("z", rot[2], ["z coordinate", "z-coordinate"]),
+]))
+S1, S2, S3, S4 = (0, 0), (6, 3), (1, 4), (5, 0)
+# P = S1 + t (S2 - S1), t by Cramer's rule on the two segments' directions; 0 <= t, u <= 1 here.
+den2 = (S2[0] - S1[0]) * (S4[1] - S3[1]) - (S2[1] - S1[1]) * (S4[0] - S3[0])
+t_ = Fraction((S3[0] - S1[0]) * (S4[1] - S3[1]) - (S3[1] - S1[1]) * (S4[0] - S3[0]), den2)
+CAPS.append(cap("segment_intersection", "intersection of the segments", "(0, 0)-(6, 3) and (1, 4)-(5, 0)",
+                "(0, 0)-(6, 3)", "and (1, 4)-(5, 0)", [
+    ("x", S1[0] + t_ * (S2[0] - S1[0]), ["x coordinate", "x-coordinate"]),
+    ("y", S1[1] + t_ * (S2[1] - S1[1]), ["y coordinate", "y-coordinate"]),
+]))
+
 
 
 def hull_of(points):
