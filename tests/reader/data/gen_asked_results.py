@@ -349,6 +349,9 @@ CAPS.append(cap("circle_circle_intersection", "circles", "centre (0, 0) radius 5
     ("count", 2, ["number of intersection points"]),
     ("x1", 4, ["x coordinate of the first intersection point"]),
     ("x2", 4, ["x coordinate of the second intersection point"]),
+    # The points in order of x, then y: (4, -3) before (4, 3).
+    ("y1", -3, ["y coordinate of the first intersection point"]),
+    ("y2", 3, ["y coordinate of the second intersection point"]),
 ]))
 Q3, ax, ang = (1, 2, 3), (1, 1, 1), 90
 nrm = math.sqrt(dot(ax, ax))
@@ -371,6 +374,60 @@ CAPS.append(cap("segment_intersection", "intersection of the segments", "(0, 0)-
                 "(0, 0)-(6, 3)", "and (1, 4)-(5, 0)", [
     ("x", S1[0] + t_ * (S2[0] - S1[0]), ["x coordinate", "x-coordinate"]),
     ("y", S1[1] + t_ * (S2[1] - S1[1]), ["y coordinate", "y-coordinate"]),
+]))
+
+# y = x^3 - 2x at x = 1: y' = 3x^2 - 2, y'' = 6x.
+gx = 1
+d1_, d2_ = 3 * gx * gx - 2, 6 * gx
+kappa = abs(d2_) / (1 + d1_ * d1_) ** 1.5
+CAPS.append(cap("curvature_of_graph", "graph of y = x^3 - 2x", f"the point at x = {gx}", "y = x^3 - 2x",
+                f"at x = {gx}", [
+    ("curvature", kappa, ["curvature"]),
+    ("radius_of_curvature", 1 / kappa, ["radius of curvature"]),
+    ("slope", d1_, ["slope"]),
+]))
+# z = x^2 + 3y^2 at (1, 2), as a graph: K = (fxx fyy - fxy^2) / W^2, H = ((1 + fy^2) fxx - 2 fx fy fxy
+# + (1 + fx^2) fyy) / (2 W^1.5), W = 1 + fx^2 + fy^2, the normal upwards.
+sx, sy = 1, 2
+fx, fy, fxx, fyy, fxy = 2 * sx, 6 * sy, 2, 6, 0
+W = 1 + fx * fx + fy * fy
+CAPS.append(cap("surface_curvature", "surface z = x^2 + 3y^2", f"the point ({sx}, {sy})", "z = x^2 + 3y^2",
+                f"at ({sx}, {sy})", [
+    ("gaussian", Fraction(fxx * fyy - fxy * fxy, W * W), ["Gaussian curvature"]),
+    ("mean", ((1 + fy * fy) * fxx - 2 * fx * fy * fxy + (1 + fx * fx) * fyy) / (2 * W ** 1.5), ["mean curvature"]),
+]))
+L1, U1, L2, U2 = (0, 0, 0), (1, 2, 0), (1, 0, 3), (0, 1, 1)
+UxU = (U1[1] * U2[2] - U1[2] * U2[1], U1[2] * U2[0] - U1[0] * U2[2], U1[0] * U2[1] - U1[1] * U2[0])
+gap = [L2[i] - L1[i] for i in range(3)]
+CAPS.append(cap("skew_lines_distance", "skew lines", "one through (0, 0, 0) with direction (1, 2, 0) and one "
+                "through (1, 0, 3) with direction (0, 1, 1)", "through (0, 0, 0) with direction (1, 2, 0)",
+                "and through (1, 0, 3) with direction (0, 1, 1)", [
+    # "parallel" is a yes/no text: no number to compare.
+    ("distance", abs(dot(gap, UxU)) / math.sqrt(dot(UxU, UxU)), ["distance"]),
+]))
+# A rectangle turned by atan(3/4) with a point inside: the least rectangle around it is itself.
+MR = [(0, 0), (8, 6), (5, 10), (-3, 4), (2, 4)]
+written = ", ".join(f"({x}, {y})" for x, y in MR)
+side1, side2 = math.dist(MR[0], MR[1]), math.dist(MR[1], MR[2])
+CAPS.append(cap("min_area_rectangle", "minimum area bounding rectangle", f"the points {written}",
+                f"points {written}", None, [
+    ("area", side1 * side2, ["area"]),
+    ("width", min(side1, side2), ["width", "shorter side"]),
+    ("length", max(side1, side2), ["length", "longer side"]),
+]))
+PL = [(1, 2, 0), (0, 1, 3), (2, 0, 1)]
+nv = [PL[1][i] - PL[0][i] for i in range(3)], [PL[2][i] - PL[0][i] for i in range(3)]
+nrm3 = (nv[0][1] * nv[1][2] - nv[0][2] * nv[1][1], nv[0][2] * nv[1][0] - nv[0][0] * nv[1][2],
+        nv[0][0] * nv[1][1] - nv[0][1] * nv[1][0])
+sign = 1 if next(c for c in nrm3 if c != 0) > 0 else -1  # the first nonzero component positive
+ln = math.sqrt(dot(nrm3, nrm3))
+unitn = [sign * c / ln for c in nrm3]
+written = ", ".join(f"({x}, {y}, {z})" for x, y, z in PL)
+CAPS.append(cap("plane_through_points", "plane", f"points {written}", f"through {written}", None, [
+    ("a", unitn[0], ["x-component of the unit normal"]),
+    ("b", unitn[1], ["y-component of the unit normal"]),
+    ("c", unitn[2], ["z-component of the unit normal"]),
+    ("d", -dot(unitn, PL[0]), ["constant term"]),
 ]))
 
 
