@@ -225,12 +225,25 @@ bool axis_letter(const std::vector<Token>& tokens, size_t p) {
          (tokens[p + 1].lower == "axis" || tokens[p + 1].lower == "axes");
 }
 
+// Whether the word at `p` is a capital letter naming a vertex ("the median from C", "the angle
+// at B", "the altitude to A", "vertex C"): it says which result of the figure is asked, and
+// labels no side or value stated after it ("the median from C of a triangle with sides 7, 8
+// and 9" states a, b, c in order; 7 is not c).
+bool vertex_letter(const std::vector<Token>& tokens, size_t p) {
+  const Token& t = tokens[p];
+  if (t.text.size() != 1 || t.text[0] < 'A' || t.text[0] > 'Z' || p == 0) return false;
+  const std::string& before = tokens[p - 1].lower;
+  return before == "from" || before == "at" || before == "to" || before == "vertex" || before == "opposite";
+}
+
 }  // namespace
 
 std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
                                              size_t skip_begin, size_t skip_end) {
   std::vector<WeightedWord> out;
-  const auto skipped = [&](size_t p) { return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p); };
+  const auto skipped = [&](size_t p) {
+    return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p) || vertex_letter(tokens, p);
+  };
   size_t taken = 0;
   for (size_t p = at; p-- > 0;) {
     const Token& t = tokens[p];

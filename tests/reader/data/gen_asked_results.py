@@ -633,5 +633,18 @@ for q, target, value in (("x-coordinate :) of a rotation of the point with (5, 2
 for q in ("corners count of a cylinder with radius 3 and height 7", "corner count of a cylinder with radius 3 and height 7"):
     row(q, "cylinder_measures", "volume", None)
 
+# A vertex's letter names the result asked ("the median from C"), never the first side stated
+# after it: sides given without labels are a, b and c in the order written.
+ua, ub, uc = 7, 8, 9
+uk = math.sqrt((ua + ub + uc) * (-ua + ub + uc) * (ua - ub + uc) * (ua + ub - uc)) / 4
+for v, (x, y, z) in (("a", (ua, ub, uc)), ("b", (ub, uc, ua)), ("c", (uc, ua, ub))):
+    V = v.upper()
+    for name, target, value in (("median", f"median_{v}", math.sqrt(2 * y * y + 2 * z * z - x * x) / 2),
+                                ("altitude", f"altitude_{v}", 2 * uk / x),
+                                ("angle bisector", f"bisector_{v}", math.sqrt(y * z * ((y + z) ** 2 - x * x)) / (y + z))):
+        row(f"What is the {name} from {V} of a triangle with sides {ua}, {ub} and {uc}?", "triangle_cevians", target,
+            value, True)
+        row(f"triangle with sides {ua}, {ub} and {uc} {name} from {V}", "triangle_cevians", target, value, True)
+
 for r_ in rows:
     print(json.dumps(r_, ensure_ascii=False))
