@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 namespace ov {
@@ -25,6 +26,13 @@ bool can_write(int fd);
 // errno saying why. The text goes in one call, so lines that threads write whole to the
 // unbuffered standard error are not cut into each other. Never throws.
 bool write_console(std::FILE* stream, std::string_view text);
+
+// Writes `parts` one after another to `fd`, all of them: a write that takes only some of the
+// bytes (a pipe whose reader is slow, a signal caught during it) is followed by one for the
+// rest. Returns 0 when every byte is out, otherwise the errno of the write that failed (EIO
+// for one that took nothing). With one part it makes only write(2) calls, and may be called
+// from a signal handler.
+int write_whole(int fd, std::span<const std::string_view> parts);
 
 // "<program>: cannot write standard output: <reason>" on standard error, the reason from
 // `error` (an errno value; 0 when the system gave none). Returns 1, the exit status of answers

@@ -4,6 +4,8 @@
 //   ov-solve, a small request, whole process (start, model, answer, exit)   < 10 ms
 //   ov-solve, a million points for convex_hull, refused, whole process     < 50 ms
 //   the built-in pack read for the model (its documented questions later)   a few ms
+// And a large batch, where start-up is paid once and the answers' way out counts:
+//   ov-solve, 61,570 requests from a file into a file                       < 1 s
 // The whole-process cases run the ov-solve built beside this program and count wall time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,7 +15,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "engine/pack.h"
@@ -53,14 +57,15 @@ std::string temp_file(const char* name, const std::string& text) {
   return path;
 }
 
-// ov-solve with its standard input from `input` and its output dropped, to its exit.
-void run_ov_solve(benchmark::State& state, const std::string& input) {
+// ov-solve with its standard input from `input` and its output into `output` (dropped by
+// default), to its exit.
+void run_ov_solve(benchmark::State& state, const std::string& input, const std::string& output = "/dev/null") {
   const std::string program = std::string(OV_BIN_DIR) + "/ov-solve";
   for (auto _ : state) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
     int status = 0;
@@ -101,5 +106,21 @@ void BM_OvSolveOverlongHull1M(benchmark::State& state) {
   run_ov_solve(state, input);
 }
 BENCHMARK(BM_OvSolveOverlongHull1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every capability's requests of scripts/solve_requests.jsonl, ten times over (61,570 lines,
+// 5 MB in, 11 MB of answers out), as `ov-solve < requests.jsonl > answers.jsonl` runs them.
+void BM_OvSolveBatchToFile(benchmark::State& state) {
+  static const std::string input = [] {
+    std::ostringstream once;
+    once << std::ifstream(std::string(OV_SOURCE_DIR) + "/scripts/solve_requests.jsonl").rdbuf();
+    std::string text;
+    for (int i = 0; i < 10; ++i) text += once.str();
+    return temp_file("batch.jsonl", text);
+  }();
+  const std::string output = input + ".answers";
+  run_ov_solve(state, input, output);
+  std::remove(output.c_str());
+}
+BENCHMARK(BM_OvSolveBatchToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

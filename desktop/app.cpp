@@ -53,7 +53,10 @@ const AskReadInput* input_for_row(const std::vector<AskReadInput>& inputs, std::
 std::vector<std::string> changed_since_read(const InputForm& form, const std::vector<AskReadInput>& read) {
   std::vector<std::string> changed;
   for (const AskReadInput& in : read) {
-    if (input_for_row(read, in.name) != &in || (form.target && in.name == *form.target)) continue;
+    // A value not taken is not on the card's line of values read: what is typed in its place
+    // changes nothing the card quotes.
+    if (!in.refused.empty() || input_for_row(read, in.name) != &in || (form.target && in.name == *form.target))
+      continue;
     const auto row = std::ranges::find(form.rows, in.name, &InputRow::symbol);
     if (row == form.rows.end()) continue;
     if (row->value != in.value || (row->has_unit_box() && row->unit != in.unit)) changed.push_back(in.name);
@@ -226,7 +229,12 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   // form is complete.
   std::vector<AskReadInput> inputs = r.inputs;
   if (!same && app.read_as) {
-    if (std::optional<std::vector<AskReadInput>> again = app.read_as(r.question, key)) inputs = std::move(*again);
+    // The picked capability's own reading, and the result it reads as asked, which the
+    // answer leads with.
+    if (std::optional<AskReadAs> again = app.read_as(r.question, key)) {
+      inputs = std::move(again->inputs);
+      form.asked = std::move(again->asked);
+    }
   }
   for (InputRow& row : form.rows) {
     if (is_target(row)) continue;
@@ -239,8 +247,13 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   }
 
   const std::vector<const InputRow*> missing = missing_rows(form);
+  const auto refused = std::ranges::find_if(inputs, [](const AskReadInput& in) { return !in.refused.empty(); });
   if (same) {
-    if (r.answered) {
+    if (refused != inputs.end()) {
+      // The engine refused a stated value the field cannot hold: computing the form would
+      // only find the field empty, so the card says why and the field waits for a value.
+      app.focus_input = refused->name;
+    } else if (r.answered) {
       start_compute(app, ctx);
     } else if (!r.needs.empty()) {
       app.focus_input = r.needs.front();

@@ -345,6 +345,23 @@ std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, 
   return clicked;
 }
 
+// The values the question stated that no field could take, each with why ("radius: not read
+// (radius must be a finite number)."), and while a field of theirs is empty, what to do.
+void draw_values_not_taken(const InputForm& form, const std::vector<AskReadInput>& inputs, const Palette& palette) {
+  std::string line;
+  size_t empty = 0;
+  for (const AskReadInput& in : inputs) {
+    if (in.refused.empty()) continue;
+    if (!line.empty()) line += " ";
+    line += in.name + ": not read (" + in.refused + ").";
+    const auto row = std::ranges::find(form.rows, in.name, &InputRow::symbol);
+    if (row != form.rows.end() && trim_ascii_space(row->value).empty()) ++empty;
+  }
+  if (line.empty()) return;
+  if (empty) line += std::string(" Fill ") + (empty == 1 ? "it" : "them") + " in, then press Compute.";
+  draw_message(line, col(palette.bad));
+}
+
 void draw_reading_card(const App& app, const CapabilityPage& page, const AskReading& r, bool same,
                        const Palette& palette, PageActions* actions) {
   ui::Frame card(ui::card_style(palette));
@@ -368,10 +385,14 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
                    col(palette.bad));
     }
   }
-  if (same && !r.inputs.empty()) {
+  if (same) draw_values_not_taken(page.form, r.inputs, palette);
+  std::vector<const AskReadInput*> taken;
+  for (const AskReadInput& in : r.inputs)
+    if (in.refused.empty()) taken.push_back(&in);
+  if (same && !taken.empty()) {
     std::string line = "Read from the question: ";
-    for (size_t i = 0; i < r.inputs.size(); ++i) {
-      const AskReadInput& in = r.inputs[i];
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const AskReadInput& in = *taken[i];
       if (i) line += ", ";
       line += in.name + " = " + in.value;
       if (!in.unit.empty()) line += " " + in.unit;

@@ -8,6 +8,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "base/typed_number.h"
+#include "desktop/internal/compute.h"
 #include "desktop/internal/names.h"
 #include "desktop/internal/search_box.h"
 #include "engine/records.h"
@@ -66,11 +67,27 @@ std::vector<SearchItem> alternative_items(const AskResult& result) {
 
 bool same_item(const SearchItem& a, const SearchItem& b) { return a.model_id == b.model_id && a.key == b.key; }
 
+// A stated number beyond the doubles ("1e400", "-1e999") is read as a value that is not
+// finite: the engine refuses it, and no field can hold it.
+bool not_finite(const InputValue& value) { return value.is_float() && !std::isfinite(value.number); }
+
+// Why the read value of `name` cannot be taken: the engine's own refusal where the reading's
+// message names that input, else the words of that refusal for it (the engine names only the
+// first input it refuses).
+std::string refusal_reason(const AskResult& result, const std::string& name) {
+  if (std::optional<std::string> clause = refusal_of(result.message, name)) return std::move(*clause);
+  return name + " must be a finite number";
+}
+
 AskReading make_reading(std::string_view question, const AskResult& result, const std::string& key) {
   AskReading r;
   r.question = std::string(question);
   r.capability = make_search_item(PROGRAM_MODEL_ID, key, result.name, "", reading_score(question, key));
-  for (const auto& [name, value] : result.inputs) r.inputs.push_back(read_input(name, input_value_to_json(value)));
+  for (const auto& [name, value] : result.inputs) {
+    AskReadInput in = read_input(name, input_value_to_json(value));
+    if (not_finite(value)) in = {name, "", "", refusal_reason(result, name)};
+    r.inputs.push_back(std::move(in));
+  }
   // The engine's target: a procedure's asked output stays on the reading, not the request.
   if (result.request_target) r.target = *result.request_target;
   r.asked = result.target;
@@ -112,13 +129,14 @@ AskReadInput split_number_and_unit(std::string name, std::string_view text) {
   return {std::move(name), std::string(s), ""};
 }
 
-std::optional<std::vector<AskReadInput>> read_inputs_as(std::string_view question, std::string_view key) {
+std::optional<AskReadAs> read_inputs_as(std::string_view question, std::string_view key) {
   force_geometry_model();
   std::optional<CapabilityReading> read = read_question_as(geometry_model(), trim_white_space(question), key);
   if (!read) return std::nullopt;
-  std::vector<AskReadInput> inputs;
-  for (const auto& [name, value] : read->inputs) inputs.push_back(read_input(name, input_value_to_json(value)));
-  return inputs;
+  AskReadAs out;
+  for (const auto& [name, value] : read->inputs) out.inputs.push_back(read_input(name, input_value_to_json(value)));
+  out.asked = read->target;
+  return out;
 }
 
 const std::string& ask_example_question() {

@@ -293,24 +293,50 @@ ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, c
   return result;
 }
 
+namespace {
+
+// Whether a clause of a refusal opens with `symbol` as the input it is about: the symbol, then
+// ":", "=" or " must ".
+bool opens_with_symbol(std::string_view clause, std::string_view symbol) {
+  if (symbol.empty() || !clause.starts_with(symbol)) return false;
+  const std::string_view rest = clause.substr(symbol.size());
+  return rest.starts_with(":") || rest.starts_with("=") || rest.starts_with(" must ");
+}
+
+// Where the clauses of a message start: at its start and after each ": " (a capability's name
+// may hold ": " itself, so every one is a possible start).
+std::vector<size_t> clause_starts(std::string_view message) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at < message.size();) {
+    starts.push_back(at);
+    const size_t next = message.find(": ", at);
+    if (next == std::string_view::npos) break;
+    at = next + 2;
+  }
+  return starts;
+}
+
+}  // namespace
+
 std::optional<std::string> refused_input(const ComputeResult& result, const InputForm& form) {
   if (result.solved) return std::nullopt;
   const std::string_view m = result.message;
-  // A refusal is "{capability name}: {symbol} ..." or the symbol first; the name may hold ": "
-  // itself, so each clause start is tried in turn.
-  for (size_t at = 0; at < m.size();) {
-    const std::string_view clause = m.substr(at);
+  for (size_t at : clause_starts(m)) {
     std::optional<std::string> found;
-    for (const InputRow& row : form.rows) {
-      if (row.symbol.empty() || !clause.starts_with(row.symbol)) continue;
-      const std::string_view rest = clause.substr(row.symbol.size());
-      if (!rest.starts_with(":") && !rest.starts_with("=") && !rest.starts_with(" must ")) continue;
-      if (!found || row.symbol.size() > found->size()) found = row.symbol;
-    }
+    for (const InputRow& row : form.rows)
+      if (opens_with_symbol(m.substr(at), row.symbol) && (!found || row.symbol.size() > found->size()))
+        found = row.symbol;
     if (found) return found;
-    const size_t next = m.find(": ", at);
-    if (next == std::string_view::npos) break;
-    at = next + 2;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> refusal_of(std::string_view message, std::string_view symbol) {
+  for (size_t at : clause_starts(message)) {
+    std::string_view clause = message.substr(at);
+    if (!opens_with_symbol(clause, symbol)) continue;
+    if (clause.ends_with(".")) clause.remove_suffix(1);
+    return std::string(clause);
   }
   return std::nullopt;
 }

@@ -114,6 +114,30 @@ const InputSpec* find_input(const Procedure& p, std::string_view symbol) {
   return nullptr;
 }
 
+// NEEDS_INPUT naming every input in `missing`, each with its meaning, and the procedure's
+// worked example.
+Answer needs_inputs_answer(const Procedure& proc, const std::vector<const InputSpec*>& missing) {
+  std::string symbols, meanings;
+  for (size_t i = 0; i < missing.size(); ++i) {
+    if (i) {
+      symbols += ", ";
+      meanings += "; ";
+    }
+    symbols += missing[i]->symbol;
+    meanings += missing[i]->meaning;
+  }
+  return error_answer(NEEDS_INPUT, proc.key + " needs " + symbols + " (" + meanings + "). Example: " +
+                                       proc.structured_example + ".");
+}
+
+// The answer when the compiled procedure itself finds `symbol` missing: an input its pack
+// calls optional is asked for as a required one is. One the pack does not declare at all has
+// no meaning to show.
+Answer needs_input_answer(const Procedure& proc, const std::string& symbol) {
+  if (const InputSpec* spec = find_input(proc, symbol)) return needs_inputs_answer(proc, {spec});
+  return error_answer(NEEDS_INPUT, proc.key + " needs " + symbol + ". Example: " + proc.structured_example + ".");
+}
+
 const OutputSpec* find_output(const Procedure& p, std::string_view symbol) {
   for (const OutputSpec& out : p.outputs)
     if (out.symbol == symbol) return &out;
@@ -419,19 +443,7 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
   std::vector<const InputSpec*> missing;
   for (const InputSpec& in : proc.inputs)
     if (in.required && !proc_inputs.contains(in.symbol)) missing.push_back(&in);
-  if (!missing.empty()) {
-    std::string symbols, meanings;
-    for (size_t i = 0; i < missing.size(); ++i) {
-      if (i) {
-        symbols += ", ";
-        meanings += "; ";
-      }
-      symbols += missing[i]->symbol;
-      meanings += missing[i]->meaning;
-    }
-    return error_answer(NEEDS_INPUT, std::string(key) + " needs " + symbols + " (" + meanings +
-                                         "). Example: " + proc.structured_example + ".");
-  }
+  if (!missing.empty()) return needs_inputs_answer(proc, missing);
 
   for (const std::string& symbol : state.number_order)
     state.si.emplace_back(symbol, state.si_numbers.at(symbol));
@@ -461,6 +473,8 @@ Answer solve_procedure_primary(const Model& model, std::string_view key, const I
         return cannot_run_answer(proc);
       case ProcResult::Kind::NotComputed:
         return internal_error_answer();
+      case ProcResult::Kind::NeedsInput:
+        return needs_input_answer(proc, result.missing);
       case ProcResult::Kind::Outputs:
         break;
     }

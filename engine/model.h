@@ -54,12 +54,14 @@ struct ProcResult {
     Refused,      // the procedure raised a Value error: its text, unchanged
     NotComputed,  // an error within the procedure, or a result that is not a dict
     NoProcedure,  // the run has no procedure of that key: this program cannot compute it
+    NeedsInput,   // an input the procedure reads was not given (one its pack calls optional)
   };
 
   Kind kind = Kind::NotComputed;
   std::vector<std::pair<std::string, Json>> outputs;
   double residual = std::nan("");  // NaN when the check itself raised
   std::string refusal;
+  std::string missing;  // NeedsInput: the symbol of the input not given
 
   static ProcResult of_outputs(std::vector<std::pair<std::string, Json>> outputs, double residual) {
     ProcResult r;
@@ -78,6 +80,12 @@ struct ProcResult {
   static ProcResult no_procedure() {
     ProcResult r;
     r.kind = Kind::NoProcedure;
+    return r;
+  }
+  static ProcResult needs_input(std::string symbol) {
+    ProcResult r;
+    r.kind = Kind::NeedsInput;
+    r.missing = std::move(symbol);
     return r;
   }
 };

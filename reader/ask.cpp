@@ -25,6 +25,7 @@
 #include "reader/internal/compound_names.h"
 #include "reader/internal/equations.h"
 #include "reader/internal/forms.h"
+#include "reader/internal/headline_check.h"
 #include "reader/internal/marks.h"
 #include "reader/internal/number_notation.h"
 #include "reader/internal/question_guards.h"
@@ -385,6 +386,40 @@ void keep_relation_candidates(std::vector<Candidate>& candidates, const Pack& pa
 
 namespace {
 
+constexpr std::string_view FORM_ADVICE = "). Check the inputs and solve it from the form.";
+
+// The result a reading leads with, held against the question's words before it is shown: an
+// answer that would lead with another result than the question names is not given, and the
+// form keeps no values, so that Compute shows nothing the question did not ask. Whatever
+// chose the result (a documented question, the free reading), the same check holds.
+AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResult r) {
+  if (!r.capability || r.kind != "procedure") return r;
+  const Procedure* p = model.pack.find_procedure(*r.capability);
+  if (p == nullptr || p->outputs.empty()) return r;
+  const bool solved = r.answer && r.answer->outcome == SOLVED && r.answer->solved_for;
+  if (!solved && r.inputs.empty()) return r;  // a form without values computes nothing
+  const std::string headline = solved ? *r.answer->solved_for : r.target.value_or(p->primary);
+  const HeadlineCheck check = check_headline(model.pack, *p, tokens, headline);
+  if (check.passes) return r;
+  const std::string reason = headline_reason(*p, check, headline);
+  r.inputs.clear();
+  r.answer.reset();
+  r.target.reset();
+  std::vector<std::string> needs;
+  for (const InputSpec& in : p->inputs)
+    if (in.required) needs.push_back(in.symbol);
+  r.needs = std::move(needs);
+  if (r.outcome == AMBIGUOUS) return r;
+  if (r.outcome == NEEDS_INPUT && r.message.ends_with(FORM_ADVICE)) {
+    r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + reason);
+    return r;
+  }
+  r.outcome = NEEDS_INPUT;
+  r.message = "This looks like " + r.name + ", but the question could not be read completely (" + reason +
+              std::string(FORM_ADVICE);
+  return r;
+}
+
 AskResult read_and_answer(const Model& model, std::string_view question) {
   // Characters are counted as the tokenizer reads them: a byte that is not UTF-8 is one
   // U+FFFD, so a question pasted with stray bytes meets the same limit as its text.
@@ -405,11 +440,12 @@ AskResult read_and_answer(const Model& model, std::string_view question) {
   // words the reader does not know is never matched to a documented number by its first
   // digits; documented questions match as written.
   if (numbers.as_written)
-    if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed)) return std::move(*by_form);
+    if (std::optional<AskResult> by_form = answer_by_forms(model, *index, tokens, trimmed))
+      return checked(model, tokens, std::move(*by_form));
   // The free reading reads "the two most distant points" as the farthest.
   read_result_words(read);
   const auto [read_begin, read_end] = trim_question_filler(read, read.size());
-  return read_freely(model, *index, read, read_begin, read_end, numbers.doubts);
+  return checked(model, tokens, read_freely(model, *index, read, read_begin, read_end, numbers.doubts));
 }
 
 }  // namespace
@@ -433,13 +469,25 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   if (tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
   drop_marks(tokens);
   if (tokens.empty()) return std::nullopt;
+  const std::vector<Token> asked = tokens;
   try {
     const std::shared_ptr<const AskIndex> index = get_ask_index(model);
     // A refused or doubted number is left unplaced; the ask says why.
     read_question_numbers(model.pack, *index, tokens);
     read_result_words(tokens);
     Candidate c = read_for_capability(*index, model.pack, *procedure, tokens);
-    return CapabilityReading{std::move(c.inputs), std::move(c.needs)};
+    CapabilityReading reading{std::move(c.inputs), std::move(c.needs), c.target};
+    // The form leads with the reading's target, or the capability's first result: the
+    // question must ask for that one, or for none.
+    if (!procedure->outputs.empty() &&
+        !check_headline(model.pack, *procedure, asked, c.target.value_or(procedure->primary)).passes) {
+      reading.inputs.clear();
+      reading.needs.clear();
+      reading.target.reset();
+      for (const InputSpec& in : procedure->inputs)
+        if (in.required) reading.needs.push_back(in.symbol);
+    }
+    return reading;
   } catch (const std::runtime_error&) {
     return std::nullopt;  // the pack's load error, which ask_question reports
   }

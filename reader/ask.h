@@ -63,9 +63,12 @@ AskResult ask_question(const Model& model, std::string_view question);
 // without one. Never solved. For a reading the user picks over the reader's own, whose form
 // must show what the question stated and nothing else. None when the model has no such
 // capability or the question has nothing to read.
+// `target` is the result the reading leads with; a question that names another result than
+// that one keeps no values.
 struct CapabilityReading {
   InputList inputs;
   std::vector<std::string> needs;
+  std::optional<std::string> target;
 };
 std::optional<CapabilityReading> read_question_as(const Model& model, std::string_view question,
                                                   std::string_view key);

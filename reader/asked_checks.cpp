@@ -61,15 +61,17 @@ WordSet choice_words(const Procedure& procedure) {
 
 // Whether the question writes the output's symbol as words with a point's label as written:
 // "angle B", "the angle at B", "the angle at vertex B" for angle_B, where "B(5,0)" labels one
-// of the question's points. A content word before "angle at B" ("the exterior angle at B") may
-// make another result of it, which the output's own modifiers then have to tell.
+// of the question's points, or where the question labels none and its points are A, B, C in
+// the order written, as the capability names them. A content word before "angle at B" ("the
+// exterior angle at B") may make another result of it, which the output's own modifiers then
+// have to tell.
 bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string& symbol) {
   const size_t cut = symbol.rfind('_');
   if (cut == std::string::npos || cut == 0 || symbol.size() != cut + 2 || symbol[cut + 1] < 'A' || symbol[cut + 1] > 'Z')
     return false;
   const std::string label = symbol.substr(cut + 1);
   const std::vector<std::string> labels = point_labels(tokens);
-  if (std::find(labels.begin(), labels.end(), label) == labels.end()) return false;
+  if (!labels.empty() && std::find(labels.begin(), labels.end(), label) == labels.end()) return false;
   const std::vector<std::string> parts = symbol_parts(symbol.substr(0, cut));
   for (size_t i = 0; i + parts.size() < tokens.size(); ++i) {
     bool run = true;
@@ -78,7 +80,9 @@ bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string&
     if (!run) continue;
     size_t at = i + parts.size();
     if (tokens[at].lower == "at" && at + 1 < tokens.size()) ++at;
-    if ((tokens[at].lower == "vertex" || tokens[at].lower == "corner") && at + 1 < tokens.size() && at > i + parts.size())
+    // A reading may have read "corner" as the capability's "vertices".
+    const std::string_view vertex = singular_noun(tokens[at].lower);
+    if ((vertex == "vertex" || vertex == "corner") && at + 1 < tokens.size() && at > i + parts.size())
       ++at;
     if (at > i + parts.size() && i > 0 && tokens[i - 1].kind == TokenKind::Word && !is_plain_word(tokens[i - 1].norm))
       continue;
@@ -106,7 +110,15 @@ std::optional<std::string> listed_item(const OutputSpec& output) {
 std::optional<std::string> one_item_asked(const OutputSpec& output, const std::vector<Token>& tokens) {
   const std::optional<std::string> item = listed_item(output);
   if (!item) return std::nullopt;
-  const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
+  const PhraseWords phrase = read_asked_phrase(tokens).words;
+  std::vector<std::string> head = phrase.head;
+  // "angle A", "vertex C": the letter of one of them, after the item's noun.
+  if (head.size() >= 2 && code_point_count(head.back()) == 1)
+    for (size_t i = phrase.begin; i < phrase.end && i < tokens.size(); ++i)
+      if (tokens[i].lower == head.back() && names_figure_part(tokens, i)) {
+        head.pop_back();
+        break;
+      }
   // A plural asks for the list: "the angles", "the hull's vertices" (a plural read in the
   // capability's own words is left as the normaliser leaves it, "vertice").
   if (head.empty()) return std::nullopt;
@@ -1032,6 +1044,16 @@ bool told_by_asked_words(const Procedure& procedure, const Procedure& sibling, c
   return ours_only;
 }
 
+// "the angle at C" of a triangle's corners: the question writes the target with the letter
+// of a vertex ("angle C", "the angle at vertex C" for angle_C), and the sibling gives no
+// result of one vertex (a polygon's angles come as one list).
+bool told_by_vertex(const Procedure& sibling, const std::vector<Token>& tokens, const Candidate& candidate) {
+  if (!candidate.target || !writes_labelled_symbol(tokens, *candidate.target)) return false;
+  const std::string vertex = candidate.target->substr(candidate.target->rfind('_'));
+  return std::none_of(sibling.outputs.begin(), sibling.outputs.end(),
+                      [&](const OutputSpec& o) { return o.symbol.ends_with(vertex); });
+}
+
 // A list this reading took that the sibling's input of the same name cannot hold: six
 // corners are a polygon's, never a triangle's. Nor can a sibling that reads no equation of
 // the question hold the curve or line this reading took from one ("the curve y = 0.5x^2 + x"
@@ -1163,6 +1185,7 @@ void check_sibling_words(const AskIndex& index, const Pack& pack, const Procedur
                       told_by_result(procedure, *sibling, tokens, q, candidate) ||
                       told_by_asked_words(procedure, *sibling, tokens, candidate) ||
                       told_by_inputs(index, procedure, *sibling, q) || told_by_values(*sibling, tokens, candidate) ||
+                      told_by_vertex(*sibling, tokens, candidate) ||
                       plain_kind_of(index, procedure, *sibling, q, tokens);
     if (!told) {
       const std::string why = "the question does not say '" + telling[0] + "', which tells this capability from " +
@@ -1312,7 +1335,10 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
 
   WordSet asked;
   for (const std::string& w : phrase.head) insert_content_word(asked, w);
-  for (const std::string& w : phrase.qualifier) insert_content_word(asked, w);
+  // "the barycentric coordinate of P" where P = (1, 1) is given: the point the result is of,
+  // which asks for none of its coordinates.
+  for (const std::string& w : phrase.qualifier)
+    if (code_point_count(w) != 1 || !labels_given_point(tokens, w)) insert_content_word(asked, w);
 
   const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
   if (candidate.target) {
@@ -1416,6 +1442,12 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // "the parameter t", "Give d in ax + by + cz + d = 0": the target's own symbol as the
     // capability writes it, when no input is written so too.
     if (target != nullptr && code_point_count(w) < 3 && writes_own_symbol(procedure, *target, tokens, phrase.begin + i))
+      continue;
+    // "the median c", "the altitude to side c": the letter of the side or vertex the target
+    // is of (median_c).
+    if (target != nullptr && code_point_count(w) == 1 && phrase.begin + i < tokens.size() &&
+        tokens[phrase.begin + i].lower == h && names_figure_part(tokens, phrase.begin + i) &&
+        symbol_parts(target->symbol).back() == w)
       continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");

@@ -142,24 +142,50 @@ std::optional<std::string> by_whole_symbol(const std::vector<const OutputSpec*>&
   return best != nullptr && !tie ? std::optional<std::string>(best->symbol) : std::nullopt;
 }
 
-// Among tied outputs, the one whose meaning names the point label the question writes with
-// the asked noun ("the altitude from C": "altitude from vertex C (to side c)"; "weight of B").
-std::optional<std::string> by_label(const std::vector<const OutputSpec*>& tied, const std::string& label) {
-  if (label.empty()) return std::nullopt;
-  const OutputSpec* found = nullptr;
-  for (const OutputSpec* o : tied) {
-    const std::vector<Token> meaning = model_text_tokens(o->meaning);
-    if (std::none_of(meaning.begin(), meaning.end(), [&](const Token& t) { return t.kind == TokenKind::Word && t.text == label; }))
-      continue;
-    if (found != nullptr) return std::nullopt;
-    found = o;
+// The outputs whose meanings write `label` as a word ("C" of "altitude from vertex C (to side
+// c)", "c" of its "side c"); where none writes it in its case, those that write it in the other
+// case name the same part ("angle a": "interior angle at A"). Empty when none writes it.
+std::vector<const OutputSpec*> outputs_writing(const std::vector<const OutputSpec*>& outputs, const std::string& label) {
+  std::vector<const OutputSpec*> found;
+  if (label.empty()) return found;
+  for (const bool any_case : {false, true}) {
+    for (const OutputSpec* o : outputs) {
+      const std::vector<Token> meaning = model_text_tokens(o->meaning);
+      if (std::any_of(meaning.begin(), meaning.end(), [&](const Token& t) {
+            return t.kind == TokenKind::Word && (any_case ? t.lower == lower_case(label) : t.text == label);
+          }))
+        found.push_back(o);
+    }
+    if (!found.empty()) break;
   }
-  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+  return found;
+}
+
+// Among tied outputs, the one whose meaning names the point label the question writes with
+// the asked noun ("the altitude from C": "altitude from vertex C (to side c)"; "weight of B"),
+// or a side's letter ("the median to side c": "(to side c)").
+std::optional<std::string> by_label(const std::vector<const OutputSpec*>& tied, const std::string& label) {
+  const std::vector<const OutputSpec*> found = outputs_writing(tied, label);
+  return found.size() == 1 ? std::optional<std::string>(found[0]->symbol) : std::nullopt;
+}
+
+// The one vertex or side whose letter tokens [from, to) write ("the median to side c", "from
+// vertex C"): the letter as first written; empty when they write none, or letters of two
+// parts. A vertex and the side opposite it are one letter in two cases ("C", "c").
+std::string part_letter(const std::vector<Token>& tokens, size_t from, size_t to) {
+  std::string letter;
+  for (size_t i = from; i < to && i < tokens.size(); ++i) {
+    if (!names_figure_part(tokens, i)) continue;
+    if (letter.empty()) letter = tokens[i].text;
+    else if (lower_case(letter) != tokens[i].lower) return {};
+  }
+  return letter;
 }
 
 std::optional<std::string> read_by_key(const Procedure& procedure, const std::vector<std::string>& keys,
                                        const std::string& k, const WordSet& clause, const std::vector<std::string>& after,
-                                       const std::vector<std::string>& after_head, const std::string& label) {
+                                       const std::vector<std::string>& after_head, const std::string& label,
+                                       const std::string& part) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : procedure.outputs) {
     const std::vector<std::string> parts = symbol_parts(o.symbol);
@@ -200,6 +226,10 @@ std::optional<std::string> read_by_key(const Procedure& procedure, const std::ve
   const bool bracketed = open != std::string::npos && close != std::string::npos &&
                          last_head_word(std::string_view(procedure.name).substr(open + 1, close - open - 1)) == k;
   if (last_head_word(procedure.name) != k && !bracketed) return std::nullopt;
+  // "the barycentric coordinate for vertex C": the member of the vertex the question names.
+  std::vector<const OutputSpec*> all;
+  for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
+  if (std::optional<std::string> o = by_label(all, part)) return o;
   for (const OutputSpec& o : procedure.outputs)
     if (o.symbol == procedure.primary) return o.symbol;
   if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
@@ -475,8 +505,15 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
   // one of listed values, never by a measure whose meaning shares its words.
   const std::string& opener = tokens.empty() ? std::string() : tokens[0].lower;
   const bool yes_no = opener == "is" || opener == "are" || opener == "does" || opener == "do" || opener == "can";
+  // "triangle with sides 5, 6 and 7 (a, b and c), altitude to side a": the vertex or side the
+  // clause names picks the members of that part before any word is counted.
+  std::vector<const OutputSpec*> all;
+  for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
+  std::vector<const OutputSpec*> named = outputs_writing(all, part_letter(tokens, start, end));
+  if (named.empty()) named = all;
   std::vector<std::pair<size_t, const std::string*>> counts;
-  for (const OutputSpec& o : procedure.outputs) {
+  for (const OutputSpec* out : named) {
+    const OutputSpec& o = *out;
     if (yes_no && o.meaning.find(" / ") == std::string::npos) continue;
     WordSet words;
     for (std::string& w : key_words(o.meaning)) insert_word(words, std::move(w));
@@ -523,10 +560,24 @@ std::string nth_label_of(const Procedure& procedure, std::string_view noun, size
   return {};
 }
 
-// The point label written with the asked phrase: a capital letter in its words or in the
-// two words right after them ("weight of B", "the altitude from C", "from vertex C"); else an
-// ordinal there with the noun of the labelled things ("the weight on the second vertex").
+// The letter of a vertex or a side written with the asked phrase, in its words or after them
+// in its sentence ("the median to side c", "the median c", "the barycentric coordinate of the
+// point (1, 1) for vertex C").
+std::string part_label(const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  size_t end = phrase.end;
+  while (end < tokens.size() && !(tokens[end].kind == TokenKind::Symbol &&
+                                  (tokens[end].text == "." || tokens[end].text == "?" || tokens[end].text == "!" ||
+                                   tokens[end].text == ";")))
+    ++end;
+  return part_letter(tokens, phrase.begin, end);
+}
+
+// The point label written with the asked phrase: the letter of a vertex or a side there,
+// else a capital letter in its words or in the two words right after them ("weight of B",
+// "the altitude from C", "from vertex C"); else an ordinal there with the noun of the
+// labelled things ("the weight on the second vertex").
 std::string asked_label(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase) {
+  if (std::string part = part_label(tokens, phrase); !part.empty()) return part;
   const size_t end = std::min(tokens.size(), phrase.end + 3);
   for (size_t i = phrase.begin; i < end; ++i) {
     const Token& t = tokens[i];
@@ -615,7 +666,7 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
     std::optional<std::string> named =
         measures(read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
                              following_words(tokens, asked.words.begin + asked.words.head.size()),
-                             asked_label(procedure, tokens, asked.words)));
+                             asked_label(procedure, tokens, asked.words), part_label(tokens, asked.words)));
     // "parabola y = 0.25x^2 arc length from 0 to 4": without an asking word, a head that only
     // names the capability's object leaves the result to the words of the whole question.
     const WordSet object = content_word_set(procedure.name);

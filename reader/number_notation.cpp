@@ -1129,6 +1129,53 @@ After read_part_of(NotationReader& r, size_t i) {
   return After::Nothing;
 }
 
+// The words of the values a result is listed as ("inside / outside / boundary", "acute /
+// right / obtuse"): after "or" they offer the question's own choice of results, not another
+// value ("inside the circle of radius 5 or outside?").
+bool is_listed_value(const Knowledge& known, std::string_view word) {
+  for (const Procedure& p : known.pack.procedures)
+    for (const OutputSpec& o : p.outputs) {
+      if (o.kind != "text" || o.meaning.find(" / ") == std::string::npos) continue;
+      const std::string_view listed = std::string_view(o.meaning).substr(0, o.meaning.find(" ("));
+      for (size_t from = 0; from <= listed.size();) {
+        const size_t cut = std::min(listed.find(" / ", from), listed.size());
+        if (listed.substr(from, cut - from) == word) return true;
+        from = cut + 3;
+      }
+    }
+  return false;
+}
+
+// A number with "or" beside it and no number on the other side: the words it was said with
+// and why it is not one value.
+struct Alternative {
+  size_t first = 0;
+  size_t last = 0;
+  std::string why;
+};
+
+// "radius for or five" (a dictated "four or five"), "five or for", "won or two", "5 or
+// more": an "or" offers another value that is not read as a number, so the number is one of
+// two and neither is stated. "5 or so" and "5 or thereabouts" give the value roughly, as
+// "about 5" does, and "or rather" takes a value back, which is read apart; after the number,
+// a value a result is listed as offers the question's choice of results.
+std::optional<Alternative> alternative_at(const Knowledge& known, const std::vector<Token>& t, size_t i) {
+  const size_t joint = i + 1 + unit_span(t, i);
+  if (is_word(t, joint, "or") && !is_number(t, joint + 1)) {
+    if (joint + 1 < t.size() && t[joint + 1].kind == TokenKind::List)
+      return Alternative{i, joint + 1, "two values, a range or a choice, not one value"};
+    if (joint + 1 >= t.size() || t[joint + 1].kind != TokenKind::Word)
+      return Alternative{i, joint, "'or' after it offers another value, which the question does not state"};
+    const std::string& w = t[joint + 1].lower;
+    if (w == "so" || w == "thereabouts" || w == "rather" || is_listed_value(known, w)) return std::nullopt;
+    if (one_of(COMPARED, w)) return Alternative{i, joint + 1, "a bound, not one value"};
+    return Alternative{i, joint + 1, "a choice of two, and '" + t[joint + 1].text + "' is not read as a number"};
+  }
+  if (i >= 2 && is_word(t, i - 1, "or") && t[i - 2].kind == TokenKind::Word)
+    return Alternative{i - 2, i, "a choice of two, and '" + t[i - 2].text + "' is not read as a number"};
+  return std::nullopt;
+}
+
 // Reads or doubts what is written around the number at `i`; returns the position to go on from.
 size_t read_around(NotationReader& r, size_t i) {
   std::vector<Token>& t = r.tokens();
@@ -1185,6 +1232,10 @@ size_t read_around(NotationReader& r, size_t i) {
   if (const std::optional<size_t> end = range_end(t, i)) {
     const bool between = i > 0 && is_word(t, i - 1, "between");
     r.doubt(between ? i - 1 : i, *end, i, *end, "two values, a range or a choice, not one value");
+    return i;
+  }
+  if (const std::optional<Alternative> other = alternative_at(r.known(), t, i)) {
+    r.doubt(other->first, other->last, i, i, other->why);
     return i;
   }
   return i;
@@ -1689,6 +1740,12 @@ bool share_after(const std::vector<Token>& t, size_t k) { return is_word(t, k, "
 // "4 m — area") is no operand.
 bool is_variable(const std::vector<Token>& t, size_t k) {
   if (t[k].kind != TokenKind::Word || code_point_count(t[k].text) != 1 || names_dimensions(t, k)) return false;
+  // "sides 7, 8 and 9 (a, b and c in that order)": letters listed in an aside opened after a
+  // blank name the values before it; they are no operands of a product.
+  if (k > 0 && is_symbol(t, k - 1, "(") && t[k - 1].after_space && k + 2 < t.size() &&
+      (is_symbol(t, k + 1, ",") || is_word(t, k + 1, "and")) && t[k + 2].kind == TokenKind::Word &&
+      code_point_count(t[k + 2].text) == 1)
+    return false;
   const auto formula_sign = [&](size_t n) { return n < t.size() && (is_operator(t[n]) || is_symbol(t, n, "(") || is_symbol(t, n, ")")); };
   // "12m x 5m": a unit's letter against its number, with no formula sign after it, is the unit.
   if (glued(t, k) && k > 0 && t[k - 1].kind == TokenKind::Number && !(glued(t, k + 1) && formula_sign(k + 1)) &&

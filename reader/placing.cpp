@@ -943,46 +943,99 @@ const InputSpec* symbol_input(const Procedure& procedure, const Token& t) {
   return nullptr;
 }
 
+// The inputs a run of labels from `p` names ("a, b and c"), each by its symbol; `p` moves
+// past the run. A label of a measure with a unit, or a word that labels no input, ends it.
+std::vector<const InputSpec*> label_run(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
+                                        const ReadingState& state, size_t& p) {
+  std::vector<const InputSpec*> labels;
+  while (p < tokens.size() && !state.consumed[p]) {
+    const InputSpec* in = symbol_input(procedure, tokens[p]);
+    if (in == nullptr || !takes_number(*in) || dimensioned_kind(pack, *in) != nullptr) break;
+    labels.push_back(in);
+    const size_t next = list_separator(tokens, p + 1);
+    if (next == p + 1) {
+      ++p;
+      break;
+    }
+    p = next;
+  }
+  return labels;
+}
+
+// The plain numbers listed from `v` ("5, 5 and 6"), at most `most`; `v` moves past the run.
+// A number with a unit or a percent ends it.
+std::vector<size_t> value_run(const std::vector<Token>& tokens, const ReadingState& state, size_t& v, size_t most) {
+  std::vector<size_t> values;
+  while (v < tokens.size() && tokens[v].kind == TokenKind::Number && !state.consumed[v] && values.size() < most) {
+    if (value_unit_after(tokens, v) || (v + 1 < tokens.size() && tokens[v + 1].text == "%")) break;
+    values.push_back(v);
+    v = list_separator(tokens, v + 1);
+  }
+  return values;
+}
+
+// Stores the values in the order of their labels, when no label is written twice, and takes
+// the tokens [first, last) as read.
+bool store_listed(const std::vector<Token>& tokens, const std::vector<const InputSpec*>& labels,
+                  const std::vector<size_t>& values, size_t first, size_t last, ReadingState& state) {
+  std::vector<std::string> symbols;
+  for (const InputSpec* in : labels) symbols.push_back(in->symbol);
+  std::sort(symbols.begin(), symbols.end());
+  if (std::adjacent_find(symbols.begin(), symbols.end()) != symbols.end()) return false;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    if (state.read_values.contains(labels[k]->symbol)) doubt(state, labels[k]->symbol + " is given twice");
+    store(state, labels[k]->symbol, InputValue::of_float(tokens[values[k]].value));
+  }
+  for (size_t k = first; k < last && k < tokens.size(); ++k) state.consumed[k] = 1;
+  return true;
+}
+
+// "sides 7, 8 and 9 (c, b and a in that order)": plain numbers listed, then their labels in
+// brackets, as many, with words after them; the letters name the values in their order.
+// The position of the closing bracket when read, else `i`.
+size_t read_labels_after(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, size_t i,
+                         ReadingState& state) {
+  const size_t n = tokens.size();
+  if (i > 0 && (tokens[i - 1].kind == TokenKind::Number || is_one_of(tokens[i - 1], ",") ||
+                (tokens[i - 1].kind == TokenKind::Word && tokens[i - 1].lower == "and")))
+    return i;  // not the run's first number
+  size_t v = i;
+  const std::vector<size_t> values = value_run(tokens, state, v, n);
+  if (values.size() < 2 || v >= n || !is_one_of(tokens[v], "(") || list_separator(tokens, values.back() + 1) != v) return i;
+  size_t p = v + 1;
+  const std::vector<const InputSpec*> labels = label_run(pack, procedure, tokens, state, p);
+  if (labels.empty()) return i;
+  if (labels.size() != values.size()) {
+    // "7, 8 and 9 (b, a)": which value each letter names is not said.
+    doubt(state, "the letters in brackets name " + std::to_string(labels.size()) + " of the " +
+                     std::to_string(values.size()) + " values before them");
+    return i;
+  }
+  while (p < n && tokens[p].kind == TokenKind::Word) ++p;  // "in that order", "respectively"
+  if (p >= n || !is_one_of(tokens[p], ")")) return i;
+  return store_listed(tokens, labels, values, i, p + 1, state) ? p : i;
+}
+
 // "sides a, b and c are 5, 5 and 6": labels listed, then as many plain numbers listed, pair
-// in order. Numbers with units, or runs of unequal length, are left to the other readers.
+// in order; or the numbers first and their labels in brackets after them. Numbers with
+// units, or runs of unequal length, are left to the other readers.
 void read_listed_labels(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
                         ReadingState& state) {
   const size_t n = tokens.size();
   for (size_t i = 0; i < n; ++i) {
-    std::vector<const InputSpec*> labels;
-    size_t p = i;
-    while (p < n && !state.consumed[p]) {
-      const InputSpec* in = symbol_input(procedure, tokens[p]);
-      if (in == nullptr || !takes_number(*in) || dimensioned_kind(pack, *in) != nullptr) break;
-      labels.push_back(in);
-      const size_t next = list_separator(tokens, p + 1);
-      if (next == p + 1) {
-        ++p;
-        break;
-      }
-      p = next;
+    if (tokens[i].kind == TokenKind::Number && !state.consumed[i]) {
+      i = read_labels_after(pack, procedure, tokens, i, state);
+      continue;
     }
+    size_t p = i;
+    const std::vector<const InputSpec*> labels = label_run(pack, procedure, tokens, state, p);
     if (labels.size() < 2 || p >= n) continue;
     const bool verb = tokens[p].lower == "are" || is_one_of(tokens[p], "=:");
     if (!verb) continue;
-    std::vector<size_t> values;
     size_t v = p + 1;
-    while (v < n && tokens[v].kind == TokenKind::Number && !state.consumed[v] && values.size() < labels.size()) {
-      if (value_unit_after(tokens, v) || (v + 1 < n && tokens[v + 1].text == "%")) break;
-      values.push_back(v);
-      v = list_separator(tokens, v + 1);
-    }
+    const std::vector<size_t> values = value_run(tokens, state, v, labels.size());
     if (values.size() != labels.size() || (v < n && tokens[v].kind == TokenKind::Number)) continue;
-    std::vector<std::string> symbols;
-    for (const InputSpec* in : labels) symbols.push_back(in->symbol);
-    std::sort(symbols.begin(), symbols.end());
-    if (std::adjacent_find(symbols.begin(), symbols.end()) != symbols.end()) continue;
-    for (size_t k = 0; k < labels.size(); ++k) {
-      if (state.read_values.contains(labels[k]->symbol)) doubt(state, labels[k]->symbol + " is given twice");
-      store(state, labels[k]->symbol, InputValue::of_float(tokens[values[k]].value));
-    }
-    for (size_t k = i; k < v && k < n; ++k) state.consumed[k] = 1;
-    i = v;
+    if (store_listed(tokens, labels, values, i, v, state)) i = v;
   }
 }
 

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
+
+#include "reader/internal/word_context.h"
 
 namespace ov {
 
@@ -141,9 +145,90 @@ bool matches_at(const std::vector<Token>& tokens, size_t at, const ResultPhrase&
   return true;
 }
 
+// The letters a triangle's lines are written by, with the index of the side they meet: h_a
+// the altitude, m_a the median, t_a, l_a or w_a the angle bisector, each to side a.
+struct LineLetter {
+  char letter;
+  std::string_view line;
+};
+constexpr std::array<LineLetter, 5> LINE_LETTERS = {
+    {{'h', "altitude"}, {'m', "median"}, {'t', "bisector"}, {'l', "bisector"}, {'w', "bisector"}}};
+
+// "h_a", "m_B": the line an indexed letter writes and the side's letter, in lower case; none
+// for any other word.
+std::optional<std::pair<std::string_view, char>> indexed_line(const Token& t) {
+  const std::string& w = t.lower;
+  if (t.kind != TokenKind::Word || w.size() != 3 || w[1] != '_' || w[2] < 'a' || w[2] > 'z') return std::nullopt;
+  for (const LineLetter& l : LINE_LETTERS)
+    if (w[0] == l.letter) return std::make_pair(l.line, w[2]);
+  return std::nullopt;
+}
+
+// Whether the token at `p` states the value of the word before it: "h_a = 5", "m_b: 4",
+// "h_a 5", "h_a is 5"; "h_a = ?" asks it.
+bool states_value_at(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size()) return false;
+  const Token& t = tokens[p];
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+  if (t.text == "=" || t.text == ":") return p + 1 < tokens.size() && tokens[p + 1].text != "?";
+  return (t.lower == "is" || t.lower == "equals") && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number;
+}
+
+// "find h_b" asks for the altitude to side b: the indexed letter is written as the line's
+// name and its side ("altitude to side b"), which every reader after this one reads. A letter
+// that states a value ("h_a = 5") is a label and stays.
+void read_indexed_lines(std::vector<Token>& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::optional<std::pair<std::string_view, char>> line = indexed_line(tokens[i]);
+    if (!line || states_value_at(tokens, i + 1)) continue;
+    const bool after_space = tokens[i].after_space;
+    const std::array<Token, 4> written = {make_token(std::string(line->first), TokenKind::Word, after_space),
+                                          make_token("to", TokenKind::Word, true), make_token("side", TokenKind::Word, true),
+                                          make_token(std::string(1, line->second), TokenKind::Word, true)};
+    const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(i);
+    tokens.erase(at);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), written.begin(), written.end());
+    i += written.size() - 1;
+  }
+}
+
+// Whether the tokens from `p` name a triangle's vertex or side: "c", "to side c", "from C",
+// "on side b", "from vertex A".
+bool names_triangle_part(const std::vector<Token>& tokens, size_t p) {
+  const auto letter = [&](size_t q) {
+    return q < tokens.size() && tokens[q].lower.size() == 1 && tokens[q].lower[0] >= 'a' && tokens[q].lower[0] <= 'c' &&
+           names_figure_part(tokens, q);
+  };
+  if (letter(p)) return true;
+  if (p >= tokens.size()) return false;
+  const std::string& w = tokens[p].lower;
+  if (w != "to" && w != "on" && w != "onto" && w != "from") return false;
+  return letter(p + 1) || (p + 1 < tokens.size() && (tokens[p + 1].lower == "side" || tokens[p + 1].lower == "vertex") &&
+                           letter(p + 2));
+}
+
+// "the height to side c", "the height from C", "the height b" of a triangle: its altitude.
+void read_triangle_heights(std::vector<Token>& tokens) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && tokens[i].lower == "height" && names_triangle_part(tokens, i + 1))
+      tokens[i] = make_token("altitude", TokenKind::Word, tokens[i].after_space);
+}
+
+// "∠B" is the angle B.
+void read_angle_signs(std::vector<Token>& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Symbol || tokens[i].text != "\u2220") continue;
+    tokens[i] = make_token("angle", TokenKind::Word, tokens[i].after_space);
+    if (i + 1 < tokens.size()) tokens[i + 1].after_space = true;
+  }
+}
+
 }  // namespace
 
 void read_result_words(std::vector<Token>& tokens) {
+  read_indexed_lines(tokens);
+  read_triangle_heights(tokens);
+  read_angle_signs(tokens);
   for (size_t i = 0; i < tokens.size(); ++i) {
     for (const ResultPhrase& phrase : RESULT_PHRASES) {
       if (!matches_at(tokens, i, phrase)) continue;

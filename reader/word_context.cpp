@@ -225,24 +225,71 @@ bool axis_letter(const std::vector<Token>& tokens, size_t p) {
          (tokens[p + 1].lower == "axis" || tokens[p + 1].lower == "axes");
 }
 
-// Whether the word at `p` is a capital letter naming a vertex ("the median from C", "the angle
-// at B", "the altitude to A", "vertex C"): it says which result of the figure is asked, and
-// labels no side or value stated after it ("the median from C of a triangle with sides 7, 8
-// and 9" states a, b, c in order; 7 is not c).
-bool vertex_letter(const std::vector<Token>& tokens, size_t p) {
+// Whether the token at `p` states a value: a number, a list, "=" or ":" before anything but
+// a question mark ("side c = ?" asks it), or "is", "equals" or "of" before a number ("side c
+// is 7", "a side c of 7").
+bool states_a_value(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size()) return false;
   const Token& t = tokens[p];
-  if (t.text.size() != 1 || t.text[0] < 'A' || t.text[0] > 'Z' || p == 0) return false;
-  const std::string& before = tokens[p - 1].lower;
-  return before == "from" || before == "at" || before == "to" || before == "vertex" || before == "opposite";
+  if (t.kind == TokenKind::Symbol && (t.text == "=" || t.text == ":"))
+    return p + 1 < tokens.size() && tokens[p + 1].text != "?";
+  if (labels_next_value(t)) return true;
+  return (t.lower == "is" || t.lower == "equals" || t.lower == "of") && p + 1 < tokens.size() &&
+         (tokens[p + 1].kind == TokenKind::Number || tokens[p + 1].kind == TokenKind::List);
 }
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_letter_token(const Token& t) { return t.kind == TokenKind::Word && t.text.size() == 1 && is_ascii_letter(t.text[0]); }
+
+// Whether the letter at `p` stands in a list of letters ("sides a, b and c are 5, 6, 7"):
+// those label the values listed after them, one each.
+bool in_letter_list(const std::vector<Token>& tokens, size_t p) {
+  const auto joins = [&](size_t q) { return q < tokens.size() && (tokens[q].text == "," || tokens[q].lower == "and"); };
+  const auto letter = [&](size_t q) { return q < tokens.size() && is_letter_token(tokens[q]); };
+  return (joins(p + 1) && letter(p + 2)) || (p >= 2 && joins(p - 1) && letter(p - 2));
+}
+
+// The words a letter of a figure's part follows: "side c", "angle C", "vertex B", "∠B".
+constexpr std::array<std::string_view, 5> PART_WORDS = {"side", "angle", "vertex", "corner", "\u2220"};
+bool is_part_word(std::string_view w) {
+  return std::find(PART_WORDS.begin(), PART_WORDS.end(), singular_noun(w)) != PART_WORDS.end();
+}
+
+// The words that say which vertex or side a result is of: "the median from C", "the altitude
+// to c", "the angle at B", "the side opposite A", "the altitude on b".
+constexpr std::array<std::string_view, 5> PART_PREPOSITIONS = {"from", "to", "at", "opposite", "on"};
+
+}  // namespace
+
+bool names_figure_part(const std::vector<Token>& tokens, size_t p) {
+  if (p == 0 || p >= tokens.size() || !is_letter_token(tokens[p])) return false;
+  if (states_a_value(tokens, p + 1) || in_letter_list(tokens, p)) return false;
+  const Token& before = tokens[p - 1];
+  const char letter = tokens[p].text[0];
+  const bool capital = letter >= 'A' && letter <= 'Z';
+  // ("corner" may have been read as the capability's "vertices")
+  if (is_part_word(before.lower)) return true;
+  if (before.kind != TokenKind::Word) return false;
+  // A lower-case "a" after a preposition is the article: "from a point", "to a line".
+  if (std::find(PART_PREPOSITIONS.begin(), PART_PREPOSITIONS.end(), before.lower) != PART_PREPOSITIONS.end())
+    return capital || letter != 'a';
+  // "the median c", "altitude C": the letter right after the name of what is asked.
+  return !is_stopword(before.lower) && code_point_count(before.text) >= 3 && (capital || letter != 'a');
+}
+
+namespace {
 
 }  // namespace
 
 std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
                                              size_t skip_begin, size_t skip_end) {
   std::vector<WeightedWord> out;
+  // A vertex's or a side's letter, and the word that introduces it ("vertex" of "from vertex
+  // C", "side" of "to side c"), name the result asked, not the value.
   const auto skipped = [&](size_t p) {
-    return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p) || vertex_letter(tokens, p);
+    return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p) || names_figure_part(tokens, p) ||
+           (is_part_word(tokens[p].lower) && names_figure_part(tokens, p + 1));
   };
   size_t taken = 0;
   for (size_t p = at; p-- > 0;) {

@@ -10,13 +10,12 @@
 // <slug>-2.png, the third <slug>-3.png, and so on, so no figure asked for is lost to another.
 //
 // A run ended by SIGTERM, SIGINT or SIGHUP while a file is being written leaves no part of it:
-// the handler removes the file under its own name, held ready for it, then ends the program as
-// the signal would have. The name is set and cleared with those signals held, so the handler
-// never meets it half written, nor a name this run did not create.
+// the ending handler (ending_signals.h) removes the file under its own name, held ready for
+// it, then ends the program as the signal would have. The name is set and cleared in deferred
+// stretches, so the handler never meets it half written, nor a name this run did not create.
 #pragma once
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +23,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "base/console.h"
+#include "tools/ending_signals.h"
 
 namespace ov::tool {
 
@@ -36,19 +38,12 @@ class FigureFiles {
       return;
     }
     part_dir = dir_fd_;
-    struct sigaction action {};
-    action.sa_handler = remove_part_and_end;
-    action.sa_mask = ending_signals();
-    for (const int sig : kEndingSignals) {
-      struct sigaction before {};
-      // A signal the program was started to ignore (SIGHUP under nohup) stays ignored.
-      if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(sig, &action, nullptr);
-    }
+    on_ending_signal(remove_part);
   }
   ~FigureFiles() {
     if (dir_fd_ < 0) return;
     {
-      const SignalsHeld held;
+      const EndingDeferred held;
       part_armed = 0;
       part_dir = -1;
     }
@@ -78,7 +73,7 @@ class FigureFiles {
     // A name of our own in the folder: O_EXCL refuses anything already there, a link included.
     while (fd < 0) {
       temp = "." + name + "." + std::to_string(getpid()) + "." + std::to_string(++serial) + ".tmp";
-      const SignalsHeld held;
+      const EndingDeferred held;
       fd = openat(dir_fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd >= 0) {
         arm(temp);
@@ -86,16 +81,11 @@ class FigureFiles {
         return std::strerror(errno);
       }
     }
-    int error = 0;
-    for (size_t done = 0; done < bytes.size() && !error;) {
-      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (n > 0) done += static_cast<size_t>(n);
-      else if (n < 0 && errno != EINTR) error = errno;
-      else if (n == 0) error = EIO;
-    }
+    const std::string_view parts[] = {bytes};
+    int error = write_whole(fd, parts);
     if (close(fd) != 0 && !error && errno != EINTR) error = errno;
     {
-      const SignalsHeld held;
+      const EndingDeferred held;
       if (!error && renameat(dir_fd_, temp.c_str(), dir_fd_, name.c_str()) != 0) error = errno;
       if (error) unlinkat(dir_fd_, temp.c_str(), 0);
       part_armed = 0;
@@ -104,35 +94,11 @@ class FigureFiles {
   }
 
  private:
-  static constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
   // The part-file the handler removes: its folder and name, and whether there is one. One run
   // writes one file at a time.
   static inline volatile sig_atomic_t part_armed = 0;
   static inline int part_dir = -1;
   static inline char part_name[256];  // NAME_MAX and its NUL: a longer name is never created
-
-  static sigset_t ending_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int sig : kEndingSignals) sigaddset(&set, sig);
-    return set;
-  }
-
-  // The ending signals held back for a scope (one that arriving would find the part-file's
-  // name half set), and delivered when it ends.
-  struct SignalsHeld {
-    sigset_t before;
-    SignalsHeld() {
-      const sigset_t set = ending_signals();
-      pthread_sigmask(SIG_BLOCK, &set, &before);
-    }
-    ~SignalsHeld() {
-      const int saved = errno;
-      pthread_sigmask(SIG_SETMASK, &before, nullptr);
-      errno = saved;
-    }
-  };
 
   static void arm(const std::string& temp) {
     if (temp.size() >= sizeof part_name) return;
@@ -140,12 +106,9 @@ class FigureFiles {
     part_armed = 1;
   }
 
-  // Async-signal-safe: unlinkat, signal and raise. The signal raised again is delivered with
-  // its default action (the end of the program) as the handler returns.
-  static void remove_part_and_end(int sig) {
+  // The ending step: async-signal-safe (unlinkat).
+  static void remove_part() {
     if (part_armed && part_dir >= 0) unlinkat(part_dir, part_name, 0);
-    signal(sig, SIG_DFL);
-    raise(sig);
   }
 
   std::string dir_;

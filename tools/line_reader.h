@@ -13,10 +13,9 @@
 // line reuses, a long line into room made for it once: by doubling, or from a file that could
 // not be mapped, for all that is left of the line, never past the bytes a line may keep.
 // Growing a line piece by piece (as getline does) copies it at every doubling into fresh
-// memory. `out` is flushed before every read that may wait for input: the answers to the
-// requests given so far are out before the program waits for more (one exchange at a time over
-// a pipe works), while the answers to lines already at hand go out together rather than one
-// write each.
+// memory. The answers given so far are written out before every read that may wait for input:
+// they are out before the program waits for more (one exchange at a time over a pipe works),
+// while the answers to lines already at hand go out together rather than one write each.
 //
 // A mapped file may shrink while it is read (another program truncates or rewrites it). A
 // touch of a page past its new end raises SIGBUS; the handler below puts zero pages in the
@@ -41,23 +40,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "tools/answer_out.h"
 #include "tools/tool_options.h"
 
 namespace ov::tool {
 
 class LineReader {
  public:
-  // `max_line`: the most bytes of a line kept, its '\n' aside. `map_files`: a file on `fd` is
-  // mapped rather than copied (for the tool whose lines may be far longer than any copy of
-  // them should be).
-  LineReader(int fd, std::ostream& out, size_t max_line, bool map_files)
-      : fd_(fd), out_(out), max_line_(max_line), data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
+  // `write_answers`: writes out the answers given so far; 0, or the errno of the write that
+  // failed. `max_line`: the most bytes of a line kept, its '\n' aside. `map_files`: a file on
+  // `fd` is mapped rather than copied (for the tool whose lines may be far longer than any copy
+  // of them should be).
+  LineReader(int fd, std::function<int()> write_answers, size_t max_line, bool map_files)
+      : fd_(fd), write_answers_(std::move(write_answers)), max_line_(max_line),
+        data_(static_cast<char*>(std::malloc(kBlock))), cap_(kBlock) {
     if (!data_) throw std::bad_alloc();
     if (map_files) map_file();
   }
@@ -165,13 +168,11 @@ class LineReader {
   // The errno of the read that failed, after Status::Error.
   int error() const { return error_; }
 
-  // The errno of the write that failed (0 when the system gave none), after Status::Unwritten.
-  int write_error() const { return write_error_ == kNoErrno ? 0 : write_error_; }
+  // The errno of the write that failed, after Status::Unwritten.
+  int write_error() const { return write_error_; }
 
  private:
   static constexpr size_t kBlock = 1 << 16;
-  // A write that failed without an errno.
-  static constexpr int kNoErrno = -1;
 
   // The mapping the SIGBUS handler may mend, and the lowest page it mended. One reader maps
   // at a time (each tool reads one standard input).
@@ -301,9 +302,7 @@ class LineReader {
   // Reads into the room after the pending bytes, once the answers so far are out; nothing when
   // they cannot be written: no answer read on would reach anyone either.
   void fill() {
-    errno = 0;
-    if (!out_.flush()) {
-      write_error_ = errno ? errno : kNoErrno;
+    if ((write_error_ = write_answers_()) != 0) {
       eof_ = true;
       return;
     }
@@ -330,7 +329,7 @@ class LineReader {
   }
 
   int fd_;
-  std::ostream& out_;
+  std::function<int()> write_answers_;
   size_t max_line_;
   char* data_;
   size_t cap_;
@@ -355,7 +354,7 @@ class LineReader {
 struct LineRules {
   size_t max_line;  // the most bytes of a line kept, its '\n' aside
   bool map_files;   // a file on standard input is mapped rather than copied
-  bool flush_each;  // every answer is flushed at once; otherwise before the tool waits for input
+  bool flush_each;  // every answer is written at once; otherwise before the tool waits for input
   // The answer to a line longer than `max_line`; none for a tool that reads no further into a
   // line than its first `max_line` bytes, which are then answered as the line.
   std::optional<std::string_view> too_long;
@@ -369,7 +368,8 @@ struct LineRules {
 // line when it gives nothing), as `rules` say: a line too long gets `too_long`, a line that
 // needs more memory than the program can have, to be read or to be answered, `out_of_memory`
 // (with the note on standard error after it, with the line's number), and the lines after
-// either are answered as usual. The exit status: 0 at the end of the input, 1 when standard
+// either are answered as usual. The answers go out in whole lines (answer_out.h), also when an
+// ending signal stops the run. The exit status: 0 at the end of the input, 1 when standard
 // input cannot be read (said on standard error after the answers so far) or standard output
 // cannot be written (said on standard error; no more lines are read).
 template <class Answer>
@@ -377,47 +377,46 @@ int answer_lines(const Help& help, const LineRules& rules, Answer answer) {
   // A standard output the tool was started without is found before any line is read: no
   // line is answered (no figure's PNG written) for answers that cannot go out.
   if (!can_write(STDOUT_FILENO)) return write_error(help, EBADF);
-  LineReader lines(STDIN_FILENO, std::cout, rules.max_line, rules.map_files);
+  AnswerOut out(STDOUT_FILENO);
+  LineReader lines(STDIN_FILENO, [&out] { return out.flush() ? 0 : out.error(); }, rules.max_line, rules.map_files);
   std::string_view line;
   size_t line_number = 0;
   // The first write that fails ends the run: the answers after it would be lost as well.
-  errno = 0;
   while (true) {
     const LineReader::Status status = lines.next(line);
     if (status == LineReader::Status::End) break;
     if (status == LineReader::Status::Unwritten) return write_error(help, lines.write_error());
     ++line_number;
     if (status == LineReader::Status::Error) {
-      std::cout.flush();
+      out.flush();
       say(help, std::string("cannot read standard input: ") + std::strerror(lines.error()));
       return 1;
     }
     const bool too_long = status == LineReader::Status::TooLong && rules.too_long;
     bool too_big = status == LineReader::Status::NoMemory;
-    std::optional<std::string> out;
+    std::optional<std::string> text;
     if (!too_long && !too_big) {
       try {
-        out = answer(line);
+        text = answer(line);
       } catch (const std::bad_alloc&) {
         too_big = true;
       }
     }
     if (lines.line_lost()) break;
     if (too_long) {
-      std::cout << *rules.too_long << '\n';
+      out.add(*rules.too_long);
     } else if (too_big) {
-      std::cout << rules.out_of_memory << '\n';
+      out.add(rules.out_of_memory);
       // After the answer it explains, for a reader of both streams.
-      if (!rules.out_of_memory_note.empty() && std::cout.flush())
+      if (!rules.out_of_memory_note.empty() && out.flush())
         say(help, "line " + std::to_string(line_number) + ": " + std::string(rules.out_of_memory_note));
-    } else if (out) {
-      std::cout << *out << '\n';
+    } else if (text) {
+      out.add(*text);
     }
-    if (rules.flush_each) std::cout.flush();
-    if (!std::cout) return write_error(help, errno);
+    if (rules.flush_each) out.flush();
+    if (out.error()) return write_error(help, out.error());
   }
-  std::cout.flush();
-  return std::cout ? 0 : write_error(help, errno);
+  return out.flush() ? 0 : write_error(help, out.error());
 }
 
 }  // namespace ov::tool

@@ -7,7 +7,6 @@
 //                     line: the JSON array of the ranked capability keys, best first.
 //
 // Each answer line is flushed at once, so a script can hold a conversation with it.
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +56,6 @@ std::string ranked_keys(const ov::Model& model, const std::string& query) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
   const ov::tool::CommandLine options =
       ov::tool::read_command_line(argc, argv, kHelp, {{"--search", false}, {"--pack", true, "a file"}});
   if (options.exit) return *options.exit;

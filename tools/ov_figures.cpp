@@ -10,7 +10,6 @@
 // native procedures are computed by the fixtures' compiled runs, or any pack of closed forms.
 #include <cairo.h>
 
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
@@ -19,14 +18,12 @@
 #include "base/expected.h"
 #include "base/json.h"
 #include "engine/engine.h"
-#include "engine/pack.h"
 #include "figures/make.h"
 #include "figures/render.h"
-#include "geometry/geometry_model.h"
-#include "fixtures/fixture_runs.h"
 #include "tools/figure_files.h"
 #include "tools/line_reader.h"
 #include "tools/request_limit.h"
+#include "tools/tool_model.h"
 #include "tools/tool_options.h"
 
 namespace {
@@ -106,16 +103,9 @@ int main(int argc, char** argv) {
     return ov::tool::usage_error(kHelp, "unknown theme '" + ov::quoted_prefix(theme) + "' (dark or light)");
   const bool dark = theme == "dark";
   ov::Model pack_model;
-  if (pack_path) {
-    auto pack = ov::load_pack_file(std::string(*pack_path));
-    if (!pack) {
-      ov::tool::say(kHelp, std::string(*pack_path) + ": " + pack.error());
-      return 1;
-    }
-    pack_model.run = ov::fixtures::fixture_run(pack->model);
-    pack_model.pack = std::move(*pack);
-  }
-  const ov::Model& model = pack_path ? pack_model : ov::geometry_model();
+  const ov::Model* answering = ov::tool::answering_model(pack_path, kHelp, pack_model);
+  if (!answering) return 1;
+  const ov::Model& model = *answering;
   std::optional<ov::tool::FigureFiles> png_files;
   if (png_option) png_files.emplace(std::string(*png_option));
   // A raster asked for and not written fails the run, though every line is still answered: a

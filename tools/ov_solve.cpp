@@ -1,7 +1,8 @@
 // ov-solve: engine requests in, answers out. Each line of standard input is one request text
 // (JSON); each answer is written as one line of JSON on standard output, against the geometry
-// model, or with `--pack FILE` against the question pack in FILE (a formula model's, say; it
-// has no compiled procedures). For trying requests by hand and for scripted checks.
+// model, or with `--pack FILE` against the question pack in FILE (a formula model's, say, or a
+// figure fixture pack, whose native procedures the fixtures' runs compute). For trying
+// requests by hand and for scripted checks.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -79,7 +79,6 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   static_assert(kGrowBlock + kGrowPad < (size_t{256} << 20), "the reserve stays below the trim threshold");
-  std::ios::sync_with_stdio(false);
   const ov::tool::CommandLine options = ov::tool::read_command_line(argc, argv, kHelp, {{"--pack", true, "a file"}});
   if (options.exit) return *options.exit;
   const std::optional<std::string_view> pack_path = options.value("--pack");

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -281,7 +280,6 @@ std::string error_line(const ov::PyError& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
   if (auto exit = ov::tool::read_command_line(argc, argv, kHelp, {}).exit) return *exit;
   ov::symbolic_install();
   const std::string too_long = error_line(value_error("the request is longer than " + std::to_string(MAX_LINE_BYTES >> 20) +

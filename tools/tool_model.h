@@ -1,5 +1,6 @@
 // The model a tool answers against: the question pack in `--pack FILE`, or the geometry model
-// that is part of the program.
+// that is part of the program. A figure fixture pack's native procedures are computed by the
+// fixtures' compiled runs, so every tool answers such a pack alike.
 #pragma once
 
 #include <exception>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "fixtures/fixture_runs.h"
 #include "geometry/geometry_model.h"
 #include "tools/tool_options.h"
 
@@ -25,6 +27,7 @@ inline const Model* answering_model(std::optional<std::string_view> pack_path, c
       say(help, std::string(*pack_path) + ": " + pack.error());
       return nullptr;
     }
+    pack_model.run = fixtures::fixture_run(pack->model);
     pack_model.pack = std::move(*pack);
     return &pack_model;
   }

@@ -89,7 +89,7 @@ bool result_out_of_date(const CapabilityPage& page);
 
 // The inputs a question gave (`read`) whose rows no longer hold what it gave them: another value,
 // or another unit in a row with a unit box. In the question's order; an input no row takes, the
-// later of two of one name, and the target's row (it is not shown) do not count.
+// later of two of one name, the target's row (it is not shown) and a value not taken do not count.
 std::vector<std::string> changed_since_read(const InputForm& form, const std::vector<AskReadInput>& read);
 
 // The required rows without a value (white space only counts as none), the target left
@@ -119,8 +119,7 @@ using SearchFn = std::function<std::vector<SearchItem>(std::string_view query, s
 using AskFn = std::function<std::variant<AskReading, NotRead>(std::string_view question)>;
 // Reads a question again as one given capability: what another reading picked on the page
 // fills in. None when nothing can be read that way.
-using ReadAsFn =
-    std::function<std::optional<std::vector<AskReadInput>>(std::string_view question, std::string_view key)>;
+using ReadAsFn = std::function<std::optional<AskReadAs>(std::string_view question, std::string_view key)>;
 
 // One place of a capability page's inputs: the row's value (a text field or, for a choice or
 // a yes/no row, a menu) or its unit box.

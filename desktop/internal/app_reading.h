@@ -29,6 +29,16 @@ struct AskReadInput {
   std::string name;
   std::string value;
   std::string unit;
+  // Why the value the question stated for this input cannot be taken ("radius must be a finite
+  // number" for 1e400, a number beyond the doubles); then `value` is empty. Empty for a value taken.
+  std::string refused = {};
+};
+
+// What one capability reads in a question picked over the reader's own reading: the values
+// for its form and the result the form leads with (none: its first).
+struct AskReadAs {
+  std::vector<AskReadInput> inputs;
+  std::optional<std::string> asked;
 };
 
 // The model read the question into one of its capabilities.

@@ -21,10 +21,10 @@ namespace ov {
 // Runs on the calling thread; never fails.
 std::variant<AskReading, NotRead> run_ask(std::string_view question);
 
-// The values that the capability `key` alone reads in `question`, as the form's fields:
-// what another reading picked on the page fills in. Never solved; none for a capability the
-// model does not have.
-std::optional<std::vector<AskReadInput>> read_inputs_as(std::string_view question, std::string_view key);
+// The values that the capability `key` alone reads in `question`, as the form's fields, and
+// the result it reads as asked: what another reading picked on the page fills in. Never
+// solved; none for a capability the model does not have.
+std::optional<AskReadAs> read_inputs_as(std::string_view question, std::string_view key);
 
 // The example question of the ask box: the first documented question of the geometry
 // model that the pack answers (a question the reader answers word for word), built once;

@@ -118,6 +118,12 @@ ComputeResult read_compute_answer(const Answer& answer, const InputForm& form, c
 // so "a1: ..." is never the row "a".
 std::optional<std::string> refused_input(const ComputeResult& result, const InputForm& form);
 
+// The clause of `message` that refuses the input `symbol`, as refused_input finds it, up to
+// the message's end without its full stop: "Sphere: volume and surface area: radius must be a
+// finite number." gives "radius must be a finite number" for radius. None when no clause
+// opens with the symbol so.
+std::optional<std::string> refusal_of(std::string_view message, std::string_view symbol);
+
 // One computation: the result the page shows, and the request with the answer it got and the
 // work its solve took, which the figures are drawn from.
 struct Computation {

@@ -1,7 +1,9 @@
 // The words people use for a capability's result in ordinary English, rewritten into the
 // words the capabilities' own texts use ("the two most distant points" are the farthest,
 // "is closest to (5, 5)" is the nearest, "do the segments cross?" asks whether they
-// intersect). Read once over a question's tokens before the free reading.
+// intersect), a triangle's lines written by their indexed letters ("h_a", "m_b", "t_c")
+// into their names and sides, its height to a side its altitude, and the angle sign ("∠B")
+// into the word. Read once over a question's tokens before the free reading.
 #pragma once
 
 #ifndef OV_INSIDE_READER

@@ -95,6 +95,12 @@ std::vector<std::string> read_symbol_words(std::string_view text);
 // Whether some word field of capability `i` holds `word`.
 bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view word);
 
+// Whether the one-letter word at `p` names a vertex or a side of a figure, and so which of its
+// results is asked, rather than labelling a value: "side c", "angle C", "vertex B", "∠B", "the
+// median from C", "the altitude to c", "the angle at B", "the median c". A letter before a value
+// ("side c = 7", "side c is 7") or in a list of letters ("sides a, b and c are ...") labels.
+bool names_figure_part(const std::vector<Token>& tokens, size_t p);
+
 // The words around the value at `at` (the value spanning `extra` more tokens): up to six
 // before it (1.0, 1.0, then 0.8) and three after it (1.5, then 0.5), stopping at a number,
 // a list, a sentence or list mark and "and".

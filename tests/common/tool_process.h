@@ -1,11 +1,12 @@
 // A program (a tool, the desktop program's console) run as a process the test holds by its
 // ends: its standard input written and its standard output read as the test goes (one request,
-// one answer, then a change under it), its process id to signal, and at its end how it ended
-// and the most memory it held.
+// one answer, then a change under it; or left unread, so that its writes wait), its process id
+// to signal, and at its end how it ended and the most memory it held.
 #pragma once
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,10 +26,13 @@ class ToolProcess {
 
   // `command` run by /bin/sh (exec'd, so the process is the tool's own); its standard input is
   // a pipe the test writes unless the command redirects it; standard error as the command says.
-  explicit ToolProcess(const std::string& command, Output output = Output::Read) {
+  // `output_pipe_size`, when given, is how many bytes the output pipe holds (as the system
+  // rounds it: a page at least) before a write to it waits for the test to read.
+  explicit ToolProcess(const std::string& command, Output output = Output::Read, int output_pipe_size = 0) {
     const std::string shell_command = "exec " + command;
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+    if (output_pipe_size > 0) pipe_size_ = fcntl(out[1], F_SETPIPE_SZ, output_pipe_size);
     pid_ = fork();
     if (pid_ == 0) {
       // The ending signals at their default actions, as a terminal starts a program (a test run
@@ -102,6 +106,14 @@ class ToolProcess {
     }
   }
 
+  // The bytes its output pipe holds (Output::Read), and how many it can hold, when the
+  // constructor set that (-1 otherwise).
+  size_t unread() const {
+    int n = 0;
+    return ioctl(out_, FIONREAD, &n) == 0 ? static_cast<size_t>(n) : 0;
+  }
+  int pipe_size() const { return pipe_size_; }
+
   // The rest of its standard output.
   std::string read_rest() {
     std::string rest;
@@ -140,6 +152,7 @@ class ToolProcess {
   int in_ = -1;
   int out_ = -1;
   bool ended_ = false;
+  int pipe_size_ = -1;
 };
 
 }  // namespace ov::test

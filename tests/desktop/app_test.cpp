@@ -275,6 +275,8 @@ TEST(ChangedSinceRead, TheInputsTheFormNoLongerHoldsAsRead) {
        [](InputForm& f) { f.rows[3].value = "true", f.rows[3].unit = "x"; }, {}},
       {"a row the question did not give", read, [](InputForm& f) { f.rows[3].value = "false"; }, {}},
       {"an input no row takes", {{"colour", "red", ""}}, [](InputForm&) {}, {}},
+      {"a value not taken, typed in", {{"r", "", "", "r must be a finite number"}},
+       [](InputForm& f) { f.rows[1].value = "5"; }, {}},
       {"two of one name", {{"r", "2", "m"}, {"r", "7", "m"}}, [](InputForm&) {}, {}},
       {"the target's row", {{"t", "9", "s"}}, [](InputForm&) {}, {}},
       {"the target moved onto a read row, off one the question gave", {{"t", "9", "s"}, {"r", "2", "m"}},
@@ -306,9 +308,9 @@ TEST_F(AppTest, AnotherReadingWithoutSharedInputsComputesNothing) {
   std::vector<std::pair<std::string, std::string>> asked;
   app->read_as = [&](std::string_view question, std::string_view key) {
     asked.emplace_back(question, key);
-    std::vector<AskReadInput> inputs;
-    for (const InputRow& row : capability_page(*app)->form.rows) inputs.push_back({row.symbol, "2", ""});
-    return std::optional<std::vector<AskReadInput>>(std::move(inputs));
+    AskReadAs read;
+    for (const InputRow& row : capability_page(*app)->form.rows) read.inputs.push_back({row.symbol, "2", ""});
+    return std::optional<AskReadAs>(std::move(read));
   };
   r.question = "the angle between 2x + 2y = 2 and 2x - 2y = 2";
   app->reading = r;

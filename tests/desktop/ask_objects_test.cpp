@@ -1,11 +1,16 @@
 // The ask action on the reader's generated tables (tests/reader/data/asked_objects.jsonl:
 // questions whose values belong to one object and one asked quantity; asked_points.jsonl: lists
 // of points with the asked words anywhere and one item of a result; asked_results.jsonl: every
-// result named in many ways and places; answers worked out in Python): the form the window fills
-// from the reading, computed as the window computes it, gives the question's answer or no answer
-// at all; a point asked leads the result with its coordinates.
+// result named in many ways and places; headline_families.jsonl: those results and every point
+// asked with punctuation, before the values, by a point's or a letter's name, as one item, after
+// an equation, as a count, an alternative where a value should be; letter_rows.jsonl: results
+// named by a vertex's or a side's letter, and values offered with a word beside "or"; answers
+// worked out in Python): the form the window fills from the reading, computed as the window
+// computes it, gives the question's answer or no answer at all; a point asked leads the result
+// with its coordinates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -79,15 +84,22 @@ void check_filled_forms(const std::vector<Row>& rows, bool named_leads) {
       EXPECT_FALSE(row.must) << row.question;
       continue;
     }
-    ASSERT_TRUE(row.value && row.capability && row.target) << row.question << " computes " << computed.result.name_line;
+    // A fault is told and the table goes on: the rows after it may show others.
+    if (!row.value || !row.capability || !row.target) {
+      ADD_FAILURE() << row.question << " computes " << computed.result.name_line;
+      continue;
+    }
     EXPECT_EQ(form.key, *row.capability) << row.question;
     const std::optional<double> v = shown_value(computed.result, *row.target);
-    ASSERT_TRUE(v.has_value()) << row.question;
+    if (!v) {
+      ADD_FAILURE() << row.question << " shows no " << *row.target;
+      continue;
+    }
     if (named_leads) EXPECT_EQ(computed.result.rows.front().name, *row.target) << row.question;
     EXPECT_LE(std::fabs(*v - *row.value), 1e-9 * std::fmax(1.0, std::fabs(*row.value))) << row.question;
     // The point, every coordinate of it, leads the rows in axis order.
-    ASSERT_GE(computed.result.rows.size(), row.point.size()) << row.question;
-    for (size_t axis = 0; axis < row.point.size(); ++axis) {
+    EXPECT_GE(computed.result.rows.size(), row.point.size()) << row.question;
+    for (size_t axis = 0; axis < std::min(row.point.size(), computed.result.rows.size()); ++axis) {
       const double c = std::strtod(computed.result.rows[axis].full_text.c_str(), nullptr);
       EXPECT_LE(std::fabs(c - row.point[axis]), 1e-9 * std::fmax(1.0, std::fabs(row.point[axis])))
           << row.question << " axis " << axis << ": " << computed.result.rows[axis].name;
@@ -106,6 +118,20 @@ TEST(AskObjects, PointListsAndOneItemOfAResult) { check_filled_forms(read_table(
 // leads with the result the question names, with its value, or computes nothing.
 TEST(AskObjects, TheFormLeadsWithTheNamedResultOrComputesNothing) {
   check_filled_forms(read_table("asked_results.jsonl"), true);
+}
+
+// The same results asked in the ways that once led an answer with another one
+// (headline_families.jsonl): the form leads with the result the question names, with its
+// value, or computes nothing; an alternative ("radius for or five") fills no value to compute.
+TEST(AskObjects, WhateverTheWordingTheFormLeadsWithTheNamedResultOrComputesNothing) {
+  check_filled_forms(read_table("headline_families.jsonl"), true);
+}
+
+// A result named by the letter of a vertex or a side, and a value offered with a word that is
+// no number beside "or" (letter_rows.jsonl): the form leads with the lettered result, with its
+// value, and a doubted value is left out of it.
+TEST(AskObjects, ALetteredResultLeadsTheFormAndAnAlternativeStaysOut) {
+  check_filled_forms(read_table("letter_rows.jsonl"), true);
 }
 
 }  // namespace

@@ -86,10 +86,9 @@ TEST(AskAction, ANumberAFieldRefusesFillsNoField) {
   EXPECT_FALSE(r.answered);
   for (const AskReadInput& in : r.inputs) EXPECT_EQ(in.name, "height") << in.value;
   EXPECT_NE(r.message.find("'1,5' is not a number: write a decimal point as '.'"), std::string::npos) << r.message;
-  const std::optional<std::vector<AskReadInput>> as_circle =
-      read_inputs_as("What is the area of a circle with radius 1,5?", "circle_measures");
+  const std::optional<AskReadAs> as_circle = read_inputs_as("What is the area of a circle with radius 1,5?", "circle_measures");
   ASSERT_TRUE(as_circle.has_value());
-  EXPECT_TRUE(as_circle->empty());
+  EXPECT_TRUE(as_circle->inputs.empty());
 }
 
 // An asked result without a finite value is not answered: the form holds the values read,

@@ -593,6 +593,29 @@ TEST(RefusedInput, TheRowAMessageOpensOrOpensAClauseWith) {
   EXPECT_FALSE(refused_input(solved, form));
 }
 
+// The refusal of one input is its clause to the message's end, without the full stop; a
+// message about another input, or with the symbol inside a longer one, gives none.
+TEST(RefusedInput, TheRefusalOfOneInput) {
+  struct Case {
+    const char* message;
+    const char* symbol;
+    const char* refusal;  // null: none
+  };
+  for (const Case& c : {
+           Case{"Circle: area, circumference and diameter: radius must be a finite number.", "radius",
+                "radius must be a finite number"},
+           Case{"points: '1e400' is not a finite number.", "points", "points: '1e400' is not a finite number"},
+           Case{"height=inf is not a finite number", "height", "height=inf is not a finite number"},
+           Case{"Cylinder: volume and surface area: radius must be a finite number.", "height", nullptr},
+           Case{"a1: 'x' is not a number", "a", nullptr},
+           Case{"radiusx must be positive", "radius", nullptr},
+           Case{"", "radius", nullptr},
+       }) {
+    const std::optional<std::string> got = refusal_of(c.message, c.symbol);
+    EXPECT_EQ(got.value_or("(none)"), c.refusal ? c.refusal : "(none)") << c.message;
+  }
+}
+
 // ---- run_compute on the geometry model -----------------------------------------------------------
 
 // The line intersection's form, or a reason to skip while its procedure is missing.

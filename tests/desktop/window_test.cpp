@@ -1255,6 +1255,93 @@ TEST_F(HeadlessWindowTest, TheReadingCardSaysWhichReadInputsWereChanged) {
   }
 }
 
+// A stated number beyond the doubles is refused by the engine, and no field can hold it: the
+// card names it with the refusal, where it had shown "radius = ." and then computed the empty
+// form into "A value is missing". Its field waits, focused, and nothing is computed. "NaN" and
+// "inf" are no numbers to the reader: the reading needs the radius and says so.
+TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  frames(2);
+  struct Case {
+    const char* question;
+    const char* capability;
+    std::string not_read;  // the card's line of the values not taken, whole; empty: none
+    const char* read;      // the line of the values read, whole; null: none
+    const char* message;   // a part of the reader's message on the card; null: none shown
+    std::vector<std::pair<std::string, std::string>> rows;
+    const char* focus;
+  };
+  const std::string radius = "radius: not read (radius must be a finite number).";
+  const std::string height = "height: not read (height must be a finite number).";
+  const std::string fill_it = " Fill it in, then press Compute.";
+  const char* needs_radius = "could not be read completely (it needs: radius";
+  const Case cases[] = {
+      {"area of a circle radius 1e400", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius -1e999", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius 2e308 m", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"volume of a cylinder radius 2 height 1e400", "cylinder_measures", height + fill_it,
+       "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
+      // The engine names the first value it refuses; the second is said in the same words.
+      {"volume of a cylinder radius 1e400 height -1e999", "cylinder_measures",
+       radius + " " + height + " Fill them in, then press Compute.", nullptr, nullptr,
+       {{"radius", ""}, {"height", ""}}, "radius"},
+      {"volume of a cylinder radius 1e400", "cylinder_measures", radius + fill_it, nullptr,
+       "could not be read completely (it needs: height)", {{"radius", ""}, {"height", ""}}, "radius"},
+      {"area of a circle radius NaN", "circle_measures", "", nullptr, needs_radius, {{"radius", ""}}, "radius"},
+      {"area of a circle radius inf", "circle_measures", "", nullptr, needs_radius, {{"radius", ""}}, "radius"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    ImGui::ClearActiveID();
+    const auto texts = ask(c.question);
+    const CapabilityPage* page = capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, c.capability);
+    if (!c.not_read.empty()) {
+      EXPECT_TRUE(has_text(texts, c.not_read));
+    } else {
+      EXPECT_FALSE(has_text_containing(texts, ": not read ("));
+    }
+    if (c.read) {
+      EXPECT_TRUE(has_text(texts, c.read));
+    } else {
+      EXPECT_FALSE(has_text_containing(texts, "Read from the question:"));
+    }
+    if (c.message) {
+      EXPECT_TRUE(has_text_containing(texts, c.message));
+    } else {
+      EXPECT_FALSE(has_text_containing(texts, "could not be read"));
+    }
+    EXPECT_FALSE(has_text_containing(texts, "= .")) << "no value is shown blank";
+    EXPECT_FALSE(has_text_containing(texts, "= ,"));
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+    EXPECT_EQ(values, c.rows);
+    EXPECT_EQ(focused(), std::string("value:") + c.focus);
+    EXPECT_FALSE(page->result.has_value()) << page->result->message;
+    EXPECT_FALSE(page->busy);
+    EXPECT_FALSE(has_text_containing(texts, "A value is missing"));
+  }
+
+  // Filled in, the value answers; the card still says what the question stated, without the
+  // request to fill it in, and the value typed is no change to the values read.
+  ImGui::ClearActiveID();
+  ask("volume of a cylinder radius 2 height 1e400");
+  CapabilityPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  ImGui::ClearActiveID();  // as typing does: the focused field would keep its own text
+  page->form.rows[1].value = "5";
+  start_compute(*app, ctx);
+  const auto texts = frames(2);
+  EXPECT_TRUE(has_text(texts, height));
+  EXPECT_TRUE(has_text(texts, "Read from the question: radius = 2.0."));
+  EXPECT_TRUE(has_text_containing(texts, "volume = 62.83"));  // pi * 2**2 * 5 = 62.83185307179586 (CPython 3.12)
+}
+
 // A long question is echoed as its first 60 characters and "…"; the question asked stays whole.
 TEST_F(HeadlessWindowTest, ALongQuestionIsEchoedAsAShortPrefix) {
   std::vector<std::string> asked;

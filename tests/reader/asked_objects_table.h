@@ -21,6 +21,8 @@ struct AskedObjectRow {
   bool must = false;                // answered today, and kept so
   std::optional<std::string> form;  // the capability offered when the question is left unanswered
   std::vector<double> point;        // the asked point's coordinates, x first; empty when none is asked
+  std::string family;               // the way of asking the row stands for, where the table says
+  std::optional<std::string> says;  // what the message of a question left unanswered holds
 };
 
 inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
@@ -38,8 +40,10 @@ inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
     if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
     r.must = j->find("must")->as_bool();
     if (const Json* f = j->find("form"); f && f->is_string()) r.form = f->as_string();
+    if (const Json* f = j->find("family"); f && f->is_string()) r.family = f->as_string();
     if (const Json* p = j->find("point"); p && p->is_array())
       for (const Json& c : p->items()) r.point.push_back(c.as_double());
+    if (const Json* s = j->find("says"); s && s->is_string()) r.says = s->as_string();
     rows.push_back(std::move(r));
   }
   return rows;

@@ -1,8 +1,9 @@
 // Every result of the capabilities with more than one, named by its plain and its compound
 // names before, between and after the values, with marks beside the name (tests/reader/data/
-// asked_results.jsonl, made by gen_asked_results.py there, the answers worked out in Python):
-// an answer's headline is the result the question names, and a question left unanswered fills
-// a form whose Compute shows that result or nothing, never another one.
+// asked_results.jsonl, made by gen_asked_results.py there, the answers worked out in Python),
+// and the results named by a letter of the figure (letter_rows.jsonl): an answer's headline is
+// the result the question names, and a question left unanswered fills a form whose Compute
+// shows that result or nothing, never another one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,8 +33,11 @@ bool shows_row(const Row& row, const std::string& key, const Answer& a) {
   return false;
 }
 
-TEST(AskedResults, TheHeadlineIsTheNamedResultOrNothingIsShown) {
-  const std::vector<Row> rows = test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/asked_results.jsonl");
+// Each row of the table is answered with its result and value, or left unanswered with a form
+// whose Compute shows that result or nothing; a row that says why it is left unanswered asks
+// for the values (NEEDS_INPUT) with those words in the message.
+void expect_named_result_or_nothing(const std::string& table) {
+  const std::vector<Row> rows = test::read_asked_objects(std::string(OV_TEST_DATA_DIR) + "/" + table);
   ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
     const AskResult r = ask_question(geometry_model(), row.question);
@@ -43,12 +47,27 @@ TEST(AskedResults, TheHeadlineIsTheNamedResultOrNothingIsShown) {
       continue;
     }
     EXPECT_FALSE(row.must) << row.question << "\n" << r.message;
+    if (row.says) {
+      EXPECT_EQ(r.outcome, NEEDS_INPUT) << row.question << "\n" << r.message;
+      EXPECT_NE(r.message.find(*row.says), std::string::npos) << row.question << "\n" << r.message;
+    }
     if (!r.capability) continue;
     // One press of Compute on the form as the question filled it, its target as the form's.
     const Answer pressed = solve(geometry_model(), *r.capability, r.inputs, r.target);
     if (pressed.outcome == SOLVED)
       EXPECT_TRUE(shows_row(row, *r.capability, pressed)) << row.question << "\n" << json_write(ask_result_json(r));
   }
+}
+
+TEST(AskedResults, TheHeadlineIsTheNamedResultOrNothingIsShown) { expect_named_result_or_nothing("asked_results.jsonl"); }
+
+// The letter of a vertex or a side names the result asked and labels no value: every median,
+// altitude, bisector, angle and barycentric weight by each way of writing its letter, before
+// and after the values in any order (letter_rows.jsonl, made by gen_letter_rows.py). A value
+// with "or" and a word that is no number beside it ("radius for or five") is not one value:
+// never answered, and the message names the words; "5 or so" is read as written.
+TEST(AskedResults, ALetterNamesTheResultAndAnAlternativeStatesNoValue) {
+  expect_named_result_or_nothing("letter_rows.jsonl");
 }
 
 // A result named and not given is not answered, and the message names the words.

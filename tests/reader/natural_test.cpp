@@ -274,13 +274,14 @@ const RuleCase RULES[] = {
     {"What is the area of the triangle on the globe with corners (0,0), (0,60), (60,0)?", "triangle_coordinates", "",
      "which tells this capability from Area and spherical"},
     // "angle B" asks for the angle at the point labelled B when the labels run as the
-    // capability's A, B, C; labels in another order, or none, leave it unread.
+    // capability's A, B, C, and at the second point where the question labels none (the
+    // vertices are A, B, C in the order written); labels in another order leave it unread.
     {"triangle with vertices A(0,0) B(5,0) C(1,4): find angle B", "triangle_coordinates",
      R"({"points":[0,0,5,0,1,4]})", "angle_B"},
     {"triangle with vertices C(0,0) A(5,0) B(1,4): find angle B", "triangle_coordinates", "",
      "labelled in another order than A, B, C"},
-    {"Find angle B of the triangle with vertices (0,0), (5,0), (1,4).", "triangle_coordinates", "",
-     "written as the symbol 'b'"},
+    {"Find angle B of the triangle with vertices (0,0), (5,0), (1,4).", "triangle_coordinates",
+     R"({"points":[0,0,5,0,1,4]})", "angle_B"},
     // "Express ... in ... coordinates" asks for the coordinates.
     {"Express the point (2, 1) in barycentric coordinates relative to the triangle with vertices (0,0), (6,0), (0,3).",
      "barycentric_coordinates", R"({"px":2.0,"py":1.0,"points":[0,0,6,0,0,3]})", "l1"},

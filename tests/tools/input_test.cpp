@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +81,7 @@ TEST(ToolInput, RequestFileCutInsideThePageOfTheLineAnswered) {
     const int fd = open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     {
-      std::ostringstream answers;
-      ov::tool::LineReader reader(fd, answers, size_t{1} << 20, true);
+      ov::tool::LineReader reader(fd, [] { return 0; }, size_t{1} << 20, true);
       std::string_view line;
       ASSERT_EQ(reader.next(line), ov::tool::LineReader::Status::Line);
       EXPECT_EQ(line, first);

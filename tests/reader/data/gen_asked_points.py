@@ -381,5 +381,7 @@ for query, pts in (((4, 4), ((6, 2), (1, 5), (3, 1))), ((0, 0), ((3, 4), (-2, 1)
     row(f"the x coordinate of the nearest of the points {listed} to the point {pair(query)}", "nearest_neighbor", "nx",
         nearest[0], True)
 
-for r in rows:
-    print(json.dumps(r, ensure_ascii=False))
+# Imported (gen_headline_families.py reads the capabilities and helpers), it prints nothing.
+if __name__ == "__main__":
+    for r in rows:
+        print(json.dumps(r, ensure_ascii=False))

@@ -646,5 +646,7 @@ for v, (x, y, z) in (("a", (ua, ub, uc)), ("b", (ub, uc, ua)), ("c", (uc, ua, ub
             value, True)
         row(f"triangle with sides {ua}, {ub} and {uc} {name} from {V}", "triangle_cevians", target, value, True)
 
-for r_ in rows:
-    print(json.dumps(r_, ensure_ascii=False))
+# Imported (gen_headline_families.py reads the capabilities and helpers), it prints nothing.
+if __name__ == "__main__":
+    for r_ in rows:
+        print(json.dumps(r_, ensure_ascii=False))
