@@ -1361,9 +1361,15 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         for (const std::string& w : phrase.head)
           if (w == std::string(1, *axis) + "-coordinate") insert_word(t, normalize_word(w));
     const size_t named = count_shared_words(asked, t);
+    // "perimeter of triangle vertices ...": a head word that names the target asks for it,
+    // however many of the words after it an input shares.
+    WordSet head;
+    for (const std::string& w : phrase.head) insert_content_word(head, w);
+    const bool head_names_target = count_shared_words(head, t) > 0;
     // "Where do the lines ... intersect": the phrase is the subject, a position is asked.
     for (const InputSpec& in : procedure.inputs) {
       if (asked_phrase.where) break;
+      if (head_names_target && count_shared_words(head, input_words(in)) == 0) continue;
       if (count_shared_words(asked, input_words(in)) > named) {
         withhold_values(candidate, procedure, "the asked quantity is the input " + in.symbol);
         break;

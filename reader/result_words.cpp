@@ -120,6 +120,25 @@ constexpr std::array<ResultPhrase, 72> RESULT_PHRASES = {{
 static_assert(std::none_of(RESULT_PHRASES.begin(), RESULT_PHRASES.end(),
                            [](const ResultPhrase& p) { return p.from[0].empty() || p.to[0].empty(); }));
 
+// A circle's centre named through the circle, once the circle has its one word ("the centre
+// of the inscribed circle" is the centre of the incircle): the point's own name.
+constexpr std::array<ResultPhrase, 12> CENTRE_PHRASES = {{
+    {{"incircle", "centre"}, {"incentre"}},
+    {{"incircle", "center"}, {"incentre"}},
+    {{"centre", "of", "the", "incircle"}, {"incentre"}},
+    {{"center", "of", "the", "incircle"}, {"incentre"}},
+    {{"centre", "of", "incircle"}, {"incentre"}},
+    {{"center", "of", "incircle"}, {"incentre"}},
+    {{"circumcircle", "centre"}, {"circumcentre"}},
+    {{"circumcircle", "center"}, {"circumcentre"}},
+    {{"centre", "of", "the", "circumcircle"}, {"circumcentre"}},
+    {{"center", "of", "the", "circumcircle"}, {"circumcentre"}},
+    {{"centre", "of", "circumcircle"}, {"circumcentre"}},
+    {{"center", "of", "circumcircle"}, {"circumcentre"}},
+}};
+static_assert(std::none_of(CENTRE_PHRASES.begin(), CENTRE_PHRASES.end(),
+                           [](const ResultPhrase& p) { return p.from[0].empty() || p.to[0].empty(); }));
+
 
 size_t phrase_length(const std::array<std::string_view, 4>& words) {
   size_t n = 0;
@@ -223,14 +242,11 @@ void read_angle_signs(std::vector<Token>& tokens) {
   }
 }
 
-}  // namespace
-
-void read_result_words(std::vector<Token>& tokens) {
-  read_indexed_lines(tokens);
-  read_triangle_heights(tokens);
-  read_angle_signs(tokens);
+// Writes each phrase of `table` found in the tokens as its words.
+template <size_t N>
+void write_phrases(std::vector<Token>& tokens, const std::array<ResultPhrase, N>& table) {
   for (size_t i = 0; i < tokens.size(); ++i) {
-    for (const ResultPhrase& phrase : RESULT_PHRASES) {
+    for (const ResultPhrase& phrase : table) {
       if (!matches_at(tokens, i, phrase)) continue;
       const size_t n = phrase_length(phrase.from);
       std::vector<Token> written;
@@ -245,6 +261,16 @@ void read_result_words(std::vector<Token>& tokens) {
       break;
     }
   }
+}
+
+}  // namespace
+
+void read_result_words(std::vector<Token>& tokens) {
+  read_indexed_lines(tokens);
+  read_triangle_heights(tokens);
+  read_angle_signs(tokens);
+  write_phrases(tokens, RESULT_PHRASES);
+  write_phrases(tokens, CENTRE_PHRASES);
 }
 
 }  // namespace ov

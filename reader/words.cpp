@@ -347,6 +347,8 @@ bool is_stopword(std::string_view word) {
 }
 
 std::string without_apostrophes(std::string_view s) {
+  // The possessive of a word that ends in "s" is the word: "rhombus's side", "torus's".
+  if (s.size() > 3 && s.ends_with("s's")) s.remove_suffix(2);
   std::string out;
   out.reserve(s.size());
   for (char c : s)

@@ -50,8 +50,58 @@ TEST(Marks, TheMarksAreLeftOutAndMathematicsStays) {
            Case{"rectangle 5 ✕ 3", "rectangle|5|✕|3"},
            Case{"edge 3 (in cm)", "edge|3|(|in|cm|)"},
            Case{"ratio a:b", "ratio|a|:|b"},
+           // Signs that part the values from the asked words leave the comma they stood for.
+           Case{"radius 4 -> area", "radius|4|,|area"},
+           Case{"radius 4 => area", "radius|4|,|area"},
+           Case{"rectangle 9 by 40 | diagonal", "rectangle|9|by|40|,|diagonal"},
+           Case{"radius 4, area = ?", "radius|4|,|area|?"},
+           // Brackets and quotes around the asked words, at the question's start or after its
+           // values.
+           Case{"[surface area] cube edge 3", "surface|area|,|cube|edge|3"},
+           Case{"(perimeter) of the square side 3", "perimeter|of|the|square|side|3"},
+           Case{"\"area\" circle radius 4", "area|,|circle|radius|4"},
+           Case{"circle radius 4 [area]", "circle|radius|4|,|area"},
+           Case{"cuboid 2 by 3 by 6 (need the space diagonal)", "cuboid|2|by|3|by|6|,|the|space|diagonal"},
+           Case{"scale factor 3: \"image\"", "scale|factor|3|,|image"},
+           // Signs that write a length, a unit or a gloss stay.
+           Case{"|AB| = 5", "||AB|||=|5"},  // each bar a token of its own
+           Case{"screen 5\" wide", "screen|5|\"|wide"},
+           Case{"angle 0.6 (rad)", "angle|0.6|(|rad|)"},
+           Case{"its height (sagitta)", "its|height|(|sagitta|)"},
+           Case{"x = 4 - 2", "x|=|4|-|2"},
        })
     EXPECT_EQ(kept_text(c.question), c.kept) << c.question;
+}
+
+// A sign, a bracket or quotes that part the asked words from the values read as the comma they
+// stand for: the same whole result, and an answer.
+TEST(Marks, AMarkThatPartsTheAskedWordsReadsAsAComma) {
+  struct Case {
+    const char* marked;
+    const char* plain;
+  };
+  for (const Case& c : {
+           Case{"triangle (1, 1), (9, 1), (3, 7) -> centroid", "triangle (1, 1), (9, 1), (3, 7), centroid"},
+           Case{"ellipse with semi-axes 6 and 4 => area", "ellipse with semi-axes 6 and 4, area"},
+           Case{"rectangle 9 by 40 | diagonal", "rectangle 9 by 40, diagonal"},
+           Case{"triangle (1, 1), (9, 1), (3, 7), centroid = ?", "triangle (1, 1), (9, 1), (3, 7), centroid?"},
+           Case{"centroid -> triangle (1, 1), (9, 1), (3, 7)", "centroid, triangle (1, 1), (9, 1), (3, 7)"},
+           Case{"[surface area] tetrahedron vertices (0, 0, 0), (3, 0, 0), (0, 4, 0), (0, 0, 5)",
+                "surface area, tetrahedron vertices (0, 0, 0), (3, 0, 0), (0, 4, 0), (0, 0, 5)"},
+           Case{"(perimeter) of the triangle with vertices (2, 1), (8, 2), (5, 7)",
+                "perimeter of the triangle with vertices (2, 1), (8, 2), (5, 7)"},
+           Case{"\"perimeter\" triangle vertices (1, 2), (7, 3), (4, 9)",
+                "perimeter, triangle vertices (1, 2), (7, 3), (4, 9)"},
+           Case{"cone radius 4 height 9 [curved surface area]", "cone radius 4 height 9, curved surface area"},
+           Case{"helix radius 2 pitch 5 (length per turn)", "helix radius 2 pitch 5, length per turn"},
+           Case{"dilation of the point (2, 3) by scale factor 3: \"y coordinate\"",
+                "dilation of the point (2, 3) by scale factor 3, y coordinate"},
+       }) {
+    const AskResult m = ask_question(geometry_model(), c.marked);
+    const AskResult p = ask_question(geometry_model(), c.plain);
+    EXPECT_EQ(m.outcome, SOLVED) << c.marked << "\n" << m.message;
+    EXPECT_EQ(json_write(ask_result_json(m)), json_write(ask_result_json(p))) << c.marked;
+  }
 }
 
 // A question with marks is read as the same question without them.

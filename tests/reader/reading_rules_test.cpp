@@ -1316,5 +1316,35 @@ TEST(ReadingRules, ThingsOwnedByTheNamedObjects) {
   for (const ReadCase& c : OWNED_MOVERS) expect_reading(c);
 }
 
+// A circle's centre named through the circle ("incircle centre", "the centre of the inscribed
+// circle") is the point's own name, the incentre or the circumcentre, wherever it stands; the
+// circle's radius stays the radius.
+const ReadCase CENTRES_OF_CIRCLES[] = {
+    {"incircle centre: triangle (0, 0), (6, 0), (0, 8)", "triangle_incircle", R"({"points":[0,0,6,0,0,8]})", "ix"},
+    {"the centre of the inscribed circle of the triangle (0, 0), (6, 0), (0, 8)", "triangle_incircle",
+     R"({"points":[0,0,6,0,0,8]})", "ix"},
+    {"circumcircle center of triangle (2, 1), (8, 2), (5, 7)", "triangle_circumcircle", R"({"points":[2,1,8,2,5,7]})",
+     "cx"},
+    {"y of the centre of the circumcircle of triangle (2, 1), (8, 2), (5, 7)", "triangle_circumcircle",
+     R"({"points":[2,1,8,2,5,7]})", "cy"},
+    {"incircle radius of triangle (0, 0), (6, 0), (0, 8)", "triangle_incircle", R"({"points":[0,0,6,0,0,8]})",
+     "radius"},
+};
+
+TEST(ReadingRules, ACirclesCentreByThePointsName) {
+  for (const ReadCase& c : CENTRES_OF_CIRCLES) expect_reading(c);
+}
+
+// The possessive of an object's name is the name, also where the name ends in "s".
+const ReadCase POSSESSIVES[] = {
+    {"rhombus's side, diagonals 14 and 48", "rhombus_measures", R"({"d1":14.0,"d2":48.0})", "side"},
+    {"torus's volume, major radius 4, minor radius 1", "torus_measures", R"({"major":4.0,"minor":1.0})", "volume"},
+    {"cylinder's volume, radius 2 height 5", "cylinder_measures", R"({"radius":2.0,"height":5.0})", "volume"},
+};
+
+TEST(ReadingRules, TheObjectsPossessive) {
+  for (const ReadCase& c : POSSESSIVES) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
