@@ -196,10 +196,31 @@ std::optional<size_t> closing_colon(const std::vector<Token>& tokens) {
   return std::nullopt;
 }
 
+// "y = x^3 - 2x: curvature at x = 1", "y = x^3 + x curvature at x = 1": an equation of a
+// graph, stated first, is passed over as a value is, up to the word that follows it.
+size_t past_graph_equation(const std::vector<Token>& tokens, size_t p, size_t end) {
+  const auto variable = [&](size_t k) {
+    return tokens[k].kind == TokenKind::Word && (tokens[k].lower == "x" || tokens[k].lower == "y" || tokens[k].lower == "z");
+  };
+  const auto term = [&](size_t k) {
+    if (tokens[k].kind == TokenKind::Number || variable(k)) return true;
+    if (tokens[k].kind != TokenKind::Symbol || tokens[k].text.size() != 1) return false;
+    return std::string_view("^+-*/()").find(tokens[k].text[0]) != std::string_view::npos;
+  };
+  if (p + 3 >= end || !variable(p) || !is_symbol(tokens[p + 1], "=")) return p;
+  size_t q = p + 2;
+  while (q < end && term(q)) ++q;
+  if (q == p + 2 || q >= end) return p;
+  if (is_symbol(tokens[q], ",") || is_symbol(tokens[q], ":") || is_symbol(tokens[q], ";")) return q + 1 < end ? q + 1 : p;
+  // The next word opens the asked words, unless it joins the equation to more ("and y = 2").
+  return tokens[q].kind == TokenKind::Word && !is_stopword(tokens[q].lower) ? q : p;
+}
+
 // After a closing colon, the values stated before the asked words: "cone: r = 6, h = 8,
-// total surface area?" asks after the last comma of its labelled values.
+// total surface area?" asks after the last comma of its labelled values. A graph's equation
+// before them is passed over too.
 size_t past_stated_values(const std::vector<Token>& tokens, size_t from, size_t end) {
-  size_t p = from;
+  size_t p = past_graph_equation(tokens, from, end);
   while (p + 2 < end && tokens[p].kind == TokenKind::Word && (is_symbol(tokens[p + 1], "=") || is_symbol(tokens[p + 1], ":")) &&
          (tokens[p + 2].kind == TokenKind::Number || tokens[p + 2].kind == TokenKind::List)) {
     size_t q = p + 3;

@@ -1346,5 +1346,22 @@ TEST(ReadingRules, TheObjectsPossessive) {
   for (const ReadCase& c : POSSESSIVES) expect_reading(c);
 }
 
+// A graph's equation stated first is passed over as a value is: the words after it ask, with
+// or without a sign between. Two lines' equations joined by "and" stay the question's objects.
+const ReadCase EQUATIONS_FIRST[] = {
+    {"y = x^3 + x curvature at x = 1", "curvature_of_graph", R"({"coefficients":[1.0,0.0,1.0,0.0],"x0":1.0})",
+     "curvature"},
+    {"y = x^3 - 2x: curvature at x = 1", "curvature_of_graph", R"({"coefficients":[1.0,0.0,-2.0,0.0],"x0":1.0})",
+     "curvature"},
+    {"y = x^3 + x, radius of curvature at x = 1", "curvature_of_graph",
+     R"({"coefficients":[1.0,0.0,1.0,0.0],"x0":1.0})", "radius_of_curvature"},
+    {"y = 2x + 1 and y = -x + 4 intersection point", "line_intersection",
+     R"({"a1":-2.0,"b1":1.0,"c1":-1.0,"a2":1.0,"b2":1.0,"c2":-4.0})", "x"},
+};
+
+TEST(ReadingRules, AGraphsEquationFirst) {
+  for (const ReadCase& c : EQUATIONS_FIRST) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
