@@ -1040,7 +1040,28 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   // the reading fell back on the capability's first result or on a part of a word ("cap" of
   // "cap height 3"); a result asked by an adverb ("how wide is the longer side") stays.
   if (!named) return named;  // nothing read: the checks say what the question names instead
-  const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+  std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+  // Where the reading fell back on the first result, a point named in the asked words before
+  // the object's name ("centroid triangle (1, 1), ...") is written as the point its
+  // coordinates are of, shown from the axis the words write or else its first.
+  if (written.empty() && *named == procedure.primary) {
+    const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
+    const auto in_head = [&](std::string_view w) { return std::find(head.begin(), head.end(), w) != head.end(); };
+    const OutputSpec* point = nullptr;
+    bool one = true;
+    for (const OutputSpec& o : procedure.outputs) {
+      const std::string name = named_point(o);
+      // A point named only "point" is told by its ordinal or its clause, which this rule
+      // does not read.
+      if (!output_axis(o) || name.empty() || name == "point" || !in_head(name)) continue;
+      if (point != nullptr && named_point(*point) != name) one = false;
+      // The axis the words write ("centroid y"), else the first.
+      const bool axis_named = in_head(std::string(1, *output_axis(o)));
+      if (point == nullptr || axis_named || (!in_head(std::string(1, *output_axis(*point))) && *output_axis(o) < *output_axis(*point)))
+        point = &o;
+    }
+    if (point != nullptr && one) written = {point};
+  }
   if (written.size() != 1 || written[0]->symbol == *named) return named;
   const size_t clause = find_asked_clause(tokens).first;
   const bool by_adverb = clause < tokens.size() && tokens[clause].lower == "how";

@@ -1363,5 +1363,19 @@ TEST(ReadingRules, AGraphsEquationFirst) {
   for (const ReadCase& c : EQUATIONS_FIRST) expect_reading(c);
 }
 
+// A point named before the object's name, without "of" ("centroid triangle ..."), is that
+// point, from the axis the words write or else its first; the first result named so stays.
+const ReadCase POINTS_BEFORE_THE_OBJECT[] = {
+    {"centroid triangle (1, 1), (9, 1), (3, 7)", "triangle_coordinates", R"({"points":[1,1,9,1,3,7]})", "gx"},
+    {"centroid y triangle (1, 1), (9, 1), (3, 7)", "triangle_coordinates", R"({"points":[1,1,9,1,3,7]})", "gy"},
+    {"orthocentre triangle (1, 1), (9, 1), (3, 7)", "triangle_orthocenter", R"({"points":[1,1,9,1,3,7]})", "hx"},
+    {"incentre triangle (0, 0), (6, 0), (0, 8)", "triangle_incircle", R"({"points":[0,0,6,0,0,8]})", "ix"},
+    {"area triangle (1, 1), (9, 1), (3, 7)", "triangle_coordinates", R"({"points":[1,1,9,1,3,7]})", "area"},
+};
+
+TEST(ReadingRules, APointNamedBeforeTheObject) {
+  for (const ReadCase& c : POINTS_BEFORE_THE_OBJECT) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
