@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -242,6 +243,45 @@ void read_angle_signs(std::vector<Token>& tokens) {
   }
 }
 
+// The plural of a counted noun: "vertex" -> "vertices", "cell" -> "cells".
+std::string plural_of(std::string_view w) {
+  if (w.ends_with("ex")) return std::string(w.substr(0, w.size() - 2)) + "ices";
+  if (w.ends_with("x") || w.ends_with("s") || w.ends_with("ch") || w.ends_with("sh")) return std::string(w) + "es";
+  if (w.size() >= 2 && w.ends_with("y") && std::string_view("aeiou").find(w[w.size() - 2]) == std::string_view::npos)
+    return std::string(w.substr(0, w.size() - 1)) + "ies";
+  return std::string(w) + "s";
+}
+
+// "Voronoi vertex count", "interior lattice point count": up to three nouns before "count",
+// the last one singular, are what it counts, written as the number of them ("number of Voronoi vertices"). A count that
+// labels a value ("point count 5", "count = 5") or opens a phrase ("count of", "count the")
+// is left as it stands.
+void read_noun_counts(std::vector<Token>& tokens) {
+  const auto noun = [&](size_t k) {
+    return tokens[k].kind == TokenKind::Word && !is_stopword(tokens[k].lower) && tokens[k].lower != "count";
+  };
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    // A plural before it ("vertices count") is read as it stands.
+    if (tokens[i].kind != TokenKind::Word || tokens[i].lower != "count" || !noun(i - 1) ||
+        tokens[i - 1].lower.ends_with("s") || normalize_word(tokens[i - 1].lower) != tokens[i - 1].lower)
+      continue;
+    if (i + 1 < tokens.size() && (tokens[i + 1].kind != TokenKind::Word || !is_stopword(tokens[i + 1].lower) ||
+                                  tokens[i + 1].lower == "the"))
+      continue;
+    size_t start = i - 1;
+    while (start > 0 && i - start < 3 && noun(start - 1)) --start;
+    std::vector<Token> written = {make_token("number", TokenKind::Word, tokens[start].after_space),
+                                  make_token("of", TokenKind::Word, true)};
+    for (size_t k = start; k + 1 < i; ++k) written.push_back(tokens[k]);
+    written.push_back(make_token(plural_of(tokens[i - 1].lower), TokenKind::Word, true));
+    written[2].after_space = true;
+    const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(start);
+    tokens.erase(at, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(start), written.begin(), written.end());
+    i = start + written.size() - 1;
+  }
+}
+
 // Writes each phrase of `table` found in the tokens as its words.
 template <size_t N>
 void write_phrases(std::vector<Token>& tokens, const std::array<ResultPhrase, N>& table) {
@@ -271,6 +311,7 @@ void read_result_words(std::vector<Token>& tokens) {
   read_angle_signs(tokens);
   write_phrases(tokens, RESULT_PHRASES);
   write_phrases(tokens, CENTRE_PHRASES);
+  read_noun_counts(tokens);
 }
 
 }  // namespace ov

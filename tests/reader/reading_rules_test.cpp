@@ -1377,5 +1377,22 @@ TEST(ReadingRules, APointNamedBeforeTheObject) {
   for (const ReadCase& c : POINTS_BEFORE_THE_OBJECT) expect_reading(c);
 }
 
+// "Voronoi vertex count" asks as "number of Voronoi vertices" does: the nouns before "count"
+// are what it counts, never another count of the same capability.
+const ReadCase NOUN_COUNTS[] = {
+    {"Voronoi vertex count for the points (0, 0), (4, 1), (1, 5), (6, 6), (3, 2)", "delaunay_voronoi_counts",
+     R"({"points":[0,0,4,1,1,5,6,6,3,2]})", "voronoi_vertices"},
+    {"convex hull vertex count of the points (1, 1), (5, 0), (9, 3), (6, 4), (4, 7), (2, 5), (5, 2)", "convex_hull",
+     R"({"points":[1,1,5,0,9,3,6,4,4,7,2,5,5,2]})", "n_vertices"},
+    {"interior lattice point count of the triangle (0, 0), (8, 0), (0, 6)", "pick_lattice_points",
+     R"({"points":[0,0,8,0,0,6]})", "interior_points"},
+    {"a cube with edge 3: vertex count", "platonic_solid", R"({"solid":"cube","edge":3.0})", "vertices"},
+    {"vertices count of a cube with edge 3", "platonic_solid", R"({"solid":"cube","edge":3.0})", "vertices"},
+};
+
+TEST(ReadingRules, ACountAfterItsNouns) {
+  for (const ReadCase& c : NOUN_COUNTS) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
