@@ -141,17 +141,24 @@ std::vector<Name> output_names(const Procedure& procedure) {
   std::vector<Name> names;
   for (const OutputSpec& o : procedure.outputs) {
     if (is_count(o)) add_count_names(names, procedure, o);
-    std::vector<std::string> words = meaning_name(o.meaning);
-    // "sum of interior angle" is also "interior angle sum", "area of hull" "hull area".
-    if (const auto of = std::find(words.begin(), words.end(), "of"); of != words.end()) {
-      std::vector<std::string> turned(of + 1, words.end());
-      turned.insert(turned.end(), words.begin(), of);
-      add_name(names, std::move(turned), o);
-    }
-    add_name(names, std::move(words), o);
+    // "sum of interior angle" is also "interior angle sum", "area of hull" "hull area", and
+    // "arc length" "length of arc" ("the length of the arc").
+    const auto add_turned = [&](std::vector<std::string> words) {
+      if (const auto of = std::find(words.begin(), words.end(), "of"); of != words.end()) {
+        std::vector<std::string> turned(of + 1, words.end());
+        turned.insert(turned.end(), words.begin(), of);
+        add_name(names, std::move(turned), o);
+      } else if (words.size() >= 2) {
+        std::vector<std::string> turned = {words.back(), "of"};
+        turned.insert(turned.end(), words.begin(), words.end() - 1);
+        add_name(names, std::move(turned), o);
+      }
+      add_name(names, std::move(words), o);
+    };
+    add_turned(meaning_name(o.meaning));
     std::vector<std::string> parts = symbol_parts(o.symbol);
     if (std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return code_point_count(p) > 1; }))
-      add_name(names, std::move(parts), o);
+      add_turned(std::move(parts));
   }
   return names;
 }
@@ -183,6 +190,13 @@ bool labels_value(const std::vector<Token>& tokens, size_t last) {
   if (k < tokens.size() && (tokens[k].norm == "length" || tokens[k].norm == "size")) ++k;
   const bool of = k < tokens.size() && tokens[k].lower == "of";
   if (k < tokens.size() && (of || tokens[k].lower == "is" || tokens[k].lower == "=" || tokens[k].lower == ":")) ++k;
+  // "sum of interior angles 9 sided polygon": a number before "sided" or "-gon" counts the
+  // object the name is of.
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Number) {
+    size_t n = k + 1;
+    if (n < tokens.size() && tokens[n].text == "-") ++n;
+    if (n < tokens.size() && (tokens[n].lower == "sided" || tokens[n].lower == "gon")) return false;
+  }
   // "the angles of a 9 sided polygon": the number counts the object the name is of. Points
   // after "of" are what the result is of ("number of vertices of (0,0), (4,1), ...").
   return k < tokens.size() &&

@@ -1394,5 +1394,21 @@ TEST(ReadingRules, ACountAfterItsNouns) {
   for (const ReadCase& c : NOUN_COUNTS) expect_reading(c);
 }
 
+// A result of several words without its articles, and turned about its "of": "sum of interior
+// angles 9 sided polygon" (the 9 counts the polygon's sides, it labels no angle), "length of the
+// arc" for the arc length.
+const ReadCase COMPOUNDS_WITHOUT_ARTICLES[] = {
+    {"sum of interior angles 9 sided polygon", "regular_polygon_angles", R"({"n":9})", "interior_sum"},
+    {"number of diagonals 9 sided polygon", "regular_polygon_angles", R"({"n":9})", "diagonals"},
+    {"length of the arc of a sector with radius 10 and angle 36 degrees", "sector_measures",
+     R"({"radius":10.0,"angle":36.0})", "arc_length"},
+    {"sector radius 10 angle 36 degrees, area of the sector", "sector_measures", R"({"radius":10.0,"angle":36.0})",
+     "sector_area"},
+};
+
+TEST(ReadingRules, CompoundsWithoutTheirArticles) {
+  for (const ReadCase& c : COMPOUNDS_WITHOUT_ARTICLES) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
