@@ -219,8 +219,23 @@ void read_colons_before_quotes(std::vector<Token>& tokens) {
 
 }  // namespace
 
+// "triangle with sides 5, 6 and 7; altitude to side c": the one semicolon of a question, after
+// its values and before closing words, parts the asked words as a closing colon does; it opens
+// no sentence of its own. Semicolons between equations or values stay.
+void read_semicolon_before_asked_words(std::vector<Token>& tokens) {
+  const auto semicolon = [](const Token& t) { return is_symbol(t, ";"); };
+  if (std::ranges::count_if(tokens, semicolon) != 1) return;
+  const size_t i = static_cast<size_t>(std::ranges::find_if(tokens, semicolon) - tokens.begin());
+  const size_t end = last_worded(tokens);
+  if (i == 0 || i + 1 >= end || !after_a_value(tokens, i)) return;
+  for (size_t k = i + 1; k < end; ++k)
+    if (tokens[k].kind != TokenKind::Word) return;
+  tokens[i] = make_token(":", TokenKind::Symbol, false);
+}
+
 void drop_marks(std::vector<Token>& tokens) {
   read_colons_before_quotes(tokens);
+  read_semicolon_before_asked_words(tokens);
   unwrap_worded_brackets(tokens);
   std::vector<Token> kept;
   kept.reserve(tokens.size());

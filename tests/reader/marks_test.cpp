@@ -69,13 +69,17 @@ TEST(Marks, TheMarksAreLeftOutAndMathematicsStays) {
            Case{"angle 0.6 (rad)", "angle|0.6|(|rad|)"},
            Case{"its height (sagitta)", "its|height|(|sagitta|)"},
            Case{"x = 4 - 2", "x|=|4|-|2"},
+           // The one semicolon before the closing asked words parts them as a colon; those
+           // between equations stay.
+           Case{"sides 5, 6, 7; median to side c", "sides|5|,|6|,|7|:|median|to|side|c"},
+           Case{"y = 1; x = 2; area", "y|=|1|;|x|=|2|;|area"},
        })
     EXPECT_EQ(kept_text(c.question), c.kept) << c.question;
 }
 
-// A sign, a bracket or quotes that part the asked words from the values read as the comma they
-// stand for: the same whole result, and an answer.
-TEST(Marks, AMarkThatPartsTheAskedWordsReadsAsAComma) {
+// A sign, a bracket, quotes or a semicolon that part the asked words from the values read as the
+// comma or the closing colon they stand for: the same whole result, and an answer.
+TEST(Marks, AMarkThatPartsTheAskedWordsReadsAsACommaOrAColon) {
   struct Case {
     const char* marked;
     const char* plain;
@@ -96,6 +100,8 @@ TEST(Marks, AMarkThatPartsTheAskedWordsReadsAsAComma) {
            Case{"helix radius 2 pitch 5 (length per turn)", "helix radius 2 pitch 5, length per turn"},
            Case{"dilation of the point (2, 3) by scale factor 3: \"y coordinate\"",
                 "dilation of the point (2, 3) by scale factor 3, y coordinate"},
+           Case{"triangle with sides 5, 6 and 7; altitude to side c", "triangle with sides 5, 6 and 7: altitude to side c"},
+           Case{"a cube with edge 3; volume", "a cube with edge 3: volume"},
        }) {
     const AskResult m = ask_question(geometry_model(), c.marked);
     const AskResult p = ask_question(geometry_model(), c.plain);
