@@ -149,7 +149,19 @@ bool labels_value(const std::vector<Token>& tokens, size_t d, size_t c) {
     ++d;
   if (d + 1 >= c) return false;
   const Token& next = tokens[d + 1];
-  if (is_symbol(next, "=") || is_symbol(next, ":")) return true;
+  if (is_symbol(next, "=")) return true;
+  // "points: (0, 0), ...", "points: A(1, 2) ..." label values; "intersection points: circle
+  // centre (0, 0) ...", words alone opening a question with values, name the result before the
+  // object it is of. (A capability's name, "Regular polygon: area, perimeter", states none.)
+  if (is_symbol(next, ":")) {
+    const auto it = [&](size_t k) { return tokens.begin() + static_cast<std::ptrdiff_t>(k); };
+    const bool opens = std::all_of(tokens.begin(), it(d + 1), [](const Token& t) { return t.kind == TokenKind::Word; });
+    const bool values = std::any_of(it(std::min(d + 2, c)), it(c), [](const Token& t) {
+      return t.kind == TokenKind::Number || t.kind == TokenKind::List;
+    });
+    return !(opens && values && d + 2 < c && tokens[d + 2].kind == TokenKind::Word &&
+             code_point_count(tokens[d + 2].text) >= 3 && !is_unread_number(tokens[d + 2]));
+  }
   // A number left unread stays a value its word labels ("radius 2 blorps").
   if (is_unread_number(next)) return true;
   if (next.kind != TokenKind::Number) return false;

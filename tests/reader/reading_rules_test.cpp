@@ -1410,5 +1410,19 @@ TEST(ReadingRules, CompoundsWithoutTheirArticles) {
   for (const ReadCase& c : COMPOUNDS_WITHOUT_ARTICLES) expect_reading(c);
 }
 
+// Words alone opening a question, then a colon, name the result before the object it is of
+// ("intersection points: circle ..."); a colon before the values still labels them.
+const ReadCase RESULTS_BEFORE_A_COLON[] = {
+    {"intersection points: circle centre (0, 0) radius 4 and circle centre (5, 0) radius 3",
+     "circle_circle_intersection", R"({"x1":0.0,"y1":0.0,"r1":4.0,"x2":5.0,"y2":0.0,"r2":3.0})", "x1"},
+    {"x coordinate of the incentre: triangle (1, 1), (9, 1), (3, 7)", "triangle_incircle",
+     R"({"points":[1,1,9,1,3,7]})", "ix"},
+    {"points: (0, 0), (4, 0), (4, 3), area of the polygon", "polygon_area", R"({"points":[0,0,4,0,4,3]})", "area"},
+};
+
+TEST(ReadingRules, AResultNamedBeforeAColon) {
+  for (const ReadCase& c : RESULTS_BEFORE_A_COLON) expect_reading(c);
+}
+
 }  // namespace
 }  // namespace ov
