@@ -1037,16 +1037,21 @@ void add_point_names(Lexicon& lex, const CapabilityNames& c) {
 }
 
 // The radius and the centre of a capability's circumscribed or inscribed circle or sphere
-// are its circumradius and circumcentre, or its inradius and incentre.
+// are its circumradius and circumcentre, or its inradius and incentre, and the reverse.
 void add_circle_names(Lexicon& lex, const CapabilityNames& c) {
   for (const std::string& w : c.object_words) {
     const std::string_view prefix = w.starts_with("circum") ? "circum" : w == "incircle" || w == "insphere" ? "in" : "";
     if (prefix.empty()) continue;
     for (const OutputSpec& o : c.p.outputs)
       if (o.symbol == "radius") add_output_names(lex, c.output_sense({o.symbol}), {std::string(prefix) + "radius"}, c.cap);
-    for (const auto& [pattern, members] : c.points)
-      if (c.point_called(members) == Words{"centre"})
+    for (const auto& [pattern, members] : c.points) {
+      const Words called = c.point_called(members);
+      if (called == Words{"centre"})
         add_output_names(lex, c.output_sense(members), {std::string(prefix) + "centre"}, c.cap);
+      // ... and the circle's own centre is that point: "the centre of the circle through".
+      else if (called == Words{std::string(prefix) + "centre"})
+        add_named_point(lex, c, members, {"centre"});
+    }
   }
 }
 

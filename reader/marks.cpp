@@ -252,7 +252,8 @@ void drop_marks(std::vector<Token>& tokens) {
       dropped = true;
       continue;
     }
-    kept.push_back(std::move(tokens[i]));
+    // Copied, not moved: the marks after it look back at its text ("40° → chord").
+    kept.push_back(tokens[i]);
     if (dropped) kept.back().after_space = true;
     dropped = false;
     ++i;

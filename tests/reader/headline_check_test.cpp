@@ -110,6 +110,11 @@ TEST(HeadlineCheck, TheFamiliesAskedBesideMarksAndLetters) {
                 "tetrahedron_measures", "surface_area", "volume", "'surface area'"},
            Case{"cylinder of radius 3 and height 7 => lateral area", "cylinder_measures", "lateral_area", "total_area",
                 "'lateral area'"},
+           // The centre of a circumscribed or inscribed circle is its circumcentre or incentre.
+           Case{"centre of the circle through (1, 1), (7, 3) and (2, 8)", "triangle_circumcircle", "cx", "radius",
+                "'centre'"},
+           Case{"x coordinate of the centre of the circle through (1, 1), (7, 3) and (2, 8)", "triangle_circumcircle",
+                "cx", "cy", "'x coordinate of the centre'"},
        }) {
     EXPECT_TRUE(check(c.capability, c.question, c.named).passes) << c.question;
     const HeadlineCheck refused = check(c.capability, c.question, c.shown);

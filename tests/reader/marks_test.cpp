@@ -35,6 +35,7 @@ TEST(Marks, TheMarksAreLeftOutAndMathematicsStays) {
            // Between a value and the words after it, a mark stood for a comma.
            Case{"radius 4 → area??", "radius|4|,|area|?"},
            Case{"angle 40 degrees ★ area", "angle|40|degrees|,|area"},
+           Case{"angle 40° → chord", "angle|40|°|,|chord"},
            Case{"height 4, ★ volume", "height|4|,|volume"},
            Case{"radius 4 🙂 5 cm", "radius|4|5|cm"},
            Case{"#homework area :)", "area"},
