@@ -1046,21 +1046,16 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   // coordinates are of, shown from the axis the words write or else its first.
   if (written.empty() && *named == procedure.primary) {
     const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
-    const auto in_head = [&](std::string_view w) { return std::find(head.begin(), head.end(), w) != head.end(); };
-    const OutputSpec* point = nullptr;
-    bool one = true;
-    for (const OutputSpec& o : procedure.outputs) {
-      const std::string name = named_point(o);
-      // A point named only "point" is told by its ordinal or its clause, which this rule
-      // does not read.
-      if (!output_axis(o) || name.empty() || name == "point" || !in_head(name)) continue;
-      if (point != nullptr && named_point(*point) != name) one = false;
-      // The axis the words write ("centroid y"), else the first.
-      const bool axis_named = in_head(std::string(1, *output_axis(o)));
-      if (point == nullptr || axis_named || (!in_head(std::string(1, *output_axis(*point))) && *output_axis(o) < *output_axis(*point)))
-        point = &o;
-    }
-    if (point != nullptr && one) written = {point};
+    const auto in_head = [&](std::string_view w) { return std::ranges::find(head, w) != head.end(); };
+    // A point named only "point" is told by its ordinal or its clause, which this rule does
+    // not read.
+    std::vector<const OutputSpec*> coordinates;
+    for (const OutputSpec& o : procedure.outputs)
+      if (output_axis(o) && named_point(o) != "point" && in_head(named_point(o))) coordinates.push_back(&o);
+    const auto axis_named = std::ranges::find_if(
+        coordinates, [&](const OutputSpec* o) { return in_head(std::string(1, *output_axis(*o))); });
+    if (!coordinates.empty() && first_coordinate(coordinates))
+      written = {axis_named != coordinates.end() ? *axis_named : coordinates.front()};
   }
   if (written.size() != 1 || written[0]->symbol == *named) return named;
   const size_t clause = find_asked_clause(tokens).first;

@@ -217,8 +217,6 @@ void read_colons_before_quotes(std::vector<Token>& tokens) {
       tokens[i] = make_token(",", TokenKind::Symbol, false);
 }
 
-}  // namespace
-
 // "triangle with sides 5, 6 and 7; altitude to side c": the one semicolon of a question, after
 // its values and before closing words, parts the asked words as a closing colon does; it opens
 // no sentence of its own. Semicolons between equations or values stay.
@@ -232,6 +230,8 @@ void read_semicolon_before_asked_words(std::vector<Token>& tokens) {
     if (tokens[k].kind != TokenKind::Word) return;
   tokens[i] = make_token(":", TokenKind::Symbol, false);
 }
+
+}  // namespace
 
 void drop_marks(std::vector<Token>& tokens) {
   read_colons_before_quotes(tokens);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "reader/internal/equations.h"
 #include "reader/internal/number_notation.h"
 #include "reader/internal/values.h"
 
@@ -208,24 +209,23 @@ std::optional<size_t> closing_colon(const std::vector<Token>& tokens) {
   return std::nullopt;
 }
 
-// "y = x^3 - 2x: curvature at x = 1", "y = x^3 + x curvature at x = 1": an equation of a
-// graph, stated first, is passed over as a value is, up to the word that follows it.
+// "y = x^3 - 2x: curvature at x = 1", "y = x^3 + x curvature at x = 1": a graph's
+// polynomial equation, stated first, is passed over as a value is, up to the word that follows.
 size_t past_graph_equation(const std::vector<Token>& tokens, size_t p, size_t end) {
-  const auto variable = [&](size_t k) {
-    return tokens[k].kind == TokenKind::Word && (tokens[k].lower == "x" || tokens[k].lower == "y" || tokens[k].lower == "z");
+  const auto variable = [](const Token& t) {
+    return t.kind == TokenKind::Word && (t.lower == "x" || t.lower == "y" || t.lower == "z");
   };
-  const auto term = [&](size_t k) {
-    if (tokens[k].kind == TokenKind::Number || variable(k)) return true;
-    if (tokens[k].kind != TokenKind::Symbol || tokens[k].text.size() != 1) return false;
-    return std::string_view("^+-*/()").find(tokens[k].text[0]) != std::string_view::npos;
-  };
-  if (p + 3 >= end || !variable(p) || !is_symbol(tokens[p + 1], "=")) return p;
-  size_t q = p + 2;
-  while (q < end && term(q)) ++q;
-  if (q == p + 2 || q >= end) return p;
-  if (is_symbol(tokens[q], ",") || is_symbol(tokens[q], ":") || is_symbol(tokens[q], ";")) return q + 1 < end ? q + 1 : p;
-  // The next word opens the asked words, unless it joins the equation to more ("and y = 2").
-  return tokens[q].kind == TokenKind::Word && !is_stopword(tokens[q].lower) ? q : p;
+  if (p + 3 >= end || !variable(tokens[p]) || !is_symbol(tokens[p + 1], "=")) return p;
+  for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
+    if (eq.begin != p) continue;
+    const size_t q = eq.end;
+    if (q >= end) return p;
+    if (is_symbol(tokens[q], ",") || is_symbol(tokens[q], ":") || is_symbol(tokens[q], ";"))
+      return q + 1 < end ? q + 1 : p;
+    // The next word opens the asked words, unless it joins the equation to more ("and y = 2").
+    return tokens[q].kind == TokenKind::Word && !is_stopword(tokens[q].lower) ? q : p;
+  }
+  return p;
 }
 
 // After a closing colon, the values stated before the asked words: "cone: r = 6, h = 8,

@@ -1,8 +1,9 @@
 // Marks that say nothing about the question: emoji and pictographs, arrows and stars, a
 // hashtag, an aside in brackets ("(urgent)", "(quick one)"), chat words ("pls", "thx"),
 // smileys (":)"), quote marks, the signs that part the values from the asked words ("->",
-// "=>", " | "), a closing "= ?" and the brackets around asked words ("[area]"). They name no result and no value, so they are taken out before anything
-// reads the question: the words on either side of one read as they do without it.
+// "=>", " | "), a closing "= ?" and the brackets around asked words ("[area]"). They name no
+// result and no value, so they are taken out before anything reads the question: the words on
+// either side of one read as they do without it.
 #pragma once
 
 #ifndef OV_INSIDE_READER
