@@ -388,10 +388,18 @@ namespace {
 
 constexpr std::string_view FORM_ADVICE = "). Check the inputs and solve it from the form.";
 
+// Whether a refused reading's form may keep the values it read: only while an input is still
+// missing, so that Compute asks for it rather than showing a result the question did not ask.
+bool keeps_values(const std::optional<std::vector<std::string>>& needs, bool solved) {
+  return !solved && needs && !needs->empty();
+}
+
 // The result a reading leads with, held against the question's words before it is shown: an
-// answer that would lead with another result than the question names is not given, and the
-// form keeps no values, so that Compute shows nothing the question did not ask. Whatever
-// chose the result (a documented question, the free reading), the same check holds.
+// answer that would lead with another result than the question names, or with a result the
+// check cannot place, is not given, and the form keeps no target. It keeps the values read
+// while it still needs an input; a form that would compute keeps none, so that Compute shows
+// nothing the question did not ask. Whatever chose the result (a documented question, the free
+// reading), the same check holds.
 AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResult r) {
   if (!r.capability || r.kind != "procedure") return r;
   const Procedure* p = model.pack.find_procedure(*r.capability);
@@ -402,13 +410,16 @@ AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResul
   const HeadlineCheck check = check_headline(model.pack, *p, tokens, headline);
   if (check.passes) return r;
   const std::string reason = headline_reason(*p, check, headline);
-  r.inputs.clear();
   r.answer.reset();
   r.target.reset();
-  std::vector<std::string> needs;
-  for (const InputSpec& in : p->inputs)
-    if (in.required) needs.push_back(in.symbol);
-  r.needs = std::move(needs);
+  r.request_target.reset();
+  if (!keeps_values(r.needs, solved)) {
+    r.inputs.clear();
+    std::vector<std::string> needs;
+    for (const InputSpec& in : p->inputs)
+      if (in.required) needs.push_back(in.symbol);
+    r.needs = std::move(needs);
+  }
   if (r.outcome == AMBIGUOUS) return r;
   if (r.outcome == NEEDS_INPUT && r.message.ends_with(FORM_ADVICE)) {
     r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + reason);
@@ -481,11 +492,13 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
     // question must ask for that one, or for none.
     if (!procedure->outputs.empty() &&
         !check_headline(model.pack, *procedure, asked, c.target.value_or(procedure->primary)).passes) {
-      reading.inputs.clear();
-      reading.needs.clear();
       reading.target.reset();
-      for (const InputSpec& in : procedure->inputs)
-        if (in.required) reading.needs.push_back(in.symbol);
+      if (!keeps_values(reading.needs, false)) {
+        reading.inputs.clear();
+        reading.needs.clear();
+        for (const InputSpec& in : procedure->inputs)
+          if (in.required) reading.needs.push_back(in.symbol);
+      }
     }
     return reading;
   } catch (const std::runtime_error&) {

@@ -4,6 +4,7 @@
 // [SECTION] Words: one spelling per word, the question as a run of items
 // [SECTION] Names: every name of every result, input and object of the pack
 // [SECTION] Mentions: the names the question writes
+// [SECTION] Accounting: the words that ask for nothing
 // [SECTION] Verdict
 #include "reader/internal/headline_check.h"
 
@@ -21,6 +22,9 @@
 
 #include "base/console.h"
 #include "base/text.h"
+#include "engine/units.h"
+#include "reader/internal/number_notation.h"
+#include "reader/internal/word_context.h"
 
 namespace ov {
 
@@ -74,6 +78,11 @@ constexpr std::array<std::string_view, 18> ITEM_PICKERS = {
     "first",  "second", "third",   "fourth",  "fifth",   "last",     "largest", "smallest", "biggest",
     "greatest", "least", "longest", "obtuse", "acute",   "upper",    "lower",   "leftmost", "rightmost"};
 
+constexpr std::array<std::string_view, 5> QUESTION_WORDS = {"what", "which", "where", "how", "whose"};
+
+// Words that join the classes a question offers ("oblate or prolate", "acute, right or obtuse").
+constexpr std::array<std::string_view, 4> CLASS_JOINS = {"or", "and", "nor", "either"};
+
 // Nouns that ask for a classification: every result of listed values.
 constexpr std::array<std::string_view, 6> CLASS_NOUNS = {"type", "kind", "class", "classification", "category", "sort"};
 
@@ -117,9 +126,14 @@ constexpr std::array<std::string_view, 17> UNIT_WORDS = {"mm",   "cm",  "m",    
 constexpr std::array<std::string_view, 8> VALUE_OWNERS = {"sided",  "side",    "gon",         "faced",
                                                           "edged",  "pointed", "dimensional", "d"};
 
-constexpr std::array<std::string_view, 22> NUMBER_WORDS = {
-    "zero", "one",    "two",    "three",    "four",     "five",    "six",    "seven",   "eight",  "nine",    "ten",
-    "eleven", "twelve", "twenty", "thirty", "forty", "fifty", "sixty", "hundred", "thousand", "half", "quarter"};
+constexpr std::array<std::string_view, 33> NUMBER_WORDS = {
+    "zero",     "one",     "two",     "three",    "four",    "five",    "six",     "seven",   "eight",
+    "nine",     "ten",     "eleven",  "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+    "eighteen", "nineteen", "twenty", "thirty",   "forty",   "fifty",   "sixty",   "seventy", "eighty",
+    "ninety",   "hundred", "thousand", "million", "half",    "quarter"};
+
+// "nought point six", "oh point five": the spoken digits around a decimal point.
+constexpr std::array<std::string_view, 3> SPOKEN_ZEROS = {"oh", "nought", "naught"};
 
 constexpr std::array<std::string_view, 5> ORDINALS = {"first", "second", "third", "fourth", "fifth"};
 
@@ -128,7 +142,12 @@ struct Spelling {
   std::string_view word;
   std::array<std::string_view, 3> as;
 };
-constexpr std::array<Spelling, 23> SPELLINGS = {{
+constexpr std::array<Spelling, 28> SPELLINGS = {{
+    {"convexity", {"convex"}},
+    {"course", {"bearing"}},
+    {"gauss", {"gaussian"}},
+    {"sloping", {"slant"}},
+    {"center", {"centre"}},
     {"vertice", {"vertex"}},
     {"vertexe", {"vertex"}},
     {"radii", {"radius"}},
@@ -291,7 +310,18 @@ struct Item {
   size_t token = 0;  // the question's token it was read from
   bool plural = false;
   std::string mark;  // a break's text
+  size_t last_token = SIZE_MAX;  // the last token read into it, when it is not `token`
+  bool after_every = false;  // "each", "every" or "all" stood just before it
+  bool after_article = false;  // an article stood just before it
 };
+
+Item mark_item(ItemKind kind, size_t token, std::string mark) {
+  Item it;
+  it.kind = kind;
+  it.token = token;
+  it.mark = std::move(mark);
+  return it;
+}
 
 bool is_article(const std::vector<Token>& tokens, size_t i, const std::vector<Item>& items) {
   const std::string& w = tokens[i].lower;
@@ -308,6 +338,9 @@ bool is_article(const std::vector<Token>& tokens, size_t i, const std::vector<It
     if (one_of(before, LABEL_BEFORE)) return false;
     if (tokens[i].text == "A" && (before == "to" || before == "from" || before == "at" || before == "of")) return false;
   }
+  // A capital "A" inside a sentence ("the median A of the triangle") is a letter; only the
+  // first word of a sentence is written with a capital article.
+  if (tokens[i].text == "A" && i > 0 && tokens[i - 1].kind == TokenKind::Word) return false;
   return true;
 }
 
@@ -331,6 +364,12 @@ void add_words(std::vector<Item>& items, std::string_view lower, size_t token) {
       items.push_back(std::move(it));
       continue;
     }
+    // "x-axis", "y-coordinate": the letter before "axis" says which axis, and names nothing.
+    if (part.size() == 1 && std::string_view("xyz").find(part[0]) != std::string_view::npos &&
+        lower.find("-ax") != std::string_view::npos) {
+      items.push_back(mark_item(ItemKind::Value, token, std::string(part)));
+      continue;
+    }
     for (std::string_view piece : pieces) {
       if (piece.empty()) continue;
       const std::string norm = normalize_word(without_apostrophes(piece));
@@ -349,39 +388,133 @@ void add_words(std::vector<Item>& items, std::string_view lower, size_t token) {
 
 std::vector<Item> read_items(const std::vector<Token>& tokens);
 
+// Whether the word at `i` is a variable of a formula the question writes ("y = 3x - 2", "z =
+// 2x^2 + y^2"): an axis letter beside an operator or written against a number. It is part of a
+// stated value, never a name.
+bool formula_variable(const std::vector<Token>& tokens, size_t i) {
+  const std::string& w = tokens[i].lower;
+  const bool letters = !w.empty() && w.size() <= 2 && std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+  if (!letters) return false;
+  const auto op = [&](size_t k, std::string_view ops) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::Symbol && tokens[k].text.size() == 1 &&
+           ops.find(tokens[k].text[0]) != std::string_view::npos;
+  };
+  // What an operator joins in a formula: a number or a short variable ("ax + by + cz + d").
+  const auto operand = [&](size_t k) {
+    return k < tokens.size() && (tokens[k].kind == TokenKind::Number ||
+                                 (tokens[k].kind == TokenKind::Word && tokens[k].lower.size() <= 2 &&
+                                  std::isalpha(static_cast<unsigned char>(tokens[k].lower[0]))));
+  };
+  const bool axis = w == "x" || w == "y" || w == "z";
+  if (axis && i > 0 && tokens[i - 1].kind == TokenKind::Number && !tokens[i].after_space) return true;
+  // "3 x 10^2", "2 x 3 x 4": the letter stands for "times".
+  if (w == "x" && i > 0 && tokens[i - 1].kind == TokenKind::Number && i + 1 < tokens.size() &&
+      tokens[i + 1].kind == TokenKind::Number)
+    return true;
+  // "(x, y, z) = (1, 1, 0) + t(0, 1, 2)": the coordinates a formula is written in.
+  if (axis && i > 0 && op(i - 1, "(,") && op(i + 1, ",)")) return true;
+  // "the z axis": an axis named by its letter.
+  if (axis && i + 1 < tokens.size() && (tokens[i + 1].lower == "axis" || tokens[i + 1].lower == "axes")) return true;
+  // A letter with its value ("c = 9", "d = 0") stands as that value's label.
+  if (w.size() == 1 && op(i + 1, "=") && (i + 2 < tokens.size() && (tokens[i + 2].kind == TokenKind::Number || op(i + 2, "-"))))
+    return true;
+  // Other letters than x, y and z are a formula's only beside a product ("ax + by + cz + d");
+  // "a - c" of "triangle a = 7, b = 8 - median from A - c = 9" is a dash between words.
+  const auto formula_word = [&](size_t k) {
+    return operand(k) && (tokens[k].kind == TokenKind::Number || tokens[k].lower.size() == 2 ||
+                          tokens[k].lower.find_first_of("xyz") != std::string::npos);
+  };
+  // "V - E + F": capitals joined by signs are a formula of their own.
+  const auto capital = [&](size_t k) { return k < tokens.size() && tokens[k].text.size() == 1 && std::isupper(static_cast<unsigned char>(tokens[k].text[0])); };
+  if (capital(i) && ((i >= 2 && op(i - 1, "+-") && capital(i - 2)) || (op(i + 1, "+-") && capital(i + 2)))) return true;
+  if (!axis && w.size() == 1) return i >= 2 && op(i - 1, "+-") && formula_word(i - 2);
+  if (op(i + 1, "=^+-*/") && ((axis ? operand(i + 2) : formula_word(i + 2)) || op(i + 2, "-("))) return true;
+  // After an operator, the letter closes a term ("x + y + z"), unless words follow it ("= y
+  // coordinate").
+  const bool words_after = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word && tokens[i + 1].lower.size() > 2;
+  return i >= 2 && op(i - 1, "=+-*/^") && formula_word(i - 2) && !words_after;
+}
+
 void add_token(std::vector<Item>& items, const std::vector<Token>& tokens, size_t i) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::Word) {
     if (is_article(tokens, i, items)) return;
+    const bool every = i > 0 && (tokens[i - 1].lower == "each" || tokens[i - 1].lower == "every" || tokens[i - 1].lower == "all");
+    const bool article = i > 0 && tokens[i - 1].kind == TokenKind::Word && is_article(tokens, i - 1, items);
+    const size_t first = items.size();
+    if (formula_variable(tokens, i)) {
+      items.push_back(mark_item(ItemKind::Value, i, t.text));
+      return;
+    }
     add_words(items, t.lower, i);
+    if (first < items.size()) {
+      items[first].after_every = every;
+      items[first].after_article = article;
+    }
     return;
   }
   if (t.kind == TokenKind::Number) {
-    items.push_back({"", ItemKind::Value, i, false, t.text});
+    items.push_back(mark_item(ItemKind::Value, i, t.text));
     return;
   }
   if (t.kind == TokenKind::List) {
     // "[surface area]": words in brackets are read as words between two breaks.
     const bool words = std::any_of(t.text.begin(), t.text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-    if (!words || t.text.size() < 2) {
-      items.push_back({"", ItemKind::Value, i, false, t.text});
+    // "(x, y, z)", "(lat, lon)": a tuple of variables, no words asked.
+    bool variables = true;
+    for (const Token& inner : tokenize_question(std::string_view(t.text).substr(1, t.text.size() >= 2 ? t.text.size() - 2 : 0)))
+      if (inner.kind == TokenKind::Word && inner.lower.size() > 3) variables = false;
+    if (!words || t.text.size() < 2 || variables) {
+      items.push_back(mark_item(ItemKind::Value, i, t.text));
       return;
     }
-    items.push_back({"", ItemKind::Break, i, false, "["});
+    items.push_back(mark_item(ItemKind::Break, i, "["));
     const std::vector<Token> inner = tokenize_question(std::string_view(t.text).substr(1, t.text.size() - 2));
     for (Item& it : read_items(inner)) {
       it.token = i;
       items.push_back(std::move(it));
     }
-    items.push_back({"", ItemKind::Break, i, false, "]"});
+    items.push_back(mark_item(ItemKind::Break, i, "]"));
     return;
   }
-  items.push_back({"", ItemKind::Break, i, false, t.text});
+  items.push_back(mark_item(ItemKind::Break, i, t.text));
 }
 
 std::vector<Item> read_items(const std::vector<Token>& tokens) {
   std::vector<Item> items;
   for (size_t i = 0; i < tokens.size(); ++i) add_token(items, tokens, i);
+  // "two point five", "point oh five": a spoken decimal point and its zeros are the number's.
+  const auto spoken_digit = [&](size_t k) {
+    return k < items.size() && (one_of(items[k].word, SPOKEN_ZEROS) ||
+                                (items[k].kind == ItemKind::Value && one_of(items[k].word, NUMBER_WORDS)));
+  };
+  // "V - E + F": a formula of capitals, read as one word that a result's meaning may be.
+  const auto capital = [&](size_t k) {
+    return k < items.size() && items[k].kind == ItemKind::Value && items[k].mark.size() == 1 &&
+           std::isupper(static_cast<unsigned char>(items[k].mark[0]));
+  };
+  const auto sign = [&](size_t k) {
+    return k < items.size() && items[k].kind == ItemKind::Break && (items[k].mark == "+" || items[k].mark == "-");
+  };
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (!capital(k) || !sign(k + 1) || !capital(k + 2)) continue;
+    size_t end = k + 1;
+    std::string formula = lower_case(items[k].mark);
+    while (sign(end) && capital(end + 1)) {
+      formula += items[end].mark + lower_case(items[end + 1].mark);
+      end += 2;
+    }
+    items[k].kind = ItemKind::Word;
+    items[k].word = formula;
+    items[k].last_token = items[end - 1].token;
+    items.erase(items.begin() + static_cast<ptrdiff_t>(k + 1), items.begin() + static_cast<ptrdiff_t>(end));
+  }
+  for (size_t k = 0; k < items.size(); ++k)
+    if (items[k].kind == ItemKind::Word && items[k].word == "point" && spoken_digit(k + 1)) {
+      items[k].kind = ItemKind::Value;
+      for (size_t d = k + 1; d < items.size() && spoken_digit(d); ++d) items[d].kind = ItemKind::Value;
+      for (size_t d = k; d-- > 0 && spoken_digit(d);) items[d].kind = ItemKind::Value;
+    }
   return items;
 }
 
@@ -442,6 +575,20 @@ struct Sense {
   // A list's noun in the singular names an item of it, and names it only where the question
   // picks one ("the angle at D", "the largest angle").
   bool item_only = false;
+  // The outputs are named together as one result: a point's coordinates, the points of one
+  // kind, every classification by a class noun, an equation's terms. Outputs that merely share
+  // a name ("curvature" of the Gaussian and the mean one) are not: the name tells neither.
+  bool together = false;
+  // The name asks in everyday words ("how far", "where", "isosceles"): it names this
+  // capability's result, and says too little to be another capability's.
+  bool own_only = false;
+  // A class the result may take ("isosceles", "oblate"): a name only where no noun follows it
+  // ("is it oblate or prolate?"), never as an adjective ("an oblate spheroid").
+  bool class_value = false;
+  // Borrowed from a sibling by a result with no name of its own ("distance" of a directed
+  // Hausdorff distance): it yields to the sibling whose own name it is.
+  bool borrowed = false;
+  std::set<std::string> inputs;  // of an Input sense: the inputs the name may mean
 };
 
 struct Lexicon {
@@ -453,7 +600,24 @@ struct Lexicon {
   std::set<std::pair<size_t, std::string>> named;  // the outputs with a name, by capability
   // The nouns each capability's counts count ("vertex", "cell", "triangle").
   std::map<size_t, std::set<std::string>> counted_nouns;
+  // The words of each output's symbol and of its meaning's name, by capability and output:
+  // what tells results that share a name apart.
+  std::map<std::pair<size_t, std::string>, std::set<std::string>> output_words;
 };
+
+Sense role_sense(size_t cap, Role role) {
+  Sense s;
+  s.cap = cap;
+  s.role = role;
+  return s;
+}
+
+Sense output_sense_of(size_t cap, std::set<std::string> outputs, bool picks_item) {
+  Sense s = role_sense(cap, Role::Output);
+  s.outputs = std::move(outputs);
+  s.picks_item = picks_item;
+  return s;
+}
 
 void add_sense(Lexicon& lex, const Words& words, Sense sense) {
   if (words.empty()) return;
@@ -463,8 +627,11 @@ void add_sense(Lexicon& lex, const Words& words, Sense sense) {
     for (const std::string& o : sense.outputs) lex.named.insert({sense.cap, o});
   for (Sense& s : senses)
     if (s.cap == sense.cap && s.role == sense.role && s.plural_only == sense.plural_only &&
-        s.predicate == sense.predicate && s.weak == sense.weak && s.item_only == sense.item_only) {
+        s.predicate == sense.predicate && s.weak == sense.weak && s.item_only == sense.item_only &&
+        s.together == sense.together && s.own_only == sense.own_only && s.class_value == sense.class_value &&
+        s.borrowed == sense.borrowed) {
       s.outputs.insert(sense.outputs.begin(), sense.outputs.end());
+      s.inputs.insert(sense.inputs.begin(), sense.inputs.end());
       s.picks_item = s.picks_item || sense.picks_item;
       return;
     }
@@ -754,7 +921,10 @@ bool names_output(const Lexicon& lex, const Words& words, size_t ci) {
 std::vector<Words> object_phrases(const Lexicon& lex, const Procedure& p, size_t ci) {
   std::vector<Words> phrases;
   for (std::string_view text : {std::string_view(p.name), std::string_view(p.topic)})
-    for (const Words& phrase : text_phrases(text)) {
+    for (Words phrase : text_phrases(text)) {
+      // "Intersection of two circles": the number ends the phrase, and "of" says nothing alone.
+      while (!phrase.empty() && phrase.back() == "of") phrase.pop_back();
+      if (phrase.empty()) continue;
       const auto parts = split_of(phrase);
       if (parts && names_output(lex, parts->first, ci))
         phrases.push_back(parts->second);
@@ -775,7 +945,13 @@ struct CapabilityNames {
   std::map<std::string, std::set<std::string>> points;    // pattern -> members
 
   Sense output_sense(std::set<std::string> outputs, bool picks_item = false) const {
-    return Sense{ci, Role::Output, std::move(outputs), false, false, picks_item};
+    return output_sense_of(ci, std::move(outputs), picks_item);
+  }
+  // The outputs of one result named together ("the centroid": its x and its y).
+  Sense together_sense(std::set<std::string> outputs) const {
+    Sense s = output_sense(std::move(outputs));
+    s.together = true;
+    return s;
   }
   const OutputSpec& output(const std::string& symbol) const {
     for (const OutputSpec& o : p.outputs)
@@ -797,7 +973,7 @@ void add_object_words(Lexicon& lex, CapabilityNames& c) {
       for (const std::string& w : phrase) {
         if (w == "of" || is_letter_word(w)) continue;
         c.object_words.insert(w);
-        add_sense(lex, {w}, Sense{c.ci, Role::Object, {}, false, false, false});
+        add_sense(lex, {w}, role_sense(c.ci, Role::Object));
       }
 }
 
@@ -808,12 +984,14 @@ void add_input_names(Lexicon& lex, CapabilityNames& c) {
     if (Words sw = symbol_words(in.symbol); all_long(sw)) phrases.push_back(sw);
     const std::string whole = lower_case(in.symbol);
     if (whole.size() >= 2) phrases.push_back({whole});
+    Sense sense = role_sense(c.ci, Role::Input);
+    sense.inputs.insert(in.symbol);
     for (const Words& ph : phrases) {
-      for (Words& w : with_variants(ph)) add_sense(lex, w, Sense{c.ci, Role::Input, {}, false, false, false});
+      for (Words& w : with_variants(ph)) add_sense(lex, w, sense);
       for (const std::string& w : ph)
         if (w != "of" && !is_letter_word(w)) {
           c.cap.input_words.insert(w);
-          add_sense(lex, {w}, Sense{c.ci, Role::Input, {}, false, false, false});
+          add_sense(lex, {w}, sense);
         }
     }
   }
@@ -825,6 +1003,18 @@ void add_plain_output_names(Lexicon& lex, CapabilityNames& c) {
   for (const OutputSpec& o : c.p.outputs) {
     const Sense sense = c.output_sense({o.symbol}, is_list(o));
     const Words sw = symbol_words(o.symbol);
+    // A meaning that is a formula of capitals ("V - E + F") names its output as written.
+    std::string formula;
+    for (char ch : o.meaning)
+      if (ch != ' ') formula += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (formula.size() >= 3 && formula.find_first_of("+-") != std::string::npos &&
+        formula.find_first_not_of("abcdefghijklmnopqrstuvwxyz+-") == std::string::npos &&
+        std::isalpha(static_cast<unsigned char>(formula[0])) && std::isalpha(static_cast<unsigned char>(formula.back())))
+      add_sense(lex, {formula}, sense);
+    std::set<std::string>& telling = lex.output_words[{c.ci, o.symbol}];
+    for (const Words& words : {all_long(sw) ? sw : Words(), meaning_whole(o.meaning)})
+      for (const std::string& w : words)
+        if (!is_stopword(w) && !is_letter_word(w)) telling.insert(w);
     if (is_classification(o)) {
       c.classifications.insert(o.symbol);
       Sense s = sense;
@@ -860,16 +1050,41 @@ void add_plain_output_names(Lexicon& lex, CapabilityNames& c) {
   }
 }
 
-// A classification is asked by its general nouns ("what type", "which kind").
+// A classification is asked by its general nouns ("what type", "which kind"), and each by
+// the classes it tells ("is it isosceles, equilateral or scalene", "oblate or prolate").
 void add_classification_names(Lexicon& lex, const CapabilityNames& c) {
   if (c.classifications.empty()) return;
-  for (std::string_view noun : CLASS_NOUNS) add_sense(lex, {std::string(noun)}, c.output_sense(c.classifications));
+  for (std::string_view noun : CLASS_NOUNS) add_sense(lex, {std::string(noun)}, c.together_sense(c.classifications));
+  for (const std::string& symbol : c.classifications) {
+    const OutputSpec& o = c.output(symbol);
+    if (is_yes_no(o)) continue;
+    std::string meaning = lower_case(o.meaning);
+    if (const size_t bracket = meaning.find('('); bracket != std::string::npos) meaning.resize(bracket);
+    for (const Item& it : read_items(model_text_tokens(meaning))) {
+      const std::string& w = it.word;
+      if (it.kind != ItemKind::Word || w == "or" || is_stopword(w) || one_of(w, GENERAL_WORDS) || one_of(w, CLASS_NOUNS) ||
+          w == "none" || w == "empty" || c.object_words.contains(w) || c.cap.input_words.contains(w))
+        continue;
+      Sense sense = c.output_sense({symbol});
+      sense.own_only = true;
+      sense.class_value = true;
+      add_sense(lex, {w}, sense);
+    }
+  }
+  // "which conic section", "what curve does ... describe": a classifying capability's object
+  // asked by "which" or "what" is its class.
+  std::set<std::string> nouns(c.object_words.begin(), c.object_words.end());
+  for (std::string_view n : {"curve", "shape", "figure", "conic"}) nouns.insert(std::string(n));
+  Sense which = c.together_sense(c.classifications);
+  which.own_only = true;
+  for (const std::string& noun : nouns)
+    for (std::string_view asking : {"which", "what"}) add_sense(lex, {std::string(asking), noun}, which);
 }
 
 // One member of a family by its letter: "angle A", "the angle at B", "median to side c",
 // "angle BAC", "h_a".
 void add_letter_member_names(Lexicon& lex, const Sense& sense, const Words& base, const std::string& l) {
-  for (std::string_view how : {"", "at", "from", "to", "of", "on", "through"})
+  for (std::string_view how : {"", "at", "from", "to", "of", "on", "onto", "through", "for", "opposite"})
     for (std::string_view what : {"", "vertex", "side", "angle", "corner", "point"}) {
       Words w = base;
       if (!how.empty()) w.emplace_back(how);
@@ -895,6 +1110,8 @@ void add_numbered_member_names(Lexicon& lex, const CapabilityNames& c, const Sen
   const size_t k = static_cast<size_t>(std::atoi(index.c_str()));
   if (k >= 1 && k <= ORDINALS.size()) {
     const std::string ordinal(ORDINALS[k - 1]);
+    // "the weight of the third vertex": the ordinal tells the member from its siblings.
+    lex.output_words[{c.ci, symbol}].insert(ordinal);
     Words w = {ordinal};
     w.insert(w.end(), base.begin(), base.end());
     add_sense(lex, w, sense);
@@ -910,17 +1127,25 @@ void add_numbered_member_names(Lexicon& lex, const CapabilityNames& c, const Sen
     w.push_back(written);
     add_sense(lex, w, sense);
   }
+  // The symbol itself ("l1", "k2"), as the answer labels it.
+  Sense own = sense;
+  own.own_only = true;
+  add_sense(lex, {lower_case(symbol)}, own);
   // "weight of A": a member its meaning gives a vertex's letter.
   const std::string m = lower_case(c.output(symbol).meaning);
-  if (const auto of = m.rfind(" of "); of != std::string::npos && m.size() == of + 5 && std::isalpha(static_cast<unsigned char>(m.back())))
+  if (const auto of = m.rfind(" of "); of != std::string::npos && m.size() == of + 5 && std::isalpha(static_cast<unsigned char>(m.back()))) {
     add_letter_member_names(lex, sense, base, std::string(1, m.back()));
+    // ... and by the capability's own name for its results ("the barycentric coordinate for C").
+    if (const Words head = name_head(c.p); head.size() >= 2 && head.size() <= 3)
+      add_letter_member_names(lex, sense, head, std::string(1, m.back()));
+  }
 }
 
 // Families of like results: each member by its letter or number, the family by its base.
 void add_family_names(Lexicon& lex, const CapabilityNames& c) {
   // The letters that write one member: h_a an altitude, m_a a median, t_a and l_a a bisector.
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> LETTER_NAMES = {
-      {{"height", "h"}, {"median", "m"}, {"bisector", "t"}, {"bisector", "l"}}};
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 5> LETTER_NAMES = {
+      {{"height", "h"}, {"median", "m"}, {"bisector", "t"}, {"bisector", "l"}, {"bisector", "w"}}};
   for (const auto& [base, members] : c.families) {
     for (const std::string& symbol : members) {
       const Member m = *family_member(symbol);
@@ -949,13 +1174,22 @@ void add_family_names(Lexicon& lex, const CapabilityNames& c) {
     // The base alone names the family, one of whose members nothing picks.
     if (all_long({base}))
       for (const Words& bv : with_variants(symbol_words(base))) add_sense(lex, bv, c.output_sense(members, true));
+    // A numbered family is what the capability's name calls them, in the plural ("the
+    // barycentric coordinates of P"): every member, together.
+    const std::optional<Member> first = family_member(*members.begin());
+    if (first && std::isdigit(static_cast<unsigned char>(first->index[0])))
+      if (const Words head = name_head(c.p); !head.empty()) {
+        Sense all = c.together_sense(members);
+        all.plural_only = true;
+        add_sense(lex, head, all);
+      }
   }
 }
 
 // One point by its name and its coordinates: "the centroid", "the coordinates of the
 // centroid", "the x of the centroid", "the centroid's y coordinate".
 void add_named_point(Lexicon& lex, const CapabilityNames& c, const std::set<std::string>& members, const Words& name) {
-  const Sense all = c.output_sense(members);
+  const Sense all = c.together_sense(members);
   add_output_names(lex, all, name, c.cap);
   for (const Words& nv : with_variants(name)) {
     Words of = {"coordinate", "of"};
@@ -968,6 +1202,13 @@ void add_named_point(Lexicon& lex, const CapabilityNames& c, const std::set<std:
       const std::optional<Axis> a = coordinate_axis(c.p, c.output(symbol));
       if (!a) continue;
       const std::string ax(1, a->axis);
+      // "the new y" of a point moved: the image's.
+      if (name == Words{"image"})
+        for (std::string_view moved : {"new", "resulting", "final", "moved"}) {
+          Sense own = c.output_sense({symbol});
+          own.own_only = true;
+          add_sense(lex, {std::string(moved), ax}, own);
+        }
       for (const Words& axis_words : std::vector<Words>{{ax}, {ax, "coordinate"}, {ax, "value"}, {ax, "component"}}) {
         Words w1 = axis_words;
         w1.emplace_back("of");
@@ -1004,12 +1245,20 @@ void add_point_names(Lexicon& lex, const CapabilityNames& c) {
   for (const auto& [pattern, members] : c.points) {
     for (const std::string& symbol : members)
       if (const std::optional<Axis> a = coordinate_axis(c.p, c.output(symbol))) {
+        // The x of two points of one kind is both their x ("the x-coordinate where they meet").
         const std::string ax(1, a->axis);
-        add_sense(lex, {ax, "coordinate"}, c.output_sense({symbol}));
-        add_sense(lex, {ax, "value"}, c.output_sense({symbol}));
+        add_sense(lex, {ax, "coordinate"}, c.together_sense({symbol}));
+        add_sense(lex, {ax, "value"}, c.together_sense({symbol}));
       }
     Words name = c.point_called(members);
     if (name.empty()) name = point_its(c, members);
+    // "the point" of a capability that gives one point and takes none ("ellipse point: a 8 b
+    // 3 at t = 60") is that point.
+    if (name == Words{"point"} && c.points.size() == 1 && !c.cap.input_words.contains("point")) {
+      Sense point = c.together_sense(members);
+      point.own_only = true;
+      add_sense(lex, name, point);
+    }
     if (name.empty() || name == Words{"point"}) continue;
     add_named_point(lex, c, members, name);
     if (!one_of(name.front(), ORDINALS) || name.size() < 2) continue;
@@ -1028,10 +1277,22 @@ void add_point_names(Lexicon& lex, const CapabilityNames& c) {
         every.insert(other_members.begin(), other_members.end());
     }
     for (const Words& kv : with_variants(kind)) {
-      add_sense(lex, kv, c.output_sense(every));
+      add_sense(lex, kv, c.together_sense(every));
       Words of = {"coordinate", "of"};
       of.insert(of.end(), kv.begin(), kv.end());
-      add_sense(lex, of, c.output_sense(every));
+      add_sense(lex, of, c.together_sense(every));
+    }
+    // "the intersections" are the intersection points; their count is asked as a count ("how
+    // many intersections", "the number of intersections"), never by the bare plural.
+    if (kind.size() == 2 && kind.back() == "point") {
+      const std::string noun = kind.front();
+      if (const auto found = lex.names.find(noun); found != lex.names.end())
+        std::erase_if(found->second, [&](const Sense& s) {
+          return s.cap == c.ci && s.role == Role::Output && s.plural_only && !s.together;
+        });
+      Sense points = c.together_sense(every);
+      points.plural_only = true;
+      add_sense(lex, {noun}, points);
     }
   }
 }
@@ -1047,7 +1308,7 @@ void add_circle_names(Lexicon& lex, const CapabilityNames& c) {
     for (const auto& [pattern, members] : c.points) {
       const Words called = c.point_called(members);
       if (called == Words{"centre"})
-        add_output_names(lex, c.output_sense(members), {std::string(prefix) + "centre"}, c.cap);
+        add_output_names(lex, c.together_sense(members), {std::string(prefix) + "centre"}, c.cap);
       // ... and the circle's own centre is that point: "the centre of the circle through".
       else if (called == Words{std::string(prefix) + "centre"})
         add_named_point(lex, c, members, {"centre"});
@@ -1061,7 +1322,7 @@ void add_equation_names(Lexicon& lex, const CapabilityNames& c) {
   if (std::none_of(c.p.outputs.begin(), c.p.outputs.end(), constant)) return;
   std::set<std::string> all;
   for (const OutputSpec& o : c.p.outputs) all.insert(o.symbol);
-  add_sense(lex, {"equation"}, c.output_sense(all));
+  add_sense(lex, {"equation"}, c.together_sense(all));
 }
 
 // An output with no name of its own goes by the nouns of its meaning that name its siblings
@@ -1076,7 +1337,23 @@ void add_names_of_the_nameless(Lexicon& lex, const CapabilityNames& c) {
       const bool sibling = std::any_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
         return s.cap == c.ci && s.role == Role::Output && !s.outputs.contains(o.symbol);
       });
-      if (sibling) add_sense(lex, {it.word}, c.output_sense({o.symbol}));
+      if (!sibling) continue;
+      Sense sense = c.output_sense({o.symbol});
+      sense.borrowed = true;
+      add_sense(lex, {it.word}, sense);
+      // "from_a": the borrowed name with the word and the letter its symbol ends with ("the
+      // distance from A").
+      const std::string symbol = lower_case(o.symbol);
+      if (symbol.size() >= 3 && symbol[symbol.size() - 2] == '_' && std::isalpha(static_cast<unsigned char>(symbol.back()))) {
+        Sense own = c.output_sense({o.symbol});
+        own.own_only = true;
+        for (const std::string& part : symbol_words(symbol.substr(0, symbol.size() - 2))) {
+          add_sense(lex, {it.word, part, std::string(1, symbol.back())}, own);
+          // ... after the capability's own word for it ("the Hausdorff distance from A").
+          for (const std::string& object : c.object_words)
+            add_sense(lex, {object, it.word, part, std::string(1, symbol.back())}, own);
+        }
+      }
     }
   }
 }
@@ -1086,7 +1363,7 @@ void add_names_of_the_nameless(Lexicon& lex, const CapabilityNames& c) {
 // with where the question names no other.
 void add_object_phrases(Lexicon& lex, const CapabilityNames& c) {
   for (const Words& phrase : object_phrases(lex, c.p, c.ci))
-    add_sense(lex, phrase, Sense{c.ci, Role::Object, {}, false, false, false});
+    add_sense(lex, phrase, role_sense(c.ci, Role::Object));
   for (std::string_view text : {std::string_view(c.p.name), std::string_view(c.p.topic)})
     for (const Words& phrase : text_phrases(text)) {
       const auto parts = split_of(phrase);
@@ -1097,6 +1374,153 @@ void add_object_phrases(Lexicon& lex, const CapabilityNames& c) {
       whole.weak = true;
       add_sense(lex, phrase, std::move(whole));
     }
+  // A name that ends with a result's own name ("Hausdorff distance", "great-circle distance")
+  // names that result where the question names no other.
+  for (const Words& phrase : object_phrases(lex, c.p, c.ci)) {
+    if (phrase.size() < 2 || std::find(phrase.begin(), phrase.end(), "of") != phrase.end()) continue;
+    const auto found = lex.names.find(phrase.back());
+    if (found == lex.names.end()) continue;
+    Sense whole = c.output_sense({});
+    for (const Sense& s : found->second)
+      if (s.cap == c.ci && s.role == Role::Output && !s.plural_only && !s.borrowed && !s.own_only && !s.item_only)
+        whole.outputs.insert(s.outputs.begin(), s.outputs.end());
+    if (whole.outputs.size() != 1) continue;
+    whole.weak = true;
+    add_sense(lex, phrase, std::move(whole));
+  }
+}
+
+// Everyday words that ask for a measure without naming it ("how far", "how long", "how much
+// does it hold"): each names the capability's results whose names hold the first of its
+// measures that any of them holds, and nothing where none does.
+struct AskingPhrase {
+  std::array<std::string_view, 3> words;
+  std::array<std::string_view, 4> measures;
+};
+constexpr std::array<AskingPhrase, 23> ASKING_PHRASES = {{
+    {{"how", "far"}, {"distance", "length"}},
+    {{"far", "apart"}, {"distance"}},
+    {{"how", "close"}, {"distance"}},
+    {{"how", "distant"}, {"distance"}},
+    {{"how", "long"}, {"length", "perimeter", "circumference", "distance"}},
+    {{"how", "high"}, {"height", "distance"}},
+    {{"what", "height"}, {"height", "y"}},
+    {{"how", "tall"}, {"height"}},
+    {{"how", "wide"}, {"width"}},
+    {{"how", "curved"}, {"curvature"}},
+    {{"how", "steep"}, {"slope"}},
+    {{"capacity"}, {"volume"}},
+    {{"hold"}, {"volume"}},
+    {{"fit"}, {"volume"}},
+    {{"contain"}, {"volume"}},
+    {{"space"}, {"volume"}},
+    {{"room"}, {"volume"}},
+    {{"cover"}, {"surface", "area"}},
+    {{"steradian"}, {"solid"}},
+    {{"which", "of"}, {"index", "position"}},
+    {{"how", "many", "of"}, {"how many"}},
+    {{"where"}, {"where"}},
+    {{"what", "point"}, {"where"}},
+}};
+
+// What "how much" of a stuff asks for: the room a fill takes, the surface a sheet covers, the
+// length a strand runs ("how much water", "how much cardboard", "how much wire").
+struct Stuff {
+  std::string_view measure;
+  std::array<std::string_view, 18> nouns;
+};
+constexpr std::array<Stuff, 3> STUFFS = {{
+    {"volume", {"water", "air", "liquid", "concrete", "dough", "sand", "soil", "oil", "juice", "milk", "ice", "gas",
+                "fuel", "petrol", "grain", "cement", "wax", "metal"}},
+    {"area", {"cardboard", "paper", "fabric", "cloth", "carpet", "grass", "turf", "tile", "glass", "ground", "land",
+              "canvas", "leather", "wallpaper", "foil", "paint", "surface", "sheet"}},
+    {"length", {"wire", "rope", "string", "fence", "fencing", "thread", "cable", "ribbon", "tape", "trim", "rail",
+                "border", "edging", "pipe", "yarn", "chain", "cord", "lace"}},
+}};
+
+// The output whose symbol is the word itself, else those whose symbols hold it, else those
+// whose meanings do: "curvature" is the curvature, not its radius; "solid" the solid angle,
+// not the fraction of the sphere that its meaning is worked out from.
+std::set<std::string> outputs_named_with(const Lexicon& lex, const CapabilityNames& c, std::string_view word) {
+  std::set<std::string> exact, in_symbol, in_meaning;
+  for (const OutputSpec& o : c.p.outputs) {
+    const Words sw = symbol_words(o.symbol);
+    if (sw == Words{std::string(word)}) exact.insert(o.symbol);
+    if (std::find(sw.begin(), sw.end(), word) != sw.end()) in_symbol.insert(o.symbol);
+    if (const auto words = lex.output_words.find({c.ci, o.symbol});
+        words != lex.output_words.end() && words->second.contains(std::string(word)))
+      in_meaning.insert(o.symbol);
+  }
+  return !exact.empty() ? exact : !in_symbol.empty() ? in_symbol : in_meaning;
+}
+
+void add_asking_names(Lexicon& lex, const CapabilityNames& c) {
+  // Where a point lies: every coordinate the capability gives, together.
+  std::set<std::string> coordinates;
+  for (const auto& [pattern, members] : c.points) coordinates.insert(members.begin(), members.end());
+  const auto own = [&](std::set<std::string> outputs, bool together) {
+    Sense s = together ? c.together_sense(std::move(outputs)) : c.output_sense(std::move(outputs));
+    s.own_only = true;
+    return s;
+  };
+  // Everyday words say less than a result's name: they yield to one ("how long is its chord").
+  const auto everyday = [&](std::set<std::string> outputs, bool together) {
+    Sense s = own(std::move(outputs), together);
+    s.weak = true;
+    return s;
+  };
+  for (const AskingPhrase& phrase : ASKING_PHRASES) {
+    Words words;
+    for (std::string_view w : phrase.words)
+      if (!w.empty()) words.emplace_back(w);
+    for (std::string_view measure : phrase.measures) {
+      if (measure.empty()) continue;
+      if (measure == "where") {
+        if (!coordinates.empty()) add_sense(lex, words, everyday(coordinates, true));
+        break;
+      }
+      if (measure == "how many") {
+        // Every count the capability gives, told apart by the words after ("how many of the
+        // points are on the convex hull").
+        std::set<std::string> counts;
+        for (const OutputSpec& o : c.p.outputs)
+          if (lex.count_words.contains({c.ci, o.symbol})) counts.insert(o.symbol);
+        if (!counts.empty()) add_sense(lex, words, everyday(counts, counts.size() == 1));
+        break;
+      }
+      const std::set<std::string> named = outputs_named_with(lex, c, measure);
+      if (named.empty()) continue;
+      add_sense(lex, words, everyday(named, false));
+      break;
+    }
+  }
+  if (!coordinates.empty()) add_sense(lex, {"which", "point"}, everyday(coordinates, true));
+  // A bare axis letter that is no label ("at which x does it touch", "what is the new y"): that
+  // coordinate of the points.
+  for (const char axis : {'x', 'y', 'z'}) {
+    std::set<std::string> along;
+    for (const std::string& symbol : coordinates)
+      if (const std::optional<Axis> a = coordinate_axis(c.p, c.output(symbol)); a && a->axis == axis) along.insert(symbol);
+    if (!along.empty()) add_sense(lex, {std::string(1, axis)}, own(along, true));
+  }
+  // A result written by its one-letter symbol that no input shares ("give d", "find t").
+  for (const OutputSpec& o : c.p.outputs) {
+    const std::string symbol = lower_case(o.symbol);
+    if (symbol.size() == 1 && std::isalpha(static_cast<unsigned char>(symbol[0])) && !c.cap.input_words.contains(symbol) &&
+        std::none_of(c.p.inputs.begin(), c.p.inputs.end(), [&](const InputSpec& in) { return lower_case(in.symbol) == symbol; }))
+      add_sense(lex, {symbol}, own({o.symbol}, true));
+  }
+  // "how much" of a stuff asks for what that stuff is measured by; of nothing named, for the
+  // one result of a capability that gives one ("how much do they overlap").
+  for (const Stuff& stuff : STUFFS) {
+    std::set<std::string> measured = outputs_named_with(lex, c, stuff.measure);
+    if (measured.empty() && stuff.measure == "area") measured = outputs_named_with(lex, c, "surface");
+    if (measured.empty()) continue;
+    for (std::string_view noun : stuff.nouns) {
+      add_sense(lex, {"how", "much", std::string(noun)}, everyday(measured, false));
+    }
+  }
+  if (c.p.outputs.size() == 1) add_sense(lex, {"how", "much"}, everyday({c.p.outputs.front().symbol}, true));
 }
 
 void add_capability(Lexicon& lex, const Procedure& p, size_t ci) {
@@ -1110,6 +1534,7 @@ void add_capability(Lexicon& lex, const Procedure& p, size_t ci) {
   add_circle_names(lex, c);
   add_equation_names(lex, c);
   add_names_of_the_nameless(lex, c);
+  add_asking_names(lex, c);
   add_object_phrases(lex, c);
 }
 
@@ -1151,6 +1576,20 @@ struct Mention {
   std::set<std::string> outputs;  // this capability's outputs it names; empty: a result not given
   bool foreign = false;
   bool weak = false;  // the capability's name written whole
+  // The outputs are one result; when false, a name they share that tells none of them apart.
+  bool together = true;
+};
+
+// What the check knows of the capability read: the words of its inputs, and the phrases
+// and words of what it is of.
+struct CapView {
+  const Procedure* procedure = nullptr;
+  std::set<std::string> points_named;  // capitals the question gives a point ("P(1, 2)", "A = (0, 0)")
+  size_t cap = 0;
+  std::set<std::string> input_words;
+  std::set<std::string> input_symbols;  // lower case
+  std::set<std::string> object_words;
+  std::vector<Words> object_phrases;
 };
 
 bool is_value(const std::vector<Item>& items, size_t i) { return i < items.size() && items[i].kind == ItemKind::Value; }
@@ -1163,13 +1602,15 @@ bool is_list_value(const std::vector<Item>& items, size_t k) {
   return is_value(items, k) && (items[k].mark.starts_with("(") || items[k].mark.starts_with("["));
 }
 
-// Whether the name at items [begin, end) labels a stated value rather than asking for one:
-// "diameter 10", "an area of 20", "radius = 3", "slant height: 13", "radius r = 5", "a 10 cm
-// diameter". A list after a name is what the result is of ("the area of the triangle (0, 0),
-// ...", "the intersection point of (0, 0)-(6, 3) and ..."), unless an equals sign joins them;
-// a number followed by another is a point written bare ("polygon area 0 0, 5 0, ..."). A
-// letter that is one of the capability's inputs labels its own value ("perimeter a = 4").
-bool labels_value(const std::vector<Item>& items, size_t begin, size_t end, const std::set<std::string>& input_symbols) {
+// The stated value that the name at items [begin, end) stands as the label of, by where it
+// stands: "diameter 10", "an area of 20", "radius = 3", "slant height: 13", "radius r = 5", "a
+// 10 cm diameter". A list after a name is what the result is of ("the area of the triangle (0,
+// 0), ...", "the intersection point of (0, 0)-(6, 3) and ..."), unless an equals sign or a colon
+// joins them; a number followed by another is a point written bare ("polygon area 0 0, 5 0,
+// ..."). A letter that is one of the capability's inputs labels its own value ("perimeter a =
+// 4"). Whether the name may label that value at all is `labels_value`'s to say.
+std::optional<size_t> labelled_value(const std::vector<Item>& items, size_t begin, size_t end,
+                                     const std::set<std::string>& input_symbols) {
   size_t k = end;
   bool joined_by_mark = false;
   for (int joins = 0; joins < 2 && k < items.size(); ++joins) {
@@ -1188,19 +1629,58 @@ bool labels_value(const std::vector<Item>& items, size_t begin, size_t end, cons
   // labels that word.
   const size_t owner = is_break(items, k + 1, "-") ? k + 2 : k + 1;
   if (is_value(items, k)) {
-    if (is_word(items, owner) && one_of(items[owner].word, VALUE_OWNERS)) return false;
-    if (is_list_value(items, k)) return joined_by_mark;
-    return !is_value(items, k + 1);
+    if (is_word(items, owner) && one_of(items[owner].word, VALUE_OWNERS)) return std::nullopt;
+    if (is_list_value(items, k)) return joined_by_mark ? std::optional<size_t>(k) : std::nullopt;
+    return is_value(items, k + 1) ? std::nullopt : std::optional<size_t>(k);
   }
   if (k == end && is_word(items, k) && is_letter_word(items[k].word) && is_break(items, k + 1, "=") &&
       !input_symbols.contains(items[k].word))
-    return true;
+    return is_value(items, k + 2) ? std::optional<size_t>(k + 2) : std::nullopt;
   // A value just before the name labels it when nothing else claims that value: "a 10 cm
   // diameter", "with 10 cm diameter", never the 7 of "height 7 volume".
   size_t v = begin;
   if (v >= 1 && is_word(items, v - 1) && one_of(items[v - 1].word, UNIT_WORDS)) --v;
-  if (v == 0 || !is_value(items, v - 1) || is_list_value(items, v - 1)) return false;
-  return v == 1 || (is_word(items, v - 2) && one_of(items[v - 2].word, VALUE_JOINS));
+  if (v == 0 || !is_value(items, v - 1) || is_list_value(items, v - 1)) return std::nullopt;
+  if (v == 1 || (is_word(items, v - 2) && one_of(items[v - 2].word, VALUE_JOINS))) return v - 1;
+  return std::nullopt;
+}
+
+bool takes_list(const InputSpec& in) { return in.type == InputType::Vector || in.type == InputType::Matrix; }
+
+// Whether the name at items [begin, end) labels a stated value rather than asking for one. It
+// labels one only as the name of an input of the capability that takes a value of that kind
+// (a number is not a list of points): a name of a result the capability only gives asks for
+// that result wherever it stands ("hull perimeter: (1, 1), ...", "minimum enclosing circle
+// centre: ...", "nearest point index: (2, 2) among ..."). The inputs are the pack's, so a
+// capability added later is read the same way.
+bool labels_value(const Lexicon& lex, const std::vector<Item>& items, size_t begin, size_t end, const CapView& view,
+                  std::set<std::string> named_inputs) {
+  const std::optional<size_t> value = labelled_value(items, begin, end, view.input_symbols);
+  if (!value) return false;
+  // A radius is given by its diameter as well ("a cylinder with diameter 10 and height 20").
+  if (named_inputs.empty() && items[end - 1].word == "diameter") {
+    Words as_radius;
+    for (size_t k = begin; k < end; ++k) as_radius.push_back(items[k].word == "diameter" ? "radius" : items[k].word);
+    if (const auto found = lex.names.find(joined(as_radius)); found != lex.names.end())
+      for (const Sense& s : found->second)
+        if (s.cap == view.cap && s.role == Role::Input) named_inputs.insert(s.inputs.begin(), s.inputs.end());
+  }
+  const bool list = is_list_value(items, *value);
+  for (const InputSpec& in : view.procedure->inputs)
+    if (named_inputs.contains(in.symbol) && takes_list(in) == list) return true;
+  // A value of another figure the question states ("a cube inscribed in a sphere of radius 6"):
+  // that figure's, whatever the capability gives.
+  size_t k = begin;
+  while (k > 0 && is_word(items, k - 1) && one_of(items[k - 1].word, VALUE_JOINS)) --k;
+  if (k > 0 && is_word(items, k - 1) && !view.object_words.contains(items[k - 1].word))
+    if (const auto found = lex.names.find(items[k - 1].word); found != lex.names.end())
+      return std::any_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
+               return s.role == Role::Object && s.cap != view.cap;
+             }) &&
+             std::none_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
+               return s.cap == view.cap || (s.role == Role::Output && !s.own_only);
+             });
+  return false;
 }
 
 // The names of the capability at items [i, j), or none.
@@ -1232,16 +1712,39 @@ bool picks_one(const std::vector<Item>& items, size_t begin, size_t end) {
   return begin >= 1 && is_word(items, begin - 1) && one_of(items[begin - 1].word, ITEM_PICKERS);
 }
 
+// "the angle at each corner", "each angle": every item of a list.
+bool asks_every(const std::vector<Item>& items, size_t begin, size_t end) {
+  if (items[begin].after_every) return true;
+  size_t k = end;
+  if (is_word(items, k) && (items[k].word == "at" || items[k].word == "of" || items[k].word == "on")) ++k;
+  return k > end && k < items.size() && items[k].after_every;
+}
+
 bool applies(const Sense& s, const std::vector<Item>& items, size_t begin, size_t end) {
   if (s.plural_only && !items[end - 1].plural) return false;
-  if (s.item_only && (items[end - 1].plural || !picks_one(items, begin, end))) return false;
-  if (s.predicate && is_word(items, end)) return false;
+  if (s.item_only && (items[end - 1].plural || !(picks_one(items, begin, end) || asks_every(items, begin, end))))
+    return false;
+  // "is it convex?", "is the hexagon a convex polygon?": a yes/no adjective asks with nothing
+  // after it but what it is said of.
+  if (s.predicate && is_word(items, end) && !(items[end].word == "polygon" && !is_word(items, end + 1))) return false;
+  if (s.class_value && is_word(items, end) && !one_of(items[end].word, CLASS_JOINS) && !items[end].after_article) return false;
+  // A letter before a value or a point's coordinates labels it ("B(4, 6, 3)", "t(1, 2, 3)").
+  if (s.own_only && end == begin + 1 && is_letter_word(items[begin].word) &&
+      (is_value(items, end) || is_break(items, end, "=") || is_break(items, end, ":")))
+    return false;
+  // "the point where the line meets the plane", "t where ...": after a noun, "where" opens a
+  // clause that says which, and asks nothing.
+  if (s.own_only && items[begin].word == "where" && begin > 0 && is_word(items, begin - 1) &&
+      !one_of(items[begin - 1].word, CLASS_JOINS) && items[begin - 1].word != "but" && items[begin - 1].word != "so")
+    return false;
   return true;
 }
 
 struct Reading {
   bool names_capability = false;  // an output, an input or an object of the capability
   std::set<std::string> outputs;
+  bool together = true;  // the outputs are one result (see Sense::together)
+  std::set<std::string> inputs;  // the capability's inputs the words name
   bool weak = false;
   bool picks_item = false;
   // An output of another capability, by a name that says so: not a bare plural that counts
@@ -1259,16 +1762,25 @@ Reading read_senses(const std::vector<Sense>& senses, size_t cap, const std::vec
   const bool named = std::any_of(senses.begin(), senses.end(), [&](const Sense& s) {
     return s.cap == cap && s.role == Role::Output && !s.plural_only && applies(s, items, begin, end);
   });
+  // A name a result borrowed from a sibling yields to the sibling whose own name it is.
+  const bool own_name = std::any_of(senses.begin(), senses.end(), [&](const Sense& s) {
+    return s.cap == cap && s.role == Role::Output && !s.borrowed && applies(s, items, begin, end);
+  });
+  std::vector<const Sense*> together_senses;
   for (const Sense& s : senses) {
     if (!applies(s, items, begin, end) || (named && s.plural_only && s.cap == cap)) continue;
+    if ((s.own_only && s.cap != cap) || (s.borrowed && own_name && s.cap == cap)) continue;
     if (s.cap == cap) {
       r.names_capability = true;
       if (s.role == Role::Output) {
+        // A family's base in the plural ("the medians") asks for every member together.
+        if (s.together || (s.picks_item && items[end - 1].plural)) together_senses.push_back(&s);
         r.outputs.insert(s.outputs.begin(), s.outputs.end());
         r.picks_item = r.picks_item || s.picks_item;
         r.weak = s.weak;
       } else {
         r.input_or_object = true;
+        r.inputs.insert(s.inputs.begin(), s.inputs.end());
       }
     } else if (s.role == Role::Output) {
       r.result_elsewhere = r.result_elsewhere || !s.plural_only;
@@ -1276,6 +1788,9 @@ Reading read_senses(const std::vector<Sense>& senses, size_t cap, const std::vec
       r.object_elsewhere = true;
     }
   }
+  r.together = r.outputs.size() <= 1 || std::any_of(together_senses.begin(), together_senses.end(), [&](const Sense* s) {
+                 return std::includes(s->outputs.begin(), s->outputs.end(), r.outputs.begin(), r.outputs.end());
+               });
   return r;
 }
 
@@ -1291,15 +1806,6 @@ std::string mention_noun(const std::vector<Item>& items, size_t begin, size_t en
   return noun;
 }
 
-// What the check knows of the capability read: the words of its inputs, and the phrases
-// and words of what it is of.
-struct CapView {
-  size_t cap = 0;
-  std::set<std::string> input_words;
-  std::set<std::string> input_symbols;  // lower case
-  std::set<std::string> object_words;
-  std::vector<Words> object_phrases;
-};
 
 // The length of the capability's object written with words left out ("a minimum area
 // rectangle" of the "minimum area enclosing rectangle") from item `i`: its first and last
@@ -1319,8 +1825,9 @@ size_t object_written(const CapView& view, const std::vector<Item>& items, size_
       if (at == phrase.size() || left_out > 1) break;
       ++k;
       ++at;
-      // Three of its words, or two with its last ("a minimum area rectangle").
-      if (k - i >= 3 || at == phrase.size()) best = std::max(best, k - i);
+      // Three of its words, or two with its last ("a minimum area rectangle"); a run that ends
+      // at "of" has not written what the name is of ("barycentric coordinates of P").
+      if ((k - i >= 3 || at == phrase.size()) && items[k - 1].word != "of") best = std::max(best, k - i);
     }
   }
   return best;
@@ -1379,13 +1886,65 @@ std::set<std::string> told_apart(const Lexicon& lex, size_t cap, const std::vect
   for (const std::string& o : outputs)
     if (!lex.count_words.contains({cap, o})) return outputs;
   std::set<std::string> told;
-  for (size_t k = end; k < items.size() && k < end + 4 && is_word(items, k); ++k) {
+  // "how many" says what it counts further on ("how many of the points are on the hull").
+  const size_t reach = items[end - 1].word == "many" ? 8 : 4;
+  for (size_t k = end; k < items.size() && k < end + reach && is_word(items, k); ++k) {
     std::set<std::string> having;
     for (const std::string& o : outputs)
       if (lex.count_words.at({cap, o}).contains(items[k].word)) having.insert(o);
     if (having.size() == 1) told.insert(*having.begin());
   }
   return told.size() == 1 ? told : outputs;
+}
+
+// A name several results of the capability share, told apart by a word beside it that the
+// names of only some of them hold: "side classification", "classification by its angles",
+// "the curvature, mean", "lateral ... area".
+std::set<std::string> told_by_neighbours(const Lexicon& lex, size_t cap, const std::vector<Item>& items, size_t begin,
+                                         size_t end, std::set<std::string> outputs) {
+  if (outputs.size() < 2) return outputs;
+  std::vector<size_t> beside;
+  for (size_t k = begin, n = 0; k-- > 0 && n < 2 && is_word(items, k); ++n) beside.push_back(k);
+  for (size_t k = end, n = 0; k < items.size() && n < 3 && is_word(items, k); ++k, ++n) beside.push_back(k);
+  for (const size_t k : beside) {
+    std::set<std::string> having;
+    for (const std::string& o : outputs)
+      if (const auto found = lex.output_words.find({cap, o}); found != lex.output_words.end() &&
+                                                             found->second.contains(items[k].word))
+        having.insert(o);
+    if (!having.empty() && having.size() < outputs.size()) outputs = std::move(having);
+  }
+  return outputs;
+}
+
+// Words that compare with a bound ("above 180 degrees", "bigger than 180").
+constexpr std::array<std::string_view, 14> ABOVE_WORDS = {"above", "over", "more", "greater", "bigger", "larger", "exceed",
+                                                          "exceeding", "beyond", "higher", "exceeds", "past", "than", "reflex"};
+constexpr std::array<std::string_view, 8> BELOW_WORDS = {"below", "under", "less", "smaller", "fewer", "lower", "short", "within"};
+
+// The count whose meaning bounds what it counts ("number of angles above 180 degrees") where
+// the question bounds it alike after `from`: the same side of the same number.
+std::set<std::string> count_by_condition(const Lexicon& lex, const CapView& view, const std::vector<Item>& items, size_t from) {
+  const auto side_and_bound = [](const std::vector<Item>& words, size_t begin) -> std::optional<std::pair<int, double>> {
+    for (size_t k = begin; k + 1 < words.size(); ++k) {
+      if (words[k].kind != ItemKind::Word) continue;
+      const int side = one_of(words[k].word, ABOVE_WORDS) ? 1 : one_of(words[k].word, BELOW_WORDS) ? -1 : 0;
+      if (side == 0) continue;
+      for (size_t v = k + 1; v < words.size() && v <= k + 2; ++v)
+        if (words[v].kind == ItemKind::Value && !words[v].mark.empty())
+          return std::pair<int, double>{side, std::strtod(words[v].mark.c_str(), nullptr)};
+    }
+    return std::nullopt;
+  };
+  const auto asked = side_and_bound(items, from);
+  if (!asked) return {};
+  std::set<std::string> found;
+  for (const OutputSpec& o : view.procedure->outputs) {
+    if (!lex.count_words.contains({view.cap, o.symbol})) continue;
+    const std::vector<Item> meaning = read_items(model_text_tokens(lower_case(o.meaning)));
+    if (side_and_bound(meaning, 0) == asked) found.insert(o.symbol);
+  }
+  return found.size() == 1 ? found : std::set<std::string>();
 }
 
 // Whether a count's name counts the things the capability is of or takes ("the number of
@@ -1453,6 +2012,18 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
       reading = std::move(r);
       break;
     }
+    // "how much of the Earth's surface": the stuff that "how much" measures may stand a few
+    // words on.
+    if (is_word(items, i + 1) && items[i].word == "how" && items[i + 1].word == "much")
+      for (size_t k = i + 2; k < items.size() && k < i + 6 && is_word(items, k); ++k) {
+        const auto found = lex.names.find("how much " + items[k].word);
+        if (found == lex.names.end()) continue;
+        Reading r = read_senses(found->second, view.cap, items, k, k + 1);
+        if (r.outputs.empty()) break;
+        j = k + 1;
+        reading = std::move(r);
+        break;
+      }
     // The capability's object, written shorter than its name, is no result.
     if (const size_t object = object_written(view, items, i); object > 0 && i + object >= j) {
       i += object;
@@ -1465,7 +2036,7 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
     // "chord length", "side length": the measure after a name is that name's, unless it labels
     // a value itself ("perimeter length 15 width 6").
     if (is_word(items, j) && one_of(items[j].word, MEASURE_WORDS) && reading.names_capability &&
-        !reading.outputs.empty() && !labels_value(items, j, j + 1, view.input_symbols))
+        !reading.outputs.empty() && !labelled_value(items, j, j + 1, view.input_symbols))
       ++j;
     // "90 minutes of arc", "90 arc-minutes": a unit, whatever "arc" names.
     if (j == i + 1 && ((i >= 2 && items[i - 1].word == "of" && one_of(items[i - 2].word, ANGLE_UNITS)) ||
@@ -1473,19 +2044,25 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
       i = j;
       continue;
     }
-    const bool describing = i >= 1 && is_word(items, i - 1) && one_of(items[i - 1].word, DESCRIBING);
+    // "at what point", "for which of them": a question word opens what is asked, whatever
+    // stands before it.
+    const bool describing = i >= 1 && is_word(items, i - 1) && one_of(items[i - 1].word, DESCRIBING) &&
+                            !one_of(items[i].word, QUESTION_WORDS);
     // "3 foot": a unit after its number, whatever else the word names.
     if (j == i + 1 && is_value(items, i - 1) && one_of(items[i].word, UNIT_WORDS)) {
       i = j;
       continue;
     }
-    if (describing || labels_value(items, i, j, view.input_symbols)) {
+    // A name with a value it labels is that value's label only where the capability takes it;
+    // without one, a name after "by", "with", "along", ... describes what the result is of.
+    if (labelled_value(items, i, j, view.input_symbols) ? labels_value(lex, items, i, j, view, reading.inputs) : describing) {
       i = j;
       continue;
     }
     Mention m{i, j, {}, false};
     if (!reading.outputs.empty()) {
-      m.outputs = told_apart(lex, view.cap, items, j, reading.outputs);
+      m.outputs = told_by_neighbours(lex, view.cap, items, i, j, told_apart(lex, view.cap, items, j, reading.outputs));
+      m.together = reading.together || m.outputs.size() <= 1;
       m.weak = reading.weak;
       // "the sum of the exterior angles": a sum of a result that no name of this capability
       // holds is no result of it.
@@ -1507,8 +2084,12 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
       if (!m.outputs.empty()) {
         mentions.push_back(std::move(m));
       } else if (counts_own_things(view, items, i, j)) {
-        // "how many corners of the polygon have ...": a count of what the capability is of,
-        // which a condition after it makes one of its results.
+        // "how many corners of the polygon have an angle bigger than 180": a count of what the
+        // capability is of is one of its results where the question states that result's
+        // condition; without it ("how many vertices does it have") it is a count not given.
+        m.outputs = count_by_condition(lex, view, items, j);
+        m.end = std::max(m.end, j);
+        mentions.push_back(std::move(m));
       } else if (j - i == 1 ? !one_of(items[i].word, GENERAL_MEASURES) : !view.input_words.contains(mention_noun(items, i, j))) {
         // Another capability's result. A general measure alone ("how long is its sloping
         // side") says too little to be one, and a name whose noun is one of this
@@ -1528,6 +2109,9 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
 bool listed_together(const std::vector<Item>& items, const Mention& a, const Mention& b) {
   const Mention& first = a.begin < b.begin ? a : b;
   const Mention& second = a.begin < b.begin ? b : a;
+  // Two names side by side are one ("nearest point distance" is a distance): a list needs a
+  // word or a mark that joins.
+  if (first.end >= second.begin) return false;
   for (size_t k = first.end; k < second.begin; ++k) {
     const Item& it = items[k];
     if (it.kind == ItemKind::Word && one_of(it.word, LIST_JOINS)) continue;
@@ -1535,6 +2119,132 @@ bool listed_together(const std::vector<Item>& items, const Mention& a, const Men
     return false;
   }
   return true;
+}
+
+// [SECTION] Accounting: the words that ask for nothing
+
+// Words that ask, join and point, and name no result, beside the stopwords: "work out", "tell
+// me", "what's", "how much is".
+constexpr std::array<std::string_view, 75> ASKING_WORDS = {
+    "identify", "classify", "check", "express", "write", "written", "represent", "describe", "respect",
+    "relative", "among", "amongst", "across", "onto", "get", "gives", "what",
+    "work",     "tell",    "show",    "need",   "want",     "like",     "know",       "help",     "solve",
+    "calculated", "computed", "found",  "determined", "take", "make",   "return",     "output",   "print",
+    "state",    "us",      "here",    "now",    "hey",      "hi",       "thanks",     "thank",    "quick",
+    "question", "ok",      "okay",    "exactly", "approximately", "roughly", "nearly", "around", "circa",
+    "much",     "whose",   "being",   "am",     "did",      "shall",    "may",        "might",    "both",
+    "either",   "also",    "same",    "following", "following", "below", "above",   "respectively", "again",
+    "known",    "then",    "therefore", "hence"};
+
+// Words that say where a figure lies or how it is given, and name no result: "centred at",
+// "passing through", "joining", "lying on".
+constexpr std::array<std::string_view, 28> PLACING_WORDS = {
+    "centred", "centered", "center", "passing", "passes", "pass",  "joining", "join",     "joined",  "connecting",
+    "lying",   "lies",     "lie",    "located", "situated", "whose", "having", "contains", "containing", "formed",
+    "defined", "described", "contain", "inside", "within", "apart", "vertical", "horizontal"};
+
+// Words that give a value's direction or part, or a place every figure knows: "90 degrees
+// clockwise", "a quarter turn", "about the origin", "the x-axis".
+constexpr std::array<std::string_view, 26> VALUE_WORDS = {
+    "clockwise", "counterclockwise", "anticlockwise", "ccw",     "cw",   "counter", "anti",  "positive",
+    "negative",  "negatively",       "positively",    "minus",   "plus", "quarter", "half",  "third",
+    "full",      "complete",         "whole",         "origin",  "axis", "axe",     "turn",  "revolution",
+    "square",    "cubic"};
+
+constexpr std::array<std::string_view, 9> INTERSECTING_VERBS = {"cross", "meet", "touch", "cut", "pierc",
+                                                                  "hit",   "intersect", "overlap", "met"};
+
+constexpr std::array<std::string_view, 20> POLYGON_NOUNS = {
+    "triangle", "quadrilateral", "pentagon", "hexagon", "heptagon", "octagon", "nonagon", "decagon", "dodecagon", "kite",
+    "square",   "rectangle",     "rhombus",  "parallelogram", "trapezoid", "trapezium", "outline", "shape", "lot", "plot"};
+
+// Words before a capital letter that make it the name of a point or a vertex ("vertex C",
+// "the points A, B and C").
+constexpr std::array<std::string_view, 7> POINT_NAMERS = {"point", "vertex", "corner", "triangle", "polygon", "and", "is"};
+
+// "A", "ABC", "C1": capitals, maybe with a digit after them, name points, vertices and figures.
+bool is_capital_name(const Token& t) {
+  const size_t letters = static_cast<size_t>(
+      std::find_if(t.text.begin(), t.text.end(), [](char ch) { return ch < 'A' || ch > 'Z'; }) - t.text.begin());
+  return letters >= 1 && letters <= 4 &&
+         std::all_of(t.text.begin() + static_cast<ptrdiff_t>(letters), t.text.end(),
+                     [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// Whether the letter at item `k` labels a value or names a point: an input's own symbol ("a
+// 9 b 5"), a letter before a value or "=" ("r = 5"), a capital before a point's coordinates or
+// after a word that names points ("A(0, 0)", "vertex C"), or a figure's letters ("ABC").
+bool letter_placed(const std::vector<Item>& items, const std::vector<Token>& tokens, size_t k, const CapView& view) {
+  const Item& it = items[k];
+  if (view.input_symbols.contains(it.word)) return true;
+  if (is_value(items, k + 1) || is_break(items, k + 1, "=") || is_break(items, k + 1, ":")) return true;
+  const Token& t = tokens[it.token];
+  if (!is_capital_name(t)) return false;
+  if (t.text.size() >= 2 || view.points_named.contains(t.text)) return true;
+  if (is_list_value(items, k + 1)) return true;
+  if (k >= 1 && is_word(items, k - 1) && one_of(items[k - 1].word, POINT_NAMERS)) return true;
+  return k >= 1 && is_break(items, k - 1, ",") && k >= 2 && is_word(items, k - 2) && is_letter_word(items[k - 2].word);
+}
+
+// Whether a word may stand in a question read as this capability without naming a result.
+bool word_placed(const std::vector<Item>& items, const std::vector<Token>& tokens, size_t k, const CapView& view) {
+  const std::string& w = items[k].word;
+  const std::string& lower = tokens[items[k].token].lower;
+  if (is_stopword(w) || is_stopword(lower) || one_of(w, ARTICLES) || one_of(w, ASKING_WORDS) || one_of(w, PLACING_WORDS) ||
+      one_of(w, UNIT_WORDS) || one_of(w, VALUE_OWNERS) || one_of(w, ANGLE_UNITS) || one_of(w, LABEL_JOINS) ||
+      one_of(w, VALUE_WORDS))
+    return true;
+  // A unit of the engine's, or an angle's however it is written ("rads", "arcminutes").
+  if (angle_unit_degrees(w) || angle_unit_degrees(lower)) return true;
+  if (w.size() >= 2 && units_parse(w)) return true;
+  if (is_letter_word(w) || is_capital_name(tokens[items[k].token])) return letter_placed(items, tokens, k, view);
+  // A value an input is chosen by ("cube" of the Platonic solids).
+  for (const InputSpec& in : view.procedure->inputs)
+    for (const std::string& choice : in.choices)
+      if (lower_case(choice) == lower || lower_case(choice) == w) return true;
+  // A diameter stated for a capability that takes a radius.
+  if (w == "diameter" && view.input_words.contains("radius") && labelled_value(items, k, k + 1, view.input_symbols))
+    return true;
+  // Where figures meet, they intersect ("do the segments cross", "where does the line pierce
+  // the plane").
+  if (view.object_words.contains("intersection"))
+    for (std::string_view verb : INTERSECTING_VERBS)
+      if (w.starts_with(verb) || lower.starts_with(verb)) return true;
+  // Any polygon named by its shape, for a capability of polygons.
+  if (view.object_words.contains("polygon") && one_of(w, POLYGON_NOUNS)) return true;
+  // The verb of the capability's own object ("do the segments intersect", "rotate the point")
+  // and the adjective of its figure ("a spherical tank" of a sphere).
+  for (const std::string& noun : action_nouns(w))
+    if (view.object_words.contains(noun)) return true;
+  if (const std::string_view noun = figure_noun(w); !noun.empty() && view.object_words.contains(std::string(noun)))
+    return true;
+  return false;
+}
+
+// Which of the question's items ask for nothing: values and marks, the capability's own
+// object and inputs by any of their names, and the words of `word_placed`.
+std::vector<bool> placed_words(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                               const CapView& view) {
+  std::vector<bool> placed(items.size(), false);
+  for (size_t i = 0; i < items.size();) {
+    if (items[i].kind != ItemKind::Word) {
+      placed[i++] = true;
+      continue;
+    }
+    size_t j = i + std::max<size_t>(object_written(view, items, i), 0);
+    for (size_t len = std::min(lex.longest, items.size() - i); j == i && len >= 1; --len) {
+      const std::vector<Sense>* senses = senses_at(lex, items, i, i + len);
+      if (senses == nullptr) continue;
+      const bool own = std::any_of(senses->begin(), senses->end(), [&](const Sense& s) {
+        return s.cap == view.cap && s.role != Role::Output && applies(s, items, i, i + len);
+      });
+      if (own) j = i + len;
+    }
+    if (j == i && word_placed(items, tokens, i, view)) j = i + 1;
+    for (size_t k = i; k < j; ++k) placed[k] = true;
+    i = std::max(j, i + 1);
+  }
+  return placed;
 }
 
 // [SECTION] Verdict
@@ -1574,9 +2284,14 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   size_t cap = pack.procedures.size();
   for (size_t i = 0; i < pack.procedures.size(); ++i)
     if (&pack.procedures[i] == &procedure) cap = i;
-  if (cap == pack.procedures.size()) return check;
+  if (cap == pack.procedures.size()) {
+    // A procedure the check cannot find among the pack's names nothing it can place.
+    check.passes = false;
+    return check;
+  }
   const std::vector<Item> items = read_items(tokens);
   CapView view;
+  view.procedure = &procedure;
   view.cap = cap;
   view.input_words = input_word_set(procedure);
   for (const InputSpec& in : procedure.inputs) view.input_symbols.insert(lower_case(in.symbol));
@@ -1589,8 +2304,18 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   trace(items, mentions, headline);
   const std::string h(headline);
   const auto names_headline = [&](const Mention& m) { return m.outputs.contains(h); };
-  const bool headline_named =
-      std::any_of(mentions.begin(), mentions.end(), [&](const Mention& m) { return !m.weak && names_headline(m); });
+  const auto quote = [&](size_t begin, size_t end) {
+    const size_t first = items[begin].token;
+    const size_t last = items[end - 1].last_token == SIZE_MAX ? items[end - 1].token : items[end - 1].last_token;
+    std::string words = stated_text(tokens, first, last);
+    // Words read inside brackets ("[surface area]") are quoted without them.
+    if (first == last && tokens[first].kind == TokenKind::List && words.size() >= 2)
+      words = std::string(trim_white_space(std::string_view(words).substr(1, words.size() - 2)));
+    return words;
+  };
+  const auto add_quoted = [](std::vector<std::string>& to, std::string words) {
+    if (std::find(to.begin(), to.end(), words) == to.end()) to.push_back(std::move(words));
+  };
   // "the length of the shorter side": a general measure of another name is that name's.
   std::vector<Mention> asked;
   for (size_t k = 0; k < mentions.size(); ++k) {
@@ -1600,38 +2325,76 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
                                  items[m.end].word == "of";
     if (!measure_of_next) asked.push_back(m);
   }
+  // The headline is named by a name that tells it from its siblings; the capability's name
+  // written whole names its first result where nothing else is named.
+  const bool headline_named = std::any_of(asked.begin(), asked.end(), [&](const Mention& m) {
+    return names_headline(m) && (m.together || m.weak);
+  });
   // Results asked in one list ("the faces, edges and vertices", "area and perimeter") are
   // answered together: the answer shows them all, led by one of them.
   std::vector<size_t> list_of(asked.size());
   for (size_t k = 0; k < asked.size(); ++k)
     list_of[k] = k > 0 && listed_together(items, asked[k - 1], asked[k]) ? list_of[k - 1] : k;
+  const bool headline_told = std::any_of(asked.begin(), asked.end(), [&](const Mention& m) {
+    return names_headline(m) && m.together && !m.weak;
+  });
   for (size_t k = 0; k < asked.size(); ++k) {
     const Mention& m = asked[k];
-    if (names_headline(m) || (m.weak && headline_named)) continue;
+    // The capability's name written whole, or "how much", names its first result only where
+    // the question names no other.
+    if (names_headline(m) || (m.weak && headline_told)) continue;
     const bool beside = !m.outputs.empty() && std::any_of(asked.begin(), asked.end(), [&](const Mention& other) {
-      return names_headline(other) && list_of[static_cast<size_t>(&other - asked.data())] == list_of[k];
+      return names_headline(other) && (other.together || other.weak) &&
+             list_of[static_cast<size_t>(&other - asked.data())] == list_of[k];
     });
     if (beside) continue;
     check.passes = false;
     if (m.outputs.empty()) check.given = false;
-    const size_t first = items[m.begin].token;
-    const size_t last = items[m.end - 1].token;
-    std::string words = stated_text(tokens, first, last);
-    // Words read inside brackets ("[surface area]") are quoted without them.
-    if (first == last && tokens[first].kind == TokenKind::List && words.size() >= 2)
-      words = std::string(trim_white_space(std::string_view(words).substr(1, words.size() - 2)));
-    if (std::find(check.other.begin(), check.other.end(), words) == check.other.end())
-      check.other.push_back(std::move(words));
+    add_quoted(check.other, quote(m.begin, m.end));
   }
+  if (!check.passes || headline_named) return check;
+  // The question does not name the headline. It may still be answered with it, as the
+  // capability's first result, only where every word is accounted for and none names a
+  // result: a word the check cannot place may be the name of another result that it does not
+  // know, and an answer led by the first result would then not be the one asked.
+  for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const bool point_after = tokens[k + 1].kind == TokenKind::List ||
+                             (tokens[k + 1].text == "=" && k + 2 < tokens.size() && tokens[k + 2].kind == TokenKind::List);
+    if (tokens[k].kind == TokenKind::Word && is_capital_name(tokens[k]) && point_after) view.points_named.insert(tokens[k].text);
+  }
+  const std::vector<bool> placed = placed_words(lex, items, tokens, view);
+  for (size_t k = 0; k < items.size();) {
+    if (placed[k]) {
+      ++k;
+      continue;
+    }
+    size_t end = k + 1;
+    while (end < items.size() && !placed[end] && items[end].kind == ItemKind::Word) ++end;
+    add_quoted(check.unplaced, quote(k, end));
+    k = end;
+  }
+  // A name of several results that tells none of them apart ("curvature" of the Gaussian and
+  // the mean one) is no name of the headline.
+  for (const Mention& m : asked)
+    if (names_headline(m)) add_quoted(check.unplaced, quote(m.begin, m.end));
+  check.passes = check.unplaced.empty();
   return check;
 }
 
 std::string headline_reason(const Procedure& procedure, const HeadlineCheck& check, std::string_view headline) {
-  std::string quoted;
-  for (size_t i = 0; i < check.other.size(); ++i) {
-    if (i) quoted += i + 1 == check.other.size() ? " and " : ", ";
-    quoted += "'" + check.other[i] + "'";
+  const auto quoted_list = [](const std::vector<std::string>& words) {
+    std::string quoted;
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (i) quoted += i + 1 == words.size() ? " and " : ", ";
+      quoted += "'" + words[i] + "'";
+    }
+    return quoted;
+  };
+  if (check.other.empty()) {
+    if (check.unplaced.empty()) return "this reading cannot be checked against the question";
+    return "the question asks for " + quoted_list(check.unplaced) + ", which this reading cannot place";
   }
+  const std::string quoted = quoted_list(check.other);
   if (!check.given) return "the question asks for " + quoted + ", which this capability does not give as one result";
   std::string shown(headline);
   std::replace(shown.begin(), shown.end(), '_', ' ');

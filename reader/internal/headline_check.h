@@ -1,7 +1,11 @@
 // The last check before an answer is shown: the result an answer (or a prefilled form) leads
-// with is held against every word of the question. The question must name that result, by any
-// of its names, or name no result at all; a word that names another result of the capability,
-// or a result it does not give, means the question is not answered as read.
+// with is held against every word of the question. It passes only what it can place: the
+// question names that result, by a name that tells it from the capability's other results, and
+// names no other; or every word of the question is accounted for (the capability's object, its
+// inputs' names, values and units, question and joining words) and none names a result. A word
+// that names another result of the capability, a result it does not give, or a word the check
+// cannot place in a question that does not name the headline means the question is not
+// answered as read.
 //
 // The check knows the results by their names alone, worked out here from the pack's own texts
 // (symbols, meanings, names) with the ways people write them, and reads the whole question in
@@ -28,6 +32,9 @@ struct HeadlineCheck {
   std::vector<std::string> other;
   // Whether those words name results of this capability (true) or results it does not give.
   bool given = true;
+  // In a question that names no result as the headline's, the words the check could not
+  // account for, as the question writes them.
+  std::vector<std::string> unplaced;
 };
 
 // `headline` is the symbol of the output the answer leads with. Only the procedures of `pack`
@@ -36,7 +43,8 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
                              std::string_view headline);
 
 // The reason a failed check gives, lower case and without a full stop: "the question asks for
-// 'centroid', and this reading leads with area".
+// 'centroid', and this reading leads with area", "the question asks for 'edge length', which
+// this reading cannot place".
 std::string headline_reason(const Procedure& procedure, const HeadlineCheck& check, std::string_view headline);
 
 }  // namespace ov
