@@ -426,7 +426,10 @@ bool formula_variable(const std::vector<Token>& tokens, size_t i) {
   };
   // "V - E + F": capitals joined by signs are a formula of their own.
   const auto capital = [&](size_t k) { return k < tokens.size() && tokens[k].text.size() == 1 && std::isupper(static_cast<unsigned char>(tokens[k].text[0])); };
-  if (capital(i) && ((i >= 2 && op(i - 1, "+-") && capital(i - 2)) || (op(i + 1, "+-") && capital(i + 2)))) return true;
+  const auto joined_before = [&](size_t k) { return k >= 2 && op(k - 1, "+-") && capital(k - 2); };
+  const auto joined_after = [&](size_t k) { return op(k + 1, "+-") && capital(k + 2); };
+  if (capital(i) && ((joined_before(i) && (joined_after(i) || joined_before(i - 2))) || (joined_after(i) && joined_after(i + 2))))
+    return true;
   if (!axis && w.size() == 1) return i >= 2 && op(i - 1, "+-") && formula_word(i - 2);
   if (op(i + 1, "=^+-*/") && ((axis ? operand(i + 2) : formula_word(i + 2)) || op(i + 2, "-("))) return true;
   // After an operator, the letter closes a term ("x + y + z"), unless words follow it ("= y
@@ -1369,8 +1372,16 @@ void add_object_phrases(Lexicon& lex, const CapabilityNames& c) {
       const auto parts = split_of(phrase);
       if (!parts || !names_output(lex, parts->first, c.ci)) continue;
       Sense whole = c.output_sense({});
+      std::vector<std::set<std::string>> together_sets;
       for (const Sense& s : lex.names.at(joined(parts->first)))
-        if (s.cap == c.ci && s.role == Role::Output && !s.plural_only) whole.outputs.insert(s.outputs.begin(), s.outputs.end());
+        if (s.cap == c.ci && s.role == Role::Output && !s.plural_only) {
+          whole.outputs.insert(s.outputs.begin(), s.outputs.end());
+          if (s.together) together_sets.push_back(s.outputs);
+        }
+      // "the orthocentre of a triangle" names one point; "angle bisectors of a triangle", a
+      // family that nothing here picks a member of, names none of them alone.
+      whole.together = whole.outputs.size() == 1 ||
+                       std::any_of(together_sets.begin(), together_sets.end(), [&](const std::set<std::string>& t) { return t == whole.outputs; });
       whole.weak = true;
       add_sense(lex, phrase, std::move(whole));
     }
@@ -2012,6 +2023,22 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
       reading = std::move(r);
       break;
     }
+    // Another capability's name that is a result of this one followed by the name of one of
+    // its inputs ("helix curvature radius 2": the curvature, then the radius) is read as those.
+    if (j > i + 1 && !reading.names_capability)
+      for (size_t split = j - 1; split > i; --split) {
+        const std::vector<Sense>* first = senses_at(lex, items, i, split);
+        const std::vector<Sense>* rest = senses_at(lex, items, split, j);
+        if (first == nullptr || rest == nullptr) continue;
+        Reading r = read_senses(*first, view.cap, items, i, split);
+        const bool input_after = std::any_of(rest->begin(), rest->end(), [&](const Sense& s) {
+          return s.cap == view.cap && s.role == Role::Input;
+        });
+        if (r.outputs.empty() || !input_after) continue;
+        j = split;
+        reading = std::move(r);
+        break;
+      }
     // "how much of the Earth's surface": the stuff that "how much" measures may stand a few
     // words on.
     if (is_word(items, i + 1) && items[i].word == "how" && items[i + 1].word == "much")
@@ -2066,15 +2093,27 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
       m.weak = reading.weak;
       // "the sum of the exterior angles": a sum of a result that no name of this capability
       // holds is no result of it.
-      if (i >= 2 && items[i - 1].word == "of" && items[i - 2].word == "sum") {
+      const auto sum_word = [&](size_t k) { return items[k].word == "sum" || items[k].word == "total"; };
+      if (i >= 2 && items[i - 1].word == "of" && sum_word(i - 2)) {
+        // "the total of the interior angles" is their sum: the result named so, where the
+        // capability has one ("sum of the interior angles"), and else none of its results.
         m.begin = i - 2;
-        m.outputs.clear();
+        Words sum = {"sum", "of"};
+        for (size_t k = i; k < j; ++k) sum.push_back(items[k].word);
+        const auto found = lex.names.find(joined(sum));
+        m.outputs = found == lex.names.end() ? std::set<std::string>() : read_senses(found->second, view.cap, items, i, j).outputs;
+        m.together = m.outputs.size() <= 1;
       } else if (i >= 1 && items[i - 1].word == "sum") {
         m.begin = i - 1;
         m.outputs.clear();
       } else if (is_word(items, j) && items[j].word == "sum") {
+        // "regular polygon interior angle sum": a name of this capability that runs on through
+        // "sum" is that name; otherwise a sum of a result is none of its results.
         m.end = j + 1;
         m.outputs.clear();
+        for (size_t k = i + 1; k < j && m.outputs.empty(); ++k)
+          if (const std::vector<Sense>* through = senses_at(lex, items, k, j + 1))
+            m.outputs = read_senses(*through, view.cap, items, k, j + 1).outputs;
       }
       // One item of a list, or one member of a family the name does not pick.
       if (reading.picks_item && picks_one(items, i, j)) m.outputs.clear();
@@ -2235,7 +2274,12 @@ std::vector<bool> placed_words(const Lexicon& lex, const std::vector<Item>& item
     for (size_t len = std::min(lex.longest, items.size() - i); j == i && len >= 1; --len) {
       const std::vector<Sense>* senses = senses_at(lex, items, i, i + len);
       if (senses == nullptr) continue;
-      const bool own = std::any_of(senses->begin(), senses->end(), [&](const Sense& s) {
+      // "Helix: curvature, torsion and length per turn": a word of the capability's name that
+      // names one of its results is that result's, not the object's.
+      const bool result = std::any_of(senses->begin(), senses->end(), [&](const Sense& s) {
+        return s.cap == view.cap && s.role == Role::Output && applies(s, items, i, i + len);
+      });
+      const bool own = !result && std::any_of(senses->begin(), senses->end(), [&](const Sense& s) {
         return s.cap == view.cap && s.role != Role::Output && applies(s, items, i, i + len);
       });
       if (own) j = i + len;
@@ -2327,9 +2371,8 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   }
   // The headline is named by a name that tells it from its siblings; the capability's name
   // written whole names its first result where nothing else is named.
-  const bool headline_named = std::any_of(asked.begin(), asked.end(), [&](const Mention& m) {
-    return names_headline(m) && (m.together || m.weak);
-  });
+  const bool headline_named =
+      std::any_of(asked.begin(), asked.end(), [&](const Mention& m) { return names_headline(m) && m.together; });
   // Results asked in one list ("the faces, edges and vertices", "area and perimeter") are
   // answered together: the answer shows them all, led by one of them.
   std::vector<size_t> list_of(asked.size());
@@ -2344,7 +2387,7 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
     // the question names no other.
     if (names_headline(m) || (m.weak && headline_told)) continue;
     const bool beside = !m.outputs.empty() && std::any_of(asked.begin(), asked.end(), [&](const Mention& other) {
-      return names_headline(other) && (other.together || other.weak) &&
+      return names_headline(other) && other.together &&
              list_of[static_cast<size_t>(&other - asked.data())] == list_of[k];
     });
     if (beside) continue;
