@@ -1449,11 +1449,11 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // capability writes it, when no input is written so too.
     if (target != nullptr && code_point_count(w) < 3 && writes_own_symbol(procedure, *target, tokens, phrase.begin + i))
       continue;
-    // "the median c", "the altitude to side c": the letter of the side or vertex the target
-    // is of (median_c).
+    // "the median c", "the altitude to side c", "the weight B": the letter of the side or
+    // vertex the target is of (median_c, l2 "weight of B").
     if (target != nullptr && code_point_count(w) == 1 && phrase.begin + i < tokens.size() &&
-        tokens[phrase.begin + i].lower == h && names_figure_part(tokens, phrase.begin + i) &&
-        symbol_parts(target->symbol).back() == w)
+        tokens[phrase.begin + i].lower == h && names_figure_part(tokens, phrase.begin + i, member_letters(procedure)) &&
+        member_letter(*target) == w[0])
       continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");
