@@ -60,7 +60,7 @@ WordSet choice_words(const Procedure& procedure) {
 }
 
 // Whether the question writes the output's symbol as words with a point's label as written:
-// "angle B", "the angle at B", "the angle at vertex B" for angle_B, where "B(5,0)" labels one
+// "angle B", "the angle at B", "the angle of vertex B" for angle_B, where "B(5,0)" labels one
 // of the question's points, or where the question labels none and its points are A, B, C in
 // the order written, as the capability names them. A content word before "angle at B" ("the
 // exterior angle at B") may make another result of it, which the output's own modifiers then
@@ -79,7 +79,7 @@ bool writes_labelled_symbol(const std::vector<Token>& tokens, const std::string&
       run = tokens[i + k].kind == TokenKind::Word && normalize_word(tokens[i + k].lower) == parts[k];
     if (!run) continue;
     size_t at = i + parts.size();
-    if (tokens[at].lower == "at" && at + 1 < tokens.size()) ++at;
+    if (is_picking_word(tokens[at].lower) && at + 1 < tokens.size()) ++at;  // "angle at A", "angle of A"
     // A reading may have read "corner" as the capability's "vertices".
     const std::string_view vertex = singular_noun(tokens[at].lower);
     if ((vertex == "vertex" || vertex == "corner") && at + 1 < tokens.size() && at > i + parts.size())
@@ -1449,11 +1449,11 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // capability writes it, when no input is written so too.
     if (target != nullptr && code_point_count(w) < 3 && writes_own_symbol(procedure, *target, tokens, phrase.begin + i))
       continue;
-    // "the median c", "the altitude to side c": the letter of the side or vertex the target
-    // is of (median_c).
+    // "the median c", "the altitude to side c", "the weight B": the letter of the side or
+    // vertex the target is of (median_c, l2 "weight of B").
     if (target != nullptr && code_point_count(w) == 1 && phrase.begin + i < tokens.size() &&
-        tokens[phrase.begin + i].lower == h && names_figure_part(tokens, phrase.begin + i) &&
-        symbol_parts(target->symbol).back() == w)
+        tokens[phrase.begin + i].lower == h && names_figure_part(tokens, phrase.begin + i, member_letters(procedure)) &&
+        member_letter(*target) == w[0])
       continue;
     if (code_point_count(w) < 3) {
       candidate.doubts.push_back("the asked quantity is written as the symbol '" + w + "'");

@@ -172,10 +172,11 @@ std::optional<std::string> by_label(const std::vector<const OutputSpec*>& tied, 
 // The one vertex or side whose letter tokens [from, to) write ("the median to side c", "from
 // vertex C"): the letter as first written; empty when they write none, or letters of two
 // parts. A vertex and the side opposite it are one letter in two cases ("C", "c").
-std::string part_letter(const std::vector<Token>& tokens, size_t from, size_t to) {
+std::string part_letter(const Procedure& procedure, const std::vector<Token>& tokens, size_t from, size_t to) {
+  const std::string members = member_letters(procedure);
   std::string letter;
   for (size_t i = from; i < to && i < tokens.size(); ++i) {
-    if (!names_figure_part(tokens, i)) continue;
+    if (!names_figure_part(tokens, i, members)) continue;
     if (letter.empty()) letter = tokens[i].text;
     else if (lower_case(letter) != tokens[i].lower) return {};
   }
@@ -509,7 +510,7 @@ std::optional<std::string> read_by_clause(const Procedure& procedure, const std:
   // clause names picks the members of that part before any word is counted.
   std::vector<const OutputSpec*> all;
   for (const OutputSpec& o : procedure.outputs) all.push_back(&o);
-  std::vector<const OutputSpec*> named = outputs_writing(all, part_letter(tokens, start, end));
+  std::vector<const OutputSpec*> named = outputs_writing(all, part_letter(procedure, tokens, start, end));
   if (named.empty()) named = all;
   std::vector<std::pair<size_t, const std::string*>> counts;
   for (const OutputSpec* out : named) {
@@ -563,13 +564,13 @@ std::string nth_label_of(const Procedure& procedure, std::string_view noun, size
 // The letter of a vertex or a side written with the asked phrase, in its words or after them
 // in its sentence ("the median to side c", "the median c", "the barycentric coordinate of the
 // point (1, 1) for vertex C").
-std::string part_label(const std::vector<Token>& tokens, const PhraseWords& phrase) {
+std::string part_label(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase) {
   size_t end = phrase.end;
   while (end < tokens.size() && !(tokens[end].kind == TokenKind::Symbol &&
                                   (tokens[end].text == "." || tokens[end].text == "?" || tokens[end].text == "!" ||
                                    tokens[end].text == ";")))
     ++end;
-  return part_letter(tokens, phrase.begin, end);
+  return part_letter(procedure, tokens, phrase.begin, end);
 }
 
 // The point label written with the asked phrase: the letter of a vertex or a side there,
@@ -577,7 +578,7 @@ std::string part_label(const std::vector<Token>& tokens, const PhraseWords& phra
 // "the altitude from C", "from vertex C"); else an ordinal there with the noun of the
 // labelled things ("the weight on the second vertex").
 std::string asked_label(const Procedure& procedure, const std::vector<Token>& tokens, const PhraseWords& phrase) {
-  if (std::string part = part_label(tokens, phrase); !part.empty()) return part;
+  if (std::string part = part_label(procedure, tokens, phrase); !part.empty()) return part;
   const size_t end = std::min(tokens.size(), phrase.end + 3);
   for (size_t i = phrase.begin; i < end; ++i) {
     const Token& t = tokens[i];
@@ -666,7 +667,7 @@ std::optional<std::string> read_keys(const Procedure& procedure, const std::vect
     std::optional<std::string> named =
         measures(read_by_key(procedure, keys, *k, clause_words(tokens), following_words(tokens, asked.words.end),
                              following_words(tokens, asked.words.begin + asked.words.head.size()),
-                             asked_label(procedure, tokens, asked.words), part_label(tokens, asked.words)));
+                             asked_label(procedure, tokens, asked.words), part_label(procedure, tokens, asked.words)));
     // "parabola y = 0.25x^2 arc length from 0 to 4": without an asking word, a head that only
     // names the capability's object leaves the result to the words of the whole question.
     const WordSet object = content_word_set(procedure.name);

@@ -25,13 +25,13 @@ constexpr std::array<std::string_view, 50> TASK_WORDS = {
     "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
-constexpr std::array<std::string_view, 61> PHRASE_BREAKS = {
+constexpr std::array<std::string_view, 62> PHRASE_BREAKS = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
     "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between",
     "while", "as", "than", "and", "or", "is", "are", "was", "were", "be", "will",
     "does", "do", "would", "should", "can", "could", "must", "has", "have", "had",
     "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
-    "onto", "through", "lie", "lies", "lying", "along",
+    "onto", "through", "opposite", "lie", "lies", "lying", "along",
     // Adverbs that close a question ("its y-coordinate now?", "x-coordinate please").
     "now", "please"};
 

@@ -1048,8 +1048,12 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
   const bool one_unit = one_unit_throughout(tokens);
   const size_t bare = bare_labels(tokens);
   const std::vector<ParametricLine> lines = find_parametric_lines(tokens);
+  const std::string members = member_letters(procedure);
   for (size_t i = 0; i + 1 < n; ++i) {
     if (state.consumed[i] || tokens[i].kind != TokenKind::Word) continue;
+    // "the median from C: 5, 6, 8", "the altitude to side c = 8": the letter says which
+    // result is asked; the values are the figure's, in their order.
+    if (names_figure_part(tokens, i, members)) continue;
     const bool sign = i + 2 < n && is_one_of(tokens[i + 1], "=:");
     // "r 6 h 2", "torus R 10 r 2": a label may stand right before its value; "a" only beside
     // another such label, for "a 5 cm radius" is an article.
@@ -2175,6 +2179,7 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
   while (const InputSpec* in = next_unread_input(it, procedure.inputs.cend(), InputClass::Lists, state.read_values))
     inputs.push_back(in);
   std::vector<std::pair<size_t, Json>>& lists = state.found_lists;
+  const std::string members = member_letters(procedure);
 
   if (lists.size() >= 2) {
     std::vector<WordSet> words;
@@ -2182,7 +2187,7 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
     std::vector<std::vector<float>> scores(lists.size(), std::vector<float>(inputs.size(), 0.0f));
     bool any_score = false;
     for (size_t l = 0; l < lists.size(); ++l) {
-      const std::vector<WeightedWord> context = read_context_words(tokens, lists[l].first, 0);
+      const std::vector<WeightedWord> context = read_context_words(tokens, lists[l].first, 0, 0, 0, members);
       for (size_t j = 0; j < inputs.size(); ++j) {
         if (!fits_list_input(lists[l].second, *inputs[j])) continue;
         scores[l][j] = score_context_words(context, words[j], index.word_weights);
@@ -2642,6 +2647,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
                    const std::vector<Token>& tokens, ReadingState& state) {
   const size_t n = tokens.size();
   const bool one_unit = one_unit_throughout(tokens);
+  const std::string members = member_letters(procedure);
   std::vector<FreeNumber> numbers;
   for (size_t t = 0; t < n; ++t) {
     if (tokens[t].kind != TokenKind::Number || state.consumed[t]) continue;
@@ -2651,7 +2657,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     number.unit = value_unit_after(tokens, t);
     number.percent = t + 1 < n && tokens[t + 1].text == "%";
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
-    number.context = read_context_words(tokens, t, extra);
+    number.context = read_context_words(tokens, t, extra, 0, 0, members);
     numbers.push_back(std::move(number));
   }
   std::vector<const InputSpec*> inputs;
@@ -2755,7 +2761,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     const InputSpec& input = *inputs[c];
     const size_t extra = number.percent ? 1 : (number.unit ? number.unit->span : 0);
     const std::vector<WeightedWord> context =
-        read_context_words(tokens, number.position, extra, asked.begin, asked.end);
+        read_context_words(tokens, number.position, extra, asked.begin, asked.end, members);
     const WordSet own = input_words(input);
     const float s_in = score_context_words(context, own, index.word_weights);
     // A word of the input right before the number ("a chord in a circle of radius 8") names

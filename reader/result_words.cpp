@@ -184,23 +184,14 @@ std::optional<std::pair<std::string_view, char>> indexed_line(const Token& t) {
   return std::nullopt;
 }
 
-// Whether the token at `p` states the value of the word before it: "h_a = 5", "m_b: 4",
-// "h_a 5", "h_a is 5"; "h_a = ?" asks it.
-bool states_value_at(const std::vector<Token>& tokens, size_t p) {
-  if (p >= tokens.size()) return false;
-  const Token& t = tokens[p];
-  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
-  if (t.text == "=" || t.text == ":") return p + 1 < tokens.size() && tokens[p + 1].text != "?";
-  return (t.lower == "is" || t.lower == "equals") && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number;
-}
-
 // "find h_b" asks for the altitude to side b: the indexed letter is written as the line's
-// name and its side ("altitude to side b"), which every reader after this one reads. A letter
-// that states a value ("h_a = 5") is a label and stays.
+// name and its side ("altitude to side b"), which every reader after this one reads; so is
+// "h_c: triangle with sides 5, 6 and 8" and "m_b: 5, 6, 8", the sides stated after it. A
+// letter that states one value ("h_a = 5", "m_b: 4", "h_a 5") is a label and stays.
 void read_indexed_lines(std::vector<Token>& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     const std::optional<std::pair<std::string_view, char>> line = indexed_line(tokens[i]);
-    if (!line || states_value_at(tokens, i + 1)) continue;
+    if (!line || states_one_value(tokens, i + 1)) continue;
     const bool after_space = tokens[i].after_space;
     const std::array<Token, 4> written = {make_token(std::string(line->first), TokenKind::Word, after_space),
                                           make_token("to", TokenKind::Word, true), make_token("side", TokenKind::Word, true),
@@ -222,7 +213,7 @@ bool names_triangle_part(const std::vector<Token>& tokens, size_t p) {
   if (letter(p)) return true;
   if (p >= tokens.size()) return false;
   const std::string& w = tokens[p].lower;
-  if (w != "to" && w != "on" && w != "onto" && w != "from") return false;
+  if (w != "to" && w != "on" && w != "onto" && w != "from" && w != "through") return false;
   return letter(p + 1) || (p + 1 < tokens.size() && (tokens[p + 1].lower == "side" || tokens[p + 1].lower == "vertex") &&
                            letter(p + 2));
 }

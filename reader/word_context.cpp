@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
+#include <utility>
 
 #include "reader/internal/ask_index.h"
 
@@ -243,11 +246,19 @@ bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 bool is_letter_token(const Token& t) { return t.kind == TokenKind::Word && t.text.size() == 1 && is_ascii_letter(t.text[0]); }
 
 // Whether the letter at `p` stands in a list of letters ("sides a, b and c are 5, 6, 7"):
-// those label the values listed after them, one each.
-bool in_letter_list(const std::vector<Token>& tokens, size_t p) {
+// those label the values listed after them, one each. With `strict`, a letter after the comma
+// that a word of the sentence ("median B, a triangle with ...") or a value of its own
+// ("altitude C, a: 5, b: 6") follows goes on no list.
+bool in_letter_list(const std::vector<Token>& tokens, size_t p, bool strict = false) {
   const auto joins = [&](size_t q) { return q < tokens.size() && (tokens[q].text == "," || tokens[q].lower == "and"); };
   const auto letter = [&](size_t q) { return q < tokens.size() && is_letter_token(tokens[q]); };
-  return (joins(p + 1) && letter(p + 2)) || (p >= 2 && joins(p - 1) && letter(p - 2));
+  const auto goes_on = [&](size_t q) {
+    if (!strict || q + 1 >= tokens.size()) return true;
+    const Token& next = tokens[q + 1];
+    if (next.lower == "and" || next.lower == "are") return true;
+    return next.kind != TokenKind::Word && !states_one_value(tokens, q + 1);
+  };
+  return (joins(p + 1) && letter(p + 2) && goes_on(p + 2)) || (p >= 2 && joins(p - 1) && letter(p - 2));
 }
 
 // The words a letter of a figure's part follows: "side c", "angle C", "vertex B", "∠B".
@@ -260,10 +271,129 @@ bool is_part_word(std::string_view w) {
 // to c", "the angle at B", "the side opposite A", "the altitude on b".
 constexpr std::array<std::string_view, 5> PART_PREPOSITIONS = {"from", "to", "at", "opposite", "on"};
 
+// ... and, of a capability whose results that letter tells apart, also "the median through C",
+// "the barycentric coordinate for C", "the weight of B", "the altitude onto side b": no other
+// letter of the question may be read so ("for x = 2", "of x^2").
+constexpr std::array<std::string_view, 12> PICKING_WORDS = {"from",    "to",   "at",  "opposite", "on",     "onto",
+                                                            "through", "thru", "for", "of",       "toward", "towards"};
+
+// Whether a value starts at the token: a number, a list or tuple, a set in braces.
+bool starts_value(const Token& t) {
+  return t.kind == TokenKind::Number || t.kind == TokenKind::List || (t.kind == TokenKind::Symbol && t.text == "{");
+}
+
+// Whether the word before `p` is given a list of its own there: "A(0, 0)", "A = (1, 1)", "B:
+// (5, 1)", "A = {(0, 0), (1, 0)}". A point or a set is named so, whatever picks it elsewhere.
+bool names_a_list(const std::vector<Token>& tokens, size_t p) {
+  if (p < tokens.size() && tokens[p].kind == TokenKind::Symbol && (tokens[p].text == "=" || tokens[p].text == ":")) ++p;
+  return p < tokens.size() && (tokens[p].kind == TokenKind::List || tokens[p].text == "{");
+}
+
 }  // namespace
 
-bool names_figure_part(const std::vector<Token>& tokens, size_t p) {
+bool is_picking_word(std::string_view w) {
+  return std::find(PICKING_WORDS.begin(), PICKING_WORDS.end(), w) != PICKING_WORDS.end();
+}
+
+bool states_one_value(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size()) return false;
+  const Token& t = tokens[p];
+  if ((t.kind == TokenKind::Symbol && (t.text == "=" || t.text == ":")) || t.lower == "is" || t.lower == "equals" ||
+      t.lower == "of")
+    ++p;
+  if (p >= tokens.size() || !starts_value(tokens[p])) return false;
+  if (tokens[p].kind != TokenKind::Number) return true;
+  size_t q = p + 1;
+  if (q < tokens.size() && tokens[q].text == ",") ++q;
+  if (q < tokens.size() && tokens[q].lower == "and") ++q;
+  return q == p + 1 || q >= tokens.size() || tokens[q].kind != TokenKind::Number;
+}
+
+namespace {
+
+// Whether the member letter at `p` picks a member: after a word that says which vertex or side
+// ("from", "through", "for", "of", "to side", "of angle", "at vertex"), whatever follows it,
+// for that word makes it a pick ("the median to side c = 8" is no statement of c); after a
+// part's noun alone ("side c") or a result's name ("the median c") unless a value of its own
+// follows ("side c = 7", "c 8").
+bool picks_member(const std::vector<Token>& tokens, size_t p) {
+  const Token& before = tokens[p - 1];
+  const bool capital = tokens[p].text[0] >= 'A' && tokens[p].text[0] <= 'Z';
+  if (before.kind != TokenKind::Word) return false;
+  if (is_part_word(before.lower)) {
+    return (p >= 2 && is_picking_word(tokens[p - 2].lower)) || !states_one_value(tokens, p + 1);
+  }
+  if (is_picking_word(before.lower)) {
+    // "to a 6 cm side", "of a triangle": a lower-case "a" followed by a word or a value is
+    // the article.
+    if (capital || tokens[p].lower != "a") return true;
+    return p + 1 >= tokens.size() || (tokens[p + 1].kind == TokenKind::Symbol && tokens[p + 1].text != "(");
+  }
+  return !is_stopword(before.lower) && code_point_count(before.text) >= 3 && (capital || tokens[p].lower != "a") &&
+         !states_one_value(tokens, p + 1);
+}
+
+// The family of like results an output belongs to, told apart by a letter: its symbol's base
+// and letter ("median" and 'c' of median_c), or its meaning with the one capital letter it
+// writes alone blanked ("weight of _" and 'b' of "weight of B").
+std::optional<std::pair<std::string, char>> lettered_member(const OutputSpec& output) {
+  const std::string symbol = lower_case(output.symbol);
+  const size_t n = symbol.size();
+  if (n >= 3 && symbol[n - 2] == '_' && is_ascii_letter(symbol[n - 1]))
+    return std::make_pair(symbol.substr(0, n - 2), symbol[n - 1]);
+  const std::string& m = output.meaning;
+  const auto word_char = [&](size_t i) {
+    return i < m.size() && (std::isalnum(static_cast<unsigned char>(m[i])) || m[i] == '_' || m[i] == '\'');
+  };
+  std::optional<std::pair<std::string, char>> member;
+  for (size_t i = 0; i < m.size(); ++i) {
+    if (m[i] < 'A' || m[i] > 'Z' || (i > 0 && word_char(i - 1)) || word_char(i + 1)) continue;
+    if (member) return std::nullopt;
+    // A meaning that is the letter alone ("V", "E", "F" of a solid's counts) names no family.
+    if (m.find_first_not_of(" ", 0) == i && m.find_first_not_of(" ", i + 1) == std::string::npos) return std::nullopt;
+    std::string base = m;
+    base[i] = '_';
+    member = std::make_pair(std::move(base), static_cast<char>(m[i] - 'A' + 'a'));
+  }
+  return member;
+}
+
+}  // namespace
+
+char member_letter(const OutputSpec& output) {
+  const std::optional<std::pair<std::string, char>> m = lettered_member(output);
+  return m ? m->second : '\0';
+}
+
+std::string member_letters(const Procedure& procedure) {
+  std::vector<std::pair<std::string, char>> members;
+  for (const OutputSpec& o : procedure.outputs)
+    if (std::optional<std::pair<std::string, char>> m = lettered_member(o)) members.push_back(std::move(*m));
+  std::string letters;
+  for (const auto& [base, letter] : members) {
+    const bool sibling = std::any_of(members.begin(), members.end(), [&](const auto& m) {
+      return m.first == base && m.second != letter;
+    });
+    if (sibling && letters.find(letter) == std::string::npos) letters.push_back(letter);
+  }
+  return letters;
+}
+
+bool introduces_figure_part(const std::vector<Token>& tokens, size_t p, std::string_view members) {
+  if (p >= tokens.size()) return false;
+  if (is_part_word(tokens[p].lower)) return names_figure_part(tokens, p + 1, members);
+  if (!is_picking_word(tokens[p].lower)) return false;
+  size_t q = p + 1;
+  if (q < tokens.size() && is_part_word(tokens[q].lower)) ++q;
+  return q < tokens.size() && is_letter_token(tokens[q]) &&
+         members.find(tokens[q].lower[0]) != std::string_view::npos && names_figure_part(tokens, q, members);
+}
+
+bool names_figure_part(const std::vector<Token>& tokens, size_t p, std::string_view members) {
   if (p == 0 || p >= tokens.size() || !is_letter_token(tokens[p])) return false;
+  if (members.find(tokens[p].lower[0]) != std::string_view::npos) {
+    return !in_letter_list(tokens, p, true) && !names_a_list(tokens, p + 1) && picks_member(tokens, p);
+  }
   if (states_a_value(tokens, p + 1) || in_letter_list(tokens, p)) return false;
   const Token& before = tokens[p - 1];
   const char letter = tokens[p].text[0];
@@ -278,18 +408,14 @@ bool names_figure_part(const std::vector<Token>& tokens, size_t p) {
   return !is_stopword(before.lower) && code_point_count(before.text) >= 3 && (capital || letter != 'a');
 }
 
-namespace {
-
-}  // namespace
-
 std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
-                                             size_t skip_begin, size_t skip_end) {
+                                             size_t skip_begin, size_t skip_end, std::string_view members) {
   std::vector<WeightedWord> out;
   // A vertex's or a side's letter, and the word that introduces it ("vertex" of "from vertex
   // C", "side" of "to side c"), name the result asked, not the value.
   const auto skipped = [&](size_t p) {
-    return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p) || names_figure_part(tokens, p) ||
-           (is_part_word(tokens[p].lower) && names_figure_part(tokens, p + 1));
+    return (p >= skip_begin && p < skip_end) || axis_letter(tokens, p) || names_figure_part(tokens, p, members) ||
+           introduces_figure_part(tokens, p, members);
   };
   size_t taken = 0;
   for (size_t p = at; p-- > 0;) {

@@ -95,18 +95,47 @@ std::vector<std::string> read_symbol_words(std::string_view text);
 // Whether some word field of capability `i` holds `word`.
 bool cap_has_word(const std::vector<CapEntry>& caps, size_t i, std::string_view word);
 
+// The letters, in lower case, that tell a capability's like results apart: "abc" of median_a,
+// median_b, median_c, and of l1, l2, l3 whose meanings are "weight of A", "weight of B" and
+// "weight of C"; empty when no two results differ by a letter alone.
+std::string member_letters(const Procedure& procedure);
+
+// The letter, in lower case, that an output's symbol or meaning tells it apart by ('c' of
+// median_c, 'b' of "weight of B"); '\0' when it writes none, or several.
+char member_letter(const OutputSpec& output);
+
 // Whether the one-letter word at `p` names a vertex or a side of a figure, and so which of its
 // results is asked, rather than labelling a value: "side c", "angle C", "vertex B", "∠B", "the
 // median from C", "the altitude to c", "the angle at B", "the median c". A letter before a value
 // ("side c = 7", "side c is 7") or in a list of letters ("sides a, b and c are ...") labels.
-bool names_figure_part(const std::vector<Token>& tokens, size_t p);
+// A letter of `members` (the capability's `member_letters`) picks its member after any word
+// that says which ("through C", "for vertex C", "of angle B", "to side c") whatever follows it,
+// and labels only a value of its own ("side c = 7", "c 8", "A = (0, 0)"), never a run of them
+// ("median C: 5, 6, 8").
+bool names_figure_part(const std::vector<Token>& tokens, size_t p, std::string_view members = {});
+
+// Whether the word at `p` introduces such a letter: the part's noun of "side c", "vertex C";
+// of a letter of `members`, also the word that says which ("through" of "through C", "to" of
+// "to side c", "opposite" of "opposite A").
+bool introduces_figure_part(const std::vector<Token>& tokens, size_t p, std::string_view members = {});
+
+// Whether the word says which vertex or side a letter after it is of: "from", "to", "at",
+// "through", "for", "of", "opposite", "on", "onto", "toward".
+bool is_picking_word(std::string_view w);
+
+// Whether the word before `p` is given one value of its own there: "c = 8", "c: 8", "c 8", "c
+// is 8", "a side c of 8", "A = (1, 1)". A run of numbers ("median C: 5, 6, 8") is no value of
+// one letter, "= ?" asks, and words after a mark ("median from C: sides 5, 6, 8") state nothing.
+bool states_one_value(const std::vector<Token>& tokens, size_t p);
 
 // The words around the value at `at` (the value spanning `extra` more tokens): up to six
 // before it (1.0, 1.0, then 0.8) and three after it (1.5, then 0.5), stopping at a number,
 // a list, a sentence or list mark and "and".
-// The words of tokens in [skip_begin, skip_end) are passed over (they still count).
+// The words of tokens in [skip_begin, skip_end) are passed over (they still count), and so is
+// a letter that names a figure's part (`names_figure_part` with `members`).
 std::vector<WeightedWord> read_context_words(const std::vector<Token>& tokens, size_t at, size_t extra,
-                                             size_t skip_begin = 0, size_t skip_end = 0);
+                                             size_t skip_begin = 0, size_t skip_end = 0,
+                                             std::string_view members = {});
 
 // The weighted evidence of the context words for a word set: each distinct word once, its
 // weight times its global weight (at least 0.5; 1.0 when unknown).

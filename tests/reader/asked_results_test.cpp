@@ -70,6 +70,13 @@ TEST(AskedResults, ALetterNamesTheResultAndAnAlternativeStatesNoValue) {
   expect_named_result_or_nothing("letter_rows.jsonl");
 }
 
+// A letter that picks the asked member (the median through C, the altitude to side c, the weight
+// for B, the angle at A) labels no value, whatever word stands before it and whatever mark or
+// word after it, with the values stated before or after it (picked_members.jsonl, made by
+// gen_picked_members.py): the member it picks with its value, or nothing. A letter written with
+// its own value ("c = 8", "a 9 b 5", "x = 2") still labels it.
+TEST(AskedResults, ALetterPickingAMemberLabelsNoValue) { expect_named_result_or_nothing("picked_members.jsonl"); }
+
 // A result named and not given is not answered, and the message names the words.
 TEST(AskedResults, ASumNotGivenIsNamedInTheMessage) {
   struct Case {

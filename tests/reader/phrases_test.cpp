@@ -138,6 +138,66 @@ TEST(WordContext, ScoreCountsEachWordOnce) {
   EXPECT_FLOAT_EQ(score_context_words(words, {}, {}), 0.0f);
 }
 
+// The letters that tell like results apart come from the results themselves: a symbol's last
+// letter beside its siblings', or the one capital a meaning writes where the rest is alike.
+TEST(WordContext, MemberLettersOfLikeResults) {
+  const auto letters = [](std::vector<std::pair<const char*, const char*>> outputs) {
+    Procedure p;
+    for (const auto& [symbol, meaning] : outputs) {
+      OutputSpec o;
+      o.symbol = symbol;
+      o.meaning = meaning;
+      p.outputs.push_back(std::move(o));
+    }
+    return member_letters(p);
+  };
+  EXPECT_EQ(letters({{"median_a", "median from vertex A (to side a)"}, {"median_b", "median from vertex B (to side b)"},
+                     {"altitude_c", "altitude from vertex C (to side c)"}}),
+            "ab");
+  EXPECT_EQ(letters({{"l1", "weight of A"}, {"l2", "weight of B"}, {"l3", "weight of C"}}), "abc");
+  // Counts written by their letters alone, and results whose words differ besides the letter.
+  EXPECT_EQ(letters({{"vertices", "V"}, {"edges", "E"}, {"faces", "F"}}), "");
+  EXPECT_EQ(letters({{"gaussian", "Gaussian curvature K"}, {"mean", "mean curvature H"}}), "");
+  EXPECT_EQ(letters({{"area", "area of the triangle"}, {"angle_A", "interior angle at A in degrees"}}), "");
+}
+
+// A letter of the capability's members after a word that picks it labels nothing, whatever
+// follows it; one with a value of its own, a point's name or an item of a list of letters
+// labels; and a letter that tells no results apart is read as before.
+TEST(WordContext, ALetterThatPicksAMemberLabelsNoValue) {
+  struct Case {
+    const char* question;
+    size_t letter;  // the letter's token
+    const char* members;
+    bool picks;
+  };
+  for (const Case& c : {
+           Case{"median through C of the triangle with sides 5, 6 and 8", 2, "abc", true},
+           Case{"median from C: 5, 6, 8", 2, "abc", true},
+           Case{"median from C: sides 5, 6, 8", 2, "abc", true},
+           Case{"the median to side c = 8", 4, "abc", true},
+           Case{"the barycentric coordinate for C, P(1, 2)", 4, "abc", true},
+           Case{"median C = ? sides 5, 6, 8", 1, "abc", true},
+           Case{"altitude C, a: 5, b: 6, c: 8", 1, "abc", true},
+           Case{"median B, a triangle with sides 5, 6, 8", 1, "abc", true},
+           Case{"sides a = 5, b = 6, c = 8", 5, "abc", false},
+           Case{"side c = 7, side a = 5", 1, "abc", false},
+           Case{"triangle a 5 b 6 c 8", 3, "abc", false},
+           Case{"median c 8", 1, "abc", false},
+           Case{"sides a, b and c are 5, 6 and 8", 3, "abc", false},
+           Case{"weight of B with respect to A = (0, 0)", 6, "abc", false},
+           Case{"triangle A(0, 0) B(6, 0) C(0, 6)", 3, "abc", false},
+           Case{"the median from a vertex", 3, "abc", false},
+           Case{"slope at x = 2", 2, "abc", false},
+           Case{"median from C: sides 5, 6, 8", 2, "", false},
+       }) {
+    const std::vector<Token> tokens = tokenize_question(c.question);
+    ASSERT_LT(c.letter, tokens.size()) << c.question;
+    ASSERT_EQ(tokens[c.letter].text.size(), 1u) << c.question << " @" << tokens[c.letter].text;
+    EXPECT_EQ(names_figure_part(tokens, c.letter, c.members), c.picks) << c.question << " @" << tokens[c.letter].text;
+  }
+}
+
 TEST(WordContext, NextUnreadInputByClass) {
   std::vector<InputSpec> inputs(4);
   inputs[0].symbol = "pts", inputs[0].type = InputType::Vector;
