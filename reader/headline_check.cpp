@@ -2413,6 +2413,8 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
     }
     size_t end = k + 1;
     while (end < items.size() && !placed[end] && items[end].kind == ItemKind::Word) ++end;
+    // "edge length": the measure after the words is quoted with them.
+    if (is_word(items, end) && one_of(items[end].word, MEASURE_WORDS)) ++end;
     add_quoted(check.unplaced, quote(k, end));
     k = end;
   }
