@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "desktop/internal/keys.h"
+#include "desktop/internal/ui_layout.h"
 
 namespace ov::focus {
 namespace {
@@ -77,6 +78,15 @@ void begin_frame(FocusState& state, KeyInput& keys, ImGuiIO& io, ImU32 ring) {
   state.close_list = false;
   if (io.MouseClicked[0] || io.MouseClicked[1]) {
     // A click outside an open dialog never gets here (take_click_outside_dialog).
+    // The click says where the keyboard goes now: a request still on its way to a field (the
+    // one a picked reading sends to its first empty input) would land after it, and take the
+    // keyboard from the field just clicked.
+    if (state.settling > 0) {
+      cancel_keyboard_requests();
+      state.settling = 0;
+      state.moving_to.reset();
+      state.landing_scroll_limit.reset();
+    }
     if (state.field)
       state.before_click = state.field;
     else if (state.button)
@@ -188,6 +198,9 @@ void end_frame() {
     state.landing_scroll_limit.reset();
   }
   if (g_keys) g_keys->hold_chars(state.settling > 0);
+  // A request lands frames after it is made: those frames are drawn now, not when the next
+  // event comes (which may be a click elsewhere, and find the request landing under it).
+  if (state.settling > 0) ui::repaint_after(0);
   state.field = state.drawn_field;
   state.list = std::move(state.drawn_list);
   state.drawn_list.reset();
