@@ -484,22 +484,28 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   try {
     const std::shared_ptr<const AskIndex> index = get_ask_index(model);
     // A refused or doubted number is left unplaced; the ask says why.
-    read_question_numbers(model.pack, *index, tokens);
+    const QuestionNumbers numbers = read_question_numbers(model.pack, *index, tokens);
     read_result_words(tokens);
-    Candidate c = read_for_capability(*index, model.pack, *procedure, tokens);
-    CapabilityReading reading{std::move(c.inputs), std::move(c.needs), c.target};
+    Candidate c = read_for_capability(*index, model.pack, *procedure, tokens, ReadingOrigin::Picked);
     // The form leads with the reading's target, or the capability's first result: the
-    // question must ask for that one, or for none.
-    if (!procedure->outputs.empty() &&
-        !check_headline(model.pack, *procedure, asked, c.target.value_or(procedure->primary)).passes) {
-      reading.target.reset();
-      if (!keeps_values(reading.needs, false)) {
-        reading.inputs.clear();
-        reading.needs.clear();
-        for (const InputSpec& in : procedure->inputs)
-          if (in.required) reading.needs.push_back(in.symbol);
+    // question must ask for that one, or for none. Its values stay while an input is still
+    // missing, so that Compute asks for it; a form that would compute keeps none, and says why.
+    bool headline_passes = true;
+    if (!procedure->outputs.empty()) {
+      const std::string headline = c.target.value_or(procedure->primary);
+      const HeadlineCheck check = check_headline(model.pack, *procedure, asked, headline);
+      if (!check.passes) {
+        headline_passes = false;
+        if (!keeps_values(c.needs, false)) {
+          withhold_values(c, *procedure, headline_reason(*procedure, check, headline));
+          c.refused.clear();  // no value is left to refuse
+        }
       }
     }
+    CapabilityReading reading{std::move(c.inputs), std::move(c.needs), c.target, values_left_out(c),
+                              std::move(c.refused)};
+    if (!headline_passes) reading.target.reset();
+    reading.left_out.insert(reading.left_out.end(), numbers.doubts.begin(), numbers.doubts.end());
     return reading;
   } catch (const std::runtime_error&) {
     return std::nullopt;  // the pack's load error, which ask_question reports

@@ -29,6 +29,14 @@ struct AskAlternative {
   std::string name;        // its name; empty when the model has no such capability
 };
 
+// A value the question states and the reading places that no computation can take, with why.
+// A number beyond the doubles reaches the engine, which refuses it; one they hold only as 0
+// ("1e-400") would be computed as 0, so the reader refuses it itself.
+struct RefusedValue {
+  std::string input;  // the input's symbol; its read value is NaN
+  std::string why;    // "1e-400 is too small to compute with": lower case, no full stop
+};
+
 struct AskResult {
   Outcome outcome = Outcome::InternalError;  // SOLVED, NEEDS_INPUT, AMBIGUOUS or another
   std::string message;
@@ -46,6 +54,9 @@ struct AskResult {
   std::optional<std::vector<AskAlternative>> alternatives;
   std::optional<std::vector<std::string>> needs;  // an incomplete reading's missing inputs
   std::optional<Answer> answer;                   // the engine's answer when it was solved
+  // Read values refused before solving (the message says so too); a reading holding one is
+  // not solved.
+  std::vector<RefusedValue> refused;
 };
 
 // The ask result as its JSON object. Without a capability: "outcome", "capability": null,
@@ -65,10 +76,16 @@ AskResult ask_question(const Model& model, std::string_view question);
 // capability or the question has nothing to read.
 // `target` is the result the reading leads with; a question that names another result than
 // that one keeps no values.
+// `left_out` says why values the question states are not among `inputs`, one sentence each,
+// lower case without a full stop ("stated but not placed: 10 (...)", "stated but not read: 2
+// blorps (...)"): a form left empty where the question stated something is not to be told
+// that the question gave nothing. `refused` are the values placed that no computation takes.
 struct CapabilityReading {
   InputList inputs;
   std::vector<std::string> needs;
   std::optional<std::string> target;
+  std::vector<std::string> left_out;
+  std::vector<RefusedValue> refused;
 };
 std::optional<CapabilityReading> read_question_as(const Model& model, std::string_view question,
                                                   std::string_view key);

@@ -146,6 +146,13 @@ std::pair<std::string, std::string> capability_title(const Model& model, std::st
   return {"", ""};
 }
 
+std::vector<std::string> values_left_out(const Candidate& candidate) {
+  std::vector<std::string> sentences;
+  if (candidate.unread > 0) sentences.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
+  for (const UnplacedValue& u : candidate.unplaced) sentences.push_back(unplaced_reason(u));
+  return sentences;
+}
+
 AskResult solved_result(const Model& model, const Candidate& candidate, std::string_view reading,
                         std::vector<AskAlternative> alternatives) {
   auto [name, kind] = capability_title(model, candidate.key);
@@ -167,7 +174,17 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   if (formula) result.request_target = candidate.target;
   result.reading = std::string(reading);
   if (!alternatives.empty()) result.alternatives = std::move(alternatives);
+  result.refused = candidate.refused;
+  std::vector<std::string> refusals;
+  for (const RefusedValue& r : candidate.refused) refusals.push_back(r.input + ": " + r.why);
 
+  if (candidate.complete() && !refusals.empty()) {
+    // What the question states cannot be computed with: said as the engine says a refused
+    // input, and nothing is solved.
+    result.outcome = INVALID_INPUT;
+    result.message = name + ": " + join(refusals, "; ") + ".";
+    return result;
+  }
   if (candidate.complete()) {
     Answer answer = solve(model, candidate.key, candidate.inputs, result.request_target);
     // A procedure answers every output at once; a reading that names another of its outputs
@@ -187,8 +204,8 @@ AskResult solved_result(const Model& model, const Candidate& candidate, std::str
   }
   std::vector<std::string> reasons;
   if (!candidate.needs.empty()) reasons.push_back("it needs: " + join(candidate.needs, ", "));
-  if (candidate.unread > 0) reasons.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
-  for (const UnplacedValue& u : candidate.unplaced) reasons.push_back(unplaced_reason(u));
+  reasons.insert(reasons.end(), refusals.begin(), refusals.end());
+  for (std::string& left_out : values_left_out(candidate)) reasons.push_back(std::move(left_out));
   reasons.insert(reasons.end(), candidate.doubts.begin(), candidate.doubts.end());
   result.outcome = NEEDS_INPUT;
   result.needs = candidate.needs;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "base/json.h"
@@ -10,6 +11,7 @@
 #include "engine/units.h"
 #include "reader/internal/asked_checks.h"
 #include "reader/internal/equations.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
@@ -99,6 +101,27 @@ void note_needed(Candidate& candidate, const Procedure& procedure, const std::st
     if (in.symbol == symbol || std::find(candidate.needs.begin(), candidate.needs.end(), in.symbol) != candidate.needs.end())
       needs.push_back(in.symbol);
   candidate.needs = std::move(needs);
+}
+
+// The inputs placed from a number the doubles hold only as 0 are refused, their values made NaN
+// so that no form shows the 0 and no computation takes it. Such a number read any other way (a
+// term of an equation, one of a run of coordinates) would be computed as 0 unseen: then the
+// reading keeps none of the question's values.
+void refuse_values_too_small(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+  for (const auto& [symbol, at] : candidate.value_positions) {
+    if (at >= tokens.size() || !is_too_small_to_hold(tokens[at])) continue;
+    candidate.refused.push_back({symbol, too_small_reason(tokens[at])});
+    for (auto& [name, value] : candidate.inputs)
+      if (name == symbol) value = InputValue::of_float(std::nan(""));
+  }
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    if (!is_too_small_to_hold(tokens[k])) continue;
+    const bool refused = std::any_of(candidate.value_positions.begin(), candidate.value_positions.end(),
+                                     [&](const auto& at) { return at.second == k; });
+    if (refused) continue;
+    candidate.refused.clear();
+    return withhold_values(candidate, procedure, too_small_reason(tokens[k]));
+  }
 }
 
 }  // namespace
@@ -313,7 +336,7 @@ void formulas_as_names(const Procedure& procedure, std::vector<Token>& tokens) {
 }  // namespace
 
 Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Procedure& procedure,
-                              const std::vector<Token>& question) {
+                              const std::vector<Token>& question, ReadingOrigin origin) {
   std::vector<Token> rewritten;
   const std::vector<Token>* own = &in_own_words(procedure, question, rewritten);
   std::vector<Token> named;
@@ -358,7 +381,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_particular_result(procedure, tokens, candidate);
   check_other_output_words(procedure, tokens, candidate);
   check_telling_words(index, procedure, tokens, state.distinct_threshold, candidate);
-  check_sibling_words(index, pack, procedure, tokens, candidate);
+  if (origin == ReadingOrigin::Ranked) check_sibling_words(index, pack, procedure, tokens, candidate);
   check_sphere_points(procedure, tokens, candidate);
   check_named_objects(index, procedure, tokens, candidate);
   check_named_result_object(procedure, tokens, candidate);
@@ -380,6 +403,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_meaning_words(procedure, tokens, candidate);
   check_form_values(procedure, tokens, state.consumed, candidate);
   check_form_target(procedure, tokens, candidate);
+  refuse_values_too_small(procedure, tokens, candidate);
   return std::move(candidate);
 }
 

@@ -189,6 +189,10 @@ class NotationReader {
   // Tokens `first`..`last` become one Number of value `v`.
   void read(size_t first, size_t last, double v) {
     if (!std::isfinite(v)) return doubt(first, last, first, last, "its value is not finite");
+    // A number too small for the doubles, worked into another (a unit, a multiplier), would
+    // be a 0 that nothing refuses.
+    for (size_t k = first; v == 0.0 && first < last && k <= last; ++k)
+      if (is_too_small_to_hold(t_[k])) return doubt(first, last, first, last, "too small to compute with");
     const std::string text = num_repr(v);
     replace(first, last, make_token(text, TokenKind::Number, t_[first].after_space, v));
   }
@@ -2014,6 +2018,46 @@ bool is_unread_number(const Token& t) {
 
 namespace {
 
+// Whether a number's text writes a value other than 0: the digits before an exponent or a
+// fraction's bar say so.
+bool written_nonzero(std::string_view text) {
+  return text.substr(0, text.find_first_of("eE/")).find_first_of("123456789") != std::string_view::npos;
+}
+
+// The first number of a list's text ("(1e-400, 4)", "[[0, -1e-999]]") that the doubles hold
+// only as 0; empty when there is none.
+std::string too_small_in_list(std::string_view text) {
+  constexpr std::string_view NUMBER_CHARS = "0123456789+-.eE";
+  for (size_t at = text.find_first_of(NUMBER_CHARS); at != std::string_view::npos;) {
+    const size_t end = std::min(text.find_first_not_of(NUMBER_CHARS, at), text.size());
+    const std::string_view number = text.substr(at, end - at);
+    if (const std::optional<double> v = read_decimal_double(number); v && *v == 0.0 && written_nonzero(number))
+      return std::string(number);
+    at = text.find_first_of(NUMBER_CHARS, end);
+  }
+  return {};
+}
+
+// A list holding a number too small for the doubles is no list of the values it writes: it is
+// left unread, with why, as a term of an equation beyond the doubles is.
+void doubt_lists_too_small(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
+  for (size_t i = 0; i < t.size(); ++i)
+    if (t[i].kind == TokenKind::List)
+      if (const std::string number = too_small_in_list(t[i].text); !number.empty())
+        r.doubt(i, i, number + " is too small to compute with");
+}
+
+}  // namespace
+
+bool is_too_small_to_hold(const Token& t) {
+  return t.kind == TokenKind::Number && t.value == 0.0 && written_nonzero(t.text);
+}
+
+std::string too_small_reason(const Token& t) { return t.text + " is too small to compute with"; }
+
+namespace {
+
 // The notations of the numbers the question writes in digits, or in words once those are read.
 NotationReading read_number_notation(std::vector<Token>& tokens, const Knowledge& known) {
   unbracket_units(tokens);
@@ -2079,10 +2123,15 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   NotationReader closed(tokens, known);
   doubt_unknown_words(closed);
   add(closed.take().doubts);
+  NotationReader lists(tokens, known);
+  doubt_lists_too_small(lists);
+  add(lists.take().doubts);
   join_point_decimals(tokens);
   join_read_tuples(tokens);
-  // A number word alone ("radius three") still matches a documented question as written.
-  out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty();
+  // A number word alone ("radius three") still matches a documented question as written. One
+  // too small for the doubles would match as the 0 it reads as, and be answered as that.
+  out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty() &&
+                   std::none_of(tokens.begin(), tokens.end(), is_too_small_to_hold);
   return out;
 }
 

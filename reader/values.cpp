@@ -750,10 +750,38 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
   return last;
 }
 
+// The words the grammar reads as numbers no double computes with ("NaN", "inf", "-Infinity"),
+// written where a quantity's value stands ("radius NaN", "n = -inf", "inf cm high"): each
+// becomes the Number it writes, so that it is placed and refused as a number beyond the doubles
+// is, rather than left out as a word and the input asked for as though the question gave none.
+// Elsewhere ("a line running to infinity") such a word stays a word.
+void read_value_words(std::vector<Token>& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    size_t first = i;
+    // A sign written against it, where it signs no term before it ("5-inf" is a difference).
+    if (i > 0 && glued(tokens, i) && is_sign_symbol(tokens[i - 1]) &&
+        (i == 1 || tokens[i - 1].after_space || (tokens[i - 2].kind == TokenKind::Symbol && tokens[i - 2].text != ")")))
+      first = i - 1;
+    std::string text;
+    for (size_t k = first; k <= i; ++k) text += tokens[k].text;
+    const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
+    if (!typed) continue;
+    const bool assigned = first > 0 && is_symbol(tokens[first - 1], "=");
+    const bool measured = read_unit_after(tokens, tokens.size(), i) || read_unit_word_after(tokens, i);
+    if (!assigned && !measured && !names_a_value_before(tokens, first)) continue;
+    const bool after_space = tokens[first].after_space;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    tokens[first] = make_token(std::move(text), TokenKind::Number, after_space, typed->value);
+    i = first;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens) {
   std::vector<std::string> doubts;
+  read_value_words(tokens);
   for (size_t i = 0; i < tokens.size(); ++i) {
     // An exponent ("x^2/3") belongs to what it raises.
     if (tokens[i].kind != TokenKind::Number || (i > 0 && glued(tokens, i) && is_symbol(tokens[i - 1], "^"))) continue;

@@ -27,6 +27,10 @@ AskResult error_result(Outcome outcome, std::string_view message);
 AskResult solved_result(const Model& model, const Candidate& candidate, std::string_view reading,
                         std::vector<AskAlternative> alternatives);
 
+// Why values the question states are not among the candidate's inputs, a sentence each: how
+// many were left without a place, then each withheld with its reason.
+std::vector<std::string> values_left_out(const Candidate& candidate);
+
 InputValue clone_input_value(const InputValue& v);
 InputList clone_inputs(const InputList& inputs);
 

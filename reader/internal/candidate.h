@@ -18,6 +18,7 @@
 
 #include "engine/pack.h"
 #include "engine/records.h"
+#include "reader/ask.h"
 #include "reader/internal/words.h"
 
 namespace ov {
@@ -53,6 +54,9 @@ struct Candidate {
   std::vector<UnplacedValue> unplaced;
   // The token of the number each input was read from, where it was read from one number.
   std::vector<std::pair<std::string, size_t>> value_positions;
+  // Inputs placed from numbers no computation can take; the reading is complete all the same
+  // (the question stated them), but is not solved.
+  std::vector<RefusedValue> refused;
 
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty() && unplaced.empty(); }
 };

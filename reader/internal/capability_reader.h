@@ -16,7 +16,13 @@
 
 namespace ov {
 
+// How the capability came to read the question: ranked among the others by the reader, or
+// picked by the user over the reader's own reading. A pick settles which of two capabilities
+// of the same inputs the question means, so the values are not withheld for want of the words
+// that tell the two apart; every other doubt stands.
+enum class ReadingOrigin { Ranked, Picked };
+
 Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Procedure& procedure,
-                              const std::vector<Token>& tokens);
+                              const std::vector<Token>& tokens, ReadingOrigin origin = ReadingOrigin::Ranked);
 
 }  // namespace ov

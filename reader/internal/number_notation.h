@@ -50,6 +50,15 @@ std::optional<double> angle_unit_degrees(std::string_view word);
 // the question gives an angle by is then in that unit, or in degrees: it is no one value.
 std::optional<std::string> angle_unit_apart(const std::vector<Token>& tokens);
 
+// Whether the token is a Number written nonzero that the doubles hold only as 0 ("1e-400",
+// "-1e-400"): no input can take it, for every computation would see 0. Such a number is placed
+// where the question puts it, and refused there as one beyond the doubles is.
+bool is_too_small_to_hold(const Token& t);
+
+// Why such a number is refused, lower case without a full stop: "1e-400 is too small to
+// compute with".
+std::string too_small_reason(const Token& t);
+
 // Whether the token is a number the reading above left unread: a Symbol written as digits
 // ("2" of "radius 2 blorps", "10**2", "3+1").
 bool is_unread_number(const Token& t);

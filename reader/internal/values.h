@@ -74,7 +74,9 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens);
 // ("1,500", "1_000") becomes that one Number; one the grammar refuses ("1,5", "2^10", "--2",
 // "4e", "1.2.3") becomes a Symbol that no stage places, and the sentence saying why is
 // returned, so that no reading is complete with its first digits. Runs of numbers that write
-// a list ("0,0, 4,0, 4,3", "1,5,7", the tuple "(1,5)") are left as they stand.
+// a list ("0,0, 4,0, 4,3", "1,5,7", the tuple "(1,5)") are left as they stand. The words the
+// grammar reads as numbers ("NaN", "inf", "-Infinity") become Numbers where they stand for a
+// quantity's value ("radius NaN"), and stay words elsewhere.
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
 // The unit written after the number at `v`, as a symbol or a word, unless the word is a letter

@@ -1258,7 +1258,8 @@ TEST_F(HeadlessWindowTest, TheReadingCardSaysWhichReadInputsWereChanged) {
 // A stated number beyond the doubles is refused by the engine, and no field can hold it: the
 // card names it with the refusal, where it had shown "radius = ." and then computed the empty
 // form into "A value is missing". Its field waits, focused, and nothing is computed. "NaN" and
-// "inf" are no numbers to the reader: the reading needs the radius and says so.
+// "inf" are refused the same way (they were left out, and the radius asked for as if the
+// question gave none).
 TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   app->spawn = &spawn_inline;
   app->ask = &run_ask;
@@ -1275,7 +1276,6 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   const std::string radius = "radius: not read (radius must be a finite number).";
   const std::string height = "height: not read (height must be a finite number).";
   const std::string fill_it = " Fill it in, then press Compute.";
-  const char* needs_radius = "could not be read completely (it needs: radius";
   const Case cases[] = {
       {"area of a circle radius 1e400", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
        "radius"},
@@ -1291,8 +1291,18 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
        {{"radius", ""}, {"height", ""}}, "radius"},
       {"volume of a cylinder radius 1e400", "cylinder_measures", radius + fill_it, nullptr,
        "could not be read completely (it needs: height)", {{"radius", ""}, {"height", ""}}, "radius"},
-      {"area of a circle radius NaN", "circle_measures", "", nullptr, needs_radius, {{"radius", ""}}, "radius"},
-      {"area of a circle radius inf", "circle_measures", "", nullptr, needs_radius, {{"radius", ""}}, "radius"},
+      {"area of a circle radius NaN", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius nan", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius inf", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius -inf", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius Infinity", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"volume of a cylinder radius 2 height nan", "cylinder_measures", height + fill_it,
+       "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "engine/pack.h"
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
@@ -121,30 +122,126 @@ TEST(AskQuestion, FreeReadings) {
 }
 
 // One capability's reading of a question, as another reading picked by the user: the values it
-// places and the required inputs it leaves without one; nothing for a key the model lacks.
+// places, the required inputs it leaves without one, the result it leads with and why it left
+// out what the question states; nothing for a key the model lacks. The pick settles which of
+// two capabilities of the same inputs is meant: the sector reads the chord question's radius
+// and angle, which the reader's own reading leaves to the user to place.
 TEST(AskQuestion, ReadAsOneCapability) {
   struct Case {
     const char* question;
     const char* key;
     const char* inputs;  // the placed values as JSON; nullptr: no reading at all
     std::vector<std::string> needs;
+    const char* target = nullptr;    // the result led with; nullptr: none read
+    const char* left_out = nullptr;  // the sentences of values left out, joined by "; "; nullptr: none
   };
+  const char* chord = "chord of a circle with radius 10 and central angle 120 degrees";
   const Case cases[] = {
-      {"Find the volume of a cone with radius 5.", "cone_measures", R"({"radius":5.0})", {"height"}},
-      {"Find the volume of a cone with radius 5.", "frustum_measures", "{}", {"r1", "r2", "height"}},
+      {"Find the volume of a cone with radius 5.", "cone_measures", R"({"radius":5.0})", {"height"}, "volume"},
+      {"Find the volume of a cone with radius 5.", "frustum_measures", "{}", {"r1", "r2", "height"}, "volume",
+       "1 stated value(s) could not be placed"},
       {"A cone has radius 7 and height 5.", "cone_measures", R"({"radius":7.0,"height":5.0})", {}},
+      {chord, "sector_measures", R"({"radius":10.0,"angle":120.0})", {}, "chord"},
+      {chord, "circular_segment", R"({"radius":10.0,"angle":120.0})", {}, "chord"},
+      {"A cone has base diameter 8 and height 3. Find its volume.", "cylinder_measures", "{}", {"radius", "height"},
+       "volume",
+       "stated but not placed: 8 (the words before 8 name the diameter, not radius); stated but not placed: 3 (the "
+       "question asks about 'cone', which this capability does not mention)"},
+      {"Find the volume of a cylinder with radius 2 blorps and height 5.", "cylinder_measures", R"({"height":5.0})",
+       {"radius"}, "volume", "stated but not read: 2 blorps ('blorps' is not a word this reader knows)"},
       {"Find the volume of a cone with radius 5.", "no_such_capability", nullptr, {}},
       {"", "cone_measures", nullptr, {}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.question) + " as " + c.key);
     const std::optional<CapabilityReading> read = read_question_as(geometry_model(), c.question, c.key);
-    ASSERT_EQ(read.has_value(), c.inputs != nullptr) << c.question << " as " << c.key;
+    ASSERT_EQ(read.has_value(), c.inputs != nullptr);
     if (!read) continue;
     JsonObject inputs;
     for (const auto& [name, value] : read->inputs) inputs.emplace_back(name, input_value_to_json(value));
-    EXPECT_EQ(json_write(Json(std::move(inputs))), c.inputs) << c.question << " as " << c.key;
-    EXPECT_EQ(read->needs, c.needs) << c.question << " as " << c.key;
+    EXPECT_EQ(json_write(Json(std::move(inputs))), c.inputs);
+    EXPECT_EQ(read->needs, c.needs);
+    EXPECT_EQ(read->target.value_or("(none)"), c.target ? c.target : "(none)");
+    EXPECT_EQ(join(read->left_out, "; "), c.left_out ? c.left_out : "");
   }
+}
+
+// A value written so that no double computes with it is placed where the question puts it and
+// refused there, by name and with why, and nothing is computed: a number beyond the doubles
+// and the words NaN and inf in the engine's words, one the doubles hold only as 0 in the
+// reader's, which the engine would have taken for 0 ("radius must be positive" of a radius
+// written positive). Written as 0, 0 is still an answerable value; the words elsewhere stay
+// words.
+TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
+  struct Case {
+    const char* question;
+    const char* outcome;
+    const char* message;
+    const char* inputs;  // the result's inputs as JSON
+  };
+  const std::string finite = "Circle: area, circumference and diameter: radius must be a finite number.";
+  const char* unread = R"({"radius":null})";
+  const Case cases[] = {
+      {"area of a circle radius 1e400", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius NaN", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius nan", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle with radius inf", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius -inf", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius = Infinity", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 1e-400", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: radius: 1e-400 is too small to compute with.", unread},
+      {"area of a circle radius -1e-400", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: radius: -1e-400 is too small to compute with.", unread},
+      {"area of a circle radius 1e-400 cm", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: radius: 1e-400 is too small to compute with.", unread},
+      {"volume of a cylinder with radius 2 and height nan", "INVALID_INPUT",
+       "Cylinder: volume and surface area: height must be a finite number.", R"({"radius":2.0,"height":null})"},
+      {"volume of a cylinder radius 1e-400 height -1e-500", "INVALID_INPUT",
+       "Cylinder: volume and surface area: radius: 1e-400 is too small to compute with; height: -1e-500 is too "
+       "small to compute with.",
+       R"({"radius":null,"height":null})"},
+      {"volume of a cylinder radius 1e-400", "NEEDS_INPUT",
+       "This looks like Cylinder: volume and surface area, but the question could not be read completely (it "
+       "needs: height; radius: 1e-400 is too small to compute with). Check the inputs and solve it from the form.",
+       unread},
+      {"A shipping carton is 40 cm long, 30 cm wide and inf cm high. How much cardboard covers its outside?",
+       "INVALID_INPUT", "Cuboid (rectangular box): volume, surface area, space diagonal: height must be a finite number.",
+       R"({"length":40.0,"width":30.0,"height":null})"},
+      // Read into more than one value, such a number fills no input.
+      {"the y-coordinate of the intersection of the lines 3x - y - 1e-400 = 0 and x + 2y - 9 = 0", "NEEDS_INPUT",
+       "This looks like Intersection of two lines, but the question could not be read completely (it needs: a1, b1, "
+       "c1, a2, b2, c2; stated but not placed: 3, -1, 0, 1, 2, -9 (1e-400 is too small to compute with)). Check the "
+       "inputs and solve it from the form.",
+       "{}"},
+      {"What is the perimeter of the triangle with vertices (3, 1), (1e-400, 4) and (2, 8)?", "NEEDS_INPUT",
+       "This looks like Triangle in space: area and perimeter from vertices, but the question could not be read "
+       "completely (it needs: points; 2 stated value(s) could not be placed; points written as pairs are read only by "
+       "a documented form; stated but not read: (1e-400, 4) (1e-400 is too small to compute with)). Check the inputs "
+       "and solve it from the form.",
+       "{}"},
+      {"area of a circle radius 0.0", "INVALID_INPUT", "Circle: area, circumference and diameter: radius must be positive.",
+       R"({"radius":0.0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    const Json r = ask_json(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome);
+    EXPECT_EQ(text_of(r, "message"), c.message);
+    EXPECT_EQ(text_of(r, "inputs"), c.inputs);
+    // Not solved: no answer, not even the engine's refusal.
+    if (std::string_view(c.message).find("too small") != std::string_view::npos) EXPECT_EQ(r.find("answer"), nullptr);
+  }
+  // Read as another capability, the value is refused in the same words, and placed nowhere else.
+  const std::optional<CapabilityReading> sector =
+      read_question_as(geometry_model(), "area of a circle radius -1e-400", "sector_measures");
+  ASSERT_TRUE(sector.has_value());
+  ASSERT_EQ(sector->refused.size(), 1u);
+  EXPECT_EQ(sector->refused[0].input, "radius");
+  EXPECT_EQ(sector->refused[0].why, "-1e-400 is too small to compute with");
+  EXPECT_EQ(sector->needs, std::vector<std::string>{"angle"});
+  // "Infinity" that stands for no quantity's value is a word of the question.
+  const Json prose = ask_json("the slope of the line through (0, 0) and (1, 2) extending to infinity");
+  EXPECT_EQ(text_of(prose, "message").find("finite"), std::string::npos) << text_of(prose, "message");
 }
 
 // [SECTION] The reading decision, on hand-made candidates
