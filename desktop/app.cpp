@@ -230,10 +230,11 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
   std::vector<AskReadInput> inputs = r.inputs;
   if (!same && app.read_as) {
     // The picked capability's own reading, and the result it reads as asked, which the
-    // answer leads with.
+    // answer leads with; the card says what it left out.
     if (std::optional<AskReadAs> again = app.read_as(r.question, key)) {
-      inputs = std::move(again->inputs);
-      form.asked = std::move(again->asked);
+      inputs = again->inputs;
+      form.asked = again->asked;
+      page->picked_reading = std::move(again);
     }
   }
   for (InputRow& row : form.rows) {
@@ -263,7 +264,9 @@ void open_reading(App& app, UiContext& ctx, std::string_view model_id, std::stri
       app.focus_input.reset();
     }
   } else {
-    if (missing.empty())
+    if (refused != inputs.end())
+      app.focus_input = refused->name;
+    else if (missing.empty())
       start_compute(app, ctx);
     else
       app.focus_input = missing.front()->symbol;
@@ -299,6 +302,8 @@ void submit_ask(App& app, UiContext& ctx) {
   std::variant<AskReading, NotRead> result = app.ask(question);
   if (NotRead* nr = std::get_if<NotRead>(&result)) {
     app.reading.reset();
+    // The card names the question it is about until another is asked, whatever the box holds.
+    if (nr->question.empty()) nr->question = question;
     app.not_read = std::move(*nr);
     // A question that was not read must not sit above the answer of another one: the page
     // keeps its form and drops its answer (and any compute still on its way).
@@ -315,6 +320,7 @@ void submit_ask(App& app, UiContext& ctx) {
     return;
   }
   AskReading& r = std::get<AskReading>(result);
+  if (r.question.empty()) r.question = question;
   app.not_read.reset();
   app.reading = std::move(r);
   const std::string_view model_id = app.reading->capability.model_id;

@@ -314,18 +314,20 @@ struct PageActions {
   std::optional<std::pair<std::string_view, std::string>> other_reading;
 };
 
-// Echoed as a short prefix: a pasted page of text would otherwise fill the card; the question
-// itself stays whole in the ask box.
-void draw_your_question(const App& app, const Palette& palette) {
-  ui::text("Your question: " + quoted_prefix(trim_ascii_space(app.ask_text)), BODY_TEXT, col(palette.muted), true);
+// The question the card is about, as it was asked: what is typed in the ask box since is not
+// asked yet, and must not be read as the question this card answers. Echoed as a short prefix:
+// a pasted page of text would otherwise fill the card; the question itself stays whole in the
+// ask box.
+void draw_your_question(std::string_view question, const Palette& palette) {
+  ui::text("Your question: " + quoted_prefix(trim_ascii_space(question)), BODY_TEXT, col(palette.muted), true);
 }
 
 // Returns the closest capability that was clicked.
-std::optional<SearchItem> draw_not_read_card(const App& app, const NotRead& nr, const Palette& palette) {
+std::optional<SearchItem> draw_not_read_card(const NotRead& nr, const Palette& palette) {
   std::optional<SearchItem> clicked;
   ui::Frame card(ui::card_style(palette));
   ui::text("Not read", FontFamily::Bold, BODY_TEXT.size, col(palette.text));
-  draw_your_question(app, palette);
+  draw_your_question(nr.question, palette);
   draw_message(nr.message, col(palette.bad));
   if (!nr.closest.empty()) {
     ui::Flow flow;
@@ -362,8 +364,40 @@ void draw_values_not_taken(const InputForm& form, const std::vector<AskReadInput
   draw_message(line, col(palette.bad));
 }
 
-void draw_reading_card(const App& app, const CapabilityPage& page, const AskReading& r, bool same,
-                       const Palette& palette, PageActions* actions) {
+// Whether the reading's message only refuses values that the card names one by one as not read.
+bool only_refuses_values(const AskReading& r) {
+  return r.outcome == Outcome::InvalidInput && !r.answered &&
+         std::ranges::any_of(r.inputs, [](const AskReadInput& in) { return !in.refused.empty(); });
+}
+
+// On a page picked over the reader's reading: the required values the form still lacks. Where
+// the question stated values this capability left out, it says which and why, never that the
+// question does not give them.
+void draw_picked_reading_gaps(const CapabilityPage& page, const Palette& palette) {
+  const AskReadAs* picked = page.picked_reading ? &*page.picked_reading : nullptr;
+  // A value refused is named with its reason below, not as missing.
+  const auto refused = [&](const std::string& symbol) {
+    return picked && std::ranges::any_of(picked->inputs, [&](const AskReadInput& in) {
+             return in.name == symbol && !in.refused.empty();
+           });
+  };
+  std::vector<std::string> missing;
+  for (const InputRow* row : missing_rows(page.form))
+    if (!refused(row->symbol)) missing.push_back(row->symbol);
+  if (missing.empty()) return;
+  if (picked && !picked->left_out.empty()) {
+    draw_message("The question could not be read completely as this capability (" + join(picked->left_out, "; ") +
+                     "). Fill in " + join(missing, ", ") + ", then press Compute.",
+                 col(palette.bad));
+  } else {
+    draw_message("The question does not give " + join(missing, ", ") + ". Fill " + (missing.size() == 1 ? "it" : "them") +
+                     " in, then press Compute.",
+                 col(palette.bad));
+  }
+}
+
+void draw_reading_card(const CapabilityPage& page, const AskReading& r, bool same, const Palette& palette,
+                       PageActions* actions) {
   ui::Frame card(ui::card_style(palette));
   {
     std::vector<ui::Run> head = {{"Read as: ", FontFamily::Bold, BODY_TEXT.size, col(palette.text)},
@@ -371,21 +405,12 @@ void draw_reading_card(const App& app, const CapabilityPage& page, const AskRead
     if (!same) head.push_back({"  (your choice)", FontFamily::Proportional, SMALL_TEXT.size, col(palette.muted)});
     ui::rich_text(head);
   }
-  draw_your_question(app, palette);
-  if (same && !r.answered && !r.message.empty())
+  draw_your_question(r.question, palette);
+  if (same && !r.answered && !r.message.empty() && !only_refuses_values(r))
     draw_message(r.message, col(palette.bad));
-  if (!same) {
-    // The question was read again as this capability: say which required values it does not give.
-    const std::vector<const InputRow*> missing = missing_rows(page.form);
-    if (!missing.empty()) {
-      std::string names;
-      for (size_t i = 0; i < missing.size(); ++i) names += (i ? ", " : "") + missing[i]->symbol;
-      draw_message("The question does not give " + names + ". Fill " + (missing.size() == 1 ? "it" : "them") +
-                       " in, then press Compute.",
-                   col(palette.bad));
-    }
-  }
+  if (!same) draw_picked_reading_gaps(page, palette);
   if (same) draw_values_not_taken(page.form, r.inputs, palette);
+  if (!same && page.picked_reading) draw_values_not_taken(page.form, page.picked_reading->inputs, palette);
   std::vector<const AskReadInput*> taken;
   for (const AskReadInput& in : r.inputs)
     if (in.refused.empty()) taken.push_back(&in);
@@ -855,7 +880,7 @@ void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   // top stays in view: in a low window the card, which says what the question still needs,
   // comes first.
   if (show_reading && focus) focus::keep_in_view_while_landing(ImGui::GetCursorScreenPos().y);
-  if (show_reading) draw_reading_card(app, page, *app.reading, same, palette, &actions);
+  if (show_reading) draw_reading_card(page, *app.reading, same, palette, &actions);
   draw_formula_card(page, palette);
   draw_inputs_card(page, focus, palette, ctx.keys(), &actions);
   app.active_field = actions.active_field;
@@ -906,7 +931,7 @@ void draw_page_body(App& app, UiContext& ctx, const Palette& palette) {
              BODY_TEXT, col(palette.muted));
   }
   if (app.not_read) {
-    std::optional<SearchItem> clicked = draw_not_read_card(app, *app.not_read, palette);
+    std::optional<SearchItem> clicked = draw_not_read_card(*app.not_read, palette);
     if (clicked) {
       app.not_read.reset();
       open_capability(app, ctx, clicked->model_id, clicked->key, true);

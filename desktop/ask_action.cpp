@@ -1,6 +1,7 @@
 // Asking a question from the window.
 #include "desktop/internal/ask_action.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -67,16 +68,27 @@ std::vector<SearchItem> alternative_items(const AskResult& result) {
 
 bool same_item(const SearchItem& a, const SearchItem& b) { return a.model_id == b.model_id && a.key == b.key; }
 
-// A stated number beyond the doubles ("1e400", "-1e999") is read as a value that is not
-// finite: the engine refuses it, and no field can hold it.
+// A stated number no double computes with ("1e400", "-1e999", "NaN", "inf") is read as a value
+// that is not finite, and so is one the reader refused as too small ("1e-400"): the engine or
+// the reader refuses it, and no field can hold it.
 bool not_finite(const InputValue& value) { return value.is_float() && !std::isfinite(value.number); }
 
+// Why the read value of `name` cannot be taken, as no engine has said it: the reader's own
+// refusal (a number too small for the doubles), else the engine's words for a number beyond
+// them.
+std::string reader_refusal(const std::vector<RefusedValue>& refused, const std::string& name) {
+  const auto it = std::ranges::find(refused, name, &RefusedValue::input);
+  return it != refused.end() ? it->why : name + " must be a finite number";
+}
+
 // Why the read value of `name` cannot be taken: the engine's own refusal where the reading's
-// message names that input, else the words of that refusal for it (the engine names only the
-// first input it refuses).
+// message names that input and the reader did not refuse it first, else as above (the engine
+// names only the first input it refuses).
 std::string refusal_reason(const AskResult& result, const std::string& name) {
-  if (std::optional<std::string> clause = refusal_of(result.message, name)) return std::move(*clause);
-  return name + " must be a finite number";
+  const bool by_reader = std::ranges::find(result.refused, name, &RefusedValue::input) != result.refused.end();
+  if (std::optional<std::string> clause = refusal_of(result.message, name); clause && !by_reader)
+    return std::move(*clause);
+  return reader_refusal(result.refused, name);
 }
 
 AskReading make_reading(std::string_view question, const AskResult& result, const std::string& key) {
@@ -107,9 +119,13 @@ AskReading make_reading(std::string_view question, const AskResult& result, cons
 
 NotRead make_not_read(std::string_view question, const AskResult& result) {
   NotRead nr;
+  nr.question = std::string(question);
   nr.closest = alternative_items(result);
   const std::string& message = result.message;
-  nr.message = result.outcome == AMBIGUOUS && !message.empty() ? message : std::string(NOT_READ);
+  // A question refused before any reading (longer than the reader reads) is told why, in the
+  // reader's words: no other wording would make it read.
+  const bool refused_unread = result.outcome == INVALID_INPUT && result.reading.empty();
+  nr.message = (result.outcome == AMBIGUOUS || refused_unread) && !message.empty() ? message : std::string(NOT_READ);
   if (nr.closest.empty()) nr.closest = search_capabilities(question, MAX_LISTED);
   if (nr.closest.size() > MAX_LISTED) nr.closest.resize(MAX_LISTED);
   return nr;
@@ -134,8 +150,15 @@ std::optional<AskReadAs> read_inputs_as(std::string_view question, std::string_v
   std::optional<CapabilityReading> read = read_question_as(geometry_model(), trim_white_space(question), key);
   if (!read) return std::nullopt;
   AskReadAs out;
-  for (const auto& [name, value] : read->inputs) out.inputs.push_back(read_input(name, input_value_to_json(value)));
+  for (const auto& [name, value] : read->inputs) {
+    AskReadInput in = read_input(name, input_value_to_json(value));
+    // Nothing is solved here: a value no computation takes is refused with the words the
+    // engine would use, or the reader's own.
+    if (not_finite(value)) in = {name, "", "", reader_refusal(read->refused, name)};
+    out.inputs.push_back(std::move(in));
+  }
   out.asked = read->target;
+  out.left_out = read->left_out;
   return out;
 }
 

@@ -78,6 +78,9 @@ struct CapabilityPage {
   // Re-rendered figures carry it, so only figures of the answer shown are ever applied.
   uint64_t result_serial = 0;
   bool rerender_running = false;  // a re-render of the shown figures is on its way
+  // What the question read as this capability when the user picked it over the reader's own
+  // reading; none on any other page.
+  std::optional<AskReadAs> picked_reading;
   // The form as the compute last started had it, and as the result shown had it: a result
   // whose inputs are no longer the form's is marked out of date until the next compute.
   FormValues computing_values;

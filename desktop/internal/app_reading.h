@@ -35,10 +35,13 @@ struct AskReadInput {
 };
 
 // What one capability reads in a question picked over the reader's own reading: the values
-// for its form and the result the form leads with (none: its first).
+// for its form and the result the form leads with (none: its first), and why values the
+// question states were left out ("stated but not placed: 10 (...)"), so that the page never
+// says the question did not give them.
 struct AskReadAs {
   std::vector<AskReadInput> inputs;
   std::optional<std::string> asked;
+  std::vector<std::string> left_out;
 };
 
 // The model read the question into one of its capabilities.
@@ -59,6 +62,7 @@ struct AskReading {
 struct NotRead {
   std::string message;
   std::vector<SearchItem> closest;  // at most 6
+  std::string question = {};        // as it was asked, trimmed
 };
 
 }  // namespace ov

@@ -104,5 +104,103 @@ TEST(AskAction, AResultWithoutAValueIsNotShownAsAnswered) {
   EXPECT_NE(r.message.find("no finite value of radius_of_curvature"), std::string::npos) << r.message;
 }
 
+// A value written so that no double computes with it fills no field: the reading names it with
+// why it was not read, in the engine's words for a number beyond the doubles and for NaN and
+// inf, in the reader's for one the doubles hold only as 0, and nothing was computed for it.
+TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
+  struct Case {
+    const char* question;
+    const char* input;
+    const char* refused;
+  };
+  const char* finite = "radius must be a finite number";
+  const Case cases[] = {
+      {"area of a circle radius 1e400", "radius", finite},
+      {"area of a circle radius NaN", "radius", finite},
+      {"area of a circle radius nan", "radius", finite},
+      {"area of a circle radius inf", "radius", finite},
+      {"area of a circle radius -inf", "radius", finite},
+      {"area of a circle radius Infinity", "radius", finite},
+      {"volume of a cylinder with radius 2 and height nan", "height", "height must be a finite number"},
+      {"area of a circle radius 1e-400", "radius", "1e-400 is too small to compute with"},
+      {"area of a circle radius -1e-400", "radius", "-1e-400 is too small to compute with"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    const auto result = run_ask(c.question);
+    ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+    const AskReading& r = std::get<AskReading>(result);
+    EXPECT_NE(r.outcome, SOLVED);
+    EXPECT_TRUE(r.needs.empty()) << "the question gives the value: it is not asked for again";
+    std::vector<std::string> refused;
+    for (const AskReadInput& in : r.inputs) {
+      if (in.refused.empty()) continue;
+      refused.push_back(in.name + ": " + in.refused);
+      EXPECT_EQ(in.value, "") << "no field holds it";
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{std::string(c.input) + ": " + c.refused});
+  }
+}
+
+// A reading picked over the reader's own reads the question's values into that capability: the
+// sector takes the chord question's radius and angle and leads with the chord, which the reader
+// left to the user between the segment and the sector. Where the picked capability cannot place
+// a stated value, it says which and why; a value no double holds is refused as in a reading of
+// the reader's own.
+TEST(AskAction, AReadingPickedTakesTheQuestionsValues) {
+  struct Case {
+    const char* question;
+    const char* key;
+    std::vector<std::string> inputs;  // name=value, or name: the refusal
+    const char* asked;                // nullptr: none
+    const char* left_out;             // the sentences joined by "; "
+  };
+  const Case cases[] = {
+      {"chord of a circle with radius 10 and central angle 120 degrees", "sector_measures",
+       {"radius=10.0", "angle=120.0"}, "chord", ""},
+      {"A cone has base diameter 8 and height 3. Find its volume.", "cylinder_measures", {}, "volume",
+       "stated but not placed: 8 (the words before 8 name the diameter, not radius); stated but not placed: 3 (the "
+       "question asks about 'cone', which this capability does not mention)"},
+      {"area of a circle radius 1e-400", "sector_measures", {"radius: 1e-400 is too small to compute with"},
+       "sector_area", ""},
+      {"area of a circle radius NaN", "sector_measures", {"radius: radius must be a finite number"}, "sector_area",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.question) + " as " + c.key);
+    const std::optional<AskReadAs> read = read_inputs_as(c.question, c.key);
+    ASSERT_TRUE(read.has_value());
+    std::vector<std::string> inputs;
+    for (const AskReadInput& in : read->inputs)
+      inputs.push_back(in.refused.empty() ? in.name + "=" + in.value : in.name + ": " + in.refused);
+    EXPECT_EQ(inputs, c.inputs);
+    EXPECT_EQ(read->asked.value_or("(none)"), c.asked ? c.asked : "(none)");
+    std::string left_out;
+    for (const std::string& s : read->left_out) left_out += (left_out.empty() ? "" : "; ") + s;
+    EXPECT_EQ(left_out, c.left_out);
+  }
+}
+
+// A question refused before it is read is told why, as ov-ask tells it: no rewording of its
+// words would make it read.
+TEST(AskAction, AQuestionTooLongToReadIsToldSo) {
+  struct Case {
+    std::string question;
+    const char* message;
+  };
+  std::string words;
+  for (int i = 0; i < 400; ++i) words += "x ";
+  const Case cases[] = {
+      {std::string(2847, 'a'), "The question is longer than 2000 characters."},
+      {"area of a circle with radius 2 " + std::string(1990, 'x'), "The question is longer than 2000 characters."},
+      {words, "The question is too long to read."},
+  };
+  for (const Case& c : cases) {
+    const auto result = run_ask(c.question);
+    ASSERT_TRUE(std::holds_alternative<NotRead>(result)) << c.question.size();
+    EXPECT_EQ(std::get<NotRead>(result).message, c.message) << c.question.size();
+  }
+}
+
 }  // namespace
 }  // namespace ov

@@ -1191,6 +1191,107 @@ TEST_F(HeadlessWindowTest, AnotherReadingFillsOnlyTheStatedValues) {
   EXPECT_FALSE(has_text_containing(texts, "The question does not give"));
 }
 
+// Another reading picked fills what the question states for it: the chord question, which the
+// reader leaves between the circular segment and the sector, read as the sector fills its radius
+// and angle and answers with the chord first, where the card had said the question did not give
+// them. Where the picked capability cannot place what the question states, the card says which
+// values and why, and never that the question does not give them.
+TEST_F(HeadlessWindowTest, AReadingPickedTakesTheValuesTheQuestionStates) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  app->read_as = &read_inputs_as;
+  frames(2);
+  struct Case {
+    const char* question;
+    const char* pick;
+    std::vector<std::pair<std::string, std::string>> rows;
+    const char* message;  // the card's message, whole; nullptr: none
+    const char* answer;   // the first line of the answer; nullptr: nothing computed
+  };
+  const Case cases[] = {
+      // 2 * 10 * sin(60 degrees) = 17.320508075688775 (CPython 3.12)
+      {"chord of a circle with radius 10 and central angle 120 degrees", "sector_measures",
+       {{"radius", "10.0"}, {"angle", "120.0"}}, nullptr, "chord = 17.3205"},
+      {"A cone has base diameter 8 and height 3. Find its volume.", "cylinder_measures",
+       {{"radius", ""}, {"height", ""}},
+       "The question could not be read completely as this capability (stated but not placed: 8 (the words before 8 "
+       "name the diameter, not radius); stated but not placed: 3 (the question asks about 'cone', which this "
+       "capability does not mention)). Fill in radius, height, then press Compute.",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    auto texts = ask(c.question);
+    ASSERT_TRUE(app->reading.has_value());
+    ASSERT_NE(app->reading->capability.key, c.pick) << "the reader's own reading is not the one picked";
+    const SearchItem* picked = nullptr;
+    for (const SearchItem& a : app->reading->alternatives)
+      if (a.key == c.pick) picked = &a;
+    ASSERT_NE(picked, nullptr);
+    const CapturedText* link = nullptr;
+    for (const CapturedText& t : texts)  // the reading card's, after the side panel's
+      if (t.text == picked->title) link = &t;
+    ASSERT_NE(link, nullptr);
+    click(*link);
+    texts = frames(3);
+    const CapabilityPage* page = capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->key, c.pick);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const InputRow& row : page->form.rows) rows.emplace_back(row.symbol, row.value);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_TRUE(has_text_containing(texts, "(your choice)"));
+    EXPECT_FALSE(has_text_containing(texts, "does not give"));
+    if (c.message) {
+      EXPECT_TRUE(has_text(texts, c.message));
+    } else {
+      EXPECT_FALSE(has_text_containing(texts, "could not be read"));
+    }
+    if (c.answer) {
+      ASSERT_TRUE(page->result.has_value());
+      ASSERT_TRUE(page->result->solved) << page->result->message;
+      EXPECT_EQ(page->result->rows.front().name, "chord") << "the result the question asks for leads";
+      EXPECT_TRUE(has_text_containing(texts, c.answer));
+    } else {
+      EXPECT_FALSE(page->result.has_value());
+    }
+  }
+}
+
+// The cards name the question they are about, as it was asked: typing another question into the
+// ask box, not yet asked, leaves them as they are, so the new words never sit over the old
+// question's reading or answer. A question over the box's limit is told why it was not read.
+TEST_F(HeadlessWindowTest, TheCardsNameTheQuestionTheyAreAbout) {
+  app->spawn = &spawn_inline;
+  app->ask = &run_ask;
+  frames(2);
+  struct Case {
+    std::string question;
+    const char* card;     // "Read as:" or "Not read"
+    std::string message;  // a part of the card's message; empty: none looked for
+  };
+  const Case cases[] = {
+      {"volume of a cone with radius 3 and height 4", "Read as:", ""},
+      {"area of a circle with radius -2", "Not read", ""},
+      {std::string(2847, 'a'), "Not read", "The question is longer than 2000 characters."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.substr(0, 60));
+    auto texts = ask(c.question);
+    const std::string echo = "Your question: " + (c.question.size() > 60 ? c.question.substr(0, 60) + "\u2026" : c.question);
+    EXPECT_TRUE(has_text_containing(texts, c.card));
+    EXPECT_TRUE(has_text(texts, echo));
+    if (!c.message.empty()) {
+      EXPECT_TRUE(has_text(texts, c.message));
+      EXPECT_FALSE(has_text_containing(texts, "No model reads this question"));
+    }
+    app->ask_text = "area of a circle with radius 7";
+    texts = frames(2);
+    EXPECT_TRUE(has_text(texts, echo)) << "the card still names the question asked";
+    EXPECT_FALSE(has_text(texts, "Your question: area of a circle with radius 7"));
+  }
+}
+
 // An answer whose inputs differ from the form's is dimmed under a note until the next compute.
 TEST_F(HeadlessWindowTest, AnEditedFormMarksItsAnswerOutOfDate) {
   app->spawn = &spawn_inline;
@@ -1259,7 +1360,8 @@ TEST_F(HeadlessWindowTest, TheReadingCardSaysWhichReadInputsWereChanged) {
 // card names it with the refusal, where it had shown "radius = ." and then computed the empty
 // form into "A value is missing". Its field waits, focused, and nothing is computed. "NaN" and
 // "inf" are refused the same way (they were left out, and the radius asked for as if the
-// question gave none).
+// question gave none); a number the doubles hold only as 0 is refused by the reader, with why,
+// where it had been answered "radius must be positive".
 TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   app->spawn = &spawn_inline;
   app->ask = &run_ask;
@@ -1276,6 +1378,7 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   const std::string radius = "radius: not read (radius must be a finite number).";
   const std::string height = "height: not read (height must be a finite number).";
   const std::string fill_it = " Fill it in, then press Compute.";
+  const char* needs_radius_small = "could not be read completely (it needs: height; radius: 1e-400 is too small";
   const Case cases[] = {
       {"area of a circle radius 1e400", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
        "radius"},
@@ -1303,6 +1406,15 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
        "radius"},
       {"volume of a cylinder radius 2 height nan", "cylinder_measures", height + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
+      {"area of a circle radius 1e-400", "circle_measures",
+       "radius: not read (1e-400 is too small to compute with)." + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"area of a circle radius -1e-400", "circle_measures",
+       "radius: not read (-1e-400 is too small to compute with)." + fill_it, nullptr, nullptr, {{"radius", ""}},
+       "radius"},
+      {"volume of a cylinder radius 1e-400", "cylinder_measures",
+       "radius: not read (1e-400 is too small to compute with)." + fill_it, nullptr, needs_radius_small,
+       {{"radius", ""}, {"height", ""}}, "radius"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
