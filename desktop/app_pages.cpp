@@ -856,6 +856,14 @@ void draw_figure_card(const ShownFigure& shown, const Palette& palette) {
 void draw_capability_page(App& app, UiContext& ctx, const Palette& palette) {
   CapabilityPage& page = *capability_page(app);
   std::optional<InputFieldRef> focus;
+  // A click made since the page asked for the keyboard says where the keyboard goes: the
+  // request is dropped, or the field would take the keyboard from the place just clicked (the
+  // ask box clicked right after another reading was picked).
+  const ImGuiIO& io = ImGui::GetIO();
+  if (app.focus_input && (io.MouseClicked[0] || io.MouseClicked[1])) {
+    app.focus_input.reset();
+    app.focus_input_unit = false;
+  }
   // A window's first frame drops focus requests: the request waits for the next frame. So
   // does a request made by a click (another reading picked): the toolkit takes the keyboard
   // focus back when that mouse button goes up.

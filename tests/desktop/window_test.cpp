@@ -3636,9 +3636,11 @@ TEST(RealWindowTest, TheWindowShowsTheAnswerOfTheOpenedCapability) {
 // `open` is the capability the window opens with ("" for the home page). With a `hold_path`,
 // the window's second frame ends by writing "held=yes" and waiting until that file exists:
 // what the test types meanwhile is read in the third frame, the last the window draws
-// after it opens before it waits for events.
+// after it opens before it waits for events. Each text of `places` drawn in the frame is
+// written as "at:<text>=x y", the screen point at its middle (the last drawn of that text: a
+// page's own, after the side panel's), for the mouse to go to.
 int run_keyboard_child(const std::string& display, const std::string& state_path, const std::string& open,
-                       const std::string& hold_path) {
+                       const std::string& hold_path, const std::vector<std::string>& places) {
   WindowOptions options = child_window_options(display);
   LaunchOptions launch;
   if (!open.empty()) launch.open = open;
@@ -3659,6 +3661,16 @@ int run_keyboard_child(const std::string& display, const std::string& state_path
     // highlighted one, each drawn whole in the list's view or not.
     const std::vector<CapturedText> texts = ui::capture_end();
     ui::capture_begin();
+    for (const CapturedText& t : texts)
+      if (t.text.starts_with("Your question: ")) state += "question=" + t.text + "\n";
+    for (const std::string& place : places) {
+      const CapturedText* at = nullptr;
+      for (const CapturedText& t : texts)
+        if (t.text == place) at = &t;
+      if (at)
+        state += "at:" + place + "=" + std::to_string(static_cast<int>((at->min.x + at->max.x) / 2)) + " " +
+                 std::to_string(static_cast<int>((at->min.y + at->max.y) / 2)) + "\n";
+    }
     if (app.search) {
       const std::vector<SearchItem> rows = app.search(app.search_text, 60);
       auto shown = [&](size_t i) { return i < rows.size() && result_row_shown(texts, rows[i].title) ? "yes" : "no"; };
@@ -3724,9 +3736,11 @@ struct KeyStep {
 // until the state holds every line the step wants; then saves a screenshot as
 // build/`shot_name` (to look at) and closes the window. A step types into what the steps
 // before it left, so the first step whose state never comes ends the typing. With `hold`, the
-// first step is typed while the window is held in its second frame (run_keyboard_child).
+// first step is typed while the window is held in its second frame (run_keyboard_child). A
+// step's "{text}" for a text of `places` is the point the window last drew it at.
 void type_at_window(const std::string& open, const std::vector<std::string>& ready,
-                    const std::vector<KeyStep>& steps, const std::string& shot_name, bool hold = false) {
+                    const std::vector<KeyStep>& steps, const std::string& shot_name, bool hold = false,
+                    const std::vector<std::string>& places = {}) {
   Xvfb xvfb;
   if (xvfb.display() < 0) GTEST_SKIP() << "Xvfb cannot run here; the real window is not tested";
   const std::string display = xvfb.name();
@@ -3742,7 +3756,8 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
   int err_fd = -1;
   const std::string hold_path = hold ? test::temp_path(shot_name + ".go") : std::string();
   if (hold) std::remove(hold_path.c_str());
-  const pid_t pid = fork_child([&] { return run_keyboard_child(display, state_path, open, hold_path); }, &err_fd);
+  const pid_t pid =
+      fork_child([&] { return run_keyboard_child(display, state_path, open, hold_path, places); }, &err_fd);
   ASSERT_GT(pid, 0);
   auto child_err = [&] { return read_all(err_fd); };
 
@@ -3792,7 +3807,18 @@ void type_at_window(const std::string& open, const std::vector<std::string>& rea
         command_output(display, "xclip -selection clipboard -i " + clip_path + " >/dev/null");
         std::remove(clip_path.c_str());
       }
-      command_output(display, "xdotool " + steps[i].xdotool);
+      std::string command = steps[i].xdotool;
+      for (const std::string& place : places) {
+        const std::string mark = "{" + place + "}";
+        const size_t line = state.find("\nat:" + place + "=");
+        const size_t at = command.find(mark);
+        if (at == std::string::npos) continue;
+        EXPECT_NE(line, std::string::npos) << "the window never drew " << place << "\n" << state;
+        if (line == std::string::npos) break;
+        const size_t from = line + 5 + place.size();
+        command.replace(at, mark.size(), state.substr(from, state.find('\n', from) - from));
+      }
+      command_output(display, "xdotool " + command);
       if (hold && i == 0) {
         // The keys are the display server's once xdotool has ended; a moment more for them
         // to reach the window's queue, then the window goes on.
@@ -3960,6 +3986,40 @@ TEST(RealWindowTest, TheTopBarThePanelAndTheReadingsAreReachedByTab) {
                      {"key space", {"radius=3", "height=4", "reading="}},
                  },
                  "panel-keys-test.png");
+}
+
+// A question's card at the real window names the question it read while another is typed into
+// the ask box and not yet asked; it changes when that one is asked. After another reading is
+// picked with the mouse, whose form sends the keyboard to its missing input, one click on the
+// ask box takes the keyboard at once: what is typed next goes into the box, never into the
+// form, also when the click comes right after the pick (look at the screenshot,
+// build/ask-box-click-test.png).
+TEST(RealWindowTest, AClickOnTheAskBoxTakesTheKeyboardAndTheCardKeepsItsQuestion) {
+  const std::string cone = "Cone: volume, slant height and surface area";
+  const std::string question = "Find the volume of a cone with radius 5.";
+  const std::string asked = "question=Your question: " + question;
+  const std::string ask_box = "mousemove 400 20 click 1";  // the top bar's ask box, left of its button
+  type_at_window(
+      "", {"focus="},
+      {
+          {ask_box + " type --delay 12 '" + question + "'", {"focus=ask", "ask=" + question}},
+          // Read as the frustum, waiting in its first input.
+          {"key Return", {"page=frustum_measures", "focus=value:r1", asked}},
+          {"mousemove {" + cone + "} click 1",
+           {"page=cone_measures", "reading=cone_measures", "radius=5.0", "height=", "focus=value:height", asked}},
+          {ask_box + " key ctrl+a type --delay 12 'area of a circle with radius 7'",
+           {"focus=ask", "ask=area of a circle with radius 7", "height=", "page=cone_measures", asked}},
+          // pi * 7**2 = 153.93804002589985 (CPython 3.12)
+          {"key Return",
+           {"page=circle_measures", "question=Your question: area of a circle with radius 7", "answer=153.938"}},
+          {ask_box + " key ctrl+a type --delay 12 '" + question + "'", {"focus=ask", "ask=" + question}},
+          {"key Return", {"page=frustum_measures", "focus=value:r1", asked}},
+          // The click on the box right behind the pick, before its input need have taken the
+          // keyboard: the pick is waited for, its keyboard request is not.
+          {"mousemove {" + cone + "} click 1", {"page=cone_measures", "reading=cone_measures"}},
+          {ask_box + " key ctrl+a type --delay 12 'sphere'", {"focus=ask", "ask=sphere", "height=", asked}},
+      },
+      "ask-box-click-test.png", false, {cone});
 }
 
 // The mouse wheel over a long list of search results at the real window scrolls it to its last
