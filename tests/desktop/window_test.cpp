@@ -286,6 +286,21 @@ class HeadlessWindowTest : public ::testing::Test {
   }
   static const char* get_paste(void*) { return paste_text().c_str(); }
 
+  // Questions are read and answered as in the window, computes run at once.
+  void read_questions() {
+    app->spawn = &spawn_inline;
+    app->ask = &run_ask;
+    app->read_as = &read_inputs_as;
+    frames(2);
+  }
+
+  // Each row of the page's form: its symbol and the text of its value field.
+  static std::vector<std::pair<std::string, std::string>> fields(const CapabilityPage& page) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const InputRow& row : page.form.rows) out.emplace_back(row.symbol, row.value);
+    return out;
+  }
+
   // A question asked in the ask box; the texts of the frames that follow.
   std::vector<CapturedText> ask(std::string question) {
     app->ask_text = std::move(question);
@@ -1173,8 +1188,7 @@ TEST_F(HeadlessWindowTest, AnotherReadingFillsOnlyTheStatedValues) {
   const CapabilityPage* page = capability_page(*app);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->key, "cone_measures");
-  std::vector<std::pair<std::string, std::string>> values;
-  for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+  const std::vector<std::pair<std::string, std::string>> values = fields(*page);
   // The read value as the reader writes a number, as in a reading of its own.
   const std::vector<std::pair<std::string, std::string>> expected = {{"radius", "5.0"}, {"height", ""}};
   EXPECT_EQ(values, expected);
@@ -1197,10 +1211,7 @@ TEST_F(HeadlessWindowTest, AnotherReadingFillsOnlyTheStatedValues) {
 // them. Where the picked capability cannot place what the question states, the card says which
 // values and why, and never that the question does not give them.
 TEST_F(HeadlessWindowTest, AReadingPickedTakesTheValuesTheQuestionStates) {
-  app->spawn = &spawn_inline;
-  app->ask = &run_ask;
-  app->read_as = &read_inputs_as;
-  frames(2);
+  read_questions();
   struct Case {
     const char* question;
     const char* pick;
@@ -1237,9 +1248,7 @@ TEST_F(HeadlessWindowTest, AReadingPickedTakesTheValuesTheQuestionStates) {
     const CapabilityPage* page = capability_page(*app);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->key, c.pick);
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const InputRow& row : page->form.rows) rows.emplace_back(row.symbol, row.value);
-    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(fields(*page), c.rows);
     EXPECT_TRUE(has_text_containing(texts, "(your choice)"));
     EXPECT_FALSE(has_text_containing(texts, "does not give"));
     if (c.message) {
@@ -1367,7 +1376,7 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   app->ask = &run_ask;
   frames(2);
   struct Case {
-    const char* question;
+    std::string question;
     const char* capability;
     std::string not_read;  // the card's line of the values not taken, whole; empty: none
     const char* read;      // the line of the values read, whole; null: none
@@ -1379,13 +1388,7 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   const std::string height = "height: not read (height must be a finite number).";
   const std::string fill_it = " Fill it in, then press Compute.";
   const char* needs_radius_small = "could not be read completely (it needs: height; radius: 1e-400 is too small";
-  const Case cases[] = {
-      {"area of a circle radius 1e400", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius -1e999", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius 2e308 m", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
+  std::vector<Case> cases = {
       {"volume of a cylinder radius 2 height 1e400", "cylinder_measures", height + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
       // The engine names the first value it refuses; the second is said in the same words.
@@ -1394,28 +1397,29 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
        {{"radius", ""}, {"height", ""}}, "radius"},
       {"volume of a cylinder radius 1e400", "cylinder_measures", radius + fill_it, nullptr,
        "could not be read completely (it needs: height)", {{"radius", ""}, {"height", ""}}, "radius"},
-      {"area of a circle radius NaN", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius nan", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius inf", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius -inf", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius Infinity", "circle_measures", radius + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
       {"volume of a cylinder radius 2 height nan", "cylinder_measures", height + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
-      {"area of a circle radius 1e-400", "circle_measures",
-       "radius: not read (1e-400 is too small to compute with)." + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
-      {"area of a circle radius -1e-400", "circle_measures",
-       "radius: not read (-1e-400 is too small to compute with)." + fill_it, nullptr, nullptr, {{"radius", ""}},
-       "radius"},
       {"volume of a cylinder radius 1e-400", "cylinder_measures",
        "radius: not read (1e-400 is too small to compute with)." + fill_it, nullptr, needs_radius_small,
        {{"radius", ""}, {"height", ""}}, "radius"},
   };
+  // The circle's radius written every way no double computes with, and why the card says it was
+  // not read.
+  const std::pair<const char*, std::string> radii[] = {
+      {"1e400", radius},
+      {"-1e999", radius},
+      {"2e308 m", radius},
+      {"NaN", radius},
+      {"nan", radius},
+      {"inf", radius},
+      {"-inf", radius},
+      {"Infinity", radius},
+      {"1e-400", "radius: not read (1e-400 is too small to compute with)."},
+      {"-1e-400", "radius: not read (-1e-400 is too small to compute with)."},
+  };
+  for (const auto& [written, why] : radii)
+    cases.push_back({std::string("area of a circle radius ") + written, "circle_measures", why + fill_it, nullptr,
+                     nullptr, {{"radius", ""}}, "radius"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
     ImGui::ClearActiveID();
@@ -1440,8 +1444,7 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
     }
     EXPECT_FALSE(has_text_containing(texts, "= .")) << "no value is shown blank";
     EXPECT_FALSE(has_text_containing(texts, "= ,"));
-    std::vector<std::pair<std::string, std::string>> values;
-    for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+    const std::vector<std::pair<std::string, std::string>> values = fields(*page);
     EXPECT_EQ(values, c.rows);
     EXPECT_EQ(focused(), std::string("value:") + c.focus);
     EXPECT_FALSE(page->result.has_value()) << page->result->message;
@@ -1537,10 +1540,7 @@ TEST_F(HeadlessWindowTest, AFailedQuestionLeavesNoOtherAnswerUnderIt) {
 // Compute answers the question. Expected: a cap of sphere radius 10 and height 4 has the base
 // radius sqrt(4 * (20 - 4)) = 8.
 TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
-  app->spawn = &spawn_inline;
-  app->ask = &run_ask;
-  app->read_as = &read_inputs_as;
-  frames(2);
+  read_questions();
   struct Case {
     const char* question;
     const char* capability;
@@ -1577,8 +1577,7 @@ TEST_F(HeadlessWindowTest, AQuestionsFormHoldsOnlyTheValuesItsReaderTrusts) {
     const CapabilityPage* page = capability_page(*app);
     ASSERT_NE(page, nullptr) << c.question;
     EXPECT_EQ(page->key, c.capability) << c.question;
-    std::vector<std::pair<std::string, std::string>> values;
-    for (const InputRow& row : page->form.rows) values.emplace_back(row.symbol, row.value);
+    const std::vector<std::pair<std::string, std::string>> values = fields(*page);
     EXPECT_EQ(values, c.rows) << c.question;
     EXPECT_TRUE(has_text_containing(texts, c.card)) << c.question;
     start_compute(*app, ctx);
