@@ -1327,7 +1327,17 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   // "Where does (5, 5) go ...?" asks the point the capability gives, named by no noun.
   const bool where_point = asked_phrase.where && candidate.target && find_output(procedure, *candidate.target) != nullptr &&
                            output_axis(*find_output(procedure, *candidate.target));
-  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point)
+  // "triangle perimeter: (2, 1), ...", "circumcentre: (1, 1), ...": the asked phrase ends
+  // before a name it reads as the label of the values, which names the target all the same
+  // where it is the one result, or the one point, the question writes so.
+  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
+  bool written_target = false;
+  if (target != nullptr) {
+    const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+    written_target = written.size() == 1 ? written[0] == target
+                                         : written.empty() && point_written(procedure, tokens) == target->symbol;
+  }
+  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point && !written_target)
     candidate.doubts.emplace_back("the question does not say which quantity it asks for");
 
   if (asks_several(procedure, tokens, phrase))
@@ -1340,7 +1350,6 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   for (const std::string& w : phrase.qualifier)
     if (code_point_count(w) != 1 || !labels_given_point(tokens, w)) insert_content_word(asked, w);
 
-  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
   if (candidate.target) {
     WordSet t;
     if (target != nullptr) {
@@ -1360,11 +1369,17 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       if (const std::optional<char> axis = output_axis(*target))
         for (const std::string& w : phrase.head)
           if (w == std::string(1, *axis) + "-coordinate") insert_word(t, normalize_word(w));
-    const size_t named = count_shared_words(asked, t);
     // "perimeter of triangle vertices ...": a head word that names the target asks for it,
     // however many of the words after it an input shares.
     WordSet head;
     for (const std::string& w : phrase.head) insert_content_word(head, w);
+    if (written_target)
+      for (const Token& word : tokens)
+        if (word.kind == TokenKind::Word && t.contains(word.norm)) {
+          insert_word(asked, word.norm);
+          insert_word(head, word.norm);
+        }
+    const size_t named = count_shared_words(asked, t);
     const bool head_names_target = count_shared_words(head, t) > 0;
     // "Where do the lines ... intersect": the phrase is the subject, a position is asked.
     for (const InputSpec& in : procedure.inputs) {
