@@ -1034,7 +1034,8 @@ namespace {
 
 // Whether the word at `i` stands where a result is asked rather than where it says where or of
 // what ("at the point t = 60", "the distance from the centroid", "with centroid (2, 3)"): the
-// word before it, past an article, is no preposition or verb but an asking one or "and".
+// word before it, past an article, is no preposition or verb but an asking one, "is", "are" or
+// "and".
 bool stands_asked(const std::vector<Token>& tokens, size_t i) {
   const auto article = [](const Token& t) {
     return t.kind == TokenKind::Word &&
@@ -1043,7 +1044,7 @@ bool stands_asked(const std::vector<Token>& tokens, size_t i) {
   while (i > 0 && article(tokens[i - 1])) --i;
   if (i == 0 || tokens[i - 1].kind != TokenKind::Word) return true;
   const std::string& before = tokens[i - 1].lower;
-  return !is_stopword(before) || is_ask_word(before) || before == "and";
+  return !is_stopword(before) || is_ask_word(before) || before == "is" || before == "are" || before == "and";
 }
 
 // Whether the name of a point at `i` states the point the question gives: a number after it,
@@ -1106,12 +1107,20 @@ std::optional<std::string> point_written(const Procedure& procedure, const std::
     if (tokens[i].kind != TokenKind::Word) continue;
     const std::string& w = tokens[i].norm;
     const OutputSpec* named = nullptr;
+    // "y coordinate" asks for that coordinate of the point; a letter after a sign may be a term
+    // of an equation before it ("... 2z - 3 = 0 - y coordinate"), which leaves the point unread.
+    const std::optional<char> axis =
+        i > 0 && tokens[i - 1].kind == TokenKind::Word ? axis_word(tokens[i - 1].lower, "") : std::nullopt;
+    if (axis && i > 1 && tokens[i - 2].kind == TokenKind::Symbol && tokens[i - 2].text != "," && tokens[i - 2].text != ":")
+      continue;
     if (points.size() == 1 && (w == "point" || w == "coordinate")) {
-      named = points[0].second[0];
+      for (const OutputSpec* c : points[0].second)
+        if (named == nullptr && (w == "point" || !axis || output_axis(*c) == axis)) named = c;
     } else {
       // A point named only "point" is told by its ordinal or its clause, which this does not read.
       for (const auto& [name, coordinates] : points)
-        if (name == w && name != "point" && !object.contains(w)) named = coordinates[0];
+        if (name == w && name != "point" && (!object.contains(w) || labels_values_after(procedure, tokens, i, i)))
+          named = coordinates[0];
     }
     if (named == nullptr || input_word(w) || !stands_asked(tokens, i) || states_point(tokens, i)) continue;
     if (found != nullptr && found != named) return std::nullopt;
@@ -1192,6 +1201,8 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
         written = {output_named(procedure, *point)};
   }
   if (written.size() != 1 || written[0]->symbol == *named) return named;
+  // "the incentre and inradius": the point asked first is written too.
+  if (point_written(procedure, tokens) == named) return named;
   const size_t clause = find_asked_clause(tokens).first;
   const bool by_adverb = clause < tokens.size() && tokens[clause].lower == "how";
   if (*named == procedure.primary || !by_adverb) return written[0]->symbol;

@@ -394,11 +394,8 @@ bool is_mark(const Token& t) {
   return t.kind == TokenKind::Symbol && (t.text == ":" || t.text == "=" || t.text == "-" || t.text == "\u2014" || t.text == "\u2013");
 }
 
-// Whether the name at tokens [first, last] is the label of the values after it, written after
-// the object's name and before a mark ("ellipse perimeter: a 9, b 5", "point to plane distance:
-// (3, 1, 2), ...", "spherical triangle area = (0, 0), ..."): there a result the capability's
-// own name holds is asked, unless the word before it and its first word are a run of that name
-// ("convex hull: (0, 0), ...", the object itself).
+}  // namespace
+
 bool labels_values_after(const Procedure& procedure, const std::vector<Token>& tokens, size_t first, size_t last) {
   if (last + 2 >= tokens.size() || !is_mark(tokens[last + 1])) return false;
   const Token& after = tokens[last + 2];
@@ -409,8 +406,6 @@ bool labels_values_after(const Procedure& procedure, const std::vector<Token>& t
     if (t.kind == TokenKind::Word) name.push_back(t.norm);
   return !has_word_run(name, {tokens[first - 1].norm, tokens[first].norm});
 }
-
-}  // namespace
 
 std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const std::vector<Token>& tokens) {
   std::vector<const OutputSpec*> written;
@@ -439,10 +434,16 @@ std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const
   for (const OutputSpec& o : procedure.outputs) {
     const std::string symbol = lower_case(o.symbol);
     // A count is named as one ("number of segments"): "the length of the segment" is no count.
-    if (symbol.find('_') != std::string::npos || o.meaning.starts_with("number of ")) continue;
+    if (o.meaning.starts_with("number of ")) continue;
+    // A meaning of one word names its output as the symbol does ("circumradius" of radius).
+    const std::vector<std::string> meaning = split_word_tokens(model_text_tokens(o.meaning));
+    const std::string one_word =
+        meaning.size() == 1 && code_point_count(meaning[0]) >= 3 ? normalize_word(lower_case(meaning[0])) : std::string();
+    const bool by_symbol = symbol.find('_') == std::string::npos;
+    if (!by_symbol && one_word.empty()) continue;
     for (size_t i = 0; i < tokens.size(); ++i) {
       if (tokens[i].kind != TokenKind::Word || states_value(procedure, tokens, {tokens[i].norm}, i)) continue;
-      if (symbol.size() == 1) {
+      if (by_symbol && symbol.size() == 1) {
         // "y coordinate", "y-coordinate": an axis is named with its coordinate.
         const bool coordinate = tokens[i].lower == symbol + "-coordinate" ||
                                 (tokens[i].lower == symbol && i + 1 < tokens.size() &&
@@ -450,7 +451,9 @@ std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const
         if (coordinate) add(&o);
         continue;
       }
-      if (code_point_count(symbol) < 3 || tokens[i].norm != normalize_word(symbol) || input_word(tokens[i].norm) ||
+      const bool named = (by_symbol && code_point_count(symbol) >= 3 && tokens[i].norm == normalize_word(symbol)) ||
+                         (!one_word.empty() && tokens[i].norm == one_word);
+      if (!named || input_word(tokens[i].norm) ||
           (object_words.contains(tokens[i].norm) && !labels_values_after(procedure, tokens, i, i)))
         continue;
       add(&o);
