@@ -441,20 +441,22 @@ std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const
         meaning.size() == 1 && code_point_count(meaning[0]) >= 3 ? normalize_word(lower_case(meaning[0])) : std::string();
     const bool by_symbol = symbol.find('_') == std::string::npos;
     if (!by_symbol && one_word.empty()) continue;
+    const std::string normal_symbol = normalize_word(symbol);
     for (size_t i = 0; i < tokens.size(); ++i) {
-      if (tokens[i].kind != TokenKind::Word || states_value(procedure, tokens, {tokens[i].norm}, i)) continue;
+      if (tokens[i].kind != TokenKind::Word) continue;
       if (by_symbol && symbol.size() == 1) {
         // "y coordinate", "y-coordinate": an axis is named with its coordinate.
         const bool coordinate = tokens[i].lower == symbol + "-coordinate" ||
                                 (tokens[i].lower == symbol && i + 1 < tokens.size() &&
                                  tokens[i + 1].norm.starts_with("coordinate"));
-        if (coordinate) add(&o);
+        if (coordinate && !states_value(procedure, tokens, {tokens[i].norm}, i)) add(&o);
         continue;
       }
-      const bool named = (by_symbol && code_point_count(symbol) >= 3 && tokens[i].norm == normalize_word(symbol)) ||
+      const bool named = (by_symbol && code_point_count(symbol) >= 3 && tokens[i].norm == normal_symbol) ||
                          (!one_word.empty() && tokens[i].norm == one_word);
       if (!named || input_word(tokens[i].norm) ||
-          (object_words.contains(tokens[i].norm) && !labels_values_after(procedure, tokens, i, i)))
+          (object_words.contains(tokens[i].norm) && !labels_values_after(procedure, tokens, i, i)) ||
+          states_value(procedure, tokens, {tokens[i].norm}, i))
         continue;
       add(&o);
     }
