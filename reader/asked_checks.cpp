@@ -1327,7 +1327,16 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   // "Where does (5, 5) go ...?" asks the point the capability gives, named by no noun.
   const bool where_point = asked_phrase.where && candidate.target && find_output(procedure, *candidate.target) != nullptr &&
                            output_axis(*find_output(procedure, *candidate.target));
-  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point)
+  // "triangle perimeter: (2, 1), ...", "circumcentre: (1, 1), ...": the asked phrase ends
+  // before a name it reads as the label of the values, which names the target all the same
+  // where it is the one result, or the one point, the question writes so.
+  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
+  const auto written_target = [&] {
+    if (target == nullptr) return false;
+    const std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+    return written.size() == 1 ? written[0] == target : written.empty() && point_written(procedure, tokens) == target->symbol;
+  };
+  if (phrase.head.empty() && (asked_phrase.asked || !candidate.target) && !where_point && !written_target())
     candidate.doubts.emplace_back("the question does not say which quantity it asks for");
 
   if (asks_several(procedure, tokens, phrase))
@@ -1340,7 +1349,6 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
   for (const std::string& w : phrase.qualifier)
     if (code_point_count(w) != 1 || !labels_given_point(tokens, w)) insert_content_word(asked, w);
 
-  const OutputSpec* target = candidate.target ? find_output(procedure, *candidate.target) : nullptr;
   if (candidate.target) {
     WordSet t;
     if (target != nullptr) {
@@ -1360,20 +1368,36 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       if (const std::optional<char> axis = output_axis(*target))
         for (const std::string& w : phrase.head)
           if (w == std::string(1, *axis) + "-coordinate") insert_word(t, normalize_word(w));
-    const size_t named = count_shared_words(asked, t);
     // "perimeter of triangle vertices ...": a head word that names the target asks for it,
     // however many of the words after it an input shares.
     WordSet head;
     for (const std::string& w : phrase.head) insert_content_word(head, w);
-    const bool head_names_target = count_shared_words(head, t) > 0;
+    size_t named = count_shared_words(asked, t);
+    bool head_names_target = count_shared_words(head, t) > 0;
+    const auto input_asked = [&](const InputSpec& in) {
+      if (head_names_target && count_shared_words(head, input_words(in)) == 0) return false;
+      return count_shared_words(asked, input_words(in)) > named;
+    };
+    // Its words, where the question writes the target so, count as asked; they only add to
+    // the target's share, so an input passed over before stays passed over.
+    bool widened = false;
     // "Where do the lines ... intersect": the phrase is the subject, a position is asked.
     for (const InputSpec& in : procedure.inputs) {
       if (asked_phrase.where) break;
-      if (head_names_target && count_shared_words(head, input_words(in)) == 0) continue;
-      if (count_shared_words(asked, input_words(in)) > named) {
-        withhold_values(candidate, procedure, "the asked quantity is the input " + in.symbol);
-        break;
+      if (!input_asked(in)) continue;
+      if (!widened && written_target()) {
+        widened = true;
+        for (const Token& word : tokens)
+          if (word.kind == TokenKind::Word && t.contains(word.norm)) {
+            insert_word(asked, word.norm);
+            insert_word(head, word.norm);
+          }
+        named = count_shared_words(asked, t);
+        head_names_target = count_shared_words(head, t) > 0;
+        if (!input_asked(in)) continue;
       }
+      withhold_values(candidate, procedure, "the asked quantity is the input " + in.symbol);
+      break;
     }
   }
 

@@ -303,12 +303,29 @@ std::optional<std::string> first_of_points(const Procedure& procedure, const std
   const auto [start, end] = find_asked_clause(tokens);
   for (size_t i = start; i < end && i < tokens.size(); ++i)
     if (tokens[i].lower == "many") return std::nullopt;
+  // "the intersections": the things a count of the capability counts by the noun ("number of
+  // intersection points") are the points it gives ("x of the first point").
+  const auto counted_as = [&](std::string_view points) {
+    constexpr std::string_view COUNT = "number of ";
+    const std::vector<std::string> given = split_word_tokens(model_text_tokens(points));
+    if (given.empty()) return false;
+    for (const OutputSpec& o : procedure.outputs) {
+      if (!o.meaning.starts_with(COUNT)) continue;
+      const std::string_view rest = std::string_view(o.meaning).substr(COUNT.size());
+      std::vector<std::string> counted = split_word_tokens(model_text_tokens(rest.substr(0, rest.find(" ("))));
+      for (std::string& w : counted) w = normalize_word(w);
+      if (counted.size() >= 2 && counted.back() == normalize_word(given.back()) &&
+          std::find(counted.begin(), counted.end() - 1, noun) != counted.end() - 1)
+        return true;
+    }
+    return false;
+  };
   constexpr std::string_view FIRST = "x of the first ";
   for (const OutputSpec& o : procedure.outputs) {
     if (!o.meaning.starts_with(FIRST)) continue;
     const std::string_view rest = std::string_view(o.meaning).substr(FIRST.size());
     const std::string_view named = rest.substr(0, rest.find(" ("));  // "tangency point (ordered by x)"
-    if (named == noun || named.ends_with(" " + noun)) return o.symbol;
+    if (named == noun || named.ends_with(" " + noun) || counted_as(named)) return o.symbol;
   }
   return std::nullopt;
 }
@@ -1013,6 +1030,105 @@ std::optional<std::string> written_criterion(const Procedure& procedure, const s
   return found;
 }
 
+namespace {
+
+// Whether the word at `i` stands where a result is asked rather than where it says where or of
+// what ("at the point t = 60", "the distance from the centroid", "with centroid (2, 3)"): the
+// word before it, past an article, is no preposition or verb but an asking one, "is", "are" or
+// "and".
+bool stands_asked(const std::vector<Token>& tokens, size_t i) {
+  const auto article = [](const Token& t) {
+    return t.kind == TokenKind::Word &&
+           (t.lower == "the" || t.lower == "a" || t.lower == "an" || t.lower == "its" || t.lower == "their");
+  };
+  while (i > 0 && article(tokens[i - 1])) --i;
+  if (i == 0 || tokens[i - 1].kind != TokenKind::Word) return true;
+  const std::string& before = tokens[i - 1].lower;
+  return !is_stopword(before) || is_ask_word(before) || before == "is" || before == "are" || before == "and";
+}
+
+// Whether the name of a point at `i` states the point the question gives: a number after it,
+// or one point after it alone or after "=" ("centroid (2, 3)", "centre = (0, 0)"). A colon or
+// a dash before values, or a run of points, leaves it asked ("circumcentre: (1, 1), (9, 1),
+// (3, 7)", "foot: (3, 1, 2), plane ...", "centroid (2, 1), (10, 3), (4, 8)").
+bool states_point(const std::vector<Token>& tokens, size_t i) {
+  size_t k = i + 1;
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Symbol && tokens[k].text == "=") ++k;
+  if (k >= tokens.size()) return false;
+  if (tokens[k].kind == TokenKind::Number) return true;
+  if (tokens[k].kind != TokenKind::List) return false;
+  return !(k + 2 < tokens.size() && tokens[k + 1].text == "," && tokens[k + 2].kind == TokenKind::List);
+}
+
+// Whether outputs are the coordinates of one point, x first: "x of the centroid", "y of the
+// centroid"; "its x", "its y".
+bool is_point(const std::vector<const OutputSpec*>& coordinates) {
+  if (coordinates.size() < 2 || coordinates.size() > 3) return false;
+  for (size_t k = 0; k < coordinates.size(); ++k)
+    if (output_axis(*coordinates[k]) != static_cast<char>('x' + k)) return false;
+  return true;
+}
+
+const OutputSpec* output_named(const Procedure& procedure, std::string_view symbol) {
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+// The normalised words that name an output as the asked noun: its symbol's parts and the last
+// head word of its meaning ("radius", "curvature").
+WordSet own_noun_words(const OutputSpec& o) {
+  WordSet words;
+  for (std::string& part : symbol_parts(o.symbol))
+    if (!part.empty()) insert_word(words, std::move(part));
+  if (std::string last = last_head_word(o.meaning); !last.empty()) insert_word(words, std::move(last));
+  return words;
+}
+
+}  // namespace
+
+std::optional<std::string> point_written(const Procedure& procedure, const std::vector<Token>& tokens) {
+  std::vector<std::pair<std::string, std::vector<const OutputSpec*>>> points;
+  for (const OutputSpec& o : procedure.outputs) {
+    if (!output_axis(o)) continue;
+    const std::string name = named_point(o);
+    const auto same = std::ranges::find_if(points, [&](const auto& p) { return p.first == name; });
+    if (same == points.end()) points.push_back({name, {&o}});
+    else same->second.push_back(&o);
+  }
+  std::erase_if(points, [](const auto& p) { return !is_point(p.second); });
+  const WordSet object = capability_object_words(procedure);
+  const auto input_word = [&](const std::string& w) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                       [&](const InputSpec& in) { return input_words(in).contains(w); });
+  };
+  const OutputSpec* found = nullptr;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    const std::string& w = tokens[i].norm;
+    const OutputSpec* named = nullptr;
+    // "y coordinate" asks for that coordinate of the point; a letter after a sign may be a term
+    // of an equation before it ("... 2z - 3 = 0 - y coordinate"), which leaves the point unread.
+    const std::optional<char> axis =
+        i > 0 && tokens[i - 1].kind == TokenKind::Word ? axis_word(tokens[i - 1].lower, "") : std::nullopt;
+    if (axis && i > 1 && tokens[i - 2].kind == TokenKind::Symbol && tokens[i - 2].text != "," && tokens[i - 2].text != ":")
+      continue;
+    if (points.size() == 1 && (w == "point" || w == "coordinate")) {
+      for (const OutputSpec* c : points[0].second)
+        if (named == nullptr && (w == "point" || !axis || output_axis(*c) == axis)) named = c;
+    } else {
+      // A point named only "point" is told by its ordinal or its clause, which this does not read.
+      for (const auto& [name, coordinates] : points)
+        if (name == w && name != "point" && (!object.contains(w) || labels_values_after(procedure, tokens, i, i)))
+          named = coordinates[0];
+    }
+    if (named == nullptr || input_word(w) || !stands_asked(tokens, i) || states_point(tokens, i)) continue;
+    if (found != nullptr && found != named) return std::nullopt;
+    found = named;
+  }
+  return found != nullptr ? std::optional<std::string>(found->symbol) : std::nullopt;
+}
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens) {
   if (std::optional<std::string> form = asked_form(procedure, tokens)) return form;
   // The longest name wins: "sum of the interior angles" is never its last words' "interior
@@ -1040,13 +1156,31 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
   // A result named anywhere ("triangle (0,0), (8,0), (2,5) perimeter") is the asked one where
   // the reading fell back on the capability's first result or on a part of a word ("cap" of
   // "cap height 3"); a result asked by an adverb ("how wide is the longer side") stays.
-  if (!named) return named;  // nothing read: the checks say what the question names instead
   std::vector<const OutputSpec*> written = outputs_written(procedure, tokens);
+  const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
+  if (!named) {
+    // Nothing read from the asked words, which name no more than the object ("ellipse
+    // perimeter: a 9, b 5" reads "perimeter" as the label of the values): the one result the
+    // question writes where a result is asked, or the one point it names so ("circumcentre:
+    // (1, 1), ...", "... - coordinates"). Otherwise the checks say what it names instead.
+    std::optional<std::string> asked;
+    if (written.size() == 1) asked = written[0]->symbol;
+    else if (written.empty()) asked = point_written(procedure, tokens);
+    const OutputSpec* output = asked ? output_named(procedure, *asked) : nullptr;
+    if (output == nullptr) return std::nullopt;
+    const WordSet object = capability_object_words(procedure);
+    const WordSet own = output_words(*output);
+    const bool object_only = std::all_of(head.begin(), head.end(), [&](const std::string& h) {
+      const std::string w = normalize_word(h);
+      return is_stopword(w) || is_generic_noun(w) || object.contains(w) || own.contains(w) ||
+             (output_axis(*output) && (w == "point" || w == "coordinate"));
+    });
+    return object_only ? asked : std::nullopt;
+  }
   // Where the reading fell back on the first result, a point named in the asked words before
   // the object's name ("centroid triangle (1, 1), ...") is written as the point its
   // coordinates are of, shown from the axis the words write or else its first.
   if (written.empty() && *named == procedure.primary) {
-    const std::vector<std::string> head = read_asked_phrase(tokens).words.head;
     const auto in_head = [&](std::string_view w) { return std::ranges::find(head, w) != head.end(); };
     // A point named only "point" is told by its ordinal or its clause, which this rule does
     // not read.
@@ -1057,8 +1191,18 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
         coordinates, [&](const OutputSpec* o) { return in_head(std::string(1, *output_axis(*o))); });
     if (!coordinates.empty() && first_coordinate(coordinates))
       written = {axis_named != coordinates.end() ? *axis_named : coordinates.front()};
+    // Else a point named where a result is asked, before the values or after them ("triangle
+    // centroid: (2, 1), ...", "ellipse point: a 8 b 3 ..."), unless the asked words name the
+    // first result itself.
+    const WordSet own = own_noun_words(*output_named(procedure, *named));
+    const bool first_named = std::any_of(head.begin(), head.end(), [&](const std::string& h) { return own.contains(normalize_word(h)); });
+    if (written.empty() && !first_named)
+      if (const std::optional<std::string> point = point_written(procedure, tokens))
+        written = {output_named(procedure, *point)};
   }
   if (written.size() != 1 || written[0]->symbol == *named) return named;
+  // "the incentre and inradius": the point asked first is written too.
+  if (point_written(procedure, tokens) == named) return named;
   const size_t clause = find_asked_clause(tokens).first;
   const bool by_adverb = clause < tokens.size() && tokens[clause].lower == "how";
   if (*named == procedure.primary || !by_adverb) return written[0]->symbol;

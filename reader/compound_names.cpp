@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "base/text.h"
@@ -182,9 +183,9 @@ std::vector<QuestionWord> question_words(const std::vector<Token>& tokens) {
   return words;
 }
 
-// Whether the name that ends at token `last` labels a value the question states: "slant
-// height 5", "a lateral area of 20", "base radius = 3".
-bool labels_value(const std::vector<Token>& tokens, size_t last) {
+// The value that the name ending at token `last` labels, when the question states one there:
+// "slant height 5", "a lateral area of 20", "base radius = 3", "perimeter: (2, 1), ...".
+std::optional<size_t> labelled_value(const std::vector<Token>& tokens, size_t last) {
   size_t k = last + 1;
   // "edge length 3": the measure of the thing named labels the value too.
   if (k < tokens.size() && (tokens[k].norm == "length" || tokens[k].norm == "size")) ++k;
@@ -195,12 +196,30 @@ bool labels_value(const std::vector<Token>& tokens, size_t last) {
   if (k < tokens.size() && tokens[k].kind == TokenKind::Number) {
     size_t n = k + 1;
     if (n < tokens.size() && tokens[n].text == "-") ++n;
-    if (n < tokens.size() && (tokens[n].lower == "sided" || tokens[n].lower == "gon")) return false;
+    if (n < tokens.size() && (tokens[n].lower == "sided" || tokens[n].lower == "gon")) return std::nullopt;
   }
   // "the angles of a 9 sided polygon": the number counts the object the name is of. Points
   // after "of" are what the result is of ("number of vertices of (0,0), (4,1), ...").
-  return k < tokens.size() &&
-         (tokens[k].kind == TokenKind::Number || (tokens[k].kind == TokenKind::List && !of));
+  if (k < tokens.size() && (tokens[k].kind == TokenKind::Number || (tokens[k].kind == TokenKind::List && !of))) return k;
+  return std::nullopt;
+}
+
+// Whether the name `words` of a result, ending at token `last`, states a value the question
+// gives rather than asks for that result. A number after it may be the result's own value
+// ("an area of 20", "slant height 5"); points after it are a value only of an input that
+// takes a list and goes by that name too. Otherwise they are what the result is of: a result
+// the capability only gives is asked before them ("triangle perimeter: (2, 1), (10, 3), ...",
+// "hull area = (0, 0), ...").
+bool states_value(const Procedure& procedure, const std::vector<Token>& tokens, const std::vector<std::string>& words,
+                  size_t last) {
+  const std::optional<size_t> value = labelled_value(tokens, last);
+  if (!value) return false;
+  if (tokens[*value].kind != TokenKind::List) return true;
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    if (in.type != InputType::Vector && in.type != InputType::Matrix) return false;
+    const WordSet named = input_words(in);
+    return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return is_stopword(w) || named.contains(w); });
+  });
 }
 
 struct Match {
@@ -273,7 +292,7 @@ CountWritten count_written(const Procedure& procedure, const std::vector<Token>&
         last = k;
       }
     }
-    if (run.empty() || labels_value(tokens, last)) continue;
+    if (run.empty() || states_value(procedure, tokens, run, last)) continue;
     // The counts that count every word of the run but the object's, by how many of its words
     // they name: "Voronoi vertices" is one count, "vertices" of a Delaunay triangulation two.
     // Words a count's meaning only describes it with ("lattice") let the run name that count
@@ -338,7 +357,7 @@ CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<
     for (size_t at = 0; at + name.words.size() <= words.size(); ++at) {
       bool same = true;
       for (size_t k = 0; k < name.words.size() && same; ++k) same = words[at + k].word == name.words[k];
-      if (same && !labels_value(tokens, words[at + name.words.size() - 1].token))
+      if (same && !states_value(procedure, tokens, name.words, words[at + name.words.size() - 1].token))
         matches.push_back({&name, at, at + name.words.size()});
     }
   CountWritten count = count_written(procedure, tokens);
@@ -369,6 +388,25 @@ CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<
   return {best->name->output->symbol, {}, best->name->words};
 }
 
+namespace {
+
+bool is_mark(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == ":" || t.text == "=" || t.text == "-" || t.text == "\u2014" || t.text == "\u2013");
+}
+
+}  // namespace
+
+bool labels_values_after(const Procedure& procedure, const std::vector<Token>& tokens, size_t first, size_t last) {
+  if (last + 2 >= tokens.size() || !is_mark(tokens[last + 1])) return false;
+  const Token& after = tokens[last + 2];
+  if (after.kind != TokenKind::Number && after.kind != TokenKind::List && after.kind != TokenKind::Word) return false;
+  if (first == 0 || tokens[first - 1].kind != TokenKind::Word) return true;
+  std::vector<std::string> name;
+  for (const Token& t : model_text_tokens(lower_case(procedure.name)))
+    if (t.kind == TokenKind::Word) name.push_back(t.norm);
+  return !has_word_run(name, {tokens[first - 1].norm, tokens[first].norm});
+}
+
 std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const std::vector<Token>& tokens) {
   std::vector<const OutputSpec*> written;
   const auto add = [&](const OutputSpec* o) {
@@ -378,13 +416,15 @@ std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const
   const WordSet object_words = capability_object_words(procedure);
   const std::vector<QuestionWord> words = question_words(tokens);
   for (const Name& name : output_names(procedure)) {
-    if (std::all_of(name.words.begin(), name.words.end(),
-                    [&](const std::string& w) { return is_stopword(w) || object_words.contains(w); }))
-      continue;
+    const bool of_object = std::all_of(name.words.begin(), name.words.end(),
+                                       [&](const std::string& w) { return is_stopword(w) || object_words.contains(w); });
     for (size_t at = 0; at + name.words.size() <= words.size(); ++at) {
       bool same = true;
       for (size_t k = 0; k < name.words.size() && same; ++k) same = words[at + k].word == name.words[k];
-      if (same && !labels_value(tokens, words[at + name.words.size() - 1].token)) add(name.output);
+      const size_t first = words[at].token, last = words[at + name.words.size() - 1].token;
+      if (same && (!of_object || labels_values_after(procedure, tokens, first, last)) &&
+          !states_value(procedure, tokens, name.words, last))
+        add(name.output);
     }
   }
   const auto input_word = [&](const std::string& w) {
@@ -394,19 +434,29 @@ std::vector<const OutputSpec*> outputs_written(const Procedure& procedure, const
   for (const OutputSpec& o : procedure.outputs) {
     const std::string symbol = lower_case(o.symbol);
     // A count is named as one ("number of segments"): "the length of the segment" is no count.
-    if (symbol.find('_') != std::string::npos || o.meaning.starts_with("number of ")) continue;
+    if (o.meaning.starts_with("number of ")) continue;
+    // A meaning of one word names its output as the symbol does ("circumradius" of radius).
+    const std::vector<std::string> meaning = split_word_tokens(model_text_tokens(o.meaning));
+    const std::string one_word =
+        meaning.size() == 1 && code_point_count(meaning[0]) >= 3 ? normalize_word(lower_case(meaning[0])) : std::string();
+    const bool by_symbol = symbol.find('_') == std::string::npos;
+    if (!by_symbol && one_word.empty()) continue;
+    const std::string normal_symbol = normalize_word(symbol);
     for (size_t i = 0; i < tokens.size(); ++i) {
-      if (tokens[i].kind != TokenKind::Word || labels_value(tokens, i)) continue;
-      if (symbol.size() == 1) {
+      if (tokens[i].kind != TokenKind::Word) continue;
+      if (by_symbol && symbol.size() == 1) {
         // "y coordinate", "y-coordinate": an axis is named with its coordinate.
         const bool coordinate = tokens[i].lower == symbol + "-coordinate" ||
                                 (tokens[i].lower == symbol && i + 1 < tokens.size() &&
                                  tokens[i + 1].norm.starts_with("coordinate"));
-        if (coordinate) add(&o);
+        if (coordinate && !states_value(procedure, tokens, {tokens[i].norm}, i)) add(&o);
         continue;
       }
-      if (code_point_count(symbol) < 3 || tokens[i].norm != normalize_word(symbol) || input_word(tokens[i].norm) ||
-          object_words.contains(tokens[i].norm))
+      const bool named = (by_symbol && code_point_count(symbol) >= 3 && tokens[i].norm == normal_symbol) ||
+                         (!one_word.empty() && tokens[i].norm == one_word);
+      if (!named || input_word(tokens[i].norm) ||
+          (object_words.contains(tokens[i].norm) && !labels_values_after(procedure, tokens, i, i)) ||
+          states_value(procedure, tokens, {tokens[i].norm}, i))
         continue;
       add(&o);
     }

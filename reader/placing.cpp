@@ -1086,9 +1086,14 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
     if (input == nullptr) input = sized_label_input(procedure, tokens, tokens[i].text);
     if (input == nullptr && sign) input = angle_label_input(procedure, tokens[i].text);
     if (input == nullptr) {
-      // Another capability's input name: this capability cannot place the value.
+      // Another capability's input name: this capability cannot place the value. Points after
+      // a result of this one are what that result is of ("minimum enclosing circle radius:
+      // (0, 0), (6, 0), ..."), for the lists to read.
       const bool value_like = value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List;
-      if (index.input_symbols.contains(tokens[i].lower) && value_like) {
+      const bool own_result = value_token.kind == TokenKind::List &&
+                              std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                                          [&](const OutputSpec& o) { return lower_case(o.symbol) == tokens[i].lower; });
+      if (index.input_symbols.contains(tokens[i].lower) && value_like && !own_result) {
         state.consumed[v] = 1;
         ++state.candidate.unread;
       }

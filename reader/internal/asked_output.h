@@ -48,6 +48,15 @@ std::optional<std::string> written_criterion(const Procedure& procedure, const s
 // l3); none where it numbers none or two families (x1, y1, x2, y2).
 std::optional<std::string> numbered_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
+// The point the question names where a result is asked, before its values or after them, by
+// the name the capability gives it ("x of the centroid") that no input goes by: "triangle
+// centroid: (2, 1), ...", "circumcentre: (1, 1), ...", "foot: (3, 1, 2), plane ...". Where the
+// capability gives one point, "point" and "coordinates" name it too ("ellipse point: a 8 b 3
+// at t = 60", "Give its coordinates"), and "y coordinate" its y. The point's first coordinate,
+// from which the answer shows it, or the one so named; none when the question names no point
+// so, or two.
+std::optional<std::string> point_written(const Procedure& procedure, const std::vector<Token>& tokens);
+
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace ov

@@ -37,6 +37,13 @@ bool is_count(const OutputSpec& o);
 // "Convex hull of points in the plane"): they name the capability, not one of its results.
 WordSet capability_object_words(const Procedure& procedure);
 
+// Whether the name at tokens [first, last] is the label of the values after it, written after
+// the object's name and before a mark (":", "=", a dash): "ellipse perimeter: a 9, b 5", "point
+// to plane distance: (3, 1, 2), ...", "polygon centroid = (0, 0), ...". There a result that the
+// capability's own name holds is asked, unless the word before the name and its first word are
+// a run of that name ("convex hull: (0, 0), ...": the object itself).
+bool labels_values_after(const Procedure& procedure, const std::vector<Token>& tokens, size_t first, size_t last);
+
 CompoundAsked read_compound_asked(const Procedure& procedure, const std::vector<Token>& tokens);
 
 // The outputs whose whole name the question writes anywhere, before, between or after its

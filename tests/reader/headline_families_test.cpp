@@ -3,7 +3,8 @@
 // headline_families.jsonl, made by gen_headline_families.py there, the answers worked out in
 // Python): punctuation beside the asked words, the result before the values, a point by its
 // point's name, one item of a list, a side's letter, an equation first, a count, a compound
-// name, an alternative where a value should be, and the plain questions answered today.
+// name, an alternative where a value should be, the result's name before a mark and the values,
+// and the plain questions answered today.
 // Whatever the wording, an answer leads with the result the question names, with its value,
 // or no answer is given and one press of Compute on the form shows that result or nothing.
 #include <gtest/gtest.h>

@@ -17,6 +17,10 @@
 #   compound     a result of several words, with and without its articles ("length of the arc of
 #                a sector", "sum of interior angles 9 sided polygon");
 #   alternative  "X or Y" where a value should be ("radius for or five"): no value to read;
+#   label        the result's name after the object's name and before a mark and the values
+#                ("triangle perimeter: (1, 1), ...", "ellipse perimeter = a 9, b 5"); the points
+#                asked by their plural ("the intersections"), the one point by "point" or
+#                "coordinates"; a point's name that states one point asks for nothing;
 #   plain        the plain questions these families vary; those answered today are kept so.
 #
 # Rows: {"q", "capability", "target", "value", "must", "family"}, and "point" (every coordinate,
@@ -670,6 +674,95 @@ for key, forms in ALTERNATIVES:
               "five or for"):
         for target, f in forms:
             row(f.format(v=v), key, target, None, "alternative")
+
+# [SECTION] label: a result's name after the object's name and before a mark and the values,
+# where it reads like the label of those values; the plural of the points a count counts; a
+# general word for the one point a capability gives. A result the capability only gives is
+# asked there whatever follows it: points are no value of a perimeter, and "a 9, b 5" labels
+# values of its own.
+HULL = points.CLOUDS[1]
+hull_pts = points.hull(HULL)
+ENC = ((0, 0), (6, 0), (3, 1), (2, 4))
+enc_centre, enc_radius = points.enclosing_circle(ENC)
+PLANE = "(1, 2, 3), plane 2x - y + 2z - 3 = 0"
+labelled = []  # (the words before the mark, the values after it, capability, target, value, point)
+for t in (T0, T1):
+    w = listed(t)
+    g, o, h, i = centroid(t), circumcentre(t), orthocentre(t), incentre(t)
+    labelled += [("triangle perimeter", w, "triangle_coordinates", "perimeter", points.perimeter(t), None),
+                 ("triangle centroid", w, "triangle_coordinates", "gx", g[0], g),
+                 ("circumcentre", w, "triangle_circumcircle", "cx", o[0], o),
+                 ("circumradius", w, "triangle_circumcircle", "radius",
+                  math.sqrt(float((o[0] - t[0][0]) ** 2 + (o[1] - t[0][1]) ** 2)), None),
+                 ("triangle incentre", w, "triangle_incircle", "ix", i[0], i),
+                 ("orthocentre", w, "triangle_orthocenter", "hx", h[0], h)]
+labelled += [("polygon perimeter", listed(PG), "polygon_area", "perimeter", points.perimeter(PG), None),
+             ("polygon centroid", listed(PG), "polygon_centroid", "cx", pc[0], pc),
+             ("convex hull perimeter", listed(HULL), "convex_hull", "perimeter", points.perimeter(hull_pts), None),
+             ("convex hull area", listed(HULL), "convex_hull", "area", abs(points.shoelace(hull_pts)), None),
+             ("smallest enclosing circle centre", listed(ENC), "min_enclosing_circle", "cx", enc_centre[0], enc_centre),
+             ("minimum enclosing circle radius", listed(ENC), "min_enclosing_circle", "radius", enc_radius, None),
+             ("spherical triangle area", ", ".join(f"({x}, {y})" for x, y in results.ST) + f", radius {results.Rs}",
+              "spherical_triangle_area", "area", results.excess * results.Rs ** 2, None),
+             ("ellipse perimeter", "a 9, b 5", "ellipse_perimeter", "perimeter", results.ellipse_perimeter(9, 5), None),
+             ("point to plane distance", PLANE, "point_plane_distance", "distance",
+              abs(s3) / math.sqrt(sum(n * n for n in N3)), None),
+             ("foot of the perpendicular", PLANE, "point_plane_distance", "fx", foot[0], foot),
+             ("foot", PLANE, "point_plane_distance", "fx", foot[0], foot),
+             # The nearest point, named first, is asked beside the distance: no answer is sure.
+             ("nearest point distance", f"{points.pair(NQ)} among {listed(NP)}", "nearest_neighbor", "distance",
+              math.dist(near, NQ), None)]
+for words, values, key, target, value, point in labelled:
+    for mark in (": ", " = ", " - "):
+        # "foot = (1, 2, 3), plane ...": one point equated with a point's name may be that very
+        # point, stated.
+        stated = mark == " = " and point is not None and values == PLANE
+        row(f"{words}{mark}{values}", key, target, value, "label", not stated and key != "nearest_neighbor", point)
+
+# x^2 + y^2 = 25 and y = x + 1 meet at CL; the circles about (0, 0) and (5, 0) at CC.
+for q, key, target, value, must, point in (
+        ("the intersections of the circle with centre (0, 0) and radius 5 and the line y = x + 1", "circle_line_intersection",
+         "x1", CL[0][0], True, CL[0]),
+        ("find the intersections of the circle x^2 + y^2 = 25 and the line y = x + 1", "circle_line_intersection", "x1",
+         CL[0][0], True, CL[0]),
+        ("circle x^2 + y^2 = 25, line y = x + 1: the intersections", "circle_line_intersection", "x1", CL[0][0], True, CL[0]),
+        ("intersections of the circles with centre (0, 0) and radius 4 and with centre (5, 0) and radius 3",
+         "circle_circle_intersection", "x1", CC[0][0], True, CC[0]),
+        ("circles centre (0, 0) radius 4 and centre (5, 0) radius 3: the intersections", "circle_circle_intersection", "x1",
+         CC[0][0], True, CC[0]),
+        ("What are the intersections of the circles with centre (0, 0) and radius 4 and with centre (5, 0) and radius 3?",
+         "circle_circle_intersection", "x1", CC[0][0], True, CC[0]),
+        ("how many intersections do the circle x^2 + y^2 = 25 and the line y = x + 1 have?", "circle_line_intersection",
+         "count", 2, True, None),
+        ("number of intersections of the circle x^2 + y^2 = 25 and the line y = x + 1", "circle_line_intersection", "count",
+         2, True, None),
+        ("the number of intersections of the circles with centre (0, 0) and radius 4 and with centre (5, 0) and radius 3",
+         "circle_circle_intersection", "count", 2, True, None),
+        ("the intersections of the circle x^2 + y^2 = 25 and the line y = x + 1: how many?", "circle_line_intersection",
+         "count", 2, False, None)):
+    row(q, key, target, value, "label", must, point)
+
+# The point at t on the ellipse with semi-axes a and b: (a cos t, b sin t).
+ta = math.radians(60)
+on_ellipse = (8 * math.cos(ta), 3 * math.sin(ta))
+curvature_at = 8 * 3 / ((8 * math.sin(ta)) ** 2 + (3 * math.cos(ta)) ** 2) ** 1.5
+for q, target, value, must, point in (
+        ("ellipse point: a 8 b 3 at t = 60 degrees", "x", on_ellipse[0], True, on_ellipse),
+        ("ellipse a 8, b 3, point at t = 60 degrees", "x", on_ellipse[0], True, on_ellipse),
+        ("ellipse a 8 b 3 at t = 60 degrees: point", "x", on_ellipse[0], True, on_ellipse),
+        ("ellipse a 8 b 3 at t = 60 degrees: y coordinate", "y", on_ellipse[1], True, None),
+        ("What are the coordinates of the point at t = 60 degrees on the ellipse a 8 b 3?", "x", on_ellipse[0], True,
+         on_ellipse),
+        ("ellipse a 8 b 3 at t = 60 degrees - coordinates", "x", on_ellipse[0], False, on_ellipse),
+        # The point the curvature is taken at asks for none of its coordinates.
+        ("curvature of the ellipse a 8 b 3 at the point t = 60 degrees", "curvature", curvature_at, False, None),
+        ("ellipse a = 8, b = 3, point t = 60 degrees: curvature?", "curvature", curvature_at, False, None)):
+    row(q, "ellipse_curvature", target, value, "label", must, point)
+row("line y = 2x + 1: image of (3, 4)", "reflect_point_line", "x", img[0], "label", True, img)
+# A point's name before one point states that point: a centroid given asks for no centroid.
+for q in ("triangle with vertices (1, 1), (9, 1) and centroid (4, 3): find the third vertex",
+          "triangle (1, 1), (9, 1), (3, 7) and centroid (4, 3)"):
+    row(q, "triangle_coordinates", None, None, "label")
 
 # [SECTION] plain: the same results asked plainly, which the program answers today.
 # Plain questions the program leaves unanswered today (the old tables' wordings, some of them
