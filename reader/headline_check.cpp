@@ -142,7 +142,8 @@ struct Spelling {
   std::string_view word;
   std::array<std::string_view, 3> as;
 };
-constexpr std::array<Spelling, 28> SPELLINGS = {{
+constexpr std::array<Spelling, 29> SPELLINGS = {{
+    {"short", {"shorter"}},
     {"convexity", {"convex"}},
     {"course", {"bearing"}},
     {"gauss", {"gaussian"}},
@@ -1261,6 +1262,10 @@ void add_point_names(Lexicon& lex, const CapabilityNames& c) {
       Sense point = c.together_sense(members);
       point.own_only = true;
       add_sense(lex, name, point);
+      // ... and its coordinates, the only ones it gives ("ellipse a 8 b 3 at t = 60 -
+      // coordinates").
+      point.plural_only = true;
+      add_sense(lex, {"coordinate"}, point);
     }
     if (name.empty() || name == Words{"point"}) continue;
     add_named_point(lex, c, members, name);
@@ -2367,7 +2372,11 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
     const bool measure_of_next = m.end - m.begin == 1 && one_of(items[m.begin].word, GENERAL_MEASURES) &&
                                  k + 1 < mentions.size() && mentions[k + 1].begin == m.end + 1 &&
                                  items[m.end].word == "of";
-    if (!measure_of_next) asked.push_back(m);
+    // "nearest point distance": a name right before another says which thing the second one
+    // is of; only the last of the run is asked.
+    const bool modifies_next = k + 1 < mentions.size() && mentions[k + 1].begin == m.end && !m.outputs.empty() &&
+                               !mentions[k + 1].outputs.empty();
+    if (!measure_of_next && !modifies_next) asked.push_back(m);
   }
   // The headline is named by a name that tells it from its siblings; the capability's name
   // written whole names its first result where nothing else is named.
