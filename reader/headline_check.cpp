@@ -2376,7 +2376,12 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
     // is of; only the last of the run is asked.
     const bool modifies_next = k + 1 < mentions.size() && mentions[k + 1].begin == m.end && !m.outputs.empty() &&
                                !mentions[k + 1].outputs.empty();
-    if (!measure_of_next && !modifies_next) asked.push_back(m);
+    // "the index of the nearest point": after "of", a result says what the one asked is of.
+    const bool of_previous = k > 0 && !m.outputs.empty() && !mentions[k - 1].outputs.empty() &&
+                             mentions[k - 1].end + 1 == m.begin && items[mentions[k - 1].end].word == "of" &&
+                             !(mentions[k - 1].end - mentions[k - 1].begin == 1 &&
+                               one_of(items[mentions[k - 1].begin].word, GENERAL_MEASURES));
+    if (!measure_of_next && !modifies_next && !of_previous) asked.push_back(m);
   }
   // The headline is named by a name that tells it from its siblings; the capability's name
   // written whole names its first result where nothing else is named.

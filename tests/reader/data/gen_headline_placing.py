@@ -73,6 +73,16 @@ for c in CAPS:
     if c["key"] not in {r["capability"] for r in rows if r["named"] is None}:
         name_rows(c["key"], c["obj"], values, None, [UNKNOWN], outputs, "unknown")
 
+# Names written side by side, the first saying what the second is of ("nearest point
+# distance"), and the one point of a capability asked by "point" or "coordinates".
+NEAREST = ["index", "distance", "nx", "ny"]
+name_rows("nearest_neighbor", "point (3, 2)", "among (0, 0), (6, 6), (2, 4), (7, 1)", "distance",
+          ["nearest point distance", "distance to the nearest point"], NEAREST, "name")
+name_rows("nearest_neighbor", "point (3, 2)", "among (0, 0), (6, 6), (2, 4), (7, 1)", "index",
+          ["nearest point index", "index of the nearest point"], NEAREST, "name")
+name_rows("ellipse_curvature", "ellipse", "a 8 b 3 at t = 60 degrees", "x", ["coordinates", "point"],
+          ["curvature", "radius_of_curvature", "x", "y"], "name")
+
 # One member of a family, picked by its letter: whatever stands before the letter or after it,
 # the letter names the member and labels no value.
 SIDES = "sides 5, 6 and 8"
