@@ -1413,12 +1413,15 @@ struct AskingPhrase {
   std::array<std::string_view, 3> words;
   std::array<std::string_view, 4> measures;
 };
-constexpr std::array<AskingPhrase, 23> ASKING_PHRASES = {{
+constexpr std::array<AskingPhrase, 25> ASKING_PHRASES = {{
     {{"how", "far"}, {"distance", "length"}},
     {{"far", "apart"}, {"distance"}},
     {{"how", "close"}, {"distance"}},
     {{"how", "distant"}, {"distance"}},
-    {{"how", "long"}, {"length", "perimeter", "circumference", "distance"}},
+    {{"how", "long"}, {"length", "distance"}},
+    // Once round: "how long is one lap", "the distance around".
+    {{"lap"}, {"perimeter", "circumference"}},
+    {{"around"}, {"perimeter", "circumference"}},
     {{"how", "high"}, {"height", "distance"}},
     {{"what", "height"}, {"height", "y"}},
     {{"how", "tall"}, {"height"}},
