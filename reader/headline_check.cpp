@@ -37,8 +37,8 @@ bool one_of(std::string_view w, const auto& table) { return std::find(table.begi
 // [SECTION] Word tables
 
 // Words a name reads the same with or without ("the sum of all the interior angles").
-constexpr std::array<std::string_view, 15> ARTICLES = {"the", "an",  "its",   "their", "this",  "these", "those", "each",
-                                                       "all", "his", "her",   "our",   "my",    "your",  "every"};
+constexpr std::array<std::string_view, 16> ARTICLES = {"the", "an",  "its",   "their", "this",  "these", "those", "each",
+                                                       "all", "his", "her",   "our",   "my",    "your",  "every", "that"};
 
 // Words after which "a" before a number is an article ("of a 9 sided polygon", "with a 10 cm
 // diameter").
@@ -249,6 +249,7 @@ const std::vector<Variant>& name_variants() {
         {"orthogonal", "projection"},
         {"closest", "point"}}},
       {{{"closest", "point"}, {"foot"}, {"foot", "of", "perpendicular"}, {"projection"}}},
+      {{{"closest", "point"}, {"point", "closest"}}},
       {{{"tangency", "point"},
         {"tangent", "point"},
         {"point", "of", "tangency"},
@@ -443,6 +444,10 @@ void add_token(std::vector<Item>& items, const std::vector<Token>& tokens, size_
   const Token& t = tokens[i];
   if (t.kind == TokenKind::Word) {
     if (is_article(tokens, i, items)) return;
+    // "one full turn", "each one": before a noun, "one" counts nothing a name needs.
+    if (t.lower == "one" && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word && i > 0 &&
+        tokens[i - 1].kind == TokenKind::Word)
+      return;
     const bool every = i > 0 && (tokens[i - 1].lower == "each" || tokens[i - 1].lower == "every" || tokens[i - 1].lower == "all");
     const bool article = i > 0 && tokens[i - 1].kind == TokenKind::Word && is_article(tokens, i - 1, items);
     const size_t first = items.size();
@@ -479,6 +484,13 @@ void add_token(std::vector<Item>& items, const std::vector<Token>& tokens, size_
       items.push_back(std::move(it));
     }
     items.push_back(mark_item(ItemKind::Break, i, "]"));
+    return;
+  }
+  // "∠A" is the angle at A.
+  if (t.text == "\u2220") {
+    Item angle = mark_item(ItemKind::Word, i, "");
+    angle.word = "angle";
+    items.push_back(std::move(angle));
     return;
   }
   items.push_back(mark_item(ItemKind::Break, i, t.text));
@@ -1096,6 +1108,11 @@ void add_letter_member_names(Lexicon& lex, const Sense& sense, const Words& base
       w.push_back(l);
       add_sense(lex, w, sense);
     }
+  // "the barycentric coordinate of P for vertex B": the vertex alone picks the member.
+  Sense picked = sense;
+  picked.own_only = true;
+  for (std::string_view how : {"for", "at", "of"})
+    for (std::string_view what : {"vertex", "corner"}) add_sense(lex, {std::string(how), std::string(what), l}, picked);
   // "angle BAC": the vertex between the other two.
   if (base.back() == "angle")
     for (char x : {'a', 'b', 'c'})
@@ -2084,7 +2101,7 @@ std::vector<Mention> find_mentions(const Lexicon& lex, const std::vector<Item>& 
     const bool describing = i >= 1 && is_word(items, i - 1) && one_of(items[i - 1].word, DESCRIBING) &&
                             !one_of(items[i].word, QUESTION_WORDS);
     // "3 foot": a unit after its number, whatever else the word names.
-    if (j == i + 1 && is_value(items, i - 1) && one_of(items[i].word, UNIT_WORDS)) {
+    if (j == i + 1 && is_value(items, i - 1) && one_of(items[i].word, UNIT_WORDS) && !(i >= 2 && is_break(items, i - 2, "="))) {
       i = j;
       continue;
     }
@@ -2205,6 +2222,9 @@ constexpr std::array<std::string_view, 20> POLYGON_NOUNS = {
     "triangle", "quadrilateral", "pentagon", "hexagon", "heptagon", "octagon", "nonagon", "decagon", "dodecagon", "kite",
     "square",   "rectangle",     "rhombus",  "parallelogram", "trapezoid", "trapezium", "outline", "shape", "lot", "plot"};
 
+constexpr std::array<std::string_view, 8> POLYGON_ADJECTIVES = {"triangular", "square",    "pentagonal", "hexagonal",
+                                                                 "heptagonal", "octagonal", "nonagonal",  "decagonal"};
+
 // Words before a capital letter that make it the name of a point or a vertex ("vertex C",
 // "the points A, B and C").
 constexpr std::array<std::string_view, 7> POINT_NAMERS = {"point", "vertex", "corner", "triangle", "polygon", "and", "is"};
@@ -2257,8 +2277,13 @@ bool word_placed(const std::vector<Item>& items, const std::vector<Token>& token
   if (view.object_words.contains("intersection"))
     for (std::string_view verb : INTERSECTING_VERBS)
       if (w.starts_with(verb) || lower.starts_with(verb)) return true;
-  // Any polygon named by its shape, for a capability of polygons.
+  // Any polygon named by its shape, for a capability of polygons; the shape's adjective, for
+  // one that takes the number of sides ("a regular hexagonal prism").
   if (view.object_words.contains("polygon") && one_of(w, POLYGON_NOUNS)) return true;
+  if (one_of(w, POLYGON_ADJECTIVES) &&
+      std::any_of(view.procedure->inputs.begin(), view.procedure->inputs.end(),
+                  [](const InputSpec& in) { return lower_case(in.meaning).starts_with("number of sides"); }))
+    return true;
   // The verb of the capability's own object ("do the segments intersect", "rotate the point")
   // and the adjective of its figure ("a spherical tank" of a sphere).
   for (const std::string& noun : action_nouns(w))
@@ -2439,7 +2464,14 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   // the mean one) is no name of the headline.
   for (const Mention& m : asked)
     if (names_headline(m)) add_quoted(check.unplaced, quote(m.begin, m.end));
-  check.passes = check.unplaced.empty();
+  // Named by nothing, the answer leads with the capability's first result; a reading that
+  // leads with another saw a name in words the check cannot place.
+  // The capability's object asked as a whole ("find the convex hull of ...") is the output
+  // its symbol calls by the object's name.
+  const Words head = name_head(procedure);
+  const bool object_itself = !head.empty() && head.back() == lower_case(h);
+  check.passes = check.unplaced.empty() && (h == procedure.primary || object_itself);
+  check.unnamed = check.unplaced.empty() && !check.passes;
   return check;
 }
 
@@ -2453,6 +2485,11 @@ std::string headline_reason(const Procedure& procedure, const HeadlineCheck& che
     return quoted;
   };
   if (check.other.empty()) {
+    if (check.unnamed) {
+      std::string shown(headline);
+      std::replace(shown.begin(), shown.end(), '_', ' ');
+      return "the question names no result, and this reading leads with " + shown + ", not with the first result";
+    }
     if (check.unplaced.empty()) return "this reading cannot be checked against the question";
     return "the question asks for " + quoted_list(check.unplaced) + ", which this reading cannot place";
   }

@@ -35,6 +35,9 @@ struct HeadlineCheck {
   // In a question that names no result as the headline's, the words the check could not
   // account for, as the question writes them.
   std::vector<std::string> unplaced;
+  // Every word is placed and none names a result, but the reading leads with another result
+  // than the capability's first.
+  bool unnamed = false;
 };
 
 // `headline` is the symbol of the output the answer leads with. Only the procedures of `pack`

@@ -138,6 +138,28 @@ for c in CAPS:
             never(f"number of {thing} of the {c['obj']} {values}", c["key"], every, "count")
             never(f"how many {thing} has the {c['obj']} {values}?", c["key"], every, "count")
 
+# A question that names no result is answered with the capability's first result (or, where
+# the capability is named after one of its results, that one: "the convex hull of ...") and no
+# other; where a word of it cannot be placed, with none.
+PRIMARY = {}
+PRIMARY_NAME = {}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "question_pack.json"),
+          encoding="utf-8") as pack:
+    for p in json.load(pack)["procedures"]:
+        PRIMARY[p["key"]] = (p["primary"], [o["symbol"] for o in p["outputs"]])
+        # The last word of the name before "of", ":" or "(": "hull" of "Convex hull of points".
+        head = p["name"].lower().split(" of ")[0].split(":")[0].split("(")[0].split()
+        PRIMARY_NAME[p["key"]] = head[-1] if head else ""
+for key in sorted({c["key"] for c in CAPS}):
+    c = next(c for c in CAPS if c["key"] == key)
+    primary, every = PRIMARY[key]
+    if len(every) < 2:
+        continue
+    values = " ".join(v for v in (c["t1"], c["t2"]) if v)
+    named_after = [o for o in every if o == PRIMARY_NAME[key]]
+    for q in (f"{c['obj']} {values}", f"please compute: {c['obj']} {values}", f"what about the {c['obj']} {values}?"):
+        never(q, key, [o for o in every if o != primary and o not in named_after], "unnamed")
+
 # A count another capability gives, asked of a polygon that one reads: none of its results.
 POLY = "(0, 0), (8, 0), (5, 6), (0, 4)"
 for q in (f"find the number of interior points of the polygon with integer vertices {POLY}",
