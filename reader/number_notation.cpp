@@ -2133,19 +2133,29 @@ void join_point_decimals(std::vector<Token>& t) {
 // A bracketed run of numbers that became numbers only once read ("(two, 5)", "(1/2, 5)",
 // "(minus 2, 5)") is a tuple as "(2, 5)" typed in digits is: the text splitter makes tuples of
 // digits alone, and the numbers of a pair left loose went to whichever coordinate a nearby
-// letter named ("in the x-axis": (5, 2)).
-void join_read_tuples(std::vector<Token>& t) {
+// letter named ("in the x-axis": (5, 2)). One of them no double computes with ("(10^400, 0)",
+// "(10^-400, 0)") has no text a list of numbers holds, and written as the 0 or the word it
+// reads as it would be another point: the tuple is left unread, with why.
+void join_read_tuples(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
   for (size_t open = 0; open < t.size(); ++open) {
     if (!is_symbol(t, open, "(")) continue;
     std::vector<std::string> pieces;
+    std::string beyond;  // why a piece is no value of a list
     size_t k = open + 1;
     while (k < t.size() && t[k].kind == TokenKind::Number) {
       const std::optional<double> written = read_decimal_double(t[k].text);
       pieces.push_back(written && *written == t[k].value ? t[k].text : num_repr(t[k].value));
+      if (beyond.empty() && !std::isfinite(t[k].value)) beyond = t[k].text + " is not a finite number";
+      if (beyond.empty() && is_too_small_to_hold(t[k])) beyond = too_small_reason(t[k]);
       if (!is_symbol(t, k + 1, ",")) break;
       k += 2;
     }
     if (pieces.size() < 2 || !is_symbol(t, k + 1, ")")) continue;
+    if (!beyond.empty()) {
+      r.doubt(open, k + 1, beyond);
+      continue;
+    }
     std::string text = "(";
     for (size_t p = 0; p < pieces.size(); ++p) text += (p ? ", " : "") + pieces[p];
     text += ")";
@@ -2278,7 +2288,9 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   doubt_lists_too_small(lists);
   add(lists.take().doubts);
   join_point_decimals(tokens);
-  join_read_tuples(tokens);
+  NotationReader tuples(tokens, known);
+  join_read_tuples(tuples);
+  add(tuples.take().doubts);
   // A number word alone ("radius three") still matches a documented question as written. One
   // too small for the doubles would match as the 0 it reads as, and be answered as that.
   out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty() &&
