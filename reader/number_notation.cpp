@@ -516,6 +516,43 @@ std::optional<size_t> exponent_in_word(const std::vector<Token>& t, size_t i) {
   return last;
 }
 
+// The power of ten that the mantissa at `i` is multiplied by: "× 10^n", "x 10²", "x10^n" (the
+// tokenizer makes "x10" one word) and "x10²" (and "x10" with superscript digits one word): its
+// exponent and last token; none when no such power follows.
+std::optional<std::pair<int, size_t>> times_ten_power(const std::vector<Token>& t, size_t i) {
+  if (i + 1 >= t.size()) return std::nullopt;
+  if ((is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) && t[i + 2].text == "10")
+    return ten_to_the(t, i + 2);
+  if (t[i + 1].kind != TokenKind::Word || !(t[i + 1].text.starts_with("x10") || t[i + 1].text.starts_with("X10")))
+    return std::nullopt;
+  if (t[i + 1].text.size() == 3) {
+    if (const std::optional<std::pair<int, size_t>> e = caret_exponent(t, i + 2)) return e;
+    return superscript_exponent(t, i + 2);
+  }
+  // "x10²": the superscript digits after "x10" in the word.
+  std::string_view rest = std::string_view(t[i + 1].text).substr(3);
+  int exponent = 0;
+  while (!rest.empty()) {
+    size_t d = 0;
+    while (d < SUPERSCRIPT_DIGITS.size() && !rest.starts_with(SUPERSCRIPT_DIGITS[d])) ++d;
+    if (d == SUPERSCRIPT_DIGITS.size()) return std::nullopt;
+    exponent = std::min(exponent * 10 + static_cast<int>(d), MAX_EXPONENT);
+    rest.remove_prefix(SUPERSCRIPT_DIGITS[d].size());
+  }
+  if (glued(t, i + 2) && !phrase_ends(t, i + 2)) return std::nullopt;
+  return std::make_pair(exponent, i + 1);
+}
+
+// The power of ten that the mantissa at `i` is multiplied by, to an exponent that is no number
+// ("× 10^NaN", "x10^inf"): its value and last token; none for any other.
+std::optional<std::pair<double, size_t>> times_ten_beyond(const std::vector<Token>& t, size_t i) {
+  if (i + 1 >= t.size()) return std::nullopt;
+  if ((is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) && t[i + 2].text == "10")
+    return caret_beyond(t, i + 3);
+  if (t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10")) return caret_beyond(t, i + 2);
+  return std::nullopt;
+}
+
 // Scientific notation and whole powers, read exactly before the typed-number grammar sees
 // their pieces: "3 × 10^2", "3.2x10^4", "6x10^3", "7·10²", "1 X 10^-3" (the mantissa's decimal
 // shifted, never multiplied out), "10^3", "2^4", "10⁶". A power of a whole base that a double
@@ -526,26 +563,25 @@ std::optional<size_t> exponent_in_word(const std::vector<Token>& t, size_t i) {
 void read_powers(NotationReader& r) {
   std::vector<Token>& t = r.tokens();
   for (size_t i = 0; i < t.size(); ++i) {
-    if (!is_plain_decimal(t[i]) || (i > 0 && is_operator(t[i - 1]) && glued(t, i))) continue;
+    if (i > 0 && is_operator(t[i - 1]) && glued(t, i)) continue;
+    // "NaN x 10^3", "inf × 10²": no number, whatever power of ten it is taken to.
+    if (t[i].kind == TokenKind::Word && !(i > 0 && is_operator(t[i - 1]))) {
+      const std::optional<double> word = read_decimal_double(t[i].text);
+      if (!word || std::isfinite(*word)) continue;
+      const std::optional<std::pair<int, size_t>> power = times_ten_power(t, i);
+      const std::optional<std::pair<double, size_t>> beyond = power ? std::nullopt : times_ten_beyond(t, i);
+      if (power || beyond) r.read(i, power ? power->second : beyond->second, std::nan(""));
+      continue;
+    }
+    if (!is_plain_decimal(t[i])) continue;
     if (const std::optional<size_t> last = exponent_in_word(t, i)) {
       r.doubt(i, *last, "the letters written against its exponent are not read");
       continue;
     }
     const bool nonzero = t[i].value != 0.0;
-    // A mantissa times ten to a power: "a × 10^n", "a x10^n" (the tokenizer makes "x10" one word).
-    std::optional<std::pair<int, size_t>> power;
-    std::optional<std::pair<double, size_t>> beyond;
-    if (i + 1 < t.size() && (is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) &&
-        t[i + 2].text == "10") {
-      power = ten_to_the(t, i + 2);
-      if (!power) beyond = caret_beyond(t, i + 3);
-    }
-    if (!power && !beyond && i + 1 < t.size() && t[i + 1].kind == TokenKind::Word &&
-        (t[i + 1].text == "x10" || t[i + 1].text == "X10")) {
-      power = caret_exponent(t, i + 2);
-      if (!power) power = superscript_exponent(t, i + 2);
-      if (!power) beyond = caret_beyond(t, i + 2);
-    }
+    // A mantissa times ten to a power: "a × 10^n", "a x10^n", "a x10²".
+    const std::optional<std::pair<int, size_t>> power = times_ten_power(t, i);
+    const std::optional<std::pair<double, size_t>> beyond = power ? std::nullopt : times_ten_beyond(t, i);
     if ((power || beyond) && (i == 0 || !is_operator(t[i - 1]))) {
       if (beyond) {
         r.read(i, beyond->second, std::nan(""));
