@@ -230,6 +230,13 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
       {"area of a circle radius 10\u2074\u2070\u2070", "INVALID_INPUT", finite.c_str(), unread},
       {"area of a circle radius \u221a1e400", "INVALID_INPUT", finite.c_str(), unread},
       {"area of a circle radius NaN thousand", "INVALID_INPUT", finite.c_str(), unread},
+      {"the radius of a circle is NaN x 10^3. What is its area?", "INVALID_INPUT", finite.c_str(), unread},
+      {"the radius of a circle is 6x10\u2074\u2070\u2070. What is its area?", "INVALID_INPUT", finite.c_str(), unread},
+      // An operation on such a value is no value either: never its other operand.
+      {"the radius of a circle is inf/2. What is its area?", "NEEDS_INPUT",
+       "This looks like Circle: area, circumference and diameter, but the question could not be read completely (it "
+       "needs: radius; 'inf/2' is not a number). Check the inputs and solve it from the form.",
+       "{}"},
       {"area of a circle radius 6x10^-400", "INVALID_INPUT",
        "Circle: area, circumference and diameter: radius: 6x10^-400 is too small to compute with.", unread},
       {"area of a circle radius 10^-400", "INVALID_INPUT",
