@@ -553,6 +553,22 @@ std::optional<std::pair<double, size_t>> times_ten_beyond(const std::vector<Toke
   return std::nullopt;
 }
 
+// "6x10^", "6 × 10^foo": the mantissa at `i` times ten to a power whose exponent is missing or
+// no number: the last token written against the "^"; none for any other. The mantissa alone is
+// no value.
+std::optional<size_t> times_ten_cut(const std::vector<Token>& t, size_t i) {
+  size_t caret = 0;
+  if ((is_symbol(t, i + 1, "*") || (i + 1 < t.size() && is_times_word(t[i + 1]))) && is_number(t, i + 2) &&
+      t[i + 2].text == "10")
+    caret = i + 3;
+  else if (i + 1 < t.size() && t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10"))
+    caret = i + 2;
+  if (caret == 0 || !is_symbol(t, caret, "^") || !glued(t, caret)) return std::nullopt;
+  size_t last = caret;
+  while (glued(t, last + 1) && !phrase_ends(t, last + 1)) ++last;
+  return last;
+}
+
 // Scientific notation and whole powers, read exactly before the typed-number grammar sees
 // their pieces: "3 × 10^2", "3.2x10^4", "6x10^3", "7·10²", "1 X 10^-3" (the mantissa's decimal
 // shifted, never multiplied out), "10^3", "2^4", "10⁶". A power of a whole base that a double
@@ -582,6 +598,12 @@ void read_powers(NotationReader& r) {
     // A mantissa times ten to a power: "a × 10^n", "a x10^n", "a x10²".
     const std::optional<std::pair<int, size_t>> power = times_ten_power(t, i);
     const std::optional<std::pair<double, size_t>> beyond = power ? std::nullopt : times_ten_beyond(t, i);
+    if (!power && !beyond) {
+      if (const std::optional<size_t> last = times_ten_cut(t, i)) {
+        r.doubt(i, *last, "a power of ten without an exponent this reader reads");
+        continue;
+      }
+    }
     if ((power || beyond) && (i == 0 || !is_operator(t[i - 1]))) {
       if (beyond) {
         r.read(i, beyond->second, std::nan(""));
