@@ -60,7 +60,7 @@ READ = [
     ("3x10^4000", math.inf), ("3^NaN", math.nan), ("10^inf", math.inf), ("3x10^NaN", math.nan),
     ("\u221a1e400", math.inf), ("NaN thousand", math.nan), ("inf bn", math.inf), ("1e400 squared", math.inf),
     ("6x10^-400", float("6e-400")), ("10^-400", float("1e-400")), ("1e-400 thousand", float("1e-397")),
-    ("3x10\u00b2", 300.0), ("6x10\u2074\u2070\u2070", float("6e400")), ("NaN x 10^3", math.nan),
+    ("3x10\u00b2", 300.0), ("2.5X10\u00b3", 2500.0), ("6x10\u2074\u2070\u2070", float("6e400")), ("NaN x 10^3", math.nan),
 ]
 DOUBTED = [
     ("3!", float(math.factorial(3))), ("10**2", 100.0), ("3+1", 4.0), ("2*3", 6.0), ("8 - 2", 6.0), ("(3+1)/2", 2.0), ("2\u00bd+1", 3.5),
@@ -80,7 +80,7 @@ DOUBTED = [
     ("2'6\"", NONE), ("4-ish", NONE), ("4ish", NONE), ("2 thirds", float(F(2, 3))), ("1 and 3/4", 1.75),
     ("2 hundred thousand", 2e5), ("3 and a half", 3.5),
     ("3^pi", 3 ** math.pi), ("3 ^ NaN", NONE), ("3 cm^NaN", NONE), ("3e2x10^2", 3e4), ("1.8e300bn", math.inf),
-    ("inf/2", math.inf), ("3**NaN", NONE),
+    ("inf/2", math.inf), ("3**NaN", NONE), ("6x10^", NONE),
 ]
 
 
