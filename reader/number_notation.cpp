@@ -228,8 +228,9 @@ class NotationReader {
         if (is_too_small_to_hold(t_[k])) small = k;
       if (small || nonzero) {
         Token held = make_token(stated_text(t_, first, last), TokenKind::Number, t_[first].after_space, v);
-        // "twice 1e-400": its words hide the digits that say it is no 0; the number they double does not.
-        if (!is_too_small_to_hold(held) && small) held = make_token(t_[*small].text, TokenKind::Number, held.after_space, v);
+        // "twice 1e-400": its words hide the digits that say it is no 0; its number does not.
+        if (!is_too_small_to_hold(held) && small)
+          held = make_token(t_[*small].text, TokenKind::Number, held.after_space, v);
         if (!is_too_small_to_hold(held)) {
           doubt(first, last, first, last, "too small to compute with");
           return false;
@@ -259,7 +260,8 @@ class NotationReader {
   After read_beyond(size_t first, size_t last, bool degrees = false, bool sum = false) {
     for (size_t k = first; k <= last && k < t_.size(); ++k) {
       const Token& part = t_[k];
-      if (part.kind != TokenKind::Number || (std::isfinite(part.value) && (sum || !is_too_small_to_hold(part)))) continue;
+      if (part.kind != TokenKind::Number || (std::isfinite(part.value) && (sum || !is_too_small_to_hold(part))))
+        continue;
       const double v = std::isfinite(part.value) ? 0.0 : part.value;
       return (degrees ? read_degrees(first, last, v) : read(first, last, v)) ? After::Read : After::Doubted;
     }
@@ -409,8 +411,7 @@ size_t read_root(NotationReader& r, size_t k) {
     r.doubt(first, last, "a root of a fraction is read only with brackets around it: write its value");
     return first;
   }
-  // The root of a number beyond the doubles is one too ("√1e400", "√NaN"), refused where it is
-  // placed.
+  // The root of a number beyond the doubles is one too ("√1e400"), refused where it is placed.
   if (!square || under < 0.0) {
     r.doubt(first, last, square ? "a root of a negative number" : "a root this reader does not work out");
     return first;
@@ -516,9 +517,9 @@ std::optional<size_t> exponent_in_word(const std::vector<Token>& t, size_t i) {
   return last;
 }
 
-// The power of ten that the mantissa at `i` is multiplied by: "× 10^n", "x 10²", "x10^n" (the
-// tokenizer makes "x10" one word) and "x10²" (and "x10" with superscript digits one word): its
-// exponent and last token; none when no such power follows.
+// The power of ten that the mantissa at `i` is multiplied by: "× 10^n", "x 10²", "x10^n" and
+// "x10²" (the tokenizer makes "x10", and "x10" with superscript digits, one word): its exponent
+// and last token; none when no such power follows.
 std::optional<std::pair<int, size_t>> times_ten_power(const std::vector<Token>& t, size_t i) {
   if (i + 1 >= t.size()) return std::nullopt;
   if ((is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) && t[i + 2].text == "10")
@@ -549,7 +550,8 @@ std::optional<std::pair<double, size_t>> times_ten_beyond(const std::vector<Toke
   if (i + 1 >= t.size()) return std::nullopt;
   if ((is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) && t[i + 2].text == "10")
     return caret_beyond(t, i + 3);
-  if (t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10")) return caret_beyond(t, i + 2);
+  if (t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10"))
+    return caret_beyond(t, i + 2);
   return std::nullopt;
 }
 
@@ -1194,7 +1196,8 @@ After read_after(NotationReader& r, size_t i) {
       // "2 thousand 500": the digits after the scale word are the rest of the number, read whole
       // when the scale is whole and the rest below it; "2 thousand 500 hundred" and "1.5 thousand
       // 200" are no one number.
-      const bool rest_after = is_number(t, i + 2) && t[i + 2].after_space && !is_number(t, i + 3) && !is_symbol(t, i + 3, ",");
+      const bool rest_after =
+          is_number(t, i + 2) && t[i + 2].after_space && !is_number(t, i + 3) && !is_symbol(t, i + 3, ",");
       // A rest too small to hold adds nothing to the sum; a scaled number too small to hold is 0.
       if (!another)
         if (const After beyond = rest_after ? r.read_beyond(i, i + 2, false, true) : r.read_beyond(i, i + 1);

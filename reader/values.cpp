@@ -771,7 +771,8 @@ bool is_operand_word(const std::vector<Token>& tokens, size_t first, size_t last
 // written where a quantity's value stands ("radius NaN", "n = -inf", "inf cm high"): each
 // becomes the Number it writes, so that it is placed and refused as a number beyond the doubles
 // is, rather than left out as a word and the input asked for as though the question gave none.
-// Elsewhere ("a line running to infinity") such a word stays a word.
+// An operand of an operation on a number ("inf/2") becomes one too, so that the operation is
+// left unread whole. Elsewhere ("a line running to infinity") such a word stays a word.
 void read_value_words(std::vector<Token>& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
