@@ -41,6 +41,10 @@ namespace {
 // A whole number a double holds exactly, and so any power of it up to this bound.
 constexpr double EXACT_WHOLE = 9007199254740992.0;  // 2^53
 
+// An exponent past every double's, written with more digits: a power of ten or of a whole base
+// to it is 0 or beyond the doubles, whatever mantissa a question can write before it.
+constexpr int MAX_EXPONENT = 100000;
+
 bool is_number(const std::vector<Token>& t, size_t i) { return i < t.size() && t[i].kind == TokenKind::Number; }
 
 bool is_word(const std::vector<Token>& t, size_t i, std::string_view w) {
@@ -52,6 +56,12 @@ bool is_symbol(const std::vector<Token>& t, size_t i, std::string_view s) {
 }
 
 bool glued(const std::vector<Token>& t, size_t i) { return i < t.size() && !t[i].after_space; }
+
+// Whether the tokens from `k` on end a value's phrase: the end, or a mark of a sentence or list.
+bool phrase_ends(const std::vector<Token>& t, size_t k) {
+  return k >= t.size() || (t[k].kind == TokenKind::Symbol && t[k].text.size() == 1 &&
+                           std::string_view(".,;:?!)").find(t[k].text[0]) != std::string_view::npos);
+}
 
 bool is_whole(double v) { return std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < EXACT_WHOLE; }
 
@@ -111,6 +121,16 @@ std::optional<double> exact_power(double base, int exponent) {
     if (std::fabs(v) > EXACT_WHOLE) return std::nullopt;
   }
   return v;
+}
+
+// A whole base to a whole power as exact_power reads it, or the infinity that a power beyond
+// the doubles rounds to ("2^2000", "10⁴⁰⁰"): no double holds it, exactly or not, and it is
+// refused where it is placed as "1e400" is.
+std::optional<double> whole_power(double base, int exponent) {
+  if (const std::optional<double> v = exact_power(base, exponent)) return v;
+  if (!is_whole(base) || exponent < 0) return std::nullopt;
+  const double v = std::pow(base, exponent);
+  return std::isinf(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 // Glyphs written against a number that say something about it this reader does not work out.
@@ -186,23 +206,66 @@ class NotationReader {
   NotationReading take() { return std::move(out_); }
   const Knowledge& known() const { return known_; }
 
-  // Tokens `first`..`last` become one Number of value `v`.
-  void read(size_t first, size_t last, double v) {
-    if (!std::isfinite(v)) return doubt(first, last, first, last, "its value is not finite");
-    // A number too small for the doubles, worked into another (a unit, a multiplier), would
-    // be a 0 that nothing refuses.
-    for (size_t k = first; v == 0.0 && first < last && k <= last; ++k)
-      if (is_too_small_to_hold(t_[k])) return doubt(first, last, first, last, "too small to compute with");
-    const std::string text = num_repr(v);
-    replace(first, last, make_token(text, TokenKind::Number, t_[first].after_space, v));
+  // Tokens `first`..`last` become one Number of value `v`; `nonzero` says that the value
+  // written is not 0 (a product of numbers that are not), so that a 0 here is the doubles'
+  // rounding. Returns whether they did (a value too small to hold may be left unread).
+  bool read(size_t first, size_t last, double v, bool nonzero = false) {
+    // A value beyond the doubles or no number at all ("6x10^400", "3^NaN", "NaN thousand") is
+    // placed as the number the notation writes, and refused where it is placed, as "1e400" and
+    // "NaN" are: left in pieces, its first digits alone would be placed and answered.
+    for (size_t k = first; k <= last && std::isfinite(v); ++k)
+      if (t_[k].kind == TokenKind::Number && !std::isfinite(t_[k].value)) v = std::nan("");
+    if (!std::isfinite(v)) {
+      replace(first, last, make_token(stated_text(t_, first, last), TokenKind::Number, t_[first].after_space, v));
+      return true;
+    }
+    // A number too small for the doubles worked into another (a unit, a multiplier), or a
+    // notation whose value rounds to 0 ("6x10^-400"), is a 0 that the computation would take:
+    // it stays the nonzero number it is written as, which is refused where it is placed.
+    if (v == 0.0) {
+      std::optional<size_t> small;
+      for (size_t k = first; k <= last && !small; ++k)
+        if (is_too_small_to_hold(t_[k])) small = k;
+      if (small || nonzero) {
+        Token held = make_token(stated_text(t_, first, last), TokenKind::Number, t_[first].after_space, v);
+        // "twice 1e-400": its words hide the digits that say it is no 0; its number does not.
+        if (!is_too_small_to_hold(held) && small)
+          held = make_token(t_[*small].text, TokenKind::Number, held.after_space, v);
+        if (!is_too_small_to_hold(held)) {
+          doubt(first, last, first, last, "too small to compute with");
+          return false;
+        }
+        replace(first, last, std::move(held));
+        return true;
+      }
+    }
+    replace(first, last, make_token(num_repr(v), TokenKind::Number, t_[first].after_space, v));
+    return true;
   }
 
   // Tokens `first`..`last` become the angle `degrees` with its degree sign, the unit every
   // angle input reads.
-  void read_degrees(size_t first, size_t last, double degrees) {
-    if (!std::isfinite(degrees)) return doubt(first, last, first, last, "its value is not finite");
-    read(first, last, degrees);
+  bool read_degrees(size_t first, size_t last, double degrees, bool nonzero = false) {
+    if (!read(first, last, degrees, nonzero)) return false;
     t_.insert(t_.begin() + static_cast<std::ptrdiff_t>(first) + 1, make_token("\u00b0", TokenKind::Symbol, false));
+    return true;
+  }
+
+  // A Number of `first`..`last` that is no value the doubles compute with ("1e400", "NaN",
+  // "1e-400") makes the notation that works it into another ("NaN thousand", "1e400²", "inf½")
+  // no such value either, whatever the notation would make of a number it holds: read so, to
+  // be refused where it is placed, an angle when `degrees`. A number too small to hold counts
+  // only in a product: in a `sum` ("12° 30′ 1e-400″") it changes nothing. Nothing when there
+  // is none.
+  After read_beyond(size_t first, size_t last, bool degrees = false, bool sum = false) {
+    for (size_t k = first; k <= last && k < t_.size(); ++k) {
+      const Token& part = t_[k];
+      if (part.kind != TokenKind::Number || (std::isfinite(part.value) && (sum || !is_too_small_to_hold(part))))
+        continue;
+      const double v = std::isfinite(part.value) ? 0.0 : part.value;
+      return (degrees ? read_degrees(first, last, v) : read(first, last, v)) ? After::Read : After::Doubted;
+    }
+    return After::Nothing;
   }
 
   // Tokens `first`..`last` become one Symbol that no stage places; the doubt quotes the text
@@ -348,12 +411,13 @@ size_t read_root(NotationReader& r, size_t k) {
     r.doubt(first, last, "a root of a fraction is read only with brackets around it: write its value");
     return first;
   }
-  if (!square || under < 0.0 || !std::isfinite(under)) {
+  // The root of a number beyond the doubles is one too ("√1e400"), refused where it is placed.
+  if (!square || under < 0.0) {
     r.doubt(first, last, square ? "a root of a negative number" : "a root this reader does not work out");
     return first;
   }
   const double root = std::sqrt(under);
-  r.read(first, last, factor ? t[k - 1].value * root : root);
+  r.read(first, last, factor ? t[k - 1].value * root : root, under != 0.0 && (!factor || t[k - 1].value != 0.0));
   return first;
 }
 
@@ -370,12 +434,27 @@ std::optional<std::pair<int, size_t>> caret_exponent(const std::vector<Token>& t
     sign = t[k].text == "-" ? -1 : 1;
     ++k;
   }
-  if (!is_number(t, k) || !glued(t, k) || t[k].text.find_first_not_of("0123456789") != std::string::npos ||
-      t[k].text.size() > 3)
+  if (!is_number(t, k) || !glued(t, k) || t[k].text.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
   if (glued(t, k + 1) && (t[k + 1].kind != TokenKind::Symbol || is_symbol(t, k + 1, "(") || is_symbol(t, k + 1, "^")))
     return std::nullopt;
-  return std::make_pair(sign * static_cast<int>(t[k].value), k);
+  return std::make_pair(sign * static_cast<int>(std::min(t[k].value, double(MAX_EXPONENT))), k);
+}
+
+// The exponent written glued after the "^" at `caret` that is no number the doubles compute
+// with ("^NaN", "^inf", "^-Infinity", "^(nan)"): its value and the last token it spans.
+std::optional<std::pair<double, size_t>> caret_beyond(const std::vector<Token>& t, size_t caret) {
+  if (!is_symbol(t, caret, "^") || !glued(t, caret)) return std::nullopt;
+  size_t k = caret + 1;
+  const bool bracket = is_symbol(t, k, "(") && glued(t, k);
+  if (bracket) ++k;
+  std::string text;
+  if ((is_symbol(t, k, "-") || is_symbol(t, k, "+")) && glued(t, k)) text = t[k++].text;
+  if (k >= t.size() || t[k].kind != TokenKind::Word || !glued(t, k)) return std::nullopt;
+  const std::optional<double> v = read_decimal_double(text + t[k].text);
+  if (!v || std::isfinite(*v)) return std::nullopt;
+  if (bracket && !(is_symbol(t, k + 1, ")") && glued(t, k + 1))) return std::nullopt;
+  return std::make_pair(*v, bracket ? k + 1 : k);
 }
 
 // Superscript digits glued at `k` ("²", "⁻³"): the exponent and the last token; none when
@@ -391,8 +470,8 @@ std::optional<std::pair<int, size_t>> superscript_exponent(const std::vector<Tok
   int exponent = 0;
   size_t digits = 0;
   while (glued(t, last) && last < t.size() && superscript_digit(t[last])) {
-    exponent = exponent * 10 + *superscript_digit(t[last]);
-    if (++digits > 3) return std::nullopt;
+    exponent = std::min(exponent * 10 + *superscript_digit(t[last]), MAX_EXPONENT);
+    ++digits;
     ++last;
   }
   if (digits == 0) return std::nullopt;
@@ -413,35 +492,148 @@ bool is_plain_decimal(const Token& t) {
   return t.kind == TokenKind::Number && t.text.find_first_of("eE/") == std::string::npos;
 }
 
+// A power of the number at `i` to a word ("3^pi", "3 ^ NaN", "2^(foo)"), which this reader
+// does not work out: its last token; none for any other. Passed over, the "^" and the word
+// would leave the base alone to be placed, as though the question gave it.
+std::optional<size_t> power_of_word(const std::vector<Token>& t, size_t i) {
+  if (!is_symbol(t, i + 1, "^")) return std::nullopt;
+  size_t k = i + 2;
+  const bool bracket = is_symbol(t, k, "(");
+  if (bracket) ++k;
+  if (is_symbol(t, k, "-") || is_symbol(t, k, "+")) ++k;
+  if (k >= t.size() || t[k].kind != TokenKind::Word || code_point_count(t[k].text) < 2) return std::nullopt;
+  return bracket && is_symbol(t, k + 1, ")") ? k + 1 : k;
+}
+
+// "3e2x10^2", "2e3k", "1.8e300bn": a number in e-notation with letters written against its
+// exponent, which the tokenizer cuts after the mantissa, the exponent left in a word: the last
+// token written against the number; none for any other. The mantissa alone is no value.
+std::optional<size_t> exponent_in_word(const std::vector<Token>& t, size_t i) {
+  if (!glued(t, i + 1) || t[i + 1].kind != TokenKind::Word) return std::nullopt;
+  const std::string& w = t[i + 1].text;
+  if (w.size() < 2 || (w[0] != 'e' && w[0] != 'E') || w[1] < '0' || w[1] > '9') return std::nullopt;
+  size_t last = i + 1;
+  while (glued(t, last + 1) && !phrase_ends(t, last + 1)) ++last;
+  return last;
+}
+
+// The power of ten that the mantissa at `i` is multiplied by: "× 10^n", "x 10²", "x10^n" and
+// "x10²" (the tokenizer makes "x10", and "x10" with superscript digits, one word): its exponent
+// and last token; none when no such power follows.
+std::optional<std::pair<int, size_t>> times_ten_power(const std::vector<Token>& t, size_t i) {
+  if (i + 1 >= t.size()) return std::nullopt;
+  if ((is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) && t[i + 2].text == "10")
+    return ten_to_the(t, i + 2);
+  if (t[i + 1].kind != TokenKind::Word || !(t[i + 1].text.starts_with("x10") || t[i + 1].text.starts_with("X10")))
+    return std::nullopt;
+  if (t[i + 1].text.size() == 3) {
+    if (const std::optional<std::pair<int, size_t>> e = caret_exponent(t, i + 2)) return e;
+    return superscript_exponent(t, i + 2);
+  }
+  // "x10²": the superscript digits after "x10" in the word.
+  std::string_view rest = std::string_view(t[i + 1].text).substr(3);
+  int exponent = 0;
+  while (!rest.empty()) {
+    size_t d = 0;
+    while (d < SUPERSCRIPT_DIGITS.size() && !rest.starts_with(SUPERSCRIPT_DIGITS[d])) ++d;
+    if (d == SUPERSCRIPT_DIGITS.size()) return std::nullopt;
+    exponent = std::min(exponent * 10 + static_cast<int>(d), MAX_EXPONENT);
+    rest.remove_prefix(SUPERSCRIPT_DIGITS[d].size());
+  }
+  if (glued(t, i + 2) && !phrase_ends(t, i + 2)) return std::nullopt;
+  return std::make_pair(exponent, i + 1);
+}
+
+// The power of ten that the mantissa at `i` is multiplied by, to an exponent that is no number
+// ("× 10^NaN", "x10^inf"): its value and last token; none for any other.
+std::optional<std::pair<double, size_t>> times_ten_beyond(const std::vector<Token>& t, size_t i) {
+  if (i + 1 >= t.size()) return std::nullopt;
+  if ((is_symbol(t, i + 1, "*") || is_times_word(t[i + 1])) && is_number(t, i + 2) && t[i + 2].text == "10")
+    return caret_beyond(t, i + 3);
+  if (t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10"))
+    return caret_beyond(t, i + 2);
+  return std::nullopt;
+}
+
+// "6x10^", "6 × 10^foo": the mantissa at `i` times ten to a power whose exponent is missing or
+// no number: the last token written against the "^"; none for any other. The mantissa alone is
+// no value.
+std::optional<size_t> times_ten_cut(const std::vector<Token>& t, size_t i) {
+  size_t caret = 0;
+  if ((is_symbol(t, i + 1, "*") || (i + 1 < t.size() && is_times_word(t[i + 1]))) && is_number(t, i + 2) &&
+      t[i + 2].text == "10")
+    caret = i + 3;
+  else if (i + 1 < t.size() && t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10"))
+    caret = i + 2;
+  if (caret == 0 || !is_symbol(t, caret, "^") || !glued(t, caret)) return std::nullopt;
+  size_t last = caret;
+  while (glued(t, last + 1) && !phrase_ends(t, last + 1)) ++last;
+  return last;
+}
+
 // Scientific notation and whole powers, read exactly before the typed-number grammar sees
 // their pieces: "3 × 10^2", "3.2x10^4", "6x10^3", "7·10²", "1 X 10^-3" (the mantissa's decimal
 // shifted, never multiplied out), "10^3", "2^4", "10⁶". A power of a whole base that a double
 // does not hold exactly, or a negative power of one that is not ten, is left for the grammar
-// to refuse.
+// to refuse. One beyond the doubles, or with an exponent that is no number ("6x10^400",
+// "10^-400", "2^2000", "3^NaN"), is read as the value it writes, which is refused where it is
+// placed; a power to a word is left unread.
 void read_powers(NotationReader& r) {
   std::vector<Token>& t = r.tokens();
   for (size_t i = 0; i < t.size(); ++i) {
-    if (!is_plain_decimal(t[i]) || (i > 0 && is_operator(t[i - 1]) && glued(t, i))) continue;
-    // A mantissa times ten to a power: "a × 10^n", "a x10^n" (the tokenizer makes "x10" one word).
-    std::optional<std::pair<int, size_t>> power;
-    if (i + 1 < t.size() && (is_symbol(t, i + 1, "*") || is_times_word(t[i + 1]))) power = ten_to_the(t, i + 2);
-    if (!power && i + 1 < t.size() && t[i + 1].kind == TokenKind::Word && (t[i + 1].text == "x10" || t[i + 1].text == "X10")) {
-      power = caret_exponent(t, i + 2);
-      if (!power) power = superscript_exponent(t, i + 2);
-    }
-    if (power && (i == 0 || !is_operator(t[i - 1]))) {
-      const std::optional<double> v = read_decimal_double(t[i].text + "e" + std::to_string(power->first));
-      if (v && std::isfinite(*v) && *v != 0.0) r.read(i, power->second, *v);
+    if (i > 0 && is_operator(t[i - 1]) && glued(t, i)) continue;
+    // "NaN x 10^3", "inf × 10²": no number, whatever power of ten it is taken to.
+    if (t[i].kind == TokenKind::Word && !(i > 0 && is_operator(t[i - 1]))) {
+      const std::optional<double> word = read_decimal_double(t[i].text);
+      if (!word || std::isfinite(*word)) continue;
+      const std::optional<std::pair<int, size_t>> power = times_ten_power(t, i);
+      const std::optional<std::pair<double, size_t>> beyond = power ? std::nullopt : times_ten_beyond(t, i);
+      if (power || beyond) r.read(i, power ? power->second : beyond->second, std::nan(""));
       continue;
     }
-    // A whole base to a whole power: "10^3", "2^4", "10^-2".
-    if (t[i].text.find_first_not_of("0123456789") != std::string::npos || (i > 0 && is_symbol(t, i - 1, "^"))) continue;
+    if (!is_plain_decimal(t[i])) continue;
+    if (const std::optional<size_t> last = exponent_in_word(t, i)) {
+      r.doubt(i, *last, "the letters written against its exponent are not read");
+      continue;
+    }
+    const bool nonzero = t[i].value != 0.0;
+    // A mantissa times ten to a power: "a × 10^n", "a x10^n", "a x10²".
+    const std::optional<std::pair<int, size_t>> power = times_ten_power(t, i);
+    const std::optional<std::pair<double, size_t>> beyond = power ? std::nullopt : times_ten_beyond(t, i);
+    if (!power && !beyond) {
+      if (const std::optional<size_t> last = times_ten_cut(t, i)) {
+        r.doubt(i, *last, "a power of ten without an exponent this reader reads");
+        continue;
+      }
+    }
+    if ((power || beyond) && (i == 0 || !is_operator(t[i - 1]))) {
+      if (beyond) {
+        r.read(i, beyond->second, std::nan(""));
+      } else if (nonzero) {
+        const std::optional<double> v = read_decimal_double(t[i].text + "e" + std::to_string(power->first));
+        if (v) r.read(i, power->second, *v, true);
+      }
+      continue;
+    }
+    // A whole base to a whole power: "10^3", "2^4", "10^-2"; any base to an exponent that is no
+    // number ("3^NaN", "2.5^inf").
+    if (i > 0 && is_symbol(t, i - 1, "^")) continue;
+    if (const std::optional<std::pair<double, size_t>> e = caret_beyond(t, i + 1)) {
+      const double v = std::pow(t[i].value, e->first);
+      r.read(i, e->second, std::isfinite(v) ? std::nan("") : v);
+      continue;
+    }
+    if (const std::optional<size_t> last = power_of_word(t, i)) {
+      r.doubt(i, *last, "a power this reader does not work out");
+      continue;
+    }
+    if (t[i].text.find_first_not_of("0123456789") != std::string::npos) continue;
     const std::optional<std::pair<int, size_t>> e = caret_exponent(t, i + 1);
     if (!e) continue;
     std::optional<double> v;
     if (t[i].text == "10") v = read_decimal_double("1e" + std::to_string(e->first));
-    else if (e->first >= 0) v = exact_power(t[i].value, e->first);
-    if (v && std::isfinite(*v) && *v != 0.0) r.read(i, e->second, *v);
+    else if (e->first >= 0) v = whole_power(t[i].value, e->first);
+    if (v && (*v != 0.0 || nonzero)) r.read(i, e->second, *v, nonzero);
   }
 }
 
@@ -559,12 +751,6 @@ size_t past_part_joint(const std::vector<Token>& t, size_t k) {
   return k;
 }
 
-// Whether the tokens from `k` on end a value's phrase: the end, or a mark of a sentence or list.
-bool phrase_ends(const std::vector<Token>& t, size_t k) {
-  return k >= t.size() || (t[k].kind == TokenKind::Symbol && t[k].text.size() == 1 &&
-                           std::string_view(".,;:?!)").find(t[k].text[0]) != std::string_view::npos);
-}
-
 // Degrees with minutes and seconds of arc at the number `i` ("12° 30′ 45″", "30 degrees and 15
 // minutes"): read as one angle in degrees when the minutes and seconds are each under 60 and
 // only the last part has a fraction. Degrees followed by a bare number ("30° 15.") are doubted:
@@ -586,6 +772,7 @@ After read_degrees_minutes(NotationReader& r, size_t i) {
     seconds = t[s].value;
     last = s + 1;
   }
+  if (const After beyond = r.read_beyond(i, last, true, true); beyond != After::Nothing) return beyond;
   const double degrees = t[i].value;
   const double minutes = t[m].value;
   const bool parts_fit = is_whole(degrees) && minutes >= 0.0 && minutes < 60.0 && seconds >= 0.0 && seconds < 60.0 &&
@@ -749,7 +936,7 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
   if (i + 1 >= t.size() || t[i + 1].kind != TokenKind::Word) return After::Nothing;
   const Token& next = t[i + 1];
   if (const AngleUnit* unit = angle_unit(next.lower); unit && unit_ends_at(t, i + 1)) {
-    r.read_degrees(i, i + 1, in_degrees(t[i].value, *unit));
+    r.read_degrees(i, i + 1, in_degrees(t[i].value, *unit), t[i].value != 0.0);
     return After::Read;
   }
   // "2 right angles", "3 full turns": whole angles counted.
@@ -762,13 +949,13 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
                         : (next.lower == "full" || next.lower == "complete" || next.lower == "whole") && turn ? 360.0
                         : 0.0;
     if (each > 0.0) {
-      r.read_degrees(i, i + 2, t[i].value * each);
+      r.read_degrees(i, i + 2, t[i].value * each, t[i].value != 0.0);
       return After::Read;
     }
   }
   // "20 minutes of arc", "15 seconds of arc".
   if (is_word(t, i + 2, "of") && is_word(t, i + 3, "arc") && arc_part_mark(t, i + 1) != 0) {
-    r.read_degrees(i, i + 3, t[i].value / (arc_part_mark(t, i + 1) == 1 ? 60.0 : 3600.0));
+    r.read_degrees(i, i + 3, t[i].value / (arc_part_mark(t, i + 1) == 1 ? 60.0 : 3600.0), t[i].value != 0.0);
     return After::Read;
   }
   // "3 square metres", "2 cubic feet", "4 sq cm", "2 m2": an area or a volume, written as the
@@ -800,13 +987,14 @@ After read_unit_or_magnitude(NotationReader& r, size_t i) {
     const bool another = i + 2 < t.size() && t[i + 2].kind == TokenKind::Word &&
                          std::any_of(MAGNITUDES.begin(), MAGNITUDES.end(),
                                      [&](const Magnitude& o) { return t[i + 2].lower == o.letters && o.letters.size() > 1; });
+    if (!another)
+      if (const After beyond = r.read_beyond(i, i + 1); beyond != After::Nothing) return beyond;
     const std::optional<double> v = read_decimal_double(t[i].text + "e" + std::to_string(m.exponent));
     if (!v || another || t[i].text.find_first_of("eE/") != std::string::npos) {
       r.doubt(i, another ? i + 2 : i + 1, "a number written with two scale words is not read");
       return After::Doubted;
     }
-    r.read(i, i + 1, *v);
-    return After::Read;
+    return r.read(i, i + 1, *v, t[i].value != 0.0) ? After::Read : After::Doubted;
   }
   // "5 per cent", "5 percent": the percent sign in words.
   if (next.lower == "percent" || (next.lower == "per" && is_word(t, i + 2, "cent"))) {
@@ -892,13 +1080,13 @@ bool thousands_group_after(const std::vector<Token>& t, size_t i) {
 }
 
 // Tokens `first`..`last` read as `v`, or doubted for `why` when there is no value.
-After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<double> v, const std::string& why) {
+After read_or_doubt(NotationReader& r, size_t first, size_t last, std::optional<double> v, const std::string& why,
+                   bool nonzero = false) {
   if (!v) {
     r.doubt(first, last, why);
     return After::Doubted;
   }
-  r.read(first, last, *v);
-  return After::Read;
+  return r.read(first, last, *v, nonzero) ? After::Read : After::Doubted;
 }
 
 // Reads or doubts what is written after the number at `i`: a fraction glyph, superscript
@@ -909,6 +1097,7 @@ After read_after(NotationReader& r, size_t i) {
   // A fraction glyph after a whole number, against it or apart ("2½", "4 ⅔"), is a mixed number.
   if (i + 1 < t.size()) {
     if (const Fraction* f = vulgar_fraction(t[i + 1])) {
+      if (const After beyond = r.read_beyond(i, i + 1, false, true); beyond != After::Nothing) return beyond;
       if (!is_whole(t[i].value) || t[i].value < 0.0) {
         r.doubt(i, i + 1, "a fraction after a number that is not whole is not read");
         return After::Doubted;
@@ -926,14 +1115,15 @@ After read_after(NotationReader& r, size_t i) {
       bool plain = true;
       while (glued(t, last) && (superscript_digit(t[last]) || is_superscript_sign(t[last]))) {
         if (const std::optional<int> d = superscript_digit(t[last]))
-          exponent = std::min(exponent * 10 + *d, 1000);
+          exponent = std::min(exponent * 10 + *d, MAX_EXPONENT);
         else
           plain = false;
         ++last;
       }
       --last;
-      return read_or_doubt(r, i, last, plain ? exact_power(t[i].value, exponent) : std::nullopt,
-                           "a power this reader does not work out");
+      if (const After beyond = r.read_beyond(i, last); beyond != After::Nothing) return beyond;
+      return read_or_doubt(r, i, last, plain ? whole_power(t[i].value, exponent) : std::nullopt,
+                           "a power this reader does not work out", t[i].value != 0.0);
     }
     if (next.kind == TokenKind::Symbol && one_of(GLYPHS_AFTER, next.text)) {
       r.doubt(i, i + 1, "the '" + next.text + "' after " + digits + " is not read");
@@ -992,24 +1182,33 @@ After read_after(NotationReader& r, size_t i) {
   // Words after it: "4 squared", "2 cubed", "3 thousand", "1.5 million".
   if (i + 1 < t.size() && t[i + 1].after_space && t[i + 1].kind == TokenKind::Word) {
     const std::string& w = t[i + 1].lower;
-    if (w == "squared" || w == "cubed")
-      return read_or_doubt(r, i, i + 1, exact_power(t[i].value, w == "squared" ? 2 : 3),
+    if (w == "squared" || w == "cubed") {
+      if (const After beyond = r.read_beyond(i, i + 1); beyond != After::Nothing) return beyond;
+      return read_or_doubt(r, i, i + 1, whole_power(t[i].value, w == "squared" ? 2 : 3),
                            "a power this reader does not work out");
+    }
     for (const Scale& s : SCALE_WORDS) {
       if (w != s.word) continue;
       // "3 thousand million" and "3 hundred thousand" are left unread.
       const bool another = i + 2 < t.size() && t[i + 2].kind == TokenKind::Word &&
                            std::any_of(SCALE_WORDS.begin(), SCALE_WORDS.end(),
                                        [&](const Scale& o) { return t[i + 2].lower == o.word; });
+      // "2 thousand 500": the digits after the scale word are the rest of the number, read whole
+      // when the scale is whole and the rest below it; "2 thousand 500 hundred" and "1.5 thousand
+      // 200" are no one number.
+      const bool rest_after =
+          is_number(t, i + 2) && t[i + 2].after_space && !is_number(t, i + 3) && !is_symbol(t, i + 3, ",");
+      // A rest too small to hold adds nothing to the sum; a scaled number too small to hold is 0.
+      if (!another)
+        if (const After beyond = rest_after ? r.read_beyond(i, i + 2, false, true) : r.read_beyond(i, i + 1);
+            beyond != After::Nothing)
+          return beyond;
       const std::optional<double> v = read_decimal_double(digits + "e" + std::to_string(s.exponent));
       if (!v || another) {
         r.doubt(i, another ? i + 2 : i + 1, "a number written with two scale words is not read");
         return After::Doubted;
       }
-      // "2 thousand 500": the digits after the scale word are the rest of the number, read whole
-      // when the scale is whole and the rest below it; "2 thousand 500 hundred" and "1.5 thousand
-      // 200" are no one number.
-      if (is_number(t, i + 2) && t[i + 2].after_space && !is_number(t, i + 3) && !is_symbol(t, i + 3, ",")) {
+      if (rest_after) {
         const double rest = t[i + 2].value;
         const bool scale_after = i + 3 < t.size() && t[i + 3].kind == TokenKind::Word &&
                                  std::any_of(SCALE_WORDS.begin(), SCALE_WORDS.end(),
@@ -1026,15 +1225,18 @@ After read_after(NotationReader& r, size_t i) {
       r.read(i, i + 1, *v);
       return After::Read;
     }
-    for (const Scale& s : DECIMAL_PARTS)
-      if (w == s.word)
-        return read_or_doubt(r, i, i + 1, read_decimal_double(digits + "e" + std::to_string(s.exponent)),
-                             "a part written in words after digits is not read");
+    for (const Scale& s : DECIMAL_PARTS) {
+      if (w != s.word) continue;
+      if (const After beyond = r.read_beyond(i, i + 1); beyond != After::Nothing) return beyond;
+      return read_or_doubt(r, i, i + 1, read_decimal_double(digits + "e" + std::to_string(s.exponent)),
+                           "a part written in words after digits is not read", t[i].value != 0.0);
+    }
     if (one_of(OTHER_PARTS, w)) {
       r.doubt(i, i + 1, "a part written in words after digits is not read: write its value");
       return After::Doubted;
     }
     if (w == "dozen") {
+      if (const After beyond = r.read_beyond(i, i + 1); beyond != After::Nothing) return beyond;
       if (!is_whole(t[i].value) || std::fabs(t[i].value) * 12.0 > EXACT_WHOLE) {
         r.doubt(i, i + 1, "a number of dozens that is not whole is not read");
         return After::Doubted;
@@ -1118,7 +1320,7 @@ After read_part_of(NotationReader& r, size_t i) {
   const double part = percent ? t[i].value / 100.0 : t[i].value;
   // The share of a whole angle is an angle, and says so for the words that place it.
   if (const std::optional<std::pair<double, size_t>> whole = whole_angle_at(t, p + 1)) {
-    r.read_degrees(i, whole->second, part * whole->first);
+    if (!r.read_degrees(i, whole->second, part * whole->first, part != 0.0)) return After::Doubted;
     if (!(i > 0 && t[i - 1].kind == TokenKind::Word && t[i - 1].norm == "angle")) {
       t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), make_token("angle", TokenKind::Word, t[i].after_space));
       t[i + 1].after_space = true;
@@ -1127,8 +1329,7 @@ After read_part_of(NotationReader& r, size_t i) {
   }
   const size_t of = p + 1;
   if (is_number(t, of) && (percent || (part > 0.0 && part < 1.0)) && !is_operand(t, of)) {
-    r.read(i, of, part * t[of].value);
-    return After::Read;
+    return r.read(i, of, part * t[of].value, part != 0.0 && t[of].value != 0.0) ? After::Read : After::Doubted;
   }
   return After::Nothing;
 }
@@ -1421,9 +1622,10 @@ std::optional<size_t> named_value(const std::vector<Token>& t, const std::vector
 }
 
 // Tokens `first`..`last` become the Number `v` followed by `after`.
-void replace_with_value(NotationReader& r, size_t first, size_t last, double v, std::vector<Token> after) {
+void replace_with_value(NotationReader& r, size_t first, size_t last, double v, std::vector<Token> after,
+                        bool nonzero = false) {
   std::vector<Token>& t = r.tokens();
-  r.read(first, last, v);
+  r.read(first, last, v, nonzero);
   if (t[first].kind != TokenKind::Number) return;
   t.insert(t.begin() + static_cast<std::ptrdiff_t>(first) + 1, after.begin(), after.end());
 }
@@ -1476,14 +1678,14 @@ std::optional<size_t> value_of_reference(const std::vector<Token>& t, const Refe
 // Puts `v`, worked out from the value at `n` of the quantity `ref` names, in place of the
 // relation from `first` on, with the unit of that value. A value written right after the
 // reference ("75% of its radius of 8") stays, as its own quantity's, after a comma.
-void replace_relative(NotationReader& r, size_t first, const Reference& ref, size_t n, double v) {
+void replace_relative(NotationReader& r, size_t first, const Reference& ref, size_t n, double v, bool nonzero = false) {
   const std::vector<Token>& t = r.tokens();
   std::vector<Token> after = unit_tokens_after(t, n);
   if (n == ref.last + 2) {
     after.push_back(make_token(",", TokenKind::Symbol, false));
-    replace_with_value(r, first, ref.noun - 1, v, std::move(after));
+    replace_with_value(r, first, ref.noun - 1, v, std::move(after), nonzero);
   } else {
-    replace_with_value(r, first, ref.last, v, std::move(after));
+    replace_with_value(r, first, ref.last, v, std::move(after), nonzero);
   }
 }
 
@@ -1509,14 +1711,14 @@ size_t read_relative_at(NotationReader& r, size_t k) {
     const size_t verb = past_owner(t, ref->last + 1);
     if (states_value(t, verb) && is_number(t, verb + 1) && !is_operand(t, verb + 1)) {
       const size_t n = verb + 1;
-      r.read(n, n, t[n].value / m->factor);
+      r.read(n, n, t[n].value / m->factor, t[n].value != 0.0);
       t.erase(t.begin() + static_cast<std::ptrdiff_t>(k), t.begin() + static_cast<std::ptrdiff_t>(m->reference));
       return k;
     }
     // "radius a quarter of its height", "height 75% of its radius of 8": the multiple of the
     // value the question states for that quantity, there or elsewhere.
     if (const std::optional<size_t> n = value_of_reference(t, *ref, k)) {
-      replace_relative(r, k, *ref, *n, m->factor * t[*n].value);
+      replace_relative(r, k, *ref, *n, m->factor * t[*n].value, m->factor != 0.0 && t[*n].value != 0.0);
       return k;
     }
     // "a quarter of a metre", "three quarters of an inch": a share of a unit is that much of it.
@@ -1855,6 +2057,14 @@ void doubt_unknown_words(NotationReader& r) {
       continue;
     }
     if ((i > 0 && is_operator(t[i - 1])) || (i + 1 < t.size() && is_operator(t[i + 1]))) continue;
+    // "3 cm^NaN", "2 cm^pi": a power of the unit that no unit reads; the number alone is no value.
+    if (const std::optional<UnitReading> u = read_unit_after(t, t.size(), i);
+        u && is_symbol(t, i + 1 + u->span, "^") && glued(t, i + 1 + u->span)) {
+      size_t last = i + 1 + u->span;
+      while (glued(t, last + 1) && !phrase_ends(t, last + 1)) ++last;
+      r.doubt(i, last, "a power of its unit this reader does not read");
+      continue;
+    }
     if (i + 1 < t.size() && glued(t, i + 1) && t[i + 1].kind == TokenKind::Word && code_point_count(t[i + 1].text) == 1 &&
         units_parse(t[i + 1].text).has_value())
       continue;  // "5m"
@@ -1984,19 +2194,29 @@ void join_point_decimals(std::vector<Token>& t) {
 // A bracketed run of numbers that became numbers only once read ("(two, 5)", "(1/2, 5)",
 // "(minus 2, 5)") is a tuple as "(2, 5)" typed in digits is: the text splitter makes tuples of
 // digits alone, and the numbers of a pair left loose went to whichever coordinate a nearby
-// letter named ("in the x-axis": (5, 2)).
-void join_read_tuples(std::vector<Token>& t) {
+// letter named ("in the x-axis": (5, 2)). One of them no double computes with ("(10^400, 0)",
+// "(10^-400, 0)") has no text a list of numbers holds, and written as the 0 or the word it
+// reads as it would be another point: the tuple is left unread, with why.
+void join_read_tuples(NotationReader& r) {
+  std::vector<Token>& t = r.tokens();
   for (size_t open = 0; open < t.size(); ++open) {
     if (!is_symbol(t, open, "(")) continue;
     std::vector<std::string> pieces;
+    std::string beyond;  // why a piece is no value of a list
     size_t k = open + 1;
     while (k < t.size() && t[k].kind == TokenKind::Number) {
       const std::optional<double> written = read_decimal_double(t[k].text);
       pieces.push_back(written && *written == t[k].value ? t[k].text : num_repr(t[k].value));
+      if (beyond.empty() && !std::isfinite(t[k].value)) beyond = t[k].text + " is not a finite number";
+      if (beyond.empty() && is_too_small_to_hold(t[k])) beyond = too_small_reason(t[k]);
       if (!is_symbol(t, k + 1, ",")) break;
       k += 2;
     }
     if (pieces.size() < 2 || !is_symbol(t, k + 1, ")")) continue;
+    if (!beyond.empty()) {
+      r.doubt(open, k + 1, beyond);
+      continue;
+    }
     std::string text = "(";
     for (size_t p = 0; p < pieces.size(); ++p) text += (p ? ", " : "") + pieces[p];
     text += ")";
@@ -2105,7 +2325,9 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   {
     NotationReader powers(tokens, known);
     read_powers(powers);
-    rewritten = powers.take().rewritten;
+    NotationReading read = powers.take();
+    rewritten = read.rewritten;
+    add(std::move(read.doubts));
   }
   split_glued_sizes(tokens);
   add(read_typed_numbers(tokens));
@@ -2127,7 +2349,9 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   doubt_lists_too_small(lists);
   add(lists.take().doubts);
   join_point_decimals(tokens);
-  join_read_tuples(tokens);
+  NotationReader tuples(tokens, known);
+  join_read_tuples(tuples);
+  add(tuples.take().doubts);
   // A number word alone ("radius three") still matches a documented question as written. One
   // too small for the doubles would match as the 0 it reads as, and be answered as that.
   out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty() &&

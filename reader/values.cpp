@@ -750,11 +750,29 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
   return last;
 }
 
+bool is_operator_symbol(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
+}
+
+// Whether the word from `first` to `last` is an operand of an operation on a number ("inf/2",
+// "2/inf", "3**NaN", "5 - inf"): the number is then part of an operation, which is left unread
+// whole, rather than a value whose operation is a formula's word.
+bool is_operand_word(const std::vector<Token>& tokens, size_t first, size_t last) {
+  const auto number = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Number; };
+  size_t before = first;
+  for (size_t signs = 0; signs < 2 && before > 0 && is_operator_symbol(tokens[before - 1]); ++signs) --before;
+  if (before < first && before > 0 && number(before - 1)) return true;
+  size_t after = last + 1;
+  for (size_t signs = 0; signs < 2 && after < tokens.size() && is_operator_symbol(tokens[after]); ++signs) ++after;
+  return after > last + 1 && number(after);
+}
+
 // The words the grammar reads as numbers no double computes with ("NaN", "inf", "-Infinity"),
 // written where a quantity's value stands ("radius NaN", "n = -inf", "inf cm high"): each
 // becomes the Number it writes, so that it is placed and refused as a number beyond the doubles
 // is, rather than left out as a word and the input asked for as though the question gave none.
-// Elsewhere ("a line running to infinity") such a word stays a word.
+// An operand of an operation on a number ("inf/2") becomes one too, so that the operation is
+// left unread whole. Elsewhere ("a line running to infinity") such a word stays a word.
 void read_value_words(std::vector<Token>& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
@@ -769,7 +787,7 @@ void read_value_words(std::vector<Token>& tokens) {
     if (!typed) continue;
     const bool assigned = first > 0 && is_symbol(tokens[first - 1], "=");
     const bool measured = read_unit_after(tokens, tokens.size(), i) || read_unit_word_after(tokens, i);
-    if (!assigned && !measured && !names_a_value_before(tokens, first)) continue;
+    if (!assigned && !measured && !names_a_value_before(tokens, first) && !is_operand_word(tokens, first, i)) continue;
     const bool after_space = tokens[first].after_space;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     tokens[first] = make_token(std::move(text), TokenKind::Number, after_space, typed->value);

@@ -124,6 +124,13 @@ TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
       {"volume of a cylinder with radius 2 and height nan", "height", "height must be a finite number"},
       {"area of a circle radius 1e-400", "radius", "1e-400 is too small to compute with"},
       {"area of a circle radius -1e-400", "radius", "-1e-400 is too small to compute with"},
+      {"circle radius 6x10^400: area", "radius", finite},
+      {"area of a circle radius 3^NaN", "radius", finite},
+      {"area of a circle radius 2^2000", "radius", finite},
+      {"area of a circle radius NaN thousand", "radius", finite},
+      {"volume of a cylinder with radius 2 and height 3 \u00d7 10^400", "height", "height must be a finite number"},
+      {"area of a circle radius 6x10^-400", "radius", "6x10^-400 is too small to compute with"},
+      {"rotate (1, 2) by 90 degrees around (1e400, 0)", "cx", "cx must be a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);

@@ -221,6 +221,48 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
        "{}"},
       {"area of a circle radius 0.0", "INVALID_INPUT", "Circle: area, circumference and diameter: radius must be positive.",
        R"({"radius":0.0})"},
+      // Written in a notation, such a value is read whole, never as its first digits.
+      {"circle radius 6x10^400: area", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 3^NaN", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 3x10^NaN", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 3 \u00d7 10^400", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 2^2000", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 10\u2074\u2070\u2070", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius \u221a1e400", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius NaN thousand", "INVALID_INPUT", finite.c_str(), unread},
+      {"the radius of a circle is NaN x 10^3. What is its area?", "INVALID_INPUT", finite.c_str(), unread},
+      {"the radius of a circle is 6x10\u2074\u2070\u2070. What is its area?", "INVALID_INPUT", finite.c_str(), unread},
+      // An operation on such a value is no value either: never its other operand.
+      {"the radius of a circle is inf/2. What is its area?", "NEEDS_INPUT",
+       "This looks like Circle: area, circumference and diameter, but the question could not be read completely (it "
+       "needs: radius; 'inf/2' is not a number). Check the inputs and solve it from the form.",
+       "{}"},
+      {"area of a circle radius 6x10^-400", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: radius: 6x10^-400 is too small to compute with.", unread},
+      {"area of a circle radius 10^-400", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: radius: 10^-400 is too small to compute with.", unread},
+      {"area of a circle radius twice 1e-400", "INVALID_INPUT",
+       "Circle: area, circumference and diameter: radius: 1e-400 is too small to compute with.", unread},
+      {"volume of a cylinder with radius 2 and height 6x10^400", "INVALID_INPUT",
+       "Cylinder: volume and surface area: height must be a finite number.", R"({"radius":2.0,"height":null})"},
+      // In a pair: the one coordinate refused, or the pair left unread; never another point.
+      {"rotate (1, 2) by 90 degrees around (1e400, 0)", "INVALID_INPUT", "Rotation of a point: cx must be a finite number.",
+       R"({"px":1.0,"py":2.0,"angle":90.0,"cx":null,"cy":0.0})"},
+      {"rotate (1, 2) by 90 degrees around (10^400, 0)", "NEEDS_INPUT",
+       "This looks like Rotation of a point, but the question could not be read completely (stated but not read: (10^400, "
+       "0) (10^400 is not a finite number)). Check the inputs and solve it from the form.",
+       R"({"px":1.0,"py":2.0,"angle":90.0})"},
+      {"rotate (1, 2) by 90 degrees around (10^-400, 0)", "NEEDS_INPUT",
+       "This looks like Rotation of a point, but the question could not be read completely (stated but not read: (10^-400, "
+       "0) (10^-400 is too small to compute with)). Check the inputs and solve it from the form.",
+       R"({"px":1.0,"py":2.0,"angle":90.0})"},
+      {"rotate (1, 2) by 90 degrees around (inf, 0)", "NEEDS_INPUT",
+       "This looks like Rotation of a point, but the question could not be read completely (it needs: px, py, angle; 1 "
+       "stated value(s) could not be placed; stated but not placed: 1, 2, 90 (the question also states 0, which is not "
+       "read and may belong here)). Check the inputs and solve it from the form.",
+       "{}"},
+      {"polygon area (0,0), (1e400, 0), (1, 1)", "INVALID_INPUT", "points: '1e400' is not a finite number.",
+       R"({"points":[0,0,1e400,0,1,1]})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);

@@ -53,6 +53,14 @@ READ = [
     ("root 2", math.sqrt(2)), ("square root 3", math.sqrt(3)), ("\u00bd", 0.5), ("3 tenths", 0.3),
     ("3 thousandths", 0.003), ("2 point 5", 2.5), ("3 dozen", 36.0),
     ("2k", 2000.0), ("3 \u00d7 10^2", 300.0), ("3\u00b710\u00b2", 300.0), ("3^2", 9.0),
+    # Read whole, and so refused where placed: values beyond the doubles or no number, and
+    # nonzero values the doubles round to 0. None is ever its first digits.
+    ("6x10^400", float("6e400")), ("3 \u00d7 10^400", float("3e400")), ("3\u00b710\u2074\u2070\u2070", float("3e400")),
+    ("10^400", float("1e400")), ("10\u2074\u2070\u2070", float("1e400")), ("2^2000", math.inf),
+    ("3x10^4000", math.inf), ("3^NaN", math.nan), ("10^inf", math.inf), ("3x10^NaN", math.nan),
+    ("\u221a1e400", math.inf), ("NaN thousand", math.nan), ("inf bn", math.inf), ("1e400 squared", math.inf),
+    ("6x10^-400", float("6e-400")), ("10^-400", float("1e-400")), ("1e-400 thousand", float("1e-397")),
+    ("3x10\u00b2", 300.0), ("2.5X10\u00b3", 2500.0), ("6x10\u2074\u2070\u2070", float("6e400")), ("NaN x 10^3", math.nan),
 ]
 DOUBTED = [
     ("3!", float(math.factorial(3))), ("10**2", 100.0), ("3+1", 4.0), ("2*3", 6.0), ("8 - 2", 6.0), ("(3+1)/2", 2.0), ("2\u00bd+1", 3.5),
@@ -71,6 +79,8 @@ DOUBTED = [
     ("3 \u00b1 0.1", NONE), ("3 +/- 0.1", NONE), ("4+", NONE), ("4?5", NONE), ("2..5", NONE), ("5'", NONE),
     ("2'6\"", NONE), ("4-ish", NONE), ("4ish", NONE), ("2 thirds", float(F(2, 3))), ("1 and 3/4", 1.75),
     ("2 hundred thousand", 2e5), ("3 and a half", 3.5),
+    ("3^pi", 3 ** math.pi), ("3 ^ NaN", NONE), ("3 cm^NaN", NONE), ("3e2x10^2", 3e4), ("1.8e300bn", math.inf),
+    ("inf/2", math.inf), ("3**NaN", NONE), ("6x10^", NONE),
 ]
 
 
