@@ -57,12 +57,12 @@ bool takes_number(const InputSpec& input) { return input_in_class(input, InputCl
 
 bool is_whole(double v) { return std::isfinite(v) && v == std::trunc(v); }
 
-// The double as a 64-bit integer, saturating at the range's ends; NaN reads as 0.
-int64_t saturated_integer(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(v);
+// The value of an input that takes whole numbers: the double as a 64-bit integer where one
+// holds it; a number beyond that range ("1e30 sides") stays the double as written, so that the
+// refusal names the number the question gave rather than the range's end.
+InputValue whole_input_value(double v) {
+  if (!std::isfinite(v) || v >= 9223372036854775807.0 || v < -9223372036854775808.0) return InputValue::of_float(v);
+  return InputValue::of_integer(static_cast<int64_t>(v));
 }
 
 // "3 cm": the number as written and the unit read after it.
@@ -2591,7 +2591,7 @@ InputValue number_value(const Pack& pack, const InputSpec& input, const Token& t
   if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos)
     return InputValue::of_float(token.value / 100.0);
   if (degrees_of(input, number.unit)) return InputValue::of_float(in_degrees(token.value, *number.unit));
-  if (input.type == InputType::Integer) return InputValue::of_integer(saturated_integer(token.value));
+  if (input.type == InputType::Integer) return whole_input_value(token.value);
   return InputValue::of_float(token.value);
 }
 
@@ -3108,7 +3108,7 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
       const std::string counted = "number of " + *noun;
       if (!meaning.starts_with(counted) || (meaning.size() > counted.size() && std::isalpha(static_cast<unsigned char>(meaning[counted.size()]))))
         continue;
-      store(state, in.symbol, InputValue::of_integer(saturated_integer(tokens[p].value)));
+      store(state, in.symbol, whole_input_value(tokens[p].value));
       state.consumed[p] = 1;
       break;
     }

@@ -263,6 +263,10 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
        "{}"},
       {"polygon area (0,0), (1e400, 0), (1, 1)", "INVALID_INPUT", "points: '1e400' is not a finite number.",
        R"({"points":[0,0,1e400,0,1,1]})"},
+      // A count no whole number of the computer holds is refused as the number written, never
+      // as the largest one it holds.
+      {"interior angle of a regular polygon with 1e30 sides", "INVALID_INPUT",
+       "n: expected a whole number written exactly, got 1e+30.", R"({"n":1e+30})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
