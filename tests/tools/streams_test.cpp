@@ -142,7 +142,9 @@ TEST(ToolStreams, EndlessLineHoldsBoundedMemory) {
     const char* name;
     size_t kept;           // the most bytes of a line the tool keeps
     std::string too_long;  // its answer to a longer line
-    size_t endless;        // the bytes of the line sent, far past what the tool may hold of it
+    // The bytes of the line sent: far past what the tool may hold of it and past its own
+    // footprint, which in a sanitizer build passes 100 MB once a question has been read.
+    size_t endless;
   };
   const std::string request_too_long = "This request is longer than 64 MB, more than a request may hold, so it was not answered.";
   const Case cases[] = {
@@ -151,7 +153,7 @@ TEST(ToolStreams, EndlessLineHoldsBoundedMemory) {
       {"ov-ask", 8002,
        R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":)"
        R"("The question is longer than 2000 characters."})",
-       192 * kMB},
+       512 * kMB},
       {"ov-figures", 64 * kMB, R"({"outcome":"INVALID_INPUT","message":")" + request_too_long + R"(","figures":[]})",
        512 * kMB},
       {"ov-sym", kMB, "error: Value: the request is longer than 1 MB, more than a request may hold, so it was not answered",
