@@ -370,11 +370,11 @@ std::string member_letters(const Procedure& procedure) {
   for (const OutputSpec& o : procedure.outputs)
     if (std::optional<std::pair<std::string, char>> m = lettered_member(o)) members.push_back(std::move(*m));
   std::string letters;
-  for (const auto& [base, letter] : members) {
+  for (const std::pair<std::string, char>& member : members) {
     const bool sibling = std::any_of(members.begin(), members.end(), [&](const auto& m) {
-      return m.first == base && m.second != letter;
+      return m.first == member.first && m.second != member.second;
     });
-    if (sibling && letters.find(letter) == std::string::npos) letters.push_back(letter);
+    if (sibling && letters.find(member.second) == std::string::npos) letters.push_back(member.second);
   }
   return letters;
 }
