@@ -30,12 +30,6 @@ namespace ov {
 
 namespace {
 
-const OutputSpec* find_output(const Procedure& procedure, const std::string& symbol) {
-  for (const OutputSpec& o : procedure.outputs)
-    if (o.symbol == symbol) return &o;
-  return nullptr;
-}
-
 void add_key_words(WordSet& set, std::string_view text) {
   for (std::string& w : key_words(text)) insert_word(set, std::move(w));
 }

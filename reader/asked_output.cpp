@@ -1069,12 +1069,6 @@ bool is_point(const std::vector<const OutputSpec*>& coordinates) {
   return true;
 }
 
-const OutputSpec* output_named(const Procedure& procedure, std::string_view symbol) {
-  for (const OutputSpec& o : procedure.outputs)
-    if (o.symbol == symbol) return &o;
-  return nullptr;
-}
-
 // The normalised words that name an output as the asked noun: its symbol's parts and the last
 // head word of its meaning ("radius", "curvature").
 WordSet own_noun_words(const OutputSpec& o) {
@@ -1086,6 +1080,12 @@ WordSet own_noun_words(const OutputSpec& o) {
 }
 
 }  // namespace
+
+const OutputSpec* find_output(const Procedure& procedure, std::string_view symbol) {
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
 
 std::optional<std::string> point_written(const Procedure& procedure, const std::vector<Token>& tokens) {
   std::vector<std::pair<std::string, std::vector<const OutputSpec*>>> points;
@@ -1166,7 +1166,7 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
     std::optional<std::string> asked;
     if (written.size() == 1) asked = written[0]->symbol;
     else if (written.empty()) asked = point_written(procedure, tokens);
-    const OutputSpec* output = asked ? output_named(procedure, *asked) : nullptr;
+    const OutputSpec* output = asked ? find_output(procedure, *asked) : nullptr;
     if (output == nullptr) return std::nullopt;
     const WordSet object = capability_object_words(procedure);
     const WordSet own = output_words(*output);
@@ -1194,11 +1194,11 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
     // Else a point named where a result is asked, before the values or after them ("triangle
     // centroid: (2, 1), ...", "ellipse point: a 8 b 3 ..."), unless the asked words name the
     // first result itself.
-    const WordSet own = own_noun_words(*output_named(procedure, *named));
+    const WordSet own = own_noun_words(*find_output(procedure, *named));
     const bool first_named = std::any_of(head.begin(), head.end(), [&](const std::string& h) { return own.contains(normalize_word(h)); });
     if (written.empty() && !first_named)
       if (const std::optional<std::string> point = point_written(procedure, tokens))
-        written = {output_named(procedure, *point)};
+        written = {find_output(procedure, *point)};
   }
   if (written.size() != 1 || written[0]->symbol == *named) return named;
   // "the incentre and inradius": the point asked first is written too.

@@ -2484,19 +2484,15 @@ std::string headline_reason(const Procedure& procedure, const HeadlineCheck& che
     }
     return quoted;
   };
+  std::string shown(headline);
+  std::replace(shown.begin(), shown.end(), '_', ' ');
   if (check.other.empty()) {
-    if (check.unnamed) {
-      std::string shown(headline);
-      std::replace(shown.begin(), shown.end(), '_', ' ');
-      return "the question names no result, and this reading leads with " + shown + ", not with the first result";
-    }
+    if (check.unnamed) return "the question names no result, and this reading leads with " + shown + ", not with the first result";
     if (check.unplaced.empty()) return "this reading cannot be checked against the question";
     return "the question asks for " + quoted_list(check.unplaced) + ", which this reading cannot place";
   }
   const std::string quoted = quoted_list(check.other);
   if (!check.given) return "the question asks for " + quoted + ", which this capability does not give as one result";
-  std::string shown(headline);
-  std::replace(shown.begin(), shown.end(), '_', ' ');
   (void)procedure;
   return "the question asks for " + quoted + ", and this reading leads with " + shown;
 }

@@ -65,10 +65,6 @@ bool phrase_ends(const std::vector<Token>& t, size_t k) {
 
 bool is_whole(double v) { return std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < EXACT_WHOLE; }
 
-bool is_operator(const Token& t) {
-  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
-}
-
 enum class After { Nothing, Read, Doubted };
 
 // The "D" of "2D", "3D" at `k`: a kind of figure, whose digit is no value.

@@ -208,6 +208,10 @@ bool names_a_value_before(const std::vector<Token>& tokens, size_t i) {
   return std::find(QUANTITY_NOUNS.begin(), QUANTITY_NOUNS.end(), noun) != QUANTITY_NOUNS.end();
 }
 
+bool is_operator(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
+}
+
 namespace {
 
 // Words after a number word that still leave it a value: a preposition that opens the next
@@ -750,20 +754,16 @@ size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& comm
   return last;
 }
 
-bool is_operator_symbol(const Token& t) {
-  return t.kind == TokenKind::Symbol && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "^");
-}
-
 // Whether the word from `first` to `last` is an operand of an operation on a number ("inf/2",
 // "2/inf", "3**NaN", "5 - inf"): the number is then part of an operation, which is left unread
 // whole, rather than a value whose operation is a formula's word.
 bool is_operand_word(const std::vector<Token>& tokens, size_t first, size_t last) {
   const auto number = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Number; };
   size_t before = first;
-  for (size_t signs = 0; signs < 2 && before > 0 && is_operator_symbol(tokens[before - 1]); ++signs) --before;
+  for (size_t signs = 0; signs < 2 && before > 0 && is_operator(tokens[before - 1]); ++signs) --before;
   if (before < first && before > 0 && number(before - 1)) return true;
   size_t after = last + 1;
-  for (size_t signs = 0; signs < 2 && after < tokens.size() && is_operator_symbol(tokens[after]); ++signs) ++after;
+  for (size_t signs = 0; signs < 2 && after < tokens.size() && is_operator(tokens[after]); ++signs) ++after;
   return after > last + 1 && number(after);
 }
 

@@ -36,6 +36,9 @@ bool asks_which_kind(const Procedure& procedure, const std::vector<Token>& token
 // constant term ("Give its equation" of a plane through three points).
 bool asks_for_equation(const Procedure& procedure, std::string_view word);
 
+// The output whose symbol is `symbol`; none where the capability gives no such output.
+const OutputSpec* find_output(const Procedure& procedure, std::string_view symbol);
+
 // The axis an output gives a coordinate of: "x of the image", "y", "its z"; none for any other.
 std::optional<char> output_axis(const OutputSpec& output);
 

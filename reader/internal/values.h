@@ -88,6 +88,9 @@ std::optional<UnitReading> value_unit_after(const std::vector<Token>& tokens, si
 // number (or number word) at `i`, possibly with "of", "is" or "=" between.
 bool names_a_value_before(const std::vector<Token>& tokens, size_t i);
 
+// Whether the token is the sign of an arithmetic operation: + - * / ^.
+bool is_operator(const Token& t);
+
 // A number word up to ninety-nine ("two", "twenty-five"), as a count or a value.
 bool is_count_word(std::string_view word);
 std::optional<int> count_word_value(std::string_view word);
