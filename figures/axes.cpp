@@ -7,6 +7,7 @@
 
 #include "base/num.h"
 #include "base/text.h"
+#include "engine/records.h"
 #include "figures/internal/labels.h"
 #include "figures/internal/measure.h"
 #include "figures/internal/readers.h"
@@ -23,13 +24,14 @@ int32_t saturating_i32(double v) {
   return static_cast<int32_t>(v);
 }
 
-std::vector<double> linear_ticks(double lo, double hi) {
+std::vector<double> linear_ticks(double lo, double hi, bool whole) {
   const double span = hi - lo;
   if (!(span > 0) || !std::isfinite(span)) return {lo};
   const double raw = span / 5;
   const double mag = std::pow(10.0, std::floor(std::log10(raw)));
   const double r = raw / mag;
-  const double step = r < 1.5 ? mag : r < 3 ? mag * 2 : r < 7 ? mag * 5 : mag * 10;
+  double step = r < 1.5 ? mag : r < 3 ? mag * 2 : r < 7 ? mag * 5 : mag * 10;
+  if (whole) step = std::max(step, 1.0);
   // A subnormal span leaves no usable step (raw underflows to 0, the step to 0 or NaN): the
   // axis still gets its one tick.
   if (!(step > 0) || !std::isfinite(step)) return {lo};
@@ -37,8 +39,12 @@ std::vector<double> linear_ticks(double lo, double hi) {
   std::vector<double> out;
   // Near the largest double hi + eps overflows and no longer bounds the loop: the step past
   // the last tick then reaches infinity, which is no tick.
-  for (double t = std::ceil(lo / step) * step; std::isfinite(t) && t <= hi + eps && out.size() < 12; t += step)
+  for (double t = std::ceil(lo / step) * step; std::isfinite(t) && t <= hi + eps && out.size() < 12; t += step) {
+    // A step below the spacing of the doubles there (a span of a few units at 1e16) no longer
+    // moves t: the same tick again would only be a second line with the same label.
+    if (!out.empty() && t == out.back()) break;
     out.push_back(std::fabs(t) < eps ? 0.0 : t);
+  }
   if (out.empty()) out.push_back(lo);
   return out;
 }
@@ -71,43 +77,90 @@ Axis Axis::vertical_log(double lo, double hi) {
 }
 
 std::vector<double> axis_ticks(const Axis& axis) {
-  return axis.log ? log_ticks(axis.lo, axis.hi) : linear_ticks(axis.lo, axis.hi);
+  return axis.log ? log_ticks(axis.lo, axis.hi) : linear_ticks(axis.lo, axis.hi, axis.whole);
 }
 
 namespace {
 
 // The tick labels of one axis: a shared power of ten factored out when every label would
-// otherwise be written with an exponent ("1.2e+150" -> "1.2" and "x 1e+150" by the title).
+// otherwise be written with an exponent ("1.2e+150" -> "1.2" and "x 1e+150" by the title), or
+// a shared value taken off when the labels would not fit their room ("-0.5", "0", "0.5" and
+// "+ 1000000" by the title).
 struct TickLabels {
   std::vector<std::string> texts;
   std::string factor;  // "" or the "1e+150" that every label is to be multiplied by
+  std::string offset;  // "" or the "+ 1000000" that every label is to be added to
 };
 
-// A tick's own text: 4 significant digits, whole numbers too, so that a long run of zeros
-// becomes a shared factor rather than crowd its neighbours.
-std::string tick_text(double v) { return num_format_g(v, 4); }
+// The labels with the least number of significant digits, 4 or more, at which each differs
+// from its neighbours: with 4, ticks at 1000 and 1000.5 both read "1000", two lines named by
+// one value. Whole numbers keep 4 digits too, so that a long run of zeros becomes a shared
+// factor rather than crowd its neighbours.
+std::vector<std::string> distinct_texts(const std::vector<double>& values) {
+  std::vector<std::string> texts;
+  for (unsigned digits = 4; digits <= 17; ++digits) {
+    texts.clear();
+    bool distinct = true;
+    for (double v : values) {
+      texts.push_back(num_format_g(v, digits));
+      if (texts.size() > 1 && texts.back() == texts[texts.size() - 2]) distinct = false;
+    }
+    if (distinct) break;
+  }
+  return texts;
+}
 
-TickLabels tick_labels(const std::vector<double>& ticks, bool log) {
+// The shortest text that reads back as the value itself: a shared offset is added to every
+// label, so it may not be rounded.
+std::string exact_text(double v) {
+  for (unsigned digits = 1; digits < 17; ++digits) {
+    std::string t = num_format_g(v, digits);
+    if (read_number_text(t) == v) return t;
+  }
+  return num_format_g(v, 17);
+}
+
+// `room`: the width each label may take (none: the labels are thinned instead).
+TickLabels tick_labels(const std::vector<double>& ticks, bool log, std::optional<double> room = std::nullopt) {
   TickLabels out;
+  out.texts = distinct_texts(ticks);
   bool all_exponent = !log;
   double big = 0;
-  for (double v : ticks) {
-    out.texts.push_back(tick_text(v));
-    if (v != 0 && out.texts.back().find('e') == std::string::npos) all_exponent = false;
-    if (std::isfinite(v)) big = std::max(big, std::fabs(v));
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    if (ticks[i] != 0 && out.texts[i].find('e') == std::string::npos) all_exponent = false;
+    if (std::isfinite(ticks[i])) big = std::max(big, std::fabs(ticks[i]));
   }
-  if (!all_exponent || !(big > 0)) return out;
-  const double e = std::floor(std::log10(big));
-  const double scale = std::pow(10.0, e);
-  if (!(scale > 0) || !std::isfinite(scale)) return out;
-  for (size_t i = 0; i < ticks.size(); ++i) out.texts[i] = tick_text(ticks[i] / scale);
-  out.factor = tick_text(scale);
+  if (all_exponent && big > 0) {
+    const double scale = std::pow(10.0, std::floor(std::log10(big)));
+    if (scale > 0 && std::isfinite(scale)) {
+      std::vector<double> scaled;
+      for (double v : ticks) scaled.push_back(v / scale);
+      out.texts = distinct_texts(scaled);
+      out.factor = num_format_g(scale, 4);
+      return out;
+    }
+  }
+  auto too_wide = [&] {
+    return std::any_of(out.texts.begin(), out.texts.end(),
+                       [&](const std::string& t) { return text_width(t, TICK_TEXT) > *room; });
+  };
+  if (log || !room || ticks.size() < 2 || !too_wide()) return out;
+  // Many digits that vary only in the last few (a million that varies by a tenth): the
+  // labels keep those few, and the title the rest.
+  const double base = ticks[ticks.size() / 2];
+  std::vector<double> offsets;
+  for (double v : ticks) offsets.push_back(v - base);
+  out.texts = distinct_texts(offsets);
+  out.offset = (base < 0 ? "- " : "+ ") + exact_text(std::fabs(base));
   return out;
 }
 
-// The axis title with the factor of its ticks, fitted to `width` (the factor always shown).
-std::string axis_title(std::string_view label, const std::string& factor, double width) {
-  const std::string tail = factor.empty() ? "" : (label.empty() ? "\u00d7 " : " (\u00d7 ") + factor + (label.empty() ? "" : ")");
+// The axis title with the factor or the offset of its ticks, fitted to `width` (the factor
+// and the offset always shown).
+std::string axis_title(std::string_view label, const TickLabels& ticks, double width) {
+  const std::string& shared = ticks.factor.empty() ? ticks.offset : ticks.factor;
+  const std::string mark = ticks.factor.empty() ? "" : "\u00d7 ";
+  const std::string tail = shared.empty() ? "" : (label.empty() ? mark : " (" + mark) + shared + (label.empty() ? "" : ")");
   return fit_text(label, AXIS_TEXT, width - text_width(tail, AXIS_TEXT)) + tail;
 }
 
@@ -127,11 +180,11 @@ size_t horizontal_label_step(const std::vector<double>& pixels, const std::vecto
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_label, std::string_view y_label, std::string_view note) {
   // Grid lines stand at every tick; labels at the ticks whose labels have room.
-  std::string x_factor, y_factor;
+  TickLabels x_labels, y_labels;
   if (x) {
     const std::vector<double> ticks = axis_ticks(*x);
     const TickLabels labels = tick_labels(ticks, x->log);
-    x_factor = labels.factor;
+    x_labels = labels;
     std::vector<double> pixels;
     for (double v : ticks) pixels.push_back(x->pixel(v));
     const size_t step = horizontal_label_step(pixels, labels.texts);
@@ -144,10 +197,10 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
     }
   }
   if (y) {
-    const std::vector<double> ticks = axis_ticks(*y);
-    const TickLabels labels = tick_labels(ticks, y->log);
-    y_factor = labels.factor;
     // Between the vertical title (to x 22) and the frame; labels are at least 29 units apart.
+    const std::vector<double> ticks = axis_ticks(*y);
+    const TickLabels labels = tick_labels(ticks, y->log, 90 - 24);
+    y_labels = labels;
     for (size_t i = 0; i < ticks.size(); ++i) {
       const double q = y->pixel(ticks[i]);
       out += "<line class=\"ovp-g\" x1=\"96\" y1=\"" + f1(q) + "\" x2=\"504\" y2=\"" + f1(q) +
@@ -157,12 +210,13 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
   }
   out += "<rect class=\"ovp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   // Titles centred at x 300 and about y 161 (rotated) may spread 216 and 155 units either way.
-  if (!x_label.empty() || !x_factor.empty())
+  auto shared = [](const TickLabels& t) { return !t.factor.empty() || !t.offset.empty(); };
+  if (!x_label.empty() || shared(x_labels))
     out += "<text class=\"ovp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-           xml_escape(axis_title(shorten_label(x_label, 62), x_factor, 432)) + "</text>";
-  if (!y_label.empty() || !y_factor.empty())
+           xml_escape(axis_title(shorten_label(x_label, 62), x_labels, 432)) + "</text>";
+  if (!y_label.empty() || shared(y_labels))
     out += "<text class=\"ovp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-           xml_escape(axis_title(shorten_label(y_label, 34), y_factor, 310)) + "</text>";
+           xml_escape(axis_title(shorten_label(y_label, 34), y_labels, 310)) + "</text>";
   note_line(out, note);
 }
 

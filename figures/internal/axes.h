@@ -19,6 +19,9 @@ struct Axis {
   double lo = 0, hi = 1;
   double px_lo = 0, px_hi = 1;
   bool log = false;
+  // The values on the axis are whole numbers (counts): ticks only at whole numbers, since a
+  // tick at 0.5 names a count that cannot occur.
+  bool whole = false;
 
   double pixel(double v) const;
   static Axis horizontal(double lo, double hi, bool log = false) { return {lo, hi, FRAME_LEFT, FRAME_RIGHT, log}; }
