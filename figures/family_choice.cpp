@@ -43,9 +43,8 @@ MaybeBody choice_figure(SweepBudget& budget, const FigureContext& ctx) {
     FigureBody out;
     out.body = single_bar_chart(info->choices, BarSeries{"", values}, highlight,
                                 capitalize_first(shorten_label(info->meaning, 50)), label, ctx.headline);
-    out.title = shorten_label(strip_parenthetical(label), 60) + " for each choice of " +
-                lowercase_first(shorten_label(info->meaning, 50));
-    out.caption = capitalize_first(strip_parenthetical(label)) + " for every choice of " + symbol +
+    out.title = title_subject(ctx.outputs, r, 60) + " for each choice of " + lowercase_first(shorten_label(info->meaning, 50));
+    out.caption = capitalize_first(quantity_words(ctx.outputs, r)) + " for every choice of " + symbol +
                   ", every other input as you entered it (highlighted: your choice). " +
                   join(name_value_labels(info->choices, values), "; ") + ".";
     return out;

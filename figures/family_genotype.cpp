@@ -195,7 +195,7 @@ std::vector<FigureBody> genotype_figure(SweepBudget& budget, const FigureContext
   p.ref = ctx.series[0];
   p.base = value_ref_number(ctx.outputs, p.ref);
   p.y_label = axis_label(ctx.outputs, p.ref);
-  p.label = strip_parenthetical(value_label(ctx.outputs, p.ref));
+  p.label = quantity_words(ctx.outputs, p.ref);
   p.ref_text = value_ref_label(p.ref);
   p.value_text = p.base ? g4(*p.base) : "";
 

@@ -23,11 +23,11 @@ MaybeBody keyed_values_figure(const FigureContext& ctx, uint64_t minimum) {
     }
     if (labels.size() < minimum || labels.empty()) continue;
     const std::string label = value_label(ctx.outputs, ValueRef::output(o.symbol));
-    const std::string stripped = strip_parenthetical(label);
+    const std::string words = quantity_words(ctx.outputs, ValueRef::output(o.symbol));
     FigureBody out;
     out.body = bar_chart(labels, {bars}, {}, "", label, ctx.headline);
-    out.title = computed_title(stripped);
-    out.caption = capitalize_first(stripped) + " for your inputs: " + join(items, ", ") + ".";
+    out.title = computed_title(words);
+    out.caption = capitalize_first(words) + " for your inputs: " + join(items, ", ") + ".";
     return out;
   }
   return std::nullopt;

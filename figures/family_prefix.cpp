@@ -189,7 +189,7 @@ MaybeBody prefix_figure(SweepBudget& budget, const FigureContext& ctx) {
   const std::vector<Word> words = words_of(ctx, 2);
   if (words.empty()) return std::nullopt;
   const std::string y_label = axis_label(ctx.outputs, ctx.series[0]);
-  const std::string y0 = strip_parenthetical(value_label(ctx.outputs, ctx.series[0]));
+  const std::string y0 = quantity_words(ctx.outputs, ctx.series[0]);
   if (words.size() == 1) return prefix_plot(budget, ctx, words[0], y_label, y0);
   return prefix_grid(budget, ctx, words[0], words[1], y0);
 }

@@ -35,7 +35,7 @@ MaybeBody side_by_side_figure(const FigureContext& ctx, uint64_t minimum) {
   out.body = bar_chart(labels, {bars}, {}, "", y_label, ctx.headline);
   std::string heading;
   if (group.size() == 1) {
-    out.title = computed_title(strip_parenthetical(value_label(ctx.outputs, ValueRef::output(group[0]->symbol))));
+    out.title = computed_title(quantity_words(ctx.outputs, ValueRef::output(group[0]->symbol)));
     heading = "The answer";
   } else {
     out.title = "The computed values side by side";

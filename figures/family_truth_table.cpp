@@ -98,7 +98,7 @@ MaybeBody assignment_table(SweepBudget& budget, const FigureContext& ctx, const 
   FigureBody out;
   out.body = body_of(names, {column}, Ring{true, user_row}, ctx.headline);
   out.title = "Truth table: " + y + " for every value of " + shorten_label(join(names, ", "), 40);
-  out.caption = capitalize_first(strip_parenthetical(output_display_name(ctx.outputs, y))) + " for each of the " +
+  out.caption = capitalize_first(quantity_words(ctx.outputs, ValueRef::output(y))) + " for each of the " +
                 rows_text + " assignments of 0 and 1 to " + join(names, ", ") +
                 (map ? " (cells ordered as a Karnaugh map)" : "") + ", each computed with that assignment as " +
                 input.symbol + " and your other inputs as entered; " + std::to_string(nonzero) + " of " + rows_text +

@@ -142,11 +142,25 @@ std::string shorten_keeping_entry(std::string_view text, size_t n) {
   return shorten_label(text.substr(0, at), n - keep) + std::string(tail);
 }
 
-std::string title_subject(const Outputs& outputs, const ValueRef& ref, size_t n) {
+namespace {
+
+// The words that name an output: its meaning without a trailing parenthetical part, upper-case
+// first; or, when that is a formula or empty, its symbol's words.
+std::string naming_words(const Outputs& outputs, const ValueRef& ref) {
   const AnswerOutput* o = find_output(outputs, ref.name);
   const std::string meaning = o ? strip_parenthetical(o->meaning) : "";
-  if (!meaning.empty() && !reads_as_formula(meaning)) return shorten_label(capitalize_first(meaning), n) + entry_suffix(ref);
-  return shorten_label(symbol_words(ref.name), n) + entry_suffix(ref);
+  if (!meaning.empty() && !reads_as_formula(meaning)) return capitalize_first(meaning);
+  return symbol_words(ref.name);
+}
+
+}  // namespace
+
+std::string title_subject(const Outputs& outputs, const ValueRef& ref, size_t n) {
+  return shorten_label(naming_words(outputs, ref), n) + entry_suffix(ref);
+}
+
+std::string quantity_words(const Outputs& outputs, const ValueRef& ref) {
+  return naming_words(outputs, ref) + entry_suffix(ref);
 }
 
 std::string computed_title(std::string_view label) {

@@ -42,6 +42,9 @@ bool reads_as_formula(std::string_view meaning);
 // formula or missing, its symbol's words ("surface_area" -> "surface area"), whose case is
 // the symbol's own. An entry keeps its ", entry k".
 std::string title_subject(const Outputs& outputs, const ValueRef& ref, size_t n);
+// The same words whole, as a caption names the plotted value: never cut, so a formula is
+// never left open at its first parenthesis ("pi (R^2 - r^2)" reads as "area", not "pi").
+std::string quantity_words(const Outputs& outputs, const ValueRef& ref);
 // shorten_label, except that a text ending in ", entry k" keeps that ending whole, so the
 // figures of the entries of one list input keep distinct titles.
 std::string shorten_keeping_entry(std::string_view text, size_t n);
