@@ -18,7 +18,11 @@ namespace {
 struct SweepPoint {
   double x;
   std::vector<std::optional<double>> values;  // one per plan series
+  std::vector<bool> whole;                    // one per plan series: the value written as a whole number
   std::optional<std::string> category;
+  // Every finite number of the answer, by symbol: an output that runs off through infinity
+  // between two points tells that no answer exists between them.
+  std::vector<std::pair<std::string, double>> numbers;
 
   bool answered() const {
     if (category) return true;
@@ -34,10 +38,16 @@ class Sweep {
       : budget_(budget), ctx_(ctx), plan_(plan) {}
 
   SweepPoint read(double x, const Outputs& result) const {
-    SweepPoint p{x, {}, std::nullopt};
-    for (const ValueRef& ref : plan_.series) p.values.push_back(value_ref_number(result, ref));
+    SweepPoint p{x, {}, {}, std::nullopt, {}};
+    for (const ValueRef& ref : plan_.series) {
+      const Json* v = value_ref_json(result, ref);
+      p.values.push_back(v ? finite_number(*v) : std::nullopt);
+      p.whole.push_back(v && whole_number_text(*v));
+    }
     if (plan_.category_output)
       if (const AnswerOutput* o = find_output(result, *plan_.category_output)) p.category = short_text(o->value);
+    for (const AnswerOutput& o : result)
+      if (auto d = finite_number(o.value)) p.numbers.emplace_back(o.symbol, *d);
     return p;
   }
 
@@ -50,7 +60,7 @@ class Sweep {
     auto answer = resolve_point(budget_, with_plan_value(ctx_.inputs, plan_, x));
     if (answer) points.push_back(read(x, point_result(*budget_.model, budget_.key, *answer)));
     else if (budget_.last_hit_limit) too_long.push_back(x);
-    else points.push_back(SweepPoint{x, std::vector<std::optional<double>>(plan_.series.size()), std::nullopt});
+    else points.push_back(SweepPoint{x, std::vector<std::optional<double>>(plan_.series.size()), {}, std::nullopt, {}});
   }
 
   void visit(const std::vector<double>& positions) {
@@ -99,6 +109,30 @@ class Sweep {
 };
 
 std::string unit_part(const std::string& unit) { return is_no_unit(unit) ? "" : " " + unit; }
+
+std::optional<double> number_named(const SweepPoint& p, const std::string& symbol) {
+  for (const auto& [s, v] : p.numbers)
+    if (s == symbol) return v;
+  return std::nullopt;
+}
+
+// Whether no answer exists somewhere between the answered neighbours a and b (the points
+// before a and after b, when answered, are outer_a and outer_b): an output changes sign
+// between them while its size grows towards them from both sides, so it runs off through
+// infinity rather than through zero. So runs the far centre of a triangle whose vertex
+// crosses the line through the other two: the vertices are collinear there, the exact test
+// refuses them and no circle exists, though both neighbours have one.
+bool answer_breaks_between(const SweepPoint* outer_a, const SweepPoint& a, const SweepPoint& b,
+                           const SweepPoint* outer_b) {
+  if (!outer_a || !outer_b) return false;
+  for (const auto& [symbol, va] : a.numbers) {
+    const auto vb = number_named(b, symbol);
+    const auto oa = number_named(*outer_a, symbol), ob = number_named(*outer_b, symbol);
+    if (!vb || !oa || !ob || !(va * *vb < 0)) continue;
+    if (*oa * va > 0 && *ob * *vb > 0 && std::fabs(va) > std::fabs(*oa) && std::fabs(*vb) > std::fabs(*ob)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -190,29 +224,47 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
   const double x_lo = std::min(x_min, v), x_hi = std::max(x_max, v);
   std::erase_if(pts, [&](const SweepPoint& p) { return p.x < x_lo || p.x > x_hi; });
 
+  // Where no answer exists between two answered neighbours, every curve has a gap.
+  std::vector<bool> gap_after(pts.size(), false);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    if (!pts[i].answered() || !pts[i + 1].answered()) continue;
+    const SweepPoint* before = i > 0 && pts[i - 1].answered() ? &pts[i - 1] : nullptr;
+    const SweepPoint* after = i + 2 < pts.size() && pts[i + 2].answered() ? &pts[i + 2] : nullptr;
+    gap_after[i] = answer_breaks_between(before, pts[i], pts[i + 1], after);
+  }
+
+  const Outputs& base = ctx.outputs;
   PlotArea area;
   std::vector<ValueRef> kept_refs;
   if (!flat) {
     for (size_t s = 0; s < plan.series.size(); ++s) {
       PlotSeries series{value_ref_label(plan.series[s]), {}};
-      size_t present = 0;
-      for (const SweepPoint& p : pts) {
+      size_t present = 0, whole = 0;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        const SweepPoint& p = pts[i];
         if (p.values[s]) {
           series.points.push_back(XY{p.x, *p.values[s]});
           ++present;
+          whole += p.whole[s];
         } else {
           series.points.push_back(std::nullopt);
         }
+        if (gap_after[i]) series.points.push_back(std::nullopt);
       }
       if (present < 2) continue;
+      series.whole = whole == present;
+      if (const AnswerOutput* o = find_output(base, plan.series[s].name)) series.turn = full_turn(o->meaning);
       area.series.push_back(std::move(series));
       kept_refs.push_back(plan.series[s]);
     }
   }
-  if (shading)
+  if (shading) {
     for (const SweepPoint& p : pts) area.bands.push_back({p.x, p.category});
+    std::vector<std::string> shown(categories.begin(), categories.begin() + std::min<size_t>(categories.size(), 4));
+    const std::vector<size_t> colours = ctx.colours.assign(shown);
+    for (size_t k = 0; k < shown.size(); ++k) area.band_colours.emplace_back(shown[k], colours[k]);
+  }
 
-  const Outputs& base = ctx.outputs;
   if (plan.series.empty()) {
     area.y_label = "Value";
   } else if (kept_refs.size() == 1) {
@@ -248,12 +300,11 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
 
   FigureBody out;
   out.body = plot_area(area);
-  const std::string subject = !plan.series.empty() && !flat ? value_label(base, plan.series[0])
-                              : plan.category_output        ? output_display_name(base, *plan.category_output)
-                                                            : std::string();
-  const std::string title_words = !plan.series.empty() && !flat ? title_subject(base, plan.series[0], 60)
-                                  : plan.category_output ? title_subject(base, ValueRef::output(*plan.category_output), 60)
-                                                         : std::string();
+  // The title and the caption name the plotted value alike, in words.
+  const std::optional<ValueRef> subject = !plan.series.empty() && !flat ? std::optional(plan.series[0])
+                                          : plan.category_output ? std::optional(ValueRef::output(*plan.category_output))
+                                                                 : std::nullopt;
+  const std::string title_words = subject ? title_subject(base, *subject, 60) : std::string();
   out.title = title_words + " as " + lowercase_first(shorten_keeping_entry(plan.display_name, 50)) + " varies";
 
   size_t no_answer = 0;
@@ -262,7 +313,7 @@ MaybeBody sweep_figure(SweepBudget& budget, const FigureContext& ctx, const Swee
   for (double x : sweep.too_long) too_long += x >= x_lo && x <= x_hi;
   const std::string units = unit_part(plan.unit);
   std::string& cap = out.caption;
-  cap = capitalize_first(strip_parenthetical(subject)) + " as " + input_label + " runs from " + g4(x_min) + " to " +
+  cap = capitalize_first(subject ? quantity_words(base, *subject) : std::string()) + " as " + input_label + " runs from " + g4(x_min) + " to " +
         g4(x_max) + units + ", every other input as you entered it (" + std::to_string(answered.size()) + " solutions).";
   if (no_answer > 0)
     cap += " Values in this range where the inputs admit no answer (" + std::to_string(no_answer) + " of " +

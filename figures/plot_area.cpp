@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "figures/internal/categories.h"
 #include "figures/internal/labels.h"
 #include "figures/internal/measure.h"
 #include "figures/internal/sorting.h"
@@ -39,7 +40,22 @@ Axis horizontal_axis(const PlotArea& plot) {
   return Axis::horizontal(lo, hi, log);
 }
 
-std::optional<Axis> vertical_axis(const PlotArea& plot) {
+// The points as the curve joins them: a gap wherever two neighbours may not be joined.
+PointList joined_points(const PlotSeries& s) {
+  if (!s.whole && !s.turn) return s.points;
+  PointList out;
+  for (const auto& p : s.points) {
+    if (p && !out.empty() && out.back()) {
+      const double prev = out.back()->y;
+      if ((s.whole && p->y != prev) || (s.turn && std::fabs(p->y - prev) > *s.turn / 2)) out.push_back(std::nullopt);
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// The vertical axis from the plotted values, before a whole-valued series asks for whole ticks.
+std::optional<Axis> value_axis(const PlotArea& plot) {
   std::vector<double> values;
   for (const PlotSeries& s : plot.series)
     for (const auto& p : s.points)
@@ -70,16 +86,51 @@ std::optional<Axis> vertical_axis(const PlotArea& plot) {
   return Axis::vertical(lo, hi);
 }
 
-// Writes the bands and their key; returns the key texts' boxes, which the marker text avoids.
-std::vector<Box> draw_bands(std::string& out, const std::vector<ShadeBand>& bands, const Axis& x,
-                            const std::vector<Polyline>& curves) {
-  std::vector<std::string> labels;
-  auto index_of = [&](const std::string& label) {
-    auto it = std::find(labels.begin(), labels.end(), label);
-    if (it != labels.end()) return static_cast<size_t>(it - labels.begin());
-    labels.push_back(label);
-    return labels.size() - 1;
+std::optional<Axis> vertical_axis(const PlotArea& plot) {
+  std::optional<Axis> axis = value_axis(plot);
+  if (axis && !axis->log && !plot.series.empty())
+    axis->whole = std::all_of(plot.series.begin(), plot.series.end(), [](const PlotSeries& s) { return s.whole; });
+  return axis;
+}
+
+// The colour index of each band label, in order of first appearance along the bands: the
+// plot's own when it gives one, else the label's place among them.
+std::vector<std::pair<std::string, size_t>> band_label_colours(const std::vector<ShadeBand>& bands,
+                                                               const PlotArea& plot) {
+  std::vector<std::pair<std::string, size_t>> out;
+  for (const ShadeBand& b : bands) {
+    if (!b.label || std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == *b.label; })) continue;
+    size_t k = out.size();
+    for (const auto& [label, colour] : plot.band_colours)
+      if (label == *b.label) k = colour;
+    out.emplace_back(*b.label, k);
+  }
+  return out;
+}
+
+// One painted stretch of the bands: a faint band between two pixels, or, for a category that
+// holds at a single value, a line at that value.
+struct BandPaint {
+  double left, right;
+  size_t colour;
+  bool line;
+};
+
+std::vector<BandPaint> band_paints(const std::vector<ShadeBand>& bands, const Axis& x,
+                                   const std::vector<std::pair<std::string, size_t>>& colours) {
+  std::vector<double> xs;
+  std::vector<const std::string*> labels;
+  for (const ShadeBand& b : bands) {
+    xs.push_back(b.x);
+    labels.push_back(b.label ? &*b.label : nullptr);
+  }
+  const CategoryLine line = category_line(xs, labels, {});
+  auto colour_of = [&](const std::string& label) {
+    for (const auto& [l, k] : colours)
+      if (l == label) return k;
+    return size_t{0};
   };
+  std::vector<BandPaint> out;
   for (size_t i = 0; i < bands.size();) {
     if (!bands[i].label) {
       ++i;
@@ -89,14 +140,41 @@ std::vector<Box> draw_bands(std::string& out, const std::vector<ShadeBand>& band
     size_t e = i;
     while (e + 1 < bands.size() && bands[e + 1].label == bands[s].label) ++e;
     i = e + 1;
-    const size_t k = index_of(*bands[s].label);
-    const double left_v = s == 0 ? bands[s].x : (bands[s - 1].x + bands[s].x) / 2;
-    const double right_v = e + 1 == bands.size() ? bands[e].x : (bands[e].x + bands[e + 1].x) / 2;
-    const double left = std::max(x.pixel(left_v), 96.0), right = std::min(x.pixel(right_v), 504.0);
-    if (left < right)
-      out += "<rect class=\"" + series_class("ovp-s", k) + "\" x=\"" + f1(left) + "\" y=\"44\" width=\"" +
-             f1(right - left) + "\" height=\"234\"/>";
+    const size_t k = colour_of(*bands[s].label);
+    if (line.single[s]) {
+      const double px = x.pixel(bands[s].x);
+      if (px >= FRAME_LEFT && px <= FRAME_RIGHT) out.push_back({px, px, k, true});
+      continue;
+    }
+    const double lo = s == 0 ? bands[s].x : line.changes[s - 1];
+    const double hi = e + 1 == bands.size() ? bands[e].x : line.changes[e];
+    const double left = std::max(x.pixel(lo), 96.0), right = std::min(x.pixel(hi), 504.0);
+    if (left < right) out.push_back({left, right, k, false});
   }
+  return out;
+}
+
+// The lines of single-value categories, as obstacles that texts keep clear of.
+void add_band_lines(const std::vector<BandPaint>& paints, std::vector<Polyline>& obstacles) {
+  for (const BandPaint& p : paints)
+    if (p.line) obstacles.push_back({{p.left, FRAME_TOP}, {p.left, FRAME_BOTTOM}});
+}
+
+// Writes the bands and their key; returns the key texts' boxes, which the marker text avoids.
+std::vector<Box> draw_bands(std::string& out, const std::vector<BandPaint>& paints,
+                            const std::vector<std::pair<std::string, size_t>>& colours,
+                            const std::vector<Polyline>& curves) {
+  // Bands first, then the lines of single values over them.
+  for (const BandPaint& p : paints)
+    if (!p.line)
+      out += "<rect class=\"" + series_class("ovp-s", p.colour) + "\" x=\"" + f1(p.left) + "\" y=\"44\" width=\"" +
+             f1(p.right - p.left) + "\" height=\"234\"/>";
+  for (const BandPaint& p : paints)
+    if (p.line)
+      out += "<rect class=\"" + series_class("ovp-d", p.colour) + "\" x=\"" + f1(p.left - 1.5) +
+             "\" y=\"44\" width=\"3\" height=\"234\"/>";
+  std::vector<std::string> labels;
+  for (const auto& c : colours) labels.push_back(c.first);
   // The key's swatches are opaque in the band's own colour (a faint swatch over a band would
   // show a mix of colours), one line of 16 units each. The key stands in the bottom left
   // corner of the frame, or in the first other corner where no curve runs through its texts.
@@ -139,7 +217,7 @@ std::vector<Box> draw_bands(std::string& out, const std::vector<ShadeBand>& band
   };
   double t = top;
   for (size_t k = 0; k < shown; ++k, t += 16)
-    out += "<rect class=\"" + series_class("ovp-d", k) + "\" x=\"" + f1(left) + "\" y=\"" + f1(t - 9) +
+    out += "<rect class=\"" + series_class("ovp-d", colours[k].second) + "\" x=\"" + f1(left) + "\" y=\"" + f1(t - 9) +
            "\" width=\"12\" height=\"10\"/><text class=\"ovp-lt\" x=\"" + f1(left + 16) + "\" y=\"" + f1(t) + "\">" +
            xml_escape(texts[k]) + "</text>";
   std::vector<Box> boxes = key_boxes(left, top);
@@ -199,27 +277,27 @@ const char* anchor_name(Anchor a) { return a == Anchor::Start ? "start" : a == A
 // A dashed line at the user's value and its text at the top of the frame, beside the line on
 // the side where it fits and clears the band key.
 void draw_user_line(std::string& out, double user_x, const std::string& text, const Axis& x,
-                    const std::vector<Box>& key_boxes) {
+                    const std::vector<Box>& key_boxes, const std::vector<Polyline>& lines) {
   const double px = x.pixel(user_x);
   if (!std::isfinite(px) || px < FRAME_LEFT || px > FRAME_RIGHT) return;
   out += "<line class=\"ovp-k\" stroke-dasharray=\"5 4\" x1=\"" + f1(px) + "\" y1=\"44\" x2=\"" + f1(px) +
          "\" y2=\"278\"/>";
   const std::string label = fit_text(text, MARK_TEXT, FRAME_RIGHT - FRAME_LEFT - 12);
   const Box frame{FRAME_LEFT + 2, FRAME_TOP + 2, FRAME_RIGHT - 2, FRAME_BOTTOM - 2};
-  for (double y = 64; y <= FRAME_BOTTOM - 8; y += 18)
-    for (Anchor a : {Anchor::Start, Anchor::End}) {
-      const double tx = a == Anchor::Start ? px + 6 : px - 6;
-      const Box b = text_box(label, MARK_TEXT, tx, y, a);
-      if (!b.inside(frame) ||
-          std::any_of(key_boxes.begin(), key_boxes.end(), [&](const Box& k) { return b.intersects(k.grown(2)); }))
-        continue;
-      out += "<text class=\"ovp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(y) + "\" text-anchor=\"" + anchor_name(a) + "\">" +
-             xml_escape(label) + "</text>";
-      return;
-    }
+  // Clear of the lines of single values when there is room, else across one of them.
+  for (bool avoid_lines : {true, false})
+    for (double y = 64; y <= FRAME_BOTTOM - 8; y += 18)
+      for (Anchor a : {Anchor::Start, Anchor::End}) {
+        const double tx = a == Anchor::Start ? px + 6 : px - 6;
+        const Box b = text_box(label, MARK_TEXT, tx, y, a);
+        if (!b.inside(frame) || (avoid_lines && box_hits_curves(b.grown(2), lines)) ||
+            std::any_of(key_boxes.begin(), key_boxes.end(), [&](const Box& k) { return b.intersects(k.grown(2)); }))
+          continue;
+        out += "<text class=\"ovp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(y) + "\" text-anchor=\"" + anchor_name(a) +
+               "\">" + xml_escape(label) + "</text>";
+        return;
+      }
 }
-
-
 
 }  // namespace
 
@@ -247,26 +325,38 @@ std::string plot_area(const PlotArea& plot) {
   std::string out;
   const Axis x = horizontal_axis(plot);
   const std::optional<Axis> y = vertical_axis(plot);
+  std::vector<PointList> joined;
+  for (const PlotSeries& s : plot.series) joined.push_back(joined_points(s));
   std::vector<Polyline> curves;
   if (y)
-    for (const PlotSeries& s : plot.series)
-      for (Polyline& line : curve_polylines(s.points, x, *y)) curves.push_back(std::move(line));
+    for (const PointList& points : joined)
+      for (Polyline& line : curve_polylines(points, x, *y)) curves.push_back(std::move(line));
   std::vector<Box> key_boxes;
-  if (!plot.bands.empty()) key_boxes = draw_bands(out, plot.bands, x, curves);
+  if (!plot.bands.empty()) {
+    const auto colours = band_label_colours(plot.bands, plot);
+    const std::vector<BandPaint> paints = band_paints(plot.bands, x, colours);
+    add_band_lines(paints, curves);
+    key_boxes = draw_bands(out, paints, colours, curves);
+  }
   draw_axes(out, x, y, plot.x_label, plot.y_label, plot.note);
-  if (!plot.marker && plot.user_x) draw_user_line(out, *plot.user_x, plot.user_text, x, key_boxes);
+  if (!plot.marker && plot.user_x) draw_user_line(out, *plot.user_x, plot.user_text, x, key_boxes, curves);
   if (!y) return out;
   open_clip_group(out);
   for (size_t i = 0; i < plot.series.size(); ++i) {
     const PlotSeries& s = plot.series[i];
-    const std::string d = path_data(s.points, x, *y);
+    const PointList& points = joined[i];
+    const std::string d = path_data(points, x, *y);
     if (!d.empty()) out += "<path class=\"" + series_class("ovp-c", i) + "\" d=\"" + d + "\"/>";
     size_t present = 0;
-    for (const auto& p : s.points) present += p.has_value();
-    if (!plot.discrete && present > 12) continue;
+    for (const auto& p : points) present += p.has_value();
+    const bool every_dot = plot.discrete || present <= 12;
+    if (!every_dot && !s.whole) continue;
     size_t taken = 0;
-    for (const auto& p : s.points) {
+    for (size_t j = 0; j < points.size(); ++j) {
+      const auto& p = points[j];
       if (!p) continue;
+      // A whole-valued series dots the ends of its level stretches and its lone points.
+      if (!every_dot && j > 0 && points[j - 1] && j + 1 < points.size() && points[j + 1]) continue;
       if (++taken > 64) break;
       if (y->log && p->y <= 0) continue;
       out += "<circle class=\"" + series_class("ovp-d", i) + "\" cx=\"" + f1(x.pixel(p->x)) + "\" cy=\"" +

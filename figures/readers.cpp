@@ -1,12 +1,14 @@
 // The readers of answer values and supplied inputs (see readers.h).
 #include "figures/internal/readers.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "base/num.h"
 #include "base/text.h"
 #include "base/typed_number.h"
+#include "runtime/pystr.h"
 
 namespace ov::figures {
 
@@ -127,12 +129,97 @@ const AnswerOutput* find_output(const Outputs& outputs, std::string_view symbol)
   return nullptr;
 }
 
-std::optional<double> value_ref_number(const Outputs& outputs, const ValueRef& ref) {
+const Json* value_ref_json(const Outputs& outputs, const ValueRef& ref) {
   const AnswerOutput* o = find_output(outputs, ref.name);
-  if (!o) return std::nullopt;
-  if (!ref.entry) return finite_number(o->value);
-  if (!o->value.is_array() || o->value.items().size() <= *ref.entry) return std::nullopt;
-  return finite_number(o->value.items()[*ref.entry]);
+  if (!o) return nullptr;
+  if (!ref.entry) return &o->value;
+  if (!o->value.is_array() || o->value.items().size() <= *ref.entry) return nullptr;
+  return &o->value.items()[*ref.entry];
+}
+
+std::optional<double> value_ref_number(const Outputs& outputs, const ValueRef& ref) {
+  const Json* v = value_ref_json(outputs, ref);
+  return v ? finite_number(*v) : std::nullopt;
+}
+
+bool whole_number_text(const Json& v) {
+  if (!v.is_number()) return false;
+  std::string_view t = v.number_text();
+  if (t.starts_with("-")) t.remove_prefix(1);
+  return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+namespace {
+
+// The numbers a meaning writes, in order, with where each starts and ends: decimals with an
+// optional sign, and multiples of pi ("pi", "2 pi", "2pi", "-pi", "π").
+struct MeaningNumber {
+  double value;
+  size_t from, to;
+};
+
+std::vector<MeaningNumber> meaning_numbers(std::string_view m) {
+  constexpr double kPi = 3.14159265358979323846;
+  std::vector<MeaningNumber> out;
+  auto pi_at = [&](size_t i) -> size_t {  // the length of "pi" or "π" at i, else 0
+    if (m.substr(i, 2) == "pi" && (i + 2 >= m.size() || !std::isalpha(static_cast<unsigned char>(m[i + 2])))) return 2;
+    if (m.substr(i, 2) == "\xcf\x80") return 2;
+    return 0;
+  };
+  for (size_t i = 0; i < m.size();) {
+    const size_t from = i;
+    if (i > 0 && std::isalnum(static_cast<unsigned char>(m[i - 1]))) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    if (m[j] == '-' || m[j] == '+') ++j;
+    size_t digits = j;
+    while (digits < m.size() && (std::isdigit(static_cast<unsigned char>(m[digits])) || m[digits] == '.')) ++digits;
+    double value = 1;
+    bool number = false;
+    if (digits > j) {
+      value = read_number_text(m.substr(j, digits - j));
+      number = std::isfinite(value);
+      j = digits;
+    }
+    size_t k = j;
+    while (number && k < m.size() && m[k] == ' ') ++k;
+    if (const size_t p = pi_at(number ? k : j)) {
+      value *= kPi;
+      j = (number ? k : j) + p;
+      number = true;
+    }
+    if (!number) {
+      i = from + 1;
+      continue;
+    }
+    if (m[from] == '-') value = -value;
+    out.push_back({value, from, j});
+    i = j;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<double> full_turn(std::string_view meaning) {
+  constexpr double kTurn = 6.28318530717958647692;
+  const std::string m = str_lower(meaning);
+  const std::vector<MeaningNumber> numbers = meaning_numbers(m);
+  for (size_t i = 1; i < numbers.size(); ++i) {
+    // Two numbers written as a range: a comma, "to" or ".." between them and nothing else.
+    std::string_view between = std::string_view(m).substr(numbers[i - 1].to, numbers[i].from - numbers[i - 1].to);
+    while (!between.empty() && between.front() == ' ') between.remove_prefix(1);
+    while (!between.empty() && between.back() == ' ') between.remove_suffix(1);
+    if (between != "," && between != "to" && between != "..") continue;
+    const double span = numbers[i].value - numbers[i - 1].value;
+    if (span == 360) return 360.0;
+    if (std::fabs(span - kTurn) < 1e-9) return kTurn;
+  }
+  for (std::string_view word : {"bearing", "azimuth", "heading", "longitude"})
+    if (m.find(word) != std::string::npos) return m.find("radian") != std::string::npos ? kTurn : 360.0;
+  return std::nullopt;
 }
 
 std::string value_ref_label(const ValueRef& ref) {

@@ -11,6 +11,7 @@
 
 #include "engine/pack.h"
 #include "engine/records.h"
+#include "figures/internal/categories.h"
 #include "figures/internal/readers.h"
 
 namespace ov::figures {
@@ -36,6 +37,9 @@ struct FigureContext {
   std::vector<std::string> text_outputs;      // at most 4
   std::vector<std::string> text_output_base;  // the base answer's short text of each
   InputList inputs;
+  // The one colour of each category across the request's figures. The families read the
+  // context only, but each figure that paints categories adds its own to this record.
+  mutable CategoryColours colours;
 
   // The first declared input of that symbol, or null.
   const InputInfo* info(std::string_view symbol) const {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/internal/axes.h"
@@ -19,6 +20,14 @@ namespace ov::figures {
 struct PlotSeries {
   std::string name;
   PointList points;
+  // The output takes whole values (a count): neighbouring points are joined only when they
+  // are equal, and each point not joined on both sides gets its dot, since a line from 0 to
+  // 2 would show 1 where the count may never be 1.
+  bool whole = false;
+  // The output is an angle that wraps after this full turn (360 in degrees): a jump of more
+  // than half a turn between neighbouring points is the wrap, not a steep rise, and is not
+  // joined.
+  std::optional<double> turn = std::nullopt;
 };
 
 struct ShadeBand {
@@ -40,6 +49,9 @@ struct PlotArea {
   std::string note;
   bool discrete = false;
   bool log_allowed = false;
+  // The colour index of each band label (from the request's CategoryColours); a label not
+  // listed takes its place among the bands' labels.
+  std::vector<std::pair<std::string, size_t>> band_colours;
 };
 std::string plot_area(const PlotArea& plot);
 

@@ -59,6 +59,15 @@ std::optional<uint64_t> plain_unsigned(std::string_view text);
 // "12.5 cm" as (12.5, "cm"); none for what is not a number with an optional unit.
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text);
 std::optional<double> value_ref_number(const Outputs& outputs, const ValueRef& ref);
+// The JSON value a ref names (an output, or one entry of a list output), or null.
+const Json* value_ref_json(const Outputs& outputs, const ValueRef& ref);
+// A JSON number written as a whole number ("2", not "2.0"): the engine writes the outputs
+// that count (points, vertices, the position in a list) so, and every measure with a point.
+bool whole_number_text(const Json& v);
+// The full turn of an output that is an angle read round a circle, told by its meaning: a
+// range of one turn ("[0, 360)", "-180 to 180", "[0, 2 pi)"), or a bearing, azimuth, heading
+// or longitude (360, or 2 pi when the meaning says radians). None for any other output.
+std::optional<double> full_turn(std::string_view meaning);
 std::string value_ref_label(const ValueRef& ref);
 // Outputs that are never shown or picked as a text answer (exact forms, form texts).
 bool is_hidden_output(std::string_view symbol);
