@@ -137,7 +137,6 @@ TickLabels tick_labels(const std::vector<double>& ticks, bool log, std::optional
       for (double v : ticks) scaled.push_back(v / scale);
       out.texts = distinct_texts(scaled);
       out.factor = num_format_g(scale, 4);
-      return out;
     }
   }
   auto too_wide = [&] {
@@ -146,12 +145,19 @@ TickLabels tick_labels(const std::vector<double>& ticks, bool log, std::optional
   };
   if (log || !room || ticks.size() < 2 || !too_wide()) return out;
   // Many digits that vary only in the last few (a million that varies by a tenth): the
-  // labels keep those few, and the title the rest.
-  const double base = ticks[ticks.size() / 2];
+  // labels keep those few, and the title the rest. Both are taken to the power of ten of the
+  // step, so that the repeated additions of the ticks leave no 1e-10 where a 0 stands.
+  const double grain = std::pow(10.0, std::floor(std::log10(std::fabs(ticks[1] - ticks[0]))));
+  if (!(grain > 0) || !std::isfinite(grain)) return out;
+  auto on_grain = [&](double v) { return std::round(v / grain) * grain; };
+  const double base = on_grain(ticks[ticks.size() / 2]);
   std::vector<double> offsets;
-  for (double v : ticks) offsets.push_back(v - base);
+  for (double v : ticks) offsets.push_back(on_grain(v - base));
   out.texts = distinct_texts(offsets);
-  out.offset = (base < 0 ? "- " : "+ ") + exact_text(std::fabs(base));
+  out.factor.clear();
+  const double size = std::fabs(base);
+  const bool whole = size == std::trunc(size) && size <= 9007199254740992.0;  // g4 writes these in full
+  out.offset = (base < 0 ? "- " : "+ ") + (whole ? g4(size) : exact_text(size));
   return out;
 }
 

@@ -2,6 +2,7 @@
 // against another with fractional values is plotted as a curve ("y against t"); otherwise the
 // entries of the first list, with up to two lists that look like it, are drawn as bars (up to
 // 40 entries) or as a line over the entry number. No solve.
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -134,6 +135,8 @@ FigureBody entries_figure(const FigureContext& ctx, const std::vector<NumberList
     for (const NumberList* l : kept) {
       PlotSeries s{l->output->symbol, {}};
       for (size_t t = 0; t < n; ++t) s.points.push_back(XY{static_cast<double>(t + 1), l->values[t]});
+      const JsonArray& items = l->output->value.items();
+      s.whole = std::all_of(items.begin(), items.end(), [](const Json& v) { return whole_number_text(v); });
       area.series.push_back(std::move(s));
     }
     area.x_lo = 1;

@@ -101,6 +101,9 @@ MaybeBody prefix_plot(SweepBudget& budget, const FigureContext& ctx, const Word&
 
   PlotArea area;
   area.series.push_back(PlotSeries{"", std::move(points)});
+  // A count (written as a whole number) joins only equal neighbours.
+  const Json* base_json = value_ref_json(ctx.outputs, ref);
+  area.series.back().whole = base_json && whole_number_text(*base_json);
   area.x_lo = 1;
   area.x_hi = static_cast<double>(m);
   area.x_label = "Length of the prefix of " + word.symbol;
