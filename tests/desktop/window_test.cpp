@@ -1386,17 +1386,25 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   };
   const std::string radius = "radius: not read (radius must be a finite number).";
   const std::string height = "height: not read (height must be a finite number).";
+  // A number written in digits is finite: too large for the doubles, as 1e-400 is too small.
+  const auto too_large = [](const char* input, const char* written) {
+    return std::string(input) + ": not read (" + written + " is too large to compute with).";
+  };
   const std::string fill_it = " Fill it in, then press Compute.";
   const char* needs_radius_small = "could not be read completely (it needs: height; radius: 1e-400 is too small";
   std::vector<Case> cases = {
-      {"volume of a cylinder radius 2 height 1e400", "cylinder_measures", height + fill_it,
+      {"volume of a cylinder radius 2 height 1e400", "cylinder_measures", too_large("height", "1e400") + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
-      // The engine names the first value it refuses; the second is said in the same words.
       {"volume of a cylinder radius 1e400 height -1e999", "cylinder_measures",
+       too_large("radius", "1e400") + " " + too_large("height", "-1e999") + " Fill them in, then press Compute.",
+       nullptr, nullptr, {{"radius", ""}, {"height", ""}}, "radius"},
+      // The engine names the first value it refuses; the second is said in the same words.
+      {"volume of a cylinder radius nan height -inf", "cylinder_measures",
        radius + " " + height + " Fill them in, then press Compute.", nullptr, nullptr,
        {{"radius", ""}, {"height", ""}}, "radius"},
-      {"volume of a cylinder radius 1e400", "cylinder_measures", radius + fill_it, nullptr,
-       "could not be read completely (it needs: height)", {{"radius", ""}, {"height", ""}}, "radius"},
+      {"volume of a cylinder radius 1e400", "cylinder_measures", too_large("radius", "1e400") + fill_it, nullptr,
+       "could not be read completely (it needs: height; radius: 1e400 is too large to compute with)",
+       {{"radius", ""}, {"height", ""}}, "radius"},
       {"volume of a cylinder radius 2 height nan", "cylinder_measures", height + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
       {"volume of a cylinder radius 1e-400", "cylinder_measures",
@@ -1406,9 +1414,9 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   // The circle's radius written every way no double computes with, and why the card says it was
   // not read.
   const std::pair<const char*, std::string> radii[] = {
-      {"1e400", radius},
-      {"-1e999", radius},
-      {"2e308 m", radius},
+      {"1e400", too_large("radius", "1e400")},
+      {"-1e999", too_large("radius", "-1e999")},
+      {"2e308 m", too_large("radius", "2e308")},
       {"NaN", radius},
       {"nan", radius},
       {"inf", radius},
@@ -1462,7 +1470,7 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   page->form.rows[1].value = "5";
   start_compute(*app, ctx);
   const auto texts = frames(2);
-  EXPECT_TRUE(has_text(texts, height));
+  EXPECT_TRUE(has_text(texts, too_large("height", "1e400")));
   EXPECT_TRUE(has_text(texts, "Read from the question: radius = 2.0."));
   EXPECT_TRUE(has_text_containing(texts, "volume = 62.83"));  // pi * 2**2 * 5 = 62.83185307179586 (CPython 3.12)
 }
