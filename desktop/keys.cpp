@@ -62,9 +62,22 @@ void KeyInput::push_char(unsigned int ch) {
   pending_.push_back(KeyEvent{0, 0, true, ch});
 }
 
+void KeyInput::push_mouse(int button, bool press, float x, float y) {
+  if (button < 0 || button >= MOUSE_BUTTONS) return;
+  drives_mouse_ = true;
+  KeyEvent ev;
+  ev.button = button;
+  ev.press = press;
+  ev.x = x;
+  ev.y = y;
+  pending_.push_back(ev);
+}
+
 void KeyInput::begin_frame(ImGuiIO& io) {
   frame_.clear();
   std::vector<int> pressed, released;
+  std::vector<int> buttons_pressed;
+  const KeyEvent* mouse_event = nullptr;  // the last mouse event this frame applies
   bool edit_pressed = false;
   bool tab_pressed = false;
   std::optional<int> edit_mods;
@@ -72,6 +85,23 @@ void KeyInput::begin_frame(ImGuiIO& io) {
   size_t i = 0;
   for (; i < pending_.size(); ++i) {
     const KeyEvent& ev = pending_[i];
+    if (ev.button >= 0) {
+      if (ev.press) {
+        // A press acts on what was typed before it: it waits for a frame that takes nothing
+        // else before it, and ends the frame, so that what comes after it goes where it lands.
+        if (i > 0) break;
+        mouse_down_[ev.button] = true;
+        buttons_pressed.push_back(ev.button);
+        mouse_event = &ev;
+        ++i;
+        break;
+      }
+      // The press must be seen for a whole frame before the button goes up again.
+      if (std::find(buttons_pressed.begin(), buttons_pressed.end(), ev.button) != buttons_pressed.end()) break;
+      mouse_down_[ev.button] = false;
+      mouse_event = &ev;
+      continue;
+    }
     if (ev.ch != 0) {
       if (edit_pressed || hold_chars_) break;
       io.AddInputCharacter(ev.ch);
@@ -109,6 +139,17 @@ void KeyInput::begin_frame(ImGuiIO& io) {
       io.KeysDown[ev.key] = false;
       released.push_back(ev.key);
     }
+  }
+  if (drives_mouse_) {
+    for (int b = 0; b < MOUSE_BUTTONS; ++b) io.MouseDown[b] = mouse_down_[b];
+    // A button acts where it went down or up, wherever the pointer is by the time its frame
+    // comes; until then the pointer stays where the first event still waiting was made.
+    const auto waiting = std::find_if(pending_.begin() + static_cast<std::ptrdiff_t>(i), pending_.end(),
+                                      [](const KeyEvent& e) { return e.button >= 0; });
+    if (mouse_event)
+      io.MousePos = ImVec2(mouse_event->x, mouse_event->y);
+    else if (waiting != pending_.end())
+      io.MousePos = ImVec2(waiting->x, waiting->y);
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
   update_modifiers(io);
