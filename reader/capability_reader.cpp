@@ -82,7 +82,8 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
   }
 }
 
-// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ".
+}  // namespace
+
 std::string stated_text(const Json& value) {
   if (value.is_string()) return value.as_string();
   if (value.is_array()) {
@@ -94,6 +95,8 @@ std::string stated_text(const Json& value) {
   if (value.is_number() && text.ends_with(".0")) text.resize(text.size() - 2);
   return text;
 }
+
+namespace {
 
 // Puts a required input taken out of the reading into `needs`, which keeps the inputs' order.
 void note_needed(Candidate& candidate, const Procedure& procedure, const std::string& symbol) {

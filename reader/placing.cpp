@@ -1096,6 +1096,9 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       if (index.input_symbols.contains(tokens[i].lower) && value_like && !own_result) {
         state.consumed[v] = 1;
         ++state.candidate.unread;
+        state.candidate.free_numbers.push_back(
+            {stated_text(tokens, i, v), "'" + tokens[i].text + "' names no input of this capability"});
+        ++state.candidate.unread_quoted;
       }
       continue;
     }
@@ -2245,7 +2248,17 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
         break;
       }
     }
-    if (!placed) ++state.candidate.unread;
+    if (!placed) {
+      ++state.candidate.unread;
+      // Its numbers, a list of points by its points: "(0, 0), (4, 0), (4, 1)".
+      std::vector<std::string> items;
+      if (value.is_array())
+        for (const Json& item : value.items())
+          items.push_back(item.is_array() ? "(" + stated_text(item) + ")" : stated_text(item));
+      const std::string text = value.is_array() ? join(items, ", ") : stated_text(value);
+      state.candidate.free_numbers.push_back({text, "no input of this capability left takes the list"});
+      ++state.candidate.unread_quoted;
+    }
   }
   lists.clear();
 }

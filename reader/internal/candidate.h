@@ -37,6 +37,9 @@ struct UnplacedValue {
 // "stated but not placed: 8 (the words before 8 name the diameter, not radius)".
 std::string unplaced_reason(const UnplacedValue& value);
 
+// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ".
+std::string stated_text(const Json& value);
+
 struct Candidate {
   std::string key;
   InputList inputs;                  // in the order of the capability's inputs

@@ -220,9 +220,10 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
        "{}"},
       {"What is the perimeter of the triangle with vertices (3, 1), (1e-400, 4) and (2, 8)?", "NEEDS_INPUT",
        "This looks like Triangle in space: area and perimeter from vertices, but the question could not be read "
-       "completely (it needs: points; 2 stated value(s) could not be placed; points written as pairs are read only by "
-       "a documented form; stated but not read: (1e-400, 4) (1e-400 is too small to compute with)). Check the inputs "
-       "and solve it from the form.",
+       "completely (it needs: points; stated but not placed: 3, 1 (no input of this capability left takes the list); "
+       "stated but not placed: 2, 8 (no input of this capability left takes the list); points written as pairs are "
+       "read only by a documented form; stated but not read: (1e-400, 4) (1e-400 is too small to compute with)). "
+       "Check the inputs and solve it from the form.",
        "{}"},
       {"area of a circle radius 0.0", "INVALID_INPUT", "Circle: area, circumference and diameter: radius must be positive.",
        R"({"radius":0.0})"},

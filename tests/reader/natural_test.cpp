@@ -179,7 +179,7 @@ const RuleCase RULES[] = {
     {"An L-shaped plate has corners (0,0), (4,0), (4,1), (1,1), (1,3), (0,3). Find the x-coordinate of its centroid.",
      "polygon_centroid", R"({"points":[0,0,4,0,4,1,1,1,1,3,0,3]})", "cx"},
     {"Find the area of the triangle with vertices (0,0), (4,0), (4,1), (1,1), (1,3), (0,3).", "", "",
-     "1 stated value(s) could not be placed"},
+     "stated but not placed: 0, 0, 4, 0, 4, 1, 1, 1, 1, 3, 0, 3 (no input of this capability left takes the list)"},
     {"What is the perimeter of the 3D triangle with vertices (0,0,0), (1,2,2), (3,0,4)?", "triangle_area_3d",
      R"({"points":[0,0,0,1,2,2,3,0,4]})", "perimeter"},
     {"Find the y-coordinate of the centroid of the polygon with vertices (0,0), (4,0), (4,2), (0,2).",
