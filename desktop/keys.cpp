@@ -76,7 +76,6 @@ void KeyInput::push_mouse(int button, bool press, float x, float y) {
 void KeyInput::begin_frame(ImGuiIO& io) {
   frame_.clear();
   std::vector<int> pressed, released;
-  std::vector<int> buttons_pressed;
   const KeyEvent* mouse_event = nullptr;  // the last mouse event this frame applies
   bool edit_pressed = false;
   bool tab_pressed = false;
@@ -86,21 +85,15 @@ void KeyInput::begin_frame(ImGuiIO& io) {
   for (; i < pending_.size(); ++i) {
     const KeyEvent& ev = pending_[i];
     if (ev.button >= 0) {
-      if (ev.press) {
-        // A press acts on what was typed before it: it waits for a frame that takes nothing
-        // else before it, and ends the frame, so that what comes after it goes where it lands.
-        if (i > 0) break;
-        mouse_down_[ev.button] = true;
-        buttons_pressed.push_back(ev.button);
-        mouse_event = &ev;
-        ++i;
-        break;
-      }
-      // The press must be seen for a whole frame before the button goes up again.
-      if (std::find(buttons_pressed.begin(), buttons_pressed.end(), ev.button) != buttons_pressed.end()) break;
-      mouse_down_[ev.button] = false;
+      // A press acts on what was typed before it: it waits for a frame that takes nothing else
+      // before it, and ends the frame, so that it is seen for a whole frame before its release
+      // and what comes after it goes where it lands.
+      if (ev.press && i > 0) break;
+      mouse_down_[ev.button] = ev.press;
       mouse_event = &ev;
-      continue;
+      if (!ev.press) continue;
+      ++i;
+      break;
     }
     if (ev.ch != 0) {
       if (edit_pressed || hold_chars_) break;
