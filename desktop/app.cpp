@@ -279,6 +279,7 @@ void start_compute(App& app, UiContext& ctx) {
   ++app.compute_serial;
   page->busy = true;
   page->computing_values = form_values(page->form);
+  page->computing_serial = app.compute_serial;
   ComputeJob job;
   job.sender = app.results_tx;
   job.form = page->form;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 
 #include "base/text.h"
 #include "desktop/internal/app.h"
@@ -131,6 +132,16 @@ bool text_field(const char* id, const char* hint, std::string* text, float width
     ui::capture(shown.text);
   }
   return changed;
+}
+
+void set_field_revert_text(const char* id, std::string_view text) {
+  const ImGuiID field = ImGui::GetID(id);
+  ImGuiInputTextState* state = ImGui::GetInputTextState(field);
+  if (ImGui::GetActiveID() != field || state == nullptr) return;
+  // The toolkit compares and copies it as a C string.
+  state->InitialTextA.resize(static_cast<int>(text.size()) + 1);
+  std::memcpy(state->InitialTextA.Data, text.data(), text.size());
+  state->InitialTextA[static_cast<int>(text.size())] = '\0';
 }
 
 bool button(std::string_view label, TextStyle style, float min_w, float min_h) {

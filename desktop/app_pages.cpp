@@ -20,6 +20,7 @@
 #include "desktop/internal/names.h"
 #include "desktop/internal/ui_fonts.h"
 #include "desktop/internal/ui_layout.h"
+#include "reader/ask.h"
 
 namespace ov {
 namespace {
@@ -315,11 +316,12 @@ struct PageActions {
 };
 
 // The question the card is about, as it was asked: what is typed in the ask box since is not
-// asked yet, and must not be read as the question this card answers. Echoed as a short prefix:
-// a pasted page of text would otherwise fill the card; the question itself stays whole in the
-// ask box.
+// asked yet, and must not be read as the question this card answers. Whole, wrapped to the
+// card, as far as the reader reads a question: a longer one (a pasted page of text), which is
+// told it was not read, is echoed to that length.
 void draw_your_question(std::string_view question, const Palette& palette) {
-  ui::text("Your question: " + quoted_prefix(trim_ascii_space(question)), BODY_TEXT, col(palette.muted), true);
+  ui::text("Your question: " + quoted_prefix(trim_ascii_space(question), MAX_QUESTION_CHARS), BODY_TEXT,
+           col(palette.muted), true);
 }
 
 // Returns the closest capability that was clicked.
@@ -384,12 +386,13 @@ void draw_picked_reading_gaps(const CapabilityPage& page, const Palette& palette
   std::vector<std::string> missing;
   for (const InputRow* row : missing_rows(page.form))
     if (!refused(row->symbol)) missing.push_back(row->symbol);
-  if (missing.empty()) return;
   if (picked && !picked->left_out.empty()) {
-    draw_message("The question could not be read completely as this capability (" + join(picked->left_out, "; ") +
-                     "). Fill in " + join(missing, ", ") + ", then press Compute.",
-                 col(palette.bad));
-  } else {
+    // Said also of a form the question filled: a value it states is never left out unsaid.
+    std::string line =
+        "The question could not be read completely as this capability (" + join(picked->left_out, "; ") + ").";
+    if (!missing.empty()) line += " Fill in " + join(missing, ", ") + ", then press Compute.";
+    draw_message(line, col(palette.bad));
+  } else if (!missing.empty()) {
     draw_message("The question does not give " + join(missing, ", ") + ". Fill " + (missing.size() == 1 ? "it" : "them") +
                      " in, then press Compute.",
                  col(palette.bad));
@@ -411,10 +414,13 @@ void draw_reading_card(const CapabilityPage& page, const AskReading& r, bool sam
   if (!same) draw_picked_reading_gaps(page, palette);
   if (same) draw_values_not_taken(page.form, r.inputs, palette);
   if (!same && page.picked_reading) draw_values_not_taken(page.form, page.picked_reading->inputs, palette);
+  // What filled the form: the reading's values, or those the question gave the reading picked.
+  const std::vector<AskReadInput>* read = same ? &r.inputs : page.picked_reading ? &page.picked_reading->inputs : nullptr;
   std::vector<const AskReadInput*> taken;
-  for (const AskReadInput& in : r.inputs)
-    if (in.refused.empty()) taken.push_back(&in);
-  if (same && !taken.empty()) {
+  if (read)
+    for (const AskReadInput& in : *read)
+      if (in.refused.empty()) taken.push_back(&in);
+  if (!taken.empty()) {
     std::string line = "Read from the question: ";
     for (size_t i = 0; i < taken.size(); ++i) {
       const AskReadInput& in = *taken[i];
@@ -425,7 +431,7 @@ void draw_reading_card(const CapabilityPage& page, const AskReading& r, bool sam
     line += ".";
     // The line stays what the question gave; once the form holds something else for an input,
     // it says so, as the answer of other inputs says "Inputs changed".
-    const std::vector<std::string> changed = changed_since_read(page.form, r.inputs);
+    const std::vector<std::string> changed = changed_since_read(page.form, *read);
     if (!changed.empty()) line += " Changed since: " + join(changed, ", ") + ".";
     ui::text(line, SMALL_TEXT, col(palette.muted));
   }
@@ -629,6 +635,13 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   const bool out_of_range = page.result && std::ranges::find(page.result->out_of_range_inputs, row.symbol) !=
                                               page.result->out_of_range_inputs.end();
   const bool marked = empty_marked || out_of_range || (refused && *refused == row.symbol);
+  // A compute started since the last frame (Enter or Ctrl+Enter in a field, which keeps the
+  // keyboard) read what this row's fields hold: Escape in them gives that back from now on, not
+  // the text they held when they took the keyboard.
+  const std::pair<std::string, std::string>* computed =
+      page.computing_serial != page.fields_serial && index < page.computing_values.fields.size()
+          ? &page.computing_values.fields[index]
+          : nullptr;
   const std::string mark_message =
       !marked ? std::string() : empty_marked ? enter_message(page.form, {&row.symbol, 1}) : page.result->message;
   ImGui::PushID(static_cast<int>(index));
@@ -654,6 +667,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
     else if (!row.required)
       hint = "leave empty for the default";
     if (focus && *focus == InputFieldRef{row.symbol, false}) focus::request_keyboard("value:" + row.symbol);
+    if (computed) set_field_revert_text("##value", computed->first);
     if (take_enter_in_field("##value", keys)) actions->compute = true;
     focus::before_field("value:" + row.symbol, FocusArea::Page);
     text_field("##value", hint, &row.value, field_w, 6, 4, field_max_chars(row), paste_field_of(row.type));
@@ -667,6 +681,7 @@ void draw_input_cell(CapabilityPage& page, size_t index, const std::optional<Inp
   if (unit_box) {
     ImGui::SameLine();
     if (focus && *focus == InputFieldRef{row.symbol, true}) focus::request_keyboard("unit:" + row.symbol);
+    if (computed) set_field_revert_text("##unit", computed->second);
     if (take_enter_in_field("##unit", keys)) actions->compute = true;
     focus::before_field("unit:" + row.symbol, FocusArea::Page);
     text_field("##unit", nullptr, &row.unit, px(84), 6, 4);
@@ -734,6 +749,7 @@ void draw_inputs_card(CapabilityPage& page, const std::optional<InputFieldRef>& 
   for (const InputGridRow& row : input_grid(page.form, n, object_n))
     ui::grid(row.cells.size(), row.columns, 4,
              [&](size_t i) { draw_input_cell(page, row.cells[i], focus, refused, palette, keys, actions); });
+  page.fields_serial = page.computing_serial;
   ui::space(6);
 
   // The button row.

@@ -62,9 +62,21 @@ void KeyInput::push_char(unsigned int ch) {
   pending_.push_back(KeyEvent{0, 0, true, ch});
 }
 
+void KeyInput::push_mouse(int button, bool press, float x, float y) {
+  if (button < 0 || button >= MOUSE_BUTTONS) return;
+  drives_mouse_ = true;
+  KeyEvent ev;
+  ev.button = button;
+  ev.press = press;
+  ev.x = x;
+  ev.y = y;
+  pending_.push_back(ev);
+}
+
 void KeyInput::begin_frame(ImGuiIO& io) {
   frame_.clear();
   std::vector<int> pressed, released;
+  const KeyEvent* mouse_event = nullptr;  // the last mouse event this frame applies
   bool edit_pressed = false;
   bool tab_pressed = false;
   std::optional<int> edit_mods;
@@ -72,6 +84,17 @@ void KeyInput::begin_frame(ImGuiIO& io) {
   size_t i = 0;
   for (; i < pending_.size(); ++i) {
     const KeyEvent& ev = pending_[i];
+    if (ev.button >= 0) {
+      // A press acts on what was typed before it: it waits for a frame that takes nothing else
+      // before it, and ends the frame, so that it is seen for a whole frame before its release
+      // and what comes after it goes where it lands.
+      if (ev.press && i > 0) break;
+      mouse_down_[ev.button] = ev.press;
+      mouse_event = &ev;
+      if (!ev.press) continue;
+      ++i;
+      break;
+    }
     if (ev.ch != 0) {
       if (edit_pressed || hold_chars_) break;
       io.AddInputCharacter(ev.ch);
@@ -109,6 +132,17 @@ void KeyInput::begin_frame(ImGuiIO& io) {
       io.KeysDown[ev.key] = false;
       released.push_back(ev.key);
     }
+  }
+  if (drives_mouse_) {
+    for (int b = 0; b < MOUSE_BUTTONS; ++b) io.MouseDown[b] = mouse_down_[b];
+    // A button acts where it went down or up, wherever the pointer is by the time its frame
+    // comes; until then the pointer stays where the first event still waiting was made.
+    const auto waiting = std::find_if(pending_.begin() + static_cast<std::ptrdiff_t>(i), pending_.end(),
+                                      [](const KeyEvent& e) { return e.button >= 0; });
+    if (mouse_event)
+      io.MousePos = ImVec2(mouse_event->x, mouse_event->y);
+    else if (waiting != pending_.end())
+      io.MousePos = ImVec2(waiting->x, waiting->y);
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
   update_modifiers(io);

@@ -93,14 +93,23 @@ class GlfwContext final : public UiContext {
   KeyInput keys_;
 };
 
-GlfwContext* g_context = nullptr;  // for the key callback
+GlfwContext* g_context = nullptr;  // for the key, character and mouse button callbacks
 
 // Events the window system has handed over since the window opened: keys and characters
 // (through our own callbacks), and the mouse, focus and size (through callbacks the toolkit's
 // own pass on). The loop compares the count around each read of the queue.
 unsigned g_window_events = 0;
 
-void count_mouse_button(GLFWwindow*, int, int, int) { ++g_window_events; }
+// A button's press and release reach the toolkit through the key queue, in their place among
+// the keys typed (KeyInput): the toolkit's own callback, which runs this one first, only
+// records a press for the next frame, whatever is typed before it.
+void on_mouse_button(GLFWwindow* window, int button, int action, int) {
+  ++g_window_events;
+  if (!g_context || action == GLFW_REPEAT) return;
+  double x = 0.0, y = 0.0;
+  glfwGetCursorPos(window, &x, &y);
+  g_context->keys().push_mouse(button, action == GLFW_PRESS, static_cast<float>(x), static_cast<float>(y));
+}
 void count_scroll(GLFWwindow*, double, double) { ++g_window_events; }
 void count_cursor_pos(GLFWwindow*, double, double) { ++g_window_events; }
 void count_cursor_enter(GLFWwindow*, int) { ++g_window_events; }
@@ -218,7 +227,7 @@ Expected<void, std::string> run_window(const WindowOptions& options, const AppFa
   io.ConfigWindowsMoveFromTitleBarOnly = true;
 
   // Before the toolkit's backend installs its callbacks, which pass every event on to these.
-  glfwSetMouseButtonCallback(window, count_mouse_button);
+  glfwSetMouseButtonCallback(window, on_mouse_button);
   glfwSetScrollCallback(window, count_scroll);
   glfwSetCursorEnterCallback(window, count_cursor_enter);
   glfwSetWindowFocusCallback(window, count_focus);

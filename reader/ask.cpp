@@ -394,6 +394,14 @@ bool keeps_values(const std::optional<std::vector<std::string>>& needs, bool sol
   return !solved && needs && !needs->empty();
 }
 
+// The question as the headline check reads it: a word written for a number no double computes
+// with ("radius 2 height nan") is the value stated there, as the reading takes it, never a word
+// of what the question asks for.
+std::vector<Token> with_value_words(std::vector<Token> tokens) {
+  read_value_words(tokens);
+  return tokens;
+}
+
 // The result a reading leads with, held against the question's words before it is shown: an
 // answer that would lead with another result than the question names, or with a result the
 // check cannot place, is not given, and the form keeps no target. It keeps the values read
@@ -407,7 +415,7 @@ AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResul
   const bool solved = r.answer && r.answer->outcome == SOLVED && r.answer->solved_for;
   if (!solved && r.inputs.empty()) return r;  // a form without values computes nothing
   const std::string headline = solved ? *r.answer->solved_for : r.target.value_or(p->primary);
-  const HeadlineCheck check = check_headline(model.pack, *p, tokens, headline);
+  const HeadlineCheck check = check_headline(model.pack, *p, with_value_words(tokens), headline);
   if (check.passes) return r;
   const std::string reason = headline_reason(*p, check, headline);
   r.answer.reset();
@@ -480,7 +488,7 @@ std::optional<CapabilityReading> read_question_as(const Model& model, std::strin
   if (tokens.size() >= MAX_QUESTION_TOKENS) return std::nullopt;
   drop_marks(tokens);
   if (tokens.empty()) return std::nullopt;
-  const std::vector<Token> asked = tokens;
+  const std::vector<Token> asked = with_value_words(tokens);
   try {
     const std::shared_ptr<const AskIndex> index = get_ask_index(model);
     // A refused or doubted number is left unplaced; the ask says why.

@@ -148,7 +148,11 @@ std::pair<std::string, std::string> capability_title(const Model& model, std::st
 
 std::vector<std::string> values_left_out(const Candidate& candidate) {
   std::vector<std::string> sentences;
-  if (candidate.unread > 0) sentences.push_back(std::to_string(candidate.unread) + " stated value(s) could not be placed");
+  // Values a sentence quotes are not counted again.
+  if (candidate.unread > candidate.unread_quoted)
+    sentences.push_back(std::to_string(candidate.unread - candidate.unread_quoted) +
+                        " stated value(s) could not be placed");
+  for (const UnplacedValue& u : candidate.free_numbers) sentences.push_back(unplaced_reason(u));
   for (const UnplacedValue& u : candidate.unplaced) sentences.push_back(unplaced_reason(u));
   return sentences;
 }

@@ -281,6 +281,71 @@ bool names_input_part(const Procedure& procedure, const std::vector<Token>& toke
   });
 }
 
+// The results that the asked phrase names alike, by the names that tell them apart: the surface
+// area of a cylinder is its lateral and its total area, the medians of a triangle each of its
+// three. `asked` gets the words that name them. Empty when the phrase names fewer than two.
+std::vector<std::string> results_named_alike(const Procedure& procedure, const std::vector<Token>& tokens,
+                                             std::string& asked) {
+  const PhraseWords phrase = read_asked_phrase(tokens).words;
+  // (normalised noun, as written): the head's last word, then the qualifier's ("the lengths of
+  // the medians").
+  std::vector<std::pair<std::string, std::string>> nouns;
+  if (!phrase.head.empty()) {
+    // The head as the question writes it ("surface area"); a head put together from words
+    // apart ("how much canvas covers its sloping sides" asks an area) by its noun alone.
+    const std::string head = join(phrase.head, " ");
+    bool written = false;
+    for (size_t p = phrase.begin; p + phrase.head.size() <= tokens.size() && !written; ++p) {
+      written = true;
+      for (size_t k = 0; k < phrase.head.size() && written; ++k) written = tokens[p + k].lower == phrase.head[k];
+    }
+    nouns.emplace_back(normalize_word(phrase.head.back()), written ? head : phrase.head.back());
+  }
+  for (const std::string& w : phrase.qualifier) nouns.emplace_back(normalize_word(w), w);
+  for (const auto& [noun, written] : nouns) {
+    std::vector<std::string> names;
+    for (const OutputSpec& o : procedure.outputs) {
+      const std::vector<std::string> parts = symbol_parts(o.symbol);
+      if (std::find(parts.begin(), parts.end(), noun) == parts.end()) continue;
+      // A meaning in words names the result as a question does ("median from vertex A"); one
+      // written as a formula does not, and the symbol does ("lateral area").
+      const std::string said = o.meaning.substr(0, o.meaning.find(" ("));
+      const std::vector<std::string> said_words = key_words(said);
+      std::string name = lower_case(o.symbol);
+      std::replace(name.begin(), name.end(), '_', ' ');
+      names.push_back(std::find(said_words.begin(), said_words.end(), noun) != said_words.end() ? said : name);
+    }
+    if (names.size() >= 2) {
+      asked = written;
+      return names;
+    }
+  }
+  return {};
+}
+
+// "say 'lateral area' or 'total area'".
+std::string say_one_of(const std::vector<std::string>& names) {
+  std::string text = "say ";
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += "'" + names[i] + "'";
+  }
+  return text;
+}
+
+// Whether the asked phrase writes a word of `words` only as the label of a value the question
+// states ("triangle sides 6 8 10", "rectangle length = 3, width = 4"): a word of the phrase, or
+// the word right after it, with a number after it. The question asks for nothing by that word.
+bool labels_stated_value(const std::vector<Token>& tokens, const PhraseWords& phrase, const WordSet& words) {
+  for (size_t p = phrase.begin; p <= phrase.end && p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word || !words.contains(tokens[p].norm)) continue;
+    size_t v = p + 1;
+    if (v < tokens.size() && tokens[v].kind == TokenKind::Symbol && (tokens[v].text == "=" || tokens[v].text == ":")) ++v;
+    if (v < tokens.size() && tokens[v].kind == TokenKind::Number) return true;
+  }
+  return false;
+}
+
 // Results that a question asks for by name: the capability that gives none of them computes
 // another quantity than the asked one.
 constexpr std::array<std::string_view, 7> RESULT_NAMES = {"perimeter", "area",        "volume",  "circumference",
@@ -621,8 +686,12 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
     for (const OutputSpec& o : procedure.outputs)
       if (classifies_by_asked_noun(o.symbol, tokens)) {
         const std::vector<std::string> parts = symbol_parts(o.symbol);
-        return withhold_values(candidate, procedure, "the question asks for the " + parts.back() +
-                                                         "s, not a classification by them");
+        WordSet noun;
+        insert_word(noun, parts.back());
+        const bool labels = labels_stated_value(tokens, read_asked_phrase(tokens).words, noun);
+        return withhold_values(candidate, procedure,
+                               labels ? "the question states the " + parts.back() + "s and asks for nothing"
+                                      : "the question asks for the " + parts.back() + "s, not a classification by them");
       }
     // "the area of the base of a cone": a measure of a part of the object, which no result of
     // the capability gives, so none of the question's values belongs in its form.
@@ -632,11 +701,20 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
         return withhold_values(candidate, procedure, "the question asks about the " + tokens[i].norm +
                                                          ", of which this capability gives no result");
     // A question that asks for something this capability does not give is not its question;
-    // one that asks for nothing in particular is left to the asked-phrase check.
+    // one that asks for nothing in particular is left to the asked-phrase check. One that
+    // names several of its results alike is told which words name one.
+    std::string alike;
+    const std::vector<std::string> names = results_named_alike(procedure, tokens, alike);
+    const std::string why = names.empty() ? "the question does not name a result this capability gives"
+                                          : "the question asks for the " + alike + ", which this capability gives as " +
+                                                (names.size() == 2 ? std::string("two")
+                                                 : names.size() == 3 ? std::string("three")
+                                                                     : std::to_string(names.size())) +
+                                                " results: " + say_one_of(names);
     if (read_asked_phrase(tokens).words.head.empty())
-      candidate.doubts.emplace_back("the question does not name a result this capability gives");
+      candidate.doubts.push_back(why);
     else
-      withhold_values(candidate, procedure, "the question does not name a result this capability gives");
+      withhold_values(candidate, procedure, why);
     return;
   }
   const OutputSpec* output = find_output(procedure, *candidate.target);
@@ -1390,7 +1468,10 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         head_names_target = count_shared_words(head, t) > 0;
         if (!input_asked(in)) continue;
       }
-      withhold_values(candidate, procedure, "the asked quantity is the input " + in.symbol);
+      withhold_values(candidate, procedure,
+                      labels_stated_value(tokens, phrase, input_words(in))
+                          ? "the question states the " + in.symbol + " and asks for nothing"
+                          : "the asked quantity is the input " + in.symbol);
       break;
     }
   }
@@ -1501,7 +1582,12 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     }
     if (names_other_object(index, procedure, w))
       return withhold_values(candidate, procedure, "the question asks about the " + w + ", which this capability does not compute");
-    withhold_values(candidate, procedure, "the asked '" + w + "' is not a word of this capability");
+    // "the height of a cylinder with radius 2 and volume 50": a word of an input, which the
+    // capability takes and never solves for from a result.
+    withhold_values(candidate, procedure,
+                    input_words_of(procedure).contains(w)
+                        ? "the asked '" + w + "' is an input of this capability, which does not solve for an input from a result"
+                        : "the asked '" + w + "' is not a word of this capability");
     break;
   }
 

@@ -56,8 +56,12 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
     if (auto it = state.read_values.find(input.symbol); it != state.read_values.end()) {
       candidate.inputs.emplace_back(input.symbol, std::move(it->second));
       state.read_values.erase(it);
-      if (auto at = state.value_positions.find(input.symbol); at != state.value_positions.end())
+      if (auto at = state.value_positions.find(input.symbol); at != state.value_positions.end()) {
         candidate.value_positions.emplace_back(input.symbol, at->second);
+        const Token& number = tokens[at->second];
+        if (!std::isfinite(number.value) || is_too_small_to_hold(number))
+          candidate.unheld_texts.emplace_back(input.symbol, number.text);
+      }
     } else if (input.required) {
       candidate.needs.push_back(input.symbol);
     } else if (input.type != InputType::Choice) {
@@ -78,7 +82,8 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
   }
 }
 
-// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ".
+}  // namespace
+
 std::string stated_text(const Json& value) {
   if (value.is_string()) return value.as_string();
   if (value.is_array()) {
@@ -90,6 +95,8 @@ std::string stated_text(const Json& value) {
   if (value.is_number() && text.ends_with(".0")) text.resize(text.size() - 2);
   return text;
 }
+
+namespace {
 
 // Puts a required input taken out of the reading into `needs`, which keeps the inputs' order.
 void note_needed(Candidate& candidate, const Procedure& procedure, const std::string& symbol) {
@@ -106,11 +113,15 @@ void note_needed(Candidate& candidate, const Procedure& procedure, const std::st
 // The inputs placed from a number the doubles hold only as 0 are refused, their values made NaN
 // so that no form shows the 0 and no computation takes it. Such a number read any other way (a
 // term of an equation, one of a run of coordinates) would be computed as 0 unseen: then the
-// reading keeps none of the question's values.
-void refuse_values_too_small(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
+// reading keeps none of the question's values. A number written in digits that they hold only
+// as an infinity is refused alike where it is placed, as too large rather than as no finite
+// number, which the user did not write; read any other way, the engine refuses its infinity.
+void refuse_values_beyond_doubles(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
   for (const auto& [symbol, at] : candidate.value_positions) {
-    if (at >= tokens.size() || !is_too_small_to_hold(tokens[at])) continue;
-    candidate.refused.push_back({symbol, too_small_reason(tokens[at])});
+    if (at >= tokens.size()) continue;
+    const bool too_small = is_too_small_to_hold(tokens[at]);
+    if (!too_small && !is_too_large_to_hold(tokens[at])) continue;
+    candidate.refused.push_back({symbol, too_small ? too_small_reason(tokens[at]) : too_large_reason(tokens[at])});
     for (auto& [name, value] : candidate.inputs)
       if (name == symbol) value = InputValue::of_float(std::nan(""));
   }
@@ -176,7 +187,9 @@ bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std
   std::vector<std::string> stated;
   for (const auto& [symbol, value] : candidate.inputs) {
     if (!named(symbol)) continue;
-    stated.push_back(stated_text(input_value_to_json(value)));
+    const auto unheld = std::find_if(candidate.unheld_texts.begin(), candidate.unheld_texts.end(),
+                                     [&](const auto& text) { return text.first == symbol; });
+    stated.push_back(unheld != candidate.unheld_texts.end() ? unheld->second : stated_text(input_value_to_json(value)));
     note_needed(candidate, procedure, symbol);
   }
   if (stated.empty()) return false;
@@ -403,7 +416,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_meaning_words(procedure, tokens, candidate);
   check_form_values(procedure, tokens, state.consumed, candidate);
   check_form_target(procedure, tokens, candidate);
-  refuse_values_too_small(procedure, tokens, candidate);
+  refuse_values_beyond_doubles(procedure, tokens, candidate);
   return std::move(candidate);
 }
 

@@ -2203,7 +2203,8 @@ void join_read_tuples(NotationReader& r) {
     while (k < t.size() && t[k].kind == TokenKind::Number) {
       const std::optional<double> written = read_decimal_double(t[k].text);
       pieces.push_back(written && *written == t[k].value ? t[k].text : num_repr(t[k].value));
-      if (beyond.empty() && !std::isfinite(t[k].value)) beyond = t[k].text + " is not a finite number";
+      if (beyond.empty() && !std::isfinite(t[k].value))
+        beyond = is_too_large_to_hold(t[k]) ? too_large_reason(t[k]) : t[k].text + " is not a finite number";
       if (beyond.empty() && is_too_small_to_hold(t[k])) beyond = too_small_reason(t[k]);
       if (!is_symbol(t, k + 1, ",")) break;
       k += 2;
@@ -2271,6 +2272,12 @@ bool is_too_small_to_hold(const Token& t) {
 }
 
 std::string too_small_reason(const Token& t) { return t.text + " is too small to compute with"; }
+
+bool is_too_large_to_hold(const Token& t) {
+  return t.kind == TokenKind::Number && std::isinf(t.value) && t.text.find_first_of("0123456789") != std::string::npos;
+}
+
+std::string too_large_reason(const Token& t) { return t.text + " is too large to compute with"; }
 
 namespace {
 

@@ -1096,6 +1096,9 @@ void read_stated_assignments(const AskIndex& index, const Pack& pack, const Proc
       if (index.input_symbols.contains(tokens[i].lower) && value_like && !own_result) {
         state.consumed[v] = 1;
         ++state.candidate.unread;
+        state.candidate.free_numbers.push_back(
+            {stated_text(tokens, i, v), "'" + tokens[i].text + "' names no input of this capability"});
+        ++state.candidate.unread_quoted;
       }
       continue;
     }
@@ -2245,7 +2248,17 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
         break;
       }
     }
-    if (!placed) ++state.candidate.unread;
+    if (!placed) {
+      ++state.candidate.unread;
+      // Its numbers, a list of points by its points: "(0, 0), (4, 0), (4, 1)".
+      std::vector<std::string> items;
+      if (value.is_array())
+        for (const Json& item : value.items())
+          items.push_back(item.is_array() ? "(" + stated_text(item) + ")" : stated_text(item));
+      const std::string text = value.is_array() ? join(items, ", ") : stated_text(value);
+      state.candidate.free_numbers.push_back({text, "no input of this capability left takes the list"});
+      ++state.candidate.unread_quoted;
+    }
   }
   lists.clear();
 }
@@ -2731,13 +2744,33 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
   // so ("2 m³" for a radius, "30°" for a length).
   const bool takes_an_angle = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                           [](const InputSpec& in) { return takes_number(in) && counts_degrees(in); });
+  // Every other number left is quoted by the ask too, with why: no input left that takes it,
+  // or words that do not tell which of those left it is (the words an input shares with its
+  // siblings tell none of them: "radius" of r1 and r2).
+  std::vector<std::string> left[2];  // no input left; none told
   for (size_t k = 0; k < result.free_rows.size() && free_numbers > 0; ++k) {
     const size_t r = result.free_rows[k];
-    if (std::any_of(takes[r].begin(), takes[r].end(), [](unsigned char t) { return t != 0; })) continue;
-    if (const std::optional<std::string> why = refused_unit(numbers[r].unit, one_unit, takes_an_angle))
+    const bool taken = std::any_of(takes[r].begin(), takes[r].end(), [](unsigned char t) { return t != 0; });
+    if (const std::optional<std::string> why = taken ? std::nullopt : refused_unit(numbers[r].unit, one_unit, takes_an_angle)) {
       state.candidate.unplaced.push_back({stated_number(tokens, numbers[r]), *why});
+      ++state.candidate.unread_quoted;
+      continue;
+    }
+    const bool input_left = std::any_of(result.free_columns.begin(), result.free_columns.end(),
+                                        [&](size_t c) { return takes[r][c] != 0; });
+    left[input_left ? 1 : 0].push_back(stated_number(tokens, numbers[r]));
   }
   state.candidate.unread += free_numbers;
+  for (size_t why = 0; why < 2; ++why) {
+    if (left[why].empty()) continue;
+    const bool one = left[why].size() == 1;
+    const std::string them = one ? "it" : "them";
+    const std::string text = why == 0 ? "this capability has no input left for " + them
+                                      : "the words around " + them + " do not tell which input of this capability " +
+                                            (one ? "it is" : "they are");
+    state.candidate.free_numbers.push_back({join(left[why], ", "), text});
+    state.candidate.unread_quoted += left[why].size();
+  }
 
   std::vector<WordSet> outputs;
   // An output whose meaning lists its values ("equilateral / isosceles / scalene") is named

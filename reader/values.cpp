@@ -767,6 +767,8 @@ bool is_operand_word(const std::vector<Token>& tokens, size_t first, size_t last
   return after > last + 1 && number(after);
 }
 
+}  // namespace
+
 // The words the grammar reads as numbers no double computes with ("NaN", "inf", "-Infinity"),
 // written where a quantity's value stands ("radius NaN", "n = -inf", "inf cm high"): each
 // becomes the Number it writes, so that it is placed and refused as a number beyond the doubles
@@ -794,8 +796,6 @@ void read_value_words(std::vector<Token>& tokens) {
     i = first;
   }
 }
-
-}  // namespace
 
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens) {
   std::vector<std::string> doubts;

@@ -85,6 +85,10 @@ struct CapabilityPage {
   // whose inputs are no longer the form's is marked out of date until the next compute.
   FormValues computing_values;
   FormValues result_values;
+  // The serial of the compute last started on this page, and the one whose values the input
+  // fields last took as what Escape gives back.
+  uint64_t computing_serial = 0;
+  uint64_t fields_serial = 0;
 };
 
 // The page shows a result computed from other inputs than the form holds now.

@@ -57,6 +57,10 @@ bool text_field(const char* id, const char* hint, std::string* text, float width
                 float margin_x, float margin_y, size_t max_chars = FIELD_MAX_CHARS,
                 PasteField paste = PasteField::Text);
 
+// While the text field `id` (in the current ID stack) holds the keyboard, Escape in it gives
+// back `text` from now on: the toolkit gives back what the field held when it took the keyboard.
+void set_field_revert_text(const char* id, std::string_view text);
+
 // The characters a form row's field takes: a list input as many as the longest list a
 // procedure takes needs (5000 points of two numbers, each written with up to 24 characters and
 // a separator); any other input the plain field's limit.

@@ -23,6 +23,13 @@
 // kept for the frame and never reach the toolkit's key state; a key pressed behind it waits for
 // the next frame, when the place it moved to holds the focus, and what is typed after it waits
 // (`hold_chars`) until the field it moved to has the keyboard.
+//
+// The mouse buttons go through the same queue (`push_mouse`), since the toolkit samples them
+// once per frame too: a click made while typed characters still wait for their frames would
+// act first, on a field that does not hold them yet (the ask box asked with half its question,
+// the rest typed into the page the click opened). A press waits behind every event queued
+// before it and gets a frame of its own, at the place it was made; what comes after it waits
+// for the next frame, when the place clicked has the keyboard.
 #pragma once
 
 #ifndef OV_INSIDE_DESKTOP
@@ -41,6 +48,8 @@ struct KeyEvent {
   int mods = 0;
   bool press = false;  // a press or an auto-repeat; false for a release
   unsigned int ch = 0;  // a typed character (key is then 0)
+  int button = -1;      // a mouse button (key and ch are then 0), pressed at (x, y)
+  float x = 0.0f, y = 0.0f;
 };
 
 class KeyInput {
@@ -49,8 +58,12 @@ class KeyInput {
   void push(int key, int action, int mods);
   // One typed character (a Unicode code point) from the window system.
   void push_char(unsigned int ch);
+  // One press or release of a mouse button (GLFW's numbering), with the pointer's place in the
+  // window. From the first one on, the queue sets the toolkit's mouse buttons.
+  void push_mouse(int button, bool press, float x, float y);
 
-  // Before ImGui::NewFrame: applies the queued events to io (key state and modifiers) and
+  // Before ImGui::NewFrame (after the backend's frame start): applies the queued events to io
+  // (key state, modifiers, mouse buttons and the pointer's place for a button's event) and
   // makes their presses this frame's presses. Events held back stay queued.
   void begin_frame(ImGuiIO& io);
 
@@ -75,6 +88,9 @@ class KeyInput {
   std::vector<KeyEvent> pending_;
   std::vector<KeyEvent> frame_;
   bool hold_chars_ = false;
+  static constexpr int MOUSE_BUTTONS = 5;  // as many as the toolkit tracks
+  bool mouse_down_[MOUSE_BUTTONS] = {};
+  bool drives_mouse_ = false;
 };
 
 // Points the toolkit's key map at GLFW's key codes, as the GLFW backend does; for contexts

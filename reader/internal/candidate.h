@@ -37,6 +37,9 @@ struct UnplacedValue {
 // "stated but not placed: 8 (the words before 8 name the diameter, not radius)".
 std::string unplaced_reason(const UnplacedValue& value);
 
+// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ".
+std::string stated_text(const Json& value);
+
 struct Candidate {
   std::string key;
   InputList inputs;                  // in the order of the capability's inputs
@@ -52,8 +55,15 @@ struct Candidate {
   bool other_result = false;         // the question asks for a result this capability does not give
   bool lacks_word = false;           // the question says a telling word this capability does not know
   std::vector<UnplacedValue> unplaced;
+  // The stated numbers among `unread` that no input took and no other sentence quotes, as
+  // written ("7, 8, 9") with why; and how many of `unread` these or `unplaced` quote.
+  std::vector<UnplacedValue> free_numbers;
+  size_t unread_quoted = 0;
   // The token of the number each input was read from, where it was read from one number.
   std::vector<std::pair<std::string, size_t>> value_positions;
+  // The text of such a number whose value does not write it, by input symbol: one no double
+  // holds ("NaN", "1e400", "1e-400" held as 0), which a value taken out is quoted by.
+  std::vector<std::pair<std::string, std::string>> unheld_texts;
   // Inputs placed from numbers no computation can take; the reading is complete all the same
   // (the question stated them), but is not solved.
   std::vector<RefusedValue> refused;

@@ -59,6 +59,15 @@ bool is_too_small_to_hold(const Token& t);
 // compute with".
 std::string too_small_reason(const Token& t);
 
+// Whether the token is a Number written in digits that the doubles hold only as an infinity
+// ("1e400", "-1e999", "10^400"): a finite number too large, not one of the words for an
+// infinity ("inf"), which the engine refuses as no finite number.
+bool is_too_large_to_hold(const Token& t);
+
+// Why such a number is refused, lower case without a full stop: "1e400 is too large to
+// compute with".
+std::string too_large_reason(const Token& t);
+
 // Whether the token is a number the reading above left unread: a Symbol written as digits
 // ("2" of "radius 2 blorps", "10**2", "3+1").
 bool is_unread_number(const Token& t);

@@ -79,6 +79,10 @@ std::vector<std::string> read_pi_angles(std::vector<Token>& tokens);
 // quantity's value ("radius NaN"), and stay words elsewhere.
 std::vector<std::string> read_typed_numbers(std::vector<Token>& tokens);
 
+// Of `read_typed_numbers`, only its turning the words the grammar reads as numbers into the
+// Numbers they write, where they stand for a quantity's value ("radius NaN", "h = inf").
+void read_value_words(std::vector<Token>& tokens);
+
 // The unit written after the number at `v`, as a symbol or a word, unless the word is a letter
 // that labels the next value: in "a=3 b=7 h=4" and "cylinder r 5 h 10" the "h" before "=" or a
 // number is the height's label, not hours.

@@ -2,6 +2,7 @@
 // capability with its inputs as form texts, or the closest capabilities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -105,8 +106,9 @@ TEST(AskAction, AResultWithoutAValueIsNotShownAsAnswered) {
 }
 
 // A value written so that no double computes with it fills no field: the reading names it with
-// why it was not read, in the engine's words for a number beyond the doubles and for NaN and
-// inf, in the reader's for one the doubles hold only as 0, and nothing was computed for it.
+// why it was not read, in the engine's words for NaN and inf, in the reader's for a number
+// written in digits that the doubles hold only as an infinity or as 0, and nothing was computed
+// for it.
 TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
   struct Case {
     const char* question;
@@ -115,7 +117,7 @@ TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
   };
   const char* finite = "radius must be a finite number";
   const Case cases[] = {
-      {"area of a circle radius 1e400", "radius", finite},
+      {"area of a circle radius 1e400", "radius", "1e400 is too large to compute with"},
       {"area of a circle radius NaN", "radius", finite},
       {"area of a circle radius nan", "radius", finite},
       {"area of a circle radius inf", "radius", finite},
@@ -124,12 +126,13 @@ TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
       {"volume of a cylinder with radius 2 and height nan", "height", "height must be a finite number"},
       {"area of a circle radius 1e-400", "radius", "1e-400 is too small to compute with"},
       {"area of a circle radius -1e-400", "radius", "-1e-400 is too small to compute with"},
-      {"circle radius 6x10^400: area", "radius", finite},
+      {"circle radius 6x10^400: area", "radius", "6x10^400 is too large to compute with"},
       {"area of a circle radius 3^NaN", "radius", finite},
-      {"area of a circle radius 2^2000", "radius", finite},
+      {"area of a circle radius 2^2000", "radius", "2^2000 is too large to compute with"},
       {"area of a circle radius NaN thousand", "radius", finite},
-      {"volume of a cylinder with radius 2 and height 3 \u00d7 10^400", "height", "height must be a finite number"},
+      {"volume of a cylinder with radius 2 and height 3 \u00d7 10^400", "height", "3 * 10^400 is too large to compute with"},
       {"area of a circle radius 6x10^-400", "radius", "6x10^-400 is too small to compute with"},
+      // A coordinate of a pair is refused by the engine, which is not told how it was written.
       {"rotate (1, 2) by 90 degrees around (1e400, 0)", "cx", "cx must be a finite number"},
   };
   for (const Case& c : cases) {
@@ -147,6 +150,72 @@ TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
     }
     EXPECT_EQ(refused, std::vector<std::string>{std::string(c.input) + ": " + c.refused});
   }
+}
+
+// Every phrasing of a question (terse, a sentence, labelled) names a value no double computes
+// with as the input it was stated for, with why, and keeps the other value it states: the terse
+// "cylinder radius 2 height nan" was read as asking for 'nan', and dropped the radius unsaid.
+TEST(AskAction, AValueNoDoubleComputesWithIsNamedInEveryPhrasing) {
+  struct Phrasing {
+    const char* question;  // "{}" stands for the value
+    const char* key;
+    const char* input;   // the input the value is stated for
+    const char* other;   // the other input stated, "" for none
+    const char* other_value;
+  };
+  const Phrasing phrasings[] = {
+      {"cylinder radius 2 height {}", "cylinder_measures", "height", "radius", "2.0"},
+      {"cylinder radius {} height 2", "cylinder_measures", "radius", "height", "2.0"},
+      {"volume of a cylinder with radius 2 and height {}", "cylinder_measures", "height", "radius", "2.0"},
+      {"cylinder radius = 2, height = {}", "cylinder_measures", "height", "radius", "2.0"},
+      {"cone radius 3 height {}", "cone_measures", "height", "radius", "3.0"},
+      {"volume of a cone with radius {} and height 4", "cone_measures", "radius", "height", "4.0"},
+      {"cone radius = 3, height = {}", "cone_measures", "height", "radius", "3.0"},
+      {"sphere radius {}", "sphere_measures", "radius", "", ""},
+      {"volume of a sphere with radius {}", "sphere_measures", "radius", "", ""},
+      {"sphere r = {}", "sphere_measures", "radius", "", ""},
+      {"area of a circle with radius {}", "circle_measures", "radius", "", ""},
+      {"area of a rectangle with length 3 and width {}", "rectangle_measures", "width", "length", "3.0"},
+  };
+  struct Written {
+    const char* text;
+    const char* why;  // "{}" stands for the input
+  };
+  const Written values[] = {
+      {"NaN", "{} must be a finite number"},
+      {"nan", "{} must be a finite number"},
+      {"inf", "{} must be a finite number"},
+      {"-inf", "{} must be a finite number"},
+      {"Infinity", "{} must be a finite number"},
+      {"1e400", "1e400 is too large to compute with"},
+      {"-1e400", "-1e400 is too large to compute with"},
+      {"1e-400", "1e-400 is too small to compute with"},
+  };
+  const auto fill = [](std::string text, const std::string& with) {
+    return text.replace(text.find("{}"), 2, with);
+  };
+  for (const Phrasing& p : phrasings)
+    for (const Written& v : values) {
+      const std::string question = fill(p.question, v.text);
+      SCOPED_TRACE(question);
+      const auto result = run_ask(question);
+      ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+      const AskReading& r = std::get<AskReading>(result);
+      EXPECT_EQ(r.capability.key, p.key);
+      EXPECT_EQ(r.outcome, INVALID_INPUT) << r.message;
+      EXPECT_TRUE(r.needs.empty()) << r.message;
+      std::vector<std::string> inputs;
+      for (const AskReadInput& in : r.inputs)
+        inputs.push_back(in.refused.empty() ? in.name + "=" + in.value : in.name + ": " + in.refused);
+      std::vector<std::string> want;
+      if (*p.other) want.push_back(std::string(p.other) + "=" + p.other_value);
+      want.push_back(std::string(p.input) + ": " + (std::string(v.why).find("{}") == std::string::npos
+                                                        ? std::string(v.why)
+                                                        : fill(v.why, p.input)));
+      std::sort(inputs.begin(), inputs.end());
+      std::sort(want.begin(), want.end());
+      EXPECT_EQ(inputs, want);
+    }
 }
 
 // A reading picked over the reader's own reads the question's values into that capability: the
@@ -172,6 +241,11 @@ TEST(AskAction, AReadingPickedTakesTheQuestionsValues) {
        "sector_area", ""},
       {"area of a circle radius NaN", "sector_measures", {"radius: radius must be a finite number"}, "sector_area",
        ""},
+      {"area of a circle radius 1e400", "sector_measures", {"radius: 1e400 is too large to compute with"},
+       "sector_area", ""},
+      // Three sides read as a base and a height: which values were left out, and why.
+      {"area of a triangle with sides 7, 8 and 9", "triangle_area_base_height", {}, "area",
+       "stated but not placed: 7, 8, 9 (the words around them do not tell which input of this capability they are)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.question) + " as " + c.key);

@@ -144,6 +144,57 @@ TEST(KeyInputTest, AFrameTakesWhatItsFieldsReadInTypedOrder) {
   }
 }
 
+// A click waits behind every key typed before it, so that it acts on what they typed: the
+// window takes a typed letter a frame (its release waits for the next), and a click sampled by
+// the toolkit at once overtook them. The press gets a frame of its own at the place it was
+// made; what comes after it waits for the next frame.
+TEST(KeyInputTest, AClickActsAfterTheKeysTypedBeforeIt) {
+  ImGuiIO io;
+  io.MousePos = ImVec2(500, 500);  // where the pointer is by the time the frames come
+  KeyInput keys;
+  for (char c : std::string("ab")) {
+    keys.push(GLFW_KEY_A + (c - 'a'), GLFW_PRESS, 0);
+    keys.push_char(static_cast<unsigned>(c));
+    keys.push(GLFW_KEY_A + (c - 'a'), GLFW_RELEASE, 0);
+  }
+  keys.push_mouse(0, true, 40, 20);
+  keys.push_mouse(0, false, 40, 20);
+  keys.push_char('c');
+  std::string before, with, after;  // the characters of the frames before the click, its own, after it
+  int click_frame = -1, release_frame = -1;
+  for (int frame = 0; frame < 8; ++frame) {
+    io.InputQueueCharacters.resize(0);
+    keys.begin_frame(io);
+    if (io.MouseDown[0] && click_frame < 0) {
+      click_frame = frame;
+      EXPECT_EQ(io.MousePos.x, 40.0f);
+      EXPECT_EQ(io.MousePos.y, 20.0f);
+    } else if (!io.MouseDown[0] && click_frame >= 0 && release_frame < 0) {
+      release_frame = frame;
+    } else if (click_frame < 0) {
+      EXPECT_EQ(io.MousePos.x, 40.0f) << "the pointer waits where the click waiting was made";
+    }
+    std::string& to = click_frame < 0 ? before : click_frame == frame ? with : after;
+    for (ImWchar w : io.InputQueueCharacters) to += static_cast<char>(w);
+  }
+  ASSERT_GE(click_frame, 0);
+  EXPECT_EQ(release_frame, click_frame + 1) << "the press is seen for a whole frame";
+  EXPECT_EQ(before, "ab");
+  EXPECT_EQ(with, "") << "a frame of its own";
+  EXPECT_EQ(after, "c");
+  EXPECT_FALSE(keys.has_pending());
+}
+
+// A queue that was never given a mouse event leaves the toolkit's mouse buttons as they are.
+TEST(KeyInputTest, WithoutMouseEventsTheButtonsAreLeftAlone) {
+  ImGuiIO io;
+  KeyInput keys;
+  io.MouseDown[0] = true;
+  keys.push_char('x');
+  keys.begin_frame(io);
+  EXPECT_TRUE(io.MouseDown[0]);
+}
+
 // Tab moves the window's own focus: its presses are the frame's, never the toolkit's key state.
 TEST(KeyInputTest, TabNeverReachesTheToolkit) {
   ImGuiIO io;

@@ -45,6 +45,7 @@
 #include "desktop/internal/ui_layout.h"
 #include "desktop/internal/window.h"
 #include "geometry/geometry_model.h"
+#include "reader/ask.h"
 #include "reader/search.h"
 #include "tests/common/run_command.h"
 
@@ -517,6 +518,41 @@ TEST_F(HeadlessWindowTest, EnterInAFieldComputesAndTheFieldKeepsTheKeyboard) {
     frames(3);
     tap(GLFW_KEY_ESCAPE);
     frames(2);
+  }
+}
+
+// Escape in a field gives back the value last computed from it: a compute started while the
+// field holds the keyboard (Enter, Ctrl+Enter) is the point Escape returns to, not the text the
+// field held when it took the keyboard (the radius went back to the 3 it was opened with, and
+// the answer of 2 showed as out of date). With no compute since, Escape gives back that text.
+TEST_F(HeadlessWindowTest, EscapeGivesBackTheValueLastComputed) {
+  app->spawn = &spawn_inline;
+  apply_open_option(*app, ctx, "geometry/sphere_measures");
+  frames(3);
+  ASSERT_EQ(capability_page(*app)->form.rows[0].value, "3");
+  struct Step {
+    std::function<void()> keys;
+    const char* radius;  // the field after the keys
+    const char* answer;  // 4/3 pi r**3 (CPython 3.12: 33.510321638291124, 523.5987755982989); null: none new
+  };
+  const std::vector<Step> steps = {
+      {[this] { tab(0); }, "3", nullptr},
+      {[this] { ctrl(GLFW_KEY_A), type("2"), tap(GLFW_KEY_ENTER); }, "2", "volume = 33.5103"},
+      {[this] { ctrl(GLFW_KEY_A), type("9"), tap(GLFW_KEY_ESCAPE); }, "2", nullptr},
+      {[this] { tab(0), tab(GLFW_MOD_SHIFT); }, "2", nullptr},
+      {[this] { ctrl(GLFW_KEY_A), type("5"), ctrl(GLFW_KEY_ENTER); }, "5", "volume = 523.599"},
+      {[this] { ctrl(GLFW_KEY_A), type("7"), tap(GLFW_KEY_ESCAPE); }, "5", nullptr},
+      // No compute since the field took the keyboard: its text then.
+      {[this] { tab(0), tab(GLFW_MOD_SHIFT); }, "5", nullptr},
+      {[this] { ctrl(GLFW_KEY_A), type("8"), tap(GLFW_KEY_ESCAPE); }, "5", nullptr},
+  };
+  for (const Step& step : steps) {
+    step.keys();
+    const auto texts = frames(6);
+    const CapabilityPage& page = *capability_page(*app);
+    EXPECT_EQ(page.form.rows[0].value, step.radius) << focused();
+    EXPECT_FALSE(result_out_of_date(page)) << "the answer shown is of the radius the field holds";
+    if (step.answer) EXPECT_TRUE(has_text_containing(texts, step.answer)) << step.radius;
   }
 }
 
@@ -1218,17 +1254,24 @@ TEST_F(HeadlessWindowTest, AReadingPickedTakesTheValuesTheQuestionStates) {
     std::vector<std::pair<std::string, std::string>> rows;
     const char* message;  // the card's message, whole; nullptr: none
     const char* answer;   // the first line of the answer; nullptr: nothing computed
+    const char* read;     // the line of the values read, whole; nullptr: none
   };
   const Case cases[] = {
       // 2 * 10 * sin(60 degrees) = 17.320508075688775 (CPython 3.12)
       {"chord of a circle with radius 10 and central angle 120 degrees", "sector_measures",
-       {{"radius", "10.0"}, {"angle", "120.0"}}, nullptr, "chord = 17.3205"},
+       {{"radius", "10.0"}, {"angle", "120.0"}}, nullptr, "chord = 17.3205",
+       "Read from the question: radius = 10.0, angle = 120.0."},
       {"A cone has base diameter 8 and height 3. Find its volume.", "cylinder_measures",
        {{"radius", ""}, {"height", ""}},
        "The question could not be read completely as this capability (stated but not placed: 8 (the words before 8 "
        "name the diameter, not radius); stated but not placed: 3 (the question asks about 'cone', which this "
        "capability does not mention)). Fill in radius, height, then press Compute.",
-       nullptr},
+       nullptr, nullptr},
+      // Three sides read as a base and a height: the values left out are listed, with why.
+      {"area of a triangle with sides 7, 8 and 9", "triangle_area_base_height", {{"base", ""}, {"height", ""}},
+       "The question could not be read completely as this capability (stated but not placed: 7, 8, 9 (the words "
+       "around them do not tell which input of this capability they are)). Fill in base, height, then press Compute.",
+       nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
@@ -1256,6 +1299,12 @@ TEST_F(HeadlessWindowTest, AReadingPickedTakesTheValuesTheQuestionStates) {
     } else {
       EXPECT_FALSE(has_text_containing(texts, "could not be read"));
     }
+    if (c.read) {
+      EXPECT_TRUE(has_text(texts, c.read));
+    } else {
+      EXPECT_FALSE(has_text_containing(texts, "Read from the question:"));
+    }
+    EXPECT_FALSE(has_text_containing(texts, "stated value(s) could not be placed")) << "the values are listed";
     if (c.answer) {
       ASSERT_TRUE(page->result.has_value());
       ASSERT_TRUE(page->result->solved) << page->result->message;
@@ -1287,7 +1336,9 @@ TEST_F(HeadlessWindowTest, TheCardsNameTheQuestionTheyAreAbout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question.substr(0, 60));
     auto texts = ask(c.question);
-    const std::string echo = "Your question: " + (c.question.size() > 60 ? c.question.substr(0, 60) + "\u2026" : c.question);
+    const std::string echo =
+        "Your question: " + (c.question.size() > MAX_QUESTION_CHARS ? c.question.substr(0, MAX_QUESTION_CHARS) + "\u2026"
+                                                                    : c.question);
     EXPECT_TRUE(has_text_containing(texts, c.card));
     EXPECT_TRUE(has_text(texts, echo));
     if (!c.message.empty()) {
@@ -1386,17 +1437,25 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   };
   const std::string radius = "radius: not read (radius must be a finite number).";
   const std::string height = "height: not read (height must be a finite number).";
+  // A number written in digits is finite: too large for the doubles, as 1e-400 is too small.
+  const auto too_large = [](const char* input, const char* written) {
+    return std::string(input) + ": not read (" + written + " is too large to compute with).";
+  };
   const std::string fill_it = " Fill it in, then press Compute.";
   const char* needs_radius_small = "could not be read completely (it needs: height; radius: 1e-400 is too small";
   std::vector<Case> cases = {
-      {"volume of a cylinder radius 2 height 1e400", "cylinder_measures", height + fill_it,
+      {"volume of a cylinder radius 2 height 1e400", "cylinder_measures", too_large("height", "1e400") + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
-      // The engine names the first value it refuses; the second is said in the same words.
       {"volume of a cylinder radius 1e400 height -1e999", "cylinder_measures",
+       too_large("radius", "1e400") + " " + too_large("height", "-1e999") + " Fill them in, then press Compute.",
+       nullptr, nullptr, {{"radius", ""}, {"height", ""}}, "radius"},
+      // The engine names the first value it refuses; the second is said in the same words.
+      {"volume of a cylinder radius nan height -inf", "cylinder_measures",
        radius + " " + height + " Fill them in, then press Compute.", nullptr, nullptr,
        {{"radius", ""}, {"height", ""}}, "radius"},
-      {"volume of a cylinder radius 1e400", "cylinder_measures", radius + fill_it, nullptr,
-       "could not be read completely (it needs: height)", {{"radius", ""}, {"height", ""}}, "radius"},
+      {"volume of a cylinder radius 1e400", "cylinder_measures", too_large("radius", "1e400") + fill_it, nullptr,
+       "could not be read completely (it needs: height; radius: 1e400 is too large to compute with)",
+       {{"radius", ""}, {"height", ""}}, "radius"},
       {"volume of a cylinder radius 2 height nan", "cylinder_measures", height + fill_it,
        "Read from the question: radius = 2.0.", nullptr, {{"radius", "2.0"}, {"height", ""}}, "height"},
       {"volume of a cylinder radius 1e-400", "cylinder_measures",
@@ -1406,9 +1465,9 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   // The circle's radius written every way no double computes with, and why the card says it was
   // not read.
   const std::pair<const char*, std::string> radii[] = {
-      {"1e400", radius},
-      {"-1e999", radius},
-      {"2e308 m", radius},
+      {"1e400", too_large("radius", "1e400")},
+      {"-1e999", too_large("radius", "-1e999")},
+      {"2e308 m", too_large("radius", "2e308")},
       {"NaN", radius},
       {"nan", radius},
       {"inf", radius},
@@ -1462,13 +1521,15 @@ TEST_F(HeadlessWindowTest, TheReadingCardNamesAValueItCouldNotTake) {
   page->form.rows[1].value = "5";
   start_compute(*app, ctx);
   const auto texts = frames(2);
-  EXPECT_TRUE(has_text(texts, height));
+  EXPECT_TRUE(has_text(texts, too_large("height", "1e400")));
   EXPECT_TRUE(has_text(texts, "Read from the question: radius = 2.0."));
   EXPECT_TRUE(has_text_containing(texts, "volume = 62.83"));  // pi * 2**2 * 5 = 62.83185307179586 (CPython 3.12)
 }
 
-// A long question is echoed as its first 60 characters and "…"; the question asked stays whole.
-TEST_F(HeadlessWindowTest, ALongQuestionIsEchoedAsAShortPrefix) {
+// The card shows the question whole, wrapped to the card's width, as far as the reader reads a
+// question (2000 characters); a longer one, never read, is echoed to that length and "…". The
+// question asked stays whole.
+TEST_F(HeadlessWindowTest, TheCardShowsTheWholeQuestionWrapped) {
   std::vector<std::string> asked;
   app->ask = [&asked](std::string_view q) -> std::variant<AskReading, NotRead> {
     asked.emplace_back(q);
@@ -1477,18 +1538,30 @@ TEST_F(HeadlessWindowTest, ALongQuestionIsEchoedAsAShortPrefix) {
   frames(2);
   struct Case {
     std::string question, echo;
+    bool wrapped;  // drawn on more than one line
   };
-  const std::string sixty = "Find the volume of a sphere whose radius is the distance from";  // 61 characters
+  const std::string long_question =
+      "Find the volume of a sphere whose radius is the distance from the origin to the point (3, 4, 12), and then the "
+      "surface area of the same sphere, written in square centimetres with two decimals, please";
+  std::string most(MAX_QUESTION_CHARS, 'x');
+  for (size_t i = 7; i + 1 < most.size(); i += 8) most[i] = ' ';
   const Case cases[] = {
-      {"area of a circle", "Your question: area of a circle"},
-      {sixty.substr(0, 60), "Your question: " + sixty.substr(0, 60)},
-      {sixty + std::string(5000, 'x'), "Your question: " + sixty.substr(0, 60) + "\u2026"},
+      {"area of a circle", "Your question: area of a circle", false},
+      {long_question, "Your question: " + long_question, true},
+      {most, "Your question: " + most, true},
+      {most + "yyyy", "Your question: " + most + "\u2026", true},
   };
+  float one_line = 0.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question.substr(0, 80));
     asked.clear();
     const auto texts = ask(c.question);
-    EXPECT_TRUE(has_text(texts, c.echo));
+    const CapturedText* echo = find_text(texts, c.echo);
+    ASSERT_NE(echo, nullptr);
+    const float height = echo->max.y - echo->min.y;
+    if (!c.wrapped) one_line = height;
+    if (c.wrapped) EXPECT_GT(height, 1.5f * one_line) << "wrapped, not cut";
+    EXPECT_LE(echo->max.x, ImGui::GetIO().DisplaySize.x) << "within the window";
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], c.question) << "the question asked is whole";
     EXPECT_EQ(app->ask_text, c.question);
@@ -4048,6 +4121,49 @@ TEST(RealWindowTest, TheWheelReachesTheLastSearchResults) {
                      {"key Tab", {"focus=result:" + rows.front().key, "first_row_shown=yes"}},
                  },
                  "result-wheel-test.png");
+}
+
+// A click never overtakes keys typed before it: the window takes typed characters a frame at a
+// time, and keys sent faster than it draws frames, then a click on Ask, used to ask with the
+// question cut where the click came ("volume of a cyli", read as a sphere) and the rest typed into
+// the page's radius field. Now every key goes into the ask box before the click acts: the whole
+// question is read as the cylinder, and the radius field holds the radius read (look at the
+// screenshot, build/click-after-keys-test.png).
+TEST(RealWindowTest, KeysTypedBeforeAClickGoWhereTheyWereTyped) {
+  const std::string question = "volume of a cylinder with radius 2 and height 5";
+  type_at_window("", {"focus="},
+                 {
+                     {"mousemove 400 20 click 1", {"focus=ask"}},
+                     // xdotool sends the keys 1 ms apart, the click right behind them.
+                     {"type --delay 1 --args 1 '" + question + "' mousemove {Ask} click 1",
+                      // pi * 2**2 * 5 = 62.83185307179586 (CPython 3.12)
+                      {"ask=" + question, "page=cylinder_measures", "question=Your question: " + question,
+                       "radius=2.0", "height=5.0", "answer=62.8319"}},
+                 },
+                 "click-after-keys-test.png", false, {"Ask"});
+}
+
+// Escape in a field after Enter computed its value gives that value back, not the one the field
+// held when it was clicked: the radius 10 typed and computed stays when 99 is typed and Escape
+// pressed, and the answer is not marked out of date. Likewise after Ctrl+Enter (look at the
+// screenshot, build/escape-computed-test.png).
+TEST(RealWindowTest, EscapeGivesBackTheValueLastComputed) {
+  const std::string question = "area of a circle with radius 4";
+  type_at_window("", {"focus="},
+                 {
+                     {"mousemove 400 20 click 1 type --delay 12 '" + question + "'", {"ask=" + question}},
+                     // pi * 4**2 = 50.26548245743669, pi * 10**2 = 314.1592653589793,
+                     // pi * 3**2 = 28.274333882308138 (CPython 3.12)
+                     {"key Return", {"page=circle_measures", "radius=4.0", "answer=50.2655", "out_of_date=no"}},
+                     {"mousemove {4.0} click 1", {"focus=value:radius"}},
+                     {"key ctrl+a 1 0 Return", {"radius=10", "answer=314.159", "focus=value:radius", "out_of_date=no"}},
+                     {"key ctrl+a 9 9", {"radius=99", "out_of_date=yes"}},
+                     {"key Escape", {"radius=10", "out_of_date=no", "answer=314.159"}},
+                     {"mousemove {10} click 1", {"focus=value:radius"}},
+                     {"key ctrl+a 3 ctrl+Return", {"radius=3", "answer=28.2743", "focus=value:radius"}},
+                     {"key ctrl+a 8 Escape", {"radius=3", "out_of_date=no", "answer=28.2743"}},
+                 },
+                 "escape-computed-test.png", false, {"4.0", "10"});
 }
 
 // A column of points on the system clipboard, as a spreadsheet (tabs, CRLF) or a text file (one

@@ -104,7 +104,8 @@ TEST(AskQuestion, FreeReadings) {
       // Two stated values that no input of the sphere takes.
       {"Find the surface area of the sphere with 2 and 3", "NEEDS_INPUT", "sphere_measures",
        "This looks like Sphere: volume and surface area, but the question could not be read completely (it needs: "
-       "radius; 2 stated value(s) could not be placed). Check the inputs and solve it from the form."},
+       "radius; stated but not placed: 2, 3 (the words around them do not tell which input of this capability they "
+       "are)). Check the inputs and solve it from the form."},
       // Several solids take a radius and a height; a question naming none of them is theirs to
       // choose between.
       {"A solid has radius 7 and height 5. What is its volume?", "AMBIGUOUS", "cone_measures",
@@ -139,7 +140,7 @@ TEST(AskQuestion, ReadAsOneCapability) {
   const Case cases[] = {
       {"Find the volume of a cone with radius 5.", "cone_measures", R"({"radius":5.0})", {"height"}, "volume"},
       {"Find the volume of a cone with radius 5.", "frustum_measures", "{}", {"r1", "r2", "height"}, "volume",
-       "1 stated value(s) could not be placed"},
+       "stated but not placed: 5 (the words around it do not tell which input of this capability it is)"},
       {"A cone has radius 7 and height 5.", "cone_measures", R"({"radius":7.0,"height":5.0})", {}},
       {chord, "sector_measures", R"({"radius":10.0,"angle":120.0})", {}, "chord"},
       {chord, "circular_segment", R"({"radius":10.0,"angle":120.0})", {}, "chord"},
@@ -176,13 +177,17 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
   struct Case {
     const char* question;
     const char* outcome;
-    const char* message;
+    std::string message;
     const char* inputs;  // the result's inputs as JSON
   };
   const std::string finite = "Circle: area, circumference and diameter: radius must be a finite number.";
+  // A number written in digits is finite: it is too large for the doubles, as 1e-400 is too small.
+  const auto too_large = [](const std::string& written) {
+    return "Circle: area, circumference and diameter: radius: " + written + " is too large to compute with.";
+  };
   const char* unread = R"({"radius":null})";
   const Case cases[] = {
-      {"area of a circle radius 1e400", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 1e400", "INVALID_INPUT", too_large("1e400"), unread},
       {"area of a circle radius NaN", "INVALID_INPUT", finite.c_str(), unread},
       {"area of a circle radius nan", "INVALID_INPUT", finite.c_str(), unread},
       {"area of a circle with radius inf", "INVALID_INPUT", finite.c_str(), unread},
@@ -215,23 +220,25 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
        "{}"},
       {"What is the perimeter of the triangle with vertices (3, 1), (1e-400, 4) and (2, 8)?", "NEEDS_INPUT",
        "This looks like Triangle in space: area and perimeter from vertices, but the question could not be read "
-       "completely (it needs: points; 2 stated value(s) could not be placed; points written as pairs are read only by "
-       "a documented form; stated but not read: (1e-400, 4) (1e-400 is too small to compute with)). Check the inputs "
-       "and solve it from the form.",
+       "completely (it needs: points; stated but not placed: 3, 1 (no input of this capability left takes the list); "
+       "stated but not placed: 2, 8 (no input of this capability left takes the list); points written as pairs are "
+       "read only by a documented form; stated but not read: (1e-400, 4) (1e-400 is too small to compute with)). "
+       "Check the inputs and solve it from the form.",
        "{}"},
       {"area of a circle radius 0.0", "INVALID_INPUT", "Circle: area, circumference and diameter: radius must be positive.",
        R"({"radius":0.0})"},
       // Written in a notation, such a value is read whole, never as its first digits.
-      {"circle radius 6x10^400: area", "INVALID_INPUT", finite.c_str(), unread},
+      {"circle radius 6x10^400: area", "INVALID_INPUT", too_large("6x10^400"), unread},
       {"area of a circle radius 3^NaN", "INVALID_INPUT", finite.c_str(), unread},
       {"area of a circle radius 3x10^NaN", "INVALID_INPUT", finite.c_str(), unread},
-      {"area of a circle radius 3 \u00d7 10^400", "INVALID_INPUT", finite.c_str(), unread},
-      {"area of a circle radius 2^2000", "INVALID_INPUT", finite.c_str(), unread},
-      {"area of a circle radius 10\u2074\u2070\u2070", "INVALID_INPUT", finite.c_str(), unread},
-      {"area of a circle radius \u221a1e400", "INVALID_INPUT", finite.c_str(), unread},
+      {"area of a circle radius 3 \u00d7 10^400", "INVALID_INPUT", too_large("3 * 10^400"), unread},
+      {"area of a circle radius 2^2000", "INVALID_INPUT", too_large("2^2000"), unread},
+      {"area of a circle radius 10\u2074\u2070\u2070", "INVALID_INPUT", too_large("10\u2074\u2070\u2070"), unread},
+      {"area of a circle radius \u221a1e400", "INVALID_INPUT", too_large("\u221a1e400"), unread},
       {"area of a circle radius NaN thousand", "INVALID_INPUT", finite.c_str(), unread},
       {"the radius of a circle is NaN x 10^3. What is its area?", "INVALID_INPUT", finite.c_str(), unread},
-      {"the radius of a circle is 6x10\u2074\u2070\u2070. What is its area?", "INVALID_INPUT", finite.c_str(), unread},
+      {"the radius of a circle is 6x10\u2074\u2070\u2070. What is its area?", "INVALID_INPUT",
+       too_large("6x10\u2074\u2070\u2070"), unread},
       // An operation on such a value is no value either: never its other operand.
       {"the radius of a circle is inf/2. What is its area?", "NEEDS_INPUT",
        "This looks like Circle: area, circumference and diameter, but the question could not be read completely (it "
@@ -244,22 +251,24 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
       {"area of a circle radius twice 1e-400", "INVALID_INPUT",
        "Circle: area, circumference and diameter: radius: 1e-400 is too small to compute with.", unread},
       {"volume of a cylinder with radius 2 and height 6x10^400", "INVALID_INPUT",
-       "Cylinder: volume and surface area: height must be a finite number.", R"({"radius":2.0,"height":null})"},
+       "Cylinder: volume and surface area: height: 6x10^400 is too large to compute with.",
+       R"({"radius":2.0,"height":null})"},
       // In a pair: the one coordinate refused, or the pair left unread; never another point.
       {"rotate (1, 2) by 90 degrees around (1e400, 0)", "INVALID_INPUT", "Rotation of a point: cx must be a finite number.",
        R"({"px":1.0,"py":2.0,"angle":90.0,"cx":null,"cy":0.0})"},
       {"rotate (1, 2) by 90 degrees around (10^400, 0)", "NEEDS_INPUT",
        "This looks like Rotation of a point, but the question could not be read completely (stated but not read: (10^400, "
-       "0) (10^400 is not a finite number)). Check the inputs and solve it from the form.",
+       "0) (10^400 is too large to compute with)). Check the inputs and solve it from the form.",
        R"({"px":1.0,"py":2.0,"angle":90.0})"},
       {"rotate (1, 2) by 90 degrees around (10^-400, 0)", "NEEDS_INPUT",
        "This looks like Rotation of a point, but the question could not be read completely (stated but not read: (10^-400, "
        "0) (10^-400 is too small to compute with)). Check the inputs and solve it from the form.",
        R"({"px":1.0,"py":2.0,"angle":90.0})"},
       {"rotate (1, 2) by 90 degrees around (inf, 0)", "NEEDS_INPUT",
-       "This looks like Rotation of a point, but the question could not be read completely (it needs: px, py, angle; 1 "
-       "stated value(s) could not be placed; stated but not placed: 1, 2, 90 (the question also states 0, which is not "
-       "read and may belong here)). Check the inputs and solve it from the form.",
+       "This looks like Rotation of a point, but the question could not be read completely (it needs: px, py, angle; "
+       "stated but not placed: 0 (the words around it do not tell which input of this capability it is); stated but "
+       "not placed: 1, 2, 90 (the question also states 0, which is not read and may belong here)). Check the inputs "
+       "and solve it from the form.",
        "{}"},
       {"polygon area (0,0), (1e400, 0), (1, 1)", "INVALID_INPUT", "points: '1e400' is not a finite number.",
        R"({"points":[0,0,1e400,0,1,1]})"},
@@ -275,7 +284,9 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
     EXPECT_EQ(text_of(r, "message"), c.message);
     EXPECT_EQ(text_of(r, "inputs"), c.inputs);
     // Not solved: no answer, not even the engine's refusal.
-    if (std::string_view(c.message).find("too small") != std::string_view::npos) EXPECT_EQ(r.find("answer"), nullptr);
+    if (std::string_view(c.message).find("too small") != std::string_view::npos ||
+        std::string_view(c.message).find("too large") != std::string_view::npos)
+      EXPECT_EQ(r.find("answer"), nullptr);
   }
   // Read as another capability, the value is refused in the same words, and placed nowhere else.
   const std::optional<CapabilityReading> sector =

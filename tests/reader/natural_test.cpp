@@ -179,7 +179,7 @@ const RuleCase RULES[] = {
     {"An L-shaped plate has corners (0,0), (4,0), (4,1), (1,1), (1,3), (0,3). Find the x-coordinate of its centroid.",
      "polygon_centroid", R"({"points":[0,0,4,0,4,1,1,1,1,3,0,3]})", "cx"},
     {"Find the area of the triangle with vertices (0,0), (4,0), (4,1), (1,1), (1,3), (0,3).", "", "",
-     "1 stated value(s) could not be placed"},
+     "stated but not placed: 0, 0, 4, 0, 4, 1, 1, 1, 1, 3, 0, 3 (no input of this capability left takes the list)"},
     {"What is the perimeter of the 3D triangle with vertices (0,0,0), (1,2,2), (3,0,4)?", "triangle_area_3d",
      R"({"points":[0,0,0,1,2,2,3,0,4]})", "perimeter"},
     {"Find the y-coordinate of the centroid of the polygon with vertices (0,0), (4,0), (4,2), (0,2).",
@@ -240,7 +240,7 @@ const RuleCase RULES[] = {
     {"A cylinder is 12 cm tall with a radius of 3.5 cm. What is its volume?", "cylinder_measures",
      R"({"radius":3.5,"height":12.0})", "volume"},
     {"A cylinder has radius 3 cm and height 20 mm. What is its volume?", "cylinder_measures", "",
-     "2 stated value(s) could not be placed"},
+     "stated but not placed: 3 cm (a length is read only where every value of the question is written in one unit"},
     // Like inputs in one run, in order; unlike ones ("outer", "inner") never.
     {"What is the area of a rhombus whose diagonals are 10 and 16?", "rhombus_measures", R"({"d1":10.0,"d2":16.0})",
      "area"},
@@ -328,7 +328,8 @@ const RuleCase RULES[] = {
     {"Find the length of the median to side a in a triangle with sides a = 7, b = 8, c = 9.", "triangle_cevians",
      R"({"a":7.0,"b":8.0,"c":9.0})", "median_a"},
     {"Find the length of the median in a triangle with sides a = 7, b = 8, c = 9.", "triangle_cevians", "",
-     "does not name a result"},
+     "the question asks for the median, which this capability gives as three results: say 'median from vertex A', "
+     "'median from vertex B' or 'median from vertex C'"},
     {"Where does the point (2, 1) go when rotated 90 degrees counterclockwise about the origin?", "rotate_point",
      R"({"px":2.0,"py":1.0,"angle":90.0})", "x"},
     {"Where does the point (2, 1) go when rotated 90 degrees clockwise?", "rotate_point",
@@ -423,7 +424,8 @@ const RuleCase RULES[] = {
     // A measure word ("lat") tells what its noun tells: a capability of latitudes, no other.
     {"great circle distance from lat 10 lon 20 to lat 30 lon 40", "great_circle_distance",
      R"({"lat1":10.0,"lon1":20.0,"lat2":30.0,"lon2":40.0})", "distance"},
-    {"What is the area of a circle with radius 3 at lat 40?", "circle_measures", "", "could not be placed"},
+    {"What is the area of a circle with radius 3 at lat 40?", "circle_measures", "",
+     "stated but not placed: 40 (this capability has no input left for it)"},
     // A letter in both cases where the formulas write it so and an assumption orders the
     // inputs: the capital is the larger. One case alone, or inputs that no assumption orders,
     // stay unread, and so do radii without labels.

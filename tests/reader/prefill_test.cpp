@@ -106,7 +106,8 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
                     "min_area_rectangle", "{}", "stated but not placed: 0, 0, 6, 0, 2, 2 (the question asks about 'triangle'"},
            Withheld{"A tent is a pyramid 3 m long, 3 m wide and 2 m high. How much canvas covers its four sloping sides?",
                     "pyramid_measures", "{}",
-                    "stated but not placed: 3, 3, 2 (the question does not name a result this capability gives)"},
+                    "stated but not placed: 3, 3, 2 (the question asks for the area, which this capability gives as "
+                    "two results: say 'area of the four triangular faces' or 'total area')"},
            Withheld{"A sphere of radius 10 is sliced by a plane to leave a cap 4 high. What is the radius of the cap's "
                     "base circle?",
                     "spherical_cap", "{}", "stated but not placed: 10, 4 (the question asks about 'plane'"},
