@@ -29,6 +29,7 @@
 #include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
+#include "reader/internal/value_roles.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -113,12 +114,6 @@ std::optional<int64_t> named_vertices(std::string_view noun) {
 
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
-
-bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
-
-bool is_capital_label(const Token& t) {
-  return t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower;
-}
 
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
@@ -1425,6 +1420,16 @@ void store_point(ReadingState& state, const CoordinatePoint& point, const Json& 
   for (size_t a = 0; a < point.axes.size(); ++a)
     store(state, point.axes[a]->symbol, InputValue::of_float(value.items()[a].as_double()));
   state.consumed[at] = 1;
+  state.placed_points.emplace_back(at, point.axes[0]->symbol);
+}
+
+// The role of a point among the capability's points; a point of a family numbered 1, 2, ...
+// ("x1, y1", "lat2, lon2") is of that family.
+ValueRole point_role(const Procedure& procedure, const CoordinatePoint& point) {
+  ValueRole role = value_role(procedure, point.axes[0]->meaning, true);
+  const char last = point.name.empty() ? '\0' : point.name.back();
+  if (point.name.size() == 2 && point.name[0] == '_' && last >= '1' && last <= '9') role.family = "_";
+  return role;
 }
 
 // The one open point of `size` whose meaning says `word` and not `other`; none if not one.
@@ -1609,9 +1614,9 @@ void read_ends_among_points(const std::vector<Token>& tokens, const std::vector<
   for (size_t i : family) taken[i] = 1;
 }
 
-void read_numbered_points(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
-                          std::vector<unsigned char>& taken, const std::vector<std::pair<size_t, Json>>& tuples,
-                          size_t size, ReadingState& state) {
+void read_numbered_points(const Procedure& procedure, const std::vector<Token>& tokens,
+                          const std::vector<CoordinatePoint>& points, std::vector<unsigned char>& taken,
+                          const std::vector<std::pair<size_t, Json>>& tuples, size_t size, ReadingState& state) {
   const std::vector<size_t> family = numbered_family(points, taken, size);
   if (family.empty()) {
     read_ends_among_points(tokens, points, taken, tuples, size, state);
@@ -1629,6 +1634,21 @@ void read_numbered_points(const std::vector<Token>& tokens, const std::vector<Co
       for (size_t i : family) taken[i] = 1;
       return;
     }
+  }
+  // Points the family names by different nouns ("the start", "the destination") are no like
+  // points: the order they are written in does not say which is which.
+  std::vector<std::string> nouns;
+  bool alike = true;
+  for (size_t i : family) {
+    const ValueRole role = point_role(procedure, points[i]);
+    alike = alike && (nouns.empty() || role.kind == point_role(procedure, points[family[0]]).kind);
+    nouns.push_back(role.noun);
+  }
+  if (!alike) {
+    std::vector<std::string> written;
+    for (size_t t : open) written.push_back(tokens[tuples[t].first].text);
+    doubt(state, "the words before " + join(written, " and ") + " do not say which is the " + join(nouns, " and which is the "));
+    return;
   }
   bool one_run = true;
   for (size_t k = 0; k + 1 < open.size() && one_run; ++k)
@@ -1704,7 +1724,7 @@ void read_point_tuple_rules(const Procedure& procedure, const std::vector<Token>
     for (size_t p = 0; p < tokens.size(); ++p) left += is_tuple(tokens[p]) && !state.consumed[p] ? 1 : 0;
     if (left != 1) return;
   } else {
-    for (size_t size = 2; size <= 3; ++size) read_numbered_points(tokens, points, taken, tuples, size, state);
+    for (size_t size = 2; size <= 3; ++size) read_numbered_points(procedure, tokens, points, taken, tuples, size, state);
   }
   for (size_t size = 2; size <= 3; ++size) {
     std::vector<size_t> open_points, open_tuples;
@@ -1752,6 +1772,55 @@ void read_origin_of_lone_point(const std::vector<Token>& tokens, const std::vect
   insert_word(state.candidate.value_words, "origin");
 }
 
+// The points read whole, each where the words before it put it: a point that its words make
+// another ("rotate (1, 1) about the point (5, 2)" read the other way round), or two points of
+// different roles whose words name neither ("the line through (1, 0, 0) and (2, 2, 3)", whose
+// second point is no direction), leave the form without them, and say why.
+void check_point_roles(const Procedure& procedure, const std::vector<Token>& tokens,
+                       const std::vector<CoordinatePoint>& points, ReadingState& state) {
+  std::vector<ValueRole> roles;
+  for (const CoordinatePoint& point : points) roles.push_back(point_role(procedure, point));
+  std::vector<PlacedValue> placed;
+  const std::vector<ParametricLine> lines = find_parametric_lines(tokens);
+  for (const auto& [at, symbol] : state.placed_points) {
+    const auto point = std::find_if(points.begin(), points.end(), [&](const CoordinatePoint& c) {
+      return c.axes[0]->symbol == symbol;
+    });
+    if (point == points.end()) continue;
+    // A line written "(0, 0, 0) + t(1, 1, 1)" gives its point and direction their roles.
+    if (std::any_of(lines.begin(), lines.end(), [&](const ParametricLine& l) { return l.begin <= at && at < l.end; }))
+      continue;
+    const size_t last = is_tuple(tokens[at]) || tokens[at].lower != "the" ? at : at + 1;  // "the origin"
+    PlacedValue v{at, stated_text(tokens, at, last), static_cast<size_t>(point - points.begin()), point_word(tokens, at)};
+    const std::optional<size_t> label = label_position(tokens, at);
+    v.labelled = label && (std::find(point->labels.begin(), point->labels.end(), tokens[*label].text) != point->labels.end() ||
+                           point->name == tokens[*label].lower + "_");
+    placed.push_back(std::move(v));
+  }
+  std::sort(placed.begin(), placed.end(), [](const PlacedValue& a, const PlacedValue& b) { return a.position < b.position; });
+  // The ends of a way ("from (0, 0) to (10, 0)", "(0,0)-(6,0)") are the numbered family's,
+  // as their words put them.
+  for (PlacedValue& v : placed) {
+    if (roles[v.role].family.empty()) continue;
+    const bool way = way_mark(tokens, v.position) != 0 || std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& w) {
+                       return roles[w.role].family == roles[v.role].family && w.role != v.role &&
+                              written_as_ends(tokens, std::min(v.position, w.position), std::max(v.position, w.position));
+                     });
+    v.labelled = v.labelled || way;
+  }
+  for (const RoleDoubt& d : role_doubts(procedure, tokens, roles, placed)) {
+    std::string stated;
+    for (size_t v : d.values) {
+      for (const InputSpec* axis : points[placed[v].role].axes) {
+        state.read_values.erase(axis->symbol);
+        state.value_positions.erase(axis->symbol);
+      }
+      stated += (stated.empty() ? "" : ", ") + placed[v].text;
+    }
+    state.candidate.unplaced.push_back({std::move(stated), d.why});
+  }
+}
+
 }  // namespace
 
 void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -1792,6 +1861,7 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     insert_word(state.candidate.value_words, "origin");
   }
   read_origin_of_lone_point(tokens, points, tuples, state);
+  check_point_roles(procedure, tokens, points, state);
 }
 
 namespace {
@@ -2177,6 +2247,73 @@ std::vector<std::pair<size_t, size_t>> lists_by_family(const std::vector<std::pa
 
 }  // namespace
 
+// Whether the list inputs are single points or directions of different roles ("the point
+// x y z" and "axis direction"), none of a kind another has.
+bool single_values_of_roles(const Procedure& procedure, const std::vector<const InputSpec*>& inputs) {
+  if (inputs.size() < 2) return false;
+  std::vector<std::string> kinds;
+  for (const InputSpec* in : inputs) {
+    if (in->type != InputType::Vector || !in->min_length || in->min_length != in->max_length) return false;
+    std::string kind = value_role(procedure, in->meaning, false).kind;
+    if (kind.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return false;
+    kinds.push_back(std::move(kind));
+  }
+  return true;
+}
+
+// Single points or directions of different roles: each list goes where the words before it
+// put it, a list no word puts into the first role left, in order; the words after a list
+// ("(2, 0, 5) through 90 degrees", "...: z") say nothing of its role. Lists whose words give
+// them another role than they can take, or that no word tells apart, are not placed, and the
+// reading says why.
+void place_lists_by_role(const Procedure& procedure, const std::vector<Token>& tokens,
+                         const std::vector<const InputSpec*>& inputs, ReadingState& state) {
+  std::vector<ValueRole> roles;
+  for (const InputSpec* in : inputs) roles.push_back(value_role(procedure, in->meaning, false));
+  std::vector<std::pair<size_t, Json>>& lists = state.found_lists;
+  std::vector<std::optional<size_t>> input_of(lists.size());
+  std::vector<unsigned char> taken(inputs.size(), 0);
+  for (size_t l = 0; l < lists.size(); ++l) {
+    const std::optional<std::string> kind =
+        role_kind_before(procedure, tokens, lists[l].first, roles, point_word(tokens, lists[l].first));
+    for (size_t j = 0; kind && j < inputs.size(); ++j)
+      if (!taken[j] && roles[j].kind == *kind && fits_list_input(lists[l].second, *inputs[j])) {
+        input_of[l] = j;
+        taken[j] = 1;
+      }
+  }
+  for (size_t l = 0; l < lists.size(); ++l)
+    for (size_t j = 0; !input_of[l] && j < inputs.size(); ++j)
+      if (!taken[j] && fits_list_input(lists[l].second, *inputs[j])) {
+        input_of[l] = j;
+        taken[j] = 1;
+      }
+  std::vector<PlacedValue> placed;
+  std::vector<size_t> placed_list;
+  for (size_t l = 0; l < lists.size(); ++l) {
+    if (!input_of[l]) {
+      ++state.candidate.unread;
+      continue;
+    }
+    const size_t at = lists[l].first;
+    placed.push_back({at, tokens[at].text, *input_of[l], point_word(tokens, at)});
+    placed_list.push_back(l);
+  }
+  std::vector<unsigned char> refused(placed.size(), 0);
+  for (const RoleDoubt& d : role_doubts(procedure, tokens, roles, placed)) {
+    std::string stated;
+    for (size_t v : d.values) {
+      refused[v] = 1;
+      stated += (stated.empty() ? "" : ", ") + placed[v].text;
+    }
+    state.candidate.unplaced.push_back({std::move(stated), d.why});
+  }
+  for (size_t v = 0; v < placed.size(); ++v)
+    if (!refused[v]) store(state, inputs[placed[v].role]->symbol, InputValue::of_json(lists[placed_list[v]].second));
+  lists.clear();
+  std::erase(state.candidate.doubts, std::string(LOOSE_TUPLES));
+}
+
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state) {
   std::vector<const InputSpec*> inputs;
@@ -2185,6 +2322,10 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
     inputs.push_back(in);
   std::vector<std::pair<size_t, Json>>& lists = state.found_lists;
   const std::string members = member_letters(procedure);
+  if (!lists.empty() && single_values_of_roles(procedure, inputs)) {
+    place_lists_by_role(procedure, tokens, inputs, state);
+    return;
+  }
 
   if (lists.size() >= 2) {
     std::vector<WordSet> words;

@@ -366,6 +366,12 @@ std::string without_apostrophes(std::string_view s) {
 
 std::string lower_case(std::string_view s) { return lower_text(s); }
 
+bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
+
+bool is_capital_label(const Token& t) {
+  return t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower;
+}
+
 std::string stated_text(const std::vector<Token>& tokens, size_t first, size_t last) {
   std::string s;
   for (size_t k = first; k <= last && k < tokens.size(); ++k) {

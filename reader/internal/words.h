@@ -55,6 +55,12 @@ std::vector<Token> tokenize_question(std::string_view text);
 // it starts again). A question's own text is split with `tokenize_question`.
 std::vector<Token> model_text_tokens(std::string_view text);
 
+// A bracketed tuple of numbers: "(1, 2)", "(0, 1, 0)".
+bool is_tuple(const Token& t);
+
+// A capital letter alone, as a point is labelled: "P" of "P(1, 5)".
+bool is_capital_label(const Token& t);
+
 // The question's text of tokens `first`..`last`, with the blanks it had between them and
 // its dashes as typed.
 std::string stated_text(const std::vector<Token>& tokens, size_t first, size_t last);
