@@ -1799,12 +1799,19 @@ void check_point_roles(const Procedure& procedure, const std::vector<Token>& tok
   }
   std::sort(placed.begin(), placed.end(), [](const PlacedValue& a, const PlacedValue& b) { return a.position < b.position; });
   // The ends of a way ("from (0, 0) to (10, 0)", "(0,0)-(6,0)") are the numbered family's,
-  // as their words put them.
+  // as their words put them; two tuples of a longer run ("(3, 4), (0, 0) and (10, 0)") are no
+  // pair of ends.
+  const auto ends = [&](size_t a, size_t b) {
+    if (!written_as_ends(tokens, a, b)) return false;
+    const bool run_before = a >= 2 && is_tuple(tokens[a - 2]) && joins_tuples(tokens, a - 1, a);
+    const bool run_after = b + 2 < tokens.size() && is_tuple(tokens[b + 2]) && joins_tuples(tokens, b + 1, b + 2);
+    return !run_before && !run_after;
+  };
   for (PlacedValue& v : placed) {
     if (roles[v.role].family.empty()) continue;
     const bool way = way_mark(tokens, v.position) != 0 || std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& w) {
                        return roles[w.role].family == roles[v.role].family && w.role != v.role &&
-                              written_as_ends(tokens, std::min(v.position, w.position), std::max(v.position, w.position));
+                              ends(std::min(v.position, w.position), std::max(v.position, w.position));
                      });
     v.labelled = v.labelled || way;
   }
