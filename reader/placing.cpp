@@ -364,6 +364,8 @@ bool family_symbols(const std::vector<const InputSpec*>& members) {
   return true;
 }
 
+int number_way(const std::vector<Token>& tokens, size_t p);  // with the numbers, below
+
 // One label given once for each input of a numbered family that its letter names ("x = -1
 // and x = 3" for the start x0 and the end x1): the values in question order, when they are
 // as many as the family's members, pure numbers for pure-number inputs. The label's first
@@ -388,6 +390,14 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
   if (values.size() != family.size()) return false;
   for (const InputSpec* in : family)
     if (!takes_number(*in) || dimensioned_kind(pack, *in) != nullptr || in->type == InputType::Integer) return false;
+  // The start and the end of a way ("start x", "end x") as the words put them: "to x = 2 from
+  // x = 0" starts at 0.
+  if (family.size() == 2 && value_role(procedure, family[0]->meaning, true).kind !=
+                                value_role(procedure, family[1]->meaning, true).kind) {
+    const int first = number_way(tokens, values[0]), second = number_way(tokens, values[1]);
+    if (first == second && first != 0) return false;
+    if (first == 1 || second == -1) std::swap(values[0], values[1]);
+  }
   for (size_t k = 0; k < values.size(); ++k) {
     store(state, family[k]->symbol, InputValue::of_float(tokens[values[k] + 2].value));
     for (size_t t = values[k]; t <= values[k] + 2; ++t) state.consumed[t] = 1;
@@ -2768,6 +2778,55 @@ void check_angles_stated_apart(const Procedure& procedure, const std::vector<Tok
   }
 }
 
+// The way the words before the number at `p` put it: -1 for a start ("from latitude 51.5",
+// "from x = 0"), +1 for an end ("to x = 2"), 0 when no word of a way stands among the three
+// words before it.
+int number_way(const std::vector<Token>& tokens, size_t p) {
+  size_t words = 0;
+  for (size_t q = p; q-- > 0 && words < 3;) {
+    const Token& t = tokens[q];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || is_one_of(t, ",;.?!:")) return 0;
+    if (t.kind != TokenKind::Word) continue;
+    if (const int mark = way_word(tokens, q)) return mark;
+    ++words;
+  }
+  return 0;
+}
+
+// Numbers read into the start and the end of a way, inputs numbered in turn whose meanings name
+// them apart ("latitude of the start", "latitude of the destination"; "start x", "end x"): a
+// number whose words put it at the other end ("to latitude 48.9 from latitude 51.5" read in
+// question order) leaves the way's values out of the form, and says why.
+void check_way_numbers(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  for (const InputSpec& first : procedure.inputs) {
+    const std::string_view stem = numbered_stem(first.symbol);
+    if (stem.empty() || !takes_number(first)) continue;
+    for (const InputSpec& second : procedure.inputs) {
+      if (numbered_stem(second.symbol) != stem || second.symbol.back() != first.symbol.back() + 1) continue;
+      const ValueRole start = value_role(procedure, first.meaning, true);
+      const ValueRole end = value_role(procedure, second.meaning, true);
+      if (start.kind.empty() || end.kind.empty() || start.kind == end.kind) continue;
+      const auto at_start = state.value_positions.find(first.symbol);
+      const auto at_end = state.value_positions.find(second.symbol);
+      if (at_start == state.value_positions.end() || at_end == state.value_positions.end()) continue;
+      const size_t p = at_start->second, q = at_end->second;
+      std::optional<std::string> why;
+      if (number_way(tokens, p) == 1) why = "the words before " + tokens[p].text + " make it the " + end.noun + ", not the " + start.noun;
+      else if (number_way(tokens, q) == -1)
+        why = "the words before " + tokens[q].text + " make it the " + start.noun + ", not the " + end.noun;
+      if (!why) continue;
+      // Every input of the two ends goes: "lon1" and "lon2" beside "lat1" and "lat2".
+      for (const InputSpec& in : procedure.inputs) {
+        const bool of_way = !numbered_stem(in.symbol).empty() &&
+                            (in.symbol.back() == first.symbol.back() || in.symbol.back() == second.symbol.back());
+        if (of_way && state.read_values.erase(in.symbol) > 0) state.value_positions.erase(in.symbol);
+      }
+      state.candidate.unplaced.push_back({tokens[p].text + ", " + tokens[q].text, std::move(*why)});
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -2941,6 +3000,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     state.value_positions[input.symbol] = number.position;
   }
   check_angles_stated_apart(procedure, tokens, state);
+  check_way_numbers(procedure, tokens, state);
 }
 
 // [SECTION] Documented phrases

@@ -294,6 +294,36 @@ for a, b in BEARINGS:
         row(template.format(A=tup(a), B=tup(b)), "initial_bearing", "bearing", None, False, False, {},
             ["lat1", "lon1", "lat2", "lon2"])
 
+# Written by their latitudes and longitudes: the words "from" and "to" give the roles.
+for a, b in BEARINGS:
+    inputs = {"lat1": a[0], "lon1": a[1], "lat2": b[0], "lon2": b[1]}
+    start = f"latitude {num(a[0])} longitude {num(a[1])}"
+    end = f"latitude {num(b[0])} longitude {num(b[1])}"
+    row(f"initial bearing from {start} to {end}", "initial_bearing", "bearing", bearing(a, b), True, True, inputs)
+    row(f"initial bearing to {end} from {start}", "initial_bearing", "bearing", bearing(a, b), False, True, inputs)
+
+# [SECTION] The start and the end of an arc: x = ... from and to
+
+
+def arc_length(a, b, x0, x1):
+    """The length of y = a x^2 + b x + c from x0 to x1: u = y' = 2 a x + b, the integral of
+    sqrt(1 + u^2) du / (2a) is (u sqrt(1 + u^2) + asinh u) / (4a)."""
+    g = lambda u: (u * math.sqrt(1 + u * u) + math.asinh(u)) / (4 * a)
+    return g(2 * a * x1 + b) - g(2 * a * x0 + b)
+
+
+for (a, b, c), (x0, x1) in (((1, 2, 1), (0, 2)), ((1, 0, 0), (-1, 3)), ((2, -1, 0), (1, 4))):
+    curve = "y = " + " + ".join(t for t in (f"{a}x^2" if a != 1 else "x^2", {0: "", 1: "x", -1: "-x"}.get(b, f"{b}x"), f"{c}" if c else "")
+                                if t).replace("+ -", "- ")
+    inputs = {"x0": x0, "x1": x1}
+    length = arc_length(a, b, x0, x1)
+    row(f"arc length of the parabola {curve} from x = {x0} to x = {x1}", "parabola_arc_length", "length", length, True,
+        True, inputs)
+    row(f"arc length of the parabola {curve} to x = {x1} from x = {x0}", "parabola_arc_length", "length", length, True,
+        True, inputs)
+    row(f"arc length of the parabola {curve} from x = {x0} from x = {x1}", "parabola_arc_length", "length", None, False,
+        False, {}, ["x0", "x1"])
+
 # [SECTION] An equation, a dash, and words
 
 DASHES = [" \u2014 ", " \u2013 ", " - ", "\u2014", "\u2013"]
