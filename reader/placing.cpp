@@ -1648,16 +1648,18 @@ void read_numbered_points(const Procedure& procedure, const std::vector<Token>& 
   // Points the family names by different nouns ("the start", "the destination") are no like
   // points: the order they are written in does not say which is which.
   std::vector<std::string> nouns;
+  const std::string kind = point_role(procedure, points[family[0]]).kind;
   bool alike = true;
   for (size_t i : family) {
     const ValueRole role = point_role(procedure, points[i]);
-    alike = alike && (nouns.empty() || role.kind == point_role(procedure, points[family[0]]).kind);
+    alike = alike && role.kind == kind;
     nouns.push_back(role.noun);
   }
   if (!alike) {
     std::vector<std::string> written;
     for (size_t t : open) written.push_back(tokens[tuples[t].first].text);
-    doubt(state, "the words before " + join(written, " and ") + " do not say which is the " + join(nouns, " and which is the "));
+    doubt(state,
+          "the words before " + join(written, " and ") + " do not say which is the " + join(nouns, " and which is the "));
     return;
   }
   bool one_run = true;
@@ -2262,8 +2264,6 @@ std::vector<std::pair<size_t, size_t>> lists_by_family(const std::vector<std::pa
   return pairs;
 }
 
-}  // namespace
-
 // Whether the list inputs are single points or directions of different roles ("the point
 // x y z" and "axis direction"), none of a kind another has.
 bool single_values_of_roles(const Procedure& procedure, const std::vector<const InputSpec*>& inputs) {
@@ -2330,6 +2330,8 @@ void place_lists_by_role(const Procedure& procedure, const std::vector<Token>& t
   lists.clear();
   std::erase(state.candidate.doubts, std::string(LOOSE_TUPLES));
 }
+
+}  // namespace
 
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
                  ReadingState& state) {
@@ -2811,7 +2813,8 @@ void check_way_numbers(const Procedure& procedure, const std::vector<Token>& tok
       if (at_start == state.value_positions.end() || at_end == state.value_positions.end()) continue;
       const size_t p = at_start->second, q = at_end->second;
       std::optional<std::string> why;
-      if (number_way(tokens, p) == 1) why = "the words before " + tokens[p].text + " make it the " + end.noun + ", not the " + start.noun;
+      if (number_way(tokens, p) == 1)
+        why = "the words before " + tokens[p].text + " make it the " + end.noun + ", not the " + start.noun;
       else if (number_way(tokens, q) == -1)
         why = "the words before " + tokens[q].text + " make it the " + start.noun + ", not the " + end.noun;
       if (!why) continue;
