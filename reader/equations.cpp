@@ -26,6 +26,38 @@ std::optional<std::array<int, 3>> variable_word(const Token& t) {
   return powers;
 }
 
+bool formula_token(const Token& t);  // below, with the terms no reader works out
+
+// Words that make the letter before them a word of the sentence, not a term: "y coordinate",
+// "z value", "x component", "y of the intersection".
+constexpr std::array<std::string_view, 4> LETTER_NOUNS = {"coordinate", "value", "component", "of"};
+
+// Whether the word at `p` is a variable's letter that the word after it names ("y coordinate"):
+// a letter of a word is never a term.
+bool letter_of_word(const std::vector<Token>& tokens, size_t p) {
+  if (p + 1 >= tokens.size() || !variable_word(tokens[p]) || tokens[p].lower.size() != 1) return false;
+  const Token& next = tokens[p + 1];
+  return next.kind == TokenKind::Word && next.after_space &&
+         std::find(LETTER_NOUNS.begin(), LETTER_NOUNS.end(), next.norm) != LETTER_NOUNS.end();
+}
+
+}  // namespace
+
+bool dash_ends_equation(const std::vector<Token>& tokens, size_t p) {
+  if (p >= tokens.size() || !is_symbol(tokens[p], "-")) return false;
+  if (tokens[p].dash == DashMark::Em) return true;
+  if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return false;
+  if (letter_of_word(tokens, p + 1)) return true;
+  // An en dash or a "-" with blanks on both sides before a word that no equation writes as a
+  // term ("– how far", "- x-value"); a function ("- exp(x)"), a lone letter ("- a") or a "-"
+  // against the word ("-distance") stays in the equation, which then reads as none.
+  const Token& word = tokens[p + 1];
+  const bool apart = tokens[p].dash == DashMark::En || (tokens[p].after_space && word.after_space);
+  return apart && !formula_token(word) && code_point_count(word.text) > 1;
+}
+
+namespace {
+
 void add_term(std::vector<PolynomialTerm>& terms, const PolynomialTerm& term) {
   for (PolynomialTerm& t : terms)
     if (t.powers == term.powers) {
@@ -45,6 +77,10 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
   while (p < n) {
     PolynomialTerm term;
     term.coefficient = 1.0;
+    if (dash_ends_equation(tokens, p)) {
+      if (first) return std::nullopt;
+      break;
+    }
     if (is_symbol(tokens[p], "+") || is_symbol(tokens[p], "-")) {
       if (tokens[p].text == "-") term.coefficient = -1.0;
       ++p;
@@ -102,7 +138,8 @@ std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Toke
   std::vector<PolynomialEquation> out;
   for (size_t p = 0; p < tokens.size(); ++p) {
     const Token& t = tokens[p];
-    const bool opens = variable_word(t).has_value() || t.kind == TokenKind::Number || is_symbol(t, "-");
+    const bool opens = variable_word(t).has_value() || t.kind == TokenKind::Number ||
+                       (is_symbol(t, "-") && t.dash != DashMark::Em);
     if (!opens || (p > 0 && (tokens[p - 1].kind == TokenKind::Number || is_symbol(tokens[p - 1], "^") ||
                              is_symbol(tokens[p - 1], "*"))))
       continue;
@@ -252,8 +289,8 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
   for (size_t p = 0; p < tokens.size(); ++p) {
     if (!is_symbol(tokens[p], "=")) continue;
     size_t begin = p, end = p + 1;
-    while (begin > 0 && equation_token(tokens[begin - 1])) --begin;
-    while (end < tokens.size() && equation_token(tokens[end])) ++end;
+    while (begin > 0 && equation_token(tokens[begin - 1]) && !dash_ends_equation(tokens, begin - 1)) --begin;
+    while (end < tokens.size() && equation_token(tokens[end]) && !dash_ends_equation(tokens, end)) ++end;
     bool bracketed = false;
     for (size_t q = begin; q + 1 < p; ++q) bracketed = bracketed || (is_symbol(tokens[q], "(") && plane_variable(tokens[q + 1]));
     if (!bracketed) continue;
@@ -505,6 +542,21 @@ void trim_unmatched(const std::vector<Token>& tokens, size_t& begin, size_t& end
   }
 }
 
+// Whether the "-" at `p` ends the equation it stands in. An em dash between two terms ("x^2 —
+// y^2 = 1", "x + y = 2 — 3x") is no minus sign and parts nothing that is sure: it stays inside
+// the equation, which it leaves unread.
+bool parts_equation(const std::vector<Token>& tokens, size_t p) {
+  if (!dash_ends_equation(tokens, p)) return false;
+  if (tokens[p].dash != DashMark::Em || p == 0 || p + 1 >= tokens.size()) return true;
+  const Token& before = tokens[p - 1];
+  const Token& after = tokens[p + 1];
+  const bool term_before = before.kind == TokenKind::Number || written_variable(before) || is_symbol(before, ")") ||
+                           listed(SUPERSCRIPTS, before.text);
+  const bool term_after = (after.kind == TokenKind::Number || formula_token(after)) && !operator_token(after) &&
+                          !letter_of_word(tokens, p + 1);
+  return !(term_before && term_after);
+}
+
 // The terms of one side [begin, end), split at each sign outside brackets and bars that
 // follows a term; each term is read as a polynomial's, whole, or named.
 void unread_terms_of_side(const std::vector<Token>& tokens, size_t begin, size_t end, std::vector<std::string>& named) {
@@ -519,8 +571,10 @@ void unread_terms_of_side(const std::vector<Token>& tokens, size_t begin, size_t
     bool has_variable = false;
     const std::optional<size_t> read = read_polynomial_side(written, 0, terms, has_variable);
     if (read && *read == written.size()) return;
-    // The term as written, without the sign that joins it to the others.
-    const size_t first = operator_token(tokens[term]) && term + 1 < stop ? term + 1 : term;
+    // The term as written, without the sign that joins it to the others; a dash that is no
+    // sign is named with it ("— 2x").
+    const bool sign = operator_token(tokens[term]) && tokens[term].dash != DashMark::Em;
+    const size_t first = sign && term + 1 < stop ? term + 1 : term;
     named.push_back(stated_text(tokens, first, stop - 1));
   };
   for (size_t p = begin; p < end; ++p) {
@@ -553,7 +607,7 @@ std::vector<UnreadEquation> find_unread_equations(const std::vector<Token>& toke
   for (size_t at = 0; at < n; ++at) {
     if (!is_symbol(tokens[at], "=")) continue;
     size_t begin = at, end = at + 1;
-    while (begin > 0 && formula_token(tokens[begin - 1])) --begin;
+    while (begin > 0 && formula_token(tokens[begin - 1]) && !parts_equation(tokens, begin - 1)) --begin;
     // A word after a sign, or a letter written against the last number or alone after "=", is
     // one of its terms ("y = 2x + a", "x + y = 2k + 1", "x + y + z = d"); a unit is the value's
     // ("x = 3m").
@@ -563,7 +617,7 @@ std::vector<UnreadEquation> find_unread_equations(const std::vector<Token>& toke
       const bool letter = tokens[p].lower.size() == 1 && !units_parse(tokens[p].lower);
       return letter && (p == at + 1 || !tokens[p].after_space);
     };
-    while (end < n && (formula_token(tokens[end]) || term_word(end))) ++end;
+    while (end < n && !parts_equation(tokens, end) && (formula_token(tokens[end]) || term_word(end))) ++end;
     // The sign "-" may be the first term's own ("the line -x + y = 1"); no other is.
     if (begin < at && begin > 0 && operator_token(tokens[begin]) && !is_symbol(tokens[begin], "-") &&
         tokens[begin - 1].kind == TokenKind::Word) {

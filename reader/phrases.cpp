@@ -272,10 +272,15 @@ std::pair<size_t, size_t> last_sentence(const std::vector<Token>& tokens) {
 // coordinate. Its start, or none.
 std::optional<size_t> closing_axis(const std::vector<Token>& tokens) {
   auto [begin, end] = last_sentence(tokens);
-  // "rotate (3, 0, 4) 60 degrees around the z axis, y?": so does a last clause after a comma.
+  // "rotate (3, 0, 4) 60 degrees around the z axis, y?": so does a last clause after a comma,
+  // or after a dash that parts it ("... = 2 — x coordinate").
+  const auto dash_apart = [&](size_t i) {
+    return is_symbol(tokens[i], "-") && (tokens[i].dash != DashMark::Hyphen ||
+                                         (tokens[i].after_space && i + 1 < tokens.size() && tokens[i + 1].after_space));
+  };
   if (begin == 0)
     for (size_t i = end; i-- > 1;)
-      if (is_symbol(tokens[i], ",")) {
+      if (is_symbol(tokens[i], ",") || dash_apart(i)) {
         begin = i + 1;
         break;
       }

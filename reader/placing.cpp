@@ -29,6 +29,7 @@
 #include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
+#include "reader/internal/value_roles.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 
@@ -113,12 +114,6 @@ std::optional<int64_t> named_vertices(std::string_view noun) {
 
 // Tuples that no rule read into a list or a point.
 constexpr std::string_view LOOSE_TUPLES = "points written as pairs are read only by a documented form";
-
-bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
-
-bool is_capital_label(const Token& t) {
-  return t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower;
-}
 
 bool is_one_of(const Token& t, std::string_view chars) { return t.text.size() == 1 && chars.find(t.text[0]) != std::string_view::npos; }
 
@@ -369,6 +364,8 @@ bool family_symbols(const std::vector<const InputSpec*>& members) {
   return true;
 }
 
+int number_way(const std::vector<Token>& tokens, size_t p);  // with the numbers, below
+
 // One label given once for each input of a numbered family that its letter names ("x = -1
 // and x = 3" for the start x0 and the end x1): the values in question order, when they are
 // as many as the family's members, pure numbers for pure-number inputs. The label's first
@@ -393,6 +390,14 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
   if (values.size() != family.size()) return false;
   for (const InputSpec* in : family)
     if (!takes_number(*in) || dimensioned_kind(pack, *in) != nullptr || in->type == InputType::Integer) return false;
+  // The start and the end of a way ("start x", "end x") as the words put them: "to x = 2 from
+  // x = 0" starts at 0.
+  if (family.size() == 2 && value_role(procedure, family[0]->meaning, true).kind !=
+                                value_role(procedure, family[1]->meaning, true).kind) {
+    const int first = number_way(tokens, values[0]), second = number_way(tokens, values[1]);
+    if (first == second && first != 0) return false;
+    if (first == 1 || second == -1) std::swap(values[0], values[1]);
+  }
   for (size_t k = 0; k < values.size(); ++k) {
     store(state, family[k]->symbol, InputValue::of_float(tokens[values[k] + 2].value));
     for (size_t t = values[k]; t <= values[k] + 2; ++t) state.consumed[t] = 1;
@@ -1428,6 +1433,16 @@ void store_point(ReadingState& state, const CoordinatePoint& point, const Json& 
   for (size_t a = 0; a < point.axes.size(); ++a)
     store(state, point.axes[a]->symbol, InputValue::of_float(value.items()[a].as_double()));
   state.consumed[at] = 1;
+  state.placed_points.emplace_back(at, point.axes[0]->symbol);
+}
+
+// The role of a point among the capability's points; a point of a family numbered 1, 2, ...
+// ("x1, y1", "lat2, lon2") is of that family.
+ValueRole point_role(const Procedure& procedure, const CoordinatePoint& point) {
+  ValueRole role = value_role(procedure, point.axes[0]->meaning, true);
+  const char last = point.name.empty() ? '\0' : point.name.back();
+  if (point.name.size() == 2 && point.name[0] == '_' && last >= '1' && last <= '9') role.family = "_";
+  return role;
 }
 
 // The one open point of `size` whose meaning says `word` and not `other`; none if not one.
@@ -1612,9 +1627,9 @@ void read_ends_among_points(const std::vector<Token>& tokens, const std::vector<
   for (size_t i : family) taken[i] = 1;
 }
 
-void read_numbered_points(const std::vector<Token>& tokens, const std::vector<CoordinatePoint>& points,
-                          std::vector<unsigned char>& taken, const std::vector<std::pair<size_t, Json>>& tuples,
-                          size_t size, ReadingState& state) {
+void read_numbered_points(const Procedure& procedure, const std::vector<Token>& tokens,
+                          const std::vector<CoordinatePoint>& points, std::vector<unsigned char>& taken,
+                          const std::vector<std::pair<size_t, Json>>& tuples, size_t size, ReadingState& state) {
   const std::vector<size_t> family = numbered_family(points, taken, size);
   if (family.empty()) {
     read_ends_among_points(tokens, points, taken, tuples, size, state);
@@ -1632,6 +1647,23 @@ void read_numbered_points(const std::vector<Token>& tokens, const std::vector<Co
       for (size_t i : family) taken[i] = 1;
       return;
     }
+  }
+  // Points the family names by different nouns ("the start", "the destination") are no like
+  // points: the order they are written in does not say which is which.
+  std::vector<std::string> nouns;
+  const std::string kind = point_role(procedure, points[family[0]]).kind;
+  bool alike = true;
+  for (size_t i : family) {
+    const ValueRole role = point_role(procedure, points[i]);
+    alike = alike && role.kind == kind;
+    nouns.push_back(role.noun);
+  }
+  if (!alike) {
+    std::vector<std::string> written;
+    for (size_t t : open) written.push_back(tokens[tuples[t].first].text);
+    doubt(state,
+          "the words before " + join(written, " and ") + " do not say which is the " + join(nouns, " and which is the "));
+    return;
   }
   bool one_run = true;
   for (size_t k = 0; k + 1 < open.size() && one_run; ++k)
@@ -1707,7 +1739,7 @@ void read_point_tuple_rules(const Procedure& procedure, const std::vector<Token>
     for (size_t p = 0; p < tokens.size(); ++p) left += is_tuple(tokens[p]) && !state.consumed[p] ? 1 : 0;
     if (left != 1) return;
   } else {
-    for (size_t size = 2; size <= 3; ++size) read_numbered_points(tokens, points, taken, tuples, size, state);
+    for (size_t size = 2; size <= 3; ++size) read_numbered_points(procedure, tokens, points, taken, tuples, size, state);
   }
   for (size_t size = 2; size <= 3; ++size) {
     std::vector<size_t> open_points, open_tuples;
@@ -1755,6 +1787,62 @@ void read_origin_of_lone_point(const std::vector<Token>& tokens, const std::vect
   insert_word(state.candidate.value_words, "origin");
 }
 
+// The points read whole, each where the words before it put it: a point that its words make
+// another ("rotate (1, 1) about the point (5, 2)" read the other way round), or two points of
+// different roles whose words name neither ("the line through (1, 0, 0) and (2, 2, 3)", whose
+// second point is no direction), leave the form without them, and say why.
+void check_point_roles(const Procedure& procedure, const std::vector<Token>& tokens,
+                       const std::vector<CoordinatePoint>& points, ReadingState& state) {
+  std::vector<ValueRole> roles;
+  for (const CoordinatePoint& point : points) roles.push_back(point_role(procedure, point));
+  std::vector<PlacedValue> placed;
+  const std::vector<ParametricLine> lines = find_parametric_lines(tokens);
+  for (const auto& [at, symbol] : state.placed_points) {
+    const auto point = std::find_if(points.begin(), points.end(), [&](const CoordinatePoint& c) {
+      return c.axes[0]->symbol == symbol;
+    });
+    if (point == points.end()) continue;
+    // A line written "(0, 0, 0) + t(1, 1, 1)" gives its point and direction their roles.
+    if (std::any_of(lines.begin(), lines.end(), [&](const ParametricLine& l) { return l.begin <= at && at < l.end; }))
+      continue;
+    const size_t last = is_tuple(tokens[at]) || tokens[at].lower != "the" ? at : at + 1;  // "the origin"
+    PlacedValue v{at, stated_text(tokens, at, last), static_cast<size_t>(point - points.begin()), point_word(tokens, at)};
+    const std::optional<size_t> label = label_position(tokens, at);
+    v.labelled = label && (std::find(point->labels.begin(), point->labels.end(), tokens[*label].text) != point->labels.end() ||
+                           point->name == tokens[*label].lower + "_");
+    placed.push_back(std::move(v));
+  }
+  std::sort(placed.begin(), placed.end(), [](const PlacedValue& a, const PlacedValue& b) { return a.position < b.position; });
+  // The ends of a way ("from (0, 0) to (10, 0)", "(0,0)-(6,0)") are the numbered family's,
+  // as their words put them; two tuples of a longer run ("(3, 4), (0, 0) and (10, 0)") are no
+  // pair of ends.
+  const auto ends = [&](size_t a, size_t b) {
+    if (!written_as_ends(tokens, a, b)) return false;
+    const bool run_before = a >= 2 && is_tuple(tokens[a - 2]) && joins_tuples(tokens, a - 1, a);
+    const bool run_after = b + 2 < tokens.size() && is_tuple(tokens[b + 2]) && joins_tuples(tokens, b + 1, b + 2);
+    return !run_before && !run_after;
+  };
+  for (PlacedValue& v : placed) {
+    if (roles[v.role].family.empty()) continue;
+    const bool way = way_mark(tokens, v.position) != 0 || std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& w) {
+                       return roles[w.role].family == roles[v.role].family && w.role != v.role &&
+                              ends(std::min(v.position, w.position), std::max(v.position, w.position));
+                     });
+    v.labelled = v.labelled || way;
+  }
+  for (const RoleDoubt& d : role_doubts(procedure, tokens, roles, placed)) {
+    std::string stated;
+    for (size_t v : d.values) {
+      for (const InputSpec* axis : points[placed[v].role].axes) {
+        state.read_values.erase(axis->symbol);
+        state.value_positions.erase(axis->symbol);
+      }
+      stated += (stated.empty() ? "" : ", ") + placed[v].text;
+    }
+    state.candidate.unplaced.push_back({std::move(stated), d.why});
+  }
+}
+
 }  // namespace
 
 void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -1795,6 +1883,7 @@ void read_point_tuples(const Procedure& procedure, const std::vector<Token>& tok
     insert_word(state.candidate.value_words, "origin");
   }
   read_origin_of_lone_point(tokens, points, tuples, state);
+  check_point_roles(procedure, tokens, points, state);
 }
 
 namespace {
@@ -2178,6 +2267,73 @@ std::vector<std::pair<size_t, size_t>> lists_by_family(const std::vector<std::pa
   return pairs;
 }
 
+// Whether the list inputs are single points or directions of different roles ("the point
+// x y z" and "axis direction"), none of a kind another has.
+bool single_values_of_roles(const Procedure& procedure, const std::vector<const InputSpec*>& inputs) {
+  if (inputs.size() < 2) return false;
+  std::vector<std::string> kinds;
+  for (const InputSpec* in : inputs) {
+    if (in->type != InputType::Vector || !in->min_length || in->min_length != in->max_length) return false;
+    std::string kind = value_role(procedure, in->meaning, false).kind;
+    if (kind.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return false;
+    kinds.push_back(std::move(kind));
+  }
+  return true;
+}
+
+// Single points or directions of different roles: each list goes where the words before it
+// put it, a list no word puts into the first role left, in order; the words after a list
+// ("(2, 0, 5) through 90 degrees", "...: z") say nothing of its role. Lists whose words give
+// them another role than they can take, or that no word tells apart, are not placed, and the
+// reading says why.
+void place_lists_by_role(const Procedure& procedure, const std::vector<Token>& tokens,
+                         const std::vector<const InputSpec*>& inputs, ReadingState& state) {
+  std::vector<ValueRole> roles;
+  for (const InputSpec* in : inputs) roles.push_back(value_role(procedure, in->meaning, false));
+  std::vector<std::pair<size_t, Json>>& lists = state.found_lists;
+  std::vector<std::optional<size_t>> input_of(lists.size());
+  std::vector<unsigned char> taken(inputs.size(), 0);
+  for (size_t l = 0; l < lists.size(); ++l) {
+    const std::optional<std::string> kind =
+        role_kind_before(procedure, tokens, lists[l].first, roles, point_word(tokens, lists[l].first));
+    for (size_t j = 0; kind && j < inputs.size(); ++j)
+      if (!taken[j] && roles[j].kind == *kind && fits_list_input(lists[l].second, *inputs[j])) {
+        input_of[l] = j;
+        taken[j] = 1;
+      }
+  }
+  for (size_t l = 0; l < lists.size(); ++l)
+    for (size_t j = 0; !input_of[l] && j < inputs.size(); ++j)
+      if (!taken[j] && fits_list_input(lists[l].second, *inputs[j])) {
+        input_of[l] = j;
+        taken[j] = 1;
+      }
+  std::vector<PlacedValue> placed;
+  std::vector<size_t> placed_list;
+  for (size_t l = 0; l < lists.size(); ++l) {
+    if (!input_of[l]) {
+      ++state.candidate.unread;
+      continue;
+    }
+    const size_t at = lists[l].first;
+    placed.push_back({at, tokens[at].text, *input_of[l], point_word(tokens, at)});
+    placed_list.push_back(l);
+  }
+  std::vector<unsigned char> refused(placed.size(), 0);
+  for (const RoleDoubt& d : role_doubts(procedure, tokens, roles, placed)) {
+    std::string stated;
+    for (size_t v : d.values) {
+      refused[v] = 1;
+      stated += (stated.empty() ? "" : ", ") + placed[v].text;
+    }
+    state.candidate.unplaced.push_back({std::move(stated), d.why});
+  }
+  for (size_t v = 0; v < placed.size(); ++v)
+    if (!refused[v]) store(state, inputs[placed[v].role]->symbol, InputValue::of_json(lists[placed_list[v]].second));
+  lists.clear();
+  std::erase(state.candidate.doubts, std::string(LOOSE_TUPLES));
+}
+
 }  // namespace
 
 void place_lists(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
@@ -2188,6 +2344,10 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
     inputs.push_back(in);
   std::vector<std::pair<size_t, Json>>& lists = state.found_lists;
   const std::string members = member_letters(procedure);
+  if (!lists.empty() && single_values_of_roles(procedure, inputs)) {
+    place_lists_by_role(procedure, tokens, inputs, state);
+    return;
+  }
 
   if (lists.size() >= 2) {
     std::vector<WordSet> words;
@@ -2633,6 +2793,56 @@ void check_angles_stated_apart(const Procedure& procedure, const std::vector<Tok
   }
 }
 
+// The way the words before the number at `p` put it: -1 for a start ("from latitude 51.5",
+// "from x = 0"), +1 for an end ("to x = 2"), 0 when no word of a way stands among the three
+// words before it.
+int number_way(const std::vector<Token>& tokens, size_t p) {
+  size_t words = 0;
+  for (size_t q = p; q-- > 0 && words < 3;) {
+    const Token& t = tokens[q];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || is_one_of(t, ",;.?!:")) return 0;
+    if (t.kind != TokenKind::Word) continue;
+    if (const int mark = way_word(tokens, q)) return mark;
+    ++words;
+  }
+  return 0;
+}
+
+// Numbers read into the start and the end of a way, inputs numbered in turn whose meanings name
+// them apart ("latitude of the start", "latitude of the destination"; "start x", "end x"): a
+// number whose words put it at the other end ("to latitude 48.9 from latitude 51.5" read in
+// question order) leaves the way's values out of the form, and says why.
+void check_way_numbers(const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
+  for (const InputSpec& first : procedure.inputs) {
+    const std::string_view stem = numbered_stem(first.symbol);
+    if (stem.empty() || !takes_number(first)) continue;
+    for (const InputSpec& second : procedure.inputs) {
+      if (numbered_stem(second.symbol) != stem || second.symbol.back() != first.symbol.back() + 1) continue;
+      const ValueRole start = value_role(procedure, first.meaning, true);
+      const ValueRole end = value_role(procedure, second.meaning, true);
+      if (start.kind.empty() || end.kind.empty() || start.kind == end.kind) continue;
+      const auto at_start = state.value_positions.find(first.symbol);
+      const auto at_end = state.value_positions.find(second.symbol);
+      if (at_start == state.value_positions.end() || at_end == state.value_positions.end()) continue;
+      const size_t p = at_start->second, q = at_end->second;
+      std::optional<std::string> why;
+      if (number_way(tokens, p) == 1)
+        why = "the words before " + tokens[p].text + " make it the " + end.noun + ", not the " + start.noun;
+      else if (number_way(tokens, q) == -1)
+        why = "the words before " + tokens[q].text + " make it the " + start.noun + ", not the " + end.noun;
+      if (!why) continue;
+      // Every input of the two ends goes: "lon1" and "lon2" beside "lat1" and "lat2".
+      for (const InputSpec& in : procedure.inputs) {
+        const bool of_way = !numbered_stem(in.symbol).empty() &&
+                            (in.symbol.back() == first.symbol.back() || in.symbol.back() == second.symbol.back());
+        if (of_way && state.read_values.erase(in.symbol) > 0) state.value_positions.erase(in.symbol);
+      }
+      state.candidate.unplaced.push_back({tokens[p].text + ", " + tokens[q].text, std::move(*why)});
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens, ReadingState& state) {
@@ -2826,6 +3036,7 @@ void place_numbers(const AskIndex& index, const Pack& pack, const Procedure& pro
     state.value_positions[input.symbol] = number.position;
   }
   check_angles_stated_apart(procedure, tokens, state);
+  check_way_numbers(procedure, tokens, state);
 }
 
 // [SECTION] Documented phrases

@@ -26,17 +26,22 @@ bool is_letter(char32_t c) { return is_alphabetic(c); }
 bool is_word_digit(char32_t c) { return is_numeric(c); }
 
 // The question text as characters, cut to its first 2000, typographic signs brought to
-// their ASCII forms ("≤" becomes two characters after the cut is taken).
-std::u32string normalized_chars(std::string_view text) {
+// their ASCII forms ("≤" becomes two characters after the cut is taken). `dashes` gets one
+// mark per character: which dash a "-" was typed as.
+std::u32string normalized_chars(std::string_view text, std::vector<DashMark>& dashes) {
   std::u32string out;
   out.reserve(std::min(text.size(), MAX_QUESTION_CHARS));
+  dashes.clear();
   size_t pos = 0;
   for (size_t taken = 0; pos < text.size() && taken < MAX_QUESTION_CHARS; ++taken) {
     char32_t c = next_code_point(text, pos);
+    DashMark dash = DashMark::Hyphen;
     switch (c) {
       case 0x00A0: c = ' '; break;
       case 0x00B7: case 0x00D7: case 0x22C5: c = '*'; break;
-      case 0x2013: case 0x2014: case 0x2212: c = '-'; break;
+      case 0x2013: c = '-'; dash = DashMark::En; break;
+      case 0x2014: c = '-'; dash = DashMark::Em; break;
+      case 0x2212: c = '-'; break;
       case 0x2018: case 0x2019: c = '\''; break;
       case 0x2044: c = '/'; break;  // the fraction slash of "1⁄2"
       case 0x201C: case 0x201D: c = '"'; break;
@@ -45,11 +50,12 @@ std::u32string normalized_chars(std::string_view text) {
       case 0x00BA: case 0x02DA:
         if (!out.empty() && out.back() >= '0' && out.back() <= '9') c = 0x00B0;
         break;
-      case 0x2264: out.push_back('<'); c = '='; break;
-      case 0x2265: out.push_back('>'); c = '='; break;
+      case 0x2264: out.push_back('<'); dashes.push_back(DashMark::Hyphen); c = '='; break;
+      case 0x2265: out.push_back('>'); dashes.push_back(DashMark::Hyphen); c = '='; break;
       default: break;
     }
     out.push_back(c);
+    dashes.push_back(dash);
   }
   return out;
 }
@@ -256,7 +262,8 @@ Token make_token(std::string text, TokenKind kind, bool after_space, double valu
 }
 
 std::vector<Token> tokenize_question(std::string_view text) {
-  const std::u32string s = normalized_chars(text);
+  std::vector<DashMark> dashes;
+  const std::u32string s = normalized_chars(text, dashes);
   const size_t n = s.size();
   std::vector<Token> tokens;
   size_t p = 0;
@@ -301,6 +308,7 @@ std::vector<Token> tokenize_question(std::string_view text) {
       continue;
     }
     tokens.push_back(make_token(utf8_of(s, p, p + 1), TokenKind::Symbol, after_space));
+    tokens.back().dash = dashes[p];
     ++p;
   }
   return tokens;
@@ -358,11 +366,20 @@ std::string without_apostrophes(std::string_view s) {
 
 std::string lower_case(std::string_view s) { return lower_text(s); }
 
+bool is_tuple(const Token& t) { return t.kind == TokenKind::List && t.text.starts_with("("); }
+
+bool is_capital_label(const Token& t) {
+  return t.kind == TokenKind::Word && code_point_count(t.text) == 1 && t.text != t.lower;
+}
+
 std::string stated_text(const std::vector<Token>& tokens, size_t first, size_t last) {
   std::string s;
   for (size_t k = first; k <= last && k < tokens.size(); ++k) {
     if (k > first && tokens[k].after_space) s += ' ';
-    s += tokens[k].text;
+    // A dash is quoted as it was typed: read as "-", it may not have been a minus sign.
+    if (tokens[k].dash == DashMark::En) s += "\u2013";
+    else if (tokens[k].dash == DashMark::Em) s += "\u2014";
+    else s += tokens[k].text;
   }
   return s;
 }

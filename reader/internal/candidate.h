@@ -80,6 +80,9 @@ struct ReadingState {
   float distinct_threshold = 0.0f;
   std::string sized_noun;  // a phrase read as a value says "major" or "minor" of this noun
   std::unordered_map<std::string, size_t> value_positions;  // by input symbol: the number read
+  // Each point read whole from a tuple or "the origin": that token and the symbol of the
+  // point's first coordinate.
+  std::vector<std::pair<size_t, std::string>> placed_points;
   // Why a stage that reads values found the question another capability's ("the circle is
   // written by its equation, and this capability takes no circle of that equation"): once the
   // values are collected, none of them stays in the form.

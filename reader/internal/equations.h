@@ -20,6 +20,13 @@
 
 namespace ov {
 
+// Whether the "-" at `p` parts an equation from the words after it rather than subtracting:
+// an em dash always does ("x + y = 2 — y coordinate"); any "-" does before a letter that the
+// word after it names ("- z coordinate", "- y of"), and an en dash or a "-" with blanks on both
+// sides before a word that is no variable ("– how far", "- x-value"). "y = 6 - x" keeps its
+// minus.
+bool dash_ends_equation(const std::vector<Token>& tokens, size_t p);
+
 struct LinearEquation {
   size_t begin = 0;  // the tokens [begin, end) it spans
   size_t end = 0;

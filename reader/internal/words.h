@@ -20,6 +20,11 @@ namespace ov {
 
 enum class TokenKind : uint8_t { Word = 0, Number = 1, List = 2, Symbol = 3 };
 
+// How a Symbol "-" was typed: the en dash "–" and the em dash "—" are read as "-" everywhere
+// a dash joins or parts things ("3–5 m", "(0,0)—(6,0)", "volume — cone"), but an equation
+// tells them from a minus sign.
+enum class DashMark : uint8_t { Hyphen = 0, En = 1, Em = 2 };
+
 struct Token {
   std::string lower;  // Unicode lower case of `text`; for a rewritten tuple an exact copy
   std::string text;   // as it stands in the normalised text
@@ -30,6 +35,7 @@ struct Token {
   // normalises it again: `normalize_word` of `lower` without its apostrophes ("circles" ->
   // "circle", "don't" -> "dont"). Empty for every other kind.
   std::string norm;
+  DashMark dash = DashMark::Hyphen;  // of a Symbol "-" typed as a dash; Hyphen for every other token
 };
 
 // At most this many tokens; a full list means the text may have been cut.
@@ -49,7 +55,14 @@ std::vector<Token> tokenize_question(std::string_view text);
 // it starts again). A question's own text is split with `tokenize_question`.
 std::vector<Token> model_text_tokens(std::string_view text);
 
-// The question's text of tokens `first`..`last`, with the blanks it had between them.
+// A bracketed tuple of numbers: "(1, 2)", "(0, 1, 0)".
+bool is_tuple(const Token& t);
+
+// A capital letter alone, as a point is labelled: "P" of "P(1, 5)".
+bool is_capital_label(const Token& t);
+
+// The question's text of tokens `first`..`last`, with the blanks it had between them and
+// its dashes as typed.
 std::string stated_text(const std::vector<Token>& tokens, size_t first, size_t last);
 
 // The normal form of one (lower-case) word: a lone Greek letter becomes its name, a plural

@@ -25,7 +25,6 @@ std::vector<Row> read_table() {
 }
 
 TEST(AskEquationTerms, TheFormHoldsOnlyAnEquationReadWhole) {
-  static const ModelEntry geometry{"geometry", &geometry_model, ""};
   const std::vector<Row> rows = read_table();
   ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
@@ -46,20 +45,7 @@ TEST(AskEquationTerms, TheFormHoldsOnlyAnEquationReadWhole) {
             << row.question << ": " << in.name << " = " << in.value;
       continue;
     }
-    const InputForm form = test::filled_form(*r);
-    ASSERT_TRUE(empty_required_inputs(form).empty()) << row.question;
-    const ComputeResult computed = run_compute(geometry, form).result;
-    ASSERT_TRUE(computed.solved) << row.question;
-    const auto shown = std::find_if(computed.rows.begin(), computed.rows.end(),
-                                    [&](const ResultRow& result) { return result.name == row.target; });
-    ASSERT_NE(shown, computed.rows.end()) << row.question;
-    if (row.text) {
-      EXPECT_EQ(shown->full_text, *row.text) << row.question;
-      continue;
-    }
-    const std::optional<double> v = test::shown_value(computed, row.target);
-    ASSERT_TRUE(v.has_value() && row.value.has_value()) << row.question;
-    EXPECT_NEAR(*v, *row.value, 1e-9 * std::fmax(1.0, std::fabs(*row.value))) << row.question;
+    test::expect_form_computes(*r, row.question, row.target, row.value, row.text);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -37,6 +38,27 @@ inline std::optional<double> shown_value(const ComputeResult& result, const std:
   for (const ResultRow& row : result.rows)
     if (row.name == symbol) return read_decimal_double(row.full_text);
   return std::nullopt;
+}
+
+// The form of an answered reading computes the question's answer: the asked result `target`
+// shows `value`, or the name `text` ("hyperbola").
+inline void expect_form_computes(const AskReading& r, const std::string& question, const std::string& target,
+                                 const std::optional<double>& value, const std::optional<std::string>& text) {
+  static const ModelEntry geometry{"geometry", &geometry_model, ""};
+  const InputForm form = filled_form(r);
+  ASSERT_TRUE(empty_required_inputs(form).empty()) << question;
+  const ComputeResult computed = run_compute(geometry, form).result;
+  ASSERT_TRUE(computed.solved) << question;
+  const auto shown = std::find_if(computed.rows.begin(), computed.rows.end(),
+                                  [&](const ResultRow& result) { return result.name == target; });
+  ASSERT_NE(shown, computed.rows.end()) << question;
+  if (text) {
+    EXPECT_EQ(shown->full_text, *text) << question;
+    return;
+  }
+  const std::optional<double> v = shown_value(computed, target);
+  ASSERT_TRUE(v.has_value() && value.has_value()) << question;
+  EXPECT_NEAR(*v, *value, 1e-9 * std::fmax(1.0, std::fabs(*value))) << question;
 }
 
 // One question of a table, asked as the window asks it. `value` is the asked output's value,

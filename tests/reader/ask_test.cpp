@@ -625,7 +625,8 @@ TEST(CapabilityReader, PointsWrittenAsTuples) {
       {"point_segment_distance", "(6, 2) - (0, 2) - (6, 8)", "[6,2] [0,2] [6,8] "},
       {"point_segment_distance", "(6, 2) (0, 2) to (6, 8) (1, 1)", "[6,2] [0,2] [6,8] [1,1] "},
       {"initial_bearing", "starting at (51.5, 0) and heading to (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
-      {"initial_bearing", "between (51.5, 0) and (40.7, -74)", "lat1=51.5 lon1=0.0 lat2=40.7 lon2=-74.0 "},
+      // A start and a destination are no like points: "between" says neither.
+      {"initial_bearing", "between (51.5, 0) and (40.7, -74)", "[51.5,0] [40.7,-74] "},
       {"initial_bearing", "from (51.5, 0) from (40.7, -74)", "[51.5,0] [40.7,-74] "},
       // One word naming each tuple alike ("centred at", "centre", "center") and every point of
       // one numbered family: in question order, unless the words give another order or way; a
