@@ -1630,7 +1630,7 @@ const Lexicon& lexicon_of(const Pack& pack) {
     };
     if (whole.find(' ') != std::string::npos || !object(whole_senses)) continue;
     for (const auto& [figure, figure_senses] : lex->names)
-      if (figure.size() >= 4 && whole.size() > figure.size() + 1 && whole.ends_with(figure) && is_figure_word(figure) &&
+      if (figure.size() >= 5 && whole.size() > figure.size() + 1 && whole.ends_with(figure) && is_figure_word(figure) &&
           object(figure_senses))
         lex->figure_prefixes.insert(whole.substr(0, whole.size() - figure.size()));
   }
@@ -1661,6 +1661,9 @@ struct CapView {
   std::set<std::string> input_symbols;  // lower case
   std::set<std::string> object_words;
   std::vector<Words> object_phrases;
+  // The words of what it is of that name no result of it ("cylinder" of "Cylinder: volume and
+  // surface area", not "volume").
+  std::set<std::string> figure_words;
 };
 
 bool is_value(const std::vector<Item>& items, size_t i) { return i < items.size() && items[i].kind == ItemKind::Value; }
@@ -2597,16 +2600,51 @@ bool figure_item(const Lexicon& lex, const std::vector<Item>& items, const std::
                  const CapView& view) {
   if (!is_word(items, k)) return false;
   const std::string& w = items[k].word;
-  return view.object_words.contains(w) || has_own_sense(lex, view, w, {Role::Object}) ||
-         names_own_figure(w, tokens[items[k].token].lower, view);
+  return view.figure_words.contains(w) || names_own_figure(w, tokens[items[k].token].lower, view);
+}
+
+// Whether the words after the noun at item `k` give it the values or an input's name ("a tank
+// with radius 2", "the garden is 12 m by 5 m", "the wheel of a bicycle has radius 35") or, with
+// `figure_said`, the figure's name ("a dice is a cube", "a box in the shape of a cube", "the
+// tank, a cylinder of ..."). A figure after another joining word is another object ("a glass
+// with a cone in it", "a hose through the cube").
+bool tied_after(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens, const CapView& view,
+                size_t k, bool figure_said) {
+  const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
+  const auto input_word = [&](size_t j) {
+    const std::string& w = items[j].word;
+    return has_own_sense(lex, view, w, {Role::Input}) || view.input_words.contains(w) || view.input_symbols.contains(w);
+  };
+  for (size_t j = k + 1; j < items.size() && j <= k + 6; ++j) {
+    if (is_value(items, j)) return true;
+    if (items[j].kind == ItemKind::Break) {
+      const std::string& m = items[j].mark;
+      if (m == "," || m == ":" || m == "=" || m == "[" || m == "(") continue;
+      return false;
+    }
+    const std::string& after = items[j].word;
+    if (input_word(j) || (figure_said && figure_item(lex, items, tokens, j, view))) return true;
+    // What the noun is of is no figure of its own.
+    if (after == "of" && is_word(items, j + 1) && !one_of(items[j + 1].word, TYING_WORDS) && !input_word(j + 1) &&
+        !figure_item(lex, items, tokens, j + 1, view)) {
+      ++j;
+      continue;
+    }
+    // "in the shape of", "in the form of".
+    if ((after == "in" || after == "with") && (word_at(j + 1, "shape") || word_at(j + 1, "form"))) {
+      j += word_at(j + 2, "of") ? 2 : 1;
+      continue;
+    }
+    if (one_of(after, BEING_WORDS)) continue;
+    if (!one_of(after, TYING_WORDS)) return false;
+    figure_said = false;
+  }
+  return false;
 }
 
 // Whether the question ties the noun `w` to the object the values describe: the figure's name or
 // adjective, or a measure, right before it ("a cylindrical tank", "a cube-shaped box", "a 6 m
-// ladder"); the values or an input's name after it ("a tank with radius 2", "the garden is 12 m
-// by 5 m"); or the figure's name said of it ("a dice is a cube", "a box in the shape of a cube",
-// "the tank, a cylinder of ..."). A figure after another joining word is another object ("a
-// glass with a cone in it", "a hose through the cube").
+// ladder"), or the values or the figure's name after it.
 bool tied_to_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
                     const CapView& view, const std::string& w) {
   const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
@@ -2619,27 +2657,7 @@ bool tied_to_object(const Lexicon& lex, const std::vector<Item>& items, const st
       if (figure_item(lex, items, tokens, b, view)) return true;
       if (b > 0 && is_word(items, b) && one_of(items[b].word, UNIT_WORDS) && is_value(items, b - 1)) return true;
     }
-    bool figure_said = true;  // a figure here is said of the noun
-    for (size_t j = k + 1; j < items.size() && j <= k + 6; ++j) {
-      if (is_value(items, j)) return true;
-      if (items[j].kind == ItemKind::Break) {
-        const std::string& m = items[j].mark;
-        if (m == "," || m == ":" || m == "=" || m == "[" || m == "(") continue;
-        break;
-      }
-      const std::string& after = items[j].word;
-      if (has_own_sense(lex, view, after, {Role::Input}) || view.input_words.contains(after) ||
-          view.input_symbols.contains(after) || (figure_said && figure_item(lex, items, tokens, j, view)))
-        return true;
-      // "in the shape of", "in the form of".
-      if ((after == "in" || after == "with") && (word_at(j + 1, "shape") || word_at(j + 1, "form"))) {
-        j += word_at(j + 2, "of") ? 2 : 1;
-        continue;
-      }
-      if (one_of(after, BEING_WORDS)) continue;
-      if (!one_of(after, TYING_WORDS)) break;
-      figure_said = false;
-    }
+    if (tied_after(lex, items, tokens, view, k, true)) return true;
   }
   return false;
 }
@@ -2674,7 +2692,7 @@ struct Owner {
   size_t first = 0, last = 0;  // the owner's tokens, without the words that say which
   bool part = false;           // a share of it, or one of several ("each bed", "one of them")
   std::optional<size_t> count;  // the token that counts several ("two beds"), where one does
-  std::optional<size_t> share;  // the token that shares it ("half", "each"), where one does
+  bool determined = false;      // "the", "its" or the like before it: a thing, not a stuff
   Words words;                 // its words, as the check spells them
 };
 
@@ -2686,8 +2704,10 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
   const auto skip_determiners = [&] {
     while (t < tokens.size() && tokens[t].kind == TokenKind::Word && one_of(tokens[t].lower, DETERMINERS)) ++t;
   };
+  const size_t start = t;
   skip_determiners();
   if (t >= tokens.size()) return std::nullopt;
+  o.determined = t > start;
   o.first = t;
   const auto counted = [&](size_t k) {
     return k < tokens.size() && (tokens[k].kind == TokenKind::Number || one_of(tokens[k].lower, NUMBER_WORDS));
@@ -2702,7 +2722,6 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
     if (!share && !one_of_them && !count) break;
     o.part = true;
     if (count) o.count = t;
-    if (share && !o.share) o.share = t;
     ++t;
     if (is_word_token(tokens, t, "of")) ++t;
     skip_determiners();
@@ -2726,23 +2745,27 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
 
 // Whether a stuff is measured by the result ("the volume of water", "the area of glass"), as
 // "how much" of it asks: the measure of what it fills or covers, not another object.
-bool measured_stuff(const Lexicon& lex, size_t cap, std::string_view w, const std::string& headline) {
+bool measured_stuff(const Lexicon& lex, size_t cap, std::string_view w, const std::set<std::string>& asked) {
   const auto found = lex.names.find("how much " + std::string(w));
   return found != lex.names.end() && std::any_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
-           return s.cap == cap && s.outputs.contains(headline);
+           return s.cap == cap && std::any_of(asked.begin(), asked.end(), [&](const std::string& o) { return s.outputs.contains(o); });
          });
 }
 
 // The owner of the result the mention at items [begin, end) asks for, where the question says
 // one.
 std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<Item>& items, const std::vector<Token>& tokens,
-                              size_t begin, size_t end, const std::string& headline) {
+                              size_t begin, size_t end, const std::set<std::string>& asked) {
   const size_t first = items[begin].token;
   const size_t last = items[end - 1].last_token == SIZE_MAX ? items[end - 1].token : items[end - 1].last_token;
+  // "the area of each triangle", read as one name: a part after its "of" is what it is of.
+  for (size_t k = begin + 1; k < end; ++k)
+    if (items[k - 1].word == "of")
+      if (std::optional<Owner> o = owner_phrase(tokens, items[k - 1].token + 1, false, last + 1); o && o->part) return o;
   if (is_word_token(tokens, last + 1, "of") || is_word_token(tokens, last + 1, "per")) {
     std::optional<Owner> o = owner_phrase(tokens, last + 2, tokens[last + 1].lower == "per");
     // "the volume of water in the hose": what the stuff fills.
-    if (o && !o->part && measured_stuff(lex, cap, o->words.back(), headline))
+    if (o && !o->part && measured_stuff(lex, cap, o->words.back(), asked))
       for (std::string_view in : {"in", "inside", "within", "of"})
         if (is_word_token(tokens, o->last + 1, in)) return owner_phrase(tokens, o->last + 2, false);
     return o;
@@ -2759,6 +2782,7 @@ std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<
       return std::nullopt;
     Owner o;
     o.first = o.last = k;
+    o.determined = true;  // whose it is: a thing, not a stuff
     for (std::string& s : spell(noun)) o.words.push_back(std::move(s));
     o.part = k > 0 && tokens[k - 1].kind == TokenKind::Word && (one_of(tokens[k - 1].lower, PART_WORDS) || tokens[k - 1].lower == "one");
     if (o.part) o.first = k - 1;
@@ -2779,10 +2803,11 @@ std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<
 // ("the shape", "it"), a stuff the result measures ("the volume of water"), a noun the question
 // ties to it ("the tank" of "a cylindrical tank"), or a point's capitals.
 bool owner_is_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
-                     const CapView& view, const Owner& o, const std::string& headline) {
-  const auto found = lex.output_words.find({view.cap, headline});
+                     const CapView& view, const Owner& o, const std::set<std::string>& asked) {
   const auto own = [&](const std::string& w) {
-    if (found != lex.output_words.end() && found->second.contains(w)) return true;
+    for (const std::string& output : asked)
+      if (const auto found = lex.output_words.find({view.cap, output}); found != lex.output_words.end() && found->second.contains(w))
+        return true;
     if (w.size() >= 4 && std::any_of(view.object_words.begin(), view.object_words.end(), [&](const std::string& object) {
           return object.size() > w.size() && object.ends_with(w);
         }))
@@ -2795,21 +2820,22 @@ bool owner_is_object(const Lexicon& lex, const std::vector<Item>& items, const s
   };
   for (const std::string& w : o.words)
     if (own(w) || one_of(w, ANY_OBJECT) || one_of(w, NEUTRAL_MODIFIERS) || is_generic_noun(w) ||
-        measured_stuff(lex, view.cap, w, headline) || tied_to_object(lex, items, tokens, view, w))
+        (!o.determined && measured_stuff(lex, view.cap, w, asked)) || tied_to_object(lex, items, tokens, view, w))
       return true;
   return std::all_of(tokens.begin() + static_cast<ptrdiff_t>(o.first), tokens.begin() + static_cast<ptrdiff_t>(o.last) + 1,
                      [](const Token& t) { return is_capital_name(t); });
 }
 
-// Whether a part is the object itself: "the intersections of two circles", where the
-// capability's own name or inputs write the count before the noun, or "the area of a quarter
-// circle", a share of a turn of a capability that takes an angle.
-bool part_is_object(const std::vector<Token>& tokens, const CapView& view, const Owner& o) {
-  if (o.share && one_of(tokens[*o.share].lower, std::array<std::string_view, 3>{"half", "quarter", "third"}) &&
-      std::any_of(view.procedure->inputs.begin(), view.procedure->inputs.end(), [](const InputSpec& in) {
-        return lower_case(in.meaning).find("angle") != std::string::npos;
-      }))
-    return true;
+// Whether a part is the object itself: the values are its own ("the area of a quarter circle of
+// radius 3"), or the capability's own name or inputs write its count before the noun ("the
+// intersections of two circles").
+bool part_is_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                    const CapView& view, const Owner& o) {
+  for (size_t k = items.size(); k-- > 0;)
+    if (items[k].token == o.last) {
+      if (tied_after(lex, items, tokens, view, k, false)) return true;
+      break;
+    }
   if (!o.count) return false;
   std::vector<std::string_view> texts = {view.procedure->name};
   for (const InputSpec& in : view.procedure->inputs) texts.push_back(in.meaning);
@@ -2828,28 +2854,29 @@ bool part_is_object(const std::vector<Token>& tokens, const CapView& view, const
 std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::vector<Item>& items,
                                                 const std::vector<Token>& tokens, const CapView& view,
                                                 const std::vector<Mention>& mentions, const Mention& m,
-                                                const std::string& headline, const std::string& result) {
-  const std::optional<Owner> o = owner_of(lex, view.cap, items, tokens, m.begin, m.end, headline);
+                                                const std::string& result) {
+  const std::optional<Owner> o = owner_of(lex, view.cap, items, tokens, m.begin, m.end, m.outputs);
   if (!o) return std::nullopt;
   // "the area of its label (the curved surface)": the owner named as the result itself.
   const bool named_after = std::any_of(mentions.begin(), mentions.end(), [&](const Mention& other) {
     const size_t at = items[other.begin].token;
-    return other.begin != m.begin && other.outputs.contains(headline) && at > o->last && at <= o->last + 4;
+    return other.begin != m.begin && at > o->last && at <= o->last + 4 &&
+           std::any_of(other.outputs.begin(), other.outputs.end(), [&](const std::string& out) { return m.outputs.contains(out); });
   });
   if (named_after) return std::nullopt;
   const std::string& head = o->words.back();
   const std::string written = stated_text(tokens, o->first, o->last);
-  if (o->part && !part_is_object(tokens, view, *o)) {
+  if (o->part && !part_is_object(lex, items, tokens, view, *o)) {
     // "the angle at each vertex", "the length of each side": the items of a result or an input.
     if (has_own_sense(lex, view, head, {Role::Input, Role::Output}) || view.input_words.contains(head)) return std::nullopt;
     return "the question asks for the " + result + " of '" + written + "', a part of the " +
            described_object(lex, items, tokens, view, head) + " the values describe";
   }
-  if (owner_is_object(lex, items, tokens, view, *o, headline)) return std::nullopt;
+  if (owner_is_object(lex, items, tokens, view, *o, m.outputs)) return std::nullopt;
   // "the remaining part of a circle of radius 6": what the owner is of is the object.
   if (is_word_token(tokens, o->last + 1, "of"))
     if (const std::optional<Owner> of = owner_phrase(tokens, o->last + 2, false);
-        of && !of->part && owner_is_object(lex, items, tokens, view, *of, headline))
+        of && !of->part && owner_is_object(lex, items, tokens, view, *of, m.outputs))
       return std::nullopt;
   return "the question asks for the " + result + " of '" + written + "', which is not the " +
          described_object(lex, items, tokens, view, head) + " the values describe";
@@ -2908,6 +2935,10 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
     for (const Words& phrase : text_phrases(text))
       for (const std::string& w : phrase)
         if (w != "of") view.object_words.insert(w);
+  for (const Words& phrase : view.object_phrases)
+    for (const std::string& w : phrase)
+      if (w != "of" && !is_letter_word(w) && !one_of(w, GENERAL_WORDS) && !has_own_sense(lex, view, w, {Role::Output}))
+        view.figure_words.insert(w);
   const std::vector<Mention> mentions = find_mentions(lex, items, view);
   trace(items, mentions, headline);
   const std::string h(headline);
@@ -2945,14 +2976,18 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   // Whichever road the check takes, the rest of the question may say that the reading answers
   // another question: a result of another object or of a part, two operations, a number of a
   // class, a proof.
-  std::string shown(h);
-  std::replace(shown.begin(), shown.end(), '_', ' ');
-  const auto result_words = [&](const Mention& m) { return h.size() > 2 ? shown : quote(m.begin, m.end); };
+  // The result as its symbol names it ("volume" of "how much water"), or as the question writes
+  // a point's ("image").
+  const auto result_words = [&](const Mention& m) {
+    std::string shown = m.outputs.size() == 1 ? *m.outputs.begin() : std::string();
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    return shown.size() > 2 ? shown : quote(m.begin, m.end);
+  };
   std::optional<std::string> misread = asks_for_no_value(tokens);
   if (!misread) misread = asks_other_operations(lex, cap, tokens);
   if (!misread) misread = asks_other_kind_of_value(procedure, tokens, h);
   for (size_t k = 0; k < asked.size() && !misread; ++k)
-    if (!asked[k].outputs.empty()) misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], h, result_words(asked[k]));
+    if (!asked[k].outputs.empty()) misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], result_words(asked[k]));
   if (misread) {
     check.passes = false;
     check.misread = std::move(*misread);
