@@ -25,6 +25,7 @@
 #include "base/text.h"
 #include "engine/units.h"
 #include "reader/internal/number_notation.h"
+#include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
 
@@ -2388,6 +2389,11 @@ constexpr std::array<std::string_view, 14> YES_NO_OPENERS = {"is",    "are",   "
 
 // Words that order one operation after another ("reflected, then rotated", "followed by").
 constexpr std::array<std::string_view, 6> SEQUENCE_WORDS = {"then", "followed", "afterwards", "afterward", "subsequently", "next"};
+// Words that do an operation once more ("rotated 90° twice", "rotate it again").
+constexpr std::array<std::string_view, 4> REPEAT_WORDS = {"twice", "thrice", "again", "repeatedly"};
+// Words after "then" that give the operation before it other arguments ("reflected in the
+// x-axis and then in the y-axis").
+constexpr std::array<std::string_view, 7> ARGUMENT_WORDS = {"in", "about", "by", "through", "over", "across", "around"};
 
 // Everyday verbs of operations, by the stem they are written with: of those the pack names by
 // their own nouns ("turned" is rotated, "mirrored" reflected, "scaled" dilated) and of those it
@@ -2435,6 +2441,11 @@ constexpr std::array<std::string_view, 14> TYING_WORDS = {"with",  "of",       "
 // The words that say what a noun is ("a dice is a cube", "a box shaped like a cube").
 constexpr std::array<std::string_view, 8> BEING_WORDS = {"is", "are", "was", "were", "shaped", "like", "forms", "form"};
 
+// Verbs of having: their subject is whose the asked volume or area is ("what volume does the
+// hose have", "what area does each bed get").
+constexpr std::array<std::string_view, 10> HAVING_VERBS = {"have", "has", "hold", "contain", "cover", "get",
+                                                           "occupy", "take", "fill", "enclose"};
+
 // Verbs whose subject is what a volume or an area is of ("how much does the drum hold").
 constexpr std::array<std::string_view, 9> AUXILIARIES = {"does", "do", "did", "will", "would", "can", "could", "might", "should"};
 
@@ -2473,10 +2484,26 @@ std::optional<std::string> asks_for_no_value(const std::vector<Token>& tokens) {
         if (one_of(tokens[k].lower, COMPARATIVES))
           return "the question asks for a comparison (" + quoted_tokens(tokens, i, k) +
                  "), not for a value";
-    // "Is the volume more than 25?", "are the diagonals the same length?".
-    if (yes_no && ((one_of(t.lower, COMPARATIVES) && is_word_token(tokens, i + 1, "than")) || t.lower == "same"))
-      return "the question asks for a comparison (" + quoted_tokens(tokens, i, t.lower == "same" ? i : i + 1) +
-             "), not for a value";
+    // "Is the volume more than 25?", "are the diagonals the same length?", "how much bigger is ...".
+    const bool how_much = i >= 2 && tokens[i - 2].lower == "how" && tokens[i - 1].lower == "much";
+    if ((yes_no || how_much) && ((one_of(t.lower, COMPARATIVES) && (how_much || is_word_token(tokens, i + 1, "than"))) ||
+                                 (yes_no && t.lower == "same"))) {
+      const size_t first = how_much ? i - 2 : i;
+      const size_t last = how_much || t.lower == "same" ? i : i + 1;
+      return "the question asks for a comparison (" + quoted_tokens(tokens, first, last) + "), not for a value";
+    }
+  }
+  // "Compare the areas of ...", where nothing else is asked ("compare the outlines: what is their
+  // Hausdorff distance?" asks for the distance).
+  const auto compare = std::find_if(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && (t.lower == "compare" || t.lower == "comparing" || t.lower == "comparison");
+  });
+  const bool asks_else = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && (one_of(t.lower, QUESTION_WORDS) || is_ask_word(t.lower));
+  });
+  if (compare != tokens.end() && !asks_else) {
+    const size_t at = static_cast<size_t>(compare - tokens.begin());
+    return "the question asks for a comparison (" + quoted_tokens(tokens, at, at) + "), not for a value";
   }
   return std::nullopt;
 }
@@ -2502,44 +2529,55 @@ std::string operation_named(const Lexicon& lex, std::string_view word) {
 }
 
 // A capability that computes one operation answers a question that asks for one, and that one:
-// "reflected in the x-axis and then rotated 90°" is two, "translated by (1, 2)" none it computes.
+// "reflected in the x-axis and then rotated 90°" is two, and so are "reflected in the x-axis and
+// then in the y-axis" and "rotated 90° twice"; "translated by (1, 2)" is none it computes.
 std::optional<std::string> asks_other_operations(const Lexicon& lex, size_t cap, const std::vector<Token>& tokens) {
   const auto own = lex.operation_of.find(cap);
   if (own == lex.operation_of.end()) return std::nullopt;
   struct Operation {
     size_t token;
     std::string kind;
+    bool again = false;  // done after another one
+    size_t last = 0;     // the last token of its words, where they run on ("then in the y-axis")
   };
   std::vector<Operation> ops;
   std::optional<size_t> sequence;  // the first word that orders one operation after another
-  bool ordered = false;            // an operation stands after it, and another before it
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     const std::string& w = tokens[i].lower;
-    if (one_of(w, SEQUENCE_WORDS) || (w == "after" && (is_word_token(tokens, i + 1, "that") || is_word_token(tokens, i + 1, "this"))))
-      if (!sequence) sequence = i;
+    const bool orders = one_of(w, SEQUENCE_WORDS) ||
+                        (w == "after" && (is_word_token(tokens, i + 1, "that") || is_word_token(tokens, i + 1, "this")));
+    if (orders && !sequence && !ops.empty()) sequence = i;
+    // "then in the y-axis": the operation before, with other arguments.
+    if (orders && !ops.empty() && i + 1 < tokens.size() && one_of(tokens[i + 1].lower, ARGUMENT_WORDS)) {
+      size_t last = i + 1;
+      while (last + 1 < tokens.size() && last < i + 4 && tokens[last + 1].kind != TokenKind::Symbol) ++last;
+      ops.push_back({i, ops.back().kind, true, last});
+    }
+    // Not "by twice 45 degrees", "through twice the angle": a value stated by another.
+    const bool of_value = i + 1 < tokens.size() && (tokens[i + 1].kind == TokenKind::Number ||
+                                                    one_of(tokens[i + 1].lower, NUMBER_WORDS) ||
+                                                    one_of(tokens[i + 1].lower, DETERMINERS));
+    if (one_of(w, REPEAT_WORDS) && !ops.empty() && !of_value) ops.push_back({i, ops.back().kind, true});
     for (std::string_view part : split_at_dashes(w)) {
       std::string kind = operation_named(lex, normalize_word(without_apostrophes(part)));
       if (kind.empty()) kind = operation_named(lex, part);
       if (kind.empty()) continue;
-      if (sequence && *sequence < i && !ops.empty() && ops.front().token < *sequence) ordered = true;
-      ops.push_back({i, std::move(kind)});
+      ops.push_back({i, std::move(kind), sequence.has_value()});
       break;
     }
   }
-  const auto other = std::find_if(ops.begin(), ops.end(), [&](const Operation& o) { return o.kind != own->second; });
-  if (!ordered && other == ops.end()) return std::nullopt;
-  if (!ordered && std::none_of(ops.begin(), ops.end(), [&](const Operation& o) { return o.kind == own->second; }))
-    return "the question asks for " + quoted_tokens(tokens, other->token, other->token) + ", an operation this reading does not compute";
-  // The operations as the question writes them, in order: the first and the first after it of
-  // another kind, or after the word that orders them.
+  if (ops.empty()) return std::nullopt;
+  const auto is_own = [&](const Operation& o) { return o.kind == own->second; };
+  if (std::none_of(ops.begin(), ops.end(), is_own))
+    return "the question asks for " + quoted_tokens(tokens, ops.front().token, ops.front().token) +
+           ", an operation this reading does not compute";
+  // The first operation, and the first after it that is of another kind or done after it.
   const Operation& first = ops.front();
-  const auto second = std::find_if(ops.begin() + 1, ops.end(), [&](const Operation& o) {
-    return o.kind != first.kind || (sequence && o.token > *sequence && first.token < *sequence);
-  });
-  const size_t then = second == ops.end() ? first.token : second->token;
+  const auto second = std::find_if(ops.begin() + 1, ops.end(), [&](const Operation& o) { return o.kind != first.kind || o.again; });
+  if (second == ops.end()) return std::nullopt;
   return "the question asks for two operations (" + quoted_tokens(tokens, first.token, first.token) + " and " +
-         quoted_tokens(tokens, then, then) + "), and this reading computes one";
+         quoted_tokens(tokens, second->token, std::max(second->token, second->last)) + "), and this reading computes one";
 }
 
 // A class answers a question that asks for one, and a number one that asks for a number: "the
@@ -2671,15 +2709,19 @@ std::string described_object(const Lexicon& lex, const std::vector<Item>& items,
     const std::string& w = items[k].word;
     // A figure, not a result named after it ("angle" of polygon angles) nor the verb of its
     // operation ("rotate").
+    const std::vector<std::string> nouns = action_nouns(w);
+    const bool verb = !view.object_words.contains(w) &&
+                      std::any_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return view.object_words.contains(n); });
     const bool figure = is_figure_word(w) || names_own_figure(w, tokens[items[k].token].lower, view);
-    const bool verb = !view.object_words.contains(w) && !action_nouns(w).empty() && figure_noun(w).empty();
-    if (figure && !verb && figure_item(lex, items, tokens, k, view)) {
-      if (is_word(items, k + 1) && items[k + 1].word != owner && !is_stopword(items[k + 1].word) &&
-          !one_of(items[k + 1].word, TYING_WORDS) && tied_to_object(lex, items, tokens, view, items[k + 1].word))
-        return items[k + 1].word;
-      const std::string_view noun = figure_noun(w);
-      return noun.empty() ? w : std::string(noun);
-    }
+    if (!figure || verb || !figure_item(lex, items, tokens, k, view)) continue;
+    // The noun the figure's name or adjective is said of ("a cube-shaped tank", "a circular garden").
+    size_t j = k + 1;
+    while (is_word(items, j) && (items[j].word == "shaped" || items[j].word == "like")) ++j;
+    if (is_word(items, j) && items[j].word != owner && !is_stopword(items[j].word) && !one_of(items[j].word, TYING_WORDS) &&
+        !one_of(items[j].word, BEING_WORDS) && tied_to_object(lex, items, tokens, view, items[j].word))
+      return items[j].word;
+    const std::string_view noun = figure_noun(w);
+    return noun.empty() ? w : std::string(noun);
   }
   const Words head = name_head(*view.procedure);
   return head.empty() ? std::string("object") : joined(head);
@@ -2791,9 +2833,20 @@ std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<
   // "how much does the drum hold".
   if (end == begin + 1 && one_of(items[begin].word, std::array<std::string_view, 4>{"hold", "contain", "fit", "cover"}))
     for (size_t k = first; k-- > 0 && k + 6 > first && tokens[k].kind == TokenKind::Word;)
-      if (one_of(tokens[k].lower, AUXILIARIES)) {
-        return owner_phrase(tokens, k + 1, false, first);
-      }
+      if (one_of(tokens[k].lower, AUXILIARIES)) return owner_phrase(tokens, k + 1, false, first);
+  // "what volume does the hose have", "what area will each bed get": the subject of a verb of
+  // having is whose the result is; "how far does a robot travel" asks nothing of the robot. The
+  // subject's count says how many do it ("what area do the two squares share"), not which part.
+  if (last + 1 < tokens.size() && tokens[last + 1].kind == TokenKind::Word && one_of(tokens[last + 1].lower, AUXILIARIES)) {
+    std::optional<Owner> o = owner_phrase(tokens, last + 2, false);
+    if (!o || o->words.size() < 2 || o->last == o->first || !one_of(tokens[o->last].lower, HAVING_VERBS))
+      return std::nullopt;
+    o->words.pop_back();
+    --o->last;
+    o->part = o->part && !o->count;
+    o->count.reset();
+    return o;
+  }
   return std::nullopt;
 }
 

@@ -136,7 +136,9 @@ for i, ob in enumerate(OBJECTS):
                 f"{A} {ob.adjective} {noun} has {ob.values} and {stands}. What is the {other}'s {words}?",
                 f"{ob.figure} with {ob.values}, {stands}: {words} of the {other}?",
                 f"{A_fig} {ob.figure} of {ob.values} {stands}. Find the {words} of the {other}.",
-            ] + ([f"{A_fig} {ob.figure} with {ob.values} {stands}. How much does the {other} hold?"] if volume_like else []):
+            ] + ([f"{A_fig} {ob.figure} with {ob.values} {stands}. How much does the {other} hold?",
+                  f"{A_fig} {ob.figure} with {ob.values} {stands}. What {words} does the {other} have?"]
+                 if volume_like else []):
                 row(q, "object", says=f"'{other}'")
 
 # A dice is a cube; its dot, or the box it lies in, is not.
@@ -238,6 +240,15 @@ for i, (a, b) in enumerate(PAIRS):
         f"Find the image of {p} after a {o1['noun']} followed by a {o2['noun']}.",
     ]:
         row(q, "twoops", says="operation")
+# One operation done twice, or again with other arguments.
+for i, (name, o) in enumerate(OPS.items()):
+    if o["key"] is None:
+        continue
+    x, y = POINTS[i % len(POINTS)]
+    row(f"({x},{y}) is {o['past']} twice. Find the image.", "twoops", says="operation")
+    row(f"{o['imp'].capitalize()} ({x},{y}) {o['args']}, then {o['imp']} it again. Image?", "twoops", says="operation")
+row("Reflect (2,3) in the x-axis and then in the y-axis. Find the image.", "twoops", says="operation")
+row("(4,1) is rotated 90° about the origin and then through 180° about (1,1). Where is it?", "twoops", says="operation")
 for i, (name, o) in enumerate(OPS.items()):
     x, y = POINTS[i % len(POINTS)]
     p = f"({x},{y})"
@@ -294,6 +305,9 @@ for ob in OBJECTS[::2]:
     row(f"Is the {words} of a {a} with {ob.values} more than {math.floor(value)}?", "noask", says="comparison")
     row(f"{A} {a} has {ob.values}. Is its {words} greater than {math.ceil(value)}?", "noask", says="comparison")
     row(f"Verify that the {words} of a {a} with {ob.values} equals {shown}.", "noask", says="proof")
+    row(f"How much bigger is the {words} of a {a} with {ob.values} than {math.floor(value) - 1}?", "noask",
+        says="comparison")
+    row(f"Compare the {words} of a {a} with {ob.values} and of a cube of edge 2.", "noask", says="comparison")
 for l, w in ((9, 4), (7, 3), (12, 5)):
     row(f"Show that the diagonals of a rectangle {l} by {w} are the same length.", "noask", says="proof")
     row(f"Which is larger: the area of a circle of radius {w} or of a square of side {l}?", "noask", says="comparison")
