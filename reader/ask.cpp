@@ -436,9 +436,15 @@ AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResul
   }
   if (p == nullptr || p->outputs.empty()) return r;
   const bool solved = r.answer && r.answer->outcome == SOLVED && r.answer->solved_for;
-  if (!solved && r.inputs.empty()) return r;  // a form without values computes nothing
   const std::string headline = solved ? *r.answer->solved_for : r.target.value_or(p->primary);
   const HeadlineCheck check = check_headline(model.pack, *p, tokens, headline);
+  if (!solved && r.inputs.empty()) {
+    // A form without values computes nothing; a second operation, or a number asked of a class,
+    // is still said, since no value read would have mended it.
+    if (!check.misread.empty() && !check.misread_of_object && r.outcome == NEEDS_INPUT && r.message.ends_with(FORM_ADVICE))
+      r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + check.misread);
+    return r;
+  }
   if (check.passes) return r;
   const std::string reason = headline_reason(*p, check, headline);
   withhold_answer(r, p, solved);

@@ -3040,7 +3040,10 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   if (!misread) misread = asks_other_operations(lex, cap, tokens);
   if (!misread) misread = asks_other_kind_of_value(procedure, tokens, h);
   for (size_t k = 0; k < asked.size() && !misread; ++k)
-    if (!asked[k].outputs.empty()) misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], result_words(asked[k]));
+    if (!asked[k].outputs.empty()) {
+      misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], result_words(asked[k]));
+      check.misread_of_object = misread.has_value();
+    }
   if (misread) {
     check.passes = false;
     check.misread = std::move(*misread);

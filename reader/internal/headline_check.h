@@ -48,6 +48,9 @@ struct HeadlineCheck {
   // a number asked of a class (or a class of a number), a proof, an explanation or a
   // comparison. The reason, as `headline_reason` gives it; empty when nothing says so.
   std::string misread;
+  // The reason speaks of the object the values describe (another noun's result, a part's), so
+  // it says nothing where no value was read.
+  bool misread_of_object = false;
 };
 
 // `headline` is the symbol of the output the answer leads with. Only the procedures of `pack`
