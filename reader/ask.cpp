@@ -441,7 +441,8 @@ AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResul
   if (!solved && r.inputs.empty()) {
     // A form without values computes nothing; a second operation, or a number asked of a class,
     // is still said, since no value read would have mended it.
-    if (!check.misread.empty() && !check.misread_of_object && r.outcome == NEEDS_INPUT && r.message.ends_with(FORM_ADVICE))
+    if (!check.misread.empty() && !check.misread_of_object && r.outcome == NEEDS_INPUT &&
+        r.message.ends_with(FORM_ADVICE))
       r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + check.misread);
     return r;
   }

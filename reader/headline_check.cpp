@@ -1572,9 +1572,8 @@ void add_asking_names(Lexicon& lex, const CapabilityNames& c) {
 // A capability every result of which is of the image computes one operation on what it is
 // given: the action nouns of its name ("Dilation (enlargement) of a point") name it.
 void add_operation_names(Lexicon& lex, const CapabilityNames& c) {
-  const bool images = std::all_of(c.p.outputs.begin(), c.p.outputs.end(), [](const OutputSpec& o) {
-    return lower_case(o.meaning).ends_with("of the image");
-  });
+  const bool images = std::all_of(c.p.outputs.begin(), c.p.outputs.end(),
+                                  [](const OutputSpec& o) { return lower_case(o.meaning).ends_with("of the image"); });
   if (c.p.outputs.empty() || !images) return;
   for (const Words& phrase : text_phrases(c.p.name))
     for (const std::string& w : phrase) {
@@ -2371,7 +2370,8 @@ std::vector<bool> placed_words(const Lexicon& lex, const std::vector<Item>& item
 
 // Words that ask to show that something holds, not for a value: "show that", "prove",
 // "explain why".
-constexpr std::array<std::string_view, 6> PROVING_VERBS = {"show", "verify", "demonstrate", "confirm", "check", "establish"};
+constexpr std::array<std::string_view, 6> PROVING_VERBS = {"show",    "verify", "demonstrate",
+                                                           "confirm", "check",  "establish"};
 constexpr std::array<std::string_view, 3> PROVING_JOINS = {"that", "why", "how"};
 constexpr std::array<std::string_view, 4> PROVING_WORDS = {"prove", "proof", "proves", "proving"};
 constexpr std::array<std::string_view, 4> EXPLAINING_WORDS = {"explain", "justify", "why", "reason"};
@@ -2379,16 +2379,17 @@ constexpr std::array<std::string_view, 4> EXPLAINING_WORDS = {"explain", "justif
 // Sizes set against each other ("which is larger", "is it more than 25"): the question asks
 // which, or whether, not how much. Nearness is not among them: "which point is closer" asks
 // for the nearest point, which a capability gives.
-constexpr std::array<std::string_view, 16> COMPARATIVES = {"larger",  "bigger", "greater", "smaller", "longer", "shorter",
-                                                           "taller",  "wider",  "narrower", "higher", "lower",  "more",
-                                                           "less",    "fewer",  "heavier", "lighter"};
+constexpr std::array<std::string_view, 16> COMPARATIVES = {
+    "larger",   "bigger", "greater", "smaller", "longer", "shorter", "taller",  "wider",
+    "narrower", "higher", "lower",   "more",    "less",   "fewer",   "heavier", "lighter"};
 
 // The first words of a question answered yes or no.
-constexpr std::array<std::string_view, 14> YES_NO_OPENERS = {"is",    "are",   "was",   "were",   "does", "do",  "did",
-                                                             "will",  "would", "can",   "could",  "has",  "have", "should"};
+constexpr std::array<std::string_view, 14> YES_NO_OPENERS = {"is",   "are",   "was", "were",  "does", "do",   "did",
+                                                             "will", "would", "can", "could", "has",  "have", "should"};
 
 // Words that order one operation after another ("reflected, then rotated", "followed by").
-constexpr std::array<std::string_view, 6> SEQUENCE_WORDS = {"then", "followed", "afterwards", "afterward", "subsequently", "next"};
+constexpr std::array<std::string_view, 6> SEQUENCE_WORDS = {"then",      "followed",     "afterwards",
+                                                            "afterward", "subsequently", "next"};
 // Words that do an operation once more ("rotated 90° twice", "rotate it again").
 constexpr std::array<std::string_view, 4> REPEAT_WORDS = {"twice", "thrice", "again", "repeatedly"};
 // Words after "then" that give the operation before it other arguments ("reflected in the
@@ -2427,27 +2428,29 @@ constexpr std::array<std::string_view, 13> DETERMINERS = {"the", "a",     "an", 
 
 // A share of the whole, or one of several: "each bed", "one of the triangles", "half the
 // garden", "per slice".
-constexpr std::array<std::string_view, 8> PART_WORDS = {"each", "every", "either", "per", "half", "quarter", "third", "single"};
+constexpr std::array<std::string_view, 8> PART_WORDS = {"each", "every",   "either", "per",
+                                                        "half", "quarter", "third",  "single"};
 
 // Nouns that stand for whatever the values describe ("the shape", "the solid", "it").
-constexpr std::array<std::string_view, 12> ANY_OBJECT = {"shape", "figure", "solid", "object", "body",  "region",
-                                                         "thing", "whole", "it",    "them",   "they", "one"};
+constexpr std::array<std::string_view, 12> ANY_OBJECT = {"shape", "figure", "solid", "object", "body", "region",
+                                                         "thing", "whole",  "it",    "them",   "they", "one"};
 
 // The words that give a noun the values after them ("a tank with radius 2", "the garden is 12
 // m by 5 m", "the circle through (2, 3), ...").
-constexpr std::array<std::string_view, 14> TYING_WORDS = {"with",  "of",       "has",     "have",  "having", "measuring",
-                                                          "measure", "measures", "through", "whose", "at",     "is",
-                                                          "are",   "was"};
+constexpr std::array<std::string_view, 14> TYING_WORDS = {"with",      "of",      "has",      "have",    "having",
+                                                          "measuring", "measure", "measures", "through", "whose",
+                                                          "at",        "is",      "are",      "was"};
 // The words that say what a noun is ("a dice is a cube", "a box shaped like a cube").
 constexpr std::array<std::string_view, 8> BEING_WORDS = {"is", "are", "was", "were", "shaped", "like", "forms", "form"};
 
 // Verbs of having: their subject is whose the asked volume or area is ("what volume does the
 // hose have", "what area does each bed get").
-constexpr std::array<std::string_view, 10> HAVING_VERBS = {"have", "has", "hold", "contain", "cover", "get",
-                                                           "occupy", "take", "fill", "enclose"};
+constexpr std::array<std::string_view, 10> HAVING_VERBS = {"have", "has",    "hold", "contain", "cover",
+                                                           "get",  "occupy", "take", "fill",    "enclose"};
 
 // Verbs whose subject is what a volume or an area is of ("how much does the drum hold").
-constexpr std::array<std::string_view, 9> AUXILIARIES = {"does", "do", "did", "will", "would", "can", "could", "might", "should"};
+constexpr std::array<std::string_view, 9> AUXILIARIES = {"does", "do",    "did",   "will",  "would",
+                                                         "can",  "could", "might", "should"};
 
 std::string quoted_tokens(const std::vector<Token>& tokens, size_t first, size_t last) {
   return "'" + stated_text(tokens, first, last) + "'";
@@ -2456,7 +2459,8 @@ std::string quoted_tokens(const std::vector<Token>& tokens, size_t first, size_t
 bool sentence_start(const std::vector<Token>& tokens, size_t i) {
   if (i == 0) return true;
   const Token& t = tokens[i - 1];
-  return t.kind == TokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":");
+  return t.kind == TokenKind::Symbol &&
+         (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":");
 }
 
 bool is_word_token(const std::vector<Token>& tokens, size_t i, std::string_view w) {
@@ -2476,18 +2480,17 @@ std::optional<std::string> asks_for_no_value(const std::vector<Token>& tokens) {
       return "the question asks for a proof (" + quoted_tokens(tokens, i, one_of(t.lower, PROVING_WORDS) ? i : i + 1) +
              "), not for a value";
     if (one_of(t.lower, EXPLAINING_WORDS) && (t.lower != "reason" || is_word_token(tokens, i + 1, "why")))
-      return "the question asks for an explanation (" + quoted_tokens(tokens, i, i) +
-             "), not for a value";
+      return "the question asks for an explanation (" + quoted_tokens(tokens, i, i) + "), not for a value";
     // "Which is larger: ...", "which one has the greater area".
     if (t.lower == "which")
       for (size_t k = i + 1; k < tokens.size() && k <= i + 3 && tokens[k].kind == TokenKind::Word; ++k)
         if (one_of(tokens[k].lower, COMPARATIVES))
-          return "the question asks for a comparison (" + quoted_tokens(tokens, i, k) +
-                 "), not for a value";
+          return "the question asks for a comparison (" + quoted_tokens(tokens, i, k) + "), not for a value";
     // "Is the volume more than 25?", "are the diagonals the same length?", "how much bigger is ...".
     const bool how_much = i >= 2 && tokens[i - 2].lower == "how" && tokens[i - 1].lower == "much";
-    if ((yes_no || how_much) && ((one_of(t.lower, COMPARATIVES) && (how_much || is_word_token(tokens, i + 1, "than"))) ||
-                                 (yes_no && t.lower == "same"))) {
+    if ((yes_no || how_much) &&
+        ((one_of(t.lower, COMPARATIVES) && (how_much || is_word_token(tokens, i + 1, "than"))) ||
+         (yes_no && t.lower == "same"))) {
       const size_t first = how_much ? i - 2 : i;
       const size_t last = how_much || t.lower == "same" ? i : i + 1;
       return "the question asks for a comparison (" + quoted_tokens(tokens, first, last) + "), not for a value";
@@ -2545,8 +2548,9 @@ std::optional<std::string> asks_other_operations(const Lexicon& lex, size_t cap,
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     const std::string& w = tokens[i].lower;
-    const bool orders = one_of(w, SEQUENCE_WORDS) ||
-                        (w == "after" && (is_word_token(tokens, i + 1, "that") || is_word_token(tokens, i + 1, "this")));
+    const bool orders =
+        one_of(w, SEQUENCE_WORDS) ||
+        (w == "after" && (is_word_token(tokens, i + 1, "that") || is_word_token(tokens, i + 1, "this")));
     if (orders && !sequence && !ops.empty()) sequence = i;
     // "then in the y-axis": the operation before, with other arguments.
     if (orders && !ops.empty() && i + 1 < tokens.size() && one_of(tokens[i + 1].lower, ARGUMENT_WORDS)) {
@@ -2555,9 +2559,9 @@ std::optional<std::string> asks_other_operations(const Lexicon& lex, size_t cap,
       ops.push_back({i, ops.back().kind, true, last});
     }
     // Not "by twice 45 degrees", "through twice the angle": a value stated by another.
-    const bool of_value = i + 1 < tokens.size() && (tokens[i + 1].kind == TokenKind::Number ||
-                                                    one_of(tokens[i + 1].lower, NUMBER_WORDS) ||
-                                                    one_of(tokens[i + 1].lower, DETERMINERS));
+    const bool of_value = i + 1 < tokens.size() &&
+                          (tokens[i + 1].kind == TokenKind::Number || one_of(tokens[i + 1].lower, NUMBER_WORDS) ||
+                           one_of(tokens[i + 1].lower, DETERMINERS));
     if (one_of(w, REPEAT_WORDS) && !ops.empty() && !of_value) ops.push_back({i, ops.back().kind, true});
     for (std::string_view part : split_at_dashes(w)) {
       std::string kind = operation_named(lex, normalize_word(without_apostrophes(part)));
@@ -2574,22 +2578,26 @@ std::optional<std::string> asks_other_operations(const Lexicon& lex, size_t cap,
            ", an operation this reading does not compute";
   // The first operation, and the first after it that is of another kind or done after it.
   const Operation& first = ops.front();
-  const auto second = std::find_if(ops.begin() + 1, ops.end(), [&](const Operation& o) { return o.kind != first.kind || o.again; });
+  const auto second =
+      std::find_if(ops.begin() + 1, ops.end(), [&](const Operation& o) { return o.kind != first.kind || o.again; });
   if (second == ops.end()) return std::nullopt;
   return "the question asks for two operations (" + quoted_tokens(tokens, first.token, first.token) + " and " +
-         quoted_tokens(tokens, second->token, std::max(second->token, second->last)) + "), and this reading computes one";
+         quoted_tokens(tokens, second->token, std::max(second->token, second->last)) +
+         "), and this reading computes one";
 }
 
 // A class answers a question that asks for one, and a number one that asks for a number: "the
 // size of the largest angle" is no "obtuse", "what kind of triangle" no area.
 std::optional<std::string> asks_other_kind_of_value(const Procedure& p, const std::vector<Token>& tokens,
                                                     std::string_view headline) {
-  const auto out = std::find_if(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return o.symbol == headline; });
+  const auto out =
+      std::find_if(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return o.symbol == headline; });
   if (out == p.outputs.end()) return std::nullopt;
   const auto labels_a_value = [&](size_t i) {
     for (size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k) {
       if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List) return true;
-      if (tokens[k].kind == TokenKind::Word && !one_of(tokens[k].lower, LABEL_JOINS) && !one_of(tokens[k].lower, DETERMINERS))
+      if (tokens[k].kind == TokenKind::Word && !one_of(tokens[k].lower, LABEL_JOINS) &&
+          !one_of(tokens[k].lower, DETERMINERS))
         return false;
     }
     return false;
@@ -2609,16 +2617,17 @@ std::optional<std::string> asks_other_kind_of_value(const Procedure& p, const st
       else if (w == "in" && i + 1 < tokens.size() && angle_unit_degrees(tokens[i + 1].lower) && !after_value(i))
         last = i + 1;
       if (last != SIZE_MAX)
-        return "the question asks for a number (" + quoted_tokens(tokens, i, last) + "), and this reading gives a class";
+        return "the question asks for a number (" + quoted_tokens(tokens, i, last) +
+               "), and this reading gives a class";
     }
     return std::nullopt;
   }
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     const std::string& n = tokens[i].norm;
-    const bool asked_class = one_of(n, CLASS_NOUNS) &&
-                             ((i > 0 && (tokens[i - 1].lower == "what" || tokens[i - 1].lower == "which")) ||
-                              is_word_token(tokens, i + 1, "of"));
+    const bool asked_class =
+        one_of(n, CLASS_NOUNS) && ((i > 0 && (tokens[i - 1].lower == "what" || tokens[i - 1].lower == "which")) ||
+                                   is_word_token(tokens, i + 1, "of"));
     if (!asked_class && n != "classify" && n != "classified") continue;
     const size_t first = asked_class && i > 0 && one_of(tokens[i - 1].lower, QUESTION_WORDS) ? i - 1 : i;
     return "the question asks for a class (" + quoted_tokens(tokens, first, i) + "), and this reading gives a number";
@@ -2646,8 +2655,8 @@ bool figure_item(const Lexicon& lex, const std::vector<Item>& items, const std::
 // `figure_said`, the figure's name ("a dice is a cube", "a box in the shape of a cube", "the
 // tank, a cylinder of ..."). A figure after another joining word is another object ("a glass
 // with a cone in it", "a hose through the cube").
-bool tied_after(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens, const CapView& view,
-                size_t k, bool figure_said) {
+bool tied_after(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                const CapView& view, size_t k, bool figure_said) {
   const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
   const auto input_word = [&](size_t j) {
     const std::string& w = items[j].word;
@@ -2710,15 +2719,17 @@ std::string described_object(const Lexicon& lex, const std::vector<Item>& items,
     // A figure, not a result named after it ("angle" of polygon angles) nor the verb of its
     // operation ("rotate").
     const std::vector<std::string> nouns = action_nouns(w);
-    const bool verb = !view.object_words.contains(w) &&
-                      std::any_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return view.object_words.contains(n); });
+    const bool verb =
+        !view.object_words.contains(w) &&
+        std::any_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return view.object_words.contains(n); });
     const bool figure = is_figure_word(w) || names_own_figure(w, tokens[items[k].token].lower, view);
     if (!figure || verb || !figure_item(lex, items, tokens, k, view)) continue;
     // The noun the figure's name or adjective is said of ("a cube-shaped tank", "a circular garden").
     size_t j = k + 1;
     while (is_word(items, j) && (items[j].word == "shaped" || items[j].word == "like")) ++j;
-    if (is_word(items, j) && items[j].word != owner && !is_stopword(items[j].word) && !one_of(items[j].word, TYING_WORDS) &&
-        !one_of(items[j].word, BEING_WORDS) && tied_to_object(lex, items, tokens, view, items[j].word))
+    if (is_word(items, j) && items[j].word != owner && !is_stopword(items[j].word) &&
+        !one_of(items[j].word, TYING_WORDS) && !one_of(items[j].word, BEING_WORDS) &&
+        tied_to_object(lex, items, tokens, view, items[j].word))
       return items[j].word;
     const std::string_view noun = figure_noun(w);
     return noun.empty() ? w : std::string(noun);
@@ -2731,11 +2742,11 @@ std::string described_object(const Lexicon& lex, const std::vector<Item>& items,
 // noun whose it is ("the hose's volume") or the subject of its verb ("how much does the drum
 // hold").
 struct Owner {
-  size_t first = 0, last = 0;  // the owner's tokens, without the words that say which
-  bool part = false;           // a share of it, or one of several ("each bed", "one of them")
+  size_t first = 0, last = 0;   // the owner's tokens, without the words that say which
+  bool part = false;            // a share of it, or one of several ("each bed", "one of them")
   std::optional<size_t> count;  // the token that counts several ("two beds"), where one does
   bool determined = false;      // "the", "its" or the like before it: a thing, not a stuff
-  Words words;                 // its words, as the check spells them
+  Words words;                  // its words, as the check spells them
 };
 
 // The words of the phrase that starts at token `t`, up to the words that say where or how, and
@@ -2778,7 +2789,8 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
     o.last = t;
   }
   // The values themselves ("the area of (0, 0), ...", "the curvature of z = x^2 + y^2").
-  if (o.words.empty() || std::all_of(o.words.begin(), o.words.end(), [](const std::string& w) { return is_letter_word(w); }))
+  if (o.words.empty() ||
+      std::all_of(o.words.begin(), o.words.end(), [](const std::string& w) { return is_letter_word(w); }))
     return std::nullopt;
   const size_t next = o.last + 1;
   if (next < tokens.size() && (tokens[next].text == "=" || tokens[next].kind == TokenKind::Number)) return std::nullopt;
@@ -2790,20 +2802,23 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
 bool measured_stuff(const Lexicon& lex, size_t cap, std::string_view w, const std::set<std::string>& asked) {
   const auto found = lex.names.find("how much " + std::string(w));
   return found != lex.names.end() && std::any_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
-           return s.cap == cap && std::any_of(asked.begin(), asked.end(), [&](const std::string& o) { return s.outputs.contains(o); });
+           return s.cap == cap &&
+                  std::any_of(asked.begin(), asked.end(), [&](const std::string& o) { return s.outputs.contains(o); });
          });
 }
 
 // The owner of the result the mention at items [begin, end) asks for, where the question says
 // one.
-std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<Item>& items, const std::vector<Token>& tokens,
-                              size_t begin, size_t end, const std::set<std::string>& asked) {
+std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<Item>& items,
+                              const std::vector<Token>& tokens, size_t begin, size_t end,
+                              const std::set<std::string>& asked) {
   const size_t first = items[begin].token;
   const size_t last = items[end - 1].last_token == SIZE_MAX ? items[end - 1].token : items[end - 1].last_token;
   // "the area of each triangle", read as one name: a part after its "of" is what it is of.
   for (size_t k = begin + 1; k < end; ++k)
     if (items[k - 1].word == "of")
-      if (std::optional<Owner> o = owner_phrase(tokens, items[k - 1].token + 1, false, last + 1); o && o->part) return o;
+      if (std::optional<Owner> o = owner_phrase(tokens, items[k - 1].token + 1, false, last + 1); o && o->part)
+        return o;
   if (is_word_token(tokens, last + 1, "of") || is_word_token(tokens, last + 1, "per")) {
     std::optional<Owner> o = owner_phrase(tokens, last + 2, tokens[last + 1].lower == "per");
     // "the volume of water in the hose": what the stuff fills.
@@ -2826,7 +2841,8 @@ std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<
     o.first = o.last = k;
     o.determined = true;  // whose it is: a thing, not a stuff
     for (std::string& s : spell(noun)) o.words.push_back(std::move(s));
-    o.part = k > 0 && tokens[k - 1].kind == TokenKind::Word && (one_of(tokens[k - 1].lower, PART_WORDS) || tokens[k - 1].lower == "one");
+    o.part = k > 0 && tokens[k - 1].kind == TokenKind::Word &&
+             (one_of(tokens[k - 1].lower, PART_WORDS) || tokens[k - 1].lower == "one");
     if (o.part) o.first = k - 1;
     return o;
   }
@@ -2837,7 +2853,8 @@ std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<
   // "what volume does the hose have", "what area will each bed get": the subject of a verb of
   // having is whose the result is; "how far does a robot travel" asks nothing of the robot. The
   // subject's count says how many do it ("what area do the two squares share"), not which part.
-  if (last + 1 < tokens.size() && tokens[last + 1].kind == TokenKind::Word && one_of(tokens[last + 1].lower, AUXILIARIES)) {
+  if (last + 1 < tokens.size() && tokens[last + 1].kind == TokenKind::Word &&
+      one_of(tokens[last + 1].lower, AUXILIARIES)) {
     std::optional<Owner> o = owner_phrase(tokens, last + 2, false);
     if (!o || o->words.size() < 2 || o->last == o->first || !one_of(tokens[o->last].lower, HAVING_VERBS))
       return std::nullopt;
@@ -2859,11 +2876,12 @@ bool owner_is_object(const Lexicon& lex, const std::vector<Item>& items, const s
                      const CapView& view, const Owner& o, const std::set<std::string>& asked) {
   const auto own = [&](const std::string& w) {
     for (const std::string& output : asked)
-      if (const auto found = lex.output_words.find({view.cap, output}); found != lex.output_words.end() && found->second.contains(w))
+      if (const auto found = lex.output_words.find({view.cap, output});
+          found != lex.output_words.end() && found->second.contains(w))
         return true;
-    if (w.size() >= 4 && std::any_of(view.object_words.begin(), view.object_words.end(), [&](const std::string& object) {
-          return object.size() > w.size() && object.ends_with(w);
-        }))
+    if (w.size() >= 4 &&
+        std::any_of(view.object_words.begin(), view.object_words.end(),
+                    [&](const std::string& object) { return object.size() > w.size() && object.ends_with(w); }))
       return true;
     for (const std::string& prefix : lex.figure_prefixes)
       if (w.size() > prefix.size() && w.starts_with(prefix) && view.object_words.contains(w.substr(prefix.size())))
@@ -2875,7 +2893,8 @@ bool owner_is_object(const Lexicon& lex, const std::vector<Item>& items, const s
     if (own(w) || one_of(w, ANY_OBJECT) || one_of(w, NEUTRAL_MODIFIERS) || is_generic_noun(w) ||
         (!o.determined && measured_stuff(lex, view.cap, w, asked)) || tied_to_object(lex, items, tokens, view, w))
       return true;
-  return std::all_of(tokens.begin() + static_cast<ptrdiff_t>(o.first), tokens.begin() + static_cast<ptrdiff_t>(o.last) + 1,
+  return std::all_of(tokens.begin() + static_cast<ptrdiff_t>(o.first),
+                     tokens.begin() + static_cast<ptrdiff_t>(o.last) + 1,
                      [](const Token& t) { return is_capital_name(t); });
 }
 
@@ -2914,14 +2933,16 @@ std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::v
   const bool named_after = std::any_of(mentions.begin(), mentions.end(), [&](const Mention& other) {
     const size_t at = items[other.begin].token;
     return other.begin != m.begin && at > o->last && at <= o->last + 4 &&
-           std::any_of(other.outputs.begin(), other.outputs.end(), [&](const std::string& out) { return m.outputs.contains(out); });
+           std::any_of(other.outputs.begin(), other.outputs.end(),
+                       [&](const std::string& out) { return m.outputs.contains(out); });
   });
   if (named_after) return std::nullopt;
   const std::string& head = o->words.back();
   const std::string written = stated_text(tokens, o->first, o->last);
   if (o->part && !part_is_object(lex, items, tokens, view, *o)) {
     // "the angle at each vertex", "the length of each side": the items of a result or an input.
-    if (has_own_sense(lex, view, head, {Role::Input, Role::Output}) || view.input_words.contains(head)) return std::nullopt;
+    if (has_own_sense(lex, view, head, {Role::Input, Role::Output}) || view.input_words.contains(head))
+      return std::nullopt;
     return "the question asks for the " + result + " of '" + written + "', a part of the " +
            described_object(lex, items, tokens, view, head) + " the values describe";
   }

@@ -125,8 +125,9 @@ TEST(WholeQuestion, TheCheckRefusesEveryResultWhereTheQuestionAsksNone) {
     for (const OutputSpec& o : p->outputs) {
       const HeadlineCheck check = check_headline(geometry_model().pack, *p, tokens, o.symbol);
       EXPECT_FALSE(check.passes) << row.family << ": " << row.q << " -> " << o.symbol;
-      EXPECT_NE(check.misread.find(*row.says), std::string::npos) << row.family << ": " << row.q << " -> " << o.symbol
-                                                                  << "\n" << check.misread;
+      EXPECT_NE(check.misread.find(*row.says), std::string::npos)
+          << row.family << ": " << row.q << " -> " << o.symbol << "\n"
+          << check.misread;
     }
   }
 }
