@@ -2369,10 +2369,10 @@ std::vector<bool> placed_words(const Lexicon& lex, const std::vector<Item>& item
 // [SECTION] What the rest of the question says of the reading
 
 // Words that ask to show that something holds, not for a value: "show that", "prove",
-// "explain why".
+// "explain why". "Show how far ..." asks for a distance.
 constexpr std::array<std::string_view, 6> PROVING_VERBS = {"show",    "verify", "demonstrate",
                                                            "confirm", "check",  "establish"};
-constexpr std::array<std::string_view, 3> PROVING_JOINS = {"that", "why", "how"};
+constexpr std::array<std::string_view, 2> PROVING_JOINS = {"that", "why"};
 constexpr std::array<std::string_view, 4> PROVING_WORDS = {"prove", "proof", "proves", "proving"};
 constexpr std::array<std::string_view, 4> EXPLAINING_WORDS = {"explain", "justify", "why", "reason"};
 
@@ -2431,15 +2431,18 @@ constexpr std::array<std::string_view, 13> DETERMINERS = {"the", "a",     "an", 
 constexpr std::array<std::string_view, 8> PART_WORDS = {"each", "every",   "either", "per",
                                                         "half", "quarter", "third",  "single"};
 
+// Nouns of a portion of what they are of ("the remaining part of a circle").
+constexpr std::array<std::string_view, 5> PORTION_WORDS = {"part", "portion", "section", "rest", "remainder"};
+
 // Nouns that stand for whatever the values describe ("the shape", "the solid", "it").
 constexpr std::array<std::string_view, 12> ANY_OBJECT = {"shape", "figure", "solid", "object", "body", "region",
                                                          "thing", "whole",  "it",    "them",   "they", "one"};
 
 // The words that give a noun the values after them ("a tank with radius 2", "the garden is 12
-// m by 5 m", "the circle through (2, 3), ...").
-constexpr std::array<std::string_view, 14> TYING_WORDS = {"with",      "of",      "has",      "have",    "having",
-                                                          "measuring", "measure", "measures", "through", "whose",
-                                                          "at",        "is",      "are",      "was"};
+// m by 5 m", "the circle through (2, 3), ...", "a flight from (51.5, -0.1) to ...").
+constexpr std::array<std::string_view, 20> TYING_WORDS = {
+    "with",  "of", "has", "have", "having", "measuring", "measure", "measures", "through",    "whose",
+    "at",    "is", "are", "was",  "from",   "to",        "between", "along",    "connecting", "joining"};
 // The words that say what a noun is ("a dice is a cube", "a box shaped like a cube").
 constexpr std::array<std::string_view, 8> BEING_WORDS = {"is", "are", "was", "were", "shaped", "like", "forms", "form"};
 
@@ -2481,8 +2484,8 @@ std::optional<std::string> asks_for_no_value(const std::vector<Token>& tokens) {
              "), not for a value";
     if (one_of(t.lower, EXPLAINING_WORDS) && (t.lower != "reason" || is_word_token(tokens, i + 1, "why")))
       return "the question asks for an explanation (" + quoted_tokens(tokens, i, i) + "), not for a value";
-    // "Which is larger: ...", "which one has the greater area".
-    if (t.lower == "which")
+    // "Which is larger: ...", "which one has the greater area"; not "a height which is longer".
+    if (t.lower == "which" && sentence_start(tokens, i))
       for (size_t k = i + 1; k < tokens.size() && k <= i + 3 && tokens[k].kind == TokenKind::Word; ++k)
         if (one_of(tokens[k].lower, COMPARATIVES))
           return "the question asks for a comparison (" + quoted_tokens(tokens, i, k) + "), not for a value";
@@ -2947,8 +2950,9 @@ std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::v
            described_object(lex, items, tokens, view, head) + " the values describe";
   }
   if (owner_is_object(lex, items, tokens, view, *o, m.outputs)) return std::nullopt;
-  // "the remaining part of a circle of radius 6": what the owner is of is the object.
-  if (is_word_token(tokens, o->last + 1, "of"))
+  // "the remaining part of a circle of radius 6": a portion of the object the values describe,
+  // which a capability of a part of a figure gives; "the shadow of a sphere" is no sphere's.
+  if (one_of(o->words.back(), PORTION_WORDS) && is_word_token(tokens, o->last + 1, "of"))
     if (const std::optional<Owner> of = owner_phrase(tokens, o->last + 2, false);
         of && !of->part && owner_is_object(lex, items, tokens, view, *of, m.outputs))
       return std::nullopt;
