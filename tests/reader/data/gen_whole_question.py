@@ -39,10 +39,15 @@ rows = []
 seen = set()
 
 
-def row(q, family, capability=None, target=None, value=None, must=False, text=None, says=None):
+sampled = set()  # story rows whose templates repeat one another over the objects
+
+
+def row(q, family, capability=None, target=None, value=None, must=False, text=None, says=None, sample=False):
     if q in seen:
         return
     seen.add(q)
+    if sample and not must:
+        sampled.add(q)
     r = {"q": q, "capability": capability, "target": target,
          "value": None if value is None else float(value), "must": must, "family": family}
     if text is not None:
@@ -126,7 +131,7 @@ for i, ob in enumerate(OBJECTS):
         if volume_like:
             tied.append((f"{A} {ob.adjective} {noun} has {ob.values}. How much water does the {noun} hold?", False))
         for q, must in tied:
-            row(q, "object", ob.key, target, value, must=must)
+            row(q, "object", ob.key, target, value, must=must, sample=True)
         for k, beside in enumerate(BESIDE):
             other = OTHERS[(i + j + k) % len(OTHERS)]
             stands = beside.format(o=other)
@@ -139,7 +144,7 @@ for i, ob in enumerate(OBJECTS):
             ] + ([f"{A_fig} {ob.figure} with {ob.values} {stands}. How much does the {other} hold?",
                   f"{A_fig} {ob.figure} with {ob.values} {stands}. What {words} does the {other} have?"]
                  if volume_like else []):
-                row(q, "object", says=f"'{other}'")
+                row(q, "object", says=f"'{other}'", sample=True)
 
 # A dice is a cube; its dot, or the box it lies in, is not.
 for a in (2, 3, 5):
@@ -151,6 +156,28 @@ for a in (2, 3, 5):
     row(f"A cube of edge {a} cm stands next to a drum. How much does the drum hold?", "object", says="'drum'")
     row(f"A cube with edges of {a} m: what is the volume of the cube?", "object", "platonic_solid", "volume", v, must=True)
     row(f"A marble lies next to a cube of edge {a} cm. What is the marble's volume?", "object", says="'marble'")
+
+# A noun tied by what it is of ("the wheel of a bicycle has ..."), by the values of a journey
+# ("a flight from ... to ..."); another thing of the object ("the shadow of a sphere") is not it.
+row("The wheel of a bicycle has a radius of 35 cm. What is the circumference of the wheel?", "object",
+    "circle_measures", "circumference", 2 * math.pi * 35, must=True)
+row("A tin of beans is a cylinder with radius 4 cm and height 10 cm. What is the volume of the tin?", "object",
+    "cylinder_measures", "volume", math.pi * 16 * 10)
+row("What is the length of a hike from (0,0) to (3,4) to (6,8)?", "object", "polyline_length", "length", 10, must=True)
+
+
+def bearing(lat1, lon1, lat2, lon2):
+    p1, p2, dl = math.radians(lat1), math.radians(lat2), math.radians(lon2 - lon1)
+    y = math.sin(dl) * math.cos(p2)
+    x = math.cos(p1) * math.sin(p2) - math.sin(p1) * math.cos(p2) * math.cos(dl)
+    return math.degrees(math.atan2(y, x)) % 360
+
+
+row("What is the initial bearing of a flight from (51.5, -0.1) to (48.9, 2.4)?", "object", "initial_bearing", "bearing",
+    bearing(51.5, -0.1, 48.9, 2.4), must=True)
+for r in (2, 3):
+    row(f"What is the area of the shadow of a sphere with radius {r}?", "object", says="'shadow'")
+    row(f"A sphere of radius {r} cm hangs above a table. What is the area of the table?", "object", says="'table'")
 
 # [SECTION] part
 PARTS = [
@@ -178,7 +205,7 @@ for i, (ob, adjective, noun, parts) in enumerate(PARTS):
             f"{head} is shared out as {written} equal {parts}: {words} per {part}?",
             f"{head} is divided into {written} equal {parts}. Find the {words} of half the {noun}.",
         ]:
-            row(q, "part", says="part of")
+            row(q, "part", says="part of", sample=True)
     row(f"{head} is divided into {n} equal {parts}. What is the {words} of the whole {noun}?", "part", ob.key, target,
         value)
     # "A round pie" is not read as a circle today.
@@ -333,6 +360,6 @@ if NATURAL:
                           "value": value if capability else None, "group": r["family"]}, ensure_ascii=False))
 else:
     for k, r in enumerate(rows):
-        if r["family"] in ("object", "part") and not r["must"] and k % 4 != 0:
+        if r["q"] in sampled and k % 4 != 0:
             continue
         print(json.dumps(r, ensure_ascii=False))
