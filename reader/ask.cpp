@@ -402,40 +402,68 @@ std::vector<Token> with_value_words(std::vector<Token> tokens) {
   return tokens;
 }
 
-// The result a reading leads with, held against the question's words before it is shown: an
-// answer that would lead with another result than the question names, or with a result the
-// check cannot place, is not given, and the form keeps no target. It keeps the values read
+// A refused reading gives no answer, and its form no target. The form keeps the values read
 // while it still needs an input; a form that would compute keeps none, so that Compute shows
-// nothing the question did not ask. Whatever chose the result (a documented question, the free
-// reading), the same check holds.
-AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResult r) {
-  if (!r.capability || r.kind != "procedure") return r;
-  const Procedure* p = model.pack.find_procedure(*r.capability);
-  if (p == nullptr || p->outputs.empty()) return r;
-  const bool solved = r.answer && r.answer->outcome == SOLVED && r.answer->solved_for;
-  if (!solved && r.inputs.empty()) return r;  // a form without values computes nothing
-  const std::string headline = solved ? *r.answer->solved_for : r.target.value_or(p->primary);
-  const HeadlineCheck check = check_headline(model.pack, *p, with_value_words(tokens), headline);
-  if (check.passes) return r;
-  const std::string reason = headline_reason(*p, check, headline);
+// nothing the question did not ask.
+void withhold_answer(AskResult& r, const Procedure* p, bool solved) {
   r.answer.reset();
   r.target.reset();
   r.request_target.reset();
-  if (!keeps_values(r.needs, solved)) {
-    r.inputs.clear();
-    std::vector<std::string> needs;
+  if (keeps_values(r.needs, solved)) return;
+  r.inputs.clear();
+  std::vector<std::string> needs;
+  if (p != nullptr)
     for (const InputSpec& in : p->inputs)
       if (in.required) needs.push_back(in.symbol);
-    r.needs = std::move(needs);
+  r.needs = std::move(needs);
+}
+
+std::string not_read_completely(const AskResult& r, const std::string& reason) {
+  return "This looks like " + r.name + ", but the question could not be read completely (" + reason +
+         std::string(FORM_ADVICE);
+}
+
+// The result a reading leads with, held against the question's words before it is shown: an
+// answer that would lead with another result than the question names, or with a result the
+// check cannot place, is not given. Whatever chose the result (a documented question, the free
+// reading), the same check holds. A question that asks to show, prove, explain or compare is
+// answered by no reading, and the message says what it asks instead of a value.
+AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResult r) {
+  const Procedure* p = r.capability && r.kind == "procedure" ? model.pack.find_procedure(*r.capability) : nullptr;
+  if (const std::optional<std::string> no_value = asks_for_no_value(tokens)) {
+    if (!r.capability) {
+      if (r.outcome == OUT_OF_SCOPE)
+        r.message = "No capability of this model reads this question (" + *no_value +
+                    "). Search the capabilities, or use a documented example.";
+      return r;
+    }
+    withhold_answer(r, p, r.answer && r.answer->outcome == SOLVED);
+    r.outcome = NEEDS_INPUT;
+    r.message = not_read_completely(r, *no_value);
+    return r;
   }
+  if (p == nullptr || p->outputs.empty()) return r;
+  const bool solved = r.answer && r.answer->outcome == SOLVED && r.answer->solved_for;
+  const std::string headline = solved ? *r.answer->solved_for : r.target.value_or(p->primary);
+  const HeadlineCheck check = check_headline(model.pack, *p, with_value_words(tokens), headline);
+  if (!solved && r.inputs.empty()) {
+    // A form without values computes nothing; a second operation, or a number asked of a class,
+    // is still said, since no value read would have mended it.
+    if (!check.misread.empty() && !check.misread_of_object && r.outcome == NEEDS_INPUT &&
+        r.message.ends_with(FORM_ADVICE))
+      r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + check.misread);
+    return r;
+  }
+  if (check.passes) return r;
+  const std::string reason = headline_reason(*p, check, headline);
+  withhold_answer(r, p, solved);
   if (r.outcome == AMBIGUOUS) return r;
   if (r.outcome == NEEDS_INPUT && r.message.ends_with(FORM_ADVICE)) {
     r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + reason);
     return r;
   }
   r.outcome = NEEDS_INPUT;
-  r.message = "This looks like " + r.name + ", but the question could not be read completely (" + reason +
-              std::string(FORM_ADVICE);
+  r.message = not_read_completely(r, reason);
   return r;
 }
 

@@ -5,6 +5,7 @@
 // [SECTION] Names: every name of every result, input and object of the pack
 // [SECTION] Mentions: the names the question writes
 // [SECTION] Accounting: the words that ask for nothing
+// [SECTION] What the rest of the question says of the reading
 // [SECTION] Verdict
 #include "reader/internal/headline_check.h"
 
@@ -24,6 +25,8 @@
 #include "base/text.h"
 #include "engine/units.h"
 #include "reader/internal/number_notation.h"
+#include "reader/internal/phrases.h"
+#include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -619,6 +622,13 @@ struct Lexicon {
   // The words of each output's symbol and of its meaning's name, by capability and output:
   // what tells results that share a name apart.
   std::map<std::pair<size_t, std::string>, std::set<std::string>> output_words;
+  // The operations the pack computes, by the nouns of their names ("rotation"; "dilation" and
+  // "enlargement" of one), each to the operation it is; and the capabilities that compute one.
+  std::map<std::string, std::string> operations;
+  std::map<size_t, std::string> operation_of;
+  // What the pack writes onto a figure's name to say where it stands against another figure
+  // ("in" of "incircle", "circum" of "circumsphere"): a circle named so is still a circle.
+  std::set<std::string> figure_prefixes;
 };
 
 Sense role_sense(size_t cap, Role role) {
@@ -1559,6 +1569,20 @@ void add_asking_names(Lexicon& lex, const CapabilityNames& c) {
   if (c.p.outputs.size() == 1) add_sense(lex, {"how", "much"}, everyday({c.p.outputs.front().symbol}, true));
 }
 
+// A capability every result of which is of the image computes one operation on what it is
+// given: the action nouns of its name ("Dilation (enlargement) of a point") name it.
+void add_operation_names(Lexicon& lex, const CapabilityNames& c) {
+  const bool images = std::all_of(c.p.outputs.begin(), c.p.outputs.end(),
+                                  [](const OutputSpec& o) { return lower_case(o.meaning).ends_with("of the image"); });
+  if (c.p.outputs.empty() || !images) return;
+  for (const Words& phrase : text_phrases(c.p.name))
+    for (const std::string& w : phrase) {
+      if (!w.ends_with("ion") && !w.ends_with("ment")) continue;
+      const std::string& kind = lex.operation_of.emplace(c.ci, w).first->second;
+      lex.operations.emplace(w, kind);
+    }
+}
+
 void add_capability(Lexicon& lex, const Procedure& p, size_t ci) {
   CapabilityNames c{p, ci, {}, {}, {}, {}, {}};
   add_object_words(lex, c);
@@ -1572,6 +1596,7 @@ void add_capability(Lexicon& lex, const Procedure& p, size_t ci) {
   add_names_of_the_nameless(lex, c);
   add_asking_names(lex, c);
   add_object_phrases(lex, c);
+  add_operation_names(lex, c);
 }
 
 // The pack's names, worked out once per pack and thread: every question reads the same ones.
@@ -1599,6 +1624,16 @@ const Lexicon& lexicon_of(const Pack& pack) {
   if (kept && kept_key == key) return *kept;
   auto lex = std::make_unique<Lexicon>();
   for (size_t i = 0; i < pack.procedures.size(); ++i) add_capability(*lex, pack.procedures[i], i);
+  for (const auto& [whole, whole_senses] : lex->names) {
+    const auto object = [](const std::vector<Sense>& senses) {
+      return std::any_of(senses.begin(), senses.end(), [](const Sense& s) { return s.role == Role::Object; });
+    };
+    if (whole.find(' ') != std::string::npos || !object(whole_senses)) continue;
+    for (const auto& [figure, figure_senses] : lex->names)
+      if (figure.size() >= 5 && whole.size() > figure.size() + 1 && whole.ends_with(figure) && is_figure_word(figure) &&
+          object(figure_senses))
+        lex->figure_prefixes.insert(whole.substr(0, whole.size() - figure.size()));
+  }
   kept = std::move(lex);
   kept_key = std::move(key);
   return *kept;
@@ -1626,6 +1661,9 @@ struct CapView {
   std::set<std::string> input_symbols;  // lower case
   std::set<std::string> object_words;
   std::vector<Words> object_phrases;
+  // The words of what it is of that name no result of it ("cylinder" of "Cylinder: volume and
+  // surface area", not "volume").
+  std::set<std::string> figure_words;
 };
 
 bool is_value(const std::vector<Item>& items, size_t i) { return i < items.size() && items[i].kind == ItemKind::Value; }
@@ -2253,6 +2291,26 @@ bool letter_placed(const std::vector<Item>& items, const std::vector<Token>& tok
   return k >= 1 && is_break(items, k - 1, ",") && k >= 2 && is_word(items, k - 2) && is_letter_word(items[k - 2].word);
 }
 
+// Whether a word names the figure the capability is about without being one of its own words:
+// a value an input is chosen by ("cube" of the Platonic solids), any polygon for a capability
+// of polygons, the shape's adjective where the number of sides is an input ("a regular
+// hexagonal prism"), the verb of its object ("rotate the point") and the adjective of its
+// figure ("a spherical tank").
+bool names_own_figure(std::string_view w, std::string_view lower, const CapView& view) {
+  for (const InputSpec& in : view.procedure->inputs)
+    for (const std::string& choice : in.choices)
+      if (lower_case(choice) == lower || lower_case(choice) == w) return true;
+  if (view.object_words.contains("polygon") && one_of(w, POLYGON_NOUNS)) return true;
+  if (one_of(w, POLYGON_ADJECTIVES) &&
+      std::any_of(view.procedure->inputs.begin(), view.procedure->inputs.end(),
+                  [](const InputSpec& in) { return lower_case(in.meaning).starts_with("number of sides"); }))
+    return true;
+  for (const std::string& noun : action_nouns(w))
+    if (view.object_words.contains(noun)) return true;
+  const std::string_view noun = figure_noun(w);
+  return !noun.empty() && view.object_words.contains(std::string(noun));
+}
+
 // Whether a word may stand in a question read as this capability without naming a result.
 bool word_placed(const std::vector<Item>& items, const std::vector<Token>& tokens, size_t k, const CapView& view) {
   const std::string& w = items[k].word;
@@ -2265,10 +2323,7 @@ bool word_placed(const std::vector<Item>& items, const std::vector<Token>& token
   if (angle_unit_degrees(w) || angle_unit_degrees(lower)) return true;
   if (w.size() >= 2 && units_parse(w)) return true;
   if (is_letter_word(w) || is_capital_name(tokens[items[k].token])) return letter_placed(items, tokens, k, view);
-  // A value an input is chosen by ("cube" of the Platonic solids).
-  for (const InputSpec& in : view.procedure->inputs)
-    for (const std::string& choice : in.choices)
-      if (lower_case(choice) == lower || lower_case(choice) == w) return true;
+  if (names_own_figure(w, lower, view)) return true;
   // A diameter stated for a capability that takes a radius.
   if (w == "diameter" && view.input_words.contains("radius") && labelled_value(items, k, k + 1, view.input_symbols))
     return true;
@@ -2277,19 +2332,6 @@ bool word_placed(const std::vector<Item>& items, const std::vector<Token>& token
   if (view.object_words.contains("intersection"))
     for (std::string_view verb : INTERSECTING_VERBS)
       if (w.starts_with(verb) || lower.starts_with(verb)) return true;
-  // Any polygon named by its shape, for a capability of polygons; the shape's adjective, for
-  // one that takes the number of sides ("a regular hexagonal prism").
-  if (view.object_words.contains("polygon") && one_of(w, POLYGON_NOUNS)) return true;
-  if (one_of(w, POLYGON_ADJECTIVES) &&
-      std::any_of(view.procedure->inputs.begin(), view.procedure->inputs.end(),
-                  [](const InputSpec& in) { return lower_case(in.meaning).starts_with("number of sides"); }))
-    return true;
-  // The verb of the capability's own object ("do the segments intersect", "rotate the point")
-  // and the adjective of its figure ("a spherical tank" of a sphere).
-  for (const std::string& noun : action_nouns(w))
-    if (view.object_words.contains(noun)) return true;
-  if (const std::string_view noun = figure_noun(w); !noun.empty() && view.object_words.contains(std::string(noun)))
-    return true;
   return false;
 }
 
@@ -2322,6 +2364,600 @@ std::vector<bool> placed_words(const Lexicon& lex, const std::vector<Item>& item
     i = std::max(j, i + 1);
   }
   return placed;
+}
+
+// [SECTION] What the rest of the question says of the reading
+
+// Words that ask to show that something holds, not for a value: "show that", "prove",
+// "explain why". "Show how far ..." asks for a distance.
+constexpr std::array<std::string_view, 6> PROVING_VERBS = {"show",    "verify", "demonstrate",
+                                                           "confirm", "check",  "establish"};
+constexpr std::array<std::string_view, 2> PROVING_JOINS = {"that", "why"};
+constexpr std::array<std::string_view, 4> PROVING_WORDS = {"prove", "proof", "proves", "proving"};
+constexpr std::array<std::string_view, 4> EXPLAINING_WORDS = {"explain", "justify", "why", "reason"};
+
+// Sizes set against each other ("which is larger", "is it more than 25"): the question asks
+// which, or whether, not how much. Nearness is not among them: "which point is closer" asks
+// for the nearest point, which a capability gives.
+constexpr std::array<std::string_view, 16> COMPARATIVES = {
+    "larger",   "bigger", "greater", "smaller", "longer", "shorter", "taller",  "wider",
+    "narrower", "higher", "lower",   "more",    "less",   "fewer",   "heavier", "lighter"};
+
+// The first words of a question answered yes or no.
+constexpr std::array<std::string_view, 14> YES_NO_OPENERS = {"is",   "are",   "was", "were",  "does", "do",   "did",
+                                                             "will", "would", "can", "could", "has",  "have", "should"};
+
+// Words that order one operation after another ("reflected, then rotated", "followed by").
+constexpr std::array<std::string_view, 6> SEQUENCE_WORDS = {"then",      "followed",     "afterwards",
+                                                            "afterward", "subsequently", "next"};
+// Words that do an operation once more ("rotated 90° twice", "rotate it again").
+constexpr std::array<std::string_view, 4> REPEAT_WORDS = {"twice", "thrice", "again", "repeatedly"};
+// Words after "then" that give the operation before it other arguments ("reflected in the
+// x-axis and then in the y-axis").
+constexpr std::array<std::string_view, 7> ARGUMENT_WORDS = {"in", "about", "by", "through", "over", "across", "around"};
+
+// Everyday verbs of operations, by the stem they are written with: of those the pack names by
+// their own nouns ("turned" is rotated, "mirrored" reflected, "scaled" dilated) and of those it
+// computes none of ("translated", "sheared").
+struct OperationVerb {
+  std::string_view stem;
+  std::string_view kind;
+};
+constexpr std::array<OperationVerb, 14> OPERATION_VERBS = {{{"translat", "translation"},
+                                                            {"shift", "translation"},
+                                                            {"slid", "translation"},
+                                                            {"shear", "shear"},
+                                                            {"stretch", "stretch"},
+                                                            {"turn", "rotation"},
+                                                            {"spin", "rotation"},
+                                                            {"mirror", "reflection"},
+                                                            {"flip", "reflection"},
+                                                            {"scale", "dilation"},
+                                                            {"scaling", "dilation"},
+                                                            {"shrink", "dilation"},
+                                                            {"shrunk", "dilation"},
+                                                            {"magnif", "dilation"}}};
+
+// Words that ask for a number: "the size of the largest angle", "how big", "in degrees".
+constexpr std::array<std::string_view, 5> NUMBER_NOUNS = {"size", "measure", "magnitude", "value", "amount"};
+constexpr std::array<std::string_view, 8> HOW_MUCH = {"big", "large", "many", "much", "wide", "long", "high", "tall"};
+
+// Words before a noun that say which one, not what it is ("the", "its").
+constexpr std::array<std::string_view, 13> DETERMINERS = {"the", "a",     "an",  "this", "that", "these", "those",
+                                                          "its", "their", "his", "her",  "our",  "your"};
+
+// A share of the whole, or one of several: "each bed", "one of the triangles", "half the
+// garden", "per slice".
+constexpr std::array<std::string_view, 8> PART_WORDS = {"each", "every",   "either", "per",
+                                                        "half", "quarter", "third",  "single"};
+
+// Nouns of a portion of what they are of ("the remaining part of a circle").
+constexpr std::array<std::string_view, 5> PORTION_WORDS = {"part", "portion", "section", "rest", "remainder"};
+
+// Nouns that stand for whatever the values describe ("the shape", "the solid", "it").
+constexpr std::array<std::string_view, 12> ANY_OBJECT = {"shape", "figure", "solid", "object", "body", "region",
+                                                         "thing", "whole",  "it",    "them",   "they", "one"};
+
+// The words that give a noun the values after them ("a tank with radius 2", "the garden is 12
+// m by 5 m", "the circle through (2, 3), ...", "a flight from (51.5, -0.1) to ...").
+constexpr std::array<std::string_view, 20> TYING_WORDS = {
+    "with",  "of", "has", "have", "having", "measuring", "measure", "measures", "through",    "whose",
+    "at",    "is", "are", "was",  "from",   "to",        "between", "along",    "connecting", "joining"};
+// The words that say what a noun is ("a dice is a cube", "a box shaped like a cube").
+constexpr std::array<std::string_view, 8> BEING_WORDS = {"is", "are", "was", "were", "shaped", "like", "forms", "form"};
+
+// Verbs of having: their subject is whose the asked volume or area is ("what volume does the
+// hose have", "what area does each bed get").
+constexpr std::array<std::string_view, 10> HAVING_VERBS = {"have", "has",    "hold", "contain", "cover",
+                                                           "get",  "occupy", "take", "fill",    "enclose"};
+
+// Verbs whose subject is what a volume or an area is of ("how much does the drum hold").
+constexpr std::array<std::string_view, 9> AUXILIARIES = {"does", "do",    "did",   "will",  "would",
+                                                         "can",  "could", "might", "should"};
+
+std::string quoted_tokens(const std::vector<Token>& tokens, size_t first, size_t last) {
+  return "'" + stated_text(tokens, first, last) + "'";
+}
+
+bool sentence_start(const std::vector<Token>& tokens, size_t i) {
+  if (i == 0) return true;
+  const Token& t = tokens[i - 1];
+  return t.kind == TokenKind::Symbol &&
+         (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":");
+}
+
+bool is_word_token(const std::vector<Token>& tokens, size_t i, std::string_view w) {
+  return i < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].lower == w;
+}
+
+}  // namespace
+
+std::optional<std::string> asks_for_no_value(const std::vector<Token>& tokens) {
+  bool yes_no = false;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (sentence_start(tokens, i)) yes_no = t.kind == TokenKind::Word && one_of(t.lower, YES_NO_OPENERS);
+    if (t.kind != TokenKind::Word) continue;
+    if (one_of(t.lower, PROVING_WORDS) ||
+        (one_of(t.lower, PROVING_VERBS) && i + 1 < tokens.size() && one_of(tokens[i + 1].lower, PROVING_JOINS)))
+      return "the question asks for a proof (" + quoted_tokens(tokens, i, one_of(t.lower, PROVING_WORDS) ? i : i + 1) +
+             "), not for a value";
+    if (one_of(t.lower, EXPLAINING_WORDS) && (t.lower != "reason" || is_word_token(tokens, i + 1, "why")))
+      return "the question asks for an explanation (" + quoted_tokens(tokens, i, i) + "), not for a value";
+    // "Which is larger: ...", "which one has the greater area"; not "a height which is longer".
+    if (t.lower == "which" && sentence_start(tokens, i))
+      for (size_t k = i + 1; k < tokens.size() && k <= i + 3 && tokens[k].kind == TokenKind::Word; ++k)
+        if (one_of(tokens[k].lower, COMPARATIVES))
+          return "the question asks for a comparison (" + quoted_tokens(tokens, i, k) + "), not for a value";
+    // "Is the volume more than 25?", "are the diagonals the same length?", "how much bigger is ...".
+    const bool how_much = i >= 2 && tokens[i - 2].lower == "how" && tokens[i - 1].lower == "much";
+    if ((yes_no || how_much) &&
+        ((one_of(t.lower, COMPARATIVES) && (how_much || is_word_token(tokens, i + 1, "than"))) ||
+         (yes_no && t.lower == "same"))) {
+      const size_t first = how_much ? i - 2 : i;
+      const size_t last = how_much || t.lower == "same" ? i : i + 1;
+      return "the question asks for a comparison (" + quoted_tokens(tokens, first, last) + "), not for a value";
+    }
+  }
+  // "Compare the areas of ...", where nothing else is asked ("compare the outlines: what is their
+  // Hausdorff distance?" asks for the distance).
+  const auto compare = std::find_if(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && (t.lower == "compare" || t.lower == "comparing" || t.lower == "comparison");
+  });
+  const bool asks_else = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && (one_of(t.lower, QUESTION_WORDS) || is_ask_word(t.lower));
+  });
+  if (compare != tokens.end() && !asks_else) {
+    const size_t at = static_cast<size_t>(compare - tokens.begin());
+    return "the question asks for a comparison (" + quoted_tokens(tokens, at, at) + "), not for a value";
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The operation a word names: "rotated" and "rotation" a rotation, "enlarged" an enlargement
+// (the pack's dilation), "translated" a translation; empty for any other word.
+std::string operation_named(const Lexicon& lex, std::string_view word) {
+  std::vector<std::string> nouns = action_nouns(word);
+  nouns.emplace_back(word);
+  for (std::string_view ending : {"ing", "ed", "es", "s", "e", ""})
+    if (word.size() > ending.size() + 3 && word.ends_with(ending)) {
+      const std::string stem(word.substr(0, word.size() - ending.size()));
+      nouns.push_back(stem + "ment");
+      nouns.push_back(stem + "ement");
+    }
+  for (const std::string& n : nouns)
+    if (const auto found = lex.operations.find(n); found != lex.operations.end()) return found->second;
+  for (const OperationVerb& v : OPERATION_VERBS)
+    if (word.starts_with(v.stem)) return std::string(v.kind);
+  return {};
+}
+
+// A capability that computes one operation answers a question that asks for one, and that one:
+// "reflected in the x-axis and then rotated 90°" is two, and so are "reflected in the x-axis and
+// then in the y-axis" and "rotated 90° twice"; "translated by (1, 2)" is none it computes.
+std::optional<std::string> asks_other_operations(const Lexicon& lex, size_t cap, const std::vector<Token>& tokens) {
+  const auto own = lex.operation_of.find(cap);
+  if (own == lex.operation_of.end()) return std::nullopt;
+  struct Operation {
+    size_t token;
+    std::string kind;
+    bool again = false;  // done after another one
+    size_t last = 0;     // the last token of its words, where they run on ("then in the y-axis")
+  };
+  std::vector<Operation> ops;
+  std::optional<size_t> sequence;  // the first word that orders one operation after another
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    const std::string& w = tokens[i].lower;
+    const bool orders =
+        one_of(w, SEQUENCE_WORDS) ||
+        (w == "after" && (is_word_token(tokens, i + 1, "that") || is_word_token(tokens, i + 1, "this")));
+    if (orders && !sequence && !ops.empty()) sequence = i;
+    // "then in the y-axis": the operation before, with other arguments.
+    if (orders && !ops.empty() && i + 1 < tokens.size() && one_of(tokens[i + 1].lower, ARGUMENT_WORDS)) {
+      size_t last = i + 1;
+      while (last + 1 < tokens.size() && last < i + 4 && tokens[last + 1].kind != TokenKind::Symbol) ++last;
+      ops.push_back({i, ops.back().kind, true, last});
+    }
+    // Not "by twice 45 degrees", "through twice the angle": a value stated by another.
+    const bool of_value = i + 1 < tokens.size() &&
+                          (tokens[i + 1].kind == TokenKind::Number || one_of(tokens[i + 1].lower, NUMBER_WORDS) ||
+                           one_of(tokens[i + 1].lower, DETERMINERS));
+    if (one_of(w, REPEAT_WORDS) && !ops.empty() && !of_value) ops.push_back({i, ops.back().kind, true});
+    for (std::string_view part : split_at_dashes(w)) {
+      std::string kind = operation_named(lex, normalize_word(without_apostrophes(part)));
+      if (kind.empty()) kind = operation_named(lex, part);
+      if (kind.empty()) continue;
+      ops.push_back({i, std::move(kind), sequence.has_value()});
+      break;
+    }
+  }
+  if (ops.empty()) return std::nullopt;
+  const auto is_own = [&](const Operation& o) { return o.kind == own->second; };
+  if (std::none_of(ops.begin(), ops.end(), is_own))
+    return "the question asks for " + quoted_tokens(tokens, ops.front().token, ops.front().token) +
+           ", an operation this reading does not compute";
+  // The first operation, and the first after it that is of another kind or done after it.
+  const Operation& first = ops.front();
+  const auto second =
+      std::find_if(ops.begin() + 1, ops.end(), [&](const Operation& o) { return o.kind != first.kind || o.again; });
+  if (second == ops.end()) return std::nullopt;
+  return "the question asks for two operations (" + quoted_tokens(tokens, first.token, first.token) + " and " +
+         quoted_tokens(tokens, second->token, std::max(second->token, second->last)) +
+         "), and this reading computes one";
+}
+
+// A class answers a question that asks for one, and a number one that asks for a number: "the
+// size of the largest angle" is no "obtuse", "what kind of triangle" no area.
+std::optional<std::string> asks_other_kind_of_value(const Procedure& p, const std::vector<Token>& tokens,
+                                                    std::string_view headline) {
+  const auto out =
+      std::find_if(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return o.symbol == headline; });
+  if (out == p.outputs.end()) return std::nullopt;
+  const auto labels_a_value = [&](size_t i) {
+    for (size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k) {
+      if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List) return true;
+      if (tokens[k].kind == TokenKind::Word && !one_of(tokens[k].lower, LABEL_JOINS) &&
+          !one_of(tokens[k].lower, DETERMINERS))
+        return false;
+    }
+    return false;
+  };
+  const auto after_value = [&](size_t i) {
+    return i > 0 && (tokens[i - 1].kind == TokenKind::Number || tokens[i - 1].kind == TokenKind::List);
+  };
+  if (is_classification(*out)) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::Word) continue;
+      const std::string& w = tokens[i].lower;
+      size_t last = SIZE_MAX;
+      if (w == "how" && i + 1 < tokens.size() && one_of(tokens[i + 1].lower, HOW_MUCH))
+        last = i + 1 + (i + 2 < tokens.size() && angle_unit_degrees(tokens[i + 2].lower) ? 1 : 0);
+      else if (one_of(tokens[i].norm, NUMBER_NOUNS) && !labels_a_value(i) && !after_value(i))
+        last = i;
+      else if (w == "in" && i + 1 < tokens.size() && angle_unit_degrees(tokens[i + 1].lower) && !after_value(i))
+        last = i + 1;
+      if (last != SIZE_MAX)
+        return "the question asks for a number (" + quoted_tokens(tokens, i, last) +
+               "), and this reading gives a class";
+    }
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    const std::string& n = tokens[i].norm;
+    const bool asked_class =
+        one_of(n, CLASS_NOUNS) && ((i > 0 && (tokens[i - 1].lower == "what" || tokens[i - 1].lower == "which")) ||
+                                   is_word_token(tokens, i + 1, "of"));
+    if (!asked_class && n != "classify" && n != "classified") continue;
+    const size_t first = asked_class && i > 0 && one_of(tokens[i - 1].lower, QUESTION_WORDS) ? i - 1 : i;
+    return "the question asks for a class (" + quoted_tokens(tokens, first, i) + "), and this reading gives a number";
+  }
+  return std::nullopt;
+}
+
+bool has_own_sense(const Lexicon& lex, const CapView& view, const std::string& w, std::initializer_list<Role> roles) {
+  const auto found = lex.names.find(w);
+  return found != lex.names.end() && std::any_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
+           return s.cap == view.cap && std::find(roles.begin(), roles.end(), s.role) != roles.end();
+         });
+}
+
+// The capability's figure by a word of its own or of the question's ("cube", "cylindrical").
+bool figure_item(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens, size_t k,
+                 const CapView& view) {
+  if (!is_word(items, k)) return false;
+  const std::string& w = items[k].word;
+  return view.figure_words.contains(w) || names_own_figure(w, tokens[items[k].token].lower, view);
+}
+
+// Whether the words after the noun at item `k` give it the values or an input's name ("a tank
+// with radius 2", "the garden is 12 m by 5 m", "the wheel of a bicycle has radius 35") or, with
+// `figure_said`, the figure's name ("a dice is a cube", "a box in the shape of a cube", "the
+// tank, a cylinder of ..."). A figure after another joining word is another object ("a glass
+// with a cone in it", "a hose through the cube").
+bool tied_after(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                const CapView& view, size_t k, bool figure_said) {
+  const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
+  const auto input_word = [&](size_t j) {
+    const std::string& w = items[j].word;
+    return has_own_sense(lex, view, w, {Role::Input}) || view.input_words.contains(w) || view.input_symbols.contains(w);
+  };
+  for (size_t j = k + 1; j < items.size() && j <= k + 6; ++j) {
+    if (is_value(items, j)) return true;
+    if (items[j].kind == ItemKind::Break) {
+      const std::string& m = items[j].mark;
+      if (m == "," || m == ":" || m == "=" || m == "[" || m == "(") continue;
+      return false;
+    }
+    const std::string& after = items[j].word;
+    if (input_word(j) || (figure_said && figure_item(lex, items, tokens, j, view))) return true;
+    // What the noun is of is no figure of its own.
+    if (after == "of" && is_word(items, j + 1) && !one_of(items[j + 1].word, TYING_WORDS) && !input_word(j + 1) &&
+        !figure_item(lex, items, tokens, j + 1, view)) {
+      ++j;
+      continue;
+    }
+    // "in the shape of", "in the form of".
+    if ((after == "in" || after == "with") && (word_at(j + 1, "shape") || word_at(j + 1, "form"))) {
+      j += word_at(j + 2, "of") ? 2 : 1;
+      continue;
+    }
+    if (one_of(after, BEING_WORDS)) continue;
+    if (!one_of(after, TYING_WORDS)) return false;
+    figure_said = false;
+  }
+  return false;
+}
+
+// Whether the question ties the noun `w` to the object the values describe: the figure's name or
+// adjective, or a measure, right before it ("a cylindrical tank", "a cube-shaped box", "a 6 m
+// ladder"), or the values or the figure's name after it.
+bool tied_to_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                    const CapView& view, const std::string& w) {
+  const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (!word_at(k, w)) continue;
+    size_t before = k;
+    while (before > 0 && (word_at(before - 1, "shaped") || word_at(before - 1, "like"))) --before;
+    if (before > 0) {
+      const size_t b = before - 1;
+      if (figure_item(lex, items, tokens, b, view)) return true;
+      if (b > 0 && is_word(items, b) && one_of(items[b].word, UNIT_WORDS) && is_value(items, b - 1)) return true;
+    }
+    if (tied_after(lex, items, tokens, view, k, true)) return true;
+  }
+  return false;
+}
+
+// The noun the question calls the object the values describe by: the first figure or noun tied
+// to it ("garden" of "a circular garden of radius 7"); the capability's own noun where none is.
+std::string described_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                             const CapView& view, std::string_view owner) {
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (!is_word(items, k) || items[k].word == owner) continue;
+    const std::string& w = items[k].word;
+    // A figure, not a result named after it ("angle" of polygon angles) nor the verb of its
+    // operation ("rotate").
+    const std::vector<std::string> nouns = action_nouns(w);
+    const bool verb =
+        !view.object_words.contains(w) &&
+        std::any_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return view.object_words.contains(n); });
+    const bool figure = is_figure_word(w) || names_own_figure(w, tokens[items[k].token].lower, view);
+    if (!figure || verb || !figure_item(lex, items, tokens, k, view)) continue;
+    // The noun the figure's name or adjective is said of ("a cube-shaped tank", "a circular garden").
+    size_t j = k + 1;
+    while (is_word(items, j) && (items[j].word == "shaped" || items[j].word == "like")) ++j;
+    if (is_word(items, j) && items[j].word != owner && !is_stopword(items[j].word) &&
+        !one_of(items[j].word, TYING_WORDS) && !one_of(items[j].word, BEING_WORDS) &&
+        tied_to_object(lex, items, tokens, view, items[j].word))
+      return items[j].word;
+    const std::string_view noun = figure_noun(w);
+    return noun.empty() ? w : std::string(noun);
+  }
+  const Words head = name_head(*view.procedure);
+  return head.empty() ? std::string("object") : joined(head);
+}
+
+// What a result is asked of, as the question writes it: the words after its "of" or "per", the
+// noun whose it is ("the hose's volume") or the subject of its verb ("how much does the drum
+// hold").
+struct Owner {
+  size_t first = 0, last = 0;   // the owner's tokens, without the words that say which
+  bool part = false;            // a share of it, or one of several ("each bed", "one of them")
+  std::optional<size_t> count;  // the token that counts several ("two beds"), where one does
+  bool determined = false;      // "the", "its" or the like before it: a thing, not a stuff
+  Words words;                  // its words, as the check spells them
+};
+
+// The words of the phrase that starts at token `t`, up to the words that say where or how, and
+// before token `end`.
+std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bool part, size_t end = SIZE_MAX) {
+  Owner o;
+  o.part = part;
+  const auto skip_determiners = [&] {
+    while (t < tokens.size() && tokens[t].kind == TokenKind::Word && one_of(tokens[t].lower, DETERMINERS)) ++t;
+  };
+  const size_t start = t;
+  skip_determiners();
+  if (t >= tokens.size()) return std::nullopt;
+  o.determined = t > start;
+  o.first = t;
+  const auto counted = [&](size_t k) {
+    return k < tokens.size() && (tokens[k].kind == TokenKind::Number || one_of(tokens[k].lower, NUMBER_WORDS));
+  };
+  // "each bed", "one of them", "each of its eight triangles", "two halves", "4 beds".
+  for (int shares = 0; shares < 3 && t < tokens.size(); ++shares) {
+    const bool share = tokens[t].kind == TokenKind::Word && one_of(tokens[t].lower, PART_WORDS);
+    const bool one_of_them = counted(t) && is_word_token(tokens, t + 1, "of");
+    const bool count = counted(t) && t + 1 < tokens.size() && tokens[t + 1].kind == TokenKind::Word &&
+                       !one_of(tokens[t + 1].lower, UNIT_WORDS) && !one_of(tokens[t + 1].lower, VALUE_OWNERS) &&
+                       !units_parse(tokens[t + 1].lower) && !angle_unit_degrees(tokens[t + 1].lower);
+    if (!share && !one_of_them && !count) break;
+    o.part = true;
+    if (count) o.count = t;
+    ++t;
+    if (is_word_token(tokens, t, "of")) ++t;
+    skip_determiners();
+  }
+  for (size_t n = 0; t < tokens.size() && t < end && tokens[t].kind == TokenKind::Word && n < 4; ++t, ++n) {
+    const std::string& w = tokens[t].lower;
+    if (w == "of" || one_of(w, NAME_BREAKS) || one_of(w, AUXILIARIES) || one_of(w, QUESTION_WORDS) || w == "and" ||
+        w == "or")
+      break;
+    for (std::string_view part_word : split_at_dashes(w))
+      for (std::string& s : spell(part_word)) o.words.push_back(std::move(s));
+    o.last = t;
+  }
+  // The values themselves ("the area of (0, 0), ...", "the curvature of z = x^2 + y^2").
+  if (o.words.empty() ||
+      std::all_of(o.words.begin(), o.words.end(), [](const std::string& w) { return is_letter_word(w); }))
+    return std::nullopt;
+  const size_t next = o.last + 1;
+  if (next < tokens.size() && (tokens[next].text == "=" || tokens[next].kind == TokenKind::Number)) return std::nullopt;
+  return o;
+}
+
+// Whether a stuff is measured by the result ("the volume of water", "the area of glass"), as
+// "how much" of it asks: the measure of what it fills or covers, not another object.
+bool measured_stuff(const Lexicon& lex, size_t cap, std::string_view w, const std::set<std::string>& asked) {
+  const auto found = lex.names.find("how much " + std::string(w));
+  return found != lex.names.end() && std::any_of(found->second.begin(), found->second.end(), [&](const Sense& s) {
+           return s.cap == cap &&
+                  std::any_of(asked.begin(), asked.end(), [&](const std::string& o) { return s.outputs.contains(o); });
+         });
+}
+
+// The owner of the result the mention at items [begin, end) asks for, where the question says
+// one.
+std::optional<Owner> owner_of(const Lexicon& lex, size_t cap, const std::vector<Item>& items,
+                              const std::vector<Token>& tokens, size_t begin, size_t end,
+                              const std::set<std::string>& asked) {
+  const size_t first = items[begin].token;
+  const size_t last = items[end - 1].last_token == SIZE_MAX ? items[end - 1].token : items[end - 1].last_token;
+  // "the area of each triangle", read as one name: a part after its "of" is what it is of.
+  for (size_t k = begin + 1; k < end; ++k)
+    if (items[k - 1].word == "of")
+      if (std::optional<Owner> o = owner_phrase(tokens, items[k - 1].token + 1, false, last + 1); o && o->part)
+        return o;
+  if (is_word_token(tokens, last + 1, "of") || is_word_token(tokens, last + 1, "per")) {
+    std::optional<Owner> o = owner_phrase(tokens, last + 2, tokens[last + 1].lower == "per");
+    // "the volume of water in the hose": what the stuff fills.
+    if (o && !o->part && measured_stuff(lex, cap, o->words.back(), asked))
+      for (std::string_view in : {"in", "inside", "within", "of"})
+        if (is_word_token(tokens, o->last + 1, in)) return owner_phrase(tokens, o->last + 2, false);
+    return o;
+  }
+  // "the hose's volume", "each bed's area"; not "what's", "it's".
+  for (size_t k = first; k-- > 0 && k + 3 > first && tokens[k].kind == TokenKind::Word;) {
+    const std::string& w = tokens[k].lower;
+    if (one_of(w, DETERMINERS)) break;
+    std::string noun;
+    for (std::string_view mark : {"'s", "\u2019s"})
+      if (w.size() > mark.size() && w.ends_with(mark)) noun = w.substr(0, w.size() - mark.size());
+    if (noun.empty()) continue;
+    if (one_of(noun, QUESTION_WORDS) || is_stopword(noun) || one_of(noun, ANY_OBJECT) || noun == "who" || noun == "let")
+      return std::nullopt;
+    Owner o;
+    o.first = o.last = k;
+    o.determined = true;  // whose it is: a thing, not a stuff
+    for (std::string& s : spell(noun)) o.words.push_back(std::move(s));
+    o.part = k > 0 && tokens[k - 1].kind == TokenKind::Word &&
+             (one_of(tokens[k - 1].lower, PART_WORDS) || tokens[k - 1].lower == "one");
+    if (o.part) o.first = k - 1;
+    return o;
+  }
+  // "how much does the drum hold".
+  if (end == begin + 1 && one_of(items[begin].word, std::array<std::string_view, 4>{"hold", "contain", "fit", "cover"}))
+    for (size_t k = first; k-- > 0 && k + 6 > first && tokens[k].kind == TokenKind::Word;)
+      if (one_of(tokens[k].lower, AUXILIARIES)) return owner_phrase(tokens, k + 1, false, first);
+  // "what volume does the hose have", "what area will each bed get": the subject of a verb of
+  // having is whose the result is; "how far does a robot travel" asks nothing of the robot. The
+  // subject's count says how many do it ("what area do the two squares share"), not which part.
+  if (last + 1 < tokens.size() && tokens[last + 1].kind == TokenKind::Word &&
+      one_of(tokens[last + 1].lower, AUXILIARIES)) {
+    std::optional<Owner> o = owner_phrase(tokens, last + 2, false);
+    if (!o || o->words.size() < 2 || o->last == o->first || !one_of(tokens[o->last].lower, HAVING_VERBS))
+      return std::nullopt;
+    o->words.pop_back();
+    --o->last;
+    o->part = o->part && !o->count;
+    o->count.reset();
+    return o;
+  }
+  return std::nullopt;
+}
+
+// Whether the owner's words name the object the values describe: the capability's own words
+// for it, its inputs' and results' ("the fraction of the full sphere"), its figure under another
+// name ("the largest circle" of an incircle, "the insphere" of a sphere), a word for any object
+// ("the shape", "it"), a stuff the result measures ("the volume of water"), a noun the question
+// ties to it ("the tank" of "a cylindrical tank"), or a point's capitals.
+bool owner_is_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                     const CapView& view, const Owner& o, const std::set<std::string>& asked) {
+  const auto own = [&](const std::string& w) {
+    for (const std::string& output : asked)
+      if (const auto found = lex.output_words.find({view.cap, output});
+          found != lex.output_words.end() && found->second.contains(w))
+        return true;
+    if (w.size() >= 4 &&
+        std::any_of(view.object_words.begin(), view.object_words.end(),
+                    [&](const std::string& object) { return object.size() > w.size() && object.ends_with(w); }))
+      return true;
+    for (const std::string& prefix : lex.figure_prefixes)
+      if (w.size() > prefix.size() && w.starts_with(prefix) && view.object_words.contains(w.substr(prefix.size())))
+        return true;
+    return has_own_sense(lex, view, w, {Role::Object, Role::Input, Role::Output}) || view.object_words.contains(w) ||
+           view.input_words.contains(w) || names_own_figure(w, w, view);
+  };
+  for (const std::string& w : o.words)
+    if (own(w) || one_of(w, ANY_OBJECT) || one_of(w, NEUTRAL_MODIFIERS) || is_generic_noun(w) ||
+        (!o.determined && measured_stuff(lex, view.cap, w, asked)) || tied_to_object(lex, items, tokens, view, w))
+      return true;
+  return std::all_of(tokens.begin() + static_cast<ptrdiff_t>(o.first),
+                     tokens.begin() + static_cast<ptrdiff_t>(o.last) + 1,
+                     [](const Token& t) { return is_capital_name(t); });
+}
+
+// Whether a part is the object itself: the values are its own ("the area of a quarter circle of
+// radius 3"), or the capability's own name or inputs write its count before the noun ("the
+// intersections of two circles").
+bool part_is_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                    const CapView& view, const Owner& o) {
+  for (size_t k = items.size(); k-- > 0;)
+    if (items[k].token == o.last) {
+      if (tied_after(lex, items, tokens, view, k, false)) return true;
+      break;
+    }
+  if (!o.count) return false;
+  std::vector<std::string_view> texts = {view.procedure->name};
+  for (const InputSpec& in : view.procedure->inputs) texts.push_back(in.meaning);
+  for (std::string_view text : texts) {
+    const std::vector<Token> t = model_text_tokens(lower_case(text));
+    for (size_t k = 0; k + 1 < t.size(); ++k)
+      if (t[k].lower == tokens[*o.count].lower && t[k + 1].kind == TokenKind::Word && t[k + 1].norm == o.words.back())
+        return true;
+  }
+  return false;
+}
+
+// A result asked of another noun than the object the values describe, or of a part of it, is
+// not the one this reading computes: "the volume of the hose" of a cube, "the area of each bed"
+// of a circular garden.
+std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::vector<Item>& items,
+                                                const std::vector<Token>& tokens, const CapView& view,
+                                                const std::vector<Mention>& mentions, const Mention& m,
+                                                const std::string& result) {
+  const std::optional<Owner> o = owner_of(lex, view.cap, items, tokens, m.begin, m.end, m.outputs);
+  if (!o) return std::nullopt;
+  // "the area of its label (the curved surface)": the owner named as the result itself.
+  const bool named_after = std::any_of(mentions.begin(), mentions.end(), [&](const Mention& other) {
+    const size_t at = items[other.begin].token;
+    return other.begin != m.begin && at > o->last && at <= o->last + 4 &&
+           std::any_of(other.outputs.begin(), other.outputs.end(),
+                       [&](const std::string& out) { return m.outputs.contains(out); });
+  });
+  if (named_after) return std::nullopt;
+  const std::string& head = o->words.back();
+  const std::string written = stated_text(tokens, o->first, o->last);
+  if (o->part && !part_is_object(lex, items, tokens, view, *o)) {
+    // "the angle at each vertex", "the length of each side": the items of a result or an input.
+    if (has_own_sense(lex, view, head, {Role::Input, Role::Output}) || view.input_words.contains(head))
+      return std::nullopt;
+    return "the question asks for the " + result + " of '" + written + "', a part of the " +
+           described_object(lex, items, tokens, view, head) + " the values describe";
+  }
+  if (owner_is_object(lex, items, tokens, view, *o, m.outputs)) return std::nullopt;
+  // "the remaining part of a circle of radius 6": a portion of the object the values describe,
+  // which a capability of a part of a figure gives; "the shadow of a sphere" is no sphere's.
+  if (one_of(o->words.back(), PORTION_WORDS) && is_word_token(tokens, o->last + 1, "of"))
+    if (const std::optional<Owner> of = owner_phrase(tokens, o->last + 2, false);
+        of && !of->part && owner_is_object(lex, items, tokens, view, *of, m.outputs))
+      return std::nullopt;
+  return "the question asks for the " + result + " of '" + written + "', which is not the " +
+         described_object(lex, items, tokens, view, head) + " the values describe";
 }
 
 // [SECTION] Verdict
@@ -2377,6 +3013,10 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
     for (const Words& phrase : text_phrases(text))
       for (const std::string& w : phrase)
         if (w != "of") view.object_words.insert(w);
+  for (const Words& phrase : view.object_phrases)
+    for (const std::string& w : phrase)
+      if (w != "of" && !is_letter_word(w) && !one_of(w, GENERAL_WORDS) && !has_own_sense(lex, view, w, {Role::Output}))
+        view.figure_words.insert(w);
   const std::vector<Mention> mentions = find_mentions(lex, items, view);
   trace(items, mentions, headline);
   const std::string h(headline);
@@ -2410,6 +3050,29 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
                              !(mentions[k - 1].end - mentions[k - 1].begin == 1 &&
                                one_of(items[mentions[k - 1].begin].word, GENERAL_MEASURES));
     if (!measure_of_next && !modifies_next && !of_previous) asked.push_back(m);
+  }
+  // Whichever road the check takes, the rest of the question may say that the reading answers
+  // another question: a result of another object or of a part, two operations, a number of a
+  // class, a proof.
+  // The result as its symbol names it ("volume" of "how much water"), or as the question writes
+  // a point's ("image").
+  const auto result_words = [&](const Mention& m) {
+    std::string shown = m.outputs.size() == 1 ? *m.outputs.begin() : std::string();
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    return shown.size() > 2 ? shown : quote(m.begin, m.end);
+  };
+  std::optional<std::string> misread = asks_for_no_value(tokens);
+  if (!misread) misread = asks_other_operations(lex, cap, tokens);
+  if (!misread) misread = asks_other_kind_of_value(procedure, tokens, h);
+  for (size_t k = 0; k < asked.size() && !misread; ++k)
+    if (!asked[k].outputs.empty()) {
+      misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], result_words(asked[k]));
+      check.misread_of_object = misread.has_value();
+    }
+  if (misread) {
+    check.passes = false;
+    check.misread = std::move(*misread);
+    return check;
   }
   // The headline is named by a name that tells it from its siblings; the capability's name
   // written whole names its first result where nothing else is named.
@@ -2484,6 +3147,7 @@ std::string headline_reason(const Procedure& procedure, const HeadlineCheck& che
     }
     return quoted;
   };
+  if (!check.misread.empty()) return check.misread;
   std::string shown(headline);
   std::replace(shown.begin(), shown.end(), '_', ' ');
   if (check.other.empty()) {

@@ -2,7 +2,11 @@
 // with is held against every word of the question. It passes only what it can place: the
 // question names that result, by a name that tells it from the capability's other results, and
 // names no other; or every word of the question is accounted for (the capability's object, its
-// inputs' names, values and units, question and joining words) and none names a result. A word
+// inputs' names, values and units, question and joining words) and none names a result. On both
+// roads the rest of the question is read too: the result must be asked of the object the values
+// describe (not of another noun, nor of a part of it), as one operation, as a number where the
+// result is one and as a class where it is one, and the question must ask for a value at all
+// (not a proof, an explanation or a comparison). A word
 // that names another result of the capability, a result it does not give, or a word the check
 // cannot place in a question that does not name the headline means the question is not
 // answered as read.
@@ -17,6 +21,7 @@
 #error "reader/internal/ is the reader layer's own: include the layer's public headers"
 #endif
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +43,25 @@ struct HeadlineCheck {
   // Every word is placed and none names a result, but the reading leads with another result
   // than the capability's first.
   bool unnamed = false;
+  // Words that say the reading answers another question than the one asked, whatever result
+  // it leads with: the result asked of another object or of a part of it, a second operation,
+  // a number asked of a class (or a class of a number), a proof, an explanation or a
+  // comparison. The reason, as `headline_reason` gives it; empty when nothing says so.
+  std::string misread;
+  // The reason speaks of the object the values describe (another noun's result, a part's), so
+  // it says nothing where no value was read.
+  bool misread_of_object = false;
 };
 
 // `headline` is the symbol of the output the answer leads with. Only the procedures of `pack`
 // are read; `tokens` are the question's, marks taken out.
 HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const std::vector<Token>& tokens,
                              std::string_view headline);
+
+// Whether the question asks to show, prove, explain or compare rather than for a value ("show
+// that", "explain why", "which is larger", "is it more than 25"): the reason that says so, lower
+// case and without a full stop, or none.
+std::optional<std::string> asks_for_no_value(const std::vector<Token>& tokens);
 
 // The reason a failed check gives, lower case and without a full stop: "the question asks for
 // 'centroid', and this reading leads with area", "the question asks for 'edge length', which

@@ -4,7 +4,9 @@
 // result named in many ways and places; headline_families.jsonl: those results and every point
 // asked with punctuation, before the values, by a point's or a letter's name, as one item, after
 // an equation, as a count, an alternative where a value should be; letter_rows.jsonl: results
-// named by a vertex's or a side's letter, and values offered with a word beside "or"; answers
+// named by a vertex's or a side's letter, and values offered with a word beside "or";
+// whole_question.jsonl: results asked of the object the values describe or of another one, of
+// a part, after two operations, as a size of a class, and proofs and comparisons; answers
 // worked out in Python): the form the window fills from the reading, computed as the window
 // computes it, gives the question's answer or no answer at all; a point asked leads the result
 // with its coordinates.
@@ -84,6 +86,14 @@ void check_filled_forms(const std::vector<Row>& rows, bool named_leads) {
       EXPECT_FALSE(row.must) << row.question;
       continue;
     }
+    // A class asked is shown as the class.
+    if (row.text && row.capability && row.target) {
+      EXPECT_EQ(form.key, *row.capability) << row.question;
+      const auto shown = std::find_if(computed.result.rows.begin(), computed.result.rows.end(),
+                                      [&](const ResultRow& r) { return r.name == *row.target; });
+      EXPECT_TRUE(shown != computed.result.rows.end() && shown->full_text == *row.text) << row.question;
+      continue;
+    }
     // A fault is told and the table goes on: the rows after it may show others.
     if (!row.value || !row.capability || !row.target) {
       ADD_FAILURE() << row.question << " computes " << computed.result.name_line;
@@ -132,6 +142,14 @@ TEST(AskObjects, WhateverTheWordingTheFormLeadsWithTheNamedResultOrComputesNothi
 // value, and a doubted value is left out of it.
 TEST(AskObjects, ALetteredResultLeadsTheFormAndAnAlternativeStaysOut) {
   check_filled_forms(read_table("letter_rows.jsonl"), true);
+}
+
+// A result asked of the object the values describe, by the question's own nouns, or of another
+// noun beside it, of a part of it, after two operations, as a size of what is only classified,
+// or a proof or a comparison asked (whole_question.jsonl): the form computes the answer or
+// nothing.
+TEST(AskObjects, TheWholeQuestionIsReadTheFormComputesItsAnswerOrNothing) {
+  check_filled_forms(read_table("whole_question.jsonl"), true);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct AskedObjectRow {
   std::optional<std::string> capability;
   std::optional<std::string> target;
   std::optional<double> value;      // none: no capability of the model gives what is asked
+  std::optional<std::string> text;  // a class asked ("obtuse"), where the answer is one
   bool must = false;                // answered today, and kept so
   std::optional<std::string> form;  // the capability offered when the question is left unanswered
   std::vector<double> point;        // the asked point's coordinates, x first; empty when none is asked
@@ -38,6 +39,7 @@ inline std::vector<AskedObjectRow> read_asked_objects(const std::string& path) {
     if (const Json* c = j->find("capability"); c && c->is_string()) r.capability = c->as_string();
     if (const Json* t = j->find("target"); t && t->is_string()) r.target = t->as_string();
     if (const Json* v = j->find("value"); v && v->is_number()) r.value = v->as_double();
+    if (const Json* t = j->find("text"); t && t->is_string()) r.text = t->as_string();
     r.must = j->find("must")->as_bool();
     if (const Json* f = j->find("form"); f && f->is_string()) r.form = f->as_string();
     if (const Json* f = j->find("family"); f && f->is_string()) r.family = f->as_string();
