@@ -111,7 +111,8 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
 
 // Whether the line misses, touches or cuts the circle, on the written values: the sign of
 // D = r^2 (a^2 + b^2) - (a cx + b cy + c)^2, and the squared half chord D / (a^2 + b^2) as a
-// double when D > 0 (filtered_exact: values in the order a, b, c, cx, cy, r).
+// double when D > 0 (filtered_exact: values in the order a, b, c, cx, cy, r^2; the radius
+// squared, which a radius written as a square root has exactly).
 struct Discriminant {
   int sign;
   double h2 = 0.0;
@@ -120,9 +121,9 @@ struct Discriminant {
 
 template <class N>
 std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v, int e2) {
-  const auto& [a, b, c, cx, cy, r] = v;
+  const auto& [a, b, c, cx, cy, r2] = v;
   const N N2 = a * a + b * b, S = a * cx + b * cy + c;
-  const N D = r * r * N2 - S * S;
+  const N D = r2 * N2 - S * S;
   Discriminant out{sgn(D)};
   if (out.sign > 0 && !nearest_scaled_quotient(D, N2, e2, out.h2)) return std::nullopt;
   if (out.sign >= 0 && !(nearest_scaled_quotient(a * S, N2, e2 / 2, out.ox) && nearest_scaled_quotient(b * S, N2, e2 / 2, out.oy)))
@@ -158,7 +159,7 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   // stays inside the doubles.
   const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r);
   const int e2 = 2 * std::ilogb(u.k);
-  const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r},
+  const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r}, 1u << 5,
                                         [e2](const auto& v) { return circle_line_discriminant(v, e2); });
   OV_TRY_OK(charge_steps(3 + 7 + 1));
   if (D.sign < 0) return intersection_points({});
@@ -207,7 +208,7 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   // Missing, touching or cutting on the written values: r^2 (a^2 + b^2) - (a cx + b cy + c)^2
   // against 0 exactly (far from the origin the distance in doubles cannot tell a hair).
   const Rational A = to_fraction(a), B = to_fraction(b), S = A * to_fraction(cx) + B * to_fraction(cy) + to_fraction(c);
-  const Rational N2 = A * A + B * B, D = to_fraction(r) * to_fraction(r) * N2 - S * S;
+  const Rational N2 = A * A + B * B, D = written_square(r) * N2 - S * S;
   const int meets = sgn(D);
   OV_TRY_OK(charge_steps(3));
   if (count != meets + 1) return f(1.0);
@@ -248,8 +249,12 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
 // The exact facts about two circles on the written values: D2 the squared distance of the
 // centres, K = (D2 + r1^2 - r2^2) / 2 and H2 = r1^2 - K^2 / D2 the squared half chord, the
 // doubles nearest to them where needed (once the circles are known to meet). In the
-// expressions 2 K and 4 D2 H2, which need no division (filtered_exact: values in the order
-// x1, y1, r1, x2, y2, r2).
+// expressions 2 K and 4 D2 H2, which need no division, and in the radii's squares alone
+// (filtered_exact: values in the order x1, y1, r1^2, x2, y2, r2^2), which radii written as
+// square roots have exactly: with A = D2 - r1^2 - r2^2, the circles lie apart where
+// D2 > (r1 + r2)^2, that is A > 2 r1 r2, and one inside the other where D2 < (r1 - r2)^2, that
+// is A < -2 r1 r2; both where A^2 > 4 r1^2 r2^2, on the side of A's sign, and they touch where
+// A^2 = 4 r1^2 r2^2.
 struct CirclePair {
   int d2_sign = 0, h2_sign = 0;
   bool same_radius = false, too_far = false, nested = false;
@@ -259,17 +264,18 @@ struct CirclePair {
 
 template <class N>
 std::optional<CirclePair> circle_pair(const std::array<N, 6>& v, int e2) {
-  const auto& [x1, y1, r1, x2, y2, r2] = v;
+  const auto& [x1, y1, R1, x2, y2, R2] = v;
   const N dx = x2 - x1, dy = y2 - y1;
-  const N D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
+  const N D2 = dx * dx + dy * dy, A = D2 - R1 - R2;
   CirclePair e;
   e.d2_sign = sgn(D2);
-  e.same_radius = r1 == r2;
-  e.too_far = D2 > sum * sum;
-  e.nested = D2 < diff * diff;
+  e.same_radius = R1 == R2;
+  const bool apart = A * A > 4 * R1 * R2;
+  e.too_far = apart && sgn(A) > 0;
+  e.nested = apart && sgn(A) < 0;
   if (e.d2_sign == 0 || e.too_far || e.nested) return e;
-  const N K2 = D2 + r1 * r1 - r2 * r2;            // 2 K
-  const N H = 4 * r1 * r1 * D2 - K2 * K2;         // 4 D2 H2
+  const N K2 = D2 + R1 - R2;            // 2 K
+  const N H = 4 * R1 * D2 - K2 * K2;    // 4 D2 H2
   e.h2_sign = sgn(H);
   if (!nearest_scaled_quotient(D2, N(1), e2, e.d2) || !nearest_scaled_quotient(K2, N(2), e2, e.k) ||
       !nearest_scaled_quotient(H, N(4 * D2), e2, e.h2) || !nearest_scaled_quotient(dx, N(1), e2 / 2, e.dx) ||
@@ -291,8 +297,8 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   // centres 1e155 apart or 1e-200 apart stay inside the doubles.
   const double k = unit_scale(std::max({std::fabs(x1), std::fabs(y1), r1, std::fabs(x2), std::fabs(y2), r2}));
   const int e2 = 2 * std::ilogb(k);
-  const CirclePair e =
-      filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [e2](const auto& v) { return circle_pair(v, e2); });
+  const CirclePair e = filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, 1u << 2 | 1u << 5,
+                                      [e2](const auto& v) { return circle_pair(v, e2); });
   OV_TRY_OK(charge_steps(3));
   if (e.d2_sign == 0) {
     if (e.same_radius) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
@@ -349,13 +355,15 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
   OV_TRY(r1, in_f64(inputs, "r1"));
   OV_TRY(r2, in_f64(inputs, "r2"));
+  // On the radii's squares, as the body (which radii written as square roots have exactly):
+  // D2 against (r1 +- r2)^2 = S +- 2 r1 r2, S = r1^2 + r2^2, by (D2 - S)^2 against 4 r1^2 r2^2.
   const Rational dx = to_fraction(x2) - to_fraction(x1), dy = to_fraction(y2) - to_fraction(y1);
-  const Rational D2 = dx * dx + dy * dy, R1 = to_fraction(r1), R2 = to_fraction(r2);
-  const Rational sum2 = (R1 + R2) * (R1 + R2), diff2 = (R1 - R2) * (R1 - R2);
+  const Rational D2 = dx * dx + dy * dy, R1s = written_square(r1), R2s = written_square(r2);
+  const Rational gap = D2 - (R1s + R2s), gap2 = gap * gap, product4 = 4 * R1s * R2s;
   OV_TRY_OK(charge_steps(4));
-  const bool apart = D2 > sum2 || D2 < diff2 || sgn(D2) == 0;
+  const bool apart = gap2 > product4 || sgn(D2) == 0;
   if (count == 0) return f(apart ? 0.0 : 1.0);
-  const int64_t meets = (D2 == sum2 || D2 == diff2) ? 1 : 2;
+  const int64_t meets = gap2 == product4 ? 1 : 2;
   if (apart || count != meets) return f(1.0);
   double worst = 0.0;
   bool first = true;
@@ -373,8 +381,8 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   // 1e-9 of the radii (nearly tangent circles at 1e229 were withheld) or within the points'
   // rounding (a small pair far from the origin, whose doubles there are wider than the chord).
   if (count == 2 && math_dist2(rep.pts[0], rep.pts[1]) == 0) {
-    const Rational lens = D2 + R1 * R1 - R2 * R2;
-    const double chord = rational_sqrt_to_f64((4 * D2 * R1 * R1 - lens * lens) / D2);
+    const Rational lens = D2 + R1s - R2s;
+    const double chord = rational_sqrt_to_f64((4 * D2 * R1s - lens * lens) / D2);
     if (!(chord <= std::max(1e-9 * std::max(r1, r2), 4 * point_rounding(rep.pts[0])))) return f(1.0);
   }
   return f(worst);
@@ -884,10 +892,15 @@ inline int half_scale(const Rational& d2) {
   const long e = rational_exponent(d2);
   return static_cast<int>(-(e >= 0 ? e / 2 : -((1 - e) / 2)));  // -floor(e / 2)
 }
+inline int half_scale(const Bounded& d2) {
+  const int e = std::ilogb(d2.a.v) + 1;
+  return -(e >= 0 ? e / 2 : -((1 - e) / 2));
+}
 
 // Where the point lies, on the written values: the sign of gap = |P - C|^2 - r^2, and when
 // it is positive the doubles nearest to P - C in units of 2^-s, and to |P - C|^2 and gap in
-// its square (filtered_exact: values in the order cx, cy, r, px, py).
+// its square (filtered_exact: values in the order cx, cy, r^2, px, py; the radius squared,
+// which a radius written as a square root has exactly).
 struct PointGap {
   int sign;
   int s = 0;
@@ -896,9 +909,9 @@ struct PointGap {
 
 template <class N>
 std::optional<PointGap> point_gap(const std::array<N, 5>& v) {
-  const auto& [cx, cy, r, px, py] = v;
+  const auto& [cx, cy, r2, px, py] = v;
   const N dx = px - cx, dy = py - cy;
-  const N d2 = dx * dx + dy * dy, gap = d2 - r * r;
+  const N d2 = dx * dx + dy * dy, gap = d2 - r2;
   PointGap out{sgn(gap)};
   if (out.sign <= 0) return out;
   out.s = half_scale(d2);
@@ -916,7 +929,8 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
 
-  const PointGap g = filtered_exact(std::array{cx, cy, r, px, py}, [](const auto& v) { return point_gap(v); });
+  const PointGap g =
+      filtered_exact(std::array{cx, cy, r, px, py}, 1u << 2, [](const auto& v) { return point_gap(v); });
   OV_TRY_OK(charge_steps(5));
   if (g.sign < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
   if (g.sign == 0)

@@ -622,6 +622,7 @@ inline bool squares_fit(Int128 x) {
   return x < SQUARE_SAFE && x > -SQUARE_SAFE;
 }
 inline bool squares_fit(const Rational&) { return true; }
+inline bool squares_fit(const Bounded&) { return true; }
 
 // The double nearest to sqrt(n / d), n / d >= 0. In integers the root of the nearest double to
 // the quotient (false when one division cannot give it); for fractions the root taken near 1
@@ -636,6 +637,15 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
   PyExpected<double> root = sqrt_of_exact(Rational(n / d));
   *too_large = !root;
   out = root ? *root : 0.0;
+  return true;
+}
+
+// In bounded doubles, the root of the quotient within 2^-40 of itself, or none.
+inline bool nearest_root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
+  *too_large = false;
+  const Approx r = sqrt(n.a / d.a);
+  if (!std::isnormal(r.v) || !(r.e <= 0x1p-40 * r.v)) return false;
+  out = r.v;
   return true;
 }
 
