@@ -317,11 +317,25 @@ std::optional<int> orient_sign_small_integers(Pt o, Pt a, Pt b) {
   return (det > 0) - (det < 0);
 }
 
+// The sign where a coordinate was typed as a root and the bounds of the written values settle
+// it (a difference that is exactly 0 is one: a point on a vertical edge whatever its height).
+std::optional<int> orient_sign_bounded(Pt o, Pt a, Pt b) {
+  const std::array<double, 6> c = {o.x, o.y, a.x, a.y, b.x, b.y};
+  if (!takes_root(c, 0)) return std::nullopt;
+  auto at = [](Pt p) { return std::array<Bounded, 2>{bounded_written(p.x), bounded_written(p.y)}; };
+  bounded_undecided() = false;
+  const int s = sgn(cross_of(at(o), at(a), at(b)));
+  const bool settled = !bounded_undecided();
+  bounded_undecided() = false;
+  return settled ? std::optional<int>(s) : std::nullopt;
+}
+
 }  // namespace
 
 int orient_sign(Pt o, Pt a, Pt b) {
   if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
   if (std::optional<int> s = orient_sign_small_integers(o, a, b)) return *s;
+  if (std::optional<int> s = orient_sign_bounded(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
 }
 
@@ -340,6 +354,7 @@ int ListOrientation::operator()(size_t o, size_t a, size_t b) {
   if (det < -settled_) return -1;
   if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
   if (std::optional<int> s = orient_sign_small_integers(points_[o], points_[a], points_[b])) return *s;
+  if (std::optional<int> s = orient_sign_bounded(points_[o], points_[a], points_[b])) return *s;
   return sgn(cross_of(exact(o), exact(a), exact(b)));
 }
 

@@ -26,10 +26,13 @@ struct Bounded {
 // Whether a comparison of Bounded values was left undecided since the last reset. Per thread.
 bool& bounded_undecided();
 
-inline Bounded operator+(const Bounded& x, const Bounded& y) { return Bounded(x.a + y.a); }
-inline Bounded operator-(const Bounded& x, const Bounded& y) { return Bounded(x.a - y.a); }
-inline Bounded operator*(const Bounded& x, const Bounded& y) { return Bounded(x.a * y.a); }
+// The operations keep a result exact where it is (exact operands whose sum or product the
+// double holds, a product with an exact 0): an exact 0 is a fact the route may decide on (a
+// centre on an axis), which a bound, however small, would leave undecided.
+Bounded operator+(const Bounded& x, const Bounded& y);
+Bounded operator*(const Bounded& x, const Bounded& y);
 inline Bounded operator-(const Bounded& x) { return Bounded(-x.a); }
+inline Bounded operator-(const Bounded& x, const Bounded& y) { return x + -y; }
 inline Bounded& operator+=(Bounded& x, const Bounded& y) { return x = x + y; }
 
 // The sign where the bound settles it (0 only for an exact 0).

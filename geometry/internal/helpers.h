@@ -243,6 +243,14 @@ inline bool nearest_scaled_quotient(Int128 n, Int128 d, int e, double& out) {
 }
 bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out);
 
+// The root of n / d >= 0 rounded once for fractions (rational_sqrt_to_f64); for bounded doubles
+// within 2^-40 of itself, or false.
+inline bool root_of_quotient(const Rational& n, const Rational& d, double& out, bool* too_large) {
+  out = rational_sqrt_to_f64(n / d, too_large);
+  return true;
+}
+bool root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large);
+
 // The determinant of a 3x3 matrix over any number type, expanded along its first row.
 template <class N>
 N det3(const std::array<std::array<N, 3>, 3>& m) {
@@ -263,14 +271,12 @@ bool takes_root(std::span<const double> written, unsigned squared);
 // a double that is the value written, half an ulp for any other reading.
 Bounded bounded_written(double x);
 Bounded bounded_square(double x);
+// The facts of `route` on the written values without the integer filter, for a route whose
+// expressions in integers could leave 128 bits: on Bounded values where a value it takes as it
+// is was typed as a root, else (or where those leave a comparison undecided) on the fractions.
 template <size_t K, class Route>
-auto filtered_exact(const std::array<double, K>& written, unsigned squared, Route&& route) {
+auto written_facts(const std::array<double, K>& written, unsigned squared, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
-  if (int64_t w[K]; small_wholes(written, w)) {
-    std::array<Int128, K> v;
-    for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? Int128{w[i]} * w[i] : Int128{w[i]};
-    if (std::optional<Facts> facts = route(std::as_const(v))) return *facts;
-  }
   if (takes_root(written, squared)) {
     std::array<Bounded, K> v;
     for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? bounded_square(written[i]) : bounded_written(written[i]);
@@ -283,6 +289,16 @@ auto filtered_exact(const std::array<double, K>& written, unsigned squared, Rout
   std::array<Rational, K> v;
   for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? written_square(written[i]) : to_fraction(written[i]);
   return *route(std::as_const(v));
+}
+template <size_t K, class Route>
+auto filtered_exact(const std::array<double, K>& written, unsigned squared, Route&& route) {
+  using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
+  if (int64_t w[K]; small_wholes(written, w)) {
+    std::array<Int128, K> v;
+    for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? Int128{w[i]} * w[i] : Int128{w[i]};
+    if (std::optional<Facts> facts = route(std::as_const(v))) return *facts;
+  }
+  return written_facts(written, squared, std::forward<Route>(route));
 }
 template <size_t K, class Route>
 auto filtered_exact(const std::array<double, K>& written, Route&& route) {

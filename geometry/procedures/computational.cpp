@@ -858,6 +858,46 @@ Rational segment_dist2_exact(const QPt& p, const QPt& a, const QPt& b) {
   return least;
 }
 
+// The parameter, the foot and the distance on the written values, each rounded once: the
+// distance cancels where P lies near the segment's line or an end (in doubles a point 3.6e-13
+// from an end was 1e-4 off, and one 1e-10 from a line at 1e6 a fifth off), and the foot and the
+// distance come from the same reading. The foot is A (at 0), B (at 1) or the point (qx, qy) of
+// the open segment, A + (along / |AB|^2) (B - A); the distance the root of d2 over its
+// denominator (written_facts: values in the order px, py, x1, y1, x2, y2). Distinct doubles
+// have distinct values, so |AB|^2 > 0.
+struct SegmentFoot {
+  int at = 2;
+  double qx = 0.0, qy = 0.0, distance = 0.0;
+  int d2_sign = 0;
+  bool too_large = false;
+};
+
+template <class N>
+std::optional<SegmentFoot> segment_foot(const std::array<N, 6>& v) {
+  const auto& [px, py, ax, ay, bx, by] = v;
+  const N dx = bx - ax, dy = by - ay, wx = px - ax, wy = py - ay;
+  const N along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
+  SegmentFoot out;
+  N d2, den = N(1);
+  if (sgn(along) <= 0) {
+    out.at = 0;
+    d2 = wx * wx + wy * wy;
+  } else if (along >= dd) {
+    out.at = 1;
+    const N ux = px - bx, uy = py - by;
+    d2 = ux * ux + uy * uy;
+  } else {
+    if (!nearest_quotient(N(ax * dd + along * dx), dd, out.qx) || !nearest_quotient(N(ay * dd + along * dy), dd, out.qy))
+      return std::nullopt;
+    const N cr = dx * wy - dy * wx;
+    d2 = cr * cr;
+    den = dd;
+  }
+  out.d2_sign = sgn(d2);
+  if (!root_of_quotient(d2, den, out.distance, &out.too_large)) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyValue& x1, const PyValue& y1,
@@ -871,34 +911,14 @@ PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyVa
   const Pt P{Px, Py}, A{Ax, Ay}, B{Bx, By};
   if (same_point(A, B)) return unexpected(value_error("the segment's endpoints coincide"));
   OV_TRY_OK(charge_steps(14));
-  // The parameter, the foot and the distance exactly on the decimals, each rounded once: the
-  // distance cancels where P lies near the segment's line or an end (in doubles a point 3.6e-13
-  // from an end was 1e-4 off, and one 1e-10 from a line at 1e6 a fifth off), and the foot and
-  // the distance come from the same reading. Distinct doubles have distinct decimals, so
-  // |AB|^2 > 0.
-  const QPt p = point2(P), a = point2(A), b = point2(B);
-  const Rational dx = b[0] - a[0], dy = b[1] - a[1], wx = p[0] - a[0], wy = p[1] - a[1];
-  const Rational along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
-  Pt Q = B;
-  Rational d2;
-  if (sgn(along) <= 0) {
-    Q = A;
-    d2 = wx * wx + wy * wy;
-  } else if (along >= dd) {
-    const Rational bx = p[0] - b[0], by = p[1] - b[1];
-    d2 = bx * bx + by * by;
-  } else {
-    const Rational t = along / dd;
-    Q = Pt{rational_to_f64(a[0] + t * dx), rational_to_f64(a[1] + t * dy)};
-    const Rational cr = dx * wy - dy * wx;
-    d2 = cr * cr / dd;
-  }
-  bool too_large = false;
-  double distance = rational_sqrt_to_f64(d2, &too_large);
-  if (too_large) return unexpected(py_overflow());
+  const SegmentFoot foot = written_facts(std::array{Px, Py, Ax, Ay, Bx, By}, 0u,
+                                         [](const auto& v) { return segment_foot(v); });
+  const Pt Q = foot.at == 0 ? A : foot.at == 1 ? B : Pt{foot.qx, foot.qy};
+  double distance = foot.distance;
+  if (foot.too_large) return unexpected(py_overflow());
   // A distance below the normal doubles would be shown as a subnormal or 0 for a point off the
   // segment: refused as beyond the doubles.
-  if (sgn(d2) != 0) {
+  if (foot.d2_sign != 0) {
     OV_TRY(normal, normal_measure(distance));
     distance = normal;
   }
@@ -968,6 +988,40 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
 // [SECTION] segment_intersection
 // =========================================================================================
 
+// Where segments known to meet do, on the written values: crossing lines at A + t (B - A),
+// t = ((C - A) x (D - C)) / ((B - A) x (D - C)); parallel ones (one line) over the common part
+// of [0, 1] and CD's span along AB, in units of |AB|^2, a point where that part is one, each
+// coordinate rounded once (written_facts: values in the order of the points' x and y).
+struct SegmentsMeet {
+  bool parallel = false, overlap = false;
+  double x = 0.0, y = 0.0;
+};
+
+template <class N>
+std::optional<SegmentsMeet> segments_meet_at(const std::array<N, 8>& v) {
+  const auto& [xA, yA, xB, yB, xC, yC, xD, yD] = v;
+  const N rx = xB - xA, ry = yB - yA, sx = xD - xC, sy = yD - yC;
+  const N den = rx * sy - ry * sx;
+  SegmentsMeet out;
+  N t, over = den;
+  if (sgn(den) != 0) {
+    t = (xC - xA) * sy - (yC - yA) * sx;
+  } else {
+    out.parallel = true;
+    const N rr = rx * rx + ry * ry;
+    const N t0 = (xC - xA) * rx + (yC - yA) * ry, t1 = (xD - xA) * rx + (yD - yA) * ry;
+    const N lo = t0 < t1 ? t0 : t1, hi = t0 < t1 ? t1 : t0;
+    const N from = sgn(lo) > 0 ? lo : N(0), to = hi < rr ? hi : rr;
+    out.overlap = !(from == to);
+    if (out.overlap) return out;
+    t = from;
+    over = rr;
+  }
+  if (!nearest_quotient(N(xA * over + t * rx), over, out.x) || !nearest_quotient(N(yA * over + t * ry), over, out.y))
+    return std::nullopt;
+  return out;
+}
+
 PyResult segment_intersection(const PyValue& points) {
   OV_TRY(p, parse_points(points, "points", 4, 4));
   const Pt A = p[0], B = p[1], C = p[2], D = p[3];
@@ -976,23 +1030,13 @@ PyResult segment_intersection(const PyValue& points) {
     return result_dict({{"status", py_str_from(status)}, {"x", std::move(x)}, {"y", std::move(y)}});
   };
   if (!segments_intersect(A, B, C, D)) return answer("none", PyValue(), PyValue());
-  const Rational xA = to_fraction(A.x), yA = to_fraction(A.y), xB = to_fraction(B.x), yB = to_fraction(B.y);
-  const Rational xC = to_fraction(C.x), yC = to_fraction(C.y), xD = to_fraction(D.x), yD = to_fraction(D.y);
-  const Rational rx = xB - xA, ry = yB - yA, sx = xD - xC, sy = yD - yC;
-  const Rational den = rx * sy - ry * sx;
+  const SegmentsMeet m = written_facts(std::array{A.x, A.y, B.x, B.y, C.x, C.y, D.x, D.y}, 0u,
+                                       [](const auto& v) { return segments_meet_at(v); });
   OV_TRY_OK(charge_steps(12));
-  auto at = [&](const Rational& t) {
-    return answer("point", f(rational_to_f64(xA + t * rx) + 0.0), f(rational_to_f64(yA + t * ry) + 0.0));
-  };
-  if (sgn(den) != 0) return at(((xC - xA) * sy - (yC - yA) * sx) / den);
-  // Parallel and meeting: one line. The common part of [0, 1] and CD's span along AB.
-  const Rational rr = rx * rx + ry * ry;
-  const Rational t0 = ((xC - xA) * rx + (yC - yA) * ry) / rr;
-  const Rational t1 = ((xD - xA) * rx + (yD - yA) * ry) / rr;
-  const Rational lo = std::max(Rational(0), std::min(t0, t1)), hi = std::min(Rational(1), std::max(t0, t1));
+  if (!m.parallel) return answer("point", f(m.x + 0.0), f(m.y + 0.0));
   OV_TRY_OK(charge_steps(20));
-  if (lo == hi) return at(lo);
-  return answer("overlap", PyValue(), PyValue());
+  if (m.overlap) return answer("overlap", PyValue(), PyValue());
+  return answer("point", f(m.x + 0.0), f(m.y + 0.0));
 }
 
 PyResult check_segment_intersection(const PyValue& inputs, const PyValue& outputs) {

@@ -392,25 +392,42 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
 // barycentric_coordinates
 // =========================================================================================
 
+// The three weights of P on the written points, each rounded once: in doubles (B - P) x (C - P)
+// of a small triangle seen from afar loses B and C against P (a triangle at 1e-99 with P at 8
+// gave l1 = 0, withheld), and no product over- or underflows at any magnitude (written_facts:
+// values in the order of the vertices' x and y, then px, py).
+struct Weights {
+  int area_sign;
+  double l[3] = {0.0, 0.0, 0.0};
+  bool too_large = false;
+};
+
+template <class N>
+std::optional<Weights> weights_of(const std::array<N, 8>& v) {
+  const N bx = v[2] - v[0], by = v[3] - v[1], cx = v[4] - v[0], cy = v[5] - v[1];
+  const N qx = v[6] - v[0], qy = v[7] - v[1];
+  const N area = bx * cy - by * cx;
+  Weights out{sgn(area)};
+  if (out.area_sign == 0) return out;
+  const N n2 = qx * cy - qy * cx, n3 = bx * qy - by * qx;
+  bool over[3] = {false, false, false};
+  if (!nearest_quotient(N(area - n2 - n3), area, out.l[0], &over[0]) || !nearest_quotient(n2, area, out.l[1], &over[1]) ||
+      !nearest_quotient(n3, area, out.l[2], &over[2]))
+    return std::nullopt;
+  out.too_large = over[0] || over[1] || over[2];
+  return out;
+}
+
 PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
-  // Each weight exactly on the points' doubles, rounded once: in doubles (B - P) x (C - P) of
-  // a small triangle seen from afar loses B and C against P (a triangle at 1e-99 with P at 8
-  // gave l1 = 0, withheld), and no product over- or underflows at any magnitude.
-  const Rational ax = to_fraction(tri[0].x), ay = to_fraction(tri[0].y);
-  const Rational bx = to_fraction(tri[1].x) - ax, by = to_fraction(tri[1].y) - ay;
-  const Rational cx = to_fraction(tri[2].x) - ax, cy = to_fraction(tri[2].y) - ay;
-  const Rational qx = to_fraction(px) - ax, qy = to_fraction(py) - ay;
-  const Rational area = bx * cy - by * cx;
+  const Weights w = written_facts(std::array{tri[0].x, tri[0].y, tri[1].x, tri[1].y, tri[2].x, tri[2].y, px, py}, 0u,
+                                  [](const auto& v) { return weights_of(v); });
   OV_TRY_OK(charge_steps(4 * 7 + 3 * 2));
-  if (sgn(area) == 0) return unexpected(py_zero_division());
-  const Rational w2 = (qx * cy - qy * cx) / area, w3 = (bx * qy - by * qx) / area;
-  bool over1 = false, over2 = false, over3 = false;
-  const double l1 = rational_to_f64(Rational(1) - w2 - w3, &over1);
-  const double l2 = rational_to_f64(w2, &over2), l3 = rational_to_f64(w3, &over3);
-  if (over1 || over2 || over3) return unexpected(py_overflow());
+  if (w.area_sign == 0) return unexpected(py_zero_division());
+  if (w.too_large) return unexpected(py_overflow());
+  const double l1 = w.l[0], l2 = w.l[1], l3 = w.l[2];
   return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
 }
 
@@ -445,29 +462,51 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
 // triangle_circumcircle
 // =========================================================================================
 
-// The circumcentre of the written vertices exactly, as the meeting point of the perpendicular
-// bisectors of AB and AC (each through its side's midpoint), by Cramer's rule: a nearly
-// collinear triangle has a far centre that doubles get wrong in every digit, while its
-// exact value is an ordinary number. Collinear vertices are refused before.
-std::array<Rational, 2> bisectors_meet(std::span<const Pt> tri) {
-  const std::array<Rational, 2> A = point2(tri[0]), B = point2(tri[1]), C = point2(tri[2]);
-  const Rational a1 = B[0] - A[0], b1 = B[1] - A[1], c1 = (a1 * (A[0] + B[0]) + b1 * (A[1] + B[1])) / 2;
-  const Rational a2 = C[0] - A[0], b2 = C[1] - A[1], c2 = (a2 * (A[0] + C[0]) + b2 * (A[1] + C[1])) / 2;
-  const Rational det = a1 * b2 - a2 * b1;
-  return {(c1 * b2 - c2 * b1) / det, (a1 * c2 - a2 * c1) / det};
+// The circumcentre O of the written vertices, as the meeting point of the perpendicular
+// bisectors of AB and AC (each through its side's midpoint), by Cramer's rule, its radius and
+// the orthocentre H = A + B + C - 2 O, each rounded once (the circle's or H's, as asked): a nearly collinear triangle has far
+// centres that doubles get wrong in every digit, while their exact values are ordinary numbers
+// (written_facts: values in the order of the vertices' x and y). With c1, c2 twice the
+// bisectors' constants, O = (c1 b2 - c2 b1, a1 c2 - a2 c1) / (2 det). Collinear vertices are
+// refused before.
+struct TriangleCentres {
+  double ox = 0.0, oy = 0.0, radius = 0.0, hx = 0.0, hy = 0.0;
+  bool circle_too_large = false, h_too_large = false;  // beyond the doubles
+};
+
+template <class N>
+std::optional<TriangleCentres> triangle_centres(const std::array<N, 6>& v, bool orthocentre) {
+  const auto& [Ax, Ay, Bx, By, Cx, Cy] = v;
+  const N a1 = Bx - Ax, b1 = By - Ay, c1 = a1 * (Ax + Bx) + b1 * (Ay + By);
+  const N a2 = Cx - Ax, b2 = Cy - Ay, c2 = a2 * (Ax + Cx) + b2 * (Ay + Cy);
+  const N D = 2 * (a1 * b2 - a2 * b1);
+  const N nx = c1 * b2 - c2 * b1, ny = a1 * c2 - a2 * c1;
+  const N dx = nx - D * Ax, dy = ny - D * Ay;
+  TriangleCentres out;
+  bool over[5] = {false, false, false, false, false};
+  if (orthocentre ? !nearest_quotient(N((Ax + Bx + Cx) * D - 2 * nx), D, out.hx, &over[3]) ||
+                        !nearest_quotient(N((Ay + By + Cy) * D - 2 * ny), D, out.hy, &over[4])
+                  : !nearest_quotient(nx, D, out.ox, &over[0]) || !nearest_quotient(ny, D, out.oy, &over[1]) ||
+                        !root_of_quotient(N(dx * dx + dy * dy), N(D * D), out.radius, &over[2]))
+    return std::nullopt;
+  out.circle_too_large = over[0] || over[1] || over[2];
+  out.h_too_large = over[3] || over[4];
+  return out;
+}
+
+// The circumcircle, or the orthocentre, of the written triangle.
+TriangleCentres centres_of(std::span<const Pt> tri, bool orthocentre) {
+  return written_facts(std::array{tri[0].x, tri[0].y, tri[1].x, tri[1].y, tri[2].x, tri[2].y}, 0u,
+                       [orthocentre](const auto& v) { return triangle_centres(v, orthocentre); });
 }
 
 PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  // The centre and the squared radius exactly, each output rounded once (the radius as the
-  // root of the exact square): all three describe the one triangle as written.
-  const std::array<Rational, 2> O = bisectors_meet(tri);
-  const Rational dx = O[0] - to_fraction(tri[0].x), dy = O[1] - to_fraction(tri[0].y);
-  bool over_x = false, over_y = false, over_r = false;
-  const double ox = rational_to_f64(O[0], &over_x), oy = rational_to_f64(O[1], &over_y);
-  const double radius = rational_sqrt_to_f64(dx * dx + dy * dy, &over_r);
+  // The centre and the radius of the one triangle as written, each rounded once.
+  const TriangleCentres O = centres_of(tri, false);
+  const double ox = O.ox, oy = O.oy, radius = O.radius;
   OV_TRY_OK(charge_steps(4 + 4 + 2 * 10));
-  if (over_x || over_y || over_r) return unexpected(py_overflow());
+  if (O.circle_too_large) return unexpected(py_overflow());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(2));
   OV_TRY(cx, snap_zero(ox, s));
@@ -770,24 +809,42 @@ double line_residual(double a, double b, double c, double x, double y) {
   return past_slack(num, snapped) / m;
 }
 
+// Cramer's rule on the written coefficients: the sign of the determinant (zero for parallel
+// lines) and each coordinate rounded once; in doubles the determinant of nearly parallel lines
+// is wrong in its leading digits, and its products overflow or underflow for coefficients far
+// from 1 (written_facts: values in the order a1, b1, c1, a2, b2, c2).
+struct LinesMeet {
+  int det_sign;
+  double x = 0.0, y = 0.0;
+  bool too_large = false;
+};
+
+template <class N>
+std::optional<LinesMeet> lines_meet(const std::array<N, 6>& v) {
+  const auto& [A1, B1, C1, A2, B2, C2] = v;
+  const N det = A1 * B2 - A2 * B1;
+  LinesMeet out{sgn(det)};
+  if (out.det_sign == 0) return out;
+  bool over_x = false, over_y = false;
+  if (!nearest_quotient(N(B1 * C2 - B2 * C1), det, out.x, &over_x) ||
+      !nearest_quotient(N(C1 * A2 - C2 * A1), det, out.y, &over_y))
+    return std::nullopt;
+  out.too_large = over_x || over_y;
+  return out;
+}
+
 PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
                            const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
   OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
-  const Rational A1 = to_fraction(l1.a), B1 = to_fraction(l1.b), C1 = to_fraction(l1.c);
-  const Rational A2 = to_fraction(l2.a), B2 = to_fraction(l2.b), C2 = to_fraction(l2.c);
-  Rational exact = A1 * B2 - A2 * B1;
+  const LinesMeet m = written_facts(std::array{l1.a, l1.b, l1.c, l2.a, l2.b, l2.c}, 0u,
+                                    [](const auto& v) { return lines_meet(v); });
   OV_TRY_OK(charge_steps(3));
-  if (sgn(exact) == 0)
+  if (m.det_sign == 0)
     return unexpected(py_value_error("the lines are parallel (or the same line): there is no single intersection point"));
-  // Cramer's rule on the written coefficients, exactly, each coordinate rounded once: in
-  // doubles the determinant of nearly parallel lines is wrong in its leading digits, and its
-  // products overflow or underflow for coefficients far from 1.
-  bool over_x = false, over_y = false;
-  const double x = rational_to_f64((B1 * C2 - B2 * C1) / exact, &over_x);
-  const double y = rational_to_f64((C1 * A2 - C2 * A1) / exact, &over_y);
+  const double x = m.x, y = m.y;
   OV_TRY_OK(charge_steps(3 + 4 + 4 + 4));
-  if (over_x || over_y) return unexpected(py_overflow());
+  if (m.too_large) return unexpected(py_overflow());
   // A coordinate that is a residue against the other one is 0.
   const double size = std::max(std::fabs(x), std::fabs(y));
   OV_TRY(sx, snap_zero(x, size));
@@ -1095,16 +1152,13 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
 
 PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  // H = A + B + C - 2 O for the circumcentre O, exactly on the written vertices, each
-  // coordinate rounded once: the altitudes of a nearly collinear triangle meet far away, where
-  // doubles lose every digit of the point.
-  const std::array<Rational, 2> O = bisectors_meet(tri);
-  const Rational ex = to_fraction(tri[0].x) + to_fraction(tri[1].x) + to_fraction(tri[2].x) - 2 * O[0];
-  const Rational ey = to_fraction(tri[0].y) + to_fraction(tri[1].y) + to_fraction(tri[2].y) - 2 * O[1];
-  bool over_x = false, over_y = false;
-  const double hx0 = rational_to_f64(ex, &over_x), hy0 = rational_to_f64(ey, &over_y);
+  // H = A + B + C - 2 O for the circumcentre O, on the written vertices, each coordinate
+  // rounded once: the altitudes of a nearly collinear triangle meet far away, where doubles
+  // lose every digit of the point.
+  const TriangleCentres O = centres_of(tri, true);
+  const double hx0 = O.hx, hy0 = O.hy;
   OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4));
-  if (over_x || over_y) return unexpected(py_overflow());
+  if (O.h_too_large) return unexpected(py_overflow());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(1));
   OV_TRY(hx, snap_zero(hx0, s));

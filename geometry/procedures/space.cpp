@@ -640,13 +640,8 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
   return true;
 }
 
-// In bounded doubles, the root of the quotient within 2^-40 of itself, or none.
 inline bool nearest_root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
-  *too_large = false;
-  const Approx r = sqrt(n.a / d.a);
-  if (!std::isnormal(r.v) || !(r.e <= 0x1p-40 * r.v)) return false;
-  out = r.v;
-  return true;
+  return root_of_quotient(n, d, out, too_large);
 }
 
 template <class N>
