@@ -224,19 +224,12 @@ Kind exact_typing_of(std::string_view text, uint64_t bits, TypingValue& v) {
   const Expected<TypedNumber, NumberFault> t = read_typed_number(text);
   if (!t || !t->exact) return Kind::None;
   v.decimal = false;
-  v.exact = *t->exact;
-  if (t->form == NumberForm::Root) {
-    const bool negative = sgn(v.exact) < 0;
-    if (negative) v.exact = -v.exact;
-    if (!mpz_perfect_square_p(v.exact.get_num_mpz_t()) || !mpz_perfect_square_p(v.exact.get_den_mpz_t())) {
-      if (negative) v.exact = -v.exact;
-      return Kind::Root;
-    }
-    mpz_class num, den;
-    mpz_sqrt(num.get_mpz_t(), v.exact.get_num_mpz_t());
-    mpz_sqrt(den.get_mpz_t(), v.exact.get_den_mpz_t());
-    v.exact = rational_make(negative ? mpz_class(-num) : num, den);
+  std::optional<Rational> value = rational_value(*t);
+  if (!value) {
+    v.exact = *t->exact;
+    return Kind::Root;
   }
+  v.exact = std::move(*value);
   return v.exact == shortest_value(bits) ? Kind::Shortest : Kind::Other;
 }
 

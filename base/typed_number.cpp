@@ -306,6 +306,26 @@ Expected<TypedQuantity, NumberFault> read_typed_quantity(std::string_view text) 
   return out;
 }
 
+std::optional<Rational> rational_value(const TypedNumber& number) {
+  if (!number.exact) return std::nullopt;
+  if (number.form != NumberForm::Root) return number.exact;
+  const Rational k = abs(*number.exact);
+  if (!mpz_perfect_square_p(k.get_num_mpz_t()) || !mpz_perfect_square_p(k.get_den_mpz_t())) return std::nullopt;
+  mpz_class num, den;
+  mpz_sqrt(num.get_mpz_t(), k.get_num_mpz_t());
+  mpz_sqrt(den.get_mpz_t(), k.get_den_mpz_t());
+  return rational_make(sgn(*number.exact) < 0 ? mpz_class(-num) : num, den);
+}
+
+bool written_beyond_its_double(const TypedNumber& number) {
+  if (!number.exact || !std::isfinite(number.value) || number.value == 0.0) return false;
+  const std::optional<Rational> value = rational_value(number);
+  if (!value) return true;  // an irrational root
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, number.value, std::chars_format::scientific).ptr;
+  return decimal_text_value(std::string_view(buf, static_cast<size_t>(end - buf))) != *value;
+}
+
 std::string_view number_fault_hint(NumberFault fault) {
   switch (fault) {
     case NumberFault::NotANumber: return {};

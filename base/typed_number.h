@@ -65,6 +65,14 @@ struct TypedQuantity {
 };
 Expected<TypedQuantity, NumberFault> read_typed_quantity(std::string_view text);
 
+// The rational value of a fraction, or of a root of a rational's square ("√(9/4)": 3/2); none
+// for a root of any other rational, a decimal or a word.
+std::optional<Rational> rational_value(const TypedNumber& number);
+
+// Whether the number's value is not its double's shortest decimal's: a fraction or a root that
+// no decimal of that double writes ("1/6", "√18"; not "1/2" or "√4", whose doubles are exact).
+bool written_beyond_its_double(const TypedNumber& number);
+
 // What a refusal adds after "is not a number" to say why: empty for NotANumber.
 std::string_view number_fault_hint(NumberFault fault);
 
