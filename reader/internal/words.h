@@ -30,6 +30,10 @@ struct Token {
   // normalises it again: `normalize_word` of `lower` without its apostrophes ("circles" ->
   // "circle", "don't" -> "dont"). Empty for every other kind.
   std::string norm;
+  // A tuple joined from numbers that the notation reading made (see join_read_tuples): its
+  // numbers as written where one is a fraction or a root, "(2/3, 5)", whose text holds their
+  // doubles; empty otherwise.
+  std::string written;
 };
 
 // At most this many tokens; a full list means the text may have been cut.
