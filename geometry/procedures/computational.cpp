@@ -717,28 +717,47 @@ DistanceKeys distance_keys(std::span<const Pt> pts, Pt q) {
   return out;
 }
 
+// The least of the squared distances from q of the points among `near`, the first of equals,
+// over any number type; with Bounded values, where the bounds settle every comparison.
+template <class N>
+size_t least_distance(std::span<const Pt> pts, Pt q, std::span<const size_t> near, N (*value)(double)) {
+  const N qx = value(q.x), qy = value(q.y);
+  size_t best = near[0];
+  std::optional<N> least;
+  for (size_t k : near) {
+    const N dx = value(pts[k].x) - qx, dy = value(pts[k].y) - qy;
+    N d = dx * dx + dy * dy;
+    if (!least || d < *least) least = std::move(d), best = k;
+  }
+  return best;
+}
+
 // The index of the point nearest q: the least key, where the keys within 1e-12 of it (equal
 // keys, or squares too close for doubles to order: seen from 1e20, points a unit apart near the
 // origin all had one key and the first was taken) are decided by the exact squared distances
-// of the points' doubles, the first of equals. A key's rounding is a few units in its last
-// place, so the exactly nearest point is always among them.
+// of the points' written values, the first of equals: a tie as written is a tie ((0.2, 0.1) and
+// (0.2, 0.3) from (0.3, 0.2), which the doubles break). A key's rounding is a few units in its
+// last place, so the exactly nearest point is always among them.
 size_t nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
   size_t best = 0;
   for (size_t k = 1; k < pts.size(); k++)
     if (keys.keys[k] < keys.keys[best]) best = k;
   const double limit = keys.keys[best] * (1 + 1e-12);
-  size_t near = 0;
-  for (size_t k = 0; k < pts.size(); k++) near += keys.keys[k] <= limit ? 1 : 0;
-  if (near == 1) return best;
-  const Rational qx(q.x), qy(q.y);
-  std::optional<Rational> least;
-  for (size_t k = 0; k < pts.size(); k++) {
-    if (!(keys.keys[k] <= limit)) continue;
-    const Rational dx = Rational(pts[k].x) - qx, dy = Rational(pts[k].y) - qy;
-    Rational d = dx * dx + dy * dy;
-    if (!least || d < *least) least = std::move(d), best = k;
+  std::vector<size_t> near;
+  for (size_t k = 0; k < pts.size(); k++)
+    if (keys.keys[k] <= limit) near.push_back(k);
+  if (near.size() == 1) return best;
+  // A coordinate typed as a root is weighed on the bounds of the doubles first.
+  std::vector<double> written = {q.x, q.y};
+  for (size_t k : near) written.insert(written.end(), {pts[k].x, pts[k].y});
+  if (takes_root(written, 0)) {
+    bounded_undecided() = false;
+    const size_t bounded = least_distance<Bounded>(pts, q, near, bounded_written);
+    const bool settled = !bounded_undecided();
+    bounded_undecided() = false;
+    if (settled) return bounded;
   }
-  return best;
+  return least_distance<Rational>(pts, q, near, to_fraction);
 }
 
 }  // namespace
