@@ -178,7 +178,8 @@ class QuadInterior {
 // exact route is what the filter leaves, a case within the rounding of a boundary. There no
 // double may decide for the root: to_fraction notes the root met (root_met) and gives its
 // double's shortest decimal, and `run` refuses the answer with root_refusal. A route that can
-// decide on the root exactly takes it by its square (written_square) and never through here.
+// decide on the root takes it by its square (written_square), or on the bounds of its double
+// where those settle the decision (written_facts), and never through here.
 Rational to_fraction(double x);
 // A check recomputes its relation within a tolerance, or its facts where the body decided them
 // exactly or by a certain filter: while one runs (this scope), to_fraction reads a root as a
@@ -258,22 +259,20 @@ N det3(const std::array<std::array<N, 3>, 3>& m) {
          m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
-//
-// The values marked in `squared` (bit i for written[i]) reach the route as their squares
-// (written_square): a radius that the route compares only squared, which may be written as a
-// square root.
-//
-// Where a value that the route takes as it is was typed as a square root (no fraction holds
-// it), the route runs first on Bounded values (geometry/internal/bounded.h), and its facts
-// stand where every comparison was settled by the bounds; else the exact route refuses it.
+// Whether a value of `written` that a route takes as it is (not marked in `squared`) was
+// typed as a square root.
 bool takes_root(std::span<const double> written, unsigned squared);
 // A written value, or its square (written_square), with the bound of its reading: exact for
 // a double that is the value written, half an ulp for any other reading.
 Bounded bounded_written(double x);
 Bounded bounded_square(double x);
 // The facts of `route` on the written values without the integer filter, for a route whose
-// expressions in integers could leave 128 bits: on Bounded values where a value it takes as it
-// is was typed as a root, else (or where those leave a comparison undecided) on the fractions.
+// expressions in integers could leave 128 bits. The values marked in `squared` (bit i for
+// written[i]) reach the route as their squares (written_square): a radius that the route
+// compares only squared, which may be written as a square root. Where a value the route takes
+// as it is was typed as a root (no fraction holds it), the route runs first on Bounded values
+// (geometry/internal/bounded.h), and its facts stand where the bounds settled every comparison;
+// else the exact route, on the fractions, refuses it (to_fraction).
 template <size_t K, class Route>
 auto written_facts(const std::array<double, K>& written, unsigned squared, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
@@ -290,6 +289,7 @@ auto written_facts(const std::array<double, K>& written, unsigned squared, Route
   for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? written_square(written[i]) : to_fraction(written[i]);
   return *route(std::as_const(v));
 }
+// The integer filter first, then written_facts.
 template <size_t K, class Route>
 auto filtered_exact(const std::array<double, K>& written, unsigned squared, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
