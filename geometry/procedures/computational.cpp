@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "base/fp.h"
+#include "geometry/internal/approx.h"
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/polygon.h"
 #include "geometry/internal/procedure_rows.h"
@@ -717,10 +718,17 @@ DistanceKeys distance_keys(std::span<const Pt> pts, Pt q) {
   return out;
 }
 
+// The nearest point, and its distance where the written values chose it (the doubles' own
+// distance would mix two readings: seen from afar a double is a visible step from its decimal).
+struct Nearest {
+  size_t index = 0;
+  std::optional<double> distance;
+};
+
 // The least of the squared distances from q of the points among `near`, the first of equals,
 // over any number type; with Bounded values, where the bounds settle every comparison.
 template <class N>
-size_t least_distance(std::span<const Pt> pts, Pt q, std::span<const size_t> near, N (*value)(double)) {
+std::pair<size_t, N> least_distance(std::span<const Pt> pts, Pt q, std::span<const size_t> near, N (*value)(double)) {
   const N qx = value(q.x), qy = value(q.y);
   size_t best = near[0];
   std::optional<N> least;
@@ -729,16 +737,17 @@ size_t least_distance(std::span<const Pt> pts, Pt q, std::span<const size_t> nea
     N d = dx * dx + dy * dy;
     if (!least || d < *least) least = std::move(d), best = k;
   }
-  return best;
+  return {best, std::move(*least)};
 }
 
 // The index of the point nearest q: the least key, where the keys within 1e-12 of it (equal
 // keys, or squares too close for doubles to order: seen from 1e20, points a unit apart near the
 // origin all had one key and the first was taken) are decided by the exact squared distances
 // of the points' written values, the first of equals: a tie as written is a tie ((0.2, 0.1) and
-// (0.2, 0.3) from (0.3, 0.2), which the doubles break). A key's rounding is a few units in its
-// last place, so the exactly nearest point is always among them.
-size_t nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
+// (0.2, 0.3) from (0.3, 0.2), which the doubles break), and the distance is the written values'
+// too. A key's rounding is a few units in its last place, so the exactly nearest point is
+// always among them.
+Nearest nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
   size_t best = 0;
   for (size_t k = 1; k < pts.size(); k++)
     if (keys.keys[k] < keys.keys[best]) best = k;
@@ -746,18 +755,20 @@ size_t nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
   std::vector<size_t> near;
   for (size_t k = 0; k < pts.size(); k++)
     if (keys.keys[k] <= limit) near.push_back(k);
-  if (near.size() == 1) return best;
+  if (near.size() == 1) return {best, std::nullopt};
   // A coordinate typed as a root is weighed on the bounds of the doubles first.
   std::vector<double> written = {q.x, q.y};
   for (size_t k : near) written.insert(written.end(), {pts[k].x, pts[k].y});
   if (takes_root(written, 0)) {
     bounded_undecided() = false;
-    const size_t bounded = least_distance<Bounded>(pts, q, near, bounded_written);
-    const bool settled = !bounded_undecided();
+    const auto [index, d2] = least_distance<Bounded>(pts, q, near, bounded_written);
+    const Approx distance = sqrt(d2.a);
+    const bool settled = !bounded_undecided() && (settles_shown_digits(distance) || (distance.v == 0 && distance.e == 0));
     bounded_undecided() = false;
-    if (settled) return bounded;
+    if (settled) return {index, distance.v};
   }
-  return least_distance<Rational>(pts, q, near, to_fraction);
+  const auto [index, d2] = least_distance<Rational>(pts, q, near, to_fraction);
+  return {index, rational_sqrt_to_f64(d2)};
 }
 
 }  // namespace
@@ -769,8 +780,9 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY(pts, parse_points(points, "points", 1, NEAREST_MOST));
   OV_TRY_OK(charge_steps(pts.size() * 6));
   const DistanceKeys keys = distance_keys(pts, q);
-  const size_t best = nearest_index(keys, pts, q);
-  OV_TRY(distance, normal_measure_or_zero(math_dist2(q, pts[best])));
+  const Nearest nearest = nearest_index(keys, pts, q);
+  const size_t best = nearest.index;
+  OV_TRY(distance, normal_measure_or_zero(nearest.distance.value_or(math_dist2(q, pts[best]))));
   return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
                       {"distance", f(distance)},
                       {"nx", f(pts[best].x)},
@@ -793,11 +805,12 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   const Pt q{px, py};
   OV_TRY_OK(charge_steps(pts.size() * 7));
   const DistanceKeys keys = distance_keys(pts, q);
-  const size_t first = nearest_index(keys, pts, q);
+  const Nearest nearest = nearest_index(keys, pts, q);
+  const size_t first = nearest.index;
   if (first != static_cast<size_t>(k)) return f(1.0);
   OV_TRY(got, dict_f64(outputs, "distance"));
   // Relative to the distance itself (a distance of 1e-300 is judged as strictly as one of 1).
-  const double want = keys.distance(first);
+  const double want = nearest.distance.value_or(keys.distance(first));
   if (want == 0) return f(got == 0 ? 0.0 : 1.0);
   return f(std::fabs(got - want) / want);
 }

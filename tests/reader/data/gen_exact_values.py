@@ -452,6 +452,15 @@ nearest((F(3, 10), F(2, 10)), [(F(2, 10), F(1, 10)), (F(2, 10), F(29999, 100000)
 nearest((0, 0), [(F(1, 3), 0), (0, F(1, 3))], "fraction")
 nearest((0, 0), [(F(1, 3), 0), (0, F(1, 3) - F(1, 3000))], "fraction")
 nearest((F(1, 7), F(1, 7)), [(F(1, 7) + F(1, 3), F(1, 7)), (F(1, 7), F(1, 7) - F(1, 3))], "fraction")
+# Far from the origin the doubles of points a hundredth apart are visible steps from their
+# decimals: the nearest as written, and its distance as written, not the doubles'.
+FAR_Q = (F("18499999999.942017"), F("42701668.95336914"))
+FAR = [(F("18499999999.917236"), F("42701669.08972168")), (F("18500000000.011597"), F("42701668.955566406")),
+       (F("18499999999.937134"), F("42701668.962524414")), (F("18499999999.952026"), F("42701668.946777344")),
+       (F("18499999999.95117"), F("42701668.95825195"))]
+nearest(FAR_Q, FAR, "decimal")
+far_d2 = min((x - FAR_Q[0]) ** 2 + (y - FAR_Q[1]) ** 2 for x, y in FAR)
+ROWS.append(dict(ROWS[-1], output="distance", value=math.sqrt(far_d2)))
 
 
 # ---- conic_classify: the parabola on B^2 = 4AC -------------------------------------------------------
