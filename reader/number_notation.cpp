@@ -346,8 +346,8 @@ std::optional<Rational> exact_value(const Token& t) {
 }
 
 // The root of the number `under` times the number `factor` (none: 1) written as one root, "√k"
-// or "√(p/q)" with the factor's sign ("3√2" is "√18"); none for a nonzero root of a number
-// beyond the doubles, or of a negative one.
+// or "√(p/q)" with the factor's sign ("3√2" is "√18"); none where a number is no decimal or
+// fraction the doubles hold, where `under` is not positive, or where the root leaves them.
 std::optional<std::string> root_text(const Token* factor, const Token& under) {
   std::optional<Rational> k = exact_value(under);
   if (!k || sgn(*k) <= 0) return std::nullopt;

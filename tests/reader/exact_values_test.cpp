@@ -127,6 +127,13 @@ TEST(ExactValues, TheRequestKeepsTheValuesWritten) {
            Case{"point (2/3, 2/3), triangle (0,0), (2,0), (0,1): inside, outside or on the boundary?",
                 R"({"px":"2/3","py":"2/3","points":[0,0,2,0,0,1]})"},
            Case{"What is the volume of a sphere with radius 4√2?", R"({"radius":"√32"})"},
+           Case{"What is the volume of a sphere with radius the square root of 7?", R"({"radius":"√7"})"},
+           Case{"What is the volume of a sphere with radius √(1/2)?", R"x({"radius":"√(1/2)"})x"},
+           Case{"What is the volume of a sphere with radius √(9/4)?", R"({"radius":1.5})"},
+           Case{"tangent length from (4/3, 4/3) to the circle (x-1)^2 + (y-1)^2 = 2/9",
+                R"x({"cx":1.0,"cy":1.0,"r":"√(2/9)","px":"4/3","py":"4/3"})x"},
+           Case{"the circle x^2 + y^2 - 2x - 4y = 3 and the line y = x + 5: how many points in common?",
+                R"({"cx":1.0,"cy":2.0,"r":"√8","a":-1.0,"b":1.0,"c":-5.0})"},
        }) {
     const AskResult r = ask_question(geometry_model(), c.question);
     const Json j = ask_result_json(r);
