@@ -262,7 +262,8 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
   for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
     const std::vector<PolynomialTerm> terms = left_minus_right(eq);
     if (!circle_terms(terms)) continue;
-    CircleEquation circle{eq.begin, eq.end};
+    CircleEquation circle;
+    circle.begin = eq.begin, circle.end = eq.end;
     read_expanded_circle(terms, circle);
     out.push_back(std::move(circle));
   }
@@ -277,7 +278,8 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
     if (!bracketed) continue;
     const bool overlaps = std::any_of(out.begin(), out.end(), [&](const CircleEquation& c) { return c.begin < end && begin < c.end; });
     if (overlaps) continue;
-    CircleEquation circle{begin, end};
+    CircleEquation circle;
+    circle.begin = begin, circle.end = end;
     read_standard_circle(tokens, circle);
     out.push_back(std::move(circle));
   }

@@ -940,7 +940,7 @@ PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyVa
   OV_TRY(Ay, require_finite(y1, "y1"));
   OV_TRY(Bx, require_finite(x2, "x2"));
   OV_TRY(By, require_finite(y2, "y2"));
-  const Pt P{Px, Py}, A{Ax, Ay}, B{Bx, By};
+  const Pt A{Ax, Ay}, B{Bx, By};
   if (same_point(A, B)) return unexpected(value_error("the segment's endpoints coincide"));
   OV_TRY_OK(charge_steps(14));
   const SegmentFoot foot = written_facts(std::array{Px, Py, Ax, Ay, Bx, By}, 0u,
