@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/text.h"
+#include "base/typed_number.h"
+
 namespace ov {
 
 namespace {
@@ -95,6 +98,14 @@ Rational parts_value(bool negative, std::string_view digits, long exp10) {
   return negative ? Rational(-q) : q;
 }
 
+// The value of one typing: a decimal's parts, or the exact value of a fraction, or of a root
+// (its square with its sign, Kind::Root).
+struct TypingValue {
+  DecimalParts parts;
+  Rational exact;
+  bool decimal = true;
+};
+
 // A typing noted: its double and its text in Record::texts.
 struct Noted {
   uint64_t bits = 0;
@@ -129,7 +140,12 @@ struct Record {
   size_t scanned = 0;  // noted typings read by any_typed_decimal
   bool any_typed = false;  // some typing read is not its double's shortest decimal
   std::unordered_map<uint64_t, Rational> values;  // the typed values asked for so far, by bits
-  DecimalParts parts[2], shortest_parts;  // scratch of typing_of
+  TypingValue reads[2];                           // scratch of typing_of
+  DecimalParts shortest_parts;
+  // The roots typed, noted whatever else the solve reads (see typed_root), by bits: the first
+  // typing of each double as a root.
+  std::vector<TypedRoot> roots;
+  std::unordered_map<uint64_t, size_t> root_at;
 };
 
 thread_local Record record;
@@ -149,6 +165,8 @@ void forget_typings() {
   record.scanned = 0;
   record.any_typed = false;
   record.values.clear();
+  record.roots.clear();
+  record.root_at.clear();
 }
 
 size_t slot_of(uint64_t bits, size_t mask) { return static_cast<size_t>((bits * 0x9E3779B97F4A7C15u) >> 32) & mask; }
@@ -185,15 +203,47 @@ void index_noted() {
   }
 }
 
-enum class Kind { None, Shortest, Other };
+enum class Kind { None, Shortest, Other, Root };
+
+// Whether a noted text writes a fraction or a square root, which no decimal writes.
+bool written_exactly(std::string_view text) {
+  return text.find_first_of("/qQ") != std::string_view::npos || text.find("\u221a") != std::string_view::npos;
+}
+
+// The exact value of the double's shortest decimal, as num_repr writes it.
+Rational shortest_value(uint64_t bits) {
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::bit_cast<double>(bits), std::chars_format::scientific).ptr;
+  return decimal_text_value(std::string_view(buf, static_cast<size_t>(end - buf))).value_or(Rational(0));
+}
+
+// A fraction's or a root's text as a typing, its exact value in v: a root of a rational's
+// square is that rational. None when no exact value is worked out (parts far beyond the
+// doubles, see typed_number.h).
+Kind exact_typing_of(std::string_view text, uint64_t bits, TypingValue& v) {
+  const Expected<TypedNumber, NumberFault> t = read_typed_number(text);
+  if (!t || !t->exact) return Kind::None;
+  v.decimal = false;
+  std::optional<Rational> value = rational_value(*t);
+  if (!value) {
+    v.exact = *t->exact;
+    return Kind::Root;
+  }
+  v.exact = std::move(*value);
+  return v.exact == shortest_value(bits) ? Kind::Shortest : Kind::Other;
+}
 
 // What a noted text types. A text of at most 15 digits, or of at most 15 significant ones, is
 // its double's shortest decimal; it is a typing too: the same double typed elsewhere as a
 // longer decimal ("12" and "12.0000000000000000000001") is a second typing, and reading the
-// long one at the short one's place would mix two values of one number. A longer text that is
-// no one decimal (a fraction, a word) is no typing (None). Other: the decimal, in d.
-Kind typing_of(const Noted& n, DecimalParts& d) {
+// long one at the short one's place would mix two values of one number. A fraction or a root
+// is its exact value (Shortest where that is the shortest decimal's). A text that is no
+// number worked out exactly (a word) is no typing (None). Other: the value, in v.
+Kind typing_of(const Noted& n, TypingValue& v) {
   const std::string_view text = std::string_view(record.texts).substr(n.at, n.size);
+  if (written_exactly(text)) return exact_typing_of(text, n.bits, v);
+  v.decimal = true;
+  DecimalParts& d = v.parts;
   size_t digits = 0;
   for (char c : text) digits += c >= '0' && c <= '9';
   if (digits <= 15) return Kind::Shortest;
@@ -207,6 +257,18 @@ Kind typing_of(const Noted& n, DecimalParts& d) {
   return shortest ? Kind::Shortest : Kind::Other;
 }
 
+// The exact value of a typing of kind Other or Root.
+Rational value_of(const TypingValue& v) {
+  return v.decimal ? parts_value(v.parts.negative, v.parts.digits, v.parts.exp10) : v.exact;
+}
+
+// Whether two typings of one double, of one kind, type one value.
+bool same_typing(Kind kind, const TypingValue& a, const TypingValue& b) {
+  if (kind == Kind::Shortest) return true;
+  if (a.decimal && b.decimal) return same_parts(a.parts, b.parts);
+  return value_of(a) == value_of(b);
+}
+
 // Matches the repeats noted since the last question against their doubles' first typings (the
 // first that is a typing at all, the group's slot keeps it). Two typings of one double that are
 // not the same decimal: neither is the value of every place the double stands in, so no
@@ -214,15 +276,15 @@ Kind typing_of(const Noted& n, DecimalParts& d) {
 void check_repeats() {
   for (; !record.binary && record.repeats_checked < record.repeats.size(); ++record.repeats_checked) {
     const uint32_t r = record.repeats[record.repeats_checked];
-    const Kind kr = typing_of(record.noted[r], record.parts[0]);
+    const Kind kr = typing_of(record.noted[r], record.reads[0]);
     if (kr == Kind::None) continue;
     Slot& slot = find_slot(record.noted[r].bits);
-    const Kind kf = typing_of(record.noted[slot.noted], record.parts[1]);
+    const Kind kf = typing_of(record.noted[slot.noted], record.reads[1]);
     if (kf == Kind::None) {
       slot.noted = r;
       continue;
     }
-    if (kr != kf || (kr == Kind::Other && !same_parts(record.parts[0], record.parts[1]))) record.binary = true;
+    if (kr != kf || !same_typing(kr, record.reads[0], record.reads[1])) record.binary = true;
   }
 }
 
@@ -244,8 +306,25 @@ std::optional<Rational> decimal_text_value(std::string_view text) {
   return parts_value(d.negative, d.digits, d.exp10);
 }
 
+// Notes a root's typing among the roots, whatever else the solve reads: no exact route may
+// take its double for its value. A root of a rational's square is that rational, no root.
+void note_root(std::string_view text, double value) {
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  if (record.root_at.contains(bits)) return;  // a second typing is matched by check_repeats
+  TypingValue v;
+  const Expected<TypedNumber, NumberFault> t = read_typed_number(text);
+  if (t && t->form != NumberForm::Root) return;
+  const Kind kind = exact_typing_of(text, bits, v);
+  if (kind == Kind::Shortest || kind == Kind::Other) return;
+  record.root_at.emplace(bits, record.roots.size());
+  record.roots.push_back(TypedRoot{kind == Kind::Root ? v.exact : Rational(0), std::string(trim_white_space(text)),
+                                   kind == Kind::Root});
+}
+
 void note_typed_decimal(std::string_view text, double value) {
-  if (!record.open || record.binary || value == 0 || !std::isfinite(value)) return;
+  if (!record.open || value == 0 || !std::isfinite(value)) return;
+  if (written_exactly(text)) note_root(text, value);
+  if (record.binary) return;
   // A subnormal keeps fewer digits the smaller it is: "9.88e-322" is 200 * 2^-1074, whose
   // shortest text is "9.9e-322", and "2e-322" and "1.98e-322" are one double. Its decimal, typed
   // or shortest, can lie a good part of a step from the double that the arithmetic and the
@@ -276,19 +355,37 @@ std::optional<Rational> typed_decimal(double x) {
   const uint64_t bits = std::bit_cast<uint64_t>(x);
   const Slot& slot = find_slot(bits);
   if (slot.stamp != record.stamp) return std::nullopt;
-  DecimalParts& d = record.parts[0];
-  if (typing_of(record.noted[slot.noted], d) != Kind::Other) return std::nullopt;
+  TypingValue& v = record.reads[0];
+  if (typing_of(record.noted[slot.noted], v) != Kind::Other) return std::nullopt;
   auto [value, made] = record.values.try_emplace(bits);
-  if (made) value->second = parts_value(d.negative, d.digits, d.exp10);
+  if (made) value->second = value_of(v);
   return value->second;
 }
 
+std::optional<TypedRoot> typed_root(double x) {
+  if (record.roots.empty()) return std::nullopt;
+  const auto at = record.root_at.find(std::bit_cast<uint64_t>(x));
+  if (at == record.root_at.end()) return std::nullopt;
+  // A root typed where another typing of its double says otherwise reads as the doubles do.
+  if (!record.binary) {
+    index_noted();
+    check_repeats();
+  }
+  TypedRoot root = record.roots[at->second];
+  root.readable = root.readable && !record.binary;
+  return root;
+}
+
+bool typed_otherwise(double x) {
+  return any_typed_decimal() && (typed_root(x).has_value() || typed_decimal(x).has_value());
+}
+
 bool any_typed_decimal() {
-  if (record.binary) return true;
+  if (record.binary || !record.roots.empty()) return true;
   // Two different typings of one double are never both its shortest decimal: a double read
   // as its binary value has some typing of another kind too.
   for (; !record.any_typed && record.scanned < record.noted.size(); ++record.scanned)
-    record.any_typed = typing_of(record.noted[record.scanned], record.parts[0]) == Kind::Other;
+    record.any_typed = typing_of(record.noted[record.scanned], record.reads[0]) == Kind::Other;
   return record.any_typed;
 }
 

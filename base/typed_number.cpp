@@ -7,6 +7,7 @@
 
 #include "base/decimal.h"
 #include "base/text.h"
+#include "base/typed_decimal.h"
 
 namespace ov {
 
@@ -142,13 +143,27 @@ Scan scan_word(std::string_view s, size_t& k, TypedNumber& out) {
   return Scan::Absent;
 }
 
-// A typed number from `k`: a word, a fraction or a decimal; `k` is left past it when found.
-Scan scan_number(std::string_view s, size_t& k, TypedNumber& out, NumberFault& fault) {
-  if (scan_word(s, k, out) == Scan::Found) return Scan::Found;
-  Decimal left;
+// The exact value of a decimal read, unless its exponent lies far beyond the doubles' ("1e99999"
+// is a power of ten of 330,000 bits, and its fraction "1e99999/1e99998" no value to work out
+// for the 10 it stands for): none then, and the number is worked in doubles.
+std::optional<Rational> exact_decimal(const Decimal& d) {
+  const size_t e = d.clean.find('e');
+  if (e != std::string::npos) {
+    size_t first = e + 1 + (d.clean[e + 1] == '-');
+    while (first + 1 < d.clean.size() && d.clean[first] == '0') ++first;
+    if (d.clean.size() - first > 4) return std::nullopt;
+  }
+  return decimal_text_value(d.clean);
+}
+
+// A decimal, or a fraction of two, from `k` (white space may stand around the "/"): its exact
+// value where exact_decimal gives one, and its double (numerator over denominator when there
+// is no exact value); `fraction` says which it is. A zero denominator is a fault.
+Scan scan_ratio(std::string_view s, size_t& k, Decimal& left, std::optional<Rational>& exact, double& value,
+                bool& fraction, NumberFault& fault) {
   size_t at = k;
   if (const Scan r = scan_decimal(s, at, left, fault); r != Scan::Found) return r;
-  const double numerator = decimal_to_double(left.clean);
+  fraction = false;
   size_t slash = skip_white_space(s, at);
   if (slash < s.size() && s[slash] == '/') {
     Decimal right;
@@ -157,18 +172,104 @@ Scan scan_number(std::string_view s, size_t& k, TypedNumber& out, NumberFault& f
     if (r == Scan::Fault) return r;
     if (r == Scan::Found) {
       const double denominator = decimal_to_double(right.clean);
-      if (denominator == 0.0) {  // negative zero included
+      std::optional<Rational> p = exact_decimal(left), q = exact_decimal(right);
+      if (denominator == 0.0 || (q && sgn(*q) == 0)) {  // negative zero included
         fault = NumberFault::NotANumber;
         return Scan::Fault;
       }
-      out.value = numerator / denominator;
-      out.whole.reset();
+      fraction = true;
+      exact.reset();
+      if (p && q) exact = *p / *q;
+      // A zero keeps the sign its division gives ("-0/5" is -0.0).
+      value = exact && sgn(*exact) != 0 ? rational_to_f64(*exact) : decimal_to_double(left.clean) / denominator;
       k = end;
       return Scan::Found;
     }
   }
-  out.value = numerator;
+  value = decimal_to_double(left.clean);
+  k = at;
+  return Scan::Found;
+}
+
+// The byte length of a root's mark at `k`: "√", or "sqrt" (any letter case) with its "(",
+// white space between them allowed; 0 when none stands there. `bracket` says whether the
+// mark opened a "(".
+size_t root_mark_length(std::string_view s, size_t k, bool& bracket) {
+  if (s.substr(k, 3) == "\u221a") {
+    bracket = k + 3 < s.size() && s[k + 3] == '(';
+    return bracket ? 4 : 3;
+  }
+  if (k + 4 <= s.size() && equals_ascii_lowercase(s.substr(k, 4), "sqrt")) {
+    const size_t open = skip_white_space(s, k + 4);
+    bracket = true;
+    return open < s.size() && s[open] == '(' ? open + 1 - k : 0;
+  }
+  return 0;
+}
+
+// A square root from `k` (see typed_number.h): the sign, the mark and the unsigned number or
+// fraction under it. The value is the root of the exact radicand rounded once.
+Scan scan_root(std::string_view s, size_t& k, TypedNumber& out, NumberFault& fault) {
+  bool negative = false;
+  size_t at = k + sign_length(s, k, negative);
+  bool bracket = false;
+  const size_t mark = root_mark_length(s, at, bracket);
+  if (mark == 0) return Scan::Absent;
+  at += mark;
+  if (bracket) at = skip_white_space(s, at);
+  // Unsigned: the root of a negative number is none, and a sign under the mark says nothing.
+  if (!(digit_at(s, at) || (at < s.size() && s[at] == '.'))) return Scan::Absent;
+  Decimal left;
+  std::optional<Rational> radicand;
+  double under = 0.0;
+  bool fraction = false;
+  if (bracket) {
+    if (const Scan r = scan_ratio(s, at, left, radicand, under, fraction, fault); r != Scan::Found) return r;
+    if (!fraction) radicand = exact_decimal(left);
+    at = skip_white_space(s, at);
+    if (at >= s.size() || s[at] != ')') return Scan::Absent;
+    ++at;
+  } else {
+    if (const Scan r = scan_decimal(s, at, left, fault); r != Scan::Found) return r;
+    radicand = exact_decimal(left);
+    under = decimal_to_double(left.clean);
+  }
+  if ((radicand && sgn(*radicand) < 0) || under < 0) return Scan::Absent;  // "√(1/-2)"
+  if (radicand) {
+    out.value = rational_sqrt_to_f64(*radicand);
+    out.exact = negative ? Rational(-*radicand) : *radicand;
+  } else {
+    out.value = std::sqrt(under);
+    out.exact.reset();
+  }
+  if (negative) out.value = -out.value;
+  out.form = NumberForm::Root;
   out.whole.reset();
+  k = at;
+  return Scan::Found;
+}
+
+// A typed number from `k`: a word, a root, a fraction or a decimal; `k` is left past it when
+// found.
+Scan scan_number(std::string_view s, size_t& k, TypedNumber& out, NumberFault& fault) {
+  if (scan_word(s, k, out) == Scan::Found) {
+    out.form = NumberForm::Word;
+    out.exact.reset();
+    return Scan::Found;
+  }
+  if (const Scan r = scan_root(s, k, out, fault); r != Scan::Absent) return r;
+  Decimal left;
+  size_t at = k;
+  bool fraction = false;
+  if (const Scan r = scan_ratio(s, at, left, out.exact, out.value, fraction, fault); r != Scan::Found) return r;
+  out.whole.reset();
+  if (fraction) {
+    out.form = NumberForm::Fraction;
+    k = at;
+    return Scan::Found;
+  }
+  out.form = NumberForm::Decimal;
+  out.exact.reset();
   if (left.integral) {
     int64_t n = 0;
     const char* first = left.clean.data();
@@ -203,6 +304,26 @@ Expected<TypedQuantity, NumberFault> read_typed_quantity(std::string_view text) 
   out.number_text = text.substr(begin, k - begin);
   out.unit = trim_white_space(text.substr(k));
   return out;
+}
+
+std::optional<Rational> rational_value(const TypedNumber& number) {
+  if (!number.exact) return std::nullopt;
+  if (number.form != NumberForm::Root) return number.exact;
+  const Rational k = abs(*number.exact);
+  if (!mpz_perfect_square_p(k.get_num_mpz_t()) || !mpz_perfect_square_p(k.get_den_mpz_t())) return std::nullopt;
+  mpz_class num, den;
+  mpz_sqrt(num.get_mpz_t(), k.get_num_mpz_t());
+  mpz_sqrt(den.get_mpz_t(), k.get_den_mpz_t());
+  return rational_make(sgn(*number.exact) < 0 ? mpz_class(-num) : num, den);
+}
+
+bool written_beyond_its_double(const TypedNumber& number) {
+  if (!number.exact || !std::isfinite(number.value) || number.value == 0.0) return false;
+  const std::optional<Rational> value = rational_value(number);
+  if (!value) return true;  // an irrational root
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, number.value, std::chars_format::scientific).ptr;
+  return decimal_text_value(std::string_view(buf, static_cast<size_t>(end - buf))) != *value;
 }
 
 std::string_view number_fault_hint(NumberFault fault) {

@@ -317,11 +317,25 @@ std::optional<int> orient_sign_small_integers(Pt o, Pt a, Pt b) {
   return (det > 0) - (det < 0);
 }
 
+// The sign where a coordinate was typed as a root and the bounds of the written values settle
+// it (a difference that is exactly 0 is one: a point on a vertical edge whatever its height).
+std::optional<int> orient_sign_bounded(Pt o, Pt a, Pt b) {
+  const std::array<double, 6> c = {o.x, o.y, a.x, a.y, b.x, b.y};
+  if (!takes_root(c, 0)) return std::nullopt;
+  auto at = [](Pt p) { return std::array<Bounded, 2>{bounded_written(p.x), bounded_written(p.y)}; };
+  bounded_undecided() = false;
+  const int s = sgn(cross_of(at(o), at(a), at(b)));
+  const bool settled = !bounded_undecided();
+  bounded_undecided() = false;
+  return settled ? std::optional<int>(s) : std::nullopt;
+}
+
 }  // namespace
 
 int orient_sign(Pt o, Pt a, Pt b) {
   if (std::optional<int> s = orient_sign_double(o, a, b)) return *s;
   if (std::optional<int> s = orient_sign_small_integers(o, a, b)) return *s;
+  if (std::optional<int> s = orient_sign_bounded(o, a, b)) return *s;
   return sgn(_xcross(o, a, b));
 }
 
@@ -340,6 +354,7 @@ int ListOrientation::operator()(size_t o, size_t a, size_t b) {
   if (det < -settled_) return -1;
   if (std::optional<int> s = orient_sign_double(points_[o], points_[a], points_[b])) return *s;
   if (std::optional<int> s = orient_sign_small_integers(points_[o], points_[a], points_[b])) return *s;
+  if (std::optional<int> s = orient_sign_bounded(points_[o], points_[a], points_[b])) return *s;
   return sgn(cross_of(exact(o), exact(a), exact(b)));
 }
 
@@ -349,8 +364,9 @@ bool small_wholes(std::span<const double> xs, int64_t* out) {
   const bool typed = any_typed_decimal();
   for (size_t i = 0; i < xs.size(); i++) {
     if (!(std::fabs(xs[i]) <= SMALL_WHOLE_LIMIT) || xs[i] != std::trunc(xs[i])) return false;
-    // A whole double typed as a decimal that is not whole ("7.0000000000000000001").
-    if (typed && typed_decimal(xs[i]).has_value()) return false;
+    // A whole double typed as a decimal that is not whole ("7.0000000000000000001"), or as a
+    // root whose double is whole ("√(4.00000000000000000001)").
+    if (typed && typed_otherwise(xs[i])) return false;
     out[i] = static_cast<int64_t>(xs[i]);
   }
   return true;
@@ -378,10 +394,55 @@ bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double
   return true;
 }
 
+namespace {
+
+// The first root that to_fraction met in the procedure running on this thread.
+thread_local std::optional<std::string> first_root_met;
+thread_local bool roots_near = false;  // a check is running: RootsNearInCheck
+
+// sgn(square) sqrt(|square|) within 2^-300 of itself: m / 2^P with m the whole root of
+// |square| 4^P, P chosen so that m holds about 330 bits.
+Rational root_near(const Rational& square) {
+  const Rational k = abs(square);
+  if (sgn(k) == 0) return k;
+  const long e = rational_exponent(k);
+  const long P = 330 - (e >= 0 ? e / 2 : -((1 - e) / 2));
+  mpz_class num = k.get_num(), den = k.get_den(), m;
+  if (P >= 0) num <<= static_cast<mp_bitcnt_t>(2 * P);
+  else den <<= static_cast<mp_bitcnt_t>(-2 * P);
+  mpz_fdiv_q(m.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  mpz_sqrt(m.get_mpz_t(), m.get_mpz_t());
+  Rational q(m);
+  if (P >= 0) mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(P));
+  else mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-P));
+  return sgn(square) < 0 ? Rational(-q) : q;
+}
+
+}  // namespace
+
+RootsNearInCheck::RootsNearInCheck() : outer_(roots_near) { roots_near = true; }
+RootsNearInCheck::~RootsNearInCheck() { roots_near = outer_; }
+
+std::optional<std::string> root_met() { return first_root_met; }
+void forget_roots_met() { first_root_met.reset(); }
+
+std::string root_refusal(std::string_view root_text) {
+  const std::string root(root_text);
+  return "the answer turns on more digits of " + root +
+         " than a double holds, and this capability decides it exactly only on decimals and fractions (write " + root +
+         " as a decimal to decide on that decimal)";
+}
+
 Rational to_fraction(double x) {
   if (x == 0.0) return Rational(0);
-  // An input typed with more digits than its shortest text is that decimal, in full.
-  if (std::optional<Rational> typed = typed_decimal(x)) return std::move(*typed);
+  if (std::optional<TypedRoot> root = typed_root(x)) {
+    if (roots_near && root->readable) return root_near(root->square);
+    if (!first_root_met) first_root_met = std::move(root->text);
+  } else if (std::optional<Rational> typed = typed_decimal(x)) {
+    // An input typed with more digits than its shortest text is that decimal, in full; a
+    // fraction is its rational.
+    return std::move(*typed);
+  }
   // An integral double below 2^53 is its own shortest decimal text: no text to read.
   if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) return rational_from_i64(static_cast<int64_t>(x));
   // The shortest decimal text of a finite double is always a valid literal.
@@ -401,6 +462,46 @@ PyExpected<Rational> to_fraction(const PyValue& x) {
   if (x.is_fraction()) return x.fraction();
   if (x.is_str()) return pyfrac_parse(x.str());
   return unexpected(py_type_error("argument should be a string or a Rational instance"));
+}
+
+Rational written_square(double x) {
+  if (std::optional<TypedRoot> root = typed_root(x); root && root->readable) return abs(root->square);
+  const Rational q = to_fraction(x);
+  return q * q;
+}
+
+bool takes_root(std::span<const double> written, unsigned squared) {
+  if (!any_typed_decimal()) return false;
+  for (size_t i = 0; i < written.size(); i++)
+    if (!(squared >> i & 1) && typed_root(written[i])) return true;
+  return false;
+}
+
+namespace {
+
+// An exact value as a bounded double: exact where the double is that value.
+Bounded bounded_exact(const Rational& q) {
+  const double x = rational_to_f64(q);
+  return std::isfinite(x) && Rational(x) == q ? Bounded(x) : Bounded(rounded_once(x));
+}
+
+}  // namespace
+
+Bounded bounded_written(double x) {
+  if (typed_root(x)) return Bounded(typed(x));
+  return bounded_exact(to_fraction(x));
+}
+
+Bounded bounded_square(double x) {
+  if (std::optional<TypedRoot> root = typed_root(x); root && root->readable) return bounded_exact(abs(root->square));
+  const Bounded w = bounded_written(x);
+  return w * w;
+}
+
+int root_sum_sign(const Rational& X, const Rational& Y, const Rational& Z) {
+  const Rational T = X + Y - Z;
+  if (sgn(T) >= 0) return sgn(T) == 0 && (sgn(X) == 0 || sgn(Y) == 0) ? 0 : 1;
+  return sgn(Rational(4 * X * Y - T * T));
 }
 
 Rational _xcross(Pt o, Pt a, Pt b) { return cross_of(point2(o), point2(a), point2(b)); }

@@ -334,10 +334,11 @@ PyResult polygon_is_convex(const PyValue& points) {
 
 Rational twice_area_exact(std::span<const Pt> points) {
   const size_t n = points.size();
-  // A coordinate typed with more digits than its shortest text holds them all (to_fraction);
-  // the shortest texts' digits fit 64 bits, the typed ones need not.
+  // A coordinate typed with more digits than its shortest text, or as a fraction, holds its
+  // value whole (to_fraction, which also notes a root met); the shortest texts' digits fit 64
+  // bits, the typed ones need not.
   if (any_typed_decimal() && std::any_of(points.begin(), points.end(), [](Pt p) {
-        return typed_decimal(p.x) || typed_decimal(p.y);
+        return typed_otherwise(p.x) || typed_otherwise(p.y);
       })) {
     Rational sum;
     for (size_t i = 0; i < n; i++) {

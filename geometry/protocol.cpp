@@ -215,6 +215,7 @@ void finish_with_check(ProcResult& out, PyResult bound, const PyValue& in, Check
   for (const auto& [k, v] : result.dict_items())
     if (!is_certificate_key(k)) outputs.emplace_back(py_str(k), py_to_json(v));
 
+  const RootsNearInCheck near_roots;
   double residual = residual_of(check(in, result));
   // The outputs shown are rounded to 12 significant digits; a check whose tolerance is tighter
   // than that rounding (a small circle far from the origin) would withhold a right answer for

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "geometry/internal/helpers.h"
 #include "geometry/internal/procedure_rows.h"
 #include "geometry/internal/protocol.h"
 #include "runtime/py.h"
@@ -83,12 +84,13 @@ void run(ProcResult& out, std::string_view id, const ProcInputs& inputs) {
     return;
   }
   const PyValue in = inputs_dict(inputs);
+  forget_roots_met();
   Expected<BoundResult, PyError> bound = bind_and_compute(in, row->parameters(), row->body);
-  if (!bound) {
-    finish_with_check(out, unexpected(bound.error()), in, row->check);
-    return;
-  }
-  finish_with_check(out, bound->rounded, in, row->check, &bound->computed);
+  if (!bound) finish_with_check(out, unexpected(bound.error()), in, row->check);
+  else finish_with_check(out, bound->rounded, in, row->check, &bound->computed);
+  // A decision or a check that needed a root's exact value took its double's instead: neither
+  // an answer nor a refusal resting on that may be shown.
+  if (std::optional<std::string> root = root_met()) set_refused(out, root_refusal(*root));
 }
 
 }  // namespace ov

@@ -15,6 +15,7 @@
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
 #include "reader/internal/word_context.h"
+#include "reader/internal/written_numbers.h"
 
 namespace ov {
 
@@ -417,6 +418,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_form_values(procedure, tokens, state.consumed, candidate);
   check_form_target(procedure, tokens, candidate);
   refuse_values_beyond_doubles(procedure, tokens, candidate);
+  keep_written_numbers(tokens, state.written_numbers, candidate);
   return std::move(candidate);
 }
 

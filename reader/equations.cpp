@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "engine/units.h"
 
 namespace ov {
@@ -209,27 +210,38 @@ std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& token
   return sq;
 }
 
-// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end).
-std::optional<std::array<double, 3>> read_standard_circle(const std::vector<Token>& tokens, size_t begin, size_t end) {
+// The root of the square written on the right of a circle's equation, as a field writes it.
+std::string root_of_text(std::string_view square) {
+  return square.find('/') == std::string_view::npos ? "\u221a" + std::string(square) : "\u221a(" + std::string(square) + ")";
+}
+
+// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end), into eq.
+void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) {
+  const size_t begin = eq.begin, end = eq.end;
   const std::optional<ShiftedSquare> first = read_shifted_square(tokens, begin);
-  if (!first || first->next >= end || !is_symbol(tokens[first->next], "+")) return std::nullopt;
+  if (!first || first->next >= end || !is_symbol(tokens[first->next], "+")) return;
   const std::optional<ShiftedSquare> second = read_shifted_square(tokens, first->next + 1);
-  if (!second || second->variable == first->variable) return std::nullopt;
+  if (!second || second->variable == first->variable) return;
   size_t p = second->next;
-  if (p + 1 >= end || !is_symbol(tokens[p], "=") || tokens[p + 1].kind != TokenKind::Number) return std::nullopt;
+  if (p + 1 >= end || !is_symbol(tokens[p], "=") || tokens[p + 1].kind != TokenKind::Number) return;
   const Token& right = tokens[p + 1];
   double square = right.value;
+  std::string radius_text = root_of_text(right.text);
   p += 2;
   if (squared_at(tokens, p)) {  // "= 4^2"
     square = right.value * right.value;
+    radius_text = right.text;
     p += 2;
   }
-  if (p != end || !(square > 0.0) || !std::isfinite(square)) return std::nullopt;
+  if (p != end || !(square > 0.0) || !std::isfinite(square)) return;
   std::array<double, 3> circle{};
   circle[first->variable] = first->shift + 0.0;
   circle[second->variable] = second->shift + 0.0;
   circle[2] = std::sqrt(square);
-  return circle;
+  // The radius the form computes with: the root of the square written, rounded once.
+  if (const auto typed = read_typed_number(radius_text); typed && std::isfinite(typed->value)) circle[2] = typed->value;
+  eq.circle = circle;
+  eq.radius_text = std::move(radius_text);
 }
 
 // Whether the polynomial is x^2 and y^2 with one coefficient, and x, y and a constant at most.
@@ -247,24 +259,28 @@ bool circle_terms(const std::vector<PolynomialTerm>& terms) {
 }
 
 // The centre and radius of A x^2 + A y^2 + D x + E y + F = 0, worked out exactly: whole
-// coefficients that A divides, and a positive square of the radius.
-std::optional<std::array<double, 3>> read_expanded_circle(const std::vector<PolynomialTerm>& terms) {
+// coefficients that A divides, and a positive square of the radius; into eq.
+void read_expanded_circle(const std::vector<PolynomialTerm>& terms, CircleEquation& eq) {
   constexpr double LIMIT = 1 << 26;
   long long a = 0, d = 0, e = 0, f = 0;
   for (const PolynomialTerm& t : terms) {
-    if (t.coefficient != std::floor(t.coefficient) || std::fabs(t.coefficient) > LIMIT) return std::nullopt;
+    if (t.coefficient != std::floor(t.coefficient) || std::fabs(t.coefficient) > LIMIT) return;
     const long long c = static_cast<long long>(t.coefficient);
     if (t.powers == std::array<int, 3>{2, 0, 0}) a = c;
     else if (t.powers == std::array<int, 3>{1, 0, 0}) d = c;
     else if (t.powers == std::array<int, 3>{0, 1, 0}) e = c;
     else if (t.powers == std::array<int, 3>{0, 0, 0}) f = c;
   }
-  if (a == 0 || d % a != 0 || e % a != 0 || f % a != 0) return std::nullopt;
+  if (a == 0 || d % a != 0 || e % a != 0 || f % a != 0) return;
   d /= a, e /= a, f /= a;
   const long long square4 = d * d + e * e - 4 * f;  // (2r)^2
-  if (square4 <= 0) return std::nullopt;
-  return std::array<double, 3>{static_cast<double>(-d) / 2.0 + 0.0, static_cast<double>(-e) / 2.0 + 0.0,
-                               std::sqrt(static_cast<double>(square4)) / 2.0};
+  if (square4 <= 0) return;
+  eq.circle = std::array<double, 3>{static_cast<double>(-d) / 2.0 + 0.0, static_cast<double>(-e) / 2.0 + 0.0,
+                                    std::sqrt(static_cast<double>(square4)) / 2.0};
+  // r^2 = square4 / 4, in lowest terms.
+  eq.radius_text = root_of_text(square4 % 4 == 0 ? std::to_string(square4 / 4)
+                                : square4 % 2 == 0 ? std::to_string(square4 / 2) + "/2"
+                                                   : std::to_string(square4) + "/4");
 }
 
 // A token that an equation in x and y may hold.
@@ -283,7 +299,10 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
   for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
     const std::vector<PolynomialTerm> terms = left_minus_right(eq);
     if (!circle_terms(terms)) continue;
-    out.push_back({eq.begin, eq.end, read_expanded_circle(terms)});
+    CircleEquation circle;
+    circle.begin = eq.begin, circle.end = eq.end;
+    read_expanded_circle(terms, circle);
+    out.push_back(std::move(circle));
   }
   // The bracketed forms, which no polynomial reads.
   for (size_t p = 0; p < tokens.size(); ++p) {
@@ -296,7 +315,10 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
     if (!bracketed) continue;
     const bool overlaps = std::any_of(out.begin(), out.end(), [&](const CircleEquation& c) { return c.begin < end && begin < c.end; });
     if (overlaps) continue;
-    out.push_back({begin, end, read_standard_circle(tokens, begin, end)});
+    CircleEquation circle;
+    circle.begin = begin, circle.end = end;
+    read_standard_circle(tokens, circle);
+    out.push_back(std::move(circle));
   }
   std::sort(out.begin(), out.end(), [](const CircleEquation& a, const CircleEquation& b) { return a.begin < b.begin; });
   return out;

@@ -28,6 +28,8 @@
 #include "base/decimal.h"
 #include "base/num.h"
 #include "base/text.h"
+#include "base/typed_decimal.h"
+#include "base/typed_number.h"
 #include "engine/units.h"
 #include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
@@ -205,7 +207,8 @@ class NotationReader {
   // Tokens `first`..`last` become one Number of value `v`; `nonzero` says that the value
   // written is not 0 (a product of numbers that are not), so that a 0 here is the doubles'
   // rounding. Returns whether they did (a value too small to hold may be left unread).
-  bool read(size_t first, size_t last, double v, bool nonzero = false) {
+  // `written` is the value's own text where no decimal writes it (a root): the form keeps it.
+  bool read(size_t first, size_t last, double v, bool nonzero = false, std::string written = {}) {
     // A value beyond the doubles or no number at all ("6x10^400", "3^NaN", "NaN thousand") is
     // placed as the number the notation writes, and refused where it is placed, as "1e400" and
     // "NaN" are: left in pieces, its first digits alone would be placed and answered.
@@ -235,7 +238,8 @@ class NotationReader {
         return true;
       }
     }
-    replace(first, last, make_token(num_repr(v), TokenKind::Number, t_[first].after_space, v));
+    replace(first, last,
+            make_token(written.empty() ? num_repr(v) : std::move(written), TokenKind::Number, t_[first].after_space, v));
     return true;
   }
 
@@ -331,6 +335,36 @@ void doubt_corrected(NotationReader& r) {
 
 // [SECTION] Roots
 
+// The exact value of a number token's text (a decimal or a fraction), where the doubles hold it.
+std::optional<Rational> exact_value(const Token& t) {
+  if (!std::isfinite(t.value)) return std::nullopt;
+  const Expected<TypedNumber, NumberFault> typed = read_typed_number(t.text);
+  if (!typed || !std::isfinite(typed->value)) return std::nullopt;
+  if (typed->form == NumberForm::Fraction) return typed->exact;
+  if (typed->form != NumberForm::Decimal) return std::nullopt;
+  return decimal_text_value(t.text);
+}
+
+// The root of the number `under` times the number `factor` (none: 1) written as one root, "√k"
+// or "√(p/q)" with the factor's sign ("3√2" is "√18"); none where a number is no decimal or
+// fraction the doubles hold, where `under` is not positive, or where the root leaves them.
+std::optional<std::string> root_text(const Token* factor, const Token& under) {
+  std::optional<Rational> k = exact_value(under);
+  if (!k || sgn(*k) <= 0) return std::nullopt;
+  bool negative = false;
+  if (factor) {
+    const std::optional<Rational> f = exact_value(*factor);
+    if (!f || sgn(*f) == 0) return std::nullopt;
+    negative = sgn(*f) < 0;
+    *k *= *f * *f;
+  }
+  const std::string text = (negative ? "-\u221a" : "\u221a") +
+                           (rational_is_integer(*k) ? k->get_str() : "(" + k->get_str() + ")");
+  const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
+  if (!typed || !std::isfinite(typed->value) || typed->value == 0.0) return std::nullopt;
+  return text;
+}
+
 // "√2", "√(8)", "2√3", "3 √2", "sqrt(2)", "sqrt 2", "3 sqrt 2", "the square root of 2" at the
 // root sign or word `k`: read as the root's value; a root of a negative number, another root
 // ("∛", "cube root") or a root of something else leaves the number unread. Returns the
@@ -403,7 +437,7 @@ size_t read_root(NotationReader& r, size_t k) {
   else if (k > 0 && is_word(t, k - 1, "the") && t[k].kind == TokenKind::Word) first = k - 1;
   const double under = t[number].value;
   // "√2/2" came as the fraction "2/2": the root of what is not read.
-  if (t[number].text.find('/') != std::string::npos) {
+  if (number == after && t[number].text.find('/') != std::string::npos) {
     r.doubt(first, last, "a root of a fraction is read only with brackets around it: write its value");
     return first;
   }
@@ -412,8 +446,16 @@ size_t read_root(NotationReader& r, size_t k) {
     r.doubt(first, last, square ? "a root of a negative number" : "a root this reader does not work out");
     return first;
   }
+  const bool nonzero = under != 0.0 && (!factor || t[k - 1].value != 0.0);
+  // The root as the form writes it, "√18" ("3√2" too): its value is then the one the form
+  // computes with, which no decimal writes.
+  if (std::optional<std::string> written = root_text(factor ? &t[k - 1] : nullptr, t[number])) {
+    const double value = read_typed_number(*written)->value;
+    r.read(first, last, value, nonzero, std::move(*written));
+    return first;
+  }
   const double root = std::sqrt(under);
-  r.read(first, last, factor ? t[k - 1].value * root : root, under != 0.0 && (!factor || t[k - 1].value != 0.0));
+  r.read(first, last, factor ? t[k - 1].value * root : root, nonzero);
   return first;
 }
 
@@ -2199,10 +2241,15 @@ void join_read_tuples(NotationReader& r) {
     if (!is_symbol(t, open, "(")) continue;
     std::vector<std::string> pieces;
     std::string beyond;  // why a piece is no value of a list
+    std::string as_written = "(";  // the pieces as the question writes them
+    bool exactly = false;          // a piece is a fraction or a root that no decimal writes
     size_t k = open + 1;
     while (k < t.size() && t[k].kind == TokenKind::Number) {
       const std::optional<double> written = read_decimal_double(t[k].text);
       pieces.push_back(written && *written == t[k].value ? t[k].text : num_repr(t[k].value));
+      as_written += (pieces.size() > 1 ? ", " : "") + t[k].text;
+      const Expected<TypedNumber, NumberFault> typed = read_typed_number(t[k].text);
+      exactly = exactly || (typed && typed->value == t[k].value && written_beyond_its_double(*typed));
       if (beyond.empty() && !std::isfinite(t[k].value))
         beyond = is_too_large_to_hold(t[k]) ? too_large_reason(t[k]) : t[k].text + " is not a finite number";
       if (beyond.empty() && is_too_small_to_hold(t[k])) beyond = too_small_reason(t[k]);
@@ -2219,6 +2266,7 @@ void join_read_tuples(NotationReader& r) {
     text += ")";
     Token tuple = make_token(text, TokenKind::List, t[open].after_space);
     tuple.lower = text;
+    if (exactly) tuple.written = as_written + ")";
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(open) + 1, t.begin() + static_cast<std::ptrdiff_t>(k) + 2);
     t[open] = std::move(tuple);
   }

@@ -718,6 +718,7 @@ void read_circle_equations(const Procedure& procedure, const std::vector<Token>&
       state.not_the_question = "the circle is written by its equation, and this capability takes no circle of that equation";
     } else {
       store(state, inputs[2]->symbol, InputValue::of_float((*eq.circle)[2]));
+      state.written_numbers.emplace_back((*eq.circle)[2], eq.radius_text);
       if (centre) {
         store(state, inputs[0]->symbol, InputValue::of_float((*eq.circle)[0]));
         store(state, inputs[1]->symbol, InputValue::of_float((*eq.circle)[1]));

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/internal/bounded.h"
 #include "runtime/py.h"
 #include "runtime/pymath.h"  // math_fsum over doubles, which the procedures share
 
@@ -167,13 +168,46 @@ class QuadInterior {
   std::array<Pt, 4> quad_;
   double limit_;
 };
-// The exact value a float stands for: the decimal an input was typed as, every digit, where
-// that is not its shortest decimal text (see typed_decimal); else Fraction(repr(x)), the
-// value of its shortest decimal text (0.1 -> 1/10), which values computed in doubles keep.
-// x must be finite (callers validate first).
+// The exact value a float stands for: the decimal or the fraction an input was typed as, every
+// digit, where that is not its shortest decimal text (see typed_decimal); else
+// Fraction(repr(x)), the value of its shortest decimal text (0.1 -> 1/10), which values
+// computed in doubles keep. x must be finite (callers validate first).
+//
+// An input typed as a square root ("√18") has no such value. Its double lies within half an ulp
+// of it, as a decimal's does, so every filter that admits that much decides on it soundly; an
+// exact route is what the filter leaves, a case within the rounding of a boundary. There no
+// double may decide for the root: to_fraction notes the root met (root_met) and gives its
+// double's shortest decimal, and `run` refuses the answer with root_refusal. A route that can
+// decide on the root takes it by its square (written_square), or on the bounds of its double
+// where those settle the decision (written_facts), and never through here.
 Rational to_fraction(double x);
+// A check recomputes its relation within a tolerance, or its facts where the body decided them
+// exactly or by a certain filter: while one runs (this scope), to_fraction reads a root as a
+// fraction within 2^-300 of it, relatively, and notes nothing. A body's decision never does.
+class RootsNearInCheck {
+ public:
+  RootsNearInCheck();
+  ~RootsNearInCheck();
+  RootsNearInCheck(const RootsNearInCheck&) = delete;
+  RootsNearInCheck& operator=(const RootsNearInCheck&) = delete;
+
+ private:
+  bool outer_;
+};
+// The text of the first root to_fraction met since forget_roots_met, or none. Per thread.
+std::optional<std::string> root_met();
+void forget_roots_met();
+// The refusal of an answer that turned on a root's digits beyond its double.
+std::string root_refusal(std::string_view root_text);
+// The square of an input's value as written: a root's square ("√18": 18) where its value is
+// readable (see typed_root), else to_fraction(x) squared. For the decisions where a value
+// enters squared only (a radius against a distance, the sides of a triangle by Pythagoras).
+Rational written_square(double x);
+// The sign of sqrt(X) + sqrt(Y) - sqrt(Z) for X, Y, Z >= 0, exactly: (sqrt(X) + sqrt(Y))^2 - Z
+// = X + Y - Z + 2 sqrt(XY), squared again with the signs kept.
+int root_sum_sign(const Rational& X, const Rational& Y, const Rational& Z);
 // Whole values of magnitude at most 2^20 (the usual written inputs), each its own exact
-// value (no input typed as another decimal), into out: their exact
+// value (no input typed as another decimal, a fraction or a root), into out: their exact
 // products of up to five and sums of those fit 128-bit integers, where the fractions they
 // stand for need no big numbers. False, out unspecified, when any value is not such.
 constexpr double SMALL_WHOLE_LIMIT = 0x1p20;
@@ -210,6 +244,14 @@ inline bool nearest_scaled_quotient(Int128 n, Int128 d, int e, double& out) {
 }
 bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out);
 
+// The root of n / d >= 0 rounded once for fractions (rational_sqrt_to_f64); for bounded doubles
+// within 2^-40 of itself, or false.
+inline bool root_of_quotient(const Rational& n, const Rational& d, double& out, bool* too_large) {
+  out = rational_sqrt_to_f64(n / d, too_large);
+  return true;
+}
+bool root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large);
+
 // The determinant of a 3x3 matrix over any number type, expanded along its first row.
 template <class N>
 N det3(const std::array<std::array<N, 3>, 3>& m) {
@@ -217,17 +259,50 @@ N det3(const std::array<std::array<N, 3>, 3>& m) {
          m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
+// Whether a value of `written` that a route takes as it is (not marked in `squared`) was
+// typed as a square root.
+bool takes_root(std::span<const double> written, unsigned squared);
+// A written value, or its square (written_square), with the bound of its reading: exact for
+// a double that is the value written, half an ulp for any other reading.
+Bounded bounded_written(double x);
+Bounded bounded_square(double x);
+// The facts of `route` on the written values without the integer filter, for a route whose
+// expressions in integers could leave 128 bits. The values marked in `squared` (bit i for
+// written[i]) reach the route as their squares (written_square): a radius that the route
+// compares only squared, which may be written as a square root. Where a value the route takes
+// as it is was typed as a root (no fraction holds it), the route runs first on Bounded values
+// (geometry/internal/bounded.h), and its facts stand where the bounds settled every comparison;
+// else the exact route, on the fractions, refuses it (to_fraction).
 template <size_t K, class Route>
-auto filtered_exact(const std::array<double, K>& written, Route&& route) {
+auto written_facts(const std::array<double, K>& written, unsigned squared, Route&& route) {
+  using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
+  if (takes_root(written, squared)) {
+    std::array<Bounded, K> v;
+    for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? bounded_square(written[i]) : bounded_written(written[i]);
+    bounded_undecided() = false;
+    std::optional<Facts> facts = route(std::as_const(v));
+    const bool settled = !bounded_undecided();
+    bounded_undecided() = false;
+    if (facts && settled) return *facts;
+  }
+  std::array<Rational, K> v;
+  for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? written_square(written[i]) : to_fraction(written[i]);
+  return *route(std::as_const(v));
+}
+// The integer filter first, then written_facts.
+template <size_t K, class Route>
+auto filtered_exact(const std::array<double, K>& written, unsigned squared, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
   if (int64_t w[K]; small_wholes(written, w)) {
     std::array<Int128, K> v;
-    for (size_t i = 0; i < K; i++) v[i] = w[i];
+    for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? Int128{w[i]} * w[i] : Int128{w[i]};
     if (std::optional<Facts> facts = route(std::as_const(v))) return *facts;
   }
-  std::array<Rational, K> v;
-  for (size_t i = 0; i < K; i++) v[i] = to_fraction(written[i]);
-  return *route(std::as_const(v));
+  return written_facts(written, squared, std::forward<Route>(route));
+}
+template <size_t K, class Route>
+auto filtered_exact(const std::array<double, K>& written, Route&& route) {
+  return filtered_exact(written, 0u, std::forward<Route>(route));
 }
 // Fraction(x) for the other kinds: bool, int and big int exactly, a Fraction itself; a float
 // as above (NaN or an infinity fails as Fraction("nan") would).

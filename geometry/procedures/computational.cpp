@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "base/fp.h"
+#include "geometry/internal/approx.h"
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/polygon.h"
 #include "geometry/internal/procedure_rows.h"
@@ -717,28 +718,57 @@ DistanceKeys distance_keys(std::span<const Pt> pts, Pt q) {
   return out;
 }
 
+// The nearest point, and its distance where the written values chose it (the doubles' own
+// distance would mix two readings: seen from afar a double is a visible step from its decimal).
+struct Nearest {
+  size_t index = 0;
+  std::optional<double> distance;
+};
+
+// The least of the squared distances from q of the points among `near`, the first of equals,
+// over any number type; with Bounded values, where the bounds settle every comparison.
+template <class N>
+std::pair<size_t, N> least_distance(std::span<const Pt> pts, Pt q, std::span<const size_t> near, N (*value)(double)) {
+  const N qx = value(q.x), qy = value(q.y);
+  size_t best = near[0];
+  std::optional<N> least;
+  for (size_t k : near) {
+    const N dx = value(pts[k].x) - qx, dy = value(pts[k].y) - qy;
+    N d = dx * dx + dy * dy;
+    if (!least || d < *least) least = std::move(d), best = k;
+  }
+  return {best, std::move(*least)};
+}
+
 // The index of the point nearest q: the least key, where the keys within 1e-12 of it (equal
 // keys, or squares too close for doubles to order: seen from 1e20, points a unit apart near the
 // origin all had one key and the first was taken) are decided by the exact squared distances
-// of the points' doubles, the first of equals. A key's rounding is a few units in its last
-// place, so the exactly nearest point is always among them.
-size_t nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
+// of the points' written values, the first of equals: a tie as written is a tie ((0.2, 0.1) and
+// (0.2, 0.3) from (0.3, 0.2), which the doubles break), and the distance is the written values'
+// too. A key's rounding is a few units in its last place, so the exactly nearest point is
+// always among them.
+Nearest nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
   size_t best = 0;
   for (size_t k = 1; k < pts.size(); k++)
     if (keys.keys[k] < keys.keys[best]) best = k;
   const double limit = keys.keys[best] * (1 + 1e-12);
-  size_t near = 0;
-  for (size_t k = 0; k < pts.size(); k++) near += keys.keys[k] <= limit ? 1 : 0;
-  if (near == 1) return best;
-  const Rational qx(q.x), qy(q.y);
-  std::optional<Rational> least;
-  for (size_t k = 0; k < pts.size(); k++) {
-    if (!(keys.keys[k] <= limit)) continue;
-    const Rational dx = Rational(pts[k].x) - qx, dy = Rational(pts[k].y) - qy;
-    Rational d = dx * dx + dy * dy;
-    if (!least || d < *least) least = std::move(d), best = k;
+  std::vector<size_t> near;
+  for (size_t k = 0; k < pts.size(); k++)
+    if (keys.keys[k] <= limit) near.push_back(k);
+  if (near.size() == 1) return {best, std::nullopt};
+  // A coordinate typed as a root is weighed on the bounds of the doubles first.
+  std::vector<double> written = {q.x, q.y};
+  for (size_t k : near) written.insert(written.end(), {pts[k].x, pts[k].y});
+  if (takes_root(written, 0)) {
+    bounded_undecided() = false;
+    const auto [index, d2] = least_distance<Bounded>(pts, q, near, bounded_written);
+    const Approx distance = sqrt(d2.a);
+    const bool settled = !bounded_undecided() && (settles_shown_digits(distance) || (distance.v == 0 && distance.e == 0));
+    bounded_undecided() = false;
+    if (settled) return {index, distance.v};
   }
-  return best;
+  const auto [index, d2] = least_distance<Rational>(pts, q, near, to_fraction);
+  return {index, rational_sqrt_to_f64(d2)};
 }
 
 }  // namespace
@@ -750,8 +780,9 @@ PyResult nearest_neighbor(const PyValue& px_, const PyValue& py_, const PyValue&
   OV_TRY(pts, parse_points(points, "points", 1, NEAREST_MOST));
   OV_TRY_OK(charge_steps(pts.size() * 6));
   const DistanceKeys keys = distance_keys(pts, q);
-  const size_t best = nearest_index(keys, pts, q);
-  OV_TRY(distance, normal_measure_or_zero(math_dist2(q, pts[best])));
+  const Nearest nearest = nearest_index(keys, pts, q);
+  const size_t best = nearest.index;
+  OV_TRY(distance, normal_measure_or_zero(nearest.distance.value_or(math_dist2(q, pts[best]))));
   return result_dict({{"index", py_int(static_cast<int64_t>(best) + 1)},
                       {"distance", f(distance)},
                       {"nx", f(pts[best].x)},
@@ -774,11 +805,12 @@ PyResult check_nearest_neighbor(const PyValue& inputs, const PyValue& outputs) {
   const Pt q{px, py};
   OV_TRY_OK(charge_steps(pts.size() * 7));
   const DistanceKeys keys = distance_keys(pts, q);
-  const size_t first = nearest_index(keys, pts, q);
+  const Nearest nearest = nearest_index(keys, pts, q);
+  const size_t first = nearest.index;
   if (first != static_cast<size_t>(k)) return f(1.0);
   OV_TRY(got, dict_f64(outputs, "distance"));
   // Relative to the distance itself (a distance of 1e-300 is judged as strictly as one of 1).
-  const double want = keys.distance(first);
+  const double want = nearest.distance.value_or(keys.distance(first));
   if (want == 0) return f(got == 0 ? 0.0 : 1.0);
   return f(std::fabs(got - want) / want);
 }
@@ -858,6 +890,46 @@ Rational segment_dist2_exact(const QPt& p, const QPt& a, const QPt& b) {
   return least;
 }
 
+// The parameter, the foot and the distance on the written values, each rounded once: the
+// distance cancels where P lies near the segment's line or an end (in doubles a point 3.6e-13
+// from an end was 1e-4 off, and one 1e-10 from a line at 1e6 a fifth off), and the foot and the
+// distance come from the same reading. The foot is A (at 0), B (at 1) or the point (qx, qy) of
+// the open segment, A + (along / |AB|^2) (B - A); the distance the root of d2 over its
+// denominator (written_facts: values in the order px, py, x1, y1, x2, y2). Distinct doubles
+// have distinct values, so |AB|^2 > 0.
+struct SegmentFoot {
+  int at = 2;
+  double qx = 0.0, qy = 0.0, distance = 0.0;
+  int d2_sign = 0;
+  bool too_large = false;
+};
+
+template <class N>
+std::optional<SegmentFoot> segment_foot(const std::array<N, 6>& v) {
+  const auto& [px, py, ax, ay, bx, by] = v;
+  const N dx = bx - ax, dy = by - ay, wx = px - ax, wy = py - ay;
+  const N along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
+  SegmentFoot out;
+  N d2, den = N(1);
+  if (sgn(along) <= 0) {
+    out.at = 0;
+    d2 = wx * wx + wy * wy;
+  } else if (along >= dd) {
+    out.at = 1;
+    const N ux = px - bx, uy = py - by;
+    d2 = ux * ux + uy * uy;
+  } else {
+    if (!nearest_quotient(N(ax * dd + along * dx), dd, out.qx) || !nearest_quotient(N(ay * dd + along * dy), dd, out.qy))
+      return std::nullopt;
+    const N cr = dx * wy - dy * wx;
+    d2 = cr * cr;
+    den = dd;
+  }
+  out.d2_sign = sgn(d2);
+  if (!root_of_quotient(d2, den, out.distance, &out.too_large)) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyValue& x1, const PyValue& y1,
@@ -868,37 +940,17 @@ PyResult point_segment_distance(const PyValue& px, const PyValue& py, const PyVa
   OV_TRY(Ay, require_finite(y1, "y1"));
   OV_TRY(Bx, require_finite(x2, "x2"));
   OV_TRY(By, require_finite(y2, "y2"));
-  const Pt P{Px, Py}, A{Ax, Ay}, B{Bx, By};
+  const Pt A{Ax, Ay}, B{Bx, By};
   if (same_point(A, B)) return unexpected(value_error("the segment's endpoints coincide"));
   OV_TRY_OK(charge_steps(14));
-  // The parameter, the foot and the distance exactly on the decimals, each rounded once: the
-  // distance cancels where P lies near the segment's line or an end (in doubles a point 3.6e-13
-  // from an end was 1e-4 off, and one 1e-10 from a line at 1e6 a fifth off), and the foot and
-  // the distance come from the same reading. Distinct doubles have distinct decimals, so
-  // |AB|^2 > 0.
-  const QPt p = point2(P), a = point2(A), b = point2(B);
-  const Rational dx = b[0] - a[0], dy = b[1] - a[1], wx = p[0] - a[0], wy = p[1] - a[1];
-  const Rational along = wx * dx + wy * dy, dd = dx * dx + dy * dy;
-  Pt Q = B;
-  Rational d2;
-  if (sgn(along) <= 0) {
-    Q = A;
-    d2 = wx * wx + wy * wy;
-  } else if (along >= dd) {
-    const Rational bx = p[0] - b[0], by = p[1] - b[1];
-    d2 = bx * bx + by * by;
-  } else {
-    const Rational t = along / dd;
-    Q = Pt{rational_to_f64(a[0] + t * dx), rational_to_f64(a[1] + t * dy)};
-    const Rational cr = dx * wy - dy * wx;
-    d2 = cr * cr / dd;
-  }
-  bool too_large = false;
-  double distance = rational_sqrt_to_f64(d2, &too_large);
-  if (too_large) return unexpected(py_overflow());
+  const SegmentFoot foot = written_facts(std::array{Px, Py, Ax, Ay, Bx, By}, 0u,
+                                         [](const auto& v) { return segment_foot(v); });
+  const Pt Q = foot.at == 0 ? A : foot.at == 1 ? B : Pt{foot.qx, foot.qy};
+  double distance = foot.distance;
+  if (foot.too_large) return unexpected(py_overflow());
   // A distance below the normal doubles would be shown as a subnormal or 0 for a point off the
   // segment: refused as beyond the doubles.
-  if (sgn(d2) != 0) {
+  if (foot.d2_sign != 0) {
     OV_TRY(normal, normal_measure(distance));
     distance = normal;
   }
@@ -968,6 +1020,40 @@ PyResult check_point_segment_distance(const PyValue& inputs, const PyValue& outp
 // [SECTION] segment_intersection
 // =========================================================================================
 
+// Where segments known to meet do, on the written values: crossing lines at A + t (B - A),
+// t = ((C - A) x (D - C)) / ((B - A) x (D - C)); parallel ones (one line) over the common part
+// of [0, 1] and CD's span along AB, in units of |AB|^2, a point where that part is one, each
+// coordinate rounded once (written_facts: values in the order of the points' x and y).
+struct SegmentsMeet {
+  bool parallel = false, overlap = false;
+  double x = 0.0, y = 0.0;
+};
+
+template <class N>
+std::optional<SegmentsMeet> segments_meet_at(const std::array<N, 8>& v) {
+  const auto& [xA, yA, xB, yB, xC, yC, xD, yD] = v;
+  const N rx = xB - xA, ry = yB - yA, sx = xD - xC, sy = yD - yC;
+  const N den = rx * sy - ry * sx;
+  SegmentsMeet out;
+  N t, over = den;
+  if (sgn(den) != 0) {
+    t = (xC - xA) * sy - (yC - yA) * sx;
+  } else {
+    out.parallel = true;
+    const N rr = rx * rx + ry * ry;
+    const N t0 = (xC - xA) * rx + (yC - yA) * ry, t1 = (xD - xA) * rx + (yD - yA) * ry;
+    const N lo = t0 < t1 ? t0 : t1, hi = t0 < t1 ? t1 : t0;
+    const N from = sgn(lo) > 0 ? lo : N(0), to = hi < rr ? hi : rr;
+    out.overlap = !(from == to);
+    if (out.overlap) return out;
+    t = from;
+    over = rr;
+  }
+  if (!nearest_quotient(N(xA * over + t * rx), over, out.x) || !nearest_quotient(N(yA * over + t * ry), over, out.y))
+    return std::nullopt;
+  return out;
+}
+
 PyResult segment_intersection(const PyValue& points) {
   OV_TRY(p, parse_points(points, "points", 4, 4));
   const Pt A = p[0], B = p[1], C = p[2], D = p[3];
@@ -976,23 +1062,13 @@ PyResult segment_intersection(const PyValue& points) {
     return result_dict({{"status", py_str_from(status)}, {"x", std::move(x)}, {"y", std::move(y)}});
   };
   if (!segments_intersect(A, B, C, D)) return answer("none", PyValue(), PyValue());
-  const Rational xA = to_fraction(A.x), yA = to_fraction(A.y), xB = to_fraction(B.x), yB = to_fraction(B.y);
-  const Rational xC = to_fraction(C.x), yC = to_fraction(C.y), xD = to_fraction(D.x), yD = to_fraction(D.y);
-  const Rational rx = xB - xA, ry = yB - yA, sx = xD - xC, sy = yD - yC;
-  const Rational den = rx * sy - ry * sx;
+  const SegmentsMeet m = written_facts(std::array{A.x, A.y, B.x, B.y, C.x, C.y, D.x, D.y}, 0u,
+                                       [](const auto& v) { return segments_meet_at(v); });
   OV_TRY_OK(charge_steps(12));
-  auto at = [&](const Rational& t) {
-    return answer("point", f(rational_to_f64(xA + t * rx) + 0.0), f(rational_to_f64(yA + t * ry) + 0.0));
-  };
-  if (sgn(den) != 0) return at(((xC - xA) * sy - (yC - yA) * sx) / den);
-  // Parallel and meeting: one line. The common part of [0, 1] and CD's span along AB.
-  const Rational rr = rx * rx + ry * ry;
-  const Rational t0 = ((xC - xA) * rx + (yC - yA) * ry) / rr;
-  const Rational t1 = ((xD - xA) * rx + (yD - yA) * ry) / rr;
-  const Rational lo = std::max(Rational(0), std::min(t0, t1)), hi = std::min(Rational(1), std::max(t0, t1));
+  if (!m.parallel) return answer("point", f(m.x + 0.0), f(m.y + 0.0));
   OV_TRY_OK(charge_steps(20));
-  if (lo == hi) return at(lo);
-  return answer("overlap", PyValue(), PyValue());
+  if (m.overlap) return answer("overlap", PyValue(), PyValue());
+  return answer("point", f(m.x + 0.0), f(m.y + 0.0));
 }
 
 PyResult check_segment_intersection(const PyValue& inputs, const PyValue& outputs) {

@@ -132,7 +132,8 @@ PyResult ellipse_perimeter(const PyValue& a_, const PyValue& b_) {
   OV_TRY_OK(charge_steps(3));
   // The least ratio is decided exactly on the written axes: B / A in doubles rounds a ratio a
   // hair below 0.001 (a = 22.612677082436008, b = 0.022612677082436007) up to 0.001 itself.
-  if (Rational(1000) * to_fraction(B) < to_fraction(A))
+  // On their squares, which axes written as square roots have exactly.
+  if (Rational(1000000) * written_square(B) < written_square(A))
     return unexpected(py_value_error("the axis ratio must be at least 0.001"));
   OV_TRY(ratio2, square_f64(B / A));
   const double m = 1 - ratio2;

@@ -111,7 +111,8 @@ PyExpected<Reported> reported_points(const PyValue& outputs) {
 
 // Whether the line misses, touches or cuts the circle, on the written values: the sign of
 // D = r^2 (a^2 + b^2) - (a cx + b cy + c)^2, and the squared half chord D / (a^2 + b^2) as a
-// double when D > 0 (filtered_exact: values in the order a, b, c, cx, cy, r).
+// double when D > 0 (filtered_exact: values in the order a, b, c, cx, cy, r^2; the radius
+// squared, which a radius written as a square root has exactly).
 struct Discriminant {
   int sign;
   double h2 = 0.0;
@@ -120,9 +121,9 @@ struct Discriminant {
 
 template <class N>
 std::optional<Discriminant> circle_line_discriminant(const std::array<N, 6>& v, int e2) {
-  const auto& [a, b, c, cx, cy, r] = v;
+  const auto& [a, b, c, cx, cy, r2] = v;
   const N N2 = a * a + b * b, S = a * cx + b * cy + c;
-  const N D = r * r * N2 - S * S;
+  const N D = r2 * N2 - S * S;
   Discriminant out{sgn(D)};
   if (out.sign > 0 && !nearest_scaled_quotient(D, N2, e2, out.h2)) return std::nullopt;
   if (out.sign >= 0 && !(nearest_scaled_quotient(a * S, N2, e2 / 2, out.ox) && nearest_scaled_quotient(b * S, N2, e2 / 2, out.oy)))
@@ -158,7 +159,7 @@ PyResult circle_line_intersection(const PyValue& cx_, const PyValue& cy_, const 
   // stays inside the doubles.
   const LineCircleUnits u = line_circle_units(a, b, c, cx, cy, r);
   const int e2 = 2 * std::ilogb(u.k);
-  const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r},
+  const Discriminant D = filtered_exact(std::array{a, b, c, cx, cy, r}, 1u << 5,
                                         [e2](const auto& v) { return circle_line_discriminant(v, e2); });
   OV_TRY_OK(charge_steps(3 + 7 + 1));
   if (D.sign < 0) return intersection_points({});
@@ -207,7 +208,7 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
   // Missing, touching or cutting on the written values: r^2 (a^2 + b^2) - (a cx + b cy + c)^2
   // against 0 exactly (far from the origin the distance in doubles cannot tell a hair).
   const Rational A = to_fraction(a), B = to_fraction(b), S = A * to_fraction(cx) + B * to_fraction(cy) + to_fraction(c);
-  const Rational N2 = A * A + B * B, D = to_fraction(r) * to_fraction(r) * N2 - S * S;
+  const Rational N2 = A * A + B * B, D = written_square(r) * N2 - S * S;
   const int meets = sgn(D);
   OV_TRY_OK(charge_steps(3));
   if (count != meets + 1) return f(1.0);
@@ -248,8 +249,12 @@ PyResult check_circle_line_intersection(const PyValue& inputs, const PyValue& ou
 // The exact facts about two circles on the written values: D2 the squared distance of the
 // centres, K = (D2 + r1^2 - r2^2) / 2 and H2 = r1^2 - K^2 / D2 the squared half chord, the
 // doubles nearest to them where needed (once the circles are known to meet). In the
-// expressions 2 K and 4 D2 H2, which need no division (filtered_exact: values in the order
-// x1, y1, r1, x2, y2, r2).
+// expressions 2 K and 4 D2 H2, which need no division, and in the radii's squares alone
+// (filtered_exact: values in the order x1, y1, r1^2, x2, y2, r2^2), which radii written as
+// square roots have exactly: with A = D2 - r1^2 - r2^2, the circles lie apart where
+// D2 > (r1 + r2)^2, that is A > 2 r1 r2, and one inside the other where D2 < (r1 - r2)^2, that
+// is A < -2 r1 r2; both where A^2 > 4 r1^2 r2^2, on the side of A's sign, and they touch where
+// A^2 = 4 r1^2 r2^2.
 struct CirclePair {
   int d2_sign = 0, h2_sign = 0;
   bool same_radius = false, too_far = false, nested = false;
@@ -259,17 +264,18 @@ struct CirclePair {
 
 template <class N>
 std::optional<CirclePair> circle_pair(const std::array<N, 6>& v, int e2) {
-  const auto& [x1, y1, r1, x2, y2, r2] = v;
+  const auto& [x1, y1, R1, x2, y2, R2] = v;
   const N dx = x2 - x1, dy = y2 - y1;
-  const N D2 = dx * dx + dy * dy, sum = r1 + r2, diff = r1 - r2;
+  const N D2 = dx * dx + dy * dy, A = D2 - R1 - R2;
   CirclePair e;
   e.d2_sign = sgn(D2);
-  e.same_radius = r1 == r2;
-  e.too_far = D2 > sum * sum;
-  e.nested = D2 < diff * diff;
+  e.same_radius = R1 == R2;
+  const bool apart = A * A > 4 * R1 * R2;
+  e.too_far = apart && sgn(A) > 0;
+  e.nested = apart && sgn(A) < 0;
   if (e.d2_sign == 0 || e.too_far || e.nested) return e;
-  const N K2 = D2 + r1 * r1 - r2 * r2;            // 2 K
-  const N H = 4 * r1 * r1 * D2 - K2 * K2;         // 4 D2 H2
+  const N K2 = D2 + R1 - R2;            // 2 K
+  const N H = 4 * R1 * D2 - K2 * K2;    // 4 D2 H2
   e.h2_sign = sgn(H);
   if (!nearest_scaled_quotient(D2, N(1), e2, e.d2) || !nearest_scaled_quotient(K2, N(2), e2, e.k) ||
       !nearest_scaled_quotient(H, N(4 * D2), e2, e.h2) || !nearest_scaled_quotient(dx, N(1), e2 / 2, e.dx) ||
@@ -291,8 +297,8 @@ PyResult circle_circle_intersection(const PyValue& x1_, const PyValue& y1_, cons
   // centres 1e155 apart or 1e-200 apart stay inside the doubles.
   const double k = unit_scale(std::max({std::fabs(x1), std::fabs(y1), r1, std::fabs(x2), std::fabs(y2), r2}));
   const int e2 = 2 * std::ilogb(k);
-  const CirclePair e =
-      filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, [e2](const auto& v) { return circle_pair(v, e2); });
+  const CirclePair e = filtered_exact(std::array{x1, y1, r1, x2, y2, r2}, 1u << 2 | 1u << 5,
+                                      [e2](const auto& v) { return circle_pair(v, e2); });
   OV_TRY_OK(charge_steps(3));
   if (e.d2_sign == 0) {
     if (e.same_radius) return unexpected(py_value_error("the circles coincide: they share infinitely many points"));
@@ -349,13 +355,15 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   if (static_cast<int64_t>(rep.pts.size()) != count) return f(1.0);
   OV_TRY(r1, in_f64(inputs, "r1"));
   OV_TRY(r2, in_f64(inputs, "r2"));
+  // On the radii's squares, as the body (which radii written as square roots have exactly):
+  // D2 against (r1 +- r2)^2 = S +- 2 r1 r2, S = r1^2 + r2^2, by (D2 - S)^2 against 4 r1^2 r2^2.
   const Rational dx = to_fraction(x2) - to_fraction(x1), dy = to_fraction(y2) - to_fraction(y1);
-  const Rational D2 = dx * dx + dy * dy, R1 = to_fraction(r1), R2 = to_fraction(r2);
-  const Rational sum2 = (R1 + R2) * (R1 + R2), diff2 = (R1 - R2) * (R1 - R2);
+  const Rational D2 = dx * dx + dy * dy, R1s = written_square(r1), R2s = written_square(r2);
+  const Rational gap = D2 - (R1s + R2s), gap2 = gap * gap, product4 = 4 * R1s * R2s;
   OV_TRY_OK(charge_steps(4));
-  const bool apart = D2 > sum2 || D2 < diff2 || sgn(D2) == 0;
+  const bool apart = gap2 > product4 || sgn(D2) == 0;
   if (count == 0) return f(apart ? 0.0 : 1.0);
-  const int64_t meets = (D2 == sum2 || D2 == diff2) ? 1 : 2;
+  const int64_t meets = gap2 == product4 ? 1 : 2;
   if (apart || count != meets) return f(1.0);
   double worst = 0.0;
   bool first = true;
@@ -373,8 +381,8 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
   // 1e-9 of the radii (nearly tangent circles at 1e229 were withheld) or within the points'
   // rounding (a small pair far from the origin, whose doubles there are wider than the chord).
   if (count == 2 && math_dist2(rep.pts[0], rep.pts[1]) == 0) {
-    const Rational lens = D2 + R1 * R1 - R2 * R2;
-    const double chord = rational_sqrt_to_f64((4 * D2 * R1 * R1 - lens * lens) / D2);
+    const Rational lens = D2 + R1s - R2s;
+    const double chord = rational_sqrt_to_f64((4 * D2 * R1s - lens * lens) / D2);
     if (!(chord <= std::max(1e-9 * std::max(r1, r2), 4 * point_rounding(rep.pts[0])))) return f(1.0);
   }
   return f(worst);
@@ -384,25 +392,42 @@ PyResult check_circle_circle_intersection(const PyValue& inputs, const PyValue& 
 // barycentric_coordinates
 // =========================================================================================
 
+// The three weights of P on the written points, each rounded once: in doubles (B - P) x (C - P)
+// of a small triangle seen from afar loses B and C against P (a triangle at 1e-99 with P at 8
+// gave l1 = 0, withheld), and no product over- or underflows at any magnitude (written_facts:
+// values in the order of the vertices' x and y, then px, py).
+struct Weights {
+  int area_sign;
+  double l[3] = {0.0, 0.0, 0.0};
+  bool too_large = false;
+};
+
+template <class N>
+std::optional<Weights> weights_of(const std::array<N, 8>& v) {
+  const N bx = v[2] - v[0], by = v[3] - v[1], cx = v[4] - v[0], cy = v[5] - v[1];
+  const N qx = v[6] - v[0], qy = v[7] - v[1];
+  const N area = bx * cy - by * cx;
+  Weights out{sgn(area)};
+  if (out.area_sign == 0) return out;
+  const N n2 = qx * cy - qy * cx, n3 = bx * qy - by * qx;
+  bool over[3] = {false, false, false};
+  if (!nearest_quotient(N(area - n2 - n3), area, out.l[0], &over[0]) || !nearest_quotient(n2, area, out.l[1], &over[1]) ||
+      !nearest_quotient(n3, area, out.l[2], &over[2]))
+    return std::nullopt;
+  out.too_large = over[0] || over[1] || over[2];
+  return out;
+}
+
 PyResult barycentric_coordinates(const PyValue& px_, const PyValue& py_, const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
-  // Each weight exactly on the points' doubles, rounded once: in doubles (B - P) x (C - P) of
-  // a small triangle seen from afar loses B and C against P (a triangle at 1e-99 with P at 8
-  // gave l1 = 0, withheld), and no product over- or underflows at any magnitude.
-  const Rational ax = to_fraction(tri[0].x), ay = to_fraction(tri[0].y);
-  const Rational bx = to_fraction(tri[1].x) - ax, by = to_fraction(tri[1].y) - ay;
-  const Rational cx = to_fraction(tri[2].x) - ax, cy = to_fraction(tri[2].y) - ay;
-  const Rational qx = to_fraction(px) - ax, qy = to_fraction(py) - ay;
-  const Rational area = bx * cy - by * cx;
+  const Weights w = written_facts(std::array{tri[0].x, tri[0].y, tri[1].x, tri[1].y, tri[2].x, tri[2].y, px, py}, 0u,
+                                  [](const auto& v) { return weights_of(v); });
   OV_TRY_OK(charge_steps(4 * 7 + 3 * 2));
-  if (sgn(area) == 0) return unexpected(py_zero_division());
-  const Rational w2 = (qx * cy - qy * cx) / area, w3 = (bx * qy - by * qx) / area;
-  bool over1 = false, over2 = false, over3 = false;
-  const double l1 = rational_to_f64(Rational(1) - w2 - w3, &over1);
-  const double l2 = rational_to_f64(w2, &over2), l3 = rational_to_f64(w3, &over3);
-  if (over1 || over2 || over3) return unexpected(py_overflow());
+  if (w.area_sign == 0) return unexpected(py_zero_division());
+  if (w.too_large) return unexpected(py_overflow());
+  const double l1 = w.l[0], l2 = w.l[1], l3 = w.l[2];
   return result_dict({{"l1", f(l1 + 0.0)}, {"l2", f(l2 + 0.0)}, {"l3", f(l3 + 0.0)}});
 }
 
@@ -437,29 +462,51 @@ PyResult check_barycentric_coordinates(const PyValue& inputs, const PyValue& out
 // triangle_circumcircle
 // =========================================================================================
 
-// The circumcentre of the written vertices exactly, as the meeting point of the perpendicular
-// bisectors of AB and AC (each through its side's midpoint), by Cramer's rule: a nearly
-// collinear triangle has a far centre that doubles get wrong in every digit, while its
-// exact value is an ordinary number. Collinear vertices are refused before.
-std::array<Rational, 2> bisectors_meet(std::span<const Pt> tri) {
-  const std::array<Rational, 2> A = point2(tri[0]), B = point2(tri[1]), C = point2(tri[2]);
-  const Rational a1 = B[0] - A[0], b1 = B[1] - A[1], c1 = (a1 * (A[0] + B[0]) + b1 * (A[1] + B[1])) / 2;
-  const Rational a2 = C[0] - A[0], b2 = C[1] - A[1], c2 = (a2 * (A[0] + C[0]) + b2 * (A[1] + C[1])) / 2;
-  const Rational det = a1 * b2 - a2 * b1;
-  return {(c1 * b2 - c2 * b1) / det, (a1 * c2 - a2 * c1) / det};
+// The circumcentre O of the written vertices, as the meeting point of the perpendicular
+// bisectors of AB and AC (each through its side's midpoint), by Cramer's rule, its radius and
+// the orthocentre H = A + B + C - 2 O, each rounded once (the circle's or H's, as asked): a nearly collinear triangle has far
+// centres that doubles get wrong in every digit, while their exact values are ordinary numbers
+// (written_facts: values in the order of the vertices' x and y). With c1, c2 twice the
+// bisectors' constants, O = (c1 b2 - c2 b1, a1 c2 - a2 c1) / (2 det). Collinear vertices are
+// refused before.
+struct TriangleCentres {
+  double ox = 0.0, oy = 0.0, radius = 0.0, hx = 0.0, hy = 0.0;
+  bool circle_too_large = false, h_too_large = false;  // beyond the doubles
+};
+
+template <class N>
+std::optional<TriangleCentres> triangle_centres(const std::array<N, 6>& v, bool orthocentre) {
+  const auto& [Ax, Ay, Bx, By, Cx, Cy] = v;
+  const N a1 = Bx - Ax, b1 = By - Ay, c1 = a1 * (Ax + Bx) + b1 * (Ay + By);
+  const N a2 = Cx - Ax, b2 = Cy - Ay, c2 = a2 * (Ax + Cx) + b2 * (Ay + Cy);
+  const N D = 2 * (a1 * b2 - a2 * b1);
+  const N nx = c1 * b2 - c2 * b1, ny = a1 * c2 - a2 * c1;
+  const N dx = nx - D * Ax, dy = ny - D * Ay;
+  TriangleCentres out;
+  bool over[5] = {false, false, false, false, false};
+  if (orthocentre ? !nearest_quotient(N((Ax + Bx + Cx) * D - 2 * nx), D, out.hx, &over[3]) ||
+                        !nearest_quotient(N((Ay + By + Cy) * D - 2 * ny), D, out.hy, &over[4])
+                  : !nearest_quotient(nx, D, out.ox, &over[0]) || !nearest_quotient(ny, D, out.oy, &over[1]) ||
+                        !root_of_quotient(N(dx * dx + dy * dy), N(D * D), out.radius, &over[2]))
+    return std::nullopt;
+  out.circle_too_large = over[0] || over[1] || over[2];
+  out.h_too_large = over[3] || over[4];
+  return out;
+}
+
+// The circumcircle, or the orthocentre, of the written triangle.
+TriangleCentres centres_of(std::span<const Pt> tri, bool orthocentre) {
+  return written_facts(std::array{tri[0].x, tri[0].y, tri[1].x, tri[1].y, tri[2].x, tri[2].y}, 0u,
+                       [orthocentre](const auto& v) { return triangle_centres(v, orthocentre); });
 }
 
 PyResult triangle_circumcircle(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  // The centre and the squared radius exactly, each output rounded once (the radius as the
-  // root of the exact square): all three describe the one triangle as written.
-  const std::array<Rational, 2> O = bisectors_meet(tri);
-  const Rational dx = O[0] - to_fraction(tri[0].x), dy = O[1] - to_fraction(tri[0].y);
-  bool over_x = false, over_y = false, over_r = false;
-  const double ox = rational_to_f64(O[0], &over_x), oy = rational_to_f64(O[1], &over_y);
-  const double radius = rational_sqrt_to_f64(dx * dx + dy * dy, &over_r);
+  // The centre and the radius of the one triangle as written, each rounded once.
+  const TriangleCentres O = centres_of(tri, false);
+  const double ox = O.ox, oy = O.oy, radius = O.radius;
   OV_TRY_OK(charge_steps(4 + 4 + 2 * 10));
-  if (over_x || over_y || over_r) return unexpected(py_overflow());
+  if (O.circle_too_large) return unexpected(py_overflow());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(2));
   OV_TRY(cx, snap_zero(ox, s));
@@ -762,24 +809,42 @@ double line_residual(double a, double b, double c, double x, double y) {
   return past_slack(num, snapped) / m;
 }
 
+// Cramer's rule on the written coefficients: the sign of the determinant (zero for parallel
+// lines) and each coordinate rounded once; in doubles the determinant of nearly parallel lines
+// is wrong in its leading digits, and its products overflow or underflow for coefficients far
+// from 1 (written_facts: values in the order a1, b1, c1, a2, b2, c2).
+struct LinesMeet {
+  int det_sign;
+  double x = 0.0, y = 0.0;
+  bool too_large = false;
+};
+
+template <class N>
+std::optional<LinesMeet> lines_meet(const std::array<N, 6>& v) {
+  const auto& [A1, B1, C1, A2, B2, C2] = v;
+  const N det = A1 * B2 - A2 * B1;
+  LinesMeet out{sgn(det)};
+  if (out.det_sign == 0) return out;
+  bool over_x = false, over_y = false;
+  if (!nearest_quotient(N(B1 * C2 - B2 * C1), det, out.x, &over_x) ||
+      !nearest_quotient(N(C1 * A2 - C2 * A1), det, out.y, &over_y))
+    return std::nullopt;
+  out.too_large = over_x || over_y;
+  return out;
+}
+
 PyResult line_intersection(const PyValue& a1_, const PyValue& b1_, const PyValue& c1_,
                            const PyValue& a2_, const PyValue& b2_, const PyValue& c2_) {
   OV_TRY(l1, require_line(a1_, b1_, c1_, "line 1"));
   OV_TRY(l2, require_line(a2_, b2_, c2_, "line 2"));
-  const Rational A1 = to_fraction(l1.a), B1 = to_fraction(l1.b), C1 = to_fraction(l1.c);
-  const Rational A2 = to_fraction(l2.a), B2 = to_fraction(l2.b), C2 = to_fraction(l2.c);
-  Rational exact = A1 * B2 - A2 * B1;
+  const LinesMeet m = written_facts(std::array{l1.a, l1.b, l1.c, l2.a, l2.b, l2.c}, 0u,
+                                    [](const auto& v) { return lines_meet(v); });
   OV_TRY_OK(charge_steps(3));
-  if (sgn(exact) == 0)
+  if (m.det_sign == 0)
     return unexpected(py_value_error("the lines are parallel (or the same line): there is no single intersection point"));
-  // Cramer's rule on the written coefficients, exactly, each coordinate rounded once: in
-  // doubles the determinant of nearly parallel lines is wrong in its leading digits, and its
-  // products overflow or underflow for coefficients far from 1.
-  bool over_x = false, over_y = false;
-  const double x = rational_to_f64((B1 * C2 - B2 * C1) / exact, &over_x);
-  const double y = rational_to_f64((C1 * A2 - C2 * A1) / exact, &over_y);
+  const double x = m.x, y = m.y;
   OV_TRY_OK(charge_steps(3 + 4 + 4 + 4));
-  if (over_x || over_y) return unexpected(py_overflow());
+  if (m.too_large) return unexpected(py_overflow());
   // A coordinate that is a residue against the other one is 0.
   const double size = std::max(std::fabs(x), std::fabs(y));
   OV_TRY(sx, snap_zero(x, size));
@@ -884,10 +949,15 @@ inline int half_scale(const Rational& d2) {
   const long e = rational_exponent(d2);
   return static_cast<int>(-(e >= 0 ? e / 2 : -((1 - e) / 2)));  // -floor(e / 2)
 }
+inline int half_scale(const Bounded& d2) {
+  const int e = std::ilogb(d2.a.v) + 1;
+  return -(e >= 0 ? e / 2 : -((1 - e) / 2));
+}
 
 // Where the point lies, on the written values: the sign of gap = |P - C|^2 - r^2, and when
 // it is positive the doubles nearest to P - C in units of 2^-s, and to |P - C|^2 and gap in
-// its square (filtered_exact: values in the order cx, cy, r, px, py).
+// its square (filtered_exact: values in the order cx, cy, r^2, px, py; the radius squared,
+// which a radius written as a square root has exactly).
 struct PointGap {
   int sign;
   int s = 0;
@@ -896,9 +966,9 @@ struct PointGap {
 
 template <class N>
 std::optional<PointGap> point_gap(const std::array<N, 5>& v) {
-  const auto& [cx, cy, r, px, py] = v;
+  const auto& [cx, cy, r2, px, py] = v;
   const N dx = px - cx, dy = py - cy;
-  const N d2 = dx * dx + dy * dy, gap = d2 - r * r;
+  const N d2 = dx * dx + dy * dy, gap = d2 - r2;
   PointGap out{sgn(gap)};
   if (out.sign <= 0) return out;
   out.s = half_scale(d2);
@@ -916,7 +986,8 @@ PyResult tangent_from_point(const PyValue& cx_, const PyValue& cy_, const PyValu
   OV_TRY(px, require_finite(px_, "px"));
   OV_TRY(py, require_finite(py_, "py"));
 
-  const PointGap g = filtered_exact(std::array{cx, cy, r, px, py}, [](const auto& v) { return point_gap(v); });
+  const PointGap g =
+      filtered_exact(std::array{cx, cy, r, px, py}, 1u << 2, [](const auto& v) { return point_gap(v); });
   OV_TRY_OK(charge_steps(5));
   if (g.sign < 0) return unexpected(py_value_error("the point is inside the circle: no tangent passes through it"));
   if (g.sign == 0)
@@ -1081,16 +1152,13 @@ PyResult check_triangle_coordinates(const PyValue& inputs, const PyValue& output
 
 PyResult triangle_orthocenter(const PyValue& points) {
   OV_TRY(tri, parse_triangle(points));
-  // H = A + B + C - 2 O for the circumcentre O, exactly on the written vertices, each
-  // coordinate rounded once: the altitudes of a nearly collinear triangle meet far away, where
-  // doubles lose every digit of the point.
-  const std::array<Rational, 2> O = bisectors_meet(tri);
-  const Rational ex = to_fraction(tri[0].x) + to_fraction(tri[1].x) + to_fraction(tri[2].x) - 2 * O[0];
-  const Rational ey = to_fraction(tri[0].y) + to_fraction(tri[1].y) + to_fraction(tri[2].y) - 2 * O[1];
-  bool over_x = false, over_y = false;
-  const double hx0 = rational_to_f64(ex, &over_x), hy0 = rational_to_f64(ey, &over_y);
+  // H = A + B + C - 2 O for the circumcentre O, on the written vertices, each coordinate
+  // rounded once: the altitudes of a nearly collinear triangle meet far away, where doubles
+  // lose every digit of the point.
+  const TriangleCentres O = centres_of(tri, true);
+  const double hx0 = O.hx, hy0 = O.hy;
   OV_TRY_OK(charge_steps(4 + 2 + 3 + 3 + 4));
-  if (over_x || over_y) return unexpected(py_overflow());
+  if (O.h_too_large) return unexpected(py_overflow());
   OV_TRY(s, max_abs_coord(tri));
   OV_TRY_OK(charge_steps(1));
   OV_TRY(hx, snap_zero(hx0, s));

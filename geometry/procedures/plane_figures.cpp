@@ -49,16 +49,24 @@ struct Sides {
   double a, b, c;
 };
 
+// The sides' squares as written, ascending: sides written as square roots are compared by
+// them exactly (positive sides order as their squares do).
+std::array<Rational, 3> ascending_squares(double a, double b, double c) {
+  std::array<Rational, 3> s = {written_square(a), written_square(b), written_square(c)};
+  std::sort(s.begin(), s.end());
+  return s;
+}
+
 // The three sides in the order given, each finite and positive; refused when the two shorter
-// ones do not add up to more than the longest, exactly on the sides as written.
+// ones do not add up to more than the longest, exactly on the sides as written (on their
+// squares: x + y - z by root_sum_sign).
 PyExpected<Sides> triangle_sides(const PyValue& a_, const PyValue& b_, const PyValue& c_) {
   OV_TRY(a, require_positive(a_, "a"));
   OV_TRY(b, require_positive(b_, "b"));
   OV_TRY(c, require_positive(c_, "c"));
-  Rational s[3] = {to_fraction(a), to_fraction(b), to_fraction(c)};
-  std::sort(s, s + 3);
+  const std::array<Rational, 3> s = ascending_squares(a, b, c);
   OV_TRY_OK(charge_steps(4));
-  if (s[0] + s[1] <= s[2])
+  if (root_sum_sign(s[0], s[1], s[2]) <= 0)
     return unexpected(py_value_error(
         "the sides violate the triangle inequality (each side must be shorter than the sum of the other two)"));
   return Sides{a, b, c};
@@ -294,29 +302,33 @@ PyResult check_circular_segment(const PyValue& in, const PyValue& out) {
 
 PyResult triangle_classify(const PyValue& a_, const PyValue& b_, const PyValue& c_) {
   OV_TRY(s, triangle_sides(a_, b_, c_));
-  Rational x[3] = {to_fraction(s.a), to_fraction(s.b), to_fraction(s.c)};
-  std::sort(x, x + 3);
+  // On the sides' squares, which sides written as square roots have exactly: equal sides have
+  // equal squares, and Pythagoras compares squares alone.
+  const std::array<Rational, 3> x = ascending_squares(s.a, s.b, s.c);
   std::string_view by_sides = x[0] == x[2]                  ? "equilateral"
                               : (x[0] == x[1] || x[1] == x[2]) ? "isosceles"
                                                               : "scalene";
-  Rational d = ((x[0] * x[0]) + (x[1] * x[1])) - (x[2] * x[2]);
+  Rational d = (x[0] + x[1]) - x[2];
   OV_TRY_OK(charge_steps(6));
   std::string_view by_angles = sgn(d) == 0 ? "right" : (sgn(d) > 0 ? "acute" : "obtuse");
   return result_dict({{"by_sides", py_str_from(by_sides)}, {"by_angles", py_str_from(by_angles)}});
 }
 
-// The largest angle's cosine by the law of cosines, and the number of distinct sides.
+// The largest angle's cosine by the law of cosines, and the number of distinct sides. The
+// cosine's sign is that of its numerator, a sum of squares, and its denominator's square is
+// one of squares too: both are worked on the sides' squares (ascending_squares).
 PyResult check_triangle_classify(const PyValue& in, const PyValue& out) {
-  Rational x[3];
+  double side[3];
   const char* names[3] = {"a", "b", "c"};
   for (int k = 0; k < 3; k++) {
-    OV_TRY(side, dict_get(in, names[k]));
-    OV_TRY(q, to_fraction(side));
-    x[k] = q;
+    OV_TRY(v, dict_f64(in, names[k]));
+    side[k] = v;
   }
-  std::sort(x, x + 3);
+  const std::array<Rational, 3> x = ascending_squares(side[0], side[1], side[2]);
   if (sgn(x[0]) == 0 || sgn(x[1]) == 0) return unexpected(py_zero_division());
-  Rational k = (((x[0] * x[0]) + (x[1] * x[1])) - (x[2] * x[2])) / ((2 * x[0]) * x[1]);
+  const Rational numerator = (x[0] + x[1]) - x[2];
+  Rational k = numerator * numerator / (4 * x[0] * x[1]);
+  if (sgn(numerator) < 0) k = -k;
   OV_TRY_OK(charge_steps(9));
   std::string_view angles = sgn(k) == 0 ? "right" : (sgn(k) < 0 ? "obtuse" : "acute");
   int distinct = 1 + (x[1] != x[0]) + (x[2] != x[1]);

@@ -170,6 +170,25 @@ PyResult point_plane_distance(const PyValue& px_, const PyValue& py_, const PyVa
   OV_TRY(py, require_finite(py_, "py"));
   OV_TRY(pz, require_finite(pz_, "pz"));
   OV_TRY(plane, require_plane(a_, b_, c_, d_, "plane"));
+  // A root among the written values: the distance and the foot on the bounds of the doubles,
+  // where those settle them (a point on the plane has no digits they settle).
+  if (const std::array written{px, py, pz, plane.a, plane.b, plane.c, plane.d}; takes_root(written, 0)) {
+    std::array<Bounded, 7> v;
+    for (size_t i = 0; i < 7; i++) v[i] = bounded_written(written[i]);
+    bounded_undecided() = false;
+    const Bounded nn = v[3] * v[3] + v[4] * v[4] + v[5] * v[5];
+    const Bounded s = v[3] * v[0] + v[4] * v[1] + v[5] * v[2] + v[6];
+    double out[4];
+    bool over = false;
+    bool settled = sgn(s) != 0 && root_of_quotient(s * s, nn, out[0], &over);
+    for (size_t k = 0; k < 3 && settled; k++) settled = nearest_quotient(v[k] * nn - s * v[3 + k], nn, out[1 + k]);
+    settled = settled && !bounded_undecided();
+    bounded_undecided() = false;
+    if (settled) {
+      OV_TRY_OK(charge_steps(5 + 6 + 1 + 3 * 4));
+      return result_dict({{"distance", f(out[0])}, {"fx", f(out[1] + 0.0)}, {"fy", f(out[2] + 0.0)}, {"fz", f(out[3] + 0.0)}});
+    }
+  }
   // Exactly on the written values, each output rounded once: in doubles the plane's value at
   // a point far from the origin cancels (distance and foot lost up to 7e-6 of the figure's
   // size), and the squares of the normal over- or underflow at extreme magnitudes.
@@ -622,6 +641,7 @@ inline bool squares_fit(Int128 x) {
   return x < SQUARE_SAFE && x > -SQUARE_SAFE;
 }
 inline bool squares_fit(const Rational&) { return true; }
+inline bool squares_fit(const Bounded&) { return true; }
 
 // The double nearest to sqrt(n / d), n / d >= 0. In integers the root of the nearest double to
 // the quotient (false when one division cannot give it); for fractions the root taken near 1
@@ -637,6 +657,10 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
   *too_large = !root;
   out = root ? *root : 0.0;
   return true;
+}
+
+inline bool nearest_root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
+  return root_of_quotient(n, d, out, too_large);
 }
 
 template <class N>

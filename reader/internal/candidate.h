@@ -87,6 +87,9 @@ struct ReadingState {
   // written by its equation, and this capability takes no circle of that equation"): once the
   // values are collected, none of them stays in the form.
   std::optional<std::string> not_the_question;
+  // Values read from an equation that no decimal writes, with their texts ("√18", the radius
+  // of x^2 + y^2 = 18): see written_numbers.h.
+  std::vector<std::pair<double, std::string>> written_numbers;
 };
 
 // Takes the input read from the number at token `position` out of the candidate's inputs

@@ -113,6 +113,9 @@ struct CircleEquation {
   size_t begin = 0;  // the tokens [begin, end) it spans
   size_t end = 0;
   std::optional<std::array<double, 3>> circle;
+  // With a circle, its radius as a field writes it: the root of the square written ("√18" for
+  // x^2 + y^2 = 18), whose double only rounds it; a number's own text for "= 4^2".
+  std::string radius_text;
 };
 std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& tokens);
 

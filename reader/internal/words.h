@@ -36,6 +36,10 @@ struct Token {
   // "circle", "don't" -> "dont"). Empty for every other kind.
   std::string norm;
   DashMark dash = DashMark::Hyphen;  // of a Symbol "-" typed as a dash; Hyphen for every other token
+  // A tuple joined from numbers that the notation reading made (see join_read_tuples): its
+  // numbers as written where one is a fraction or a root, "(2/3, 5)", whose text holds their
+  // doubles; empty otherwise.
+  std::string written;
 };
 
 // At most this many tokens; a full list means the text may have been cut.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -106,7 +107,7 @@ TEST(TypedDecimal, AShortestTypingDisagreesWithAnotherTypingOfTheSameDouble) {
       EXPECT_EQ(typed_decimal(67.237884521484375), Rational("2203251/32768"));
     }
   }
-  // A longer text that is no one decimal is no typing: the double's next typing is its first.
+  // A fraction is a typing of its value: here the same value as the decimal's.
   {
     const TypedDecimalScope scope;
     note_typed_decimal("0.1000000000000000055511151231257827/1", 0.1);
@@ -196,6 +197,65 @@ TEST(TypedDecimal, ASubnormalInputReadsEveryNumberAsItsDouble) {
   note_typed_decimal("67.237884521484375", 67.237884521484375);
   EXPECT_FALSE(typed_decimal(0.1).has_value());
   EXPECT_EQ(typed_decimal(67.237884521484375), Rational("2203251/32768"));
+}
+
+// A fraction stands for its rational and a root for itself, which no fraction holds: the record
+// keeps the root by its square with its sign, and names it. A fraction or a root of the value of
+// its double's shortest decimal changes nothing. Values as Python's Fraction gives them.
+TEST(TypedDecimal, FractionsAndRootsStandForTheValuesWritten) {
+  const TypedDecimalScope scope;
+  note_typed_decimal("1/6", 1.0 / 6);
+  note_typed_decimal("3 / 2", 1.5);
+  note_typed_decimal("\u221a18", std::sqrt(18.0));
+  note_typed_decimal("-sqrt(1/3)", -std::sqrt(1.0 / 3));
+  note_typed_decimal("\u221a(9/4)", 1.5);
+  note_typed_decimal("\u221a4", 2.0);
+  EXPECT_TRUE(any_typed_decimal());
+  EXPECT_EQ(typed_decimal(1.0 / 6), Rational("1/6"));
+  EXPECT_FALSE(typed_decimal(1.5).has_value());
+  EXPECT_FALSE(typed_decimal(2.0).has_value());
+  EXPECT_FALSE(typed_root(1.5).has_value());
+  EXPECT_FALSE(typed_root(2.0).has_value());
+  EXPECT_FALSE(typed_root(1.0 / 6).has_value());
+  EXPECT_FALSE(typed_decimal(std::sqrt(18.0)).has_value());
+  const std::optional<TypedRoot> r18 = typed_root(std::sqrt(18.0));
+  ASSERT_TRUE(r18.has_value());
+  EXPECT_EQ(r18->square, Rational(18));
+  EXPECT_EQ(r18->text, "\u221a18");
+  EXPECT_TRUE(r18->readable);
+  const std::optional<TypedRoot> third = typed_root(-std::sqrt(1.0 / 3));
+  ASSERT_TRUE(third.has_value());
+  EXPECT_EQ(third->square, Rational("-1/3"));
+  EXPECT_TRUE(typed_otherwise(std::sqrt(18.0)));
+  EXPECT_TRUE(typed_otherwise(1.0 / 6));
+  EXPECT_FALSE(typed_otherwise(1.5));
+}
+
+// One double typed as two values (a fraction and a decimal, a root and a decimal): every number
+// is read as its double, and a root is no value an exact route may read (not readable), though
+// it is still known as a root, whichever typing comes first.
+TEST(TypedDecimal, ARootOrAFractionBesideAnotherTypingOfItsDouble) {
+  for (const bool root_first : {true, false}) {
+    SCOPED_TRACE(root_first ? "root first" : "decimal first");
+    const TypedDecimalScope scope;
+    if (root_first) note_typed_decimal("\u221a2", std::sqrt(2.0));
+    note_typed_decimal("1.4142135623730951", std::sqrt(2.0));
+    if (!root_first) note_typed_decimal("\u221a2", std::sqrt(2.0));
+    const std::optional<TypedRoot> root = typed_root(std::sqrt(2.0));
+    ASSERT_TRUE(root.has_value());
+    EXPECT_FALSE(root->readable);
+    EXPECT_EQ(typed_decimal(0.1), Rational("3602879701896397/36028797018963968"));
+  }
+  const TypedDecimalScope scope;
+  note_typed_decimal("1/3", 1.0 / 3);
+  EXPECT_EQ(typed_decimal(1.0 / 3), Rational("1/3"));
+  note_typed_decimal("0.3333333333333333", 1.0 / 3);
+  EXPECT_EQ(typed_decimal(1.0 / 3), Rational("6004799503160661/18014398509481984"));
+  // A root typed once the solve reads doubles is a root all the same.
+  note_typed_decimal("sqrt(3)", std::sqrt(3.0));
+  const std::optional<TypedRoot> root = typed_root(std::sqrt(3.0));
+  ASSERT_TRUE(root.has_value());
+  EXPECT_FALSE(root->readable);
 }
 
 }  // namespace

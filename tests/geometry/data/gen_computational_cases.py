@@ -130,24 +130,28 @@ def distance_keys(pts, q):
         return keys, True
     return [math.hypot(p[0] / 2 - q[0] / 2, p[1] / 2 - q[1] / 2) for p in pts], False
 
-def nearest_index(keys, pts, q):
+def nearest(keys, pts, q):
     # the least key; keys within 1e-12 of it decided by the exact squared distances of the
-    # doubles, the first of equals
+    # written decimals, the first of equals, and the distance then theirs (index, distance or None)
     best = min(range(len(pts)), key=lambda k: (keys[k], k))
     limit = keys[best] * (1 + 1e-12)
     near = [k for k in range(len(pts)) if keys[k] <= limit]
     if len(near) == 1:
-        return best
-    exact = lambda k: (Fraction(pts[k][0]) - Fraction(q[0])) ** 2 + (Fraction(pts[k][1]) - Fraction(q[1])) ** 2
-    return min(near, key=lambda k: (exact(k), k))
+        return best, None
+    exact = lambda k: (to_fraction(pts[k][0]) - to_fraction(q[0])) ** 2 + (to_fraction(pts[k][1]) - to_fraction(q[1])) ** 2
+    best = min(near, key=lambda k: (exact(k), k))
+    return best, sqrt_nearest(exact(best))
+
+def nearest_index(keys, pts, q):
+    return nearest(keys, pts, q)[0]
 
 def nearest_neighbor(px, py, points):
     px = require_finite(px, "px"); py = require_finite(py, "py")
     q = (px, py)
     pts = parse_points(points, "points", 1, 100000)
     keys, _ = distance_keys(pts, q)
-    i = nearest_index(keys, pts, q)
-    return {"index": i + 1, "distance": math.dist(q, pts[i]), "nx": pts[i][0], "ny": pts[i][1]}
+    i, d = nearest(keys, pts, q)
+    return {"index": i + 1, "distance": math.dist(q, pts[i]) if d is None else d, "nx": pts[i][0], "ny": pts[i][1]}
 
 def check_nearest_neighbor(i, o):
     q = (i["px"], i["py"])
@@ -158,9 +162,10 @@ def check_nearest_neighbor(i, o):
     if o["nx"] != round12(pts[k][0]) or o["ny"] != round12(pts[k][1]):
         return 1.0
     keys, squares = distance_keys(pts, q)
-    if nearest_index(keys, pts, q) != k:
+    first, written = nearest(keys, pts, q)
+    if first != k:
         return 1.0
-    want = math.sqrt(keys[k]) if squares else 2 * keys[k]
+    want = written if written is not None else math.sqrt(keys[k]) if squares else 2 * keys[k]
     if want == 0:
         return 0.0 if o["distance"] == 0 else 1.0
     return abs(o["distance"] - want) / want
@@ -853,6 +858,7 @@ CASES = [
     ("nearest_neighbor", dict(px=3, py=3, points=P(0, 0, 5, 5, 3, 3))),
     ("nearest_neighbor", dict(px=0, py=0, points=P(1, 0, 0, 1, -1, 0))),
     ("nearest_neighbor", dict(px=1, py=1, points=P(5, 5, 2, 2, 2, 2))),
+    # A tie as written (0.2 either way), which the doubles break: the earliest point.
     ("nearest_neighbor", dict(px=0.3, py=0, points=P(0.5, 0, 0.1, 0))),
     ("nearest_neighbor", dict(px=0, py=0, points=P(1, 2, 3))),
     ("nearest_neighbor", dict(px=0, py=0, points=P())),

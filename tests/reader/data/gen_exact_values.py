@@ -1,0 +1,622 @@
+# The table tests/reader/data/exact_values.jsonl: configurations that lie exactly on a boundary
+# that a capability decides (a count, a class, a location, a status, convexity, tangency, the
+# refusal of a degenerate input), written with fractions that no decimal writes, with square
+# roots, and as a circle's equation, each beside the same configuration moved just off the
+# boundary (a control, which keeps its answer). Decimals that the doubles hold exactly stand
+# beside them, as they always were. The reference decisions are worked out here on Python's
+# fractions; a root is kept as its square with its sign, and compared by squaring with the
+# signs kept.
+#
+# A row: "key", "inputs" (each a JSON number or the text written), "output" (the output
+# checked), and one expectation: "value" (the output's value: a number to 1e-9, a text or a
+# whole number exactly), "solved" (SOLVED, no value checked), "refusal" (INVALID_INPUT, the
+# message holding this text) or "root" (INVALID_INPUT naming one of these roots: no exact
+# algebra decides the boundary case on them). "q" is a question that asks the same, through
+# the ask path; "form" says how the values are written.
+# Run from the checkout's root and commit the output:
+#   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_exact_values.py > tests/reader/data/exact_values.jsonl
+import json
+import math
+from fractions import Fraction as F
+
+
+class Root:
+    """sgn(square) * sqrt(|square|) for a rational square that is no rational's square."""
+
+    def __init__(self, square):
+        self.square = F(square)
+        assert not is_rational_square(abs(self.square)), square
+
+    def text(self):
+        return ("-" if self.square < 0 else "") + "\u221a" + rational_text(abs(self.square), bracket=True)
+
+    def __float__(self):
+        return math.copysign(math.sqrt(abs(self.square)), self.square)
+
+
+def is_rational_square(q):
+    q = F(q)
+    return math.isqrt(q.numerator) ** 2 == q.numerator and math.isqrt(q.denominator) ** 2 == q.denominator
+
+
+def rational_text(q, bracket=False):
+    q = F(q)
+    if q.denominator == 1:
+        return str(q.numerator)
+    text = f"{q.numerator}/{q.denominator}"
+    return f"({text})" if bracket else text
+
+
+def decimal_text(q):
+    """The decimal that writes q, where one does (a denominator of 2s and 5s), else None."""
+    d = q.denominator
+    twos = fives = 0
+    while d % 2 == 0:
+        d //= 2
+        twos += 1
+    while d % 5 == 0:
+        d //= 5
+        fives += 1
+    if d != 1:
+        return None
+    places = max(twos, fives)
+    if places == 0:
+        return str(q.numerator)
+    digits = str(abs(q.numerator) * 10 ** places // q.denominator).rjust(places + 1, "0")
+    return ("-" if q < 0 else "") + digits[:-places] + "." + digits[-places:]
+
+
+def written(v):
+    """A value as the request writes it: a whole number, or a decimal that a JSON number writes
+    as it is, as a number; any other decimal, a fraction or a root as its text."""
+    if isinstance(v, Root):
+        return v.text()
+    v = F(v)
+    if v.denominator == 1:
+        return v.numerator
+    text = decimal_text(v)
+    if text is None:
+        return rational_text(v)
+    return float(text) if repr(float(text)) == text else text
+
+
+def square(v):
+    """The signed square of a written value: v^2 with v's sign."""
+    if isinstance(v, Root):
+        return v.square
+    v = F(v)
+    return v * abs(v)
+
+
+def sq(v):
+    return abs(square(v))
+
+
+def sign(x):
+    return (x > 0) - (x < 0)
+
+
+def sqrt_sum_sign(X, Y, Z):
+    """The sign of sqrt(X) + sqrt(Y) - sqrt(Z), X, Y, Z >= 0: (sqrt X + sqrt Y)^2 - Z =
+    X + Y - Z + 2 sqrt(XY), squared again with the signs kept."""
+    T = X + Y - Z
+    if T >= 0:
+        return 0 if T == 0 and X * Y == 0 else 1
+    return sign(4 * X * Y - T * T)
+
+
+ROWS = []
+
+
+def row(key, inputs, output, form, q=None, **expect):
+    r = {"key": key, "inputs": {k: written(v) for k, v in inputs.items()}, "output": output, "form": form}
+    r.update(expect)
+    if q is not None:
+        r["q"] = q
+    ROWS.append(r)
+
+
+def asked(q):
+    """The question that asks what the last row asks."""
+    ROWS[-1]["q"] = q
+
+
+# ---- circle_line_intersection: the count, on r^2 (a^2 + b^2) - (a cx + b cy + c)^2 ------------
+
+def circle_line(cx, cy, r, a, b, c, form, q=None):
+    D = sq(r) * (F(a) ** 2 + F(b) ** 2) - (F(a) * F(cx) + F(b) * F(cy) + F(c)) ** 2
+    row("circle_line_intersection", {"cx": cx, "cy": cy, "r": r, "a": a, "b": b, "c": c}, "count", form, q,
+        value=1 + sign(D))
+
+
+def circle_line_family(cx, cy, r, a, b, c, form, shift, q=None):
+    """The line touching, and moved by +-shift in c; q(c) asks the same in words."""
+    for cc in (F(c), F(c) + shift, F(c) - shift):
+        circle_line(cx, cy, r, a, b, cc, form, q(cc) if q else None)
+
+
+# x^2 + y^2 = 18 and x + y = 6 touch at (3, 3), as written in the question: the radius of the
+# circle's equation is the root of 18.
+circle_line_family(0, 0, Root(18), 1, 1, -6, "root", F(1, 1000),
+                   q=lambda c: f"the circle x^2 + y^2 = 18 and the line y = {decimal_text(-c) or -c} - x: "
+                               "how many points in common?")
+circle_line_family(0, 0, Root(F(1, 2)), 1, 1, -1, "root", F(1, 1000))
+# -x + y - c' = 0 is y = x + c'.
+circle_line_family(1, 2, Root(8), -1, 1, -5, "root", F(1, 1000),
+                   q=lambda c: f"the circle (x - 1)^2 + (y - 2)^2 = 8 and the line y = x + {decimal_text(-c) or -c}: "
+                               "how many intersection points?")
+# The circle moved: a radius written just off the tangent one.
+circle_line(0, 0, Root(F(18001, 1000)), 1, 1, -6, "root")
+circle_line(0, 0, Root(F(17999, 1000)), 1, 1, -6, "root")
+# x = 3/7 touches the circle about (1/7, 1/6) of radius 2/7.
+circle_line_family(F(1, 7), F(1, 6), F(2, 7), 1, 0, F(-3, 7), "fraction", F(1, 7000))
+# 3x + 4y + c = 0 at the distance 5/3 from (1/3, 2/3): c = -(3/3 + 8/3) - 5 (5/3) = -12.
+circle_line_family(F(1, 3), F(2, 3), F(5, 3), 3, 4, -12, "fraction", F(1, 3000))
+# Decimals the doubles hold: 3x + 4y = 25 touches x^2 + y^2 = 25 at (3, 4).
+circle_line_family(0, 0, 5, 3, 4, -25, "decimal", F(1, 1000))
+
+
+# ---- tangent_from_point: on, outside or inside the circle, on |P - C|^2 - r^2 ------------------
+
+def tangent(cx, cy, r, px, py, form, q=None):
+    gap = (F(px) - F(cx)) ** 2 + (F(py) - F(cy)) ** 2 - sq(r)
+    inputs = {"cx": cx, "cy": cy, "r": r, "px": px, "py": py}
+    if gap < 0:
+        row("tangent_from_point", inputs, "length", form, q, refusal="the point is inside the circle")
+    else:
+        row("tangent_from_point", inputs, "length", form, q, value=math.sqrt(gap))
+
+
+def tangent_family(cx, cy, r, px, py, form, shift, q=None):
+    """The point on the circle, and moved by +-shift in y; q(py) asks the same in words."""
+    for y in (F(py), F(py) + shift, F(py) - shift):
+        tangent(cx, cy, r, px, y, form, q(y) if q else None)
+
+
+tangent_family(0, 0, Root(18), 3, 3, "root", F(1, 1000),
+               q=lambda y: f"tangent length from (3,{decimal_text(y) or y}) to the circle x^2 + y^2 = 18")
+tangent_family(1, 1, Root(F(2, 9)), F(4, 3), F(4, 3), "root", F(1, 3000),
+               q=lambda y: f"tangent length from (4/3, {rational_text(y)}) to the circle (x-1)^2 + (y-1)^2 = 2/9")
+tangent_family(0, 0, F(5, 7), F(3, 7), F(4, 7), "fraction", F(1, 7000))
+tangent_family(0, 0, 5, 3, 4, "decimal", F(1, 1000))
+
+
+# ---- circle_circle_intersection: apart, touching or crossing, on the squares ---------------------
+
+def circles(x1, y1, r1, x2, y2, r2, form, q=None):
+    D2 = (F(x2) - F(x1)) ** 2 + (F(y2) - F(y1)) ** 2
+    R1, R2 = sq(r1), sq(r2)
+    inputs = {"x1": x1, "y1": y1, "r1": r1, "x2": x2, "y2": y2, "r2": r2}
+    if D2 == 0:
+        if R1 == R2:
+            row("circle_circle_intersection", inputs, "count", form, q, refusal="the circles coincide")
+        else:
+            row("circle_circle_intersection", inputs, "count", form, q, value=0)
+        return
+    # D2 against (r1 +- r2)^2 = R1 + R2 +- 2 r1 r2: (D2 - R1 - R2)^2 against 4 R1 R2.
+    A = D2 - R1 - R2
+    touch = A * A == 4 * R1 * R2
+    apart = A * A > 4 * R1 * R2
+    row("circle_circle_intersection", inputs, "count", form, q, value=1 if touch else 0 if apart else 2)
+
+
+circles(0, 0, Root(2), 3, 3, Root(8), "root",
+        q="two circles centred at (0,0) and (3,3) with radii √2 and √8: how many points in common?")
+circles(0, 0, Root(2), F(3001, 1000), 3, Root(8), "root")
+circles(0, 0, Root(2), F(2999, 1000), 3, Root(8), "root")
+circles(0, 0, Root(8), 1, 1, Root(2), "root")  # inside, touching
+circles(0, 0, Root(8), F(1001, 1000), 1, Root(2), "root")
+circles(0, 0, Root(8), F(999, 1000), 1, Root(2), "root")
+circles(0, 0, Root(2), 3, 0, Root(3), "root")  # r1 r2 = sqrt(6): never touching
+circles(0, 0, Root(2), 0, 0, Root(2), "root")
+for x in (F(13, 21), F(13, 21) + F(1, 21000), F(13, 21) - F(1, 21000)):
+    circles(0, 0, F(1, 3), x, 0, F(2, 7), "fraction")
+    asked(f"how many points do the circle centred at (0,0) with radius 1/3 and the circle centred at ({x}, 0) "
+          "with radius 2/7 have in common?")
+circles(F(1, 7), 0, F(1, 7), F(1, 7), 0, F(1, 7), "fraction")
+circles(0, 0, 5, 8, 0, 3, "decimal")
+
+
+# ---- triangle_classify and triangle_cevians: the sides' squares --------------------------------
+
+INEQUALITY = "the sides violate the triangle inequality"
+
+
+def classify(a, b, c, output, form, q=None):
+    s = sorted([sq(a), sq(b), sq(c)])
+    inputs = {"a": a, "b": b, "c": c}
+    if sqrt_sum_sign(s[0], s[1], s[2]) <= 0:
+        row("triangle_classify", inputs, output, form, q, refusal=INEQUALITY)
+        return
+    if output == "by_angles":
+        d = s[0] + s[1] - s[2]
+        row("triangle_classify", inputs, output, form, q, value="right" if d == 0 else "acute" if d > 0 else "obtuse")
+    else:
+        distinct = len(set(s))
+        row("triangle_classify", inputs, output, form, q,
+            value={1: "equilateral", 2: "isosceles", 3: "scalene"}[distinct])
+
+
+classify(F(1, 6), F(1, 8), F(5, 24), "by_angles", "fraction",
+         q="is the triangle with sides 1/6, 1/8 and 5/24 acute, right or obtuse?")
+classify(F(1, 6), F(1, 8), F(5, 24) + F(1, 2400), "by_angles", "fraction")
+classify(F(1, 6), F(1, 8), F(5, 24) - F(1, 2400), "by_angles", "fraction")
+classify(Root(2), Root(3), Root(5), "by_angles", "root",
+         q="is the triangle with sides √2, √3 and √5 acute, right or obtuse?")
+classify(Root(2), Root(3), Root(F(5001, 1000)), "by_angles", "root")
+classify(Root(2), Root(3), Root(F(4999, 1000)), "by_angles", "root")
+classify(Root(F(1, 3)), Root(F(1, 6)), Root(F(1, 2)), "by_angles", "root")
+classify(3, 4, 5, "by_angles", "decimal")
+classify(Root(2), Root(2), 1, "by_sides", "root")
+asked("classify the triangle with sides √2, √2 and 1 by its sides")
+classify(Root(2), Root(F(20001, 10000)), 1, "by_sides", "root")
+classify(F(1, 3), F(1, 3), F(1, 3), "by_sides", "fraction")
+classify(F(1, 3), F(1, 3) + F(1, 3000), F(1, 3), "by_sides", "fraction")
+# Degenerate: the two shorter sides add up to the longest.
+classify(F(1, 3), F(1, 6), F(1, 2), "by_angles", "fraction")
+asked("is the triangle with sides 1/3, 1/6 and 1/2 acute, right or obtuse?")
+classify(F(1, 3), F(1, 6), F(1, 2) - F(1, 6000), "by_angles", "fraction")
+classify(Root(2), Root(8), Root(18), "by_angles", "root")
+asked("is the triangle with sides √2, √8 and √18 acute, right or obtuse?")
+classify(Root(2), Root(8), Root(F(17999, 1000)), "by_angles", "root")
+classify(Root(2), Root(8), Root(F(18001, 1000)), "by_angles", "root")
+
+
+def cevians(a, b, c, form):
+    s = sorted([sq(a), sq(b), sq(c)])
+    inputs = {"a": a, "b": b, "c": c}
+    if sqrt_sum_sign(s[0], s[1], s[2]) <= 0:
+        row("triangle_cevians", inputs, "median_a", form, refusal=INEQUALITY)
+    else:
+        # 4 m_a^2 = 2 b^2 + 2 c^2 - a^2
+        row("triangle_cevians", inputs, "median_a", form, value=math.sqrt(2 * sq(b) + 2 * sq(c) - sq(a)) / 2)
+
+
+cevians(F(1, 2), F(1, 3), F(1, 6), "fraction")
+cevians(F(1, 2) - F(1, 6000), F(1, 3), F(1, 6), "fraction")
+cevians(Root(18), Root(2), Root(8), "root")
+cevians(Root(F(17999, 1000)), Root(2), Root(8), "root")
+
+
+# ---- point_in_polygon: inside, outside or on an edge ---------------------------------------------
+
+def cross(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+
+def location(p, poly):
+    """On the exact values (fractions only)."""
+    n = len(poly)
+    for i in range(n):
+        a, b = poly[i], poly[(i + 1) % n]
+        if cross(a, b, p) == 0 and min(a[0], b[0]) <= p[0] <= max(a[0], b[0]) and min(a[1], b[1]) <= p[1] <= max(a[1], b[1]):
+            return "boundary"
+    wn = 0
+    for i in range(n):
+        a, b = poly[i], poly[(i + 1) % n]
+        if a[1] <= p[1] < b[1] and cross(a, b, p) > 0:
+            wn += 1
+        elif b[1] <= p[1] < a[1] and cross(a, b, p) < 0:
+            wn -= 1
+    return "inside" if wn else "outside"
+
+
+def points_text(points):
+    return ", ".join(f"{written_text(x)} {written_text(y)}" for x, y in points)
+
+
+def written_text(v):
+    w = written(v)
+    return w if isinstance(w, str) else repr(w) if isinstance(w, float) else str(w)
+
+
+def in_polygon(p, poly, form, q=None, root=None):
+    inputs = {"px": p[0], "py": p[1]}
+    r = {"key": "point_in_polygon", "inputs": {"px": written(p[0]), "py": written(p[1]), "points": points_text(poly)},
+         "output": "location", "form": form}
+    if root:
+        r["root"] = root
+    else:
+        r["value"] = location([F(c) for c in p], [[F(c) for c in v] for v in poly])
+    if q:
+        r["q"] = q
+    ROWS.append(r)
+
+
+TRIANGLE = [(0, 0), (2, 0), (0, 1)]
+in_polygon((F(2, 3), F(2, 3)), TRIANGLE, "fraction",
+           q="point (2/3, 2/3), triangle (0,0), (2,0), (0,1): inside, outside or on the boundary?")
+in_polygon((F(2, 3), F(2, 3) + F(1, 3000)), TRIANGLE, "fraction")
+in_polygon((F(2, 3), F(2, 3) - F(1, 3000)), TRIANGLE, "fraction")
+in_polygon((F(1, 3), F(5, 6)), TRIANGLE, "fraction")
+for y in (F(13, 14), F(13, 14) - F(1, 14000)):
+    in_polygon((F(1, 7), y), TRIANGLE, "fraction")
+    asked(f"is the point (1/7, {y}) inside the triangle (0,0), (2,0), (0,1)?")
+in_polygon((1, F(1, 2)), TRIANGLE, "decimal")
+# (√2, √2) lies on the edge x + y = √8: no exact algebra of roots decides it; off the boundary
+# the bounds of the doubles do.
+in_polygon((Root(2), Root(2)), [(0, 0), (Root(8), 0), (0, Root(8))], "root", root=["\u221a2", "\u221a8"])
+ROWS.append({"key": "point_in_polygon", "inputs": {"px": "\u221a2", "py": "\u221a2", "points": "0 0, 3 0, 0 3"},
+             "output": "location", "form": "root", "value": "inside"})
+ROWS.append({"key": "point_in_polygon", "inputs": {"px": "\u221a2", "py": "\u221a2", "points": "0 0, 2 0, 0 2"},
+             "output": "location", "form": "root", "value": "outside"})
+ROWS.append({"key": "point_in_polygon", "inputs": {"px": 0, "py": "\u221a2", "points": "0 0, 3 0, 3 3, 0 3"},
+             "output": "location", "form": "root", "value": "boundary"})
+
+
+# ---- segment_intersection: a point, an overlap or none -------------------------------------------
+
+def segments(A, B, C, D, form):
+    A, B, C, D = ([F(c) for c in p] for p in (A, B, C, D))
+    pts = [A, B, C, D]
+    d1, d2, d3, d4 = cross(C, D, A), cross(C, D, B), cross(A, B, C), cross(A, B, D)
+
+    def on(p, a, b):
+        return min(a[0], b[0]) <= p[0] <= max(a[0], b[0]) and min(a[1], b[1]) <= p[1] <= max(a[1], b[1])
+    meet = (d1 * d2 < 0 and d3 * d4 < 0) or (d1 == 0 and on(A, C, D)) or (d2 == 0 and on(B, C, D)) or \
+        (d3 == 0 and on(C, A, B)) or (d4 == 0 and on(D, A, B))
+    collinear = d1 == 0 and d2 == 0
+    status = "none" if not meet else "overlap" if collinear and not (A in (C, D) or B in (C, D)) else "point"
+    ROWS.append({"key": "segment_intersection", "inputs": {"points": points_text(pts)}, "output": "status",
+                 "form": form, "value": status})
+
+
+for y in (F(2, 3), F(2, 3) - F(1, 3000), F(2, 3) + F(1, 3000)):
+    segments((0, 1), (1, 0), (F(1, 3), y), (0, 0), "fraction")
+    asked(f"do the segments from (0,1) to (1,0) and from (1/3, {y}) to (0,0) intersect?")
+segments((0, 0), (1, 1), (F(2, 7), F(2, 7)), (F(5, 7), F(5, 7)), "fraction")
+segments((0, 0), (1, 1), (F(2, 7), F(2, 7) + F(1, 7000)), (F(5, 7), F(5, 7)), "fraction")
+segments((0, 1), (1, 0), (F(1, 2), F(1, 2)), (0, 0), "decimal")
+
+
+# ---- polygon_is_convex: a vertex on a straight edge ------------------------------------------------
+
+def convex(poly, form, root=None):
+    r = {"key": "polygon_is_convex", "inputs": {"points": points_text(poly)}, "output": "convex", "form": form}
+    if root:
+        r["root"] = root
+    else:
+        P = [[F(c) for c in v] for v in poly]
+        n = len(P)
+        turns = [cross(P[i - 1], P[i], P[(i + 1) % n]) for i in range(n)]
+        r["value"] = "yes" if all(t >= 0 for t in turns) or all(t <= 0 for t in turns) else "no"
+    ROWS.append(r)
+
+
+for y in (F(2, 3), F(2, 3) - F(1, 3000), F(2, 3) + F(1, 3000)):
+    convex([(0, 0), (3, 0), (1, y), (0, 1)], "fraction")
+    asked(f"is the polygon (0,0), (3,0), (1, {y}), (0,1) convex?")
+convex([(0, 0), (F(1, 7), 0), (F(2, 7), 0), (F(2, 7), F(1, 3)), (0, F(1, 3))], "fraction")
+convex([(0, 0), (3, 0), (F(3, 2), F(1, 2)), (0, 1)], "decimal")
+convex([(0, 0), (Root(8), 0), (Root(2), Root(2)), (0, Root(8))], "root", root=["\u221a2", "\u221a8"])
+ROWS.append({"key": "polygon_is_convex", "inputs": {"points": "0 0, 3 0, \u221a2 \u221a2, 0 3"}, "output": "convex",
+             "form": "root", "value": "no"})
+
+
+# ---- line_intersection and angle_between_lines: parallel and perpendicular lines ---------------
+
+PARALLEL = "the lines are parallel"
+
+
+def lines(a1, b1, c1, a2, b2, c2, form, root=None):
+    inputs = {"a1": a1, "b1": b1, "c1": c1, "a2": a2, "b2": b2, "c2": c2}
+    if root:
+        row("line_intersection", inputs, "x", form, root=root)
+        return
+    A1, B1, C1, A2, B2, C2 = map(F, (a1, b1, c1, a2, b2, c2))
+    det = A1 * B2 - A2 * B1
+    if det == 0:
+        row("line_intersection", inputs, "x", form, refusal=PARALLEL)
+    else:
+        row("line_intersection", inputs, "x", form, value=float((B1 * C2 - B2 * C1) / det))
+
+
+lines(F(1, 3), F(1, 7), 1, F(2, 3), F(2, 7), -1, "fraction")
+lines(F(1, 3), F(1, 7), 1, F(2, 3), F(2, 7) + F(1, 7000), -1, "fraction")
+lines(1, 2, 1, 2, 4, -1, "decimal")
+lines(Root(2), Root(8), -1, 1, 2, -3, "root", root=["\u221a2", "\u221a8"])
+ROWS.append({"key": "line_intersection", "inputs": {"a1": "\u221a2", "b1": "\u221a8", "c1": -1, "a2": 1, "b2": 3, "c2": -3},
+             "output": "y", "form": "root",
+             "value": (math.sqrt(2) * 3 - 1) / (math.sqrt(2) * 3 - math.sqrt(8))})
+
+
+def angle(a1, b1, a2, b2, form):
+    A1, B1, A2, B2 = map(F, (a1, b1, a2, b2))
+    cr, dot = A1 * B2 - A2 * B1, A1 * A2 + B1 * B2
+    value = 0.0 if cr == 0 else 90.0 if dot == 0 else math.degrees(math.atan2(abs(float(cr)), abs(float(dot))))
+    row("angle_between_lines", {"a1": a1, "b1": b1, "c1": 1, "a2": a2, "b2": b2, "c2": 2}, "angle", form, value=value)
+
+
+angle(F(1, 3), F(1, 7), F(2, 3), F(2, 7), "fraction")
+angle(F(1, 3), F(1, 7), F(3, 7), F(-1, 1), "fraction")
+angle(F(1, 3), F(1, 7), F(3, 7), F(-1, 1) + F(1, 1000), "fraction")
+
+
+# ---- nearest_neighbor: a tie as written goes to the earliest point --------------------------------
+
+def nearest(p, points, form, q=None):
+    P = [F(c) for c in p]
+    d = [(F(x) - P[0]) ** 2 + (F(y) - P[1]) ** 2 for x, y in points]
+    index = d.index(min(d)) + 1
+    row_inputs = {"px": written(p[0]), "py": written(p[1]), "points": points_text(points)}
+    r = {"key": "nearest_neighbor", "inputs": row_inputs, "output": "index", "form": form, "value": index}
+    if q:
+        r["q"] = q
+    ROWS.append(r)
+
+
+nearest((F(3, 10), F(2, 10)), [(F(2, 10), F(1, 10)), (F(2, 10), F(3, 10))], "decimal",
+        q="which of (0.2, 0.1) and (0.2, 0.3) is nearest to (0.3, 0.2)?")
+nearest((F(3, 10), F(2, 10)), [(F(2, 10), F(3, 10)), (F(2, 10), F(1, 10))], "decimal")
+nearest((F(3, 10), F(2, 10)), [(F(2, 10), F(1, 10)), (F(2, 10), F(29999, 100000))], "decimal")
+nearest((0, 0), [(F(1, 3), 0), (0, F(1, 3))], "fraction")
+nearest((0, 0), [(F(1, 3), 0), (0, F(1, 3) - F(1, 3000))], "fraction")
+nearest((F(1, 7), F(1, 7)), [(F(1, 7) + F(1, 3), F(1, 7)), (F(1, 7), F(1, 7) - F(1, 3))], "fraction")
+# Far from the origin the doubles of points a hundredth apart are visible steps from their
+# decimals: the nearest as written, and its distance as written, not the doubles'.
+FAR_Q = (F("18499999999.942017"), F("42701668.95336914"))
+FAR = [(F("18499999999.917236"), F("42701669.08972168")), (F("18500000000.011597"), F("42701668.955566406")),
+       (F("18499999999.937134"), F("42701668.962524414")), (F("18499999999.952026"), F("42701668.946777344")),
+       (F("18499999999.95117"), F("42701668.95825195"))]
+nearest(FAR_Q, FAR, "decimal")
+far_d2 = min((x - FAR_Q[0]) ** 2 + (y - FAR_Q[1]) ** 2 for x, y in FAR)
+ROWS.append(dict(ROWS[-1], output="distance", value=math.sqrt(far_d2)))
+
+
+# ---- conic_classify: the parabola on B^2 = 4AC -------------------------------------------------------
+
+def conic(A, B, C, D, E, Fc, form):
+    inputs = {"A": A, "B": B, "C": C, "D": D, "E": E, "F": Fc}
+    A, B, C, D, E, Fc = map(F, (A, B, C, D, E, Fc))
+    det4 = 4 * A * C * Fc + B * E * D - A * E * E - C * D * D - Fc * B * B  # 4 det of the 3x3 matrix
+    d2 = 4 * A * C - B * B
+    if det4 == 0:
+        t = "degenerate"
+    elif d2 > 0:
+        t = "empty" if sign(A + C) * sign(det4) > 0 else ("circle" if A == C and B == 0 else "ellipse")
+    else:
+        t = "parabola" if d2 == 0 else "hyperbola"
+    row("conic_classify", inputs, "type", form, value=t)
+
+
+conic(F(1, 3), F(2, 3), F(1, 3), 1, 0, 0, "fraction")
+conic(F(1, 3), F(2, 3), F(1, 3) + F(1, 3000), 1, 0, 0, "fraction")
+conic(F(1, 3), F(2, 3), F(1, 3) - F(1, 3000), 1, 0, 0, "fraction")
+conic(1, 2, 1, 1, 0, 0, "decimal")
+
+
+# ---- barycentric_coordinates: a weight that is exactly 0 on an edge -----------------------------
+
+def barycentric(p, tri, form):
+    (ax, ay), (bx, by), (cx, cy) = [[F(c) for c in v] for v in tri]
+    px, py = F(p[0]), F(p[1])
+    area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
+    l1 = ((bx - px) * (cy - py) - (by - py) * (cx - px)) / area
+    ROWS.append({"key": "barycentric_coordinates", "inputs": {"px": written(p[0]), "py": written(p[1]),
+                                                               "points": points_text(tri)},
+                 "output": "l1", "form": form, "value": float(l1)})
+
+
+barycentric((F(1, 3), F(2, 3)), [(0, 0), (1, 0), (0, 1)], "fraction")
+barycentric((F(1, 3), F(2, 3) - F(1, 3000)), [(0, 0), (1, 0), (0, 1)], "fraction")
+
+
+# ---- convex_hull: a point on a hull edge is no vertex --------------------------------------------
+
+def hull_count(points):
+    P = sorted(set((F(x), F(y)) for x, y in points))
+
+    def chain(pts):
+        out = []
+        for p in pts:
+            while len(out) >= 2 and cross(out[-2], out[-1], p) <= 0:
+                out.pop()
+            out.append(p)
+        return out
+    return len(chain(P)[:-1] + chain(P[::-1])[:-1])
+
+
+def hull(points, form):
+    ROWS.append({"key": "convex_hull", "inputs": {"points": points_text(points)}, "output": "n_vertices",
+                 "form": form, "value": hull_count(points)})
+
+
+hull([(0, 0), (3, 0), (0, 1), (1, F(2, 3))], "fraction")
+hull([(0, 0), (3, 0), (0, 1), (1, F(2, 3) + F(1, 3000))], "fraction")
+hull([(0, 0), (3, 0), (0, 1), (1, F(2, 3) - F(1, 3000))], "fraction")
+
+
+# ---- delaunay_voronoi_counts: three collinear points are refused -----------------------------------
+
+def delaunay(points, form, collinear):
+    r = {"key": "delaunay_voronoi_counts", "inputs": {"points": points_text(points)}, "output": "hull_vertices",
+         "form": form}
+    if collinear:
+        r["refusal"] = "three points are collinear"
+    else:
+        r["value"] = hull_count(points)
+    ROWS.append(r)
+
+
+delaunay([(0, 0), (3, 0), (0, 1), (1, F(2, 3)), (2, 3)], "fraction", True)
+delaunay([(0, 0), (3, 0), (0, 1), (1, F(2, 3) + F(1, 7000)), (2, 3)], "fraction", False)
+
+
+# ---- line_plane_intersection: a line parallel to the plane is refused -----------------------------
+
+def line_plane(p0, d, n, dd, form):
+    denom = sum(F(a) * F(b) for a, b in zip(n, d))
+    inputs = {"x0": p0[0], "y0": p0[1], "z0": p0[2], "dx": d[0], "dy": d[1], "dz": d[2],
+              "a": n[0], "b": n[1], "c": n[2], "d": dd}
+    if denom == 0:
+        row("line_plane_intersection", inputs, "t", form, refusal="the line is parallel to the plane")
+    else:
+        num = sum(F(a) * F(b) for a, b in zip(n, p0)) + F(dd)
+        row("line_plane_intersection", inputs, "t", form, value=float(-num / denom))
+
+
+line_plane((0, 0, 0), (F(1, 3), F(1, 7), 0), (3, -7, 5), 1, "fraction")
+line_plane((0, 0, 0), (F(1, 3), F(1, 7) + F(1, 7000), 0), (3, -7, 5), 1, "fraction")
+
+
+# ---- sphere_four_points: four coplanar points are refused ----------------------------------------
+
+def sphere(points, form):
+    P = [[F(c) for c in p] for p in points]
+    A = [[2 * (P[i][k] - P[0][k]) for k in range(3)] for i in (1, 2, 3)]
+    b = [sum(P[i][k] ** 2 - P[0][k] ** 2 for k in range(3)) for i in (1, 2, 3)]
+
+    def det(m):
+        return (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))
+    D = det(A)
+    text = ", ".join(" ".join(written_text(c) for c in p) for p in points)
+    r = {"key": "sphere_four_points", "inputs": {"points": text}, "output": "radius", "form": form}
+    if D == 0:
+        r["refusal"] = "the four points are coplanar"
+    else:
+        c = []
+        for j in range(3):
+            M = [row_[:] for row_ in A]
+            for i in range(3):
+                M[i][j] = b[i]
+            c.append(det(M) / D)
+        r["value"] = math.sqrt(sum((c[k] - P[0][k]) ** 2 for k in range(3)))
+    ROWS.append(r)
+
+
+sphere([(F(1, 3), F(1, 3), F(1, 3)), (1, 0, 0), (0, 1, 0), (0, 0, 1)], "fraction")
+sphere([(F(1, 3), F(1, 3), F(1, 3) + F(1, 3000)), (1, 0, 0), (0, 1, 0), (0, 0, 1)], "fraction")
+
+
+# ---- triangle_circumcircle: three collinear points are refused -----------------------------------
+
+def circumcircle(tri, form):
+    (ax, ay), (bx, by), (cx, cy) = [[F(c) for c in v] for v in tri]
+    r = {"key": "triangle_circumcircle", "inputs": {"points": points_text(tri)}, "output": "radius", "form": form}
+    d = 2 * ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax))
+    if d == 0:
+        r["refusal"] = "the three points are collinear"
+    else:
+        a2, c2 = (bx - ax) ** 2 + (by - ay) ** 2, (cx - ax) ** 2 + (cy - ay) ** 2
+        ux = ((cy - ay) * a2 - (by - ay) * c2) / d
+        uy = ((bx - ax) * c2 - (cx - ax) * a2) / d
+        r["value"] = math.sqrt(ux * ux + uy * uy)
+    ROWS.append(r)
+
+
+circumcircle([(0, 0), (F(1, 3), F(1, 7)), (F(2, 3), F(2, 7))], "fraction")
+circumcircle([(0, 0), (F(1, 3), F(1, 7)), (F(2, 3), F(2, 7) + F(1, 7000))], "fraction")
+ROWS.append({"key": "triangle_circumcircle", "inputs": {"points": "0 0, 2 0, 1 \u221a3"}, "output": "radius",
+             "form": "root", "value": 2 / math.sqrt(3)})
+
+
+# ---- ellipse_perimeter: an axis ratio of exactly 0.001 is taken -------------------------------------
+
+row("ellipse_perimeter", {"a": F(1000, 3), "b": F(1, 3)}, "perimeter", "fraction", solved=True)
+row("ellipse_perimeter", {"a": F(1000, 3), "b": F(1, 3) - F(1, 3000000)}, "perimeter", "fraction",
+    refusal="the axis ratio must be at least 0.001")
+
+
+for r in ROWS:
+    print(json.dumps(r, ensure_ascii=False))
