@@ -186,11 +186,13 @@ bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std
     return std::find(symbols.begin(), symbols.end(), symbol) != symbols.end();
   };
   std::vector<std::string> stated;
-  for (const auto& [symbol, value] : candidate.inputs) {
+  for (const auto& input : candidate.inputs) {
+    const std::string& symbol = input.first;
     if (!named(symbol)) continue;
     const auto unheld = std::find_if(candidate.unheld_texts.begin(), candidate.unheld_texts.end(),
                                      [&](const auto& text) { return text.first == symbol; });
-    stated.push_back(unheld != candidate.unheld_texts.end() ? unheld->second : stated_text(input_value_to_json(value)));
+    stated.push_back(unheld != candidate.unheld_texts.end() ? unheld->second
+                                                            : stated_text(input_value_to_json(input.second)));
     note_needed(candidate, procedure, symbol);
   }
   if (stated.empty()) return false;
