@@ -2852,6 +2852,11 @@ std::string described_object(const Lexicon& lex, const std::vector<Item>& items,
     const std::string_view noun = figure_noun(w);
     return noun.empty() ? w : std::string(noun);
   }
+  // "Area of an annulus (ring)" is of the annulus, not of its area.
+  if (const std::vector<Words> phrases = text_phrases(view.procedure->name); !phrases.empty())
+    if (const auto parts = split_of(phrases.front());
+        parts && parts->second.size() == 1 && names_output(lex, parts->first, view.cap))
+      return parts->second.front();
   const Words head = name_head(*view.procedure);
   return head.empty() ? std::string("object") : joined(head);
 }
