@@ -1538,6 +1538,12 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
     // "How close are the two nearest trees": a noun of the subject that describes no
     // capability is the story's; the adverb's noun says what is asked.
     if (i < asked_phrase.subject_words && !index.descriptive_words.contains(w)) continue;
+    // "the pillar's curved surface area": so is a noun whose the result is, written before it;
+    // whether it is the object the values describe is the headline check's to say.
+    if (const size_t at = phrase.begin + i; i + 1 < phrase.head.size() && at < tokens.size() &&
+        (tokens[at].lower.ends_with("'s") || tokens[at].lower.ends_with("\u2019s")) &&
+        without_apostrophes(tokens[at].lower) == h && !index.descriptive_words.contains(w))
+      continue;
     // "How far away is the closest candidate?": a subject that names one of the capability's
     // given objects; the adverb's noun says what of it is asked.
     if (i < asked_phrase.subject_words && input_words_of(procedure).contains(w)) continue;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@
 #include "reader/internal/number_notation.h"
 #include "reader/internal/phrases.h"
 #include "reader/internal/question_guards.h"
+#include "reader/internal/result_words.h"
 #include "reader/internal/word_context.h"
 
 namespace ov {
@@ -2431,6 +2433,10 @@ constexpr std::array<std::string_view, 13> DETERMINERS = {"the", "a",     "an", 
 constexpr std::array<std::string_view, 8> PART_WORDS = {"each", "every",   "either", "per",
                                                         "half", "quarter", "third",  "single"};
 
+// Words that add up what they are said with ("the total area of the four faces", "the area of
+// all its faces together").
+constexpr std::array<std::string_view, 5> TOTAL_WORDS = {"total", "combined", "together", "altogether", "sum"};
+
 // Nouns of a portion of what they are of ("the remaining part of a circle").
 constexpr std::array<std::string_view, 5> PORTION_WORDS = {"part", "portion", "section", "rest", "remainder"};
 
@@ -2445,6 +2451,24 @@ constexpr std::array<std::string_view, 20> TYING_WORDS = {
     "at",    "is", "are", "was",  "from",   "to",        "between", "along",    "connecting", "joining"};
 // The words that say what a noun is ("a dice is a cube", "a box shaped like a cube").
 constexpr std::array<std::string_view, 8> BEING_WORDS = {"is", "are", "was", "were", "shaped", "like", "forms", "form"};
+// The verbs whose subject is the noun a phrase of place follows ("a tank on a lorry is a
+// cylinder", "the wheel of a bicycle has a radius of 35 cm"), never the noun inside the phrase.
+constexpr std::array<std::string_view, 9> CLAUSE_VERBS = {"is",   "are",   "was",      "were", "has",
+                                                           "have", "forms", "measures", "form"};
+// The words that open a phrase of where a thing is or whose it is: "a tank on a lorry", "a cone
+// next to a car", "a tin of beans", "a table set with plates".
+constexpr std::array<std::string_view, 26> PLACE_WORDS = {
+    "of",    "on",     "in",       "inside", "at",      "near",       "beside",   "behind",   "under",
+    "over",  "above",  "below",    "outside", "within", "for",        "by",       "from",     "beneath",
+    "upon",  "onto",   "into",     "next",   "against", "underneath", "opposite", "with"};
+// Pronouns that open a clause of the noun before them ("a garden that is a rectangle", "the
+// pond, which has a radius of 4 m").
+constexpr std::array<std::string_view, 3> RELATIVE_PRONOUNS = {"that", "which", "who"};
+// Verbs of drawing: the phrase of place after them names what the figure is drawn on ("a field is
+// drawn on a map with corners ..."), whose values are the figure's.
+constexpr std::array<std::string_view, 10> DRAWING_VERBS = {"drawn",    "plotted",  "shown",    "marked",
+                                                            "sketched", "mapped",   "graphed",  "represented",
+                                                            "pictured", "displayed"};
 
 // Verbs of having: their subject is whose the asked volume or area is ("what volume does the
 // hose have", "what area does each bed get").
@@ -2653,19 +2677,78 @@ bool figure_item(const Lexicon& lex, const std::vector<Item>& items, const std::
   return view.figure_words.contains(w) || names_own_figure(w, tokens[items[k].token].lower, view);
 }
 
+bool input_item(const Lexicon& lex, const std::vector<Item>& items, const CapView& view, size_t j) {
+  if (!is_word(items, j)) return false;
+  const std::string& w = items[j].word;
+  return has_own_sense(lex, view, w, {Role::Input}) || view.input_words.contains(w) || view.input_symbols.contains(w);
+}
+
+bool word_of(const std::vector<Item>& items, size_t j, const auto& table) {
+  return is_word(items, j) && one_of(items[j].word, table);
+}
+
+// Whether the verb at item `j` opens a clause of the noun right before it: "a garden that is a
+// rectangle", "the pond, which has a radius of 4 m".
+bool opens_relative_clause(const std::vector<Item>& items, const std::vector<Token>& tokens, size_t j) {
+  return (j > 0 && word_of(items, j - 1, RELATIVE_PRONOUNS)) ||
+         (items[j].token > 0 && one_of(tokens[items[j].token - 1].lower, RELATIVE_PRONOUNS));
+}
+
+// The item after the phrase of place that opens at item `j` ("on a lorry", "next to a car", "of
+// the farm"): a place word, then one to three words that give no value, no input's name, no
+// figure and join nothing; 0 where no such phrase opens there.
+size_t place_phrase_end(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                        const CapView& view, size_t j) {
+  if (!word_of(items, j, PLACE_WORDS)) return 0;
+  size_t end = j + 1;
+  if (items[j].word == "next" && is_word(items, end) && items[end].word == "to") ++end;
+  const size_t first = end;
+  while (end < first + 3 && is_word(items, end) && !word_of(items, end, TYING_WORDS) &&
+         !word_of(items, end, BEING_WORDS) && !word_of(items, end, CLAUSE_VERBS) && !word_of(items, end, PLACE_WORDS) &&
+         !word_of(items, end, NAME_BREAKS) && !word_of(items, end, RELATIVE_PRONOUNS) &&
+         !input_item(lex, items, view, end) && !figure_item(lex, items, tokens, end, view))
+    ++end;
+  if (end == first || is_value(items, end) || input_item(lex, items, view, end) ||
+      figure_item(lex, items, tokens, end, view))
+    return 0;
+  return end;
+}
+
+// Whether the noun at item `k` stands in a phrase of place after another word ("a tank on a
+// lorry", "the wheel of a bicycle", "a cone stands in a glass"), with up to two words before it
+// ("on a big red lorry"); `drawn_on` asks for one after a verb of drawing ("drawn on a map").
+bool in_place_phrase(const std::vector<Item>& items, size_t k, bool drawn_on = false) {
+  size_t b = k;
+  for (size_t n = 0; n < 2 && b > 0 && is_word(items, b - 1) && !word_of(items, b - 1, PLACE_WORDS) &&
+                     !word_of(items, b - 1, TYING_WORDS) && !word_of(items, b - 1, BEING_WORDS) &&
+                     !word_of(items, b - 1, NAME_BREAKS);
+       ++n)
+    --b;
+  if (b == 0) return false;
+  size_t place = b - 1;
+  if (is_word(items, place) && items[place].word == "to" && place > 0 && word_of(items, place - 1, PLACE_WORDS) &&
+      items[place - 1].word == "next")
+    --place;
+  if (!word_of(items, place, PLACE_WORDS) || place == 0 || !is_word(items, place - 1)) return false;
+  return !drawn_on || word_of(items, place - 1, DRAWING_VERBS);
+}
+
 // Whether the words after the noun at item `k` give it the values or an input's name ("a tank
-// with radius 2", "the garden is 12 m by 5 m", "the wheel of a bicycle has radius 35") or, with
-// `figure_said`, the figure's name ("a dice is a cube", "a box in the shape of a cube", "the
-// tank, a cylinder of ..."). A figure after another joining word is another object ("a glass
-// with a cone in it", "a hose through the cube").
+// with radius 2", "the garden is 12 m by 5 m", "the wheel of a bicycle has radius 35", "a tank on a
+// lorry is 6 m long") or, with `figure_said`, the figure's name ("a dice is a cube", "a box in the
+// shape of a cube", "the tank, a cylinder of ...", "a fuel tank is a horizontal cylinder", "a
+// rugby ball is modelled as a prolate spheroid"). A figure after another joining word is another
+// object ("a glass with a cone in it", "a hose through the cube"). A verb after a noun in a phrase
+// of place is said of the noun before the phrase ("the lorry" of "a tank on a lorry is a
+// cylinder"), unless a relative pronoun opens its clause.
 bool tied_after(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
                 const CapView& view, size_t k, bool figure_said) {
   const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
-  const auto input_word = [&](size_t j) {
-    const std::string& w = items[j].word;
-    return has_own_sense(lex, view, w, {Role::Input}) || view.input_words.contains(w) || view.input_symbols.contains(w);
-  };
-  for (size_t j = k + 1; j < items.size() && j <= k + 6; ++j) {
+  const bool placed = in_place_phrase(items, k);
+  bool being = false;     // a word of being stood since the last joining word
+  size_t predicate = 0;   // the words said of the noun after it ("modelled", "horizontal")
+  bool drawing = false;   // among them, a verb of drawing
+  for (size_t j = k + 1; j < items.size() && j <= k + 8; ++j) {
     if (is_value(items, j)) return true;
     if (items[j].kind == ItemKind::Break) {
       const std::string& m = items[j].mark;
@@ -2673,33 +2756,60 @@ bool tied_after(const Lexicon& lex, const std::vector<Item>& items, const std::v
       return false;
     }
     const std::string& after = items[j].word;
-    if (input_word(j) || (figure_said && figure_item(lex, items, tokens, j, view))) return true;
+    if (input_item(lex, items, view, j) || (figure_said && figure_item(lex, items, tokens, j, view))) return true;
+    if (placed && !being && one_of(after, CLAUSE_VERBS) && !opens_relative_clause(items, tokens, j)) return false;
+    if (one_of(after, RELATIVE_PRONOUNS)) continue;
     // What the noun is of is no figure of its own.
-    if (after == "of" && is_word(items, j + 1) && !one_of(items[j + 1].word, TYING_WORDS) && !input_word(j + 1) &&
-        !figure_item(lex, items, tokens, j + 1, view)) {
+    if (after == "of" && is_word(items, j + 1) && !one_of(items[j + 1].word, TYING_WORDS) &&
+        !input_item(lex, items, view, j + 1) && !figure_item(lex, items, tokens, j + 1, view)) {
       ++j;
       continue;
     }
-    // "in the shape of", "in the form of".
-    if ((after == "in" || after == "with") && (word_at(j + 1, "shape") || word_at(j + 1, "form"))) {
+    // "in the shape of", "in the form of", "has the shape of".
+    if ((after == "in" || after == "with" || one_of(after, HAVING_VERBS) || after == "takes") &&
+        (word_at(j + 1, "shape") || word_at(j + 1, "form"))) {
       j += word_at(j + 2, "of") ? 2 : 1;
       continue;
     }
-    if (one_of(after, BEING_WORDS)) continue;
+    // "a tank on a lorry is ...": the phrase says where the noun is, the verb after it what;
+    // "drawn on a map with ...": where the figure is drawn, whose values follow.
+    if (const size_t end = place_phrase_end(lex, items, tokens, view, j);
+        end != 0 && (being ? drawing : word_of(items, end, CLAUSE_VERBS))) {
+      j = end - 1;
+      continue;
+    }
+    if (one_of(after, BEING_WORDS)) {
+      being = true;
+      continue;
+    }
+    if (being && (after == "as" || (predicate < 3 && !one_of(after, TYING_WORDS) && !one_of(after, PLACE_WORDS) &&
+                                    !one_of(after, NAME_BREAKS)))) {
+      predicate += after == "as" ? 0 : 1;
+      drawing = drawing || one_of(after, DRAWING_VERBS);
+      continue;
+    }
     if (!one_of(after, TYING_WORDS)) return false;
     figure_said = false;
+    being = false;
   }
   return false;
 }
 
 // Whether the question ties the noun `w` to the object the values describe: the figure's name or
 // adjective, or a measure, right before it ("a cylindrical tank", "a cube-shaped box", "a 6 m
-// ladder"), or the values or the figure's name after it.
+// ladder"), or the values or the figure's name after it. A head noun is tied also where it ends
+// a noun written as one word that is ("the ball" of "a basketball has a radius of 12 cm"). What a
+// figure is drawn on is never the figure ("a map" of "drawn on a map with corners ...").
 bool tied_to_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
-                    const CapView& view, const std::string& w) {
+                    const CapView& view, const std::string& w, bool head = false) {
   const auto word_at = [&](size_t j, std::string_view word) { return is_word(items, j) && items[j].word == word; };
+  // The written noun's own first part is a word of three letters or more ("basket" + "ball").
+  const auto written_onto = [&](size_t k) {
+    const std::string& at = items[k].word;
+    return head && w.size() >= 3 && at.size() >= w.size() + 3 && at.ends_with(w);
+  };
   for (size_t k = 0; k < items.size(); ++k) {
-    if (!word_at(k, w)) continue;
+    if (!is_word(items, k) || (items[k].word != w && !written_onto(k)) || in_place_phrase(items, k, true)) continue;
     size_t before = k;
     while (before > 0 && (word_at(before - 1, "shaped") || word_at(before - 1, "like"))) --before;
     if (before > 0) {
@@ -2727,16 +2837,26 @@ std::string described_object(const Lexicon& lex, const std::vector<Item>& items,
         std::any_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return view.object_words.contains(n); });
     const bool figure = is_figure_word(w) || names_own_figure(w, tokens[items[k].token].lower, view);
     if (!figure || verb || !figure_item(lex, items, tokens, k, view)) continue;
-    // The noun the figure's name or adjective is said of ("a cube-shaped tank", "a circular garden").
+    // The noun the figure's adjective is said of ("a cube-shaped tank", "a circular garden"). After
+    // the figure's name, only a noun that the words after it tie ("a square garden of side 5"): a
+    // word that the name before it ties may be a verb of the figure's ("a rectangle divided into
+    // four plots").
     size_t j = k + 1;
     while (is_word(items, j) && (items[j].word == "shaped" || items[j].word == "like")) ++j;
+    const bool adjective = j > k + 1 || !figure_noun(w).empty();
     if (is_word(items, j) && items[j].word != owner && !is_stopword(items[j].word) &&
         !one_of(items[j].word, TYING_WORDS) && !one_of(items[j].word, BEING_WORDS) &&
-        tied_to_object(lex, items, tokens, view, items[j].word))
+        (adjective ? tied_to_object(lex, items, tokens, view, items[j].word)
+                   : tied_after(lex, items, tokens, view, j, true)))
       return items[j].word;
     const std::string_view noun = figure_noun(w);
     return noun.empty() ? w : std::string(noun);
   }
+  // "Area of an annulus (ring)" is of the annulus, not of its area.
+  if (const std::vector<Words> phrases = text_phrases(view.procedure->name); !phrases.empty())
+    if (const auto parts = split_of(phrases.front());
+        parts && parts->second.size() == 1 && names_output(lex, parts->first, view.cap))
+      return parts->second.front();
   const Words head = name_head(*view.procedure);
   return head.empty() ? std::string("object") : joined(head);
 }
@@ -2748,6 +2868,8 @@ struct Owner {
   size_t first = 0, last = 0;   // the owner's tokens, without the words that say which
   bool part = false;            // a share of it, or one of several ("each bed", "one of them")
   std::optional<size_t> count;  // the token that counts several ("two beds"), where one does
+  bool one = false;             // one of several: "each bed", "one of the four faces"
+  bool all = false;             // every one of them: "all six faces", "all its faces"
   bool determined = false;      // "the", "its" or the like before it: a thing, not a stuff
   Words words;                  // its words, as the check spells them
 };
@@ -2765,6 +2887,13 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
   if (t >= tokens.size()) return std::nullopt;
   o.determined = t > start;
   o.first = t;
+  // "all six faces", "all of its faces": every one of several.
+  if (tokens[t].kind == TokenKind::Word && tokens[t].lower == "all") {
+    o.all = o.part = true;
+    ++t;
+    if (is_word_token(tokens, t, "of")) ++t;
+    skip_determiners();
+  }
   const auto counted = [&](size_t k) {
     return k < tokens.size() && (tokens[k].kind == TokenKind::Number || one_of(tokens[k].lower, NUMBER_WORDS));
   };
@@ -2777,6 +2906,7 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
                        !units_parse(tokens[t + 1].lower) && !angle_unit_degrees(tokens[t + 1].lower);
     if (!share && !one_of_them && !count) break;
     o.part = true;
+    o.one = o.one || share || one_of_them;
     if (count) o.count = t;
     ++t;
     if (is_word_token(tokens, t, "of")) ++t;
@@ -2785,7 +2915,7 @@ std::optional<Owner> owner_phrase(const std::vector<Token>& tokens, size_t t, bo
   for (size_t n = 0; t < tokens.size() && t < end && tokens[t].kind == TokenKind::Word && n < 4; ++t, ++n) {
     const std::string& w = tokens[t].lower;
     if (w == "of" || one_of(w, NAME_BREAKS) || one_of(w, AUXILIARIES) || one_of(w, QUESTION_WORDS) || w == "and" ||
-        w == "or")
+        w == "or" || one_of(w, TOTAL_WORDS))
       break;
     for (std::string_view part_word : split_at_dashes(w))
       for (std::string& s : spell(part_word)) o.words.push_back(std::move(s));
@@ -2894,7 +3024,8 @@ bool owner_is_object(const Lexicon& lex, const std::vector<Item>& items, const s
   };
   for (const std::string& w : o.words)
     if (own(w) || one_of(w, ANY_OBJECT) || one_of(w, NEUTRAL_MODIFIERS) || is_generic_noun(w) ||
-        (!o.determined && measured_stuff(lex, view.cap, w, asked)) || tied_to_object(lex, items, tokens, view, w))
+        (!o.determined && measured_stuff(lex, view.cap, w, asked)) ||
+        tied_to_object(lex, items, tokens, view, w, &w == &o.words.back()))
       return true;
   return std::all_of(tokens.begin() + static_cast<ptrdiff_t>(o.first),
                      tokens.begin() + static_cast<ptrdiff_t>(o.last) + 1,
@@ -2923,12 +3054,84 @@ bool part_is_object(const Lexicon& lex, const std::vector<Item>& items, const st
   return false;
 }
 
+// The number a count word or a numeral says ("four", "4"), up to twenty.
+std::optional<int> count_value(const Token& t) {
+  if (t.kind == TokenKind::Number) {
+    int n = 0;
+    const auto [end, error] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
+    if (error == std::errc() && end == t.text.data() + t.text.size()) return n;
+    return std::nullopt;
+  }
+  for (size_t i = 0; i <= 20; ++i)
+    if (t.kind == TokenKind::Word && t.lower == NUMBER_WORDS[i]) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// The result whose meaning counts the parts asked of, as many of them ("area of the four
+// triangular faces" of a pyramid's lateral area, "sum of the four face areas"): what those
+// parts have together is that result. Asked of all of them with no count, the words the meaning
+// gives the parts must be the question's too ("all the triangular faces", never "all its faces").
+std::optional<std::string> output_of_parts(const CapView& view, const std::vector<Token>& tokens, const Owner& o) {
+  if (o.one || (!o.count && !o.all)) return std::nullopt;
+  const std::optional<int> asked = o.count ? count_value(tokens[*o.count]) : std::nullopt;
+  if (o.count && !asked) return std::nullopt;
+  for (const OutputSpec& out : view.procedure->outputs) {
+    const std::vector<Token> meaning = model_text_tokens(lower_case(out.meaning));
+    for (size_t k = 0; k < meaning.size(); ++k) {
+      const std::optional<int> n = count_value(meaning[k]);
+      if (!n || (asked && *asked != *n)) continue;
+      bool said = true;
+      for (size_t j = k + 1; j < meaning.size() && j <= k + 3 && meaning[j].kind == TokenKind::Word; ++j) {
+        const std::vector<std::string> w = spell(meaning[j].lower);
+        if (w.size() == 1 && w[0] == o.words.back()) {
+          if (said) return out.symbol;
+          break;
+        }
+        said = said && (asked || std::all_of(w.begin(), w.end(), [&](const std::string& x) {
+                          return std::find(o.words.begin(), o.words.end(), x) != o.words.end();
+                        }));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether all of the parts asked of make the object whole ("the combined area of all six faces"
+// of a cube): parts the pack has a name for that no input of this capability names (the sides of
+// a regular polygon are given, not asked), of no other thing: no noun after their "of" but the
+// object, and no other thing placed anywhere in the question ("a sphere in a box").
+bool all_parts_of_object(const Lexicon& lex, const std::vector<Item>& items, const std::vector<Token>& tokens,
+                         const CapView& view, const Owner& o, const std::set<std::string>& asked) {
+  const std::string& noun = o.words.back();
+  if (!o.all || o.one || !lex.names.contains(noun) || view.input_words.contains(noun) ||
+      has_own_sense(lex, view, noun, {Role::Input}))
+    return false;
+  // "of a box 2 by 3 by 6": the object with its values.
+  if (is_word_token(tokens, o.last + 1, "of"))
+    if (const std::optional<Owner> of = owner_phrase(tokens, o.last + 2, false);
+        of && (of->part || !owner_is_object(lex, items, tokens, view, *of, asked)))
+      return false;
+  const auto unit = [&](size_t k) {
+    return is_word(items, k) && items[k].word.size() >= 2 && units_parse(items[k].word);
+  };
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (!is_word(items, k) || (items[k].token >= o.first && items[k].token <= o.last) || !in_place_phrase(items, k))
+      continue;
+    const std::string& w = items[k].word;
+    if (is_stopword(w) || one_of(w, ANY_OBJECT) || one_of(w, TOTAL_WORDS) || unit(k) || unit(k + 1) ||
+        figure_item(lex, items, tokens, k, view) || input_item(lex, items, view, k))
+      continue;
+    return false;
+  }
+  return true;
+}
+
 // A result asked of another noun than the object the values describe, or of a part of it, is
 // not the one this reading computes: "the volume of the hose" of a cube, "the area of each bed"
 // of a circular garden.
 std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::vector<Item>& items,
                                                 const std::vector<Token>& tokens, const CapView& view,
-                                                const std::vector<Mention>& mentions, const Mention& m,
+                                                const std::vector<Mention>& mentions, Mention& m,
                                                 const std::string& result) {
   const std::optional<Owner> o = owner_of(lex, view.cap, items, tokens, m.begin, m.end, m.outputs);
   if (!o) return std::nullopt;
@@ -2942,9 +3145,29 @@ std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::v
   if (named_after) return std::nullopt;
   const std::string& head = o->words.back();
   const std::string written = stated_text(tokens, o->first, o->last);
-  if (o->part && !part_is_object(lex, items, tokens, view, *o)) {
-    // "the angle at each vertex", "the length of each side": the items of a result or an input.
-    if (has_own_sense(lex, view, head, {Role::Input, Role::Output}) || view.input_words.contains(head))
+  // "the area of the four triangular faces" of a pyramid is its lateral area, and so is "the
+  // total area of the four faces": the result those parts have together, whatever else names it.
+  if (const std::optional<std::string> together = output_of_parts(view, tokens, *o)) {
+    if (!m.outputs.contains(*together)) {
+      std::string shown = *together;
+      std::replace(shown.begin(), shown.end(), '_', ' ');
+      return "the question asks for the " + result + " of '" + written + "', which is the " + shown + ", not the " +
+             result;
+    }
+    m.outputs = {*together};
+    m.together = true;
+    return std::nullopt;
+  }
+  if (o->part && !part_is_object(lex, items, tokens, view, *o) &&
+      !all_parts_of_object(lex, items, tokens, view, *o, m.outputs)) {
+    // "the measure of each interior angle", "the weight the third vertex gets": the items of a
+    // result, or the items of an input that a family of like results is one of each of. Other
+    // items of an input ("the total area of the two bases" of a cylinder) have their own
+    // measures, which are not the object's.
+    const bool per_item = std::any_of(m.outputs.begin(), m.outputs.end(),
+                                      [](const std::string& out) { return family_member(out).has_value(); });
+    if (has_own_sense(lex, view, head, {Role::Output}) ||
+        (per_item && (has_own_sense(lex, view, head, {Role::Input}) || view.input_words.contains(head))))
       return std::nullopt;
     return "the question asks for the " + result + " of '" + written + "', a part of the " +
            described_object(lex, items, tokens, view, head) + " the values describe";
@@ -2958,6 +3181,71 @@ std::optional<std::string> asks_of_other_object(const Lexicon& lex, const std::v
       return std::nullopt;
   return "the question asks for the " + result + " of '" + written + "', which is not the " +
          described_object(lex, items, tokens, view, head) + " the values describe";
+}
+
+// A result asked of a thing that the question calls by its own noun alone ("a drum of radius 30
+// cm and height 50 cm: how much does the drum hold?") is this capability's only where the
+// question says which figure the thing is, in the figure's words or in words the reader reads as
+// them ("a can"): another capability that takes the same values and gives a result of the same
+// name (a cylinder's volume, a cone's, a spherical cap's) reads the question as well, with
+// another number.
+std::optional<std::string> figure_left_unsaid(const Pack& pack, const Lexicon& lex, const std::vector<Item>& items,
+                                              const std::vector<Token>& tokens, const CapView& view,
+                                              const std::vector<Mention>& asked, const std::string& result) {
+  const Procedure& p = *view.procedure;
+  const auto scalar = [](const InputSpec& in) { return in.type == InputType::Number || in.type == InputType::Integer; };
+  if (p.inputs.empty() || !std::all_of(p.inputs.begin(), p.inputs.end(), scalar)) return std::nullopt;
+  // A figure of any capability, by its name, its adjective or a part of it ("hemispherical"),
+  // as written or as the reader reads it ("a can", "a ball").
+  std::vector<Token> read = tokens;
+  read_result_words(read);
+  for (const std::vector<Token>* words : std::array<const std::vector<Token>*, 2>{&tokens, &read})
+    for (size_t i = 0; i < words->size(); ++i) {
+      const Token& t = (*words)[i];
+      if (t.kind == TokenKind::Word && (is_figure_word(t.norm) || !figure_noun(t.norm).empty() ||
+                                        prefixed_figure(*words, i) || view.figure_words.contains(t.norm) ||
+                                        names_own_figure(t.norm, t.lower, view)))
+        return std::nullopt;
+    }
+  for (size_t k = 0; k < items.size(); ++k)
+    if (figure_item(lex, items, tokens, k, view)) return std::nullopt;
+  // The thing: a noun of the story after an article ("a drum", "a shipping carton"), which names
+  // nothing of any capability, given the values.
+  std::string thing;
+  for (size_t k = 0; k < items.size() && thing.empty(); ++k) {
+    const bool after_article = items[k].after_article || (k > 0 && is_word(items, k - 1) && items[k - 1].after_article);
+    if (!is_word(items, k) || !after_article) continue;
+    // The head of its phrase, not a word before it ("the vertical line").
+    if (is_word(items, k + 1) && !word_of(items, k + 1, TYING_WORDS) && !word_of(items, k + 1, BEING_WORDS) &&
+        !word_of(items, k + 1, PLACE_WORDS) && !word_of(items, k + 1, CLAUSE_VERBS) &&
+        !word_of(items, k + 1, RELATIVE_PRONOUNS))
+      continue;
+    const std::string& w = items[k].word;
+    if (w.size() >= 3 && !is_stopword(w) && !one_of(w, ANY_OBJECT) && !units_parse(w) && !lex.names.contains(w) &&
+        !view.input_words.contains(w) && tied_after(lex, items, tokens, view, k, true))
+      thing = w;
+  }
+  if (thing.empty()) return std::nullopt;
+  const auto symbols = [](const Procedure& q) {
+    std::set<std::string> out;
+    for (const InputSpec& in : q.inputs) out.insert(in.symbol);
+    return out;
+  };
+  for (const Mention& m : asked) {
+    const std::vector<Sense>* senses = m.outputs.empty() ? nullptr : senses_at(lex, items, m.begin, m.end);
+    if (senses == nullptr) continue;
+    for (const Sense& s : *senses) {
+      if (s.cap == view.cap || s.role != Role::Output || symbols(pack.procedures[s.cap]) != symbols(p)) continue;
+      const auto with_article = [](std::string words) {
+        std::replace(words.begin(), words.end(), '_', ' ');
+        return (std::string_view("aeiou").find(words[0]) == std::string_view::npos ? "a " : "an ") + words;
+      };
+      return "the question does not say which figure the '" + thing + "' is, and " +
+             with_article(joined(name_head(pack.procedures[s.cap]))) + " of these values has " +
+             with_article(s.outputs.empty() ? result : *s.outputs.begin()) + " too";
+    }
+  }
+  return std::nullopt;
 }
 
 // [SECTION] Verdict
@@ -3066,9 +3354,16 @@ HeadlineCheck check_headline(const Pack& pack, const Procedure& procedure, const
   if (!misread) misread = asks_other_kind_of_value(procedure, tokens, h);
   for (size_t k = 0; k < asked.size() && !misread; ++k)
     if (!asked[k].outputs.empty()) {
-      misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], result_words(asked[k]));
+      const std::string result = result_words(asked[k]);
+      misread = asks_of_other_object(lex, items, tokens, view, mentions, asked[k], result);
       check.misread_of_object = misread.has_value();
     }
+  if (!misread) {
+    std::string shown = h;
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    misread = figure_left_unsaid(pack, lex, items, tokens, view, asked, shown);
+    check.misread_of_object = misread.has_value();
+  }
   if (misread) {
     check.passes = false;
     check.misread = std::move(*misread);

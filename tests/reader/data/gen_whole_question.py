@@ -16,6 +16,15 @@
 #           answered with the class; a class asked of a capability that gives a number: refused;
 #   noask   a proof, an explanation or a comparison asked ("show that", "prove that", "explain
 #           why", "which is larger", "is it more than"): refused with a message that says so;
+#   tied    the noun the values are stated of ("a basketball has a radius of 12 cm ... the
+#           ball") or the noun said to be the figure ("modelled as", "shaped like", "in the
+#           shape of", "a tank on a lorry is a horizontal cylinder", "drawn on a map with
+#           corners"): answered; the other noun the same story mentions: refused; a thing named
+#           by its story noun alone whose values another figure takes too: never another
+#           figure's number;
+#   total   what all the parts have together ("all its faces"), or the parts a result's meaning
+#           counts ("the four triangular faces" of a pyramid): that result; the parts of an
+#           input ("the two bases") or of another thing ("all four walls"): refused;
 #   keep    plain questions of the same objects, answered today and kept so.
 #
 # Rows: {"q", "capability", "target", "value", "must", "family"}, "text" where the answer is a
@@ -340,6 +349,186 @@ for l, w in ((9, 4), (7, 3), (12, 5)):
     row(f"Which is larger: the area of a circle of radius {w} or of a square of side {l}?", "noask", says="comparison")
     row(f"Which has the bigger area, a rectangle {l} by {w} or a circle of radius {w}?", "noask", says="comparison")
     row(f"Why is the diagonal of a rectangle {l} by {w} longer than its length?", "noask", says="explanation")
+
+# [SECTION] tied
+# Whose the values are, however the question says it: the noun the values are stated of ("a
+# basketball has a radius of 12 cm", "a drum of radius ...", "the pearl, radius 3 mm, ...") and
+# a later mention of it or of its head word ("the ball"), and the noun said to be the figure ("a
+# silo is a cylinder", "modelled as a torus", "shaped like a cone", "in the shape of", "a tank on a
+# lorry is a horizontal cylinder"), are the object; the other noun the same story mentions beside
+# it ("the lorry", "the shed") is not.
+def torus(R, r):
+    return Obj("torus_measures", "torus", "toroidal", f"major radius {num(R)} cm and minor radius {num(r)} cm",
+               [("volume", "volume", 2 * math.pi ** 2 * R * r * r, True),
+                ("surface_area", "surface area", 4 * math.pi ** 2 * R * r, False)],
+               ["doughnut", "bagel", "lifebuoy"])
+
+
+def annulus(R, r):
+    return Obj("annulus_area", "ring", None, f"outer radius {num(R)} cm and inner radius {num(r)} cm",
+               [("area", "area", math.pi * (R * R - r * r), False)], ["washer", "gasket"])
+
+
+def spheroid(a, c):
+    return Obj("spheroid_measures", "spheroid", None, f"equatorial radius {num(a)} cm and polar radius {num(c)} cm",
+               [("volume", "volume", F(4, 3) * math.pi * a * a * c, True)], ["egg", "melon"])
+
+
+def an(word):
+    return ("an " if word[0] in "aeiou" else "a ") + word
+
+
+# Things a story puts beside the object; none of them is a figure of the model.
+BESIDE_THINGS = ["shed", "bucket", "drawer", "basket", "lorry", "shelf"]
+# Objects whose values no other figure of the model takes: a thing named by its own noun alone is
+# theirs. (noun as written, the noun a later mention uses)
+STORY = [
+    (sphere(12), [("basketball", "ball"), ("football", "ball"), ("snowball", "ball"), ("beach ball", "ball"),
+                  ("marble", "marble"), ("pearl", "pearl")]),
+    (sphere(5), [("bead", "bead"), ("netball", "ball")]),
+    (torus(5, 1), [("doughnut", "doughnut"), ("bagel", "bagel")]),
+    (annulus(1.6, 0.7), [("washer", "washer"), ("gasket", "gasket")]),
+    (spheroid(2, 3), [("egg", "egg"), ("melon", "melon")]),
+    (rectangle(30, 21), [("sheet of card", "sheet"), ("poster", "poster"), ("doormat", "mat")]),
+]
+for i, (ob, nouns) in enumerate(STORY):
+    for j, (noun, head) in enumerate(nouns):
+        target, words, value, _ = ob.results[j % len(ob.results)]
+        other = BESIDE_THINGS[(i + j) % len(BESIDE_THINGS)]
+        A = an(noun)
+        for q in [
+            f"{A.capitalize()} has {ob.values}. What is the {words} of the {head}?",
+            f"{A.capitalize()} of {ob.values}: what is the {head}'s {words}?",
+            f"The {noun}, {ob.values}, is wrapped. What is the {head}'s {words}?",
+            f"{A.capitalize()} with {ob.values} lies in {an(other)}. What is the {words} of the {head}?",
+            f"{A.capitalize()} in {an(other)} has {ob.values}. Find the {words} of the {head}.",
+        ]:
+            # The first noun of each object is kept whole in the table, the others as a sample.
+            row(q, "tied", ob.key, target, value, must=j == 0, sample=True)
+        for q in [
+            f"{A.capitalize()} with {ob.values} lies in {an(other)}. What is the {words} of the {other}?",
+            f"{A.capitalize()} in {an(other)} has {ob.values}. Find the {words} of the {other}.",
+            f"{A.capitalize()} has {ob.values}. It is kept in {an(other)}. What is the {other}'s {words}?",
+        ]:
+            row(q, "tied", says=f"'{other}'", sample=True)
+
+# The object the message names is the figure, also where the capability's name opens with its
+# result ("Area of an annulus").
+row("A gasket lies on a shelf. It has outer radius 1.6 cm and inner radius 0.7 cm. What is the area of the shelf?",
+    "tied", says="'shelf', which is not the annulus")
+
+# The noun said to be the figure, in the words that say so; a later mention of it is the object,
+# the thing beside it is not.
+SAID = [
+    "{A} is {fig} with {values}.",
+    "{A} is modelled as {fig} with {values}.",
+    "{A} is shaped like {fig} with {values}.",
+    "{A} in the shape of {fig} has {values}.",
+    "{A} is made as {fig} of {values}.",
+    "{A} that is {fig} with {values} stands on the ground.",
+    "The {noun}, {fig} of {values}, stands in the sun.",
+]
+FIGURED = [(cylinder(2, 5), ["tank", "silo", "pillar"]), (cone(3, 4), ["tent", "funnel"]),
+           (sphere(3), ["balloon", "lantern"]), (torus(5, 1), ["lifebuoy", "bagel"]),
+           (circle(7), ["pond", "rug"]), (rectangle(12, 5), ["poster", "yard"])]
+KINDS = ["horizontal", "large", "small", "plain"]
+for i, (ob, nouns) in enumerate(FIGURED):
+    for j, noun in enumerate(nouns):
+        target, words, value, _ = ob.results[j % len(ob.results)]
+        other = BESIDE_THINGS[(i + 2 * j) % len(BESIDE_THINGS)]
+        A = an(noun).capitalize()
+        for k, form in enumerate(SAID):
+            said = form.format(A=A, noun=noun, fig=an(ob.figure), values=ob.values)
+            row(f"{said} What is the {words} of the {noun}?", "tied", ob.key, target, value, must=j == 0, sample=True)
+            row(f"{said} It stands next to {an(other)}. What is the {words} of the {other}?", "tied",
+                says=f"'{other}'", sample=True)
+        # The noun with a phrase of where it is before the verb that says what it is.
+        if j > 0:
+            continue
+        kind = KINDS[i % len(KINDS)]
+        said = f"{A} on {an(other)} is {an(kind)} {ob.figure} of {ob.values}."
+        row(f"{said} What is the {words} of the {noun}?", "tied", ob.key, target, value, must=True)
+        row(f"{said} What is the {words} of the {other}?", "tied", says=f"'{other}'")
+        row(f"{said} What is the {other}'s {words}?", "tied", says=f"'{other}'")
+
+# What a figure is drawn on is where its corners are given, not a thing of its own.
+for corners, noun, medium, verb in [((0, 0, 120, 0, 150, 80, 30, 100), "field", "map", "drawn"),
+                                    ((0, 0, 20, 0, 20, 10, 0, 10), "garden", "grid", "plotted"),
+                                    ((0, 0, 6, 0, 6, 4, 0, 4), "pond", "plan", "marked")]:
+    pts = [(corners[2 * k], corners[2 * k + 1]) for k in range(4)]
+    text = ", ".join(f"({x}, {y})" for x, y in pts)
+    area = abs(sum(pts[k][0] * pts[(k + 1) % 4][1] - pts[(k + 1) % 4][0] * pts[k][1] for k in range(4))) / 2
+    perimeter = sum(math.dist(pts[k], pts[(k + 1) % 4]) for k in range(4))
+    said = f"A {noun} is {verb} on a {medium} with corners {text}."
+    # The four corners are read as a triangle's too today: choose one.
+    row(f"{said} What is the area of the {noun}?", "tied", "polygon_area", "area", area)
+    row(f"{said} What is the perimeter of the {noun}?", "tied", "polygon_area", "perimeter", perimeter)
+    row(f"{said} What is the area of the {medium}?", "tied", says=f"'{medium}'")
+
+# A figure named by a noun of the story alone, whose values another figure takes too, is not said:
+# a drum of radius and height may be a cylinder, a cone or a spherical cap; a tent of length, width
+# and height a cuboid or a pyramid. The cylinder's value, were the question read as one, or none.
+for r, h, noun in ((30, 50, "drum"), (4, 6, "pillar"), (2, 3, "drum")):
+    row(f"A {noun} of radius {r} cm and height {h} cm: how much does the {noun} hold?", "tied",
+        "cylinder_measures", "volume", math.pi * r * r * h)
+    row(f"A {noun} has radius {r} cm and height {h} cm. What is the {noun}'s curved surface area?", "tied",
+        "cylinder_measures", "lateral_area", 2 * math.pi * r * h)
+    row(f"A {noun} of radius {r} cm and height {h} cm: how much does it hold?", "tied",
+        "cylinder_measures", "volume", math.pi * r * r * h)
+for l, w, h in ((2, 3, 2), (4, 4, 3)):
+    row(f"A tent is {l} m long, {w} m wide and {h} m high. What is the tent's volume?", "tied")
+
+# A part's message names the figure the values describe, whatever verb follows the figure.
+for l, w in ((24, 9), (12, 5)):
+    for verb in ("divided", "cut", "split"):
+        row(f"Allotment plan: a {l} m by {w} m rectangle {verb} into four identical plots. Find the area of one plot.",
+            "part", says="a part of the rectangle")
+for r in (7, 4):
+    row(f"A circle of radius {r} m divided into six equal sectors. What is the area of one sector?", "part",
+        says="a part of the circle")
+
+# [SECTION] total
+# What all the parts have together is the whole's ("all its faces"), and what the parts a result
+# counts have together is that result ("the four triangular faces" of a pyramid: its lateral
+# area); the parts of what the figure is given by ("the two bases" of a cylinder) or of another
+# thing ("all four walls" of a room) are not.
+def pyramid(l, w, h):
+    lateral = l * math.sqrt(h * h + (w / 2) ** 2) + w * math.sqrt(h * h + (l / 2) ** 2)
+    return lateral, lateral + l * w
+
+
+for l, w, h in ((6, 6, 4), (10, 10, 12), (8, 6, 4)):
+    lateral, total = pyramid(l, w, h)
+    base = "square" if l == w else "rectangular"
+    said = f"A {base} pyramid has base {l} cm by {w} cm and height {h} cm."
+    row(f"{said} What is the area of the four triangular faces?", "total", "pyramid_measures", "lateral_area", lateral,
+        must=True)
+    # Named "total area", the reading leads with the total area, which the question does not ask.
+    row(f"{said} What is the total area of its four triangular faces?", "total", "pyramid_measures", "lateral_area",
+        lateral)
+    row(f"{said} What is the total area of the four faces?", "total", "pyramid_measures", "lateral_area", lateral)
+    row(f"{said} What is the combined area of the 4 faces?", "total", "pyramid_measures", "lateral_area", lateral)
+    row(f"{said} What is the total area of all five faces?", "total", "pyramid_measures", "total_area", total,
+        must=True)
+    row(f"{said} What is the total area of all its faces?", "total", "pyramid_measures", "total_area", total)
+for l, w, h in ((2, 3, 4), (5, 4, 3), (2, 3, 6)):
+    area = 2 * (l * w + l * h + w * h)
+    row(f"A cuboid measures {l} cm by {w} cm by {h} cm. What is the area of all its faces together?", "total",
+        "cuboid_measures", "surface_area", area, must=True)
+    row(f"What is the total area of all the faces of a box {l} by {w} by {h}?", "total", "cuboid_measures",
+        "surface_area", area, must=True)
+    row(f"A cuboid measures {l} cm by {w} cm by {h} cm. What is the combined area of all six faces?", "total",
+        "cuboid_measures", "surface_area", area)
+    row(f"A cuboid room is {l} m by {w} m by {h} m. What is the total area of all four walls?", "total",
+        says="a part of")
+    row(f"A cuboid measures {l} cm by {w} cm by {h} cm. What is the area of each face?", "total")
+for r, h in ((2, 5), (3, 4)):
+    row(f"A cylinder has radius {r} cm and height {h} cm. What is the total area of the two bases?", "total",
+        says="a part of")
+    row(f"A cylinder has radius {r} cm and height {h} cm. What is the total area of both ends?", "total")
+    row(f"A cylinder has radius {r} cm and height {h} cm. What is the total area of all its surfaces?", "total",
+        "cylinder_measures", "total_area", 2 * math.pi * r * (r + h))
+
 
 # [SECTION] keep
 for ob in OBJECTS:
