@@ -2426,8 +2426,9 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
       std::vector<std::string> items;
       if (value.is_array())
         for (const Json& item : value.items())
-          items.push_back(item.is_array() ? "(" + stated_text(item) + ")" : stated_text(item));
-      const std::string text = value.is_array() ? join(items, ", ") : stated_text(value);
+          items.push_back(item.is_array() ? "(" + stated_text(item, state.candidate.written) + ")"
+                                          : stated_text(item, state.candidate.written));
+      const std::string text = value.is_array() ? join(items, ", ") : stated_text(value, state.candidate.written);
       state.candidate.free_numbers.push_back({text, "no input of this capability left takes the list"});
       ++state.candidate.unread_quoted;
     }
