@@ -326,6 +326,12 @@ bool written_beyond_its_double(const TypedNumber& number) {
   return decimal_text_value(std::string_view(buf, static_cast<size_t>(end - buf))) != *value;
 }
 
+std::string exact_number_text(const Rational& value, bool root) {
+  if (!root) return value.get_str();
+  const Rational k = abs(value);
+  return (sgn(value) < 0 ? "-\u221a" : "\u221a") + (rational_is_integer(k) ? k.get_str() : "(" + k.get_str() + ")");
+}
+
 std::string_view number_fault_hint(NumberFault fault) {
   switch (fault) {
     case NumberFault::NotANumber: return {};

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/expected.h"
@@ -72,6 +73,10 @@ std::optional<Rational> rational_value(const TypedNumber& number);
 // Whether the number's value is not its double's shortest decimal's: a fraction or a root that
 // no decimal of that double writes ("1/6", "√18"; not "1/2" or "√4", whose doubles are exact).
 bool written_beyond_its_double(const TypedNumber& number);
+
+// The text that reads back as `value` exactly: a rational as its integer or "p/q"; with `root`,
+// the root of |value| with value's sign, "√k" or "√(p/q)" ("-√2" for -2).
+std::string exact_number_text(const Rational& value, bool root);
 
 // What a refusal adds after "is not a number" to say why: empty for NotANumber.
 std::string_view number_fault_hint(NumberFault fault);

@@ -85,12 +85,17 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
 
 }  // namespace
 
-std::string stated_text(const Json& value) {
+std::string stated_text(const Json& value, const std::vector<WrittenNumber>& written) {
   if (value.is_string()) return value.as_string();
   if (value.is_array()) {
     std::vector<std::string> items;
-    for (const Json& item : value.items()) items.push_back(stated_text(item));
+    for (const Json& item : value.items()) items.push_back(stated_text(item, written));
     return join(items, ", ");
+  }
+  if (value.is_number()) {
+    const double x = value.as_double();
+    const auto at = std::find_if(written.begin(), written.end(), [x](const WrittenNumber& w) { return w.first == x; });
+    if (at != written.end()) return at->second;
   }
   std::string text = json_write(value);
   if (value.is_number() && text.ends_with(".0")) text.resize(text.size() - 2);
@@ -192,7 +197,7 @@ bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std
     const auto unheld = std::find_if(candidate.unheld_texts.begin(), candidate.unheld_texts.end(),
                                      [&](const auto& text) { return text.first == symbol; });
     stated.push_back(unheld != candidate.unheld_texts.end() ? unheld->second
-                                                            : stated_text(input_value_to_json(input.second)));
+                                                            : stated_text(input_value_to_json(input.second), candidate.written));
     note_needed(candidate, procedure, symbol);
   }
   if (stated.empty()) return false;
@@ -377,6 +382,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   read_polynomial_equations(procedure, tokens, state);
   read_circle_equations(procedure, tokens, state);
   leave_equations(procedure, tokens, state);
+  state.candidate.written = written_numbers(tokens, state.written_numbers);
   read_stated_assignments(index, pack, procedure, tokens, state);
   read_point_tuples(procedure, tokens, state);
   find_lists(procedure, tokens, state);
@@ -420,7 +426,7 @@ Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Pro
   check_form_values(procedure, tokens, state.consumed, candidate);
   check_form_target(procedure, tokens, candidate);
   refuse_values_beyond_doubles(procedure, tokens, candidate);
-  keep_written_numbers(tokens, state.written_numbers, candidate);
+  keep_written_numbers(candidate.written, candidate);
   return std::move(candidate);
 }
 

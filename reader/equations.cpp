@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "base/typed_decimal.h"
 #include "base/typed_number.h"
 #include "engine/units.h"
 
@@ -57,33 +58,132 @@ bool dash_ends_equation(const std::vector<Token>& tokens, size_t p) {
   return apart && !formula_token(word) && code_point_count(word.text) > 1;
 }
 
+// [SECTION] Values as written
+
 namespace {
+
+// A number token's value as written: its rational (a decimal's every digit, a fraction), or a
+// root of one; none for a number beyond the doubles, whose double is no value at all.
+std::optional<WrittenValue> written_value(const Token& t) {
+  const Expected<TypedNumber, NumberFault> typed = read_typed_number(t.text);
+  if (!typed || !std::isfinite(typed->value) || !std::isfinite(t.value)) return std::nullopt;
+  WrittenValue v;
+  v.fraction = typed->form == NumberForm::Fraction || typed->form == NumberForm::Root;
+  if (typed->form == NumberForm::Decimal) {
+    std::optional<Rational> q = decimal_text_value(t.text);
+    if (!q) return std::nullopt;
+    v.value = std::move(*q);
+  } else if (std::optional<Rational> q = rational_value(*typed)) {
+    v.value = std::move(*q);
+  } else if (typed->form == NumberForm::Root && typed->exact) {
+    v.value = *typed->exact;
+    v.root = true;
+  } else {
+    return std::nullopt;
+  }
+  return v;
+}
+
+bool is_zero(const WrittenValue& v) { return v.known && !v.root && sgn(v.value) == 0; }
+
+WrittenValue negated(WrittenValue v) {
+  v.value = -v.value;
+  return v;
+}
+
+// q times a root of s is the root of q |q| s: the square keeps the product's sign.
+WrittenValue product(const WrittenValue& a, const WrittenValue& b) {
+  WrittenValue v;
+  v.fraction = a.fraction || b.fraction;
+  v.known = a.known && b.known && !(a.root && b.root);
+  if (!v.known) return v;
+  if (is_zero(a) || is_zero(b)) return v;
+  v.root = a.root || b.root;
+  if (!v.root) v.value = a.value * b.value;
+  else v.value = a.root ? Rational(b.value * abs(b.value) * a.value) : Rational(a.value * abs(a.value) * b.value);
+  return v;
+}
+
+// A sum of rationals, or of a root and 0; roots of one square add (√2 + √2 is √8, √2 - √2 is 0).
+WrittenValue sum(const WrittenValue& a, const WrittenValue& b) {
+  if (is_zero(b)) return WrittenValue{a.value, a.root, a.known, a.fraction || b.fraction};
+  if (is_zero(a)) return WrittenValue{b.value, b.root, b.known, a.fraction || b.fraction};
+  WrittenValue v;
+  v.fraction = a.fraction || b.fraction;
+  v.known = a.known && b.known && a.root == b.root && (!a.root || abs(a.value) == abs(b.value));
+  if (!v.known) return v;
+  v.root = a.root && sgn(a.value) == sgn(b.value);
+  v.value = !a.root ? Rational(a.value + b.value) : v.root ? Rational(4 * a.value) : Rational(0);
+  return v;
+}
+
+// The double a term's coefficient is: the value written, rounded once, where a fraction or a
+// root went into it (in doubles 1/3 + 2/3 is 1 only by luck); else the doubles' sum of the
+// decimals, as it always was.
+void settle(PolynomialTerm& term) {
+  const std::string text = written_text(term);
+  if (text.empty()) return;
+  term.coefficient = read_typed_number(text)->value;
+}
 
 void add_term(std::vector<PolynomialTerm>& terms, const PolynomialTerm& term) {
   for (PolynomialTerm& t : terms)
     if (t.powers == term.powers) {
       t.coefficient += term.coefficient;
+      if (t.written && term.written) {
+        t.written = sum(*t.written, *term.written);
+        settle(t);
+      }
       return;
     }
   terms.push_back(term);
 }
 
+// Whether a number of the tokens [begin, end) is written as a fraction or a root.
+bool holds_written_number(const std::vector<Token>& tokens, size_t begin, size_t end) {
+  for (size_t p = begin; p < end && p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number) continue;
+    const std::optional<WrittenValue> v = written_value(tokens[p]);
+    if (v && v->fraction) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string written_text(const PolynomialTerm& term) {
+  if (!term.written || !term.written->known || !term.written->fraction) return {};
+  std::string text = exact_number_text(term.written->value, term.written->root);
+  const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
+  if (!typed || !std::isfinite(typed->value)) return {};
+  return text;
+}
+
+// [SECTION] Polynomial equations
+
+namespace {
+
 // One side of a polynomial equation from `p`: terms "[+|-] [number] [factors]", a factor a
 // word of x, y, z with an optional "^n" on its last letter. The position after it, or none
 // when it is no polynomial.
+// With `exactly`, each term's coefficient is also worked out as written (PolynomialTerm::written).
 std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, size_t p, std::vector<PolynomialTerm>& terms,
-                                           bool& has_variable) {
+                                           bool& has_variable, bool exactly = false) {
   const size_t n = tokens.size();
   bool first = true;
   while (p < n) {
     PolynomialTerm term;
     term.coefficient = 1.0;
+    if (exactly) term.written = WrittenValue{Rational(1)};
     if (dash_ends_equation(tokens, p)) {
       if (first) return std::nullopt;
       break;
     }
     if (is_symbol(tokens[p], "+") || is_symbol(tokens[p], "-")) {
-      if (tokens[p].text == "-") term.coefficient = -1.0;
+      if (tokens[p].text == "-") {
+        term.coefficient = -1.0;
+        if (exactly) term.written->value = -1;
+      }
       ++p;
     } else if (!first) {
       break;
@@ -92,6 +192,10 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
     bool number = false;
     if (tokens[p].kind == TokenKind::Number) {
       term.coefficient *= tokens[p].value;
+      if (exactly) {
+        const std::optional<WrittenValue> v = written_value(tokens[p]);
+        term.written = v ? product(*term.written, *v) : WrittenValue{Rational(0), false, false, true};
+      }
       number = true;
       ++p;
       if (p + 1 < n && is_symbol(tokens[p], "*") && variable_word(tokens[p + 1])) ++p;
@@ -127,6 +231,7 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
                   is_symbol(tokens[p], "(") || (tokens[p].kind == TokenKind::Word && !tokens[p].after_space)))
       return std::nullopt;
     if (!std::isfinite(term.coefficient)) return std::nullopt;
+    settle(term);
     add_term(terms, term);
     first = false;
   }
@@ -151,6 +256,13 @@ std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Toke
     const std::optional<size_t> right = read_polynomial_side(tokens, *left + 1, eq.right, has_variable);
     if (!right || !has_variable) continue;
     if (*right < tokens.size() && (is_symbol(tokens[*right], "=") || is_symbol(tokens[*right], "("))) continue;
+    // Read again as written: the same terms, each with its coefficient's written value.
+    if (holds_written_number(tokens, p, *right)) {
+      eq.left.clear();
+      eq.right.clear();
+      read_polynomial_side(tokens, p, eq.left, has_variable, true);
+      read_polynomial_side(tokens, *left + 1, eq.right, has_variable, true);
+    }
     eq.begin = p;
     eq.end = *right;
     out.push_back(std::move(eq));
@@ -168,7 +280,17 @@ struct ShiftedSquare {
   size_t variable = 0;
   double shift = 0.0;
   size_t next = 0;
+  std::string written;  // the shift's text where a fraction or a root gives it ("-2/3")
 };
+
+// The text of the number token's value as written, negated or not, where it is a fraction or a
+// root.
+std::string signed_written_text(const Token& number, bool negative) {
+  PolynomialTerm term;
+  term.written = written_value(number);
+  if (term.written && negative) term.written = negated(*term.written);
+  return written_text(term);
+}
 
 std::optional<size_t> plane_variable(const Token& t) {
   if (t.kind != TokenKind::Word || (t.lower != "x" && t.lower != "y")) return std::nullopt;
@@ -198,9 +320,11 @@ std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& token
   if (q + 1 < n && (is_symbol(tokens[q], "+") || is_symbol(tokens[q], "-")) && tokens[q + 1].kind == TokenKind::Number &&
       tokens[q + 1].text[0] != '-' && tokens[q + 1].text[0] != '+') {
     sq.shift = tokens[q].text == "-" ? tokens[q + 1].value : -tokens[q + 1].value;
+    sq.written = signed_written_text(tokens[q + 1], tokens[q].text != "-");
     q += 2;
   } else if (q < n && tokens[q].kind == TokenKind::Number && (tokens[q].text[0] == '-' || tokens[q].text[0] == '+')) {
     sq.shift = -tokens[q].value;
+    sq.written = signed_written_text(tokens[q], true);
     ++q;
   } else {
     return std::nullopt;
@@ -213,6 +337,15 @@ std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& token
 // The root of the square written on the right of a circle's equation, as a field writes it.
 std::string root_of_text(std::string_view square) {
   return square.find('/') == std::string_view::npos ? "\u221a" + std::string(square) : "\u221a(" + std::string(square) + ")";
+}
+
+// The radius of a circle whose square is written: 5/3 for 25/9, √(5/9) for 5/9.
+std::string radius_of_square(const Rational& square) {
+  TypedNumber root;
+  root.form = NumberForm::Root;
+  root.exact = square;
+  const std::optional<Rational> r = rational_value(root);
+  return r ? exact_number_text(*r, false) : exact_number_text(square, true);
 }
 
 // "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end), into eq.
@@ -234,6 +367,8 @@ void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) 
     p += 2;
   }
   if (p != end || !(square > 0.0) || !std::isfinite(square)) return;
+  if (const auto typed = read_typed_number(radius_text); typed && typed->form == NumberForm::Root && typed->exact)
+    radius_text = radius_of_square(*typed->exact);
   std::array<double, 3> circle{};
   circle[first->variable] = first->shift + 0.0;
   circle[second->variable] = second->shift + 0.0;
@@ -242,6 +377,8 @@ void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) 
   if (const auto typed = read_typed_number(radius_text); typed && std::isfinite(typed->value)) circle[2] = typed->value;
   eq.circle = circle;
   eq.radius_text = std::move(radius_text);
+  eq.centre_text[first->variable] = first->written;
+  eq.centre_text[second->variable] = second->written;
 }
 
 // Whether the polynomial is x^2 and y^2 with one coefficient, and x, y and a constant at most.
@@ -258,9 +395,41 @@ bool circle_terms(const std::vector<PolynomialTerm>& terms) {
   return xx != 0.0 && xx == yy;
 }
 
+// The centre and radius of A x^2 + A y^2 + D x + E y + F = 0 from its coefficients as written
+// (an equation that holds a fraction: see PolynomialTerm::written), into eq: the centre
+// (-D / 2A, -E / 2A) and the root of r^2 = (D^2 + E^2) / 4A^2 - F / A, each as its text, where
+// r^2 is positive and no coefficient is a root.
+void read_written_circle(const std::vector<PolynomialTerm>& terms, CircleEquation& eq) {
+  Rational a, d, e, f;
+  for (const PolynomialTerm& t : terms) {
+    if (!t.written || !t.written->known || t.written->root) return;
+    const Rational& c = t.written->value;
+    if (t.powers == std::array<int, 3>{2, 0, 0}) a = c;
+    else if (t.powers == std::array<int, 3>{1, 0, 0}) d = c;
+    else if (t.powers == std::array<int, 3>{0, 1, 0}) e = c;
+    else if (t.powers == std::array<int, 3>{0, 0, 0}) f = c;
+  }
+  if (sgn(a) == 0) return;
+  const Rational cx = -d / (2 * a), cy = -e / (2 * a), square = cx * cx + cy * cy - f / a;
+  if (sgn(square) <= 0) return;
+  const std::array<std::string, 3> texts = {exact_number_text(cx, false), exact_number_text(cy, false),
+                                            radius_of_square(square)};
+  std::array<double, 3> circle{};
+  for (size_t k = 0; k < 3; ++k) {
+    const Expected<TypedNumber, NumberFault> typed = read_typed_number(texts[k]);
+    if (!typed || !std::isfinite(typed->value)) return;
+    circle[k] = typed->value + 0.0;
+  }
+  eq.circle = circle;
+  eq.centre_text = {texts[0], texts[1]};
+  eq.radius_text = texts[2];
+}
+
 // The centre and radius of A x^2 + A y^2 + D x + E y + F = 0, worked out exactly: whole
-// coefficients that A divides, and a positive square of the radius; into eq.
+// coefficients that A divides, and a positive square of the radius; into eq. Coefficients
+// as written (a fraction among them) need not be whole.
 void read_expanded_circle(const std::vector<PolynomialTerm>& terms, CircleEquation& eq) {
+  if (!terms.empty() && terms[0].written) return read_written_circle(terms, eq);
   constexpr double LIMIT = 1 << 26;
   long long a = 0, d = 0, e = 0, f = 0;
   for (const PolynomialTerm& t : terms) {
@@ -328,6 +497,7 @@ std::vector<PolynomialTerm> left_minus_right(const PolynomialEquation& eq) {
   std::vector<PolynomialTerm> terms = eq.left;
   for (PolynomialTerm t : eq.right) {
     t.coefficient = -t.coefficient;
+    if (t.written) t.written = negated(*t.written);
     add_term(terms, t);
   }
   return terms;
@@ -372,6 +542,7 @@ std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& toke
       }
       const size_t slot = degree == 0 ? 3 : static_cast<size_t>(std::find(t.powers.begin(), t.powers.end(), 1) - t.powers.begin());
       eq.coefficients[slot] += t.coefficient;
+      eq.written[slot] = written_text(t);
       eq.has_z = eq.has_z || slot == 2;
     }
     if (linear) out.push_back(eq);

@@ -358,8 +358,7 @@ std::optional<std::string> root_text(const Token* factor, const Token& under) {
     negative = sgn(*f) < 0;
     *k *= *f * *f;
   }
-  const std::string text = (negative ? "-\u221a" : "\u221a") +
-                           (rational_is_integer(*k) ? k->get_str() : "(" + k->get_str() + ")");
+  const std::string text = exact_number_text(negative ? Rational(-*k) : *k, true);
   const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
   if (!typed || !std::isfinite(typed->value) || typed->value == 0.0) return std::nullopt;
   return text;

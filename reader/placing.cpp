@@ -551,7 +551,10 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
   for (size_t g = 0; g < groups.size(); ++g) {
     const LinearEquation& eq = equations[g];
     for (size_t slot = 0; slot < 4; ++slot)
-      if (const InputSpec* in = groups[g].slots[slot]) store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
+      if (const InputSpec* in = groups[g].slots[slot]) {
+        store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
+        if (!eq.written[slot].empty()) state.written_numbers.emplace_back(eq.coefficients[slot], eq.written[slot]);
+      }
     read_equation_tokens(tokens, eq.begin, eq.end, state);
   }
   // A named line is a value: "axis" and its letters say nothing about what is asked.
@@ -671,8 +674,11 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
       // A term the equation does not write is 0 times it.
       for (const auto& [powers, in] : named) {
         double c = 0.0;
-        for (const PolynomialTerm& t : terms)
-          if (t.powers == powers) c = t.coefficient;
+        for (const PolynomialTerm& t : terms) {
+          if (t.powers != powers) continue;
+          c = t.coefficient;
+          if (std::string text = written_text(t); !text.empty()) state.written_numbers.emplace_back(c, std::move(text));
+        }
         store(state, in->symbol, InputValue::of_float(c + 0.0));
       }
       read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
@@ -690,7 +696,10 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   int power = 0;
   for (const PolynomialTerm& t : equations[*e].right) power = std::max(power, t.powers[0]);
   std::vector<double> coefficients(static_cast<size_t>(power) + 1, 0.0);
-  for (const PolynomialTerm& t : equations[*e].right) coefficients[static_cast<size_t>(power - t.powers[0])] += t.coefficient;
+  for (const PolynomialTerm& t : equations[*e].right) {
+    coefficients[static_cast<size_t>(power - t.powers[0])] += t.coefficient;
+    if (std::string text = written_text(t); !text.empty()) state.written_numbers.emplace_back(t.coefficient, std::move(text));
+  }
   Json list = Json::array();
   for (double c : coefficients) list.push_back(Json::number(c + 0.0));
   store(state, from_highest->symbol, InputValue::of_json(std::move(list)));
@@ -720,8 +729,10 @@ void read_circle_equations(const Procedure& procedure, const std::vector<Token>&
       store(state, inputs[2]->symbol, InputValue::of_float((*eq.circle)[2]));
       state.written_numbers.emplace_back((*eq.circle)[2], eq.radius_text);
       if (centre) {
-        store(state, inputs[0]->symbol, InputValue::of_float((*eq.circle)[0]));
-        store(state, inputs[1]->symbol, InputValue::of_float((*eq.circle)[1]));
+        for (size_t k = 0; k < 2; ++k) {
+          store(state, inputs[k]->symbol, InputValue::of_float((*eq.circle)[k]));
+          if (!eq.centre_text[k].empty()) state.written_numbers.emplace_back((*eq.circle)[k], eq.centre_text[k]);
+        }
       }
     }
     read_equation_tokens(tokens, eq.begin, eq.end, state);
@@ -2415,8 +2426,9 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
       std::vector<std::string> items;
       if (value.is_array())
         for (const Json& item : value.items())
-          items.push_back(item.is_array() ? "(" + stated_text(item) + ")" : stated_text(item));
-      const std::string text = value.is_array() ? join(items, ", ") : stated_text(value);
+          items.push_back(item.is_array() ? "(" + stated_text(item, state.candidate.written) + ")"
+                                          : stated_text(item, state.candidate.written));
+      const std::string text = value.is_array() ? join(items, ", ") : stated_text(value, state.candidate.written);
       state.candidate.free_numbers.push_back({text, "no input of this capability left takes the list"});
       ++state.candidate.unread_quoted;
     }

@@ -1,4 +1,4 @@
-// The values read from numbers that no decimal writes, kept as written (see written_numbers.h).
+// The values read from fractions and roots, kept and quoted as written (see written_numbers.h).
 #include "reader/internal/written_numbers.h"
 
 #include <algorithm>
@@ -39,16 +39,18 @@ std::vector<std::string> split_tuple(std::string_view text) {
 
 }  // namespace
 
-void keep_written_numbers(const std::vector<Token>& tokens, const std::vector<WrittenNumber>& more, Candidate& candidate) {
+std::vector<WrittenNumber> written_numbers(const std::vector<Token>& tokens, const std::vector<WrittenNumber>& more) {
+  // A fraction, or a root whose value no decimal writes.
+  const auto quoted = [](std::string_view text, double value) {
+    const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
+    return typed && typed->value == value && (typed->form == NumberForm::Fraction || written_beyond_its_double(*typed));
+  };
   std::vector<WrittenNumber> written;
-  for (const WrittenNumber& w : more) {
-    const Expected<TypedNumber, NumberFault> typed = read_typed_number(w.second);
-    if (typed && typed->value == w.first && written_beyond_its_double(*typed)) written.push_back(w);
-  }
+  for (const WrittenNumber& w : more)
+    if (quoted(w.second, w.first)) written.push_back(w);
   std::vector<double> otherwise;  // doubles the question writes as decimals
   auto note = [&](std::string_view text, double value) {
-    const Expected<TypedNumber, NumberFault> typed = read_typed_number(text);
-    if (typed && typed->value == value && written_beyond_its_double(*typed)) written.emplace_back(value, std::string(text));
+    if (quoted(text, value)) written.emplace_back(value, std::string(text));
     else otherwise.push_back(value);
   };
   for (const Token& t : tokens) {
@@ -65,7 +67,17 @@ void keep_written_numbers(const std::vector<Token>& tokens, const std::vector<Wr
     const bool alone = std::find(otherwise.begin(), otherwise.end(), w.first) == otherwise.end() &&
                        std::none_of(written.begin(), written.end(),
                                     [&](const WrittenNumber& o) { return o.first == w.first && o.second != w.second; });
-    if (alone) kept.push_back(w);
+    if (alone && std::find(kept.begin(), kept.end(), w) == kept.end()) kept.push_back(w);
+  }
+  return kept;
+}
+
+void keep_written_numbers(const std::vector<WrittenNumber>& written, Candidate& candidate) {
+  // Only the values no decimal writes: "1/4" is 0.25, which the form computes with as it is.
+  std::vector<WrittenNumber> kept;
+  for (const WrittenNumber& w : written) {
+    const Expected<TypedNumber, NumberFault> typed = read_typed_number(w.second);
+    if (typed && written_beyond_its_double(*typed)) kept.push_back(w);
   }
   if (kept.empty()) return;
   for (auto& [symbol, value] : candidate.inputs) {

@@ -37,8 +37,12 @@ struct UnplacedValue {
 // "stated but not placed: 8 (the words before 8 name the diameter, not radius)".
 std::string unplaced_reason(const UnplacedValue& value);
 
-// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ".
-std::string stated_text(const Json& value);
+// A value read and the text that writes it as the question does ("1/6", "√18", "-25/6").
+using WrittenNumber = std::pair<double, std::string>;
+
+// A value as a question writes it: "4" (not the form's "4.0"), a list's numbers joined by ", ",
+// a number that `written` holds as its text ("5/6", not 0.8333333333333334).
+std::string stated_text(const Json& value, const std::vector<WrittenNumber>& written);
 
 struct Candidate {
   std::string key;
@@ -67,6 +71,8 @@ struct Candidate {
   // Inputs placed from numbers no computation can take; the reading is complete all the same
   // (the question stated them), but is not solved.
   std::vector<RefusedValue> refused;
+  // The values the question writes as fractions or roots, with their texts (written_numbers.h).
+  std::vector<WrittenNumber> written;
 
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty() && unplaced.empty(); }
 };
@@ -87,9 +93,9 @@ struct ReadingState {
   // written by its equation, and this capability takes no circle of that equation"): once the
   // values are collected, none of them stays in the form.
   std::optional<std::string> not_the_question;
-  // Values read from an equation that no decimal writes, with their texts ("√18", the radius
-  // of x^2 + y^2 = 18): see written_numbers.h.
-  std::vector<std::pair<double, std::string>> written_numbers;
+  // Values read from an equation that a fraction or a root went into, with their texts ("√18",
+  // the radius of x^2 + y^2 = 18; "-25/6" of 3x + 4y = 25/6): see written_numbers.h.
+  std::vector<WrittenNumber> written_numbers;
 };
 
 // Takes the input read from the number at token `position` out of the candidate's inputs

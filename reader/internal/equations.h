@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/rational.h"
 #include "reader/internal/words.h"
 
 namespace ov {
@@ -32,6 +33,9 @@ struct LinearEquation {
   size_t end = 0;
   std::array<double, 4> coefficients{};  // of x, y, z and the constant, right side moved left
   bool has_z = false;
+  // The text of each coefficient that a fraction or a root went into ("-25/6" of "3x + 4y =
+  // 25/6"), whose double the coefficient is (see written_text); empty for the others.
+  std::array<std::string, 4> written{};
 };
 
 // Every linear equation in x, y (and z) of the tokens, in question order: the polynomial
@@ -48,11 +52,31 @@ std::vector<std::pair<size_t, size_t>> find_letter_forms(const std::vector<Token
 // xz-plane" (y = 0) and "the yz-plane" (x = 0). Written joined or apart ("the y axis").
 std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, bool planes);
 
+// A value an equation works out from its numbers as they are written (a coefficient, terms
+// moved across "=" and added), for the equations that hold a fraction or a root ("25/6",
+// "√2"): where no decimal writes it, its double would decide on another value than the one
+// written, and a message quotes it as written.
+struct WrittenValue {
+  Rational value;         // the rational; with `root`, the root's square with its sign (-√2: -2)
+  bool root = false;
+  bool known = true;      // false for a sum that no one number writes (√2 + 1)
+  bool fraction = false;  // a number written as a fraction or a root went into it
+};
+
 // A term of a polynomial in x, y and z: its coefficient and the power of each variable.
 struct PolynomialTerm {
   std::array<int, 3> powers{};
   double coefficient = 0.0;
+  // Only in an equation that holds a fraction or a root, for every term: the coefficient as
+  // written. Where such a number went into it, `coefficient` is the double its text reads as,
+  // rounded once from the value written rather than worked out in doubles.
+  std::optional<WrittenValue> written;
 };
+
+// The text of the coefficient as written where a fraction or a root went into it ("-25/6",
+// "-√2", as a field reads it: its double is the coefficient); empty where none did, or where
+// no one number writes it.
+std::string written_text(const PolynomialTerm& term);
 
 // A polynomial equation in x, y and z ("y = 0.5x^2 + x", "z = x^2 + 2y^2", "x^2 + 4y^2 = 16"):
 // the terms of each side, like terms added together, in the order first written.
@@ -107,7 +131,7 @@ int coefficient_degree(std::string_view meaning);
 // a centre on an axis; R or "r^2" on the right) or "x^2 + y^2 + D x + E y + F = 0" with its
 // terms on either side. `circle` holds the centre and radius (cx, cy, r) when the equation is
 // read whole and exactly: R positive, the expanded form's coefficients whole numbers of one
-// leading coefficient. An equation with a bracketed x or y that reads as no circle ("(2x - 1)^2
+// leading coefficient, or any as written where the equation holds a fraction. An equation with a bracketed x or y that reads as no circle ("(2x - 1)^2
 // + ...") is one too, without a circle, so that its numbers are read as no other values.
 struct CircleEquation {
   size_t begin = 0;  // the tokens [begin, end) it spans
@@ -116,6 +140,9 @@ struct CircleEquation {
   // With a circle, its radius as a field writes it: the root of the square written ("√18" for
   // x^2 + y^2 = 18), whose double only rounds it; a number's own text for "= 4^2".
   std::string radius_text;
+  // With a circle, the coordinates of its centre as written where a fraction or a root went
+  // into them ("-2/3" of "(y + 2/3)^2"); empty for the others.
+  std::array<std::string, 2> centre_text{};
 };
 std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& tokens);
 

@@ -18,62 +18,27 @@
 #include "engine/engine.h"
 #include "geometry/geometry_model.h"
 #include "reader/ask.h"
-#include "tests/reader/json_lines.h"
+#include "tests/reader/exact_values_table.h"
 
 namespace ov {
 namespace {
 
-struct Row {
-  Json json;  // the row as written
-  std::string key, output, form;
-  std::string request;  // {"key", "inputs", "target"}, as ov-solve reads it
-  std::optional<std::string> question;
-};
+using Row = test::ExactValuesRow;
 
-std::vector<Row> read_table() {
-  std::vector<Row> rows;
-  for (Json& j : test::read_json_lines(std::string(OV_TEST_DATA_DIR) + "/exact_values.jsonl")) {
-    Row r;
-    r.key = j.find("key")->as_string();
-    r.output = j.find("output")->as_string();
-    r.form = j.find("form")->as_string();
-    Json request = Json::object();
-    request.set("key", Json(r.key));
-    request.set("inputs", *j.find("inputs"));
-    request.set("target", Json(r.output));
-    r.request = json_write(request);
-    if (const Json* q = j.find("q")) r.question = q->as_string();
-    r.json = std::move(j);
-    rows.push_back(std::move(r));
-  }
-  return rows;
-}
+std::vector<Row> read_table() { return test::read_exact_values(std::string(OV_TEST_DATA_DIR) + "/exact_values.jsonl"); }
 
-// What is wrong with the answer for the row, or nothing.
-std::optional<std::string> fault(const Row& row, const Answer& a) {
-  const Json& j = row.json;
-  if (const Json* refusal = j.find("refusal")) {
-    if (a.outcome == INVALID_INPUT && a.message.find(refusal->as_string()) != std::string::npos) return std::nullopt;
-    return "not refused with '" + refusal->as_string() + "': " + answer_to_json(a);
+std::optional<std::string> fault(const Row& row, const Answer& a) { return test::exact_values_fault(row, a); }
+
+// Where the reader's request differs from the row's inputs: a number where the row has one, a
+// text ("-25/6") where the row writes one.
+std::optional<std::string> read_differently(const Row& row, const Json& inputs) {
+  for (const auto& [symbol, want] : row.json.find("inputs")->members()) {
+    const Json* got = inputs.find(symbol);
+    const bool same = got != nullptr && (want.is_string() ? got->is_string() && got->as_string() == want.as_string()
+                                                          : got->is_number() && got->as_double() == want.as_double());
+    if (!same) return symbol + " is read as " + (got ? json_write(*got) : "nothing") + ", not " + json_write(want);
   }
-  if (const Json* roots = j.find("root")) {
-    if (a.outcome == INVALID_INPUT && a.message.find("turns on more digits of") != std::string::npos)
-      for (const Json& root : roots->items())
-        if (a.message.find(root.as_string() + " than a double holds") != std::string::npos) return std::nullopt;
-    return "not refused for a root: " + answer_to_json(a);
-  }
-  if (a.outcome != SOLVED) return "not solved: " + a.message;
-  if (j.find("solved")) return std::nullopt;
-  const Json& want = *j.find("value");
-  for (const OutputValue& v : a.values) {
-    if (v.symbol != row.output) continue;
-    if (want.is_string() ? v.value.is_string() && v.value.as_string() == want.as_string()
-                         : v.value.is_number() && std::fabs(v.value.as_double() - want.as_double()) <=
-                                                      1e-9 * std::fmax(1.0, std::fabs(want.as_double())))
-      return std::nullopt;
-    return row.output + " is " + json_write(v.value) + ", not " + json_write(want);
-  }
-  return "no " + row.output;
+  return std::nullopt;
 }
 
 TEST(ExactValues, RequestsAreDecidedOnTheValuesWritten) {
@@ -101,6 +66,12 @@ TEST(ExactValues, QuestionsAreDecidedOnTheValuesWritten) {
     ++asked;
     const AskResult r = ask_question(geometry_model(), *row.question);
     ASSERT_EQ(r.capability.value_or(""), row.key) << *row.question << "\n" << r.message;
+    if (row.read) {
+      const Json j = ask_result_json(r);
+      ASSERT_TRUE(j.find("request") != nullptr) << *row.question << "\n" << r.message;
+      if (const std::optional<std::string> f = read_differently(row, *j.find("request")->find("inputs")))
+        ADD_FAILURE() << *row.question << ": " << *f;
+    }
     const Answer answer = r.answer ? *r.answer : error_answer(r.outcome, r.message);
     if (const std::optional<std::string> f = fault(row, answer)) ADD_FAILURE() << *row.question << ": " << *f;
     const Answer prefilled = solve(geometry_model(), row.key, r.inputs, r.request_target);

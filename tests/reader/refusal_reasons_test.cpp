@@ -2,7 +2,7 @@
 // named as the input it was stated for, with why, in every phrasing of the question; each reason
 // of a refusal is true of the question and of the capability (an input asked for, a name that
 // several results share, a question that asks for nothing); stated values left out are listed
-// with why.
+// with why, as the question writes them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,6 +153,14 @@ TEST(RefusalReasons, EachReasonIsTrueOfTheQuestion) {
       {"A cylinder has radius 3 cm and height 20 mm. What is its volume?", "cylinder_measures",
        "stated but not placed: 20 mm (a length is read only where every value of the question is written in one unit",
        "stated value(s) could not be placed"},
+      // Written as fractions or roots, and worked out from an equation's fractions, they are
+      // quoted as written, never as their doubles.
+      {"distance from the centre of the circle with centre (0,0) and radius 5/6 to the line 3x + 4y = 25/6",
+       "circle_line_intersection", "stated but not placed: 0, 0, 5/6, 3, 4, -25/6 (", "0.8333333333333334"},
+      {"What is the perimeter of the circle x^2 + y^2 = 18 and the line y = 6 - x?", "circle_line_intersection",
+       "stated but not placed: 0, 0, \u221a18, 1, 1, -6 (", "4.242640687119285"},
+      {"area of a triangle with sides 1/6, 1/8 and 5/24", "triangle_area_3d",
+       "stated but not placed: 1/6, 1/8, 5/24 (no input of this capability left takes the list)", "0.16666666666666666"},
   };
   std::vector<std::string> questions;
   for (const Case& c : cases) questions.push_back(c.question);

@@ -16,6 +16,8 @@ import json
 import math
 from fractions import Fraction as F
 
+from equation_text import side
+
 rows = []
 
 
@@ -34,18 +36,7 @@ def num(c):
 
 def poly(terms):
     """A side of an equation from (coefficient, monomial) pairs, zeros left out: "x^2 - 2x + 1"."""
-    out = ""
-    for c, m in terms:
-        c = F(c)
-        if c == 0:
-            continue
-        mag = abs(c)
-        text = (num(mag) if mag != 1 or m == "" else "") + m
-        if not out:
-            out = ("-" if c < 0 else "") + text
-        else:
-            out += (" - " if c < 0 else " + ") + text
-    return out or "0"
+    return side(terms, lambda mag, m: (num(mag) if mag != 1 or m == "" else "") + m)
 
 
 # [SECTION] The answers, from the coefficients

@@ -19,6 +19,8 @@ import json
 import math
 from fractions import Fraction as F
 
+from equation_text import side
+
 
 class Root:
     """sgn(square) * sqrt(|square|) for a rational square that is no rational's square."""
@@ -617,6 +619,138 @@ row("ellipse_perimeter", {"a": F(1000, 3), "b": F(1, 3)}, "perimeter", "fraction
 row("ellipse_perimeter", {"a": F(1000, 3), "b": F(1, 3) - F(1, 3000000)}, "perimeter", "fraction",
     refusal="the axis ratio must be at least 0.001")
 
+
+# ---- Equations written with fractions: every value worked out from them is the value written ---------
+#
+# A line's, a plane's, a conic's or a surface's coefficients, the terms moved across "=", and
+# a circle's centre and radius from its equation are worked out on the fractions written, and
+# the request carries them as written ("read": the reader's request holds exactly the row's
+# inputs): a line touching a circle, a point on a line or a plane, a line in a plane, beside the
+# same figure moved just off the boundary.
+
+def equation_side(terms):
+    """A side of an equation written with fractions: "3x + 4y", "x - 1/3 y + 2/3 z", "25/6"."""
+    return side(terms, lambda mag, m: (rational_text(mag) if m == "" else m if mag == 1 else
+                                       f"{mag.numerator}{m}" if mag.denominator == 1 else f"{rational_text(mag)} {m}"))
+
+
+def read(q):
+    """The question that asks what the last row asks, read into exactly the row's inputs."""
+    ROWS[-1]["q"] = q
+    ROWS[-1]["read"] = True
+
+
+def near(k, step):
+    """k and k moved by +-step."""
+    return (F(k), F(k) + step, F(k) - step)
+
+
+# The line 3x + 4y = 25/6 lies 5/6 from the origin: it touches the circle of radius 5/6.
+for k in near(F(25, 6), F(1, 600)):
+    circle_line(0, 0, F(5, 6), 3, 4, -k, "equation")
+    read(f"How many points does the line 3x + 4y = {rational_text(k)} share with the circle with centre (0, 0) "
+         "and radius 5/6?")
+for k in near(F(4, 3), F(1, 3000)):
+    circle_line(2, F(-1, 3), F(5, 3), 0, 1, -k, "equation")
+    read(f"Does the line y = {rational_text(k)} cut, touch or miss the circle with centre (2, -1/3) and radius 5/3? "
+         "Give the number of common points.")
+# The circle of centre (1/3, -2/3) and radius 5/3 by its equation, in both forms; 4x + 3y = 23/3
+# touches it.
+CIRCLE_EQUATIONS = ("(x - 1/3)^2 + (y + 2/3)^2 = 25/9", "x^2 + y^2 - 2/3 x + 4/3 y = 20/9")
+for equation in CIRCLE_EQUATIONS:
+    for k in near(F(23, 3), F(1, 3000)):
+        circle_line(F(1, 3), F(-2, 3), F(5, 3), 4, 3, -k, "equation")
+        read(f"How many points do the circle {equation} and the line 4x + 3y = {rational_text(k)} have in common?")
+# y = 3/4 x + 25/12 lies 5/3 from the origin.
+for k in near(F(25, 12), F(1, 12000)):
+    circle_line(0, 0, F(5, 3), F(-3, 4), 1, -k, "equation")
+    read(f"How many points does the line y = 3/4 x + {rational_text(k)} share with the circle with centre (0, 0) "
+         "and radius 5/3?")
+for k in near(25, F(1, 1000)):
+    circle_line(0, 0, 5, 3, 4, -k, "decimal")
+    read(f"How many points does the line 3x + 4y = {decimal_text(k)} share with the circle with centre (0, 0) "
+         "and radius 5?")
+
+# The point (4/3, 2/3) lies on that circle: its tangent has length 0.
+for equation in CIRCLE_EQUATIONS:
+    for y in near(F(2, 3), F(1, 3000)):
+        tangent(F(1, 3), F(-2, 3), F(5, 3), F(4, 3), y, "equation")
+        read(f"length of the tangent from the point (4/3, {rational_text(y)}) to the circle {equation}")
+
+# y = 2/3 x + 1 and 2x - 3y = 1 are parallel.
+for m in (F(2, 3), F(2, 3) + F(1, 3000)):
+    lines(-m, 1, -1, 2, -3, -1, "equation")
+    read(f"Where do the lines y = {equation_side([(m, 'x'), (1, '')])} and 2x - 3y = 1 intersect?")
+
+
+def line_angle_row(a1, b1, c1, a2, b2, c2, q):
+    A1, B1, A2, B2 = map(F, (a1, b1, a2, b2))
+    cr, dot = A1 * B2 - A2 * B1, A1 * A2 + B1 * B2
+    value = 0.0 if cr == 0 else 90.0 if dot == 0 else math.degrees(math.atan2(abs(float(cr)), abs(float(dot))))
+    row("angle_between_lines", {"a1": a1, "b1": b1, "c1": c1, "a2": a2, "b2": b2, "c2": c2}, "angle", "equation",
+        value=value)
+    read(q)
+
+
+# y = 2/3 x + 1 is perpendicular to y = -3/2 x + 2 and parallel to 2x - 3y = 5.
+for m in (F(-3, 2), F(-3, 2) + F(1, 2000)):
+    line_angle_row(F(-2, 3), 1, -1, -m, 1, -2,
+                   f"What is the angle between the lines y = 2/3 x + 1 and y = {equation_side([(m, 'x'), (2, '')])}?")
+line_angle_row(F(-2, 3), 1, -1, 2, -3, -5, "What is the angle between the lines y = 2/3 x + 1 and 2x - 3y = 5?")
+
+# The line (1, 0, 0) + t(1, 2, 3) lies in the plane x + 1/3 y - 5/9 z = 1, and is parallel to it
+# moved to x + 1/3 y - 5/9 z = 2.
+for k in (F(5, 9), F(5, 9) + F(1, 9000)):
+    for d in (1, 2):
+        line_plane((1, 0, 0), (1, 2, 3), (1, F(1, 3), -k), -d, "equation")
+        read(f"Where does the line (1, 0, 0) + t(1, 2, 3) meet the plane {equation_side([(1, 'x'), (F(1, 3), 'y'), (-k, 'z')])}"
+             f" = {d}?")
+
+# The point (1, 2, 3) lies on the plane 2/3 x - 1/6 y + 1/7 z = 16/21.
+for k in near(F(16, 21), F(1, 21000)):
+    n, p = (F(2, 3), F(-1, 6), F(1, 7)), (1, 2, 3)
+    gap = sum(a * b for a, b in zip(n, p)) - k
+    row("point_plane_distance", {"px": 1, "py": 2, "pz": 3, "a": n[0], "b": n[1], "c": n[2], "d": -k}, "distance",
+        "equation", value=0.0 if gap == 0 else math.sqrt(gap * gap / sum(a * a for a in n)))
+    read(f"Distance from the point (1, 2, 3) to the plane 2/3 x - 1/6 y + 1/7 z = {rational_text(k)}")
+
+
+def plane_angle_row(n1, n2, q):
+    N1, N2 = [F(c) for c in n1], [F(c) for c in n2]
+    dot = sum(a * b for a, b in zip(N1, N2))
+    cr = (N1[1] * N2[2] - N1[2] * N2[1], N1[2] * N2[0] - N1[0] * N2[2], N1[0] * N2[1] - N1[1] * N2[0])
+    cross2 = sum(c * c for c in cr)
+    value = 0.0 if cross2 == 0 else 90.0 if dot == 0 else math.degrees(math.atan2(math.sqrt(cross2), abs(dot)))
+    row("angle_between_planes", {"a1": n1[0], "b1": n1[1], "c1": n1[2], "a2": n2[0], "b2": n2[1], "c2": n2[2]}, "angle",
+        "equation", value=value)
+    read(q)
+
+
+# x - 1/3 y + 2/3 z = 0 is perpendicular to 1/3 x + 3y + z = 2 and parallel to -3x + y - 2z = 5.
+N1 = (1, F(-1, 3), F(2, 3))
+for a in (F(1, 3), F(1, 3) + F(1, 3000)):
+    plane_angle_row(N1, (a, 3, 1), "Find the angle between the planes x - 1/3 y + 2/3 z = 0 and "
+                                   f"{equation_side([(a, 'x'), (3, 'y'), (1, 'z')])} = 2")
+plane_angle_row(N1, (-3, 1, -2), "Find the angle between the planes x - 1/3 y + 2/3 z = 0 and -3x + y - 2z = 5")
+
+# x^2 - 2/3 xy + 1/9 y^2 + x = 0 is a parabola (B^2 = 4AC), and z = x^2 - 2/3 xy + 1/9 y^2 is
+# parabolic everywhere (its Gaussian curvature is 0).
+for c in near(F(1, 9), F(1, 9000)):
+    conic(1, F(-2, 3), c, 1, 0, 0, "equation")
+    read(f"What type of conic is x^2 - 2/3 xy + {rational_text(c)} y^2 + x = 0?")
+    A, B, C = F(1), F(-2, 3), c
+    fx, fy = 2 * A + B, B + 2 * C
+    K = (4 * A * C - B * B) / (1 + fx * fx + fy * fy) ** 2
+    row("surface_curvature", {"A": 1, "B": B, "C": C, "D": 0, "E": 0, "x0": 1, "y0": 1}, "gaussian", "equation",
+        value=float(K))
+    read(f"Gaussian curvature of the surface z = x^2 - 2/3 xy + {rational_text(c)} y^2 at (1, 1)")
+
+# The point (3, 4) lies on y = 1/3 x + 3: it is its own reflection.
+for k in (F(3), F(3) + F(1, 3000)):
+    a, b, c = F(-1, 3), F(1), -k
+    s_ = (a * 3 + b * 4 + c) / (a * a + b * b)
+    row("reflect_point_line", {"px": 3, "py": 4, "a": a, "b": b, "c": c}, "x", "equation", value=float(3 - 2 * a * s_))
+    read(f"Reflect the point (3, 4) in the line y = 1/3 x + {rational_text(k)}")
 
 for r in ROWS:
     print(json.dumps(r, ensure_ascii=False))
