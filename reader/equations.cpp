@@ -5,8 +5,10 @@
 #include <cmath>
 #include <optional>
 
+#include "base/decimal.h"
 #include "base/text.h"
 #include "engine/units.h"
+#include "reader/internal/number_notation.h"
 
 namespace ov {
 
@@ -25,6 +27,10 @@ std::optional<std::array<int, 3>> variable_word(const Token& t) {
   }
   return powers;
 }
+
+// A word for a number no double computes with ("NaN", "inf", "Infinity"): the coefficient of
+// the term it stands in, which no reader of equations works out.
+bool number_word(const Token& t) { return t.kind == TokenKind::Word && read_decimal_double(t.text).has_value(); }
 
 bool formula_token(const Token& t);  // below, with the terms no reader works out
 
@@ -62,6 +68,7 @@ void add_term(std::vector<PolynomialTerm>& terms, const PolynomialTerm& term) {
   for (PolynomialTerm& t : terms)
     if (t.powers == term.powers) {
       t.coefficient += term.coefficient;
+      if (!t.beyond) t.beyond = term.beyond;
       return;
     }
   terms.push_back(term);
@@ -91,6 +98,7 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
     bool number = false;
     if (tokens[p].kind == TokenKind::Number) {
       term.coefficient *= tokens[p].value;
+      if (beyond_doubles_reason(tokens[p])) term.beyond = p;
       number = true;
       ++p;
       if (p + 1 < n && is_symbol(tokens[p], "*") && variable_word(tokens[p + 1])) ++p;
@@ -125,7 +133,9 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
     if (p < n && (is_symbol(tokens[p], "^") || is_symbol(tokens[p], "*") || is_symbol(tokens[p], "/") ||
                   is_symbol(tokens[p], "(") || (tokens[p].kind == TokenKind::Word && !tokens[p].after_space)))
       return std::nullopt;
-    if (!std::isfinite(term.coefficient)) return std::nullopt;
+    // A number beyond the doubles is read as written, to be refused where it is placed; any
+    // other that is not finite ("inf" of "h = inf") makes no polynomial.
+    if (!std::isfinite(term.coefficient) && !term.beyond) return std::nullopt;
     add_term(terms, term);
     first = false;
   }
@@ -141,7 +151,7 @@ std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Toke
     const bool opens = variable_word(t).has_value() || t.kind == TokenKind::Number ||
                        (is_symbol(t, "-") && t.dash != DashMark::Em);
     if (!opens || (p > 0 && (tokens[p - 1].kind == TokenKind::Number || is_symbol(tokens[p - 1], "^") ||
-                             is_symbol(tokens[p - 1], "*"))))
+                             is_symbol(tokens[p - 1], "*") || number_word(tokens[p - 1]))))
       continue;
     PolynomialEquation eq;
     bool has_variable = false;
@@ -167,6 +177,7 @@ struct ShiftedSquare {
   size_t variable = 0;
   double shift = 0.0;
   size_t next = 0;
+  std::optional<size_t> beyond;  // the shift's token, when the doubles do not hold it
 };
 
 std::optional<size_t> plane_variable(const Token& t) {
@@ -197,9 +208,11 @@ std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& token
   if (q + 1 < n && (is_symbol(tokens[q], "+") || is_symbol(tokens[q], "-")) && tokens[q + 1].kind == TokenKind::Number &&
       tokens[q + 1].text[0] != '-' && tokens[q + 1].text[0] != '+') {
     sq.shift = tokens[q].text == "-" ? tokens[q + 1].value : -tokens[q + 1].value;
+    if (beyond_doubles_reason(tokens[q + 1])) sq.beyond = q + 1;
     q += 2;
   } else if (q < n && tokens[q].kind == TokenKind::Number && (tokens[q].text[0] == '-' || tokens[q].text[0] == '+')) {
     sq.shift = -tokens[q].value;
+    if (beyond_doubles_reason(tokens[q])) sq.beyond = q;
     ++q;
   } else {
     return std::nullopt;
@@ -209,26 +222,33 @@ std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& token
   return sq;
 }
 
-// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end).
-std::optional<std::array<double, 3>> read_standard_circle(const std::vector<Token>& tokens, size_t begin, size_t end) {
+// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end). A number beyond the
+// doubles is read as written, and `beyond` gets its token for the value it gives.
+std::optional<std::array<double, 3>> read_standard_circle(const std::vector<Token>& tokens, size_t begin, size_t end,
+                                                          std::array<std::optional<size_t>, 3>& beyond) {
   const std::optional<ShiftedSquare> first = read_shifted_square(tokens, begin);
   if (!first || first->next >= end || !is_symbol(tokens[first->next], "+")) return std::nullopt;
   const std::optional<ShiftedSquare> second = read_shifted_square(tokens, first->next + 1);
   if (!second || second->variable == first->variable) return std::nullopt;
   size_t p = second->next;
   if (p + 1 >= end || !is_symbol(tokens[p], "=") || tokens[p + 1].kind != TokenKind::Number) return std::nullopt;
-  const Token& right = tokens[p + 1];
+  const size_t right_at = p + 1;
+  const Token& right = tokens[right_at];
+  const bool right_beyond = beyond_doubles_reason(right).has_value();
   double square = right.value;
   p += 2;
   if (squared_at(tokens, p)) {  // "= 4^2"
     square = right.value * right.value;
     p += 2;
   }
-  if (p != end || !(square > 0.0) || !std::isfinite(square)) return std::nullopt;
+  if (p != end || (!right_beyond && (!(square > 0.0) || !std::isfinite(square)))) return std::nullopt;
   std::array<double, 3> circle{};
   circle[first->variable] = first->shift + 0.0;
   circle[second->variable] = second->shift + 0.0;
   circle[2] = std::sqrt(square);
+  beyond[first->variable] = first->beyond;
+  beyond[second->variable] = second->beyond;
+  if (right_beyond) beyond[2] = right_at;
   return circle;
 }
 
@@ -247,11 +267,21 @@ bool circle_terms(const std::vector<PolynomialTerm>& terms) {
 }
 
 // The centre and radius of A x^2 + A y^2 + D x + E y + F = 0, worked out exactly: whole
-// coefficients that A divides, and a positive square of the radius.
-std::optional<std::array<double, 3>> read_expanded_circle(const std::vector<PolynomialTerm>& terms) {
+// coefficients that A divides, and a positive square of the radius. A coefficient beyond the
+// doubles gives `beyond` its token for each value worked out from it (D the centre's x and the
+// radius, E its y and the radius, F the radius, A all three), which are none the question gives.
+std::optional<std::array<double, 3>> read_expanded_circle(const std::vector<PolynomialTerm>& terms,
+                                                          std::array<std::optional<size_t>, 3>& beyond) {
   constexpr double LIMIT = 1 << 26;
+  constexpr std::array<int, 3> X{1, 0, 0}, Y{0, 1, 0};
   long long a = 0, d = 0, e = 0, f = 0;
   for (const PolynomialTerm& t : terms) {
+    if (t.beyond) {
+      const bool square = t.powers[0] + t.powers[1] == 2;
+      for (size_t v = 0; v < 3; ++v)
+        if (!beyond[v] && (square || v == 2 || t.powers == (v == 0 ? X : Y))) beyond[v] = t.beyond;
+      continue;
+    }
     if (t.coefficient != std::floor(t.coefficient) || std::fabs(t.coefficient) > LIMIT) return std::nullopt;
     const long long c = static_cast<long long>(t.coefficient);
     if (t.powers == std::array<int, 3>{2, 0, 0}) a = c;
@@ -259,12 +289,15 @@ std::optional<std::array<double, 3>> read_expanded_circle(const std::vector<Poly
     else if (t.powers == std::array<int, 3>{0, 1, 0}) e = c;
     else if (t.powers == std::array<int, 3>{0, 0, 0}) f = c;
   }
+  const double none = std::nan("");
+  if (beyond[0] && beyond[1]) return std::array<double, 3>{none, none, none};
   if (a == 0 || d % a != 0 || e % a != 0 || f % a != 0) return std::nullopt;
   d /= a, e /= a, f /= a;
   const long long square4 = d * d + e * e - 4 * f;  // (2r)^2
-  if (square4 <= 0) return std::nullopt;
-  return std::array<double, 3>{static_cast<double>(-d) / 2.0 + 0.0, static_cast<double>(-e) / 2.0 + 0.0,
-                               std::sqrt(static_cast<double>(square4)) / 2.0};
+  if (!beyond[2] && square4 <= 0) return std::nullopt;
+  return std::array<double, 3>{beyond[0] ? none : static_cast<double>(-d) / 2.0 + 0.0,
+                               beyond[1] ? none : static_cast<double>(-e) / 2.0 + 0.0,
+                               beyond[2] ? none : std::sqrt(static_cast<double>(square4)) / 2.0};
 }
 
 // A token that an equation in x and y may hold.
@@ -283,7 +316,9 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
   for (const PolynomialEquation& eq : find_polynomial_equations(tokens)) {
     const std::vector<PolynomialTerm> terms = left_minus_right(eq);
     if (!circle_terms(terms)) continue;
-    out.push_back({eq.begin, eq.end, read_expanded_circle(terms)});
+    CircleEquation circle{eq.begin, eq.end, std::nullopt, {}};
+    circle.circle = read_expanded_circle(terms, circle.beyond);
+    out.push_back(circle);
   }
   // The bracketed forms, which no polynomial reads.
   for (size_t p = 0; p < tokens.size(); ++p) {
@@ -296,7 +331,9 @@ std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& toke
     if (!bracketed) continue;
     const bool overlaps = std::any_of(out.begin(), out.end(), [&](const CircleEquation& c) { return c.begin < end && begin < c.end; });
     if (overlaps) continue;
-    out.push_back({begin, end, read_standard_circle(tokens, begin, end)});
+    CircleEquation circle{begin, end, std::nullopt, {}};
+    circle.circle = read_standard_circle(tokens, begin, end, circle.beyond);
+    out.push_back(circle);
   }
   std::sort(out.begin(), out.end(), [](const CircleEquation& a, const CircleEquation& b) { return a.begin < b.begin; });
   return out;
@@ -340,7 +377,7 @@ bool is_conic(const PolynomialEquation& eq) {
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens) {
   std::vector<LinearEquation> out;
   for (const PolynomialEquation& poly : find_polynomial_equations(tokens)) {
-    LinearEquation eq{poly.begin, poly.end, {}, false};
+    LinearEquation eq{poly.begin, poly.end, {}, false, {}};
     bool linear = true;
     for (const PolynomialTerm& t : left_minus_right(poly)) {
       const int degree = t.powers[0] + t.powers[1] + t.powers[2];
@@ -350,6 +387,7 @@ std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& toke
       }
       const size_t slot = degree == 0 ? 3 : static_cast<size_t>(std::find(t.powers.begin(), t.powers.end(), 1) - t.powers.begin());
       eq.coefficients[slot] += t.coefficient;
+      if (!eq.beyond[slot]) eq.beyond[slot] = t.beyond;
       eq.has_z = eq.has_z || slot == 2;
     }
     if (linear) out.push_back(eq);
@@ -433,7 +471,7 @@ std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, b
       continue;
     // The axis of the plane is where the other coordinate is 0; a plane is where the one
     // coordinate it leaves out is 0.
-    LinearEquation eq{p, end, {}, planes};
+    LinearEquation eq{p, end, {}, planes, {}};
     if (planes) {
       for (size_t v = 0; v < 3; ++v)
         if (named[v] == 0) eq.coefficients[v] = 1.0;
@@ -504,7 +542,7 @@ bool formula_token(const Token& t) {
     case TokenKind::Number:
       return true;
     case TokenKind::Word:
-      return written_variable(t) || listed(FUNCTION_WORDS, t.lower);
+      return written_variable(t) || listed(FUNCTION_WORDS, t.lower) || number_word(t);
     case TokenKind::Symbol:
       if (listed(EXPRESSION_SIGNS, t.text) || listed(SUPERSCRIPTS, t.text)) return true;
       return t.text.size() > 1 && std::any_of(t.text.begin(), t.text.end(), [](char c) {

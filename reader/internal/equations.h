@@ -32,6 +32,9 @@ struct LinearEquation {
   size_t end = 0;
   std::array<double, 4> coefficients{};  // of x, y, z and the constant, right side moved left
   bool has_z = false;
+  // The token of a number beyond the doubles ("1e400", "1e-400") that a coefficient was
+  // worked out from: that coefficient is not the number written.
+  std::array<std::optional<size_t>, 4> beyond{};
 };
 
 // Every linear equation in x, y (and z) of the tokens, in question order: the polynomial
@@ -52,6 +55,9 @@ std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, b
 struct PolynomialTerm {
   std::array<int, 3> powers{};
   double coefficient = 0.0;
+  // The token of a number written in it that the doubles hold only as an infinity or as 0
+  // ("1e400 y", "1e-400 x"): the term is read, and its coefficient is not the number written.
+  std::optional<size_t> beyond;
 };
 
 // A polynomial equation in x, y and z ("y = 0.5x^2 + x", "z = x^2 + 2y^2", "x^2 + 4y^2 = 16"):
@@ -65,7 +71,8 @@ struct PolynomialEquation {
 
 // Every polynomial equation in x, y and z of the tokens, in question order: integer powers up
 // to MAX_POLYNOMIAL_POWER, products written side by side ("3xy", "2x^2y") or with "*". A
-// linear equation is one too; any other letter, a fraction or a bracket makes none.
+// linear equation is one too; any other letter, a fraction or a bracket makes none, and so
+// does a word for a number no double computes with ("x - NaN y = 1" is no "y = 1").
 inline constexpr int MAX_POLYNOMIAL_POWER = 20;
 std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Token>& tokens);
 
@@ -113,6 +120,9 @@ struct CircleEquation {
   size_t begin = 0;  // the tokens [begin, end) it spans
   size_t end = 0;
   std::optional<std::array<double, 3>> circle;
+  // The token of a number beyond the doubles that the centre's x, its y or the radius was
+  // worked out from ("(x - 1e400)^2", "= 1e-400"): that value is none the question gives.
+  std::array<std::optional<size_t>, 3> beyond{};
 };
 std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& tokens);
 
