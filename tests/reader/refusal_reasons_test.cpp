@@ -150,6 +150,9 @@ TEST(RefusalReasons, ANumberBeyondTheDoublesInAPairAListOrAnEquationIsNamed) {
       // A line's, a plane's, a conic's and a graph's coefficients; a circle's equation.
       {"Find the intersection of the lines 2x + y = 5 and x + {} y = 1.", "Intersection of two lines", {"b2"},
        "stated but not read: {} y (a term of the equation 'x + {} y = 1'"},
+      // "x - NaN y = 1" was read as the line "y = 1", and its intersection solved.
+      {"Find the intersection of the lines 2x + y = 5 and x - {} y = 1.", "Intersection of two lines", {"b2"},
+       "stated but not read: {} y (a term of the equation 'x - {} y = 1'"},
       {"Find the intersection of the lines 2x + y = {} and x - y = 1.", "Intersection of two lines", {"c1"},
        "stated but not read: {} (a term of the equation '2x + y = {}'"},
       {"Reflect the point (3, 4) in the line y = {} x + 1.", "Reflection of a point in a line", {"a"},
