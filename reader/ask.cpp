@@ -155,6 +155,10 @@ std::optional<AskResult> answer_by_forms(const Model& model, const AskIndex& ind
   Candidate reading;
   reading.key = first.form->key;
   reading.inputs = clone_inputs(first.inputs);
+  // A number the question writes beyond the doubles, alone or in a list, takes a documented
+  // number's place; it is refused as the free reading refuses it.
+  for (const RefusedValue& r : slots_beyond_doubles(*first.form, trimmed)) refuse_input(reading, r.input, r.why);
+  refuse_lists_beyond_doubles(reading);
   if (const Procedure* p = model.pack.find_procedure(reading.key)) {
     // A result the question names and the capability does not give is the free reading's
     // to doubt, never answered with the capability's first result.
@@ -455,13 +459,17 @@ AskResult checked(const Model& model, const std::vector<Token>& tokens, AskResul
     return r;
   }
   if (check.passes) return r;
-  const std::string reason = headline_reason(*p, check, headline);
+  std::string reason = headline_reason(*p, check, headline);
   withhold_answer(r, p, solved);
   if (r.outcome == AMBIGUOUS) return r;
   if (r.outcome == NEEDS_INPUT && r.message.ends_with(FORM_ADVICE)) {
     r.message.insert(r.message.size() - FORM_ADVICE.size(), "; " + reason);
     return r;
   }
+  // A stated value refused ("points: 1e-400 is too small to compute with") stays said: no
+  // reading of the question computes with it.
+  for (auto refused = r.refused.rbegin(); refused != r.refused.rend(); ++refused)
+    reason = refused->input + ": " + refused->why + "; " + reason;
   r.outcome = NEEDS_INPUT;
   r.message = not_read_completely(r, reason);
   return r;

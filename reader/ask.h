@@ -30,8 +30,9 @@ struct AskAlternative {
 };
 
 // A value the question states and the reading places that no computation can take, with why.
-// A number beyond the doubles reaches the engine, which refuses it; one they hold only as 0
-// ("1e-400") would be computed as 0, so the reader refuses it itself.
+// A number written beyond the doubles ("1e400", or "1e-400", which they hold only as 0) is
+// refused by the reader, which knows how it was written, wherever it stands: alone, in a tuple
+// or a list, or in an equation. NaN and inf reach the engine, which refuses them.
 struct RefusedValue {
   std::string input;  // the input's symbol; its read value is NaN
   std::string why;    // "1e-400 is too small to compute with": lower case, no full stop

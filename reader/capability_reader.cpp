@@ -14,6 +14,7 @@
 #include "reader/internal/number_notation.h"
 #include "reader/internal/placing.h"
 #include "reader/internal/question_guards.h"
+#include "reader/internal/values.h"
 #include "reader/internal/word_context.h"
 #include "reader/internal/written_numbers.h"
 
@@ -63,6 +64,8 @@ void collect_inputs(const AskIndex& index, const Procedure& procedure, const std
         if (!std::isfinite(number.value) || is_too_small_to_hold(number))
           candidate.unheld_texts.emplace_back(input.symbol, number.text);
       }
+      if (auto beyond = state.beyond_numbers.find(input.symbol); beyond != state.beyond_numbers.end())
+        candidate.beyond_numbers.emplace_back(input.symbol, std::move(beyond->second));
     } else if (input.required) {
       candidate.needs.push_back(input.symbol);
     } else if (input.type != InputType::Choice) {
@@ -117,31 +120,55 @@ void note_needed(Candidate& candidate, const Procedure& procedure, const std::st
 }
 
 // The inputs placed from a number the doubles hold only as 0 are refused, their values made NaN
-// so that no form shows the 0 and no computation takes it. Such a number read any other way (a
-// term of an equation, one of a run of coordinates) would be computed as 0 unseen: then the
-// reading keeps none of the question's values. A number written in digits that they hold only
-// as an infinity is refused alike where it is placed, as too large rather than as no finite
-// number, which the user did not write; read any other way, the engine refuses its infinity.
+// so that no form shows the 0 and no computation takes it. Such a number read any other way (one
+// of a run of coordinates) would be computed as 0 unseen: then the reading keeps none of the
+// question's values. A number written in digits that they hold only as an infinity is refused
+// alike where it is placed, as too large rather than as no finite number, which the user did
+// not write. Both are refused so wherever they stand: alone, as a coordinate of a tuple, an item
+// of a list or a term of an equation.
 void refuse_values_beyond_doubles(const Procedure& procedure, const std::vector<Token>& tokens, Candidate& candidate) {
-  for (const auto& [symbol, at] : candidate.value_positions) {
-    if (at >= tokens.size()) continue;
-    const bool too_small = is_too_small_to_hold(tokens[at]);
-    if (!too_small && !is_too_large_to_hold(tokens[at])) continue;
-    candidate.refused.push_back({symbol, too_small ? too_small_reason(tokens[at]) : too_large_reason(tokens[at])});
-    for (auto& [name, value] : candidate.inputs)
-      if (name == symbol) value = InputValue::of_float(std::nan(""));
+  for (const auto& [symbol, at] : candidate.value_positions)
+    if (at < tokens.size())
+      if (const std::optional<std::string> why = beyond_doubles_reason(tokens[at])) refuse_input(candidate, symbol, *why);
+  std::vector<size_t> carried;  // the equations' numbers refused where they were placed
+  for (const auto& number : candidate.beyond_numbers) {
+    const auto& symbol = number.first;
+    const auto& beyond = number.second;
+    const bool held = std::any_of(candidate.inputs.begin(), candidate.inputs.end(),
+                                  [&](const auto& input) { return input.first == symbol; });
+    if (!held) continue;
+    refuse_input(candidate, symbol, *beyond_doubles_reason(beyond.number));
+    if (beyond.at) carried.push_back(*beyond.at);
   }
+  refuse_lists_beyond_doubles(candidate);
   for (size_t k = 0; k < tokens.size(); ++k) {
     if (!is_too_small_to_hold(tokens[k])) continue;
     const bool refused = std::any_of(candidate.value_positions.begin(), candidate.value_positions.end(),
                                      [&](const auto& at) { return at.second == k; });
-    if (refused) continue;
+    if (refused || std::find(carried.begin(), carried.end(), k) != carried.end()) continue;
     candidate.refused.clear();
     return withhold_values(candidate, procedure, too_small_reason(tokens[k]));
   }
 }
 
 }  // namespace
+
+void refuse_input(Candidate& candidate, const std::string& symbol, const std::string& why) {
+  if (std::any_of(candidate.refused.begin(), candidate.refused.end(), [&](const RefusedValue& r) { return r.input == symbol; }))
+    return;
+  candidate.refused.push_back({symbol, why});
+  for (auto& [name, value] : candidate.inputs)
+    if (name == symbol) value = InputValue::of_float(std::nan(""));
+}
+
+void refuse_lists_beyond_doubles(Candidate& candidate) {
+  std::vector<std::pair<std::string, std::string>> refusals;
+  for (const auto& [symbol, value] : candidate.inputs)
+    if (value.is_json() && value.json.is_array())
+      if (const std::optional<Token> number = number_beyond_doubles(value.json))
+        refusals.emplace_back(symbol, *beyond_doubles_reason(*number));
+  for (const auto& [symbol, why] : refusals) refuse_input(candidate, symbol, why);
+}
 
 std::string unplaced_reason(const UnplacedValue& value) {
   return "stated but not placed: " + value.stated + " (" + value.why + ")";
@@ -191,19 +218,37 @@ bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std
     return std::find(symbols.begin(), symbols.end(), symbol) != symbols.end();
   };
   std::vector<std::string> stated;
+  std::vector<std::string> beyond_reasons;
   for (const auto& input : candidate.inputs) {
     const std::string& symbol = input.first;
+    const InputValue& value = input.second;
     if (!named(symbol)) continue;
     const auto unheld = std::find_if(candidate.unheld_texts.begin(), candidate.unheld_texts.end(),
                                      [&](const auto& text) { return text.first == symbol; });
-    stated.push_back(unheld != candidate.unheld_texts.end() ? unheld->second
-                                                            : stated_text(input_value_to_json(input.second), candidate.written));
+    const auto beyond = std::find_if(candidate.beyond_numbers.begin(), candidate.beyond_numbers.end(),
+                                     [&](const auto& number) { return number.first == symbol; });
+    stated.push_back(unheld != candidate.unheld_texts.end()     ? unheld->second
+                     : beyond != candidate.beyond_numbers.end() ? beyond->second.number.text
+                                                                : stated_text(input_value_to_json(value), candidate.written));
+    // A value taken out is still one no computation takes: the question is told so, as it is
+    // of the value placed.
+    std::optional<Token> number;
+    if (beyond != candidate.beyond_numbers.end()) number = beyond->second.number;
+    else if (unheld != candidate.unheld_texts.end() && value.is_float())
+      number = make_token(unheld->second, TokenKind::Number, false, value.number);
+    else if (value.is_json() && value.json.is_array()) number = number_beyond_doubles(value.json);
+    if (const std::optional<std::string> why = number ? beyond_doubles_reason(*number) : std::nullopt)
+      beyond_reasons.push_back(*why);
     note_needed(candidate, procedure, symbol);
   }
   if (stated.empty()) return false;
   std::erase_if(candidate.inputs, [&](const auto& input) { return named(input.first); });
   std::erase_if(candidate.value_positions, [&](const auto& at) { return named(at.first); });
+  std::erase_if(candidate.beyond_numbers, [&](const auto& number) { return named(number.first); });
   candidate.unplaced.push_back({join(stated, ", "), why});
+  for (std::string& reason : beyond_reasons)
+    if (std::find(candidate.doubts.begin(), candidate.doubts.end(), reason) == candidate.doubts.end())
+      candidate.doubts.push_back(std::move(reason));
   return true;
 }
 

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <optional>
 
+#include "base/decimal.h"
 #include "base/text.h"
 #include "base/typed_decimal.h"
 #include "base/typed_number.h"
 #include "engine/units.h"
+#include "reader/internal/number_notation.h"
 
 namespace ov {
 
@@ -27,6 +29,10 @@ std::optional<std::array<int, 3>> variable_word(const Token& t) {
   }
   return powers;
 }
+
+// A word for a number no double computes with ("NaN", "inf", "Infinity"): the coefficient of
+// the term it stands in, which no reader of equations works out.
+bool number_word(const Token& t) { return t.kind == TokenKind::Word && read_decimal_double(t.text).has_value(); }
 
 bool formula_token(const Token& t);  // below, with the terms no reader works out
 
@@ -134,6 +140,7 @@ void add_term(std::vector<PolynomialTerm>& terms, const PolynomialTerm& term) {
         t.written = sum(*t.written, *term.written);
         settle(t);
       }
+      if (!t.beyond) t.beyond = term.beyond;
       return;
     }
   terms.push_back(term);
@@ -196,6 +203,7 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
         const std::optional<WrittenValue> v = written_value(tokens[p]);
         term.written = v ? product(*term.written, *v) : WrittenValue{Rational(0), false, false, true};
       }
+      if (beyond_doubles_reason(tokens[p])) term.beyond = p;
       number = true;
       ++p;
       if (p + 1 < n && is_symbol(tokens[p], "*") && variable_word(tokens[p + 1])) ++p;
@@ -230,7 +238,9 @@ std::optional<size_t> read_polynomial_side(const std::vector<Token>& tokens, siz
     if (p < n && (is_symbol(tokens[p], "^") || is_symbol(tokens[p], "*") || is_symbol(tokens[p], "/") ||
                   is_symbol(tokens[p], "(") || (tokens[p].kind == TokenKind::Word && !tokens[p].after_space)))
       return std::nullopt;
-    if (!std::isfinite(term.coefficient)) return std::nullopt;
+    // A number beyond the doubles is read as written, to be refused where it is placed; any
+    // other that is not finite ("inf" of "h = inf") makes no polynomial.
+    if (!std::isfinite(term.coefficient) && !term.beyond) return std::nullopt;
     settle(term);
     add_term(terms, term);
     first = false;
@@ -247,7 +257,7 @@ std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Toke
     const bool opens = variable_word(t).has_value() || t.kind == TokenKind::Number ||
                        (is_symbol(t, "-") && t.dash != DashMark::Em);
     if (!opens || (p > 0 && (tokens[p - 1].kind == TokenKind::Number || is_symbol(tokens[p - 1], "^") ||
-                             is_symbol(tokens[p - 1], "*"))))
+                             is_symbol(tokens[p - 1], "*") || number_word(tokens[p - 1]))))
       continue;
     PolynomialEquation eq;
     bool has_variable = false;
@@ -280,7 +290,8 @@ struct ShiftedSquare {
   size_t variable = 0;
   double shift = 0.0;
   size_t next = 0;
-  std::string written;  // the shift's text where a fraction or a root gives it ("-2/3")
+  std::string written;            // the shift's text where a fraction or a root gives it ("-2/3")
+  std::optional<size_t> beyond;  // the shift's token, when the doubles do not hold it
 };
 
 // The text of the number token's value as written, negated or not, where it is a fraction or a
@@ -321,10 +332,12 @@ std::optional<ShiftedSquare> read_shifted_square(const std::vector<Token>& token
       tokens[q + 1].text[0] != '-' && tokens[q + 1].text[0] != '+') {
     sq.shift = tokens[q].text == "-" ? tokens[q + 1].value : -tokens[q + 1].value;
     sq.written = signed_written_text(tokens[q + 1], tokens[q].text != "-");
+    if (beyond_doubles_reason(tokens[q + 1])) sq.beyond = q + 1;
     q += 2;
   } else if (q < n && tokens[q].kind == TokenKind::Number && (tokens[q].text[0] == '-' || tokens[q].text[0] == '+')) {
     sq.shift = -tokens[q].value;
     sq.written = signed_written_text(tokens[q], true);
+    if (beyond_doubles_reason(tokens[q])) sq.beyond = q;
     ++q;
   } else {
     return std::nullopt;
@@ -339,7 +352,7 @@ std::string root_of_text(std::string_view square) {
   return square.find('/') == std::string_view::npos ? "\u221a" + std::string(square) : "\u221a(" + std::string(square) + ")";
 }
 
-// The radius of a circle whose square is written: 5/3 for 25/9, √(5/9) for 5/9.
+// The radius of a circle whose square is written: 5/3 for 25/9, \u221a(5/9) for 5/9.
 std::string radius_of_square(const Rational& square) {
   TypedNumber root;
   root.form = NumberForm::Root;
@@ -348,7 +361,8 @@ std::string radius_of_square(const Rational& square) {
   return r ? exact_number_text(*r, false) : exact_number_text(square, true);
 }
 
-// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end), into eq.
+// "(x - a)^2 + (y - b)^2 = R" over exactly the tokens [begin, end), into eq. A number beyond
+// the doubles is read as written, and eq.beyond gets its token for the value it gives.
 void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) {
   const size_t begin = eq.begin, end = eq.end;
   const std::optional<ShiftedSquare> first = read_shifted_square(tokens, begin);
@@ -357,7 +371,9 @@ void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) 
   if (!second || second->variable == first->variable) return;
   size_t p = second->next;
   if (p + 1 >= end || !is_symbol(tokens[p], "=") || tokens[p + 1].kind != TokenKind::Number) return;
-  const Token& right = tokens[p + 1];
+  const size_t right_at = p + 1;
+  const Token& right = tokens[right_at];
+  const bool right_beyond = beyond_doubles_reason(right).has_value();
   double square = right.value;
   std::string radius_text = root_of_text(right.text);
   p += 2;
@@ -366,7 +382,7 @@ void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) 
     radius_text = right.text;
     p += 2;
   }
-  if (p != end || !(square > 0.0) || !std::isfinite(square)) return;
+  if (p != end || (!right_beyond && (!(square > 0.0) || !std::isfinite(square)))) return;
   if (const auto typed = read_typed_number(radius_text); typed && typed->form == NumberForm::Root && typed->exact)
     radius_text = radius_of_square(*typed->exact);
   std::array<double, 3> circle{};
@@ -374,11 +390,15 @@ void read_standard_circle(const std::vector<Token>& tokens, CircleEquation& eq) 
   circle[second->variable] = second->shift + 0.0;
   circle[2] = std::sqrt(square);
   // The radius the form computes with: the root of the square written, rounded once.
-  if (const auto typed = read_typed_number(radius_text); typed && std::isfinite(typed->value)) circle[2] = typed->value;
+  if (const auto typed = read_typed_number(radius_text); !right_beyond && typed && std::isfinite(typed->value))
+    circle[2] = typed->value;
   eq.circle = circle;
-  eq.radius_text = std::move(radius_text);
+  if (!right_beyond) eq.radius_text = std::move(radius_text);
   eq.centre_text[first->variable] = first->written;
   eq.centre_text[second->variable] = second->written;
+  eq.beyond[first->variable] = first->beyond;
+  eq.beyond[second->variable] = second->beyond;
+  if (right_beyond) eq.beyond[2] = right_at;
 }
 
 // Whether the polynomial is x^2 and y^2 with one coefficient, and x, y and a constant at most.
@@ -427,12 +447,23 @@ void read_written_circle(const std::vector<PolynomialTerm>& terms, CircleEquatio
 
 // The centre and radius of A x^2 + A y^2 + D x + E y + F = 0, worked out exactly: whole
 // coefficients that A divides, and a positive square of the radius; into eq. Coefficients
-// as written (a fraction among them) need not be whole.
+// as written (a fraction among them) need not be whole. A coefficient beyond the doubles gives
+// eq.beyond its token for each value worked out from it (D the centre's x and the radius, E its
+// y and the radius, F the radius, A all three), which are none the question gives.
 void read_expanded_circle(const std::vector<PolynomialTerm>& terms, CircleEquation& eq) {
-  if (!terms.empty() && terms[0].written) return read_written_circle(terms, eq);
+  std::array<std::optional<size_t>, 3>& beyond = eq.beyond;
+  const bool any_beyond = std::any_of(terms.begin(), terms.end(), [](const PolynomialTerm& t) { return t.beyond.has_value(); });
+  if (!any_beyond && !terms.empty() && terms[0].written) return read_written_circle(terms, eq);
   constexpr double LIMIT = 1 << 26;
+  constexpr std::array<int, 3> X{1, 0, 0}, Y{0, 1, 0};
   long long a = 0, d = 0, e = 0, f = 0;
   for (const PolynomialTerm& t : terms) {
+    if (t.beyond) {
+      const bool square = t.powers[0] + t.powers[1] == 2;
+      for (size_t v = 0; v < 3; ++v)
+        if (!beyond[v] && (square || v == 2 || t.powers == (v == 0 ? X : Y))) beyond[v] = t.beyond;
+      continue;
+    }
     if (t.coefficient != std::floor(t.coefficient) || std::fabs(t.coefficient) > LIMIT) return;
     const long long c = static_cast<long long>(t.coefficient);
     if (t.powers == std::array<int, 3>{2, 0, 0}) a = c;
@@ -440,16 +471,23 @@ void read_expanded_circle(const std::vector<PolynomialTerm>& terms, CircleEquati
     else if (t.powers == std::array<int, 3>{0, 1, 0}) e = c;
     else if (t.powers == std::array<int, 3>{0, 0, 0}) f = c;
   }
+  const double none = std::nan("");
+  if (beyond[0] && beyond[1]) {
+    eq.circle = std::array<double, 3>{none, none, none};
+    return;
+  }
   if (a == 0 || d % a != 0 || e % a != 0 || f % a != 0) return;
   d /= a, e /= a, f /= a;
   const long long square4 = d * d + e * e - 4 * f;  // (2r)^2
-  if (square4 <= 0) return;
-  eq.circle = std::array<double, 3>{static_cast<double>(-d) / 2.0 + 0.0, static_cast<double>(-e) / 2.0 + 0.0,
-                                    std::sqrt(static_cast<double>(square4)) / 2.0};
+  if (!beyond[2] && square4 <= 0) return;
+  eq.circle = std::array<double, 3>{beyond[0] ? none : static_cast<double>(-d) / 2.0 + 0.0,
+                                    beyond[1] ? none : static_cast<double>(-e) / 2.0 + 0.0,
+                                    beyond[2] ? none : std::sqrt(static_cast<double>(square4)) / 2.0};
   // r^2 = square4 / 4, in lowest terms.
-  eq.radius_text = root_of_text(square4 % 4 == 0 ? std::to_string(square4 / 4)
-                                : square4 % 2 == 0 ? std::to_string(square4 / 2) + "/2"
-                                                   : std::to_string(square4) + "/4");
+  if (!beyond[2])
+    eq.radius_text = root_of_text(square4 % 4 == 0 ? std::to_string(square4 / 4)
+                                  : square4 % 2 == 0 ? std::to_string(square4 / 2) + "/2"
+                                                     : std::to_string(square4) + "/4");
 }
 
 // A token that an equation in x and y may hold.
@@ -532,7 +570,7 @@ bool is_conic(const PolynomialEquation& eq) {
 std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& tokens) {
   std::vector<LinearEquation> out;
   for (const PolynomialEquation& poly : find_polynomial_equations(tokens)) {
-    LinearEquation eq{poly.begin, poly.end, {}, false};
+    LinearEquation eq{poly.begin, poly.end, {}, false, {}};
     bool linear = true;
     for (const PolynomialTerm& t : left_minus_right(poly)) {
       const int degree = t.powers[0] + t.powers[1] + t.powers[2];
@@ -543,6 +581,7 @@ std::vector<LinearEquation> find_linear_equations(const std::vector<Token>& toke
       const size_t slot = degree == 0 ? 3 : static_cast<size_t>(std::find(t.powers.begin(), t.powers.end(), 1) - t.powers.begin());
       eq.coefficients[slot] += t.coefficient;
       eq.written[slot] = written_text(t);
+      if (!eq.beyond[slot]) eq.beyond[slot] = t.beyond;
       eq.has_z = eq.has_z || slot == 2;
     }
     if (linear) out.push_back(eq);
@@ -626,7 +665,7 @@ std::vector<LinearEquation> find_named_flats(const std::vector<Token>& tokens, b
       continue;
     // The axis of the plane is where the other coordinate is 0; a plane is where the one
     // coordinate it leaves out is 0.
-    LinearEquation eq{p, end, {}, planes};
+    LinearEquation eq{p, end, {}, planes, {}};
     if (planes) {
       for (size_t v = 0; v < 3; ++v)
         if (named[v] == 0) eq.coefficients[v] = 1.0;
@@ -697,7 +736,7 @@ bool formula_token(const Token& t) {
     case TokenKind::Number:
       return true;
     case TokenKind::Word:
-      return written_variable(t) || listed(FUNCTION_WORDS, t.lower);
+      return written_variable(t) || listed(FUNCTION_WORDS, t.lower) || number_word(t);
     case TokenKind::Symbol:
       if (listed(EXPRESSION_SIGNS, t.text) || listed(SUPERSCRIPTS, t.text)) return true;
       return t.text.size() > 1 && std::any_of(t.text.begin(), t.text.end(), [](char c) {

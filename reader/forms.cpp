@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "engine/units.h"
+#include "reader/internal/number_notation.h"
 #include "reader/internal/values.h"
 
 namespace ov {
@@ -61,6 +62,9 @@ std::optional<InputValue> read_slot(const FormSlot& slot, const Token& f, const 
   const double v = q.value;
   switch (link.kind) {
     case FormLink::Kind::Plain:
+      // A number written beyond the doubles stands in a documented number's place as any
+      // number does; the match refuses it (`slots_beyond_doubles`).
+      if (beyond_doubles_reason(q)) return InputValue::of_float(v);
       if (!std::isfinite(v)) return std::nullopt;
       return link.integer ? integer_input(v) : InputValue::of_float(v);
     case FormLink::Kind::Percent:
@@ -82,7 +86,9 @@ std::optional<InputValue> read_slot(const FormSlot& slot, const Token& f, const 
     case FormLink::Kind::Element: {
       std::optional<Json> list = parse_number_list(q.text);
       if (!list || link.element >= list->size() || !list->items()[link.element].is_number()) return std::nullopt;
-      const double x = read_number_text(list->items()[link.element].text());
+      const Json& item = list->items()[link.element];
+      if (beyond_doubles_reason(list_item_token(item))) return InputValue::of_float(item.as_double());
+      const double x = read_number_text(item.text());
       if (!std::isfinite(x)) return std::nullopt;
       return link.integer ? integer_input(x) : InputValue::of_float(x);
     }
@@ -130,6 +136,24 @@ std::pair<size_t, size_t> trim_question_filler(const std::vector<Token>& tokens,
          (tokens[end - 1].text == "." || tokens[end - 1].text == "?" || tokens[end - 1].text == "!"))
     --end;
   return {start, end};
+}
+
+std::vector<RefusedValue> slots_beyond_doubles(const DocumentedForm& form, const std::vector<Token>& tokens) {
+  std::vector<RefusedValue> refused;
+  for (const FormSlot& slot : form.slots) {
+    if (!slot.position || *slot.position >= tokens.size()) continue;
+    const Token& q = tokens[*slot.position];
+    std::optional<std::string> why;
+    if (slot.link.kind == FormLink::Kind::Element) {
+      const std::optional<Json> list = parse_number_list(q.text);
+      if (list && slot.link.element < list->size() && list->items()[slot.link.element].is_number())
+        why = beyond_doubles_reason(list_item_token(list->items()[slot.link.element]));
+    } else {
+      why = beyond_doubles_reason(q);
+    }
+    if (why) refused.push_back({slot.symbol, std::move(*why)});
+  }
+  return refused;
 }
 
 bool is_symbol_word(const Token& token) {

@@ -2231,9 +2231,11 @@ void join_point_decimals(std::vector<Token>& t) {
 // A bracketed run of numbers that became numbers only once read ("(two, 5)", "(1/2, 5)",
 // "(minus 2, 5)") is a tuple as "(2, 5)" typed in digits is: the text splitter makes tuples of
 // digits alone, and the numbers of a pair left loose went to whichever coordinate a nearby
-// letter named ("in the x-axis": (5, 2)). One of them no double computes with ("(10^400, 0)",
-// "(10^-400, 0)") has no text a list of numbers holds, and written as the 0 or the word it
-// reads as it would be another point: the tuple is left unread, with why.
+// letter named ("in the x-axis": (5, 2)). One written in digits beyond the doubles ("(two,
+// 1e400)") keeps its digits, and is refused for them where the tuple is placed, as in "(2,
+// 1e400)". Any other that no double computes with ("(10^400, 0)", "(10^-400, 0)", "(NaN, 2)")
+// has no text a list of numbers holds, and written as the 0 or the word it reads as it would
+// be another point: the tuple is left unread, with why.
 void join_read_tuples(NotationReader& r) {
   std::vector<Token>& t = r.tokens();
   for (size_t open = 0; open < t.size(); ++open) {
@@ -2245,13 +2247,14 @@ void join_read_tuples(NotationReader& r) {
     size_t k = open + 1;
     while (k < t.size() && t[k].kind == TokenKind::Number) {
       const std::optional<double> written = read_decimal_double(t[k].text);
-      pieces.push_back(written && *written == t[k].value ? t[k].text : num_repr(t[k].value));
+      const std::optional<std::string> why = beyond_doubles_reason(t[k]);
+      const bool plain = written && *written == t[k].value && (std::isfinite(t[k].value) || why);
+      pieces.push_back(plain ? t[k].text : num_repr(t[k].value));
       as_written += (pieces.size() > 1 ? ", " : "") + t[k].text;
       const Expected<TypedNumber, NumberFault> typed = read_typed_number(t[k].text);
       exactly = exactly || (typed && typed->value == t[k].value && written_beyond_its_double(*typed));
-      if (beyond.empty() && !std::isfinite(t[k].value))
-        beyond = is_too_large_to_hold(t[k]) ? too_large_reason(t[k]) : t[k].text + " is not a finite number";
-      if (beyond.empty() && is_too_small_to_hold(t[k])) beyond = too_small_reason(t[k]);
+      if (beyond.empty() && !plain)
+        beyond = why.value_or(std::isfinite(t[k].value) ? std::string() : t[k].text + " is not a finite number");
       if (!is_symbol(t, k + 1, ",")) break;
       k += 2;
     }
@@ -2288,28 +2291,18 @@ bool written_nonzero(std::string_view text) {
   return text.substr(0, text.find_first_of("eE/")).find_first_of("123456789") != std::string_view::npos;
 }
 
-// The first number of a list's text ("(1e-400, 4)", "[[0, -1e-999]]") that the doubles hold
-// only as 0; empty when there is none.
-std::string too_small_in_list(std::string_view text) {
+// Whether a list's text writes a number that the doubles hold only as 0 ("(1e-400, 4)",
+// "[[0, -1e-999]]").
+bool holds_too_small(std::string_view text) {
   constexpr std::string_view NUMBER_CHARS = "0123456789+-.eE";
   for (size_t at = text.find_first_of(NUMBER_CHARS); at != std::string_view::npos;) {
     const size_t end = std::min(text.find_first_not_of(NUMBER_CHARS, at), text.size());
     const std::string_view number = text.substr(at, end - at);
     if (const std::optional<double> v = read_decimal_double(number); v && *v == 0.0 && written_nonzero(number))
-      return std::string(number);
+      return true;
     at = text.find_first_of(NUMBER_CHARS, end);
   }
-  return {};
-}
-
-// A list holding a number too small for the doubles is no list of the values it writes: it is
-// left unread, with why, as a term of an equation beyond the doubles is.
-void doubt_lists_too_small(NotationReader& r) {
-  std::vector<Token>& t = r.tokens();
-  for (size_t i = 0; i < t.size(); ++i)
-    if (t[i].kind == TokenKind::List)
-      if (const std::string number = too_small_in_list(t[i].text); !number.empty())
-        r.doubt(i, i, number + " is too small to compute with");
+  return false;
 }
 
 }  // namespace
@@ -2325,6 +2318,12 @@ bool is_too_large_to_hold(const Token& t) {
 }
 
 std::string too_large_reason(const Token& t) { return t.text + " is too large to compute with"; }
+
+std::optional<std::string> beyond_doubles_reason(const Token& t) {
+  if (is_too_small_to_hold(t)) return too_small_reason(t);
+  if (is_too_large_to_hold(t)) return too_large_reason(t);
+  return std::nullopt;
+}
 
 namespace {
 
@@ -2395,17 +2394,17 @@ QuestionNumbers read_question_numbers(const Pack& pack, const AskIndex& index, s
   NotationReader closed(tokens, known);
   doubt_unknown_words(closed);
   add(closed.take().doubts);
-  NotationReader lists(tokens, known);
-  doubt_lists_too_small(lists);
-  add(lists.take().doubts);
   join_point_decimals(tokens);
   NotationReader tuples(tokens, known);
   join_read_tuples(tuples);
   add(tuples.take().doubts);
   // A number word alone ("radius three") still matches a documented question as written. One
-  // too small for the doubles would match as the 0 it reads as, and be answered as that.
+  // too small for the doubles, alone or in a list, would match as the 0 it reads as, and be
+  // answered as that.
   out.as_written = !rewritten && !worded.rewritten && !relative.rewritten && out.doubts.empty() &&
-                   std::none_of(tokens.begin(), tokens.end(), is_too_small_to_hold);
+                   std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+                     return is_too_small_to_hold(t) || (t.kind == TokenKind::List && holds_too_small(t.text));
+                   });
   return out;
 }
 

@@ -75,6 +75,22 @@ InputValue quantity_text(const Token& number, const UnitReading& unit) {
 void store(ReadingState& state, const std::string& symbol, InputValue value) {
   state.read_values.insert_or_assign(symbol, std::move(value));
   state.value_positions.erase(symbol);
+  state.beyond_numbers.erase(symbol);
+}
+
+// Notes that the value just stored for `symbol` was worked out from the number at token `at`
+// (none: nothing) where that number is beyond the doubles, so that the input is refused for it.
+void note_beyond(ReadingState& state, const std::string& symbol, const std::vector<Token>& tokens,
+                 std::optional<size_t> at) {
+  if (at && *at < tokens.size() && beyond_doubles_reason(tokens[*at])) state.beyond_numbers[symbol] = {tokens[*at], at};
+}
+
+// An item of a tuple into the input of one coordinate, noted as `note_beyond` notes a number
+// beyond the doubles.
+void store_item(ReadingState& state, const std::string& symbol, const Json& item) {
+  store(state, symbol, InputValue::of_float(item.as_double()));
+  const Token number = list_item_token(item);
+  if (beyond_doubles_reason(number)) state.beyond_numbers[symbol] = {number, std::nullopt};
 }
 
 void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_back(std::move(text)); }
@@ -83,6 +99,7 @@ void doubt(ReadingState& state, std::string text) { state.candidate.doubts.push_
 void withhold(ReadingState& state, const std::string& symbol, std::string stated, std::string why) {
   state.read_values.erase(symbol);
   state.value_positions.erase(symbol);
+  state.beyond_numbers.erase(symbol);
   state.candidate.unplaced.push_back({std::move(stated), std::move(why)});
 }
 
@@ -400,6 +417,7 @@ bool read_label_in_turn(const Pack& pack, const Procedure& procedure, const std:
   }
   for (size_t k = 0; k < values.size(); ++k) {
     store(state, family[k]->symbol, InputValue::of_float(tokens[values[k] + 2].value));
+    note_beyond(state, family[k]->symbol, tokens, values[k] + 2);
     for (size_t t = values[k]; t <= values[k] + 2; ++t) state.consumed[t] = 1;
   }
   return true;
@@ -502,7 +520,7 @@ void read_normal_vectors(const std::vector<CoefficientGroup>& groups, const std:
   }
   for (size_t g = 0; g < groups.size(); ++g) {
     for (size_t slot = 0; slot < size; ++slot)
-      store(state, groups[g].slots[slot]->symbol, InputValue::of_float(normals[g].second.items()[slot].as_double()));
+      store_item(state, groups[g].slots[slot]->symbol, normals[g].second.items()[slot]);
     state.consumed[normals[g].first] = 1;
   }
 }
@@ -554,6 +572,13 @@ void read_linear_equations(const Procedure& procedure, const std::vector<Token>&
       if (const InputSpec* in = groups[g].slots[slot]) {
         store(state, in->symbol, InputValue::of_float(eq.coefficients[slot] + 0.0));
         if (!eq.written[slot].empty()) state.written_numbers.emplace_back(eq.coefficients[slot], eq.written[slot]);
+        note_beyond(state, in->symbol, tokens, eq.beyond[slot]);
+      } else if (eq.beyond[slot] && is_too_large_to_hold(tokens[*eq.beyond[slot]])) {
+        // A term no input takes ("= 1e400" of a plane whose angle alone is asked) is still a
+        // number the question states and no computation holds. One too small withholds every
+        // value read, as it does wherever no input takes it.
+        const Token& number = tokens[*eq.beyond[slot]];
+        doubt(state, "stated but not read: " + number.text + " (" + too_large_reason(number) + ")");
       }
     read_equation_tokens(tokens, eq.begin, eq.end, state);
   }
@@ -674,12 +699,15 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
       // A term the equation does not write is 0 times it.
       for (const auto& [powers, in] : named) {
         double c = 0.0;
+        std::optional<size_t> beyond;
         for (const PolynomialTerm& t : terms) {
           if (t.powers != powers) continue;
           c = t.coefficient;
+          beyond = t.beyond;
           if (std::string text = written_text(t); !text.empty()) state.written_numbers.emplace_back(c, std::move(text));
         }
         store(state, in->symbol, InputValue::of_float(c + 0.0));
+        note_beyond(state, in->symbol, tokens, beyond);
       }
       read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
     }
@@ -696,13 +724,16 @@ void read_polynomial_equations(const Procedure& procedure, const std::vector<Tok
   int power = 0;
   for (const PolynomialTerm& t : equations[*e].right) power = std::max(power, t.powers[0]);
   std::vector<double> coefficients(static_cast<size_t>(power) + 1, 0.0);
+  std::optional<size_t> beyond;
   for (const PolynomialTerm& t : equations[*e].right) {
     coefficients[static_cast<size_t>(power - t.powers[0])] += t.coefficient;
     if (std::string text = written_text(t); !text.empty()) state.written_numbers.emplace_back(t.coefficient, std::move(text));
+    if (!beyond) beyond = t.beyond;
   }
   Json list = Json::array();
   for (double c : coefficients) list.push_back(Json::number(c + 0.0));
   store(state, from_highest->symbol, InputValue::of_json(std::move(list)));
+  note_beyond(state, from_highest->symbol, tokens, beyond);
   read_equation_tokens(tokens, equations[*e].begin, equations[*e].end, state);
 }
 
@@ -726,13 +757,11 @@ void read_circle_equations(const Procedure& procedure, const std::vector<Token>&
     } else if (inputs[2] == nullptr || circles.size() > 1) {
       state.not_the_question = "the circle is written by its equation, and this capability takes no circle of that equation";
     } else {
-      store(state, inputs[2]->symbol, InputValue::of_float((*eq.circle)[2]));
-      state.written_numbers.emplace_back((*eq.circle)[2], eq.radius_text);
-      if (centre) {
-        for (size_t k = 0; k < 2; ++k) {
-          store(state, inputs[k]->symbol, InputValue::of_float((*eq.circle)[k]));
-          if (!eq.centre_text[k].empty()) state.written_numbers.emplace_back((*eq.circle)[k], eq.centre_text[k]);
-        }
+      for (size_t v = centre ? 0 : 2; v < 3; ++v) {
+        store(state, inputs[v]->symbol, InputValue::of_float((*eq.circle)[v]));
+        note_beyond(state, inputs[v]->symbol, tokens, eq.beyond[v]);
+        const std::string& text = v == 2 ? eq.radius_text : eq.centre_text[v];
+        if (!text.empty() && !eq.beyond[v]) state.written_numbers.emplace_back((*eq.circle)[v], text);
       }
     }
     read_equation_tokens(tokens, eq.begin, eq.end, state);
@@ -1442,8 +1471,7 @@ bool joins_tuples(const std::vector<Token>& tokens, size_t from, size_t to) {
 }
 
 void store_point(ReadingState& state, const CoordinatePoint& point, const Json& value, size_t at) {
-  for (size_t a = 0; a < point.axes.size(); ++a)
-    store(state, point.axes[a]->symbol, InputValue::of_float(value.items()[a].as_double()));
+  for (size_t a = 0; a < point.axes.size(); ++a) store_item(state, point.axes[a]->symbol, value.items()[a]);
   state.consumed[at] = 1;
   state.placed_points.emplace_back(at, point.axes[0]->symbol);
 }
@@ -1809,7 +1837,9 @@ void check_point_roles(const Procedure& procedure, const std::vector<Token>& tok
   for (const CoordinatePoint& point : points) roles.push_back(point_role(procedure, point));
   std::vector<PlacedValue> placed;
   const std::vector<ParametricLine> lines = find_parametric_lines(tokens);
-  for (const auto& [at, symbol] : state.placed_points) {
+  for (const auto& point_at : state.placed_points) {
+    const auto at = point_at.first;
+    const auto& symbol = point_at.second;
     const auto point = std::find_if(points.begin(), points.end(), [&](const CoordinatePoint& c) {
       return c.axes[0]->symbol == symbol;
     });
@@ -2431,6 +2461,11 @@ void place_lists(const AskIndex& index, const Procedure& procedure, const std::v
       const std::string text = value.is_array() ? join(items, ", ") : stated_text(value, state.candidate.written);
       state.candidate.free_numbers.push_back({text, "no input of this capability left takes the list"});
       ++state.candidate.unread_quoted;
+      // Nor would any computation take it, which is said as of a list placed.
+      if (const std::optional<Token> number = value.is_array() ? number_beyond_doubles(value) : std::nullopt)
+        if (const std::string why = *beyond_doubles_reason(*number);
+            std::find(state.candidate.doubts.begin(), state.candidate.doubts.end(), why) == state.candidate.doubts.end())
+          doubt(state, why);
     }
   }
   lists.clear();
@@ -2881,6 +2916,8 @@ void read_ranges(const Pack& pack, const Procedure& procedure, const std::vector
   if (!found) return;
   store(state, start->symbol, InputValue::of_float(tokens[*found].value));
   store(state, end->symbol, InputValue::of_float(tokens[*found + 2].value));
+  note_beyond(state, start->symbol, tokens, *found);
+  note_beyond(state, end->symbol, tokens, *found + 2);
   state.consumed[*found] = state.consumed[*found + 2] = 1;
 }
 
@@ -3410,6 +3447,7 @@ void read_counts_and_sizes(const Pack& pack, const Procedure& procedure, const s
     }
     for (size_t k = 0; k < run.size(); ++k) {
       store(state, sizes[k]->symbol, number_value(pack, *sizes[k], tokens[run[k]], numbers[k]));
+      note_beyond(state, sizes[k]->symbol, tokens, run[k]);
       // The number, its unit and the joint after it ("x", "by"), not the word after the last.
       const size_t span = (numbers[k].unit ? numbers[k].unit->span : 0) + (k + 1 < run.size() ? 1 : 0);
       for (size_t t = run[k]; t <= run[k] + span && t < n; ++t) state.consumed[t] = 1;

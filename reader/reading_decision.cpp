@@ -61,11 +61,25 @@ bool same_shown_value(const AskResult& a, const AskResult& r) {
   return std::fabs(*x.value - *y.value) <= 1e-9 * scale;
 }
 
+// Whether the two readings refuse the same stated values for the same reasons: neither
+// computes anything, and both say the same of the question.
+bool same_refusals(const Candidate& a, const Candidate& r) {
+  return a.refused.size() == r.refused.size() &&
+         std::equal(a.refused.begin(), a.refused.end(), r.refused.begin(), [](const RefusedValue& x, const RefusedValue& y) {
+           return x.input == y.input && x.why == y.why;
+         });
+}
+
 // Whether every rival only reaches the best reading's own answer by another road: the same
 // stated values in the same inputs, the same asked quantity, and, solved, the same value in
-// the same unit. Then the choice would change nothing the user sees, and is no ambiguity.
+// the same unit; refused, the same refusals. Then the choice would change nothing the user
+// sees, and is no ambiguity.
 bool rivals_agree(const Model& model, const Candidate& a, const AskResult& solved_a,
                   const std::vector<const Candidate*>& rivals) {
+  if (!a.refused.empty())
+    return std::all_of(rivals.begin(), rivals.end(), [&](const Candidate* r) {
+      return same_values(a, *r) && same_quantity(model, a, *r) && same_refusals(a, *r);
+    });
   if (!shows_target(solved_a, a)) return false;
   for (const Candidate* r : rivals) {
     if (!same_values(a, *r) || !same_quantity(model, a, *r)) return false;

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "base/typed_number.h"
 #include "engine/records.h"
+#include "reader/internal/number_notation.h"
 
 namespace ov {
 
@@ -32,7 +33,36 @@ bool is_loose_number_char(char32_t c) {
   return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
-// A bracketed list of plain numbers that JSON would refuse ("[1e3,-2.5]", "[.5, 1.]").
+// A plain number's text as JSON writes it ("+.5e-400" as "0.5e-400", "007." as "7"): the
+// sign, the digits and the exponent stay as written.
+std::string json_number_text(std::string_view written) {
+  std::string out;
+  size_t i = 0;
+  if (i < written.size() && (written[i] == '+' || written[i] == '-')) {
+    if (written[i] == '-') out += '-';
+    ++i;
+  }
+  const auto digits_from = [&](size_t k) {
+    while (k < written.size() && written[k] >= '0' && written[k] <= '9') ++k;
+    return k;
+  };
+  size_t end = digits_from(i);
+  std::string_view whole = written.substr(i, end - i);
+  while (whole.size() > 1 && whole[0] == '0') whole.remove_prefix(1);
+  out += whole.empty() ? std::string_view("0") : whole;
+  i = end;
+  if (i < written.size() && written[i] == '.') {
+    end = digits_from(i + 1);
+    if (end > i + 1) out += written.substr(i, end - i);
+    i = end;
+  }
+  out += written.substr(i);
+  return out;
+}
+
+// A bracketed list of plain numbers that JSON would refuse ("[1e3,-2.5]", "[.5, 1.]"). An item
+// beyond the doubles keeps its digits, as one JSON reads does ("[.5, 1e-400]"): it is refused
+// for them where it is placed, never computed as the 0 or the infinity it is held as.
 std::optional<Json> parse_loose_list(const std::u32string& s, size_t& pos, int depth) {
   auto skip_space = [&] {
     while (pos < s.size() && is_white_space(s[pos])) ++pos;
@@ -55,8 +85,9 @@ std::optional<Json> parse_loose_list(const std::u32string& s, size_t& pos, int d
       std::string run;
       while (pos < s.size() && is_loose_number_char(s[pos])) run.push_back(static_cast<char>(s[pos++]));
       const std::optional<double> d = read_decimal_double(run);
-      if (!d || !std::isfinite(*d)) return std::nullopt;
-      items.push_back(Json::number(*d));
+      if (!d || std::isnan(*d)) return std::nullopt;
+      const Token written = make_token(run, TokenKind::Number, false, *d);
+      items.push_back(beyond_doubles_reason(written) ? Json::number_text(json_number_text(run)) : Json::number(*d));
     }
     if (items.size() > MAX_LIST_ITEMS) return std::nullopt;
     skip_space();
@@ -767,14 +798,46 @@ bool is_operand_word(const std::vector<Token>& tokens, size_t first, size_t last
   return after > last + 1 && number(after);
 }
 
+// Whether the tokens from `first` to `last` are an item of a bracketed tuple whose other items
+// are numbers or such words ("(NaN, 2)", "(1, 0, -inf)"): a coordinate, not a word of what is
+// asked.
+bool is_tuple_item(const std::vector<Token>& tokens, size_t first, size_t last) {
+  const auto item = [&](size_t k) {
+    return tokens[k].kind == TokenKind::Number ||
+           (tokens[k].kind == TokenKind::Word &&
+            (read_typed_number(tokens[k].text).has_value() || number_word_value(tokens[k].lower).has_value()));
+  };
+  // The items from `k` out to the bracket, going by `step`: commas and items alternate, a sign
+  // written against an item ("-inf") taken with it. None when anything else stands between.
+  const auto items_out = [&](size_t k, std::ptrdiff_t step, std::string_view bracket) -> std::optional<size_t> {
+    const auto move = [&](size_t at) { return static_cast<size_t>(static_cast<std::ptrdiff_t>(at) + step); };
+    size_t items = 0;
+    while (k < tokens.size() && is_symbol(tokens[k], ",")) {
+      k = move(k);
+      if (step > 0 && k < tokens.size() && is_sign_symbol(tokens[k]) && glued(tokens, k + 1)) ++k;
+      if (k >= tokens.size() || !item(k)) return std::nullopt;
+      if (step < 0 && k > 0 && is_sign_symbol(tokens[k - 1]) && glued(tokens, k)) --k;
+      ++items;
+      k = move(k);
+    }
+    if (k >= tokens.size() || !is_symbol(tokens[k], bracket)) return std::nullopt;
+    return items;
+  };
+  if (first == 0) return false;
+  const std::optional<size_t> before = items_out(first - 1, -1, "(");
+  const std::optional<size_t> after = items_out(last + 1, 1, ")");
+  return before && after && *before + *after >= 1;
+}
+
 }  // namespace
 
 // The words the grammar reads as numbers no double computes with ("NaN", "inf", "-Infinity"),
-// written where a quantity's value stands ("radius NaN", "n = -inf", "inf cm high"): each
-// becomes the Number it writes, so that it is placed and refused as a number beyond the doubles
-// is, rather than left out as a word and the input asked for as though the question gave none.
-// An operand of an operation on a number ("inf/2") becomes one too, so that the operation is
-// left unread whole. Elsewhere ("a line running to infinity") such a word stays a word.
+// written where a quantity's value stands ("radius NaN", "n = -inf", "inf cm high") or as an
+// item of a tuple ("(NaN, 2)"): each becomes the Number it writes, so that it is placed and
+// refused as a number beyond the doubles is, rather than left out as a word and the input
+// asked for as though the question gave none. An operand of an operation on a number ("inf/2")
+// becomes one too, so that the operation is left unread whole. Elsewhere ("a line running to
+// infinity") such a word stays a word.
 void read_value_words(std::vector<Token>& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
@@ -789,7 +852,9 @@ void read_value_words(std::vector<Token>& tokens) {
     if (!typed) continue;
     const bool assigned = first > 0 && is_symbol(tokens[first - 1], "=");
     const bool measured = read_unit_after(tokens, tokens.size(), i) || read_unit_word_after(tokens, i);
-    if (!assigned && !measured && !names_a_value_before(tokens, first) && !is_operand_word(tokens, first, i)) continue;
+    if (!assigned && !measured && !names_a_value_before(tokens, first) && !is_operand_word(tokens, first, i) &&
+        !is_tuple_item(tokens, first, i))
+      continue;
     const bool after_space = tokens[first].after_space;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     tokens[first] = make_token(std::move(text), TokenKind::Number, after_space, typed->value);
@@ -868,6 +933,21 @@ bool values_close(const Json& a, const Json& b) {
   }
   if (a.is_number() && b.is_number()) return numbers_close(read_number_text(a.text()), read_number_text(b.text()));
   return false;
+}
+
+Token list_item_token(const Json& item) {
+  return make_token(item.number_text(), TokenKind::Number, false, item.as_double());
+}
+
+std::optional<Token> number_beyond_doubles(const Json& list) {
+  for (const Json& item : list.items()) {
+    if (item.is_array())
+      if (std::optional<Token> inner = number_beyond_doubles(item)) return inner;
+    if (!item.is_number()) continue;
+    const Token number = list_item_token(item);
+    if (beyond_doubles_reason(number)) return number;
+  }
+  return std::nullopt;
 }
 
 std::optional<Json> parse_number_list(std::string_view text) {

@@ -44,6 +44,14 @@ using WrittenNumber = std::pair<double, std::string>;
 // a number that `written` holds as its text ("5/6", not 0.8333333333333334).
 std::string stated_text(const Json& value, const std::vector<WrittenNumber>& written);
 
+// A number no double holds ("1e400", "1e-400" held as 0) that an input's value was worked out
+// from where no one number of the question is the value: a coordinate of a tuple, a coefficient
+// of an equation. The input is refused for it as it would be for the number written alone.
+struct BeyondNumber {
+  Token number;              // as written, valued as the doubles hold it
+  std::optional<size_t> at;  // its token, where it stands alone in the question (in an equation)
+};
+
 struct Candidate {
   std::string key;
   InputList inputs;                  // in the order of the capability's inputs
@@ -68,6 +76,8 @@ struct Candidate {
   // The text of such a number whose value does not write it, by input symbol: one no double
   // holds ("NaN", "1e400", "1e-400" held as 0), which a value taken out is quoted by.
   std::vector<std::pair<std::string, std::string>> unheld_texts;
+  // The inputs worked out from a number beyond the doubles, by input symbol.
+  std::vector<std::pair<std::string, BeyondNumber>> beyond_numbers;
   // Inputs placed from numbers no computation can take; the reading is complete all the same
   // (the question stated them), but is not solved.
   std::vector<RefusedValue> refused;
@@ -86,6 +96,7 @@ struct ReadingState {
   float distinct_threshold = 0.0f;
   std::string sized_noun;  // a phrase read as a value says "major" or "minor" of this noun
   std::unordered_map<std::string, size_t> value_positions;  // by input symbol: the number read
+  std::unordered_map<std::string, BeyondNumber> beyond_numbers;  // by input symbol
   // Each point read whole from a tuple or "the origin": that token and the symbol of the
   // point's first coordinate.
   std::vector<std::pair<size_t, std::string>> placed_points;
@@ -113,6 +124,10 @@ void withhold_values(Candidate& candidate, const Procedure& procedure, const std
 // the candidate holds none of them.
 bool withhold_inputs(Candidate& candidate, const Procedure& procedure, const std::vector<std::string>& symbols,
                      const std::string& why);
+
+// Refuses the input for `why` (lower case, no full stop), once: its value made NaN, so that no
+// form shows it and no computation takes it. The reading stays complete, and is not solved.
+void refuse_input(Candidate& candidate, const std::string& symbol, const std::string& why);
 
 // What the capability computes, for a message that says so: its results of the whole object,
 // named by their symbols ("the volume, lateral area and total area of the whole").

@@ -25,4 +25,10 @@ enum class ReadingOrigin { Ranked, Picked };
 Candidate read_for_capability(const AskIndex& index, const Pack& pack, const Procedure& procedure,
                               const std::vector<Token>& tokens, ReadingOrigin origin = ReadingOrigin::Ranked);
 
+// Refuses each list input of the candidate that holds a number no double holds ("(1e400, 2)",
+// "[0, 1e-400]"), for that number as written, as the number written alone is refused: its
+// value made NaN, so that no form shows it and no computation takes the infinity or the 0 the
+// doubles hold it as.
+void refuse_lists_beyond_doubles(Candidate& candidate);
+
 }  // namespace ov

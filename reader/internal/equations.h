@@ -36,6 +36,9 @@ struct LinearEquation {
   // The text of each coefficient that a fraction or a root went into ("-25/6" of "3x + 4y =
   // 25/6"), whose double the coefficient is (see written_text); empty for the others.
   std::array<std::string, 4> written{};
+  // The token of a number beyond the doubles ("1e400", "1e-400") that a coefficient was
+  // worked out from: that coefficient is not the number written.
+  std::array<std::optional<size_t>, 4> beyond{};
 };
 
 // Every linear equation in x, y (and z) of the tokens, in question order: the polynomial
@@ -71,6 +74,9 @@ struct PolynomialTerm {
   // written. Where such a number went into it, `coefficient` is the double its text reads as,
   // rounded once from the value written rather than worked out in doubles.
   std::optional<WrittenValue> written;
+  // The token of a number written in it that the doubles hold only as an infinity or as 0
+  // ("1e400 y", "1e-400 x"): the term is read, and its coefficient is not the number written.
+  std::optional<size_t> beyond;
 };
 
 // The text of the coefficient as written where a fraction or a root went into it ("-25/6",
@@ -89,7 +95,8 @@ struct PolynomialEquation {
 
 // Every polynomial equation in x, y and z of the tokens, in question order: integer powers up
 // to MAX_POLYNOMIAL_POWER, products written side by side ("3xy", "2x^2y") or with "*". A
-// linear equation is one too; any other letter, a fraction or a bracket makes none.
+// linear equation is one too; any other letter, a fraction or a bracket makes none, and so
+// does a word for a number no double computes with ("x - NaN y = 1" is no "y = 1").
 inline constexpr int MAX_POLYNOMIAL_POWER = 20;
 std::vector<PolynomialEquation> find_polynomial_equations(const std::vector<Token>& tokens);
 
@@ -143,6 +150,9 @@ struct CircleEquation {
   // With a circle, the coordinates of its centre as written where a fraction or a root went
   // into them ("-2/3" of "(y + 2/3)^2"); empty for the others.
   std::array<std::string, 2> centre_text{};
+  // The token of a number beyond the doubles that the centre's x, its y or the radius was
+  // worked out from ("(x - 1e400)^2", "= 1e-400"): that value is none the question gives.
+  std::array<std::optional<size_t>, 3> beyond{};
 };
 std::vector<CircleEquation> find_circle_equations(const std::vector<Token>& tokens);
 

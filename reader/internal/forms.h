@@ -17,6 +17,7 @@
 #include "base/json.h"
 #include "engine/pack.h"
 #include "engine/records.h"
+#include "reader/ask.h"
 #include "reader/internal/words.h"
 
 namespace ov {
@@ -64,6 +65,11 @@ std::pair<size_t, size_t> trim_question_filler(const std::vector<Token>& tokens,
 // The values that the question (its trimmed tokens) gives the form's inputs, in slot
 // order; none when the question is not written like the form.
 std::optional<InputList> score_form(const DocumentedForm& form, const std::vector<Token>& tokens, size_t count);
+
+// The inputs whose number the question writes beyond the doubles where the form has a number
+// ("1e400" for its "4", "(0, 1e400)" for its "(0, 3)"), each with why it is refused, as the
+// number is refused wherever it is written.
+std::vector<RefusedValue> slots_beyond_doubles(const DocumentedForm& form, const std::vector<Token>& tokens);
 
 // A Word that looks like a symbol: not a stopword, and short or capitalised inside ("x",
 // "AB", "aB"); such words must match exactly.

@@ -68,6 +68,11 @@ bool is_too_large_to_hold(const Token& t);
 // compute with".
 std::string too_large_reason(const Token& t);
 
+// Why a Number written beyond the doubles is refused, in the words of `too_large_reason` or
+// `too_small_reason`; none for any other token ("NaN", "inf", which the engine refuses as no
+// finite number, and every number the doubles hold).
+std::optional<std::string> beyond_doubles_reason(const Token& t);
+
 // Whether the token is a number the reading above left unread: a Symbol written as digits
 // ("2" of "radius 2 blorps", "10**2", "3+1").
 bool is_unread_number(const Token& t);

@@ -37,6 +37,14 @@ bool values_close(const Json& a, const Json& b);
 // level, three levels); none for anything else.
 std::optional<Json> parse_number_list(std::string_view text);
 
+// An item of such a list as the Number token its text writes ("1e400" of "(1e400, 2)"), valued
+// as the doubles hold it: a coordinate beyond them is refused as the number written alone is.
+Token list_item_token(const Json& item);
+
+// The first number of a list, at any depth, that the doubles do not hold, as that token; none
+// when they hold every one.
+std::optional<Token> number_beyond_doubles(const Json& list);
+
 // The longest run of up to seven tokens after the Number at `index` that parses as a unit
 // ("3 cm", "5 m/s", "2 cm^2"); units after the first token are written without blanks.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, size_t count, size_t index);

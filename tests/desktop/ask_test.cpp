@@ -132,8 +132,8 @@ TEST(AskAction, AValueNoDoubleComputesWithIsNamedNotRead) {
       {"area of a circle radius NaN thousand", "radius", finite},
       {"volume of a cylinder with radius 2 and height 3 \u00d7 10^400", "height", "3 * 10^400 is too large to compute with"},
       {"area of a circle radius 6x10^-400", "radius", "6x10^-400 is too small to compute with"},
-      // A coordinate of a pair is refused by the engine, which is not told how it was written.
-      {"rotate (1, 2) by 90 degrees around (1e400, 0)", "cx", "cx must be a finite number"},
+      // A coordinate of a pair, as the number written alone.
+      {"rotate (1, 2) by 90 degrees around (1e400, 0)", "cx", "1e400 is too large to compute with"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
@@ -215,6 +215,83 @@ TEST(AskAction, AValueNoDoubleComputesWithIsNamedInEveryPhrasing) {
       std::sort(inputs.begin(), inputs.end());
       std::sort(want.begin(), want.end());
       EXPECT_EQ(inputs, want);
+    }
+}
+
+// Inside a pair, a tuple, a list of points or an equation, a number written beyond the doubles
+// fills no field: the reading names the input it was placed in, with why in the words the
+// number written alone gets, in the reader's own reading and in a capability picked after "Or
+// read as". They were the engine's words for the infinity the doubles hold it as ("px must be a
+// finite number"). NaN and inf written there are said to be no finite number, and no field
+// holds them.
+TEST(AskAction, ANumberBeyondTheDoublesInAPairAListOrAnEquationIsNamed) {
+  struct Row {
+    const char* question;  // "{}" stands for the value
+    const char* key;
+    std::vector<std::string> refused;  // the inputs that stand on the value
+    const char* picked;                // a capability read after "Or read as"; nullptr for none
+    std::vector<std::string> picked_refused;
+    const char* not_finite;  // what is said of NaN or inf written there, "{}" standing for it
+  };
+  const char* in_pair = "({} is not a finite number)";
+  const char* in_equation = "that this reader does not work out: an equation is read whole or not at all";
+  const Row rows[] = {
+      {"convex hull of (0,0), ({}, 0), (0, 1), (1,1)", "convex_hull", {"points"}, nullptr, {}, in_pair},
+      {"Find the area of the triangle with vertices (0, 0), (4, 0) and (0, {}).", "triangle_coordinates", {"points"},
+       "polygon_area", {"points"}, in_pair},
+      {"rotate ({}, 2) by 90 degrees about the origin", "rotate_point", {"px"}, nullptr, {}, in_pair},
+      {"Dilate the point (2, {}) by a scale factor of 3 about the origin.", "dilate_point", {"py"}, nullptr, {}, in_pair},
+      {"Rotate the point (1, 0, {}) by 90 degrees about the z-axis.", "rotate_point_3d", {"point"}, nullptr, {}, in_pair},
+      {"Find the distance from the point (1, 2, {}) to the plane 2x - y + 2z = 3.", "point_plane_distance", {"pz"},
+       nullptr, {}, in_pair},
+      {"Find the intersection of the lines 2x + y = 5 and x + {} y = 1.", "line_intersection", {"b2"}, nullptr, {},
+       in_equation},
+      {"Find the distance from the point (1, 2, 3) to the plane 2x - y + {} z = 3.", "point_plane_distance", {"c"},
+       nullptr, {}, in_equation},
+      {"Find the area of the circle x^2 + y^2 = {}.", "circle_measures", {"radius"}, "sector_measures", {"radius"},
+       in_equation},
+      {"Where does the line y = x + 1 meet the circle x^2 + y^2 + {} x = 9?", "circle_line_intersection",
+       {"cx", "r"}, nullptr, {}, in_equation},
+  };
+  const auto refusals = [](const std::vector<AskReadInput>& inputs) {
+    std::vector<std::string> refused;
+    for (const AskReadInput& in : inputs) {
+      if (in.refused.empty()) continue;
+      refused.push_back(in.name + ": " + in.refused);
+      EXPECT_EQ(in.value, "") << "no field holds it";
+    }
+    return refused;
+  };
+  const auto fill = [](std::string text, const std::string& with) { return text.replace(text.find("{}"), 2, with); };
+  for (const Row& row : rows)
+    for (const std::string v : {"1e400", "-1e400", "1e-400", "NaN", "inf"}) {
+      const std::string question = fill(row.question, v);
+      SCOPED_TRACE(question);
+      const auto result = run_ask(question);
+      ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+      const AskReading& r = std::get<AskReading>(result);
+      const std::optional<AskReadAs> picked = row.picked ? read_inputs_as(question, row.picked) : std::nullopt;
+      ASSERT_EQ(picked.has_value(), row.picked != nullptr);
+      EXPECT_NE(r.outcome, SOLVED);
+      EXPECT_FALSE(r.answered);
+      EXPECT_EQ(r.message.find("asks for"), std::string::npos) << r.message;
+      if (v == "NaN" || v == "inf") {
+        std::string said = row.not_finite;
+        if (const size_t at = said.find("{}"); at != std::string::npos) said.replace(at, 2, v);
+        EXPECT_NE(r.message.find(said), std::string::npos) << r.message;
+        EXPECT_TRUE(refusals(r.inputs).empty());
+        if (picked) EXPECT_TRUE(refusals(picked->inputs).empty());
+        continue;
+      }
+      EXPECT_EQ(r.message.find("finite number"), std::string::npos) << r.message;
+      const std::string why = v + (v == "1e-400" ? " is too small to compute with" : " is too large to compute with");
+      std::vector<std::string> want, picked_want;
+      for (const std::string& input : row.refused) want.push_back(input + ": " + why);
+      for (const std::string& input : row.picked_refused) picked_want.push_back(input + ": " + why);
+      EXPECT_EQ(r.capability.key, row.key);
+      EXPECT_EQ(r.outcome, INVALID_INPUT) << r.message;
+      EXPECT_EQ(refusals(r.inputs), want);
+      if (picked) EXPECT_EQ(refusals(picked->inputs), picked_want);
     }
 }
 

@@ -212,19 +212,14 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
       {"A shipping carton is 40 cm long, 30 cm wide and inf cm high. How much cardboard covers its outside?",
        "INVALID_INPUT", "Cuboid (rectangular box): volume, surface area, space diagonal: height must be a finite number.",
        R"({"length":40.0,"width":30.0,"height":null})"},
-      // Read into more than one value, such a number fills no input.
-      {"the y-coordinate of the intersection of the lines 3x - y - 1e-400 = 0 and x + 2y - 9 = 0", "NEEDS_INPUT",
-       "This looks like Intersection of two lines, but the question could not be read completely (it needs: a1, b1, "
-       "c1, a2, b2, c2; stated but not placed: 3, -1, 0, 1, 2, -9 (1e-400 is too small to compute with)). Check the "
-       "inputs and solve it from the form.",
-       "{}"},
-      {"What is the perimeter of the triangle with vertices (3, 1), (1e-400, 4) and (2, 8)?", "NEEDS_INPUT",
-       "This looks like Triangle in space: area and perimeter from vertices, but the question could not be read "
-       "completely (it needs: points; stated but not placed: 3, 1 (no input of this capability left takes the list); "
-       "stated but not placed: 2, 8 (no input of this capability left takes the list); points written as pairs are "
-       "read only by a documented form; stated but not read: (1e-400, 4) (1e-400 is too small to compute with)). "
-       "Check the inputs and solve it from the form.",
-       "{}"},
+      // A term of an equation or a coordinate of a point is refused as the input it stands in.
+      {"the y-coordinate of the intersection of the lines 3x - y - 1e-400 = 0 and x + 2y - 9 = 0", "INVALID_INPUT",
+       "Intersection of two lines: c1: 1e-400 is too small to compute with.",
+       R"({"a1":3.0,"b1":-1.0,"c1":null,"a2":1.0,"b2":2.0,"c2":-9.0})"},
+      {"What is the perimeter of the triangle with vertices (3, 1), (1e-400, 4) and (2, 8)?", "INVALID_INPUT",
+       "Triangle from vertex coordinates: area, perimeter, centroid, angles: points: 1e-400 is too small to compute "
+       "with.",
+       R"({"points":null})"},
       {"area of a circle radius 0.0", "INVALID_INPUT", "Circle: area, circumference and diameter: radius must be positive.",
        R"({"radius":0.0})"},
       // Written in a notation, such a value is read whole, never as its first digits.
@@ -254,7 +249,8 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
        "Cylinder: volume and surface area: height: 6x10^400 is too large to compute with.",
        R"({"radius":2.0,"height":null})"},
       // In a pair: the one coordinate refused, or the pair left unread; never another point.
-      {"rotate (1, 2) by 90 degrees around (1e400, 0)", "INVALID_INPUT", "Rotation of a point: cx must be a finite number.",
+      {"rotate (1, 2) by 90 degrees around (1e400, 0)", "INVALID_INPUT",
+       "Rotation of a point: cx: 1e400 is too large to compute with.",
        R"({"px":1.0,"py":2.0,"angle":90.0,"cx":null,"cy":0.0})"},
       {"rotate (1, 2) by 90 degrees around (10^400, 0)", "NEEDS_INPUT",
        "This looks like Rotation of a point, but the question could not be read completely (stated but not read: (10^400, "
@@ -265,13 +261,12 @@ TEST(AskQuestion, AValueNoDoubleComputesWithIsNamedAndRefused) {
        "0) (10^-400 is too small to compute with)). Check the inputs and solve it from the form.",
        R"({"px":1.0,"py":2.0,"angle":90.0})"},
       {"rotate (1, 2) by 90 degrees around (inf, 0)", "NEEDS_INPUT",
-       "This looks like Rotation of a point, but the question could not be read completely (it needs: px, py, angle; "
-       "stated but not placed: 0 (the words around it do not tell which input of this capability it is); stated but "
-       "not placed: 1, 2, 90 (the question also states 0, which is not read and may belong here)). Check the inputs "
-       "and solve it from the form.",
-       "{}"},
-      {"polygon area (0,0), (1e400, 0), (1, 1)", "INVALID_INPUT", "points: '1e400' is not a finite number.",
-       R"({"points":[0,0,1e400,0,1,1]})"},
+       "This looks like Rotation of a point, but the question could not be read completely (stated but not read: (inf, "
+       "0) (inf is not a finite number)). Check the inputs and solve it from the form.",
+       R"({"px":1.0,"py":2.0,"angle":90.0})"},
+      {"polygon area (0,0), (1e400, 0), (1, 1)", "INVALID_INPUT",
+       "Polygon from vertices: area, perimeter, orientation: points: 1e400 is too large to compute with.",
+       R"({"points":null})"},
       // A count no whole number of the computer holds is refused as the number written, never
       // as the largest one it holds.
       {"interior angle of a regular polygon with 1e30 sides", "INVALID_INPUT",

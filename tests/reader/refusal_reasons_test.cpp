@@ -5,6 +5,7 @@
 // with why, as the question writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ std::string member(const Json& answer, std::string_view name) {
 }
 
 std::string fill(std::string text, const std::string& with) { return text.replace(text.find("{}"), 2, with); }
+
+// An object's members as "name=value" texts in name order: the inputs read, in whichever order
+// the reading (a documented question's or the reader's own) holds them.
+std::vector<std::string> members_of(const Json* object) {
+  std::vector<std::string> members;
+  if (object == nullptr || !object->is_object()) return members;
+  for (const JsonMember& m : object->members()) members.push_back(m.first + "=" + json_write(m.second));
+  std::sort(members.begin(), members.end());
+  return members;
+}
 
 // Terse ("cylinder radius 2 height nan"), in a sentence and labelled: the value is placed where
 // the question states it and refused there by name, and the other value stated stays read. The
@@ -89,8 +100,110 @@ TEST(RefusalReasons, AValueNoDoubleComputesWithIsNamedInEveryPhrasing) {
                                                                 : input + ": " + v.text + " is too large to compute with";
       EXPECT_EQ(member(a, "outcome"), "INVALID_INPUT");
       EXPECT_EQ(member(a, "message"), std::string(p.name) + ": " + why + ".");
-      EXPECT_EQ(member(a, "inputs"), fill(p.inputs, "null"));
+      const Expected<Json, JsonError> inputs = json_parse(fill(p.inputs, "null"));
+      ASSERT_TRUE(inputs.has_value());
+      EXPECT_EQ(members_of(a.is_object() ? a.find("inputs") : nullptr), members_of(&*inputs));
       EXPECT_EQ(member(a, "needs"), "<absent>");
+    }
+}
+
+std::string fill_all(std::string text, const std::string& with) {
+  for (size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + with.size()))
+    text.replace(at, 2, with);
+  return text;
+}
+
+// Inside a pair, a tuple, a list of points or an equation, a number written beyond the doubles
+// is refused as written, as it is alone: named as the input it was placed in, too large or too
+// small to compute with. It was said to be no finite number (the engine's words for the
+// infinity the doubles hold it as), or, read as 0 in an equation, every value was left out. NaN
+// and inf written there are no finite numbers, and the reading says so of them, never that the
+// question asks for them; nothing is computed with any of them.
+TEST(RefusalReasons, ANumberBeyondTheDoublesInAPairAListOrAnEquationIsNamed) {
+  struct Row {
+    const char* question;  // "{}" stands for the value
+    const char* name;      // the capability's name, which a refusal opens with
+    std::vector<std::string> inputs;  // the inputs that stand on the value, in input order
+    const char* not_finite;  // what is said of NaN or inf written there, "{}" standing for it
+  };
+  const char* unread_equation = " that this reader does not work out: an equation is read whole or not at all)";
+  const Row rows[] = {
+      // Points of a list, a point, a point in space.
+      {"convex hull of (0,0), ({}, 0), (0, 1), (1,1)", "Convex hull of points in the plane", {"points"},
+       "stated but not read: ({}, 0) ({} is not a finite number)"},
+      {"Find the area of the polygon with vertices (0, 0), (4, 0), (4, {}), (0, 3).",
+       "Polygon from vertices: area, perimeter, orientation", {"points"},
+       "stated but not read: (4, {}) ({} is not a finite number)"},
+      {"Find the area of the triangle with vertices (1, 0, 0), (0, {}, 0) and (0, 0, 3).",
+       "Triangle in space: area and perimeter from vertices", {"points"},
+       "stated but not read: (0, {}, 0) ({} is not a finite number)"},
+      {"rotate ({}, 2) by 90 degrees about the origin", "Rotation of a point", {"px"},
+       "stated but not read: ({}, 2) ({} is not a finite number)"},
+      {"Rotate the point (3, 4) by 90 degrees about ({}, 1).", "Rotation of a point", {"cx"},
+       "stated but not read: ({}, 1) ({} is not a finite number)"},
+      {"Dilate the point (2, {}) by a scale factor of 3 about the origin.", "Dilation (enlargement) of a point", {"py"},
+       "stated but not read: (2, {}) ({} is not a finite number)"},
+      {"Rotate the point (1, 0, {}) by 90 degrees about the z-axis.", "Rotation of a point in space about an axis",
+       {"point"}, "stated but not read: (1, 0, {}) ({} is not a finite number)"},
+      {"Find the distance from the point (1, 2, {}) to the plane 2x - y + 2z = 3.", "Distance from a point to a plane",
+       {"pz"}, "stated but not read: (1, 2, {}) ({} is not a finite number)"},
+      // A line's, a plane's, a conic's and a graph's coefficients; a circle's equation.
+      {"Find the intersection of the lines 2x + y = 5 and x + {} y = 1.", "Intersection of two lines", {"b2"},
+       "stated but not read: {} y (a term of the equation 'x + {} y = 1'"},
+      // "x - NaN y = 1" was read as the line "y = 1", and its intersection solved.
+      {"Find the intersection of the lines 2x + y = 5 and x - {} y = 1.", "Intersection of two lines", {"b2"},
+       "stated but not read: {} y (a term of the equation 'x - {} y = 1'"},
+      {"Find the intersection of the lines 2x + y = {} and x - y = 1.", "Intersection of two lines", {"c1"},
+       "stated but not read: {} (a term of the equation '2x + y = {}'"},
+      {"Reflect the point (3, 4) in the line y = {} x + 1.", "Reflection of a point in a line", {"a"},
+       "stated but not read: {} x (a term of the equation 'y = {} x + 1'"},
+      {"Find the distance from the point (1, 2, 3) to the plane 2x - y + {} z = 3.", "Distance from a point to a plane",
+       {"c"}, "stated but not read: {} z (a term of the equation '2x - y + {} z = 3'"},
+      {"Find the angle between the planes z = 0 and x + {} z = 2.", "Angle between two planes", {"c2"},
+       "stated but not read: {} z (a term of the equation 'x + {} z = 2'"},
+      {"What type of conic is x^2 + {} y^2 - 4 = 0?", "Classify a conic section from its general equation", {"C"},
+       "stated but not read: {} y^2 (a term of the equation 'x^2 + {} y^2 - 4 = 0'"},
+      {"Find the curvature of y = {} x^2 + 1 at x = 0.", "Curvature of a polynomial graph at a point", {"coefficients"},
+       "stated but not read: {} x^2 (a term of the equation 'y = {} x^2 + 1'"},
+      {"Where does the line y = x + 1 meet the circle x^2 + y^2 = {}?", "Intersection of a line and a circle", {"r"},
+       "stated but not read: {} (a term of the equation 'x^2 + y^2 = {}'"},
+      {"Where does the line y = x + 1 meet the circle x^2 + y^2 + {} x = 9?", "Intersection of a line and a circle",
+       {"cx", "r"}, "stated but not read: {} x (a term of the equation 'x^2 + y^2 + {} x = 9'"},
+      {"Where does the line y = x + 1 meet the circle (x - 2)^2 + (y - 3)^2 = {}?", "Intersection of a line and a circle",
+       {"r"}, "stated but not read: (x - 2)^2, (y - 3)^2, {} (terms of the equation '(x - 2)^2 + (y - 3)^2 = {}'"},
+  };
+  const char* values[] = {"1e400", "-1e400", "1e-400", "NaN", "inf"};
+  std::vector<std::string> questions;
+  for (const Row& row : rows)
+    for (const char* v : values) questions.push_back(fill(row.question, v));
+  const std::vector<Json> answers = ask_all(questions);
+  size_t k = 0;
+  for (const Row& row : rows)
+    for (const std::string v : values) {
+      const Json& a = answers[k++];
+      SCOPED_TRACE(questions[k - 1]);
+      const std::string message = member(a, "message");
+      EXPECT_EQ(a.is_object() ? a.find("answer") : nullptr, nullptr) << "nothing is computed";
+      EXPECT_EQ(message.find("asks for"), std::string::npos) << message;
+      if (v == "NaN" || v == "inf") {
+        EXPECT_EQ(member(a, "outcome"), "NEEDS_INPUT");
+        const std::string said = fill_all(row.not_finite, v);
+        EXPECT_NE(message.find(said), std::string::npos) << message;
+        if (said.find("a term of") != std::string::npos) EXPECT_NE(message.find(unread_equation), std::string::npos);
+        continue;
+      }
+      EXPECT_EQ(message.find("finite number"), std::string::npos) << message;
+      const std::string why = v + (v == "1e-400" ? " is too small to compute with" : " is too large to compute with");
+      std::string refusals;
+      for (const std::string& input : row.inputs) refusals += (refusals.empty() ? "" : "; ") + input + ": " + why;
+      EXPECT_EQ(member(a, "outcome"), "INVALID_INPUT");
+      EXPECT_EQ(message, std::string(row.name) + ": " + refusals + ".");
+      const Json* inputs = a.is_object() ? a.find("inputs") : nullptr;
+      ASSERT_NE(inputs, nullptr);
+      for (const std::string& input : row.inputs) {
+        const Json* value = inputs->find(input);
+        EXPECT_TRUE(value != nullptr && value->is_null()) << input << " holds no value";
+      }
     }
 }
 
