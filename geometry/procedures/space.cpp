@@ -642,6 +642,7 @@ inline bool squares_fit(Int128 x) {
 }
 inline bool squares_fit(const Rational&) { return true; }
 inline bool squares_fit(const Bounded&) { return true; }
+inline bool squares_fit(const Ball&) { return true; }
 
 // The double nearest to sqrt(n / d), n / d >= 0. In integers the root of the nearest double to
 // the quotient (false when one division cannot give it); for fractions the root taken near 1
@@ -661,6 +662,9 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
 
 inline bool nearest_root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
   return root_of_quotient(n, d, out, too_large);
+}
+inline bool nearest_root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large) {
+  return nearest_root_of_quotient(settled(n / d), Rational(1), out, too_large);
 }
 
 template <class N>
