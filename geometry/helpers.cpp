@@ -384,6 +384,20 @@ bool nearest_quotient(const Rational& n, const Rational& d, double& out, bool* t
   return true;
 }
 
+bool nearest_quotient(const Ball& n, const Ball& d, double& out, bool* too_large) {
+  out = rational_to_f64(settled(n / d), too_large);
+  return true;
+}
+
+bool nearest_scaled_quotient(const Ball& n, const Ball& d, int e, double& out) {
+  return nearest_scaled_quotient(settled(n / d), Rational(1), e, out);
+}
+
+bool root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large) {
+  out = rational_sqrt_to_f64(settled(n / d), too_large);
+  return true;
+}
+
 bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out) {
   Rational q = n / d;
   if (e >= 0)
@@ -396,12 +410,16 @@ bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double
 
 namespace {
 
-// The first root that to_fraction met in the procedure running on this thread.
+// The first root that to_fraction met in the procedure running on this thread, and the first
+// that ball_written read.
 thread_local std::optional<std::string> first_root_met;
+thread_local std::optional<std::string> first_root_in_ball;
 thread_local bool roots_near = false;  // a check is running: RootsNearInCheck
 
 // sgn(square) sqrt(|square|) within 2^-300 of itself: m / 2^P with m the whole root of
-// |square| 4^P, P chosen so that m holds about 330 bits.
+// |square| 4^P, P chosen so that m holds about 330 bits. |m - 2^P sqrt(k)| < 2 and m >= 2^329,
+// so m / 2^P lies within 2^-328 of the root, relatively, as a share of itself.
+const Rational ROOT_NEAR_BOUND(mpz_class(1), mpz_class(1) << 328);
 Rational root_near(const Rational& square) {
   const Rational k = abs(square);
   if (sgn(k) == 0) return k;
@@ -424,7 +442,28 @@ RootsNearInCheck::RootsNearInCheck() : outer_(roots_near) { roots_near = true; }
 RootsNearInCheck::~RootsNearInCheck() { roots_near = outer_; }
 
 std::optional<std::string> root_met() { return first_root_met; }
-void forget_roots_met() { first_root_met.reset(); }
+void forget_roots_met() {
+  first_root_met.reset();
+  first_root_in_ball.reset();
+}
+
+Ball ball_written(double x) {
+  if (std::optional<TypedRoot> root = typed_root(x); root && root->readable) {
+    if (!first_root_in_ball) first_root_in_ball = std::move(root->text);
+    const Rational near = root_near(root->square);
+    return Ball(near, ROOT_NEAR_BOUND * abs(near));
+  }
+  return Ball(to_fraction(x));
+}
+
+Ball ball_square(double x) { return Ball(written_square(x)); }
+
+std::array<Ball, 3> ball_point3(Pt3 p) { return {ball_written(p.x), ball_written(p.y), ball_written(p.z)}; }
+
+void note_root_undecided() {
+  // A check compares within its tolerance: a root's bound decides nothing there.
+  if (!roots_near && !first_root_met) first_root_met = first_root_in_ball;
+}
 
 std::string root_refusal(std::string_view root_text) {
   const std::string root(root_text);
@@ -691,11 +730,19 @@ std::pair<double, double> cos_sin_degrees(double angle) {
   return turned_cos_sin(rest + 0.0, static_cast<int64_t>((turn - rest) / 90.0));
 }
 
-std::pair<double, double> cos_sin_written_degrees(double degrees) { return cos_sin_degrees(to_fraction(degrees)); }
+std::pair<double, double> cos_sin_written_degrees(double degrees) { return cos_sin_degrees(ball_written(degrees)); }
 
 std::pair<double, double> cos_sin_degrees(const Rational& r) {
   const mpz_class turns = rational_floor(Rational((r + 45) / 90));
   const double rest = rational_to_f64(r - Rational(turns) * 90);  // within 45: never beyond the doubles
+  return turned_cos_sin(rest, static_cast<int64_t>(mpz_fdiv_ui(turns.get_mpz_t(), 4)));
+}
+
+std::pair<double, double> cos_sin_degrees(const Ball& r) {
+  if (sgn(r.rad) == 0) return cos_sin_degrees(r.mid);
+  // The quarter turns from the centre: a rest a hair beyond 45 degrees is as good.
+  const mpz_class turns = rational_floor(Rational((r.mid + 45) / 90));
+  const double rest = rational_to_f64(settled(r - Ball(Rational(turns) * 90)));
   return turned_cos_sin(rest, static_cast<int64_t>(mpz_fdiv_ui(turns.get_mpz_t(), 4)));
 }
 

@@ -7,6 +7,7 @@ namespace ov {
 
 bool is_zero3(Pt3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
 bool is_zero3(const Vec3Q& v) { return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0; }
+bool is_zero3(const Vec3B& v) { return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0; }
 
 PyExpected<double> float_of_exact(const Rational& q) {
   bool overflow = false;
@@ -26,6 +27,9 @@ PyExpected<double> sqrt_of_exact(const Rational& q) {
   if (std::isinf(root)) return unexpected(py_overflow());
   return root;
 }
+
+PyExpected<double> float_of_exact(const Ball& q) { return float_of_exact(settled(q)); }
+PyExpected<double> sqrt_of_exact(const Ball& q) { return sqrt_of_exact(settled(q)); }
 
 PyExpected<Pt3> parse_vec3(const PyValue& values, std::string_view name) {
   OV_TRY(v, finite_numbers(values, name));

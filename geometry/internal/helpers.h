@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/internal/ball.h"
 #include "geometry/internal/bounded.h"
 #include "runtime/py.h"
 #include "runtime/pymath.h"  // math_fsum over doubles, which the procedures share
@@ -197,6 +198,14 @@ class RootsNearInCheck {
 // The text of the first root to_fraction met since forget_roots_met, or none. Per thread.
 std::optional<std::string> root_met();
 void forget_roots_met();
+// A written value as a Ball (ball.h): a decimal or a fraction exactly (to_fraction), a root
+// within 2^-328 of itself, relatively; and its square as written_square gives it, exactly.
+Ball ball_written(double x);
+Ball ball_square(double x);
+std::array<Ball, 3> ball_point3(Pt3 p);
+// A Ball's decision or output that its bound leaves open: the first root read into a Ball since
+// forget_roots_met is noted as met, so that `run` refuses the answer.
+void note_root_undecided();
 // The refusal of an answer that turned on a root's digits beyond its double.
 std::string root_refusal(std::string_view root_text);
 // The square of an input's value as written: a root's square ("√18": 18) where its value is
@@ -243,6 +252,9 @@ inline bool nearest_scaled_quotient(Int128 n, Int128 d, int e, double& out) {
   return true;
 }
 bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out);
+// The same for balls, on the settled quotient (an unsettled one is undecided).
+bool nearest_quotient(const Ball& n, const Ball& d, double& out, bool* too_large = nullptr);
+bool nearest_scaled_quotient(const Ball& n, const Ball& d, int e, double& out);
 
 // The root of n / d >= 0 rounded once for fractions (rational_sqrt_to_f64); for bounded doubles
 // within 2^-40 of itself, or false.
@@ -251,6 +263,7 @@ inline bool root_of_quotient(const Rational& n, const Rational& d, double& out, 
   return true;
 }
 bool root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large);
+bool root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large);
 
 // The determinant of a 3x3 matrix over any number type, expanded along its first row.
 template <class N>
@@ -272,7 +285,9 @@ Bounded bounded_square(double x);
 // compares only squared, which may be written as a square root. Where a value the route takes
 // as it is was typed as a root (no fraction holds it), the route runs first on Bounded values
 // (geometry/internal/bounded.h), and its facts stand where the bounds settled every comparison;
-// else the exact route, on the fractions, refuses it (to_fraction).
+// then on Ball values (ball.h), the roots within 2^-328 of themselves, and its facts stand
+// where those bounds settled every comparison and output; else the exact route, on the
+// fractions, refuses it (to_fraction), as the undecided Ball route already noted.
 template <size_t K, class Route>
 auto written_facts(const std::array<double, K>& written, unsigned squared, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
@@ -284,6 +299,13 @@ auto written_facts(const std::array<double, K>& written, unsigned squared, Route
     const bool settled = !bounded_undecided();
     bounded_undecided() = false;
     if (facts && settled) return *facts;
+    std::array<Ball, K> b;
+    for (size_t i = 0; i < K; i++) b[i] = (squared >> i & 1) ? ball_square(written[i]) : ball_written(written[i]);
+    ball_undecided() = false;
+    facts = route(std::as_const(b));
+    const bool ball_settled = !ball_undecided();
+    ball_undecided() = false;
+    if (facts && ball_settled) return *facts;
   }
   std::array<Rational, K> v;
   for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? written_square(written[i]) : to_fraction(written[i]);
@@ -402,6 +424,9 @@ std::pair<double, double> cos_sin_written_degrees(double degrees);
 // rest would lose its digits in a double (179.999999999999 less 180 is worth 1e-12 with a
 // rounding of 1.4e-14).
 std::pair<double, double> cos_sin_degrees(const Rational& degrees);
+// The same for an angle within its bound (a root among the values it is worked from): the rest
+// within 45 degrees settled (ball.h).
+std::pair<double, double> cos_sin_degrees(const Ball& degrees);
 // Python's float division: ZeroDivision when the divisor is 0 (or -0.0).
 PyExpected<double> div_f64(double a, double b);
 // x ** 2 for a float: Overflow when a finite x squares to infinity.

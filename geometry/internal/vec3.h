@@ -20,6 +20,8 @@ namespace ov {
 // A vector of exact values: the written decimals of a point's coordinates (point3) or what
 // exact arithmetic made of them.
 using Vec3Q = std::array<Rational, 3>;
+// The same where a coordinate may be written as a root (ball_point3): within its bound.
+using Vec3B = std::array<Ball, 3>;
 
 // Vectors over any number type but the double (exact values, bounded doubles), in the order of
 // the double versions of helpers.h, so that a bounded double's value agrees with them bit for
@@ -40,6 +42,7 @@ N dot3(const std::array<N, 3>& u, const std::array<N, 3>& v) {
 // Whether every component equals zero by value: -0.0 counts as zero, NaN does not.
 bool is_zero3(Pt3 v);
 bool is_zero3(const Vec3Q& v);
+bool is_zero3(const Vec3B& v);
 
 // float() of an exact value: the nearest double, or the Overflow error Python raises when
 // that is beyond the double range.
@@ -48,6 +51,9 @@ PyExpected<double> float_of_exact(const Rational& q);
 // an even power of two before its one rounding, so no magnitude of q over- or underflows on
 // the way (a root beyond the doubles is the Overflow error, as float_of_exact).
 PyExpected<double> sqrt_of_exact(const Rational& q);
+// Both for a value within its bound, settled first (ball.h).
+PyExpected<double> float_of_exact(const Ball& q);
+PyExpected<double> sqrt_of_exact(const Ball& q);
 
 // One vector of three numbers: each item through float() and require_finite(name), in order;
 // a sequence of any other length fails as indexing past its end would (Index error).

@@ -949,6 +949,8 @@ inline int half_scale(const Rational& d2) {
   const long e = rational_exponent(d2);
   return static_cast<int>(-(e >= 0 ? e / 2 : -((1 - e) / 2)));  // -floor(e / 2)
 }
+// A scale, no decision: the centre's exponent serves.
+inline int half_scale(const Ball& d2) { return half_scale(d2.mid); }
 inline int half_scale(const Bounded& d2) {
   const int e = std::ilogb(d2.a.v) + 1;
   return -(e >= 0 ? e / 2 : -((1 - e) / 2));

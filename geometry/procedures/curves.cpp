@@ -37,17 +37,20 @@ struct ArcSlopes {
   double t0 = 0.0, t1 = 0.0;
 };
 
+// A root among the values is taken within 2^-328 of itself (ball.h): the slopes are outputs,
+// settled at their own scale 2^s, where a slope's error below 2^-80 of the steeper one is far
+// below the digits the length shows.
 ArcSlopes arc_slopes(double a, double b, double x0, double x1) {
-  const Rational A = to_fraction(a), B = to_fraction(b);
-  const Rational u0 = 2 * A * to_fraction(x0) + B, u1 = 2 * A * to_fraction(x1) + B;
+  const Ball A = ball_written(a), B = ball_written(b);
+  const Ball u0 = 2 * A * ball_written(x0) + B, u1 = 2 * A * ball_written(x1) + B;
   long e = 0;
-  for (const Rational* u : {&u0, &u1})
-    if (sgn(*u) != 0)
-      e = std::max(e, rational_exponent(*u) + 1);
+  for (const Ball* u : {&u0, &u1})
+    if (sgn(u->mid) != 0)
+      e = std::max(e, rational_exponent(u->mid) + 1);
   ArcSlopes out;
   out.s = static_cast<int>(e);
-  nearest_scaled_quotient(u0, Rational(1), -out.s, out.t0);
-  nearest_scaled_quotient(u1, Rational(1), -out.s, out.t1);
+  nearest_scaled_quotient(settled_at(u0, e), Rational(1), -out.s, out.t0);
+  nearest_scaled_quotient(settled_at(u1, e), Rational(1), -out.s, out.t1);
   return out;
 }
 
@@ -74,7 +77,7 @@ PyResult parabola_arc_length(const PyValue& a_, const PyValue& b_, const PyValue
   OV_TRY_OK(require_finite(c_, "c"));
   if (x0 == x1) return unexpected(py_value_error("the interval is empty (x0 = x1)"));
   bool too_wide = false;
-  const double w = std::fabs(rational_to_f64(to_fraction(x1) - to_fraction(x0), &too_wide));
+  const double w = std::fabs(rational_to_f64(settled(ball_written(x1) - ball_written(x0)), &too_wide));
   if (too_wide) return unexpected(py_overflow());
   if (a == 0) {
     OV_TRY_OK(charge_steps(4));
@@ -228,32 +231,33 @@ PyExpected<double> graph_curvature(double yp, double ypp) {
 // doubles, with the bound of its distance from the value of the decimals (each decimal's half
 // ulp and each step's rounding). Where that bound does not settle the digits shown (near a root,
 // as y'' is near an inflection: a curvature of 4e-10 was shown 5e-9 off of itself) the value is
-// taken exactly on the decimals and rounded once. `exact` gives the coefficients as fractions.
+// taken exactly on the decimals and rounded once, a root among them within 2^-328 of itself
+// (ball.h). `exact` gives the coefficients as written.
 template <class Exact>
 PyExpected<double> value_of_decimals(const std::vector<Approx>& c, double x, Exact&& exact) {
   const Approx X = typed(x);
   Approx acc(0.0);
   for (const Approx& a : c) acc = acc * X + a;
   if (settles_shown_digits(acc)) return acc.v;
-  const Rational Xq = to_fraction(x);
-  Rational v;
-  for (const Rational& a : exact()) v = v * Xq + a;
+  const Ball Xq = ball_written(x);
+  Ball v;
+  for (const Ball& a : exact()) v = v * Xq + a;
   bool too_large = false;
-  const double out = rational_to_f64(v, &too_large);
+  const double out = rational_to_f64(settled(v), &too_large);
   if (too_large) return unexpected(py_overflow());
   return out + 0.0;
 }
 
 // The coefficients of the k-th derivative of the polynomial of the decimals c (highest power
-// first), exactly; [0] where the degree is below k.
-std::vector<Rational> exact_derivative(const std::vector<double>& c, size_t k) {
-  std::vector<Rational> d;
-  for (double a : c) d.push_back(to_fraction(a));
+// first), exactly as written; [0] where the degree is below k.
+std::vector<Ball> exact_derivative(const std::vector<double>& c, size_t k) {
+  std::vector<Ball> d;
+  for (double a : c) d.push_back(ball_written(a));
   for (size_t j = 0; j < k; j++) {
     const size_t n = d.empty() ? 0 : d.size() - 1;
-    std::vector<Rational> next;
+    std::vector<Ball> next;
     for (size_t i = 0; i < n; i++) next.push_back(d[i] * static_cast<long>(n - i));
-    d = next.empty() ? std::vector<Rational>(1) : next;
+    d = next.empty() ? std::vector<Ball>(1) : next;
   }
   return d;
 }

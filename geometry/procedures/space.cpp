@@ -85,35 +85,31 @@ double unit_scale3(const std::vector<Pt3>& pts) {
 
 PyResult plane_through_points(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 3));
-  const Vec3Q A = point3(pts[0]), B = point3(pts[1]), C = point3(pts[2]);
-  Vec3Q n = cross3(sub3(B, A), sub3(C, A));
+  const Vec3B A = ball_point3(pts[0]), B = ball_point3(pts[1]), C = ball_point3(pts[2]);
+  Vec3B n = cross3(sub3(B, A), sub3(C, A));
   OV_TRY_OK(charge_steps(6 + 9 + 3));
   if (is_zero3(n)) return unexpected(py_value_error("the three points are collinear: they do not determine a plane"));
   // Sign rule on the exact normal: its first nonzero component is positive.
-  const Rational& lead = sgn(n[0]) != 0 ? n[0] : sgn(n[1]) != 0 ? n[1] : n[2];
+  const Ball& lead = sgn(n[0]) != 0 ? n[0] : sgn(n[1]) != 0 ? n[1] : n[2];
   if (sgn(lead) < 0)
-    for (Rational& c : n) c = -c;
+    for (Ball& c : n) c = -c;
   // The normal brought near 1 by one power of two (exact): its squared length and d stay
   // normal doubles for coordinates at 1e-120 or 1e110, where the plain normal's square left
   // the doubles and a plane with a representable unit normal was refused. Wherever the plain
   // square was normal the outputs are the same doubles.
   long e = LONG_MIN;
-  for (const Rational& c : n)
-    if (sgn(c) != 0)
-      e = std::max(e, rational_exponent(c));
-  for (Rational& c : n) {
-    if (e > 0) mpq_div_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-    if (e < 0) mpq_mul_2exp(c.get_mpq_t(), c.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-  }
+  for (const Ball& c : n)
+    if (sgn(c.mid) != 0)
+      e = std::max(e, rational_exponent(c.mid));
+  for (Ball& c : n) c = ldexp(c, -e);
   OV_TRY(len2, float_of_exact(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]));
   const double L = std::sqrt(len2);
   // d against that normal is up to 2 sqrt(3) times the plane's own offset, beyond the doubles
   // for points at 1.7e308 (the plane was refused): its mantissa is divided by L and its
   // exponent put back, the very double of d / L wherever d is a normal double.
-  Rational d = -dot3(n, A);
-  const long ed = rational_exponent(d);
-  if (ed > 0) mpq_div_2exp(d.get_mpq_t(), d.get_mpq_t(), static_cast<mp_bitcnt_t>(ed));
-  if (ed < 0) mpq_mul_2exp(d.get_mpq_t(), d.get_mpq_t(), static_cast<mp_bitcnt_t>(-ed));
+  const Ball offset = -dot3(n, A);
+  const long ed = rational_exponent(offset.mid);
+  const Ball d = ldexp(offset, -ed);
   OV_TRY(n0, float_of_exact(n[0]));
   OV_TRY(n1, float_of_exact(n[1]));
   OV_TRY(n2, float_of_exact(n[2]));
@@ -343,12 +339,15 @@ PyResult angle_between_planes(const PyValue& a1, const PyValue& b1, const PyValu
   // in doubles the cross product of nearly parallel normals cancels (up to 2e-6 of a small
   // angle lost), and normals of 1e-300 or 1e300 would leave the doubles. Proportional
   // normals give 0 exactly.
-  const Vec3Q N1 = point3(raw1), N2 = point3(raw2);
-  const Vec3Q m = cross3(N1, N2);
-  const Rational d = dot3(N1, N2);
+  // A root among them is taken within 2^-328 of itself (ball.h): perpendicular and parallel
+  // normals are decisions, the tangent only an output.
+  const std::array<Ball, 3> N1 = ball_point3(raw1), N2 = ball_point3(raw2);
+  const std::array<Ball, 3> m = cross3(N1, N2);
+  const Ball d = dot3(N1, N2);
   OV_TRY_OK(charge_steps(9 + 5 + 5));
   double angle = 90.0;
-  const Rational tangent2 = sgn(d) != 0 ? Rational(dot3(m, m) / (d * d)) : Rational(0);
+  const Ball t2 = sgn(d) != 0 ? dot3(m, m) / (d * d) : Ball(0);
+  const Rational tangent2 = sgn(t2) != 0 ? settled(t2) : Rational(0);
   if (sgn(tangent2) != 0 && rational_exponent(tangent2) < -120) {
     // A tangent below 2^-60 is its own angle in radians (atan t = t within t^3 / 3). Its root
     // and its degrees are taken near 1, a power of two away, and scaled back with one rounding:
@@ -408,18 +407,18 @@ PyResult skew_lines_distance(const PyValue& p1_, const PyValue& d1_, const PyVal
   // nearly parallel directions, and the offset between points far from the origin, lose the
   // digits the distance is made of (lines 1e-9 from parallel at 4e8 were withheld), and
   // products of coordinates at extreme magnitudes leave the doubles.
-  const Vec3Q D1 = point3(d1), D2 = point3(d2), W = sub3(point3(p2), point3(p1));
-  const Vec3Q m = cross3(D1, D2);
+  const Vec3B D1 = ball_point3(d1), D2 = ball_point3(d2), W = sub3(ball_point3(p2), ball_point3(p1));
+  const Vec3B m = cross3(D1, D2);
   OV_TRY_OK(charge_steps(3 + 9));
   // Parallel exactly when the written directions are proportional.
   const bool parallel = is_zero3(m);
-  Rational num2, den2;
+  Ball num2, den2;
   if (parallel) {
-    const Vec3Q c = cross3(W, D1);
+    const Vec3B c = cross3(W, D1);
     num2 = dot3(c, c);
     den2 = dot3(D1, D1);
   } else {
-    const Rational s = dot3(W, m);
+    const Ball s = dot3(W, m);
     num2 = s * s;
     den2 = dot3(m, m);
   }
@@ -478,18 +477,19 @@ PyResult check_skew_lines_distance(const PyValue& inputs, const PyValue& outputs
 // The distance between two points on their written values, rounded once: far from the
 // origin the doubles' differences are wrong in their own digits, and a perimeter from them
 // described another triangle than the area.
-PyExpected<double> written_distance3(const Vec3Q& p, const Vec3Q& q) {
-  const Vec3Q d = sub3(q, p);
+template <class N>
+PyExpected<double> written_distance3(const std::array<N, 3>& p, const std::array<N, 3>& q) {
+  const std::array<N, 3> d = sub3(q, p);
   return sqrt_of_exact(dot3(d, d));
 }
 
 PyResult triangle_area_3d(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 3));
   const Pt3 A = pts[0], B = pts[1], C = pts[2];
-  const Vec3Q QA = point3(A);
+  const Vec3B QA = ball_point3(A);
   OV_TRY_OK(charge_steps(6 + 9 + 3));
-  const Vec3Q QB = point3(B), QC = point3(C);
-  const Vec3Q n = cross3(sub3(QB, QA), sub3(QC, QA));
+  const Vec3B QB = ball_point3(B), QC = ball_point3(C);
+  const Vec3B n = cross3(sub3(QB, QA), sub3(QC, QA));
   if (is_zero3(n)) return unexpected(py_value_error("the three points are collinear"));
   OV_TRY(a, written_distance3(QB, QC));
   OV_TRY(b, written_distance3(QA, QC));
@@ -540,15 +540,15 @@ constexpr int FACES[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
 // far from the origin has its edges wrong in their own digits as differences of doubles.
 PyResult tetrahedron_measures(const PyValue& points) {
   OV_TRY(pts, parse_points3(points, "points", 4));
-  Vec3Q Q[4];
-  for (int k = 0; k < 4; k++) Q[k] = point3(pts[k]);
-  const Rational t = dot3(sub3(Q[1], Q[0]), cross3(sub3(Q[2], Q[0]), sub3(Q[3], Q[0])));
+  Vec3B Q[4];
+  for (int k = 0; k < 4; k++) Q[k] = ball_point3(pts[k]);
+  const Ball t = dot3(sub3(Q[1], Q[0]), cross3(sub3(Q[2], Q[0]), sub3(Q[3], Q[0])));
   OV_TRY_OK(charge_steps(9 + 9 + 5));
   if (sgn(t) == 0) return unexpected(py_value_error("the four points are coplanar: they do not form a tetrahedron"));
   double areas[4];
   for (int k = 0; k < 4; k++) {
-    const Vec3Q& P = Q[FACES[k][0]];
-    const Vec3Q n = cross3(sub3(Q[FACES[k][1]], P), sub3(Q[FACES[k][2]], P));
+    const Vec3B& P = Q[FACES[k][0]];
+    const Vec3B n = cross3(sub3(Q[FACES[k][1]], P), sub3(Q[FACES[k][2]], P));
     OV_TRY(area, sqrt_of_exact(dot3(n, n) / 4));
     areas[k] = area;
   }
@@ -642,6 +642,7 @@ inline bool squares_fit(Int128 x) {
 }
 inline bool squares_fit(const Rational&) { return true; }
 inline bool squares_fit(const Bounded&) { return true; }
+inline bool squares_fit(const Ball&) { return true; }
 
 // The double nearest to sqrt(n / d), n / d >= 0. In integers the root of the nearest double to
 // the quotient (false when one division cannot give it); for fractions the root taken near 1
@@ -661,6 +662,9 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
 
 inline bool nearest_root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
   return root_of_quotient(n, d, out, too_large);
+}
+inline bool nearest_root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large) {
+  return nearest_root_of_quotient(settled(n / d), Rational(1), out, too_large);
 }
 
 template <class N>
@@ -809,6 +813,14 @@ Triangle3Q exact_vertices(const std::vector<Pt3>& written) {
   return {point3(written[0]), point3(written[1]), point3(written[2])};
 }
 
+// The same from the vertices within their bounds (ball.h): a root's settled value.
+Triangle3Q settled_vertices(const std::array<Vec3B, 3>& near) {
+  Triangle3Q out;
+  for (size_t i = 0; i < 3; i++)
+    for (size_t k = 0; k < 3; k++) out[i][k] = settled(near[i][k]);
+  return out;
+}
+
 // The precision beyond which an MPFR route stops doubling its bits: about 12,000 digits, far
 // more than any cancellation of numbers a request can type.
 constexpr mpfr_prec_t MP_BITS_LIMIT = MP_BITS << 7;
@@ -856,8 +868,10 @@ PyResult solid_angle_triangle(const PyValue& points) {
   if (is_zero3(written[0]) || is_zero3(written[1]) || is_zero3(written[2]))
     return unexpected(py_value_error("a vertex is at the origin (the observer)"));
   OV_TRY_OK(charge_steps(3 * 5 + 14));
-  const Triangle3Q exact = exact_vertices(written);
-  const Rational triple = dot3(exact[0], cross3(exact[1], exact[2]));
+  // A root among the coordinates is taken within 2^-328 of itself (ball.h): a plane through
+  // the observer is a decision, the triple product beside it an output.
+  const std::array<Vec3B, 3> near = {ball_point3(written[0]), ball_point3(written[1]), ball_point3(written[2])};
+  const Ball triple = dot3(near[0], cross3(near[1], near[2]));
   if (sgn(triple) == 0)
     return unexpected(py_value_error("the triangle's plane passes through the origin: it subtends no solid angle"));
   // Each vertex brought near unit size by its own power of two (exact), each typed coordinate
@@ -872,12 +886,13 @@ PyResult solid_angle_triangle(const PyValue& points) {
   }
   const Approx la = sqrt(dot3(v[0], v[0])), lb = sqrt(dot3(v[1], v[1])), lc = sqrt(dot3(v[2], v[2]));
   double scaled_triple = 0.0;
-  nearest_scaled_quotient(Rational(abs(triple)), Rational(1), exponent, scaled_triple);
+  nearest_scaled_quotient(abs(triple), Ball(1), exponent, scaled_triple);
   const Approx num = rounded_once(scaled_triple);
   const Approx den = (la * lb) * lc + dot3(v[0], v[1]) * lc + dot3(v[0], v[2]) * lb + dot3(v[1], v[2]) * la;
   const Approx half = atan2(num, den);
   OV_TRY_OK(charge_steps(14 + 5 + 3 * 6 + 1));
-  const double omega = 2 * (settles_shown_digits(half) ? half.v : van_oosterom_half_mp(exact, triple));
+  const double omega =
+      2 * (settles_shown_digits(half) ? half.v : van_oosterom_half_mp(settled_vertices(near), settled(triple)));
   // The plane misses the observer, so the angle is not 0: one beyond the doubles (a triangle of
   // 1e-200 seen from 1, 5e-401 steradians) is refused, never shown as 0.
   if (!(omega > 0)) return unexpected(py_overflow());

@@ -52,21 +52,22 @@ double written_sum(double b, double a) { return *float_of_exact(to_fraction(b) +
 // The same for longitudes (less `offset` degrees), brought into [-180, 180] by whole turns
 // before the one rounding: -360 and 360 are one meridian, while the sine of 720 degrees in
 // radians is 5e-16, not 0; and -179.9999999 lies 2e-7 east of 179.9999999, which the double of
-// -359.9999998 would give to 7 digits only.
-Rational exact_longitude_difference(double b, double a, int offset = 0) {
-  Rational d = to_fraction(b) - to_fraction(a) - offset;
-  while (d > Rational(180)) d = d - Rational(360);
-  while (d < Rational(-180)) d = d + Rational(360);
+// -359.9999998 would give to 7 digits only. A root among them is taken within 2^-328 of itself
+// (ball.h): one meridian, or two opposite ones, is a decision, the difference an output.
+Ball exact_longitude_difference(double b, double a, int offset = 0) {
+  Ball d = ball_written(b) - ball_written(a) - offset;
+  while (d > 180) d = d - 360;
+  while (d < -180) d = d + 360;
   return d;
 }
 double longitude_difference(double b, double a, int offset = 0) {
-  return *float_of_exact(exact_longitude_difference(b, a, offset));
+  return *float_of_exact(settled(exact_longitude_difference(b, a, offset)));
 }
 
 // Whether two points in degrees are one place on their written values: one latitude and one
 // meridian, or one pole.
 bool same_place(LatLon a, LatLon b) {
-  if (to_fraction(a.lat) != to_fraction(b.lat)) return false;
+  if (ball_written(a.lat) != ball_written(b.lat)) return false;
   return std::fabs(a.lat) == 90 || sgn(exact_longitude_difference(b.lon, a.lon)) == 0;
 }
 
@@ -85,15 +86,14 @@ Heading heading(double lat1, double lon1, double lat2, double lon2) {
   const auto [cos2, sin2] = cos_sin_written_degrees(lat2);
   // The differences and the sum exactly into the functions: the sum of two latitudes beside
   // the pole, rounded to a double near 180, kept 1e-12 of its rest to two digits.
-  const Rational f1 = to_fraction(lat1), f2 = to_fraction(lat2);
-  const Rational dl = exact_longitude_difference(lon2, lon1);
+  const Ball f1 = ball_written(lat1), f2 = ball_written(lat2);
+  const Ball dl = exact_longitude_difference(lon2, lon1);
   const auto [cos_dl, sin_dl] = cos_sin_degrees(dl);
-  const auto [cos_half, sin_half] = cos_sin_degrees(Rational(dl / 2));
+  const auto [cos_half, sin_half] = cos_sin_degrees(dl / 2);
   // More than a quarter turn of longitude apart the same north as sin(f1 + f2) - 2 sin f1 cos f2
   // cos^2(dl / 2), whose terms vanish together beside the antipode instead of cancelling.
-  const double north = abs(dl) <= Rational(90)
-                           ? cos_sin_degrees(Rational(f2 - f1)).second + 2 * (sin1 * cos2) * (sin_half * sin_half)
-                           : cos_sin_degrees(Rational(f2 + f1)).second - 2 * (sin1 * cos2) * (cos_half * cos_half);
+  const double north = abs(dl) <= 90 ? cos_sin_degrees(f2 - f1).second + 2 * (sin1 * cos2) * (sin_half * sin_half)
+                                     : cos_sin_degrees(f2 + f1).second - 2 * (sin1 * cos2) * (cos_half * cos_half);
   return {cos2 * sin_dl, north, sin1 * sin2 + (cos1 * cos2) * cos_dl};
 }
 
@@ -346,21 +346,21 @@ PyResult initial_bearing(const PyValue& lat1_v, const PyValue& lon1_v, const PyV
   // Exactly on the written values (the start is no pole): points however near each other or
   // their antipodes still have one bearing, which the heading's parts give accurately.
   // On the exact difference: 1e-14 degrees from the antipode rounds to 180 in doubles.
-  const Rational dl = exact_longitude_difference(p2.lon, p1.lon);
-  const bool same_lat = to_fraction(p2.lat) == to_fraction(p1.lat), opposite_lat = to_fraction(p2.lat) == -to_fraction(p1.lat);
-  if ((same_lat && sgn(dl) == 0) || (opposite_lat && abs(dl) == 180))
+  const Ball dl = exact_longitude_difference(p2.lon, p1.lon), f1 = ball_written(p1.lat), f2 = ball_written(p2.lat);
+  if ((f2 == f1 && sgn(dl) == 0) || (f2 == -f1 && abs(dl) == 180))
     return unexpected(py_value_error("the points coincide or are antipodal: the initial bearing is not unique"));
   Heading g = heading(p1.lat, p1.lon, p2.lat, p2.lon);
   // Points less than 2^-332 (1e-100) degrees apart head along their step in the tangent plane,
   // cos f1 dl east and dlat north (the sphere bends it by 1e-100 of itself), the exact
   // differences brought near 1 by one power of two before their rounding: in radians their
   // sines underflow (1e-300 degrees east read as due north).
-  const Rational dlat = to_fraction(p2.lat) - to_fraction(p1.lat);
-  const long e = std::max(sgn(dl) ? rational_exponent(dl) : LONG_MIN, sgn(dlat) ? rational_exponent(dlat) : LONG_MIN);
+  const Ball dlat = f2 - f1;
+  const long e = std::max(sgn(dl.mid) ? rational_exponent(dl.mid) : LONG_MIN,
+                          sgn(dlat.mid) ? rational_exponent(dlat.mid) : LONG_MIN);
   if (e < -332) {
     const Rational up(mpz_class(1) << static_cast<unsigned long>(-e));
-    g.east = cos_sin_written_degrees(p1.lat).first * rational_to_f64(dl * up);
-    g.north = rational_to_f64(dlat * up);
+    g.east = cos_sin_written_degrees(p1.lat).first * rational_to_f64(settled_at(dl, e) * up);
+    g.north = rational_to_f64(settled_at(dlat, e) * up);
   }
   // Into [0, 360) by a turn only where the direction is west of north: 360 added to an eastward
   // bearing of 8.4e-6 kept 7 of its digits.

@@ -91,26 +91,31 @@ constexpr std::string_view SURFACE_NAMES[] = {"A", "B", "C", "D", "E", "x0", "y0
 // values, each rounded once: in doubles a point far out on a gentle slope cancels terms of
 // 1e12 down to 10 and lost up to 3e-4 of the curvatures, which the check (working the same
 // slopes) let through.
+// A root among the written values is taken within 2^-328 of itself (ball.h): the slopes are
+// outputs, settled beside 1 or the steeper slope; a curvature of exactly 0 is a decision.
 struct Slopes {
   double p, q;
 };
-std::array<Rational, 2> slope_values(double A, double B, double C, double D, double E, double x0, double y0) {
-  const Rational a = to_fraction(A), b = to_fraction(B), c = to_fraction(C), X = to_fraction(x0), Y = to_fraction(y0);
-  return {2 * a * X + b * Y + to_fraction(D), b * X + 2 * c * Y + to_fraction(E)};
+std::array<Ball, 2> slope_values(double A, double B, double C, double D, double E, double x0, double y0) {
+  const Ball a = ball_written(A), b = ball_written(B), c = ball_written(C), X = ball_written(x0), Y = ball_written(y0);
+  return {2 * a * X + b * Y + ball_written(D), b * X + 2 * c * Y + ball_written(E)};
 }
 PyExpected<Slopes> exact_slopes(double A, double B, double C, double D, double E, double x0, double y0) {
   const auto [P, Q] = slope_values(A, B, C, D, E, x0, y0);
-  OV_TRY(p, float_of_exact(P));
-  OV_TRY(q, float_of_exact(Q));
+  long e = 0;
+  for (const Ball* slope : {&P, &Q})
+    if (sgn(slope->mid) != 0) e = std::max(e, rational_exponent(slope->mid) + 1);
+  OV_TRY(p, float_of_exact(settled_at(P, e)));
+  OV_TRY(q, float_of_exact(settled_at(Q, e)));
   return Slopes{p, q};
 }
 
 // The mean curvature's numerator (1 + q^2) f_xx - 2 p q f_xy + (1 + p^2) f_yy exactly, on the
 // written coefficients and the exact slopes (p, q): the slow route of a numerator whose terms
 // cancel beyond what the doubles can settle (a patch nearly minimal at the point).
-Rational mean_numerator(double A, double B, double C, double D, double E, double x0, double y0) {
+Ball mean_numerator(double A, double B, double C, double D, double E, double x0, double y0) {
   const auto [P, Q] = slope_values(A, B, C, D, E, x0, y0);
-  const Rational a = to_fraction(A), b = to_fraction(B), c = to_fraction(C);
+  const Ball a = ball_written(A), b = ball_written(B), c = ball_written(C);
   return 2 * a * (1 + Q * Q) - 2 * P * Q * b + 2 * c * (1 + P * P);
 }
 
@@ -132,8 +137,8 @@ SurfaceUnits surface_units(double A, double B, double C, double p, double q) {
 // f_xx f_yy - f_xy^2 = 4 A C - B^2 exactly on the written values: near a parabolic point
 // (B^2 close to 4 A C) the doubles' products cancel to their roundings, and K came out 0 or
 // of the wrong sign.
-Rational hessian_determinant(double A, double B, double C) {
-  const Rational a = to_fraction(A), b = to_fraction(B), c = to_fraction(C);
+Ball hessian_determinant(double A, double B, double C) {
+  const Ball a = ball_written(A), b = ball_written(B), c = ball_written(C);
   return 4 * a * c - b * b;
 }
 
@@ -163,11 +168,11 @@ PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& 
   OV_TRY_OK(charge_steps(30));
   // K = (4 A C - B^2) k^4 / W^2, one rounding of the exact quotient (W itself has no
   // cancellation: a sum of squares).
-  const Rational det = hessian_determinant(A, B, C);
+  const Ball det = hessian_determinant(A, B, C);
   double gaussian = 0.0;
   if (sgn(det) != 0) {
     double K = 0.0;
-    nearest_scaled_quotient(det, Rational(W) * Rational(W), 4 * u.e_k, K);
+    nearest_scaled_quotient(det, Ball(Rational(W) * Rational(W)), 4 * u.e_k, K);
     OV_TRY(Kn, normal_measure(K));
     gaussian = Kn;
   }
@@ -183,11 +188,11 @@ PyResult surface_curvature(const PyValue& A_, const PyValue& B_, const PyValue& 
   if (std::fabs(numerator) * 1e-14 > bound) {
     OV_TRY(m, scaled_back(numerator / (2 * w32->float_value()), u.e_k - u.e_m));
     mean = m;
-  } else if (const Rational exact = mean_numerator(A, B, C, D, E, x0, y0); sgn(exact) != 0) {
+  } else if (const Ball exact = mean_numerator(A, B, C, D, E, x0, y0); sgn(exact) != 0) {
     // numerator = exact m k^2 in the units; the mean in them is brought back by k / m.
     OV_TRY_OK(charge_steps(30));
     double scaled = 0.0;
-    nearest_scaled_quotient(exact, Rational(2 * w32->float_value()), 3 * u.e_k, scaled);
+    nearest_scaled_quotient(exact, Ball(Rational(2 * w32->float_value())), 3 * u.e_k, scaled);
     OV_TRY(m, normal_measure(scaled));
     mean = m;
   }
@@ -248,12 +253,12 @@ PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) 
   } else {
     OV_TRY_OK(charge_steps(30));
     const auto [P, Q] = slope_values(A, B, C, D, E, x0, y0);
-    const Rational g11x = 1 + P * P, g12x = P * Q, g22x = 1 + Q * Q;
-    const Rational h11x = 2 * to_fraction(A), h12x = to_fraction(B), h22x = 2 * to_fraction(C);
-    const Rational forms = g11x * h22x - 2 * g12x * h12x + g22x * h11x;
+    const Ball g11x = 1 + P * P, g12x = P * Q, g22x = 1 + Q * Q;
+    const Ball h11x = 2 * ball_written(A), h12x = ball_written(B), h22x = 2 * ball_written(C);
+    const Ball forms = g11x * h22x - 2 * g12x * h12x + g22x * h11x;
     // 2 H W^1.5 against it, W = g / k^2 in the units: (2 mean g w) / k^3.
     double want = 0.0;
-    nearest_scaled_quotient(forms, Rational(2 * (g * w)), 3 * u.e_k, want);
+    nearest_scaled_quotient(forms, Ball(Rational(2 * (g * w))), 3 * u.e_k, want);
     H_error = curvature_error(mean, want, 0.0);
   }
   return f(max_or_nan({K_error, H_error}));

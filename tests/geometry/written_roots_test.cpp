@@ -15,6 +15,7 @@
 #include "base/json.h"
 #include "base/typed_decimal.h"
 #include "engine/model.h"
+#include "geometry/internal/ball.h"
 #include "geometry/internal/bounded.h"
 #include "geometry/internal/helpers.h"
 #include "geometry/internal/run.h"
@@ -72,6 +73,56 @@ TEST(WrittenRoots, AnExactReadingOfARootIsNotedAndACheckReadsItNear) {
   to_fraction(x);
   EXPECT_EQ(root_met().value_or(""), "\u221a2");
   forget_roots_met();
+}
+
+// A root read as a Ball holds the root within a bound far below any digit shown; the bound
+// decides a sign away from 0 and leaves one at 0 open, noting the root so that the answer is
+// refused, except inside a check, which compares within its tolerance.
+TEST(WrittenRoots, BallsHoldTheRootAndDecideOnlyWhatTheirBoundSettles) {
+  const TypedDecimalScope scope;
+  const double x = std::sqrt(2.0);
+  note_typed_decimal("\u221a2", x);
+  forget_roots_met();
+  ball_undecided() = false;
+  const Ball r = ball_written(x);
+  const Rational low = r.mid - r.rad, high = r.mid + r.rad;
+  EXPECT_LE(low * low, Rational(2));
+  EXPECT_GE(high * high, Rational(2));
+  EXPECT_GT(r.rad, Rational(0));
+  EXPECT_LT(r.rad, Rational(mpz_class(1), mpz_class(1) << 300));
+  // A decimal is its fraction, bound 0, and decides even at 0.
+  const Ball tenth = ball_written(0.1);
+  EXPECT_EQ(tenth.mid, Rational(1, 10));
+  EXPECT_EQ(sgn(tenth.rad), 0);
+  EXPECT_EQ(sgn(tenth * 10 - 1), 0);
+  // Below the double of sqrt 2, as the root is.
+  EXPECT_EQ(sgn(r - Rational("14142135623730951/10000000000000000")), -1);
+  EXPECT_FALSE(ball_undecided());
+  sgn(r * r * r - r - r);  // sqrt 8 - 2 sqrt 2: the bound holds 0
+  EXPECT_TRUE(ball_undecided());
+  EXPECT_EQ(root_met().value_or(""), "\u221a2");
+  forget_roots_met();
+  ball_undecided() = false;
+  // Outputs: sqrt 2 squared is settled (2 to 2^-80 of itself); its difference from 2 is not,
+  // nor a quotient by it.
+  EXPECT_LT(abs(Rational(settled(r * r) - 2)), Rational(mpz_class(1), mpz_class(1) << 300));
+  EXPECT_FALSE(ball_undecided());
+  settled(r * r - 2);
+  EXPECT_TRUE(ball_undecided());
+  ball_undecided() = false;
+  Ball(1) / (r * r - 2);
+  EXPECT_TRUE(ball_undecided());
+  ball_undecided() = false;
+  forget_roots_met();
+  {
+    const RootsNearInCheck near;
+    sgn(r * r - 2);
+    EXPECT_FALSE(root_met().has_value());
+  }
+  ball_undecided() = false;
+  const Ball scaled = ldexp(r, -3);
+  EXPECT_EQ(scaled.mid * 8, r.mid);
+  EXPECT_EQ(scaled.rad * 8, r.rad);
 }
 
 // The procedure whose exact route needs a root's value is refused, with the root named; where

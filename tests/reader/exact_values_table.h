@@ -45,7 +45,7 @@ inline std::vector<ExactValuesRow> read_exact_values(const std::string& path) {
 }
 
 // What is wrong with the answer for the row, or nothing. A value of 0 is 0 exactly: a point on
-// a line or a plane is on it, not 1e-17 from it.
+// a line or a plane is on it, not 1e-17 from it; a value "shown" is the twelve digits shown.
 inline std::optional<std::string> exact_values_fault(const ExactValuesRow& row, const Answer& a) {
   const Json& j = row.json;
   if (const Json* refusal = j.find("refusal")) {
@@ -65,8 +65,8 @@ inline std::optional<std::string> exact_values_fault(const ExactValuesRow& row, 
     if (v.symbol != row.output) continue;
     const bool right = want.is_string()
                            ? v.value.is_string() && v.value.as_string() == want.as_string()
-                           : v.value.is_number() && (want.as_double() == 0
-                                                         ? v.value.as_double() == 0
+                           : v.value.is_number() && (want.as_double() == 0 || j.find("shown")
+                                                         ? v.value.as_double() == want.as_double()
                                                          : std::fabs(v.value.as_double() - want.as_double()) <=
                                                                1e-9 * std::fmax(1.0, std::fabs(want.as_double())));
     if (right) return std::nullopt;

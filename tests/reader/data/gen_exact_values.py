@@ -17,6 +17,7 @@
 #   PYENV_VERSION=3.12.1 python3 tests/reader/data/gen_exact_values.py > tests/reader/data/exact_values.jsonl
 import json
 import math
+from decimal import Decimal, getcontext
 from fractions import Fraction as F
 
 from equation_text import side
@@ -751,6 +752,239 @@ for k in (F(3), F(3) + F(1, 3000)):
     s_ = (a * 3 + b * 4 + c) / (a * a + b * b)
     row("reflect_point_line", {"px": 3, "py": 4, "a": a, "b": b, "c": c}, "x", "equation", value=float(3 - 2 * a * s_))
     read(f"Reflect the point (3, 4) in the line y = 1/3 x + {rational_text(k)}")
+
+# ---- Roots where only an output needs their digits ------------------------------------------------
+#
+# A value of a capability's worked example written as the root "√k", k its square plus 0.0001
+# (no rational's square): where no decision turns on the root, the answer is the one its
+# 50 digits give, to the twelve digits shown ("shown": the output equals the value rounded to
+# 12 significant digits), never a refusal. Worked on Python's decimal at 60 digits.
+
+getcontext().prec = 60
+PI = Decimal("3.14159265358979323846264338327950288419716939937510582097494")
+
+
+def atan(x):
+    """arctan of a Decimal: halved twice by atan x = 2 atan(x / (1 + sqrt(1 + x^2))), then its
+    series, whose terms fall by x^2 < 1/16 each."""
+    if x < 0:
+        return -atan(-x)
+    if x > 1:
+        return PI / 2 - atan(1 / x)
+    for _ in range(2):
+        x = x / (1 + (1 + x * x).sqrt())
+    total, term, k = Decimal(0), x, 1
+    while abs(term) > Decimal(10) ** -70:
+        total += term / k
+        term *= -x * x
+        k += 2
+    return 4 * total
+
+
+def atan2(y, x):
+    if x > 0:
+        return atan(y / x)
+    if x == 0:
+        return PI / 2 if y > 0 else -PI / 2
+    return atan(y / x) + (PI if y >= 0 else -PI)
+
+
+def degrees(r):
+    return r * 180 / PI
+
+
+def asinh(u):
+    return (u + (1 + u * u).sqrt()).ln()
+
+
+def cross_d(u, v):
+    return [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+
+
+def dot_d(u, v):
+    return sum(a * b for a, b in zip(u, v))
+
+
+def sub_d(u, v):
+    return [a - b for a, b in zip(u, v)]
+
+
+def norm_d(u):
+    return dot_d(u, u).sqrt()
+
+
+def probe_root(v):
+    """The probe's root of a positive value: its text and its value."""
+    k = Decimal(repr(float(v))) ** 2 + Decimal("0.0001")
+    return f"\u221a{k}", k.sqrt()
+
+
+def shown(key, inputs, output, value):
+    ROWS.append({"key": key, "inputs": inputs, "output": output, "form": "root", "shown": True,
+                 "value": float(format(value, ".12g"))})
+
+
+def each_root(inputs, compute, key, output):
+    """One row for each positive number among the inputs (each entry of a list too) written as
+    its root; compute(values) gives the output on the values, the root among them."""
+    for name, v in inputs.items():
+        places = [(name, None)] if not isinstance(v, list) else [(name, i) for i in range(len(v))]
+        for n, i in places:
+            x = v if i is None else v[i]
+            if not x > 0:
+                continue
+            text, root = probe_root(x)
+            written = json.loads(json.dumps(inputs))
+            values = {m: ([Decimal(repr(float(e))) for e in w] if isinstance(w, list) else Decimal(repr(float(w))))
+                      for m, w in inputs.items()}
+            if i is None:
+                written[n], values[n] = text, root
+            else:
+                written[n][i], values[n][i] = text, root
+            shown(key, written, output, compute(values))
+
+
+def lines_angle(v):
+    cr, dot = v["a1"] * v["b2"] - v["a2"] * v["b1"], v["a1"] * v["a2"] + v["b1"] * v["b2"]
+    return degrees(atan2(abs(cr), abs(dot)))
+
+
+each_root({"a1": 1, "b1": -1, "c1": 1, "a2": 1, "b2": 1, "c2": -3}, lines_angle, "angle_between_lines", "angle")
+
+
+def arc_length_d(v):
+    def G(u):
+        return u * (1 + u * u).sqrt() + asinh(u)
+    a, b = v["a"], v["b"]
+    return (G(2 * a * v["x1"] + b) - G(2 * a * v["x0"] + b)) / (4 * a)
+
+
+each_root({"a": 1, "b": 0, "x0": 0, "x1": 1}, arc_length_d, "parabola_arc_length", "length")
+
+
+def surface_mean(v):
+    """The mean curvature of z = A x^2 + B xy + C y^2 + D x + E y at (x0, y0)."""
+    p = 2 * v["A"] * v["x0"] + v["B"] * v["y0"] + v["D"]
+    q = v["B"] * v["x0"] + 2 * v["C"] * v["y0"] + v["E"]
+    W = 1 + p * p + q * q
+    return ((1 + q * q) * 2 * v["A"] - 2 * p * q * v["B"] + (1 + p * p) * 2 * v["C"]) / (2 * W * W.sqrt())
+
+
+each_root({"A": 1, "B": 0, "C": 1, "D": 0, "E": 0, "x0": 0, "y0": 0}, surface_mean, "surface_curvature", "mean")
+
+
+def planes_angle(v):
+    n1, n2 = [v["a1"], v["b1"], v["c1"]], [v["a2"], v["b2"], v["c2"]]
+    return degrees(atan2(norm_d(cross_d(n1, n2)), abs(dot_d(n1, n2))))
+
+
+each_root({"a1": 0, "b1": 0, "c1": 1, "a2": 1, "b2": 0, "c2": 1}, planes_angle, "angle_between_planes", "angle")
+
+
+# On the equator the central angle is the difference of longitude, and the way is due east.
+def equator_angle(v):
+    return abs(v["lon2"] - v["lon1"])
+
+
+each_root({"lat1": 0, "lon1": 0, "lat2": 0, "lon2": 90}, equator_angle, "great_circle_distance", "central_angle")
+each_root({"lat1": 0, "lon1": 0, "lat2": 0, "lon2": 90}, lambda v: Decimal(90), "initial_bearing", "bearing")
+
+
+def plane_offset(v):
+    P = v["points"]
+    A, B, C = P[0:3], P[3:6], P[6:9]
+    n = cross_d(sub_d(B, A), sub_d(C, A))
+    lead = next(c for c in n if c != 0)
+    return -dot_d(n, A) / norm_d(n) * (1 if lead > 0 else -1)
+
+
+each_root({"points": [1, 0, 0, 0, 1, 0, 0, 0, 1]}, plane_offset, "plane_through_points", "d")
+
+
+def skew_distance(v):
+    m = cross_d(v["d1"], v["d2"])
+    return abs(dot_d(sub_d(v["p2"], v["p1"]), m)) / norm_d(m)
+
+
+each_root({"p1": [0, 0, 0], "d1": [1, 0, 0], "p2": [0, 1, 1], "d2": [0, 1, 0]}, skew_distance, "skew_lines_distance",
+          "distance")
+
+
+def triangle_area_d(v):
+    P = v["points"]
+    return norm_d(cross_d(sub_d(P[3:6], P[0:3]), sub_d(P[6:9], P[0:3]))) / 2
+
+
+each_root({"points": [1, 0, 0, 0, 2, 0, 0, 0, 3]}, triangle_area_d, "triangle_area_3d", "area")
+
+
+def tetrahedron_volume(v):
+    P = v["points"]
+    O = P[0:3]
+    return abs(dot_d(sub_d(P[3:6], O), cross_d(sub_d(P[6:9], O), sub_d(P[9:12], O)))) / 6
+
+
+each_root({"points": [0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1]}, tetrahedron_volume, "tetrahedron_measures", "volume")
+
+
+def solid_angle_d(v):
+    P = v["points"]
+    a, b, c = P[0:3], P[3:6], P[6:9]
+    la, lb, lc = norm_d(a), norm_d(b), norm_d(c)
+    den = la * lb * lc + dot_d(a, b) * lc + dot_d(a, c) * lb + dot_d(b, c) * la
+    return 2 * atan2(abs(dot_d(a, cross_d(b, c))), den)
+
+
+each_root({"points": [1, 0, 0, 0, 1, 0, 0, 0, 1]}, solid_angle_d, "solid_angle_triangle", "solid_angle")
+
+
+def graph_curvature_d(v):
+    c, x = v["coefficients"], v["x0"]
+    n = len(c) - 1
+    def power(k):  # decimal's 0 ** 0 is no number
+        return Decimal(1) if k == 0 else x ** k
+    d1 = sum(c[i] * (n - i) * power(n - i - 1) for i in range(n))
+    d2 = sum(c[i] * (n - i) * (n - i - 1) * power(n - i - 2) for i in range(n - 1))
+    return abs(d2) / (1 + d1 * d1) ** Decimal("1.5")
+
+
+each_root({"coefficients": [1, 0, 0], "x0": 0}, graph_curvature_d, "curvature_of_graph", "curvature")
+
+
+# Roots written where a textbook puts them: a line of direction (1, √2) against the x-axis, and a
+# latitude of √2 degrees. Where a decision turns on the root itself (lines whose directions
+# (1, √2) and (√2, -1) are perpendicular exactly: √2 - √2 = 0), no bound settles it, and the
+# refusal names the root.
+
+def sin_d(x):
+    """sin of a Decimal in radians, |x| below 4: its series, whose terms fall fast."""
+    total, term, k = Decimal(0), x, 1
+    while abs(term) > Decimal(10) ** -70:
+        total += term
+        term *= -x * x / ((k + 1) * (k + 2))
+        k += 2
+    return total
+
+
+def cos_d(x):
+    return sin_d(PI / 2 - x)
+
+
+def central_angle_d(lat1, lon1, lat2, lon2):
+    f1, f2, dl = (v * PI / 180 for v in (lat1, lat2, lon2 - lon1))
+    y = ((cos_d(f2) * sin_d(dl)) ** 2 + (cos_d(f1) * sin_d(f2) - sin_d(f1) * cos_d(f2) * cos_d(dl)) ** 2).sqrt()
+    return degrees(atan2(y, sin_d(f1) * sin_d(f2) + cos_d(f1) * cos_d(f2) * cos_d(dl)))
+
+
+ROOT2 = Decimal(2).sqrt()
+shown("angle_between_lines", {"a1": "\u221a2", "b1": -1, "c1": 0, "a2": 0, "b2": 1, "c2": -3}, "angle",
+      lines_angle({"a1": ROOT2, "b1": Decimal(-1), "a2": Decimal(0), "b2": Decimal(1)}))
+row("angle_between_lines", {"a1": Root(2), "b1": -1, "c1": 0, "a2": 1, "b2": Root(2), "c2": -3}, "angle", "root",
+    root=["\u221a2"])
+shown("great_circle_distance", {"lat1": "\u221a2", "lon1": 10, "lat2": -40, "lon2": 100}, "central_angle",
+      central_angle_d(ROOT2, Decimal(10), Decimal(-40), Decimal(100)))
+shown("great_circle_distance", {"lat1": "\u221a2", "lon1": 10, "lat2": -40, "lon2": "\u221a8"}, "central_angle",
+      central_angle_d(ROOT2, Decimal(10), Decimal(-40), 2 * ROOT2))
 
 for r in ROWS:
     print(json.dumps(r, ensure_ascii=False))
