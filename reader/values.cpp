@@ -748,10 +748,19 @@ bool among_list_items(const std::vector<Token>& tokens, size_t first, size_t las
 size_t glued_number_end(const std::vector<Token>& tokens, size_t i, size_t& commas) {
   size_t last = i;
   bool fraction = false;
+  // Inside a bracket, a comma against a fraction parts the items ("(1/3,1/3)", "(1,5/2)"): no
+  // decimal comma is written beside a fraction's bar. Three digits after the comma may still be
+  // a group of thousands ("(1,000/3)"), which is read as before.
+  size_t opening = i;
+  if (opening > 0 && is_sign_symbol(tokens[opening - 1])) --opening;
+  const bool item = opening > 0 && (is_symbol(tokens[opening - 1], "(") || is_symbol(tokens[opening - 1], ","));
   while (glued(tokens, last + 1)) {
     const size_t n = last + 1;
     const Token& t = tokens[n];
     const bool number_next = glued(tokens, n + 1) && tokens[n + 1].kind == TokenKind::Number;
+    if (item && is_symbol(t, ",") && number_next &&
+        (fraction || (tokens[n + 1].text.size() != 3 && glued(tokens, n + 2) && is_symbol(tokens[n + 2], "/"))))
+      break;
     if (is_symbol(t, ",") && number_next && tokens[n + 1].text[0] >= '0' && tokens[n + 1].text[0] <= '9') {
       last = n + 1;
       ++commas;

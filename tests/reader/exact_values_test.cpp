@@ -97,6 +97,13 @@ TEST(ExactValues, TheRequestKeepsTheValuesWritten) {
                 R"({"a":"1/6","b":0.125,"c":"5/24"})"},
            Case{"point (2/3, 2/3), triangle (0,0), (2,0), (0,1): inside, outside or on the boundary?",
                 R"({"px":"2/3","py":"2/3","points":[0,0,2,0,0,1]})"},
+           // A comma against a fraction in a bracket parts the pair, blanks or none.
+           Case{"point (2/3,2/3), triangle (0,0), (2,0), (0,1): inside, outside or on the boundary?",
+                R"({"px":"2/3","py":"2/3","points":[0,0,2,0,0,1]})"},
+           Case{"point (1,1/3), triangle (0,0), (2,0), (0,1): inside, outside or on the boundary?",
+                R"({"px":1.0,"py":"1/3","points":[0,0,2,0,0,1]})"},
+           Case{"point (-1/3,5/2), triangle (0,0), (2,0), (0,1): inside, outside or on the boundary?",
+                R"({"px":"-1/3","py":2.5,"points":[0,0,2,0,0,1]})"},
            Case{"What is the volume of a sphere with radius 4√2?", R"({"radius":"√32"})"},
            Case{"What is the volume of a sphere with radius the square root of 7?", R"({"radius":"√7"})"},
            Case{"What is the volume of a sphere with radius √(1/2)?", R"x({"radius":"√(1/2)"})x"},
