@@ -30,6 +30,8 @@ namespace ov {
 
 namespace {
 
+constexpr std::string_view NO_RESULT_NAMED = "the question does not name a result this capability gives";
+
 void add_key_words(WordSet& set, std::string_view text) {
   for (std::string& w : key_words(text)) insert_word(set, std::move(w));
 }
@@ -705,7 +707,7 @@ void check_asked_result(const Procedure& procedure, const std::vector<Token>& to
     // names several of its results alike is told which words name one.
     std::string alike;
     const std::vector<std::string> names = results_named_alike(procedure, tokens, alike);
-    const std::string why = names.empty() ? "the question does not name a result this capability gives"
+    const std::string why = names.empty() ? std::string(NO_RESULT_NAMED)
                                           : "the question asks for the " + alike + ", which this capability gives as " +
                                                 (names.size() == 2 ? std::string("two")
                                                  : names.size() == 3 ? std::string("three")
@@ -1388,6 +1390,147 @@ bool writes_own_symbol(const Procedure& procedure, const OutputSpec& target, con
                       [&](const InputSpec& in) { return in.symbol == target.symbol; });
 }
 
+// What the words right before the number at `p` name it ("radius 2", "whose volume is 50",
+// "slant height = 5"), as the capability's own words say it; empty where they name no measure.
+std::string value_noun(const Procedure& procedure, const std::vector<Token>& tokens, size_t p) {
+  size_t k = p;
+  while (k > 0 && ((tokens[k - 1].kind == TokenKind::Word && is_stopword(tokens[k - 1].lower)) ||
+                   (tokens[k - 1].kind == TokenKind::Symbol && (tokens[k - 1].text == "=" || tokens[k - 1].text == ":"))))
+    --k;
+  if (k == 0) return {};
+  const std::string noun = measure_named(tokens[k - 1]);
+  if (noun.empty() || k < 2 || tokens[k - 2].kind != TokenKind::Word) return noun;
+  // "slant height 5" of a cone: the modifier makes a result of a noun an input shares.
+  const std::string& modifier = tokens[k - 2].norm;
+  if (is_stopword(modifier) || input_words_of(procedure).contains(modifier)) return noun;
+  for (const OutputSpec& o : procedure.outputs) {
+    const std::vector<std::string> parts = symbol_parts(o.symbol);
+    if (std::find(parts.begin(), parts.end(), modifier) != parts.end() &&
+        std::find(parts.begin(), parts.end(), noun) != parts.end())
+      return modifier + " " + noun;
+  }
+  return noun;
+}
+
+bool names_result(const Procedure& procedure, const std::string& noun) {
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) {
+    WordSet words;
+    add_key_words(words, o.meaning);
+    for (std::string& part : symbol_parts(o.symbol))
+      if (!part.empty()) insert_word(words, std::move(part));
+    const std::vector<std::string> nouns = key_words(noun);
+    return !nouns.empty() && std::all_of(nouns.begin(), nouns.end(), [&](const std::string& w) { return words.contains(w); });
+  });
+}
+
+// Why the number at `p` stays out of the form of a capability asked for its input `asked`, where
+// its own words tell: the other input or the result they name it.
+std::optional<std::string> asked_input_value_reason(const Procedure& procedure, const std::vector<Token>& tokens,
+                                                    size_t p, const std::string& asked) {
+  const std::string noun = value_noun(procedure, tokens, p);
+  if (noun.empty() || noun == asked) return std::nullopt;
+  if (noun.find(' ') == std::string::npos && input_words_of(procedure).contains(noun))
+    return noun + " is an input of this capability, but the question asks for the " + asked +
+           ", another input, which it does not solve for";
+  if (names_result(procedure, noun)) return noun + " is a result of this capability, not one of its inputs";
+  return std::nullopt;
+}
+
+std::string asks_for_input(const std::string& asked) {
+  return "the question asks for the " + asked + ", an input of this capability, which it does not solve for";
+}
+
+// The number token of the question a quoted value is: its text, or its text and unit ("2 cm"),
+// else its value; each token once, in the question's order.
+std::optional<size_t> quoted_number(const std::vector<Token>& tokens, const std::vector<WrittenNumber>& written,
+                                    const std::string& piece, std::vector<unsigned char>& used) {
+  for (size_t p = 0; p < tokens.size(); ++p)
+    if (!used[p] && tokens[p].kind == TokenKind::Number && tokens[p].text == piece) return used[p] = 1, p;
+  for (size_t p = 0; p < tokens.size(); ++p)
+    if (!used[p] && tokens[p].kind == TokenKind::Number && p + 1 < tokens.size() &&
+        value_unit_after(tokens, p).has_value() && piece.starts_with(tokens[p].text) &&
+        piece.size() > tokens[p].text.size() && piece[tokens[p].text.size()] == ' ')
+      return used[p] = 1, p;
+  for (size_t p = 0; p < tokens.size(); ++p)
+    if (!used[p] && tokens[p].kind == TokenKind::Number && tokens[p].text != piece &&
+        stated_text(Json::number(tokens[p].value), written) == piece)
+      return used[p] = 1, p;
+  return std::nullopt;
+}
+
+// Gives each plain number a sentence quotes its own reason: a value said before to be left out
+// for a reason of another question ("the words around it do not tell which input" of "radius 2")
+// is told what its words make it to this one. A sentence quoting anything but the question's
+// numbers is kept as it is.
+void retell_values(const Procedure& procedure, const std::vector<Token>& tokens, const std::vector<WrittenNumber>& written,
+                   const std::string& asked, std::vector<UnplacedValue>& values) {
+  std::vector<UnplacedValue> told;
+  for (UnplacedValue& value : values) {
+    std::vector<unsigned char> used(tokens.size(), 0);
+    std::vector<std::pair<std::string, std::string>> pieces;  // (stated, why)
+    bool all = true;
+    for (size_t from = 0; all && from <= value.stated.size();) {
+      const size_t comma = std::min(value.stated.find(", ", from), value.stated.size());
+      const std::string piece = value.stated.substr(from, comma - from);
+      from = comma + 2;
+      const std::optional<size_t> p = quoted_number(tokens, written, piece, used);
+      if (!p) {
+        all = false;
+        break;
+      }
+      // A value its words do not tell keeps a reason said of it alone, unless that one denied
+      // the question names what it asks; one said of several is of the values it was quoted with.
+      const std::optional<std::string> told_why = asked_input_value_reason(procedure, tokens, *p, asked);
+      const bool alone = value.stated == piece && value.why != NO_RESULT_NAMED;
+      pieces.emplace_back(piece, told_why ? *told_why : alone ? value.why : asks_for_input(asked));
+    }
+    if (!all || pieces.empty()) {
+      told.push_back(std::move(value));
+      continue;
+    }
+    // One sentence per reason, in the order the values were quoted.
+    std::vector<UnplacedValue> grouped;
+    for (auto& piece : pieces) {
+      const auto same = std::find_if(grouped.begin(), grouped.end(), [&](const UnplacedValue& g) { return g.why == piece.second; });
+      if (same == grouped.end()) grouped.push_back({piece.first, piece.second});
+      else same->stated += ", " + piece.first;
+    }
+    for (UnplacedValue& g : grouped) told.push_back(std::move(g));
+  }
+  values = std::move(told);
+}
+
+// The question asks for `asked`, an input of this capability, which takes it and never solves
+// for it from the rest: every value stays out of the form, each told what its own words make
+// it, and `why` says what the question asks. A sentence of an earlier check that the question
+// names no result ("height of a cylinder with radius 2 and volume 50" names volume) is this one.
+void leave_values_of_asked_input(const Procedure& procedure, const std::vector<Token>& tokens, const std::string& asked,
+                                 const std::string& why, Candidate& candidate) {
+  for (const auto& input : InputList(candidate.inputs)) {
+    const auto read = std::find_if(candidate.value_positions.begin(), candidate.value_positions.end(),
+                                   [&](const auto& at) { return at.first == input.first; });
+    // A value no double holds is quoted as written and told so, as every value taken out is.
+    const bool unheld = std::any_of(candidate.unheld_texts.begin(), candidate.unheld_texts.end(),
+                                    [&](const auto& text) { return text.first == input.first; }) ||
+                        std::any_of(candidate.beyond_numbers.begin(), candidate.beyond_numbers.end(),
+                                    [&](const auto& number) { return number.first == input.first; });
+    if (unheld || read == candidate.value_positions.end() || read->second >= tokens.size() ||
+        tokens[read->second].kind != TokenKind::Number)
+      continue;
+    const size_t at = read->second;
+    withhold_value_at(candidate, procedure, at, stated_text(input_value_to_json(input.second), candidate.written),
+                      asked_input_value_reason(procedure, tokens, at, asked).value_or(asks_for_input(asked)));
+  }
+  std::vector<std::string> rest;
+  for (const auto& input : candidate.inputs) rest.push_back(input.first);
+  const bool withheld = withhold_inputs(candidate, procedure, rest, why);
+  std::erase(candidate.doubts, std::string(NO_RESULT_NAMED));
+  if (!withheld && std::find(candidate.doubts.begin(), candidate.doubts.end(), why) == candidate.doubts.end())
+    candidate.doubts.push_back(why);
+  retell_values(procedure, tokens, candidate.written, asked, candidate.unplaced);
+  retell_values(procedure, tokens, candidate.written, asked, candidate.free_numbers);
+}
+
 }  // namespace
 
 void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const std::vector<Token>& tokens,
@@ -1468,10 +1611,17 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
         head_names_target = count_shared_words(head, t) > 0;
         if (!input_asked(in)) continue;
       }
-      withhold_values(candidate, procedure,
-                      labels_stated_value(tokens, phrase, input_words(in))
-                          ? "the question states the " + in.symbol + " and asks for nothing"
-                          : "the asked quantity is the input " + in.symbol);
+      if (labels_stated_value(tokens, phrase, input_words(in))) {
+        withhold_values(candidate, procedure, "the question states the " + in.symbol + " and asks for nothing");
+        break;
+      }
+      const WordSet own = input_words(in);
+      const auto named = std::find_if(phrase.head.begin(), phrase.head.end(),
+                                      [&](const std::string& w) { return own.contains(normalize_word(w)); });
+      // "x of the centre" asks for cx: a letter says the input less than its symbol does.
+      const bool word = named != phrase.head.end() && code_point_count(*named) >= 3;
+      leave_values_of_asked_input(procedure, tokens, word ? normalize_word(*named) : in.symbol,
+                                  "the asked quantity is the input " + in.symbol, candidate);
       break;
     }
   }
@@ -1590,10 +1740,12 @@ void check_asked_phrase(const AskIndex& index, const Procedure& procedure, const
       return withhold_values(candidate, procedure, "the question asks about the " + w + ", which this capability does not compute");
     // "the height of a cylinder with radius 2 and volume 50": a word of an input, which the
     // capability takes and never solves for from a result.
-    withhold_values(candidate, procedure,
-                    input_words_of(procedure).contains(w)
-                        ? "the asked '" + w + "' is an input of this capability, which does not solve for an input from a result"
-                        : "the asked '" + w + "' is not a word of this capability");
+    if (input_words_of(procedure).contains(w))
+      leave_values_of_asked_input(procedure, tokens, w,
+                                  "the asked '" + w + "' is an input of this capability, which does not solve for an input from a result",
+                                  candidate);
+    else
+      withhold_values(candidate, procedure, "the asked '" + w + "' is not a word of this capability");
     break;
   }
 

@@ -46,7 +46,7 @@ TEST(Prefill, DoubtedValuesStayOutOfTheForm) {
            Withheld{"The circumference of a circle is 20. Find its radius.", "circle_measures", "{}",
                     "stated but not placed: 20 (the words before 20 name the circumference, not radius)"},
            Withheld{"What is the radius of a sphere of volume 100?", "sphere_measures", "{}",
-                    "stated but not placed: 100 (the words before 100 name the volume, not radius)"},
+                    "stated but not placed: 100 (volume is a result of this capability, not one of its inputs)"},
            Withheld{"A cone has radius 4 and slant height 10. What is its volume?", "cone_measures",
                     R"({"radius":4.0})", "stated but not placed: 10 (the words before 10 name the slant height, not height)"},
            // Both numbers of "base diameters 10 and 6", and a washer's two diameters.

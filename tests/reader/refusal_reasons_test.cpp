@@ -312,5 +312,74 @@ TEST(RefusalReasons, EachReasonIsTrueOfTheQuestion) {
   }
 }
 
+// A question that asks for an input from results ("height of a cylinder with radius 2 and volume
+// 50"), of every capability that takes the one and gives the other: each value stated is told
+// what its own words make it, another input or a result, and one without a word what the
+// question asks. The values were said to be ones whose words do not tell which input they are,
+// or left out because the question names no result, though it names the volume it states.
+TEST(RefusalReasons, AnInputAskedFromResultsTellsEachValueWhatItIs) {
+  struct Row {
+    const char* question;
+    const char* capability;
+    std::vector<std::string> said;  // the sentences that quote the values
+  };
+  const auto result = [](const std::string& value, const std::string& noun) {
+    return "stated but not placed: " + value + " (" + noun + " is a result of this capability, not one of its inputs)";
+  };
+  const auto other_input = [](const std::string& value, const std::string& noun, const std::string& asked) {
+    return "stated but not placed: " + value + " (" + noun + " is an input of this capability, but the question asks for the " +
+           asked + ", another input, which it does not solve for)";
+  };
+  const auto asked_input = [](const std::string& value, const std::string& asked) {
+    return "stated but not placed: " + value + " (the question asks for the " + asked +
+           ", an input of this capability, which it does not solve for)";
+  };
+  const Row rows[] = {
+      {"height of a cylinder with radius 2 and volume 50", "cylinder_measures",
+       {other_input("2", "radius", "height"), result("50", "volume")}},
+      {"cylinder height given volume 50 radius 2", "cylinder_measures",
+       {result("50", "volume"), other_input("2", "radius", "height")}},
+      {"What radius does a cylinder of height 5 and volume 100 have?", "cylinder_measures",
+       {result("100", "volume"), other_input("5", "height", "radius")}},
+      {"What is the height of a cylinder with total area 100 and radius 2?", "cylinder_measures",
+       {result("100", "total area"), other_input("2", "radius", "height")}},
+      {"height of a cylinder with radius 2 cm and volume 50 cm\u00b3", "cylinder_measures",
+       {other_input("2 cm", "radius", "height")}},
+      {"height of a cylinder with radius 2 and 50", "cylinder_measures",
+       {other_input("2", "radius", "height"), asked_input("50", "height")}},
+      {"radius of a cone with height 4 and volume 30", "cone_measures",
+       {result("30", "volume"), other_input("4", "height", "radius")}},
+      {"radius of a cone with volume 30 and height 4", "cone_measures",
+       {result("30", "volume"), other_input("4", "height", "radius")}},
+      {"What is the radius of a sphere with volume 100?", "sphere_measures", {result("100", "volume")}},
+      {"find the radius of a sphere whose surface area is 100", "sphere_measures", {result("100", "surface area")}},
+      {"radius of a circle with circumference 10", "circle_measures", {result("10", "circumference")}},
+      {"find the radius of a circle with area 50", "circle_measures", {result("50", "area")}},
+      {"radius of a circle with diameter 10", "circle_measures", {result("10", "diameter")}},
+      {"width of a rectangle with length 4 and area 20", "rectangle_measures",
+       {other_input("4", "length", "width"), result("20", "area")}},
+      {"length of a rectangle with perimeter 20 and width 4", "rectangle_measures",
+       {result("20", "perimeter"), other_input("4", "width", "length")}},
+      {"length of a rectangle with diagonal 5 and width 3", "rectangle_measures",
+       {result("5", "diagonal"), other_input("3", "width", "length")}},
+      {"height of a box with length 2, width 3 and volume 24", "cuboid_measures",
+       {other_input("2", "length", "height"), result("24", "volume"), other_input("3", "width", "height")}},
+  };
+  std::vector<std::string> questions;
+  for (const Row& row : rows) questions.push_back(row.question);
+  const std::vector<Json> answers = ask_all(questions);
+  for (size_t k = 0; k < questions.size(); ++k) {
+    const Row& row = rows[k];
+    SCOPED_TRACE(row.question);
+    const std::string message = member(answers[k], "message");
+    EXPECT_EQ(member(answers[k], "capability"), row.capability);
+    EXPECT_EQ(member(answers[k], "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(member(answers[k], "inputs"), "{}") << "no value stated goes into the form";
+    for (const std::string& said : row.said) EXPECT_NE(message.find(said + ";"), std::string::npos) << message;
+    EXPECT_EQ(message.find("do not tell which input"), std::string::npos) << message;
+    EXPECT_EQ(message.find("does not name a result"), std::string::npos) << message;
+  }
+}
+
 }  // namespace
 }  // namespace ov
