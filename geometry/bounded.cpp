@@ -1,4 +1,4 @@
-// The comparisons and quotients of Bounded values (see bounded.h).
+// The comparisons and quotients of BoundedDouble values (see bounded.h).
 #include "geometry/internal/bounded.h"
 
 #include "geometry/internal/helpers.h"
@@ -12,25 +12,25 @@ bool& bounded_undecided() {
   return undecided;
 }
 
-Bounded operator+(const Bounded& x, const Bounded& y) {
+BoundedDouble operator+(const BoundedDouble& x, const BoundedDouble& y) {
   if (x.a.e == 0 && y.a.e == 0) {
     // TwoSum: the sum's rounding error, exactly.
     const double z = x.a.v + y.a.v, yv = z - x.a.v;
-    if (std::isfinite(z) && (x.a.v - (z - yv)) + (y.a.v - yv) == 0) return Bounded(z);
+    if (std::isfinite(z) && (x.a.v - (z - yv)) + (y.a.v - yv) == 0) return BoundedDouble(z);
   }
-  return Bounded(x.a + y.a);
+  return BoundedDouble(x.a + y.a);
 }
 
-Bounded operator*(const Bounded& x, const Bounded& y) {
-  if ((x.a.v == 0 && x.a.e == 0) || (y.a.v == 0 && y.a.e == 0)) return Bounded(0.0);
+BoundedDouble operator*(const BoundedDouble& x, const BoundedDouble& y) {
+  if ((x.a.v == 0 && x.a.e == 0) || (y.a.v == 0 && y.a.e == 0)) return BoundedDouble(0.0);
   if (x.a.e == 0 && y.a.e == 0) {
     const double z = x.a.v * y.a.v;
-    if (std::isnormal(z) && std::fma(x.a.v, y.a.v, -z) == 0) return Bounded(z);
+    if (std::isnormal(z) && std::fma(x.a.v, y.a.v, -z) == 0) return BoundedDouble(z);
   }
-  return Bounded(x.a * y.a);
+  return BoundedDouble(x.a * y.a);
 }
 
-int sgn(const Bounded& x) {
+int sgn(const BoundedDouble& x) {
   if (std::fabs(x.a.v) > x.a.e) return x.a.v > 0 ? 1 : -1;
   if (x.a.v == 0 && x.a.e == 0) return 0;
   bounded_undecided() = true;
@@ -40,7 +40,7 @@ int sgn(const Bounded& x) {
 namespace {
 
 // The quotient where its bound lies within 2^-40 of it and it is a normal double.
-bool settled_quotient(const Bounded& n, const Bounded& d, double& out) {
+bool settled_quotient(const BoundedDouble& n, const BoundedDouble& d, double& out) {
   if (sgn(d) == 0) return false;
   // Exact operands: their quotient rounded once, 0 for an exact 0.
   if (n.a.v == 0 && n.a.e == 0) {
@@ -59,18 +59,18 @@ bool settled_quotient(const Bounded& n, const Bounded& d, double& out) {
 
 }  // namespace
 
-bool nearest_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
+bool nearest_quotient(const BoundedDouble& n, const BoundedDouble& d, double& out, bool* too_large) {
   if (too_large) *too_large = false;
   return settled_quotient(n, d, out);
 }
 
-bool nearest_scaled_quotient(const Bounded& n, const Bounded& d, int e, double& out) {
+bool nearest_scaled_quotient(const BoundedDouble& n, const BoundedDouble& d, int e, double& out) {
   if (!settled_quotient(n, d, out)) return false;
   out = std::ldexp(out, e);
   return out == 0 || std::isnormal(out);
 }
 
-bool root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
+bool root_of_quotient(const BoundedDouble& n, const BoundedDouble& d, double& out, bool* too_large) {
   *too_large = false;
   if (n.a.v == 0 && n.a.e == 0 && sgn(d) != 0) {
     out = 0.0;

@@ -322,7 +322,7 @@ std::optional<int> orient_sign_small_integers(Pt o, Pt a, Pt b) {
 std::optional<int> orient_sign_bounded(Pt o, Pt a, Pt b) {
   const std::array<double, 6> c = {o.x, o.y, a.x, a.y, b.x, b.y};
   if (!takes_root(c, 0)) return std::nullopt;
-  auto at = [](Pt p) { return std::array<Bounded, 2>{bounded_written(p.x), bounded_written(p.y)}; };
+  auto at = [](Pt p) { return std::array<BoundedDouble, 2>{bounded_written(p.x), bounded_written(p.y)}; };
   bounded_undecided() = false;
   const int s = sgn(cross_of(at(o), at(a), at(b)));
   const bool settled = !bounded_undecided();
@@ -519,21 +519,21 @@ bool takes_root(std::span<const double> written, unsigned squared) {
 namespace {
 
 // An exact value as a bounded double: exact where the double is that value.
-Bounded bounded_exact(const Rational& q) {
+BoundedDouble bounded_exact(const Rational& q) {
   const double x = rational_to_f64(q);
-  return std::isfinite(x) && Rational(x) == q ? Bounded(x) : Bounded(rounded_once(x));
+  return std::isfinite(x) && Rational(x) == q ? BoundedDouble(x) : BoundedDouble(rounded_once(x));
 }
 
 }  // namespace
 
-Bounded bounded_written(double x) {
-  if (typed_root(x)) return Bounded(typed(x));
+BoundedDouble bounded_written(double x) {
+  if (typed_root(x)) return BoundedDouble(typed(x));
   return bounded_exact(to_fraction(x));
 }
 
-Bounded bounded_square(double x) {
+BoundedDouble bounded_square(double x) {
   if (std::optional<TypedRoot> root = typed_root(x); root && root->readable) return bounded_exact(abs(root->square));
-  const Bounded w = bounded_written(x);
+  const BoundedDouble w = bounded_written(x);
   return w * w;
 }
 

@@ -15,36 +15,36 @@
 
 namespace ov {
 
-struct Bounded {
+struct BoundedDouble {
   Approx a;
 
-  Bounded() = default;
-  Bounded(double x) : a(x) {}  // NOLINT: exact constants of the route's expressions
-  explicit Bounded(const Approx& x) : a(x) {}
+  BoundedDouble() = default;
+  BoundedDouble(double x) : a(x) {}  // NOLINT: exact constants of the route's expressions
+  explicit BoundedDouble(const Approx& x) : a(x) {}
 };
 
-// Whether a comparison of Bounded values was left undecided since the last reset. Per thread.
+// Whether a comparison of BoundedDouble values was left undecided since the last reset. Per thread.
 bool& bounded_undecided();
 
 // The operations keep a result exact where it is (exact operands whose sum or product the
 // double holds, a product with an exact 0): an exact 0 is a fact the route may decide on (a
 // centre on an axis), which a bound, however small, would leave undecided.
-Bounded operator+(const Bounded& x, const Bounded& y);
-Bounded operator*(const Bounded& x, const Bounded& y);
-inline Bounded operator-(const Bounded& x) { return Bounded(-x.a); }
-inline Bounded operator-(const Bounded& x, const Bounded& y) { return x + -y; }
-inline Bounded& operator+=(Bounded& x, const Bounded& y) { return x = x + y; }
+BoundedDouble operator+(const BoundedDouble& x, const BoundedDouble& y);
+BoundedDouble operator*(const BoundedDouble& x, const BoundedDouble& y);
+inline BoundedDouble operator-(const BoundedDouble& x) { return BoundedDouble(-x.a); }
+inline BoundedDouble operator-(const BoundedDouble& x, const BoundedDouble& y) { return x + -y; }
+inline BoundedDouble& operator+=(BoundedDouble& x, const BoundedDouble& y) { return x = x + y; }
 
 // The sign where the bound settles it (0 only for an exact 0).
-int sgn(const Bounded& x);
-inline bool operator==(const Bounded& x, const Bounded& y) { return sgn(x - y) == 0; }
-inline bool operator<(const Bounded& x, const Bounded& y) { return sgn(y - x) > 0; }
-inline bool operator>(const Bounded& x, const Bounded& y) { return sgn(x - y) > 0; }
-inline bool operator<=(const Bounded& x, const Bounded& y) { return sgn(y - x) >= 0; }
-inline bool operator>=(const Bounded& x, const Bounded& y) { return sgn(x - y) >= 0; }
+int sgn(const BoundedDouble& x);
+inline bool operator==(const BoundedDouble& x, const BoundedDouble& y) { return sgn(x - y) == 0; }
+inline bool operator<(const BoundedDouble& x, const BoundedDouble& y) { return sgn(y - x) > 0; }
+inline bool operator>(const BoundedDouble& x, const BoundedDouble& y) { return sgn(x - y) > 0; }
+inline bool operator<=(const BoundedDouble& x, const BoundedDouble& y) { return sgn(y - x) >= 0; }
+inline bool operator>=(const BoundedDouble& x, const BoundedDouble& y) { return sgn(x - y) >= 0; }
 
 // n / d (times 2^e) within 2^-40 of itself, relatively; false when the bounds do not give that.
-bool nearest_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large = nullptr);
-bool nearest_scaled_quotient(const Bounded& n, const Bounded& d, int e, double& out);
+bool nearest_quotient(const BoundedDouble& n, const BoundedDouble& d, double& out, bool* too_large = nullptr);
+bool nearest_scaled_quotient(const BoundedDouble& n, const BoundedDouble& d, int e, double& out);
 
 }  // namespace ov

@@ -262,7 +262,7 @@ inline bool root_of_quotient(const Rational& n, const Rational& d, double& out, 
   out = rational_sqrt_to_f64(n / d, too_large);
   return true;
 }
-bool root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large);
+bool root_of_quotient(const BoundedDouble& n, const BoundedDouble& d, double& out, bool* too_large);
 bool root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large);
 
 // The determinant of a 3x3 matrix over any number type, expanded along its first row.
@@ -277,13 +277,13 @@ N det3(const std::array<std::array<N, 3>, 3>& m) {
 bool takes_root(std::span<const double> written, unsigned squared);
 // A written value, or its square (written_square), with the bound of its reading: exact for
 // a double that is the value written, half an ulp for any other reading.
-Bounded bounded_written(double x);
-Bounded bounded_square(double x);
+BoundedDouble bounded_written(double x);
+BoundedDouble bounded_square(double x);
 // The facts of `route` on the written values without the integer filter, for a route whose
 // expressions in integers could leave 128 bits. The values marked in `squared` (bit i for
 // written[i]) reach the route as their squares (written_square): a radius that the route
 // compares only squared, which may be written as a square root. Where a value the route takes
-// as it is was typed as a root (no fraction holds it), the route runs first on Bounded values
+// as it is was typed as a root (no fraction holds it), the route runs first on BoundedDouble values
 // (geometry/internal/bounded.h), and its facts stand where the bounds settled every comparison;
 // then on Ball values (ball.h), the roots within 2^-328 of themselves, and its facts stand
 // where those bounds settled every comparison and output; else the exact route, on the
@@ -292,7 +292,7 @@ template <size_t K, class Route>
 auto written_facts(const std::array<double, K>& written, unsigned squared, Route&& route) {
   using Facts = typename decltype(route(std::declval<const std::array<Rational, K>&>()))::value_type;
   if (takes_root(written, squared)) {
-    std::array<Bounded, K> v;
+    std::array<BoundedDouble, K> v;
     for (size_t i = 0; i < K; i++) v[i] = (squared >> i & 1) ? bounded_square(written[i]) : bounded_written(written[i]);
     bounded_undecided() = false;
     std::optional<Facts> facts = route(std::as_const(v));

@@ -726,7 +726,7 @@ struct Nearest {
 };
 
 // The least of the squared distances from q of the points among `near`, the first of equals,
-// over any number type; with Bounded values, where the bounds settle every comparison.
+// over any number type; with BoundedDouble values, where the bounds settle every comparison.
 template <class N>
 std::pair<size_t, N> least_distance(std::span<const Pt> pts, Pt q, std::span<const size_t> near, N (*value)(double)) {
   const N qx = value(q.x), qy = value(q.y);
@@ -761,7 +761,7 @@ Nearest nearest_index(const DistanceKeys& keys, std::span<const Pt> pts, Pt q) {
   for (size_t k : near) written.insert(written.end(), {pts[k].x, pts[k].y});
   if (takes_root(written, 0)) {
     bounded_undecided() = false;
-    const auto [index, d2] = least_distance<Bounded>(pts, q, near, bounded_written);
+    const auto [index, d2] = least_distance<BoundedDouble>(pts, q, near, bounded_written);
     const Approx distance = sqrt(d2.a);
     const bool settled = !bounded_undecided() && (settles_shown_digits(distance) || (distance.v == 0 && distance.e == 0));
     bounded_undecided() = false;

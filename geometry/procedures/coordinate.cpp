@@ -951,7 +951,7 @@ inline int half_scale(const Rational& d2) {
 }
 // A scale, no decision: the centre's exponent serves.
 inline int half_scale(const Ball& d2) { return half_scale(d2.mid); }
-inline int half_scale(const Bounded& d2) {
+inline int half_scale(const BoundedDouble& d2) {
   const int e = std::ilogb(d2.a.v) + 1;
   return -(e >= 0 ? e / 2 : -((1 - e) / 2));
 }

@@ -169,11 +169,11 @@ PyResult point_plane_distance(const PyValue& px_, const PyValue& py_, const PyVa
   // A root among the written values: the distance and the foot on the bounds of the doubles,
   // where those settle them (a point on the plane has no digits they settle).
   if (const std::array written{px, py, pz, plane.a, plane.b, plane.c, plane.d}; takes_root(written, 0)) {
-    std::array<Bounded, 7> v;
+    std::array<BoundedDouble, 7> v;
     for (size_t i = 0; i < 7; i++) v[i] = bounded_written(written[i]);
     bounded_undecided() = false;
-    const Bounded nn = v[3] * v[3] + v[4] * v[4] + v[5] * v[5];
-    const Bounded s = v[3] * v[0] + v[4] * v[1] + v[5] * v[2] + v[6];
+    const BoundedDouble nn = v[3] * v[3] + v[4] * v[4] + v[5] * v[5];
+    const BoundedDouble s = v[3] * v[0] + v[4] * v[1] + v[5] * v[2] + v[6];
     double out[4];
     bool over = false;
     bool settled = sgn(s) != 0 && root_of_quotient(s * s, nn, out[0], &over);
@@ -641,7 +641,7 @@ inline bool squares_fit(Int128 x) {
   return x < SQUARE_SAFE && x > -SQUARE_SAFE;
 }
 inline bool squares_fit(const Rational&) { return true; }
-inline bool squares_fit(const Bounded&) { return true; }
+inline bool squares_fit(const BoundedDouble&) { return true; }
 inline bool squares_fit(const Ball&) { return true; }
 
 // The double nearest to sqrt(n / d), n / d >= 0. In integers the root of the nearest double to
@@ -660,7 +660,7 @@ inline bool nearest_root_of_quotient(const Rational& n, const Rational& d, doubl
   return true;
 }
 
-inline bool nearest_root_of_quotient(const Bounded& n, const Bounded& d, double& out, bool* too_large) {
+inline bool nearest_root_of_quotient(const BoundedDouble& n, const BoundedDouble& d, double& out, bool* too_large) {
   return root_of_quotient(n, d, out, too_large);
 }
 inline bool nearest_root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large) {

@@ -42,18 +42,18 @@ TEST(WrittenRoots, SignOfASumOfRoots) {
 // A product with an exact 0, and exact operands whose result the double holds, stay exact: an
 // exact 0 is decided; a value within its bound of 0 is left undecided.
 TEST(WrittenRoots, BoundedValuesDecideOnlyWhatTheirBoundsSettle) {
-  const Bounded root2(rounded_once(std::sqrt(2.0)));
+  const BoundedDouble root2(rounded_once(std::sqrt(2.0)));
   bounded_undecided() = false;
-  EXPECT_EQ(sgn(Bounded(0.0) * root2 + Bounded(3.0) * Bounded(4.0) - Bounded(12.0)), 0);
-  EXPECT_EQ(sgn(root2 - Bounded(1.0)), 1);
+  EXPECT_EQ(sgn(BoundedDouble(0.0) * root2 + BoundedDouble(3.0) * BoundedDouble(4.0) - BoundedDouble(12.0)), 0);
+  EXPECT_EQ(sgn(root2 - BoundedDouble(1.0)), 1);
   EXPECT_FALSE(bounded_undecided());
-  sgn(root2 * root2 - Bounded(2.0));
+  sgn(root2 * root2 - BoundedDouble(2.0));
   EXPECT_TRUE(bounded_undecided());
   bounded_undecided() = false;
   double q = 1.0;
-  EXPECT_TRUE(nearest_quotient(Bounded(0.0), root2, q));
+  EXPECT_TRUE(nearest_quotient(BoundedDouble(0.0), root2, q));
   EXPECT_EQ(q, 0.0);
-  EXPECT_FALSE(nearest_quotient(Bounded(1.0), root2 * root2 - Bounded(2.0), q));
+  EXPECT_FALSE(nearest_quotient(BoundedDouble(1.0), root2 * root2 - BoundedDouble(2.0), q));
   bounded_undecided() = false;
 }
 
