@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "base/json.h"
+#include "tests/reader/asked_result_row.h"
 #include "tests/reader/json_lines.h"
 
 namespace ov::test {
 
-struct EquationTermRow {
-  std::string question;
-  std::string capability;
-  std::string target;
-  std::optional<double> value;      // the asked result, when it is a number
-  std::optional<std::string> text;  // the asked result, when it is a name ("ellipse")
+struct EquationTermRow : AskedResultRow {
   bool must = false;                // the equation is read whole: answered, and kept so
   std::vector<std::string> coefficients;  // the inputs the equation fills
   std::optional<std::string> term;        // what the message names as not read
@@ -29,11 +25,7 @@ inline std::vector<EquationTermRow> read_equation_terms(const std::string& path)
   std::vector<EquationTermRow> rows;
   for (const Json& j : read_json_lines(path)) {
     EquationTermRow r;
-    r.question = j.find("q")->as_string();
-    r.capability = j.find("capability")->as_string();
-    r.target = j.find("target")->as_string();
-    if (const Json* v = j.find("value"); v && v->is_number()) r.value = v->as_double();
-    if (const Json* v = j.find("value"); v && v->is_string()) r.text = v->as_string();
+    read_asked_result(j, r);
     r.must = j.find("must")->as_bool();
     for (const Json& c : j.find("coefficients")->items()) r.coefficients.push_back(c.as_string());
     if (const Json* t = j.find("term"); t && t->is_string()) r.term = t->as_string();

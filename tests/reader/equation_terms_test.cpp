@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,18 +24,6 @@ using Row = test::EquationTermRow;
 
 std::vector<Row> read_table() { return test::read_equation_terms(std::string(OV_TEST_DATA_DIR) + "/equation_terms.jsonl"); }
 
-// The answer's value of the row's asked result equals the row's.
-bool answers_row(const Row& row, const Answer& a) {
-  for (const OutputValue& v : a.values) {
-    if (v.symbol != row.target) continue;
-    if (row.text) return v.value.is_string() && v.value.as_string() == *row.text;
-    if (!row.value || !v.value.is_number()) return false;
-    const double x = v.value.as_double();
-    return std::fabs(x - *row.value) <= 1e-9 * std::fmax(1.0, std::fabs(*row.value));
-  }
-  return false;
-}
-
 TEST(EquationTerms, ReadWholeOrNotAnsweredAndNamed) {
   const std::vector<Row> rows = read_table();
   ASSERT_FALSE(rows.empty());
@@ -48,7 +34,7 @@ TEST(EquationTerms, ReadWholeOrNotAnsweredAndNamed) {
       ASSERT_EQ(r.outcome, SOLVED) << row.question << "\n" << shown;
       EXPECT_EQ(r.capability.value_or(""), row.capability) << row.question;
       ASSERT_TRUE(r.answer.has_value()) << row.question;
-      EXPECT_TRUE(answers_row(row, *r.answer)) << row.question << "\n" << shown;
+      EXPECT_TRUE(test::answers_row(row, *r.answer)) << row.question << "\n" << shown;
       continue;
     }
     EXPECT_NE(r.outcome, SOLVED) << row.question << "\n" << shown;

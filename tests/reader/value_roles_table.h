@@ -4,22 +4,17 @@
 // the window's ask-action test alike.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/json.h"
+#include "tests/reader/asked_result_row.h"
 #include "tests/reader/json_lines.h"
 
 namespace ov::test {
 
-struct ValueRoleRow {
-  std::string question;
-  std::string capability;
-  std::string target;
-  std::optional<double> value;      // the asked result, when it is a number
-  std::optional<std::string> text;  // the asked result, when it is a name ("hyperbola")
+struct ValueRoleRow : AskedResultRow {
   bool must = false;                // answered, and kept so
   bool roles = false;               // the words give each value its role
   // The values in their right roles: each input's numbers (one for a coordinate).
@@ -32,11 +27,7 @@ inline std::vector<ValueRoleRow> read_value_roles(const std::string& path) {
   std::vector<ValueRoleRow> rows;
   for (const Json& j : read_json_lines(path)) {
     ValueRoleRow r;
-    r.question = j.find("q")->as_string();
-    r.capability = j.find("capability")->as_string();
-    r.target = j.find("target")->as_string();
-    if (const Json* v = j.find("value"); v && v->is_number()) r.value = v->as_double();
-    if (const Json* v = j.find("value"); v && v->is_string()) r.text = v->as_string();
+    read_asked_result(j, r);
     r.must = j.find("must")->as_bool();
     r.roles = j.find("roles")->as_bool();
     for (const auto& [symbol, value] : j.find("inputs")->members()) {

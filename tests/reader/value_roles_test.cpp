@@ -55,15 +55,6 @@ std::string misplaced(const Row& row, const InputList& inputs) {
   return {};
 }
 
-bool answers_row(const Row& row, const Answer& a) {
-  for (const OutputValue& v : a.values) {
-    if (v.symbol != row.target) continue;
-    if (row.text) return v.value.is_string() && v.value.as_string() == *row.text;
-    return row.value && v.value.is_number() && close(v.value.as_double(), *row.value);
-  }
-  return false;
-}
-
 TEST(ValueRoles, AnsweredInTheirRolesOrRefused) {
   const std::vector<Row> rows = read_table();
   ASSERT_FALSE(rows.empty());
@@ -83,7 +74,7 @@ TEST(ValueRoles, AnsweredInTheirRolesOrRefused) {
     if (solved) {
       EXPECT_EQ(r.capability.value_or(""), row.capability) << row.question;
       ASSERT_TRUE(r.answer.has_value()) << row.question;
-      EXPECT_TRUE(answers_row(row, *r.answer)) << row.question << "\n" << shown;
+      EXPECT_TRUE(test::answers_row(row, *r.answer)) << row.question << "\n" << shown;
     }
     if (r.capability == row.capability) EXPECT_EQ(misplaced(row, r.inputs), "") << row.question << "\n" << shown;
   }
