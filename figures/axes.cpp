@@ -7,7 +7,6 @@
 
 #include "base/num.h"
 #include "base/text.h"
-#include "engine/records.h"
 #include "figures/internal/labels.h"
 #include "figures/internal/measure.h"
 #include "figures/internal/readers.h"
@@ -110,16 +109,6 @@ std::vector<std::string> distinct_texts(const std::vector<double>& values) {
   return texts;
 }
 
-// The shortest text that reads back as the value itself: a shared offset is added to every
-// label, so it may not be rounded.
-std::string exact_text(double v) {
-  for (unsigned digits = 1; digits < 17; ++digits) {
-    std::string t = num_format_g(v, digits);
-    if (read_number_text(t) == v) return t;
-  }
-  return num_format_g(v, 17);
-}
-
 // `room`: the width each label may take (none: the labels are thinned instead).
 TickLabels tick_labels(const std::vector<double>& ticks, bool log, std::optional<double> room = std::nullopt) {
   TickLabels out;
@@ -156,8 +145,10 @@ TickLabels tick_labels(const std::vector<double>& ticks, bool log, std::optional
   out.texts = distinct_texts(offsets);
   out.factor.clear();
   const double size = std::fabs(base);
-  const bool whole = size == std::trunc(size) && size <= 9007199254740992.0;  // g4 writes these in full
-  out.offset = (base < 0 ? "- " : "+ ") + (whole ? g4(size) : exact_text(size));
+  // A shared offset is added to every label, so it may not be rounded: a whole one in full
+  // (g4 writes these so), any other as the shortest text that reads back as itself.
+  const bool whole = size == std::trunc(size) && size <= 9007199254740992.0;
+  out.offset = (base < 0 ? "- " : "+ ") + (whole ? g4(size) : num_repr(size));
   return out;
 }
 
