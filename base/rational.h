@@ -52,6 +52,13 @@ inline long rational_exponent(const Rational& q) {
   return static_cast<long>(bigint_bit_length(q.get_num())) - static_cast<long>(bigint_bit_length(q.get_den()));
 }
 
+// q times 2^e, exactly.
+inline Rational rational_ldexp(Rational q, long e) {
+  if (e > 0) mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+  if (e < 0) mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+  return q;
+}
+
 // v as a signed 64-bit integer when it fits.
 std::optional<int64_t> bigint_to_i64(const mpz_class& v);
 mpz_class bigint_from_i64(int64_t v);

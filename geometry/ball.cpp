@@ -54,14 +54,7 @@ Ball operator/(const Ball& x, const Ball& y) {
 // Within rad of |mid| whatever the sign: no decision.
 Ball abs(const Ball& x) { return Ball(abs(x.mid), x.rad); }
 
-Ball ldexp(const Ball& x, long e) {
-  Ball out = x;
-  for (Rational* q : {&out.mid, &out.rad}) {
-    if (e > 0) mpq_mul_2exp(q->get_mpq_t(), q->get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-    if (e < 0) mpq_div_2exp(q->get_mpq_t(), q->get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-  }
-  return out;
-}
+Ball ldexp(const Ball& x, long e) { return Ball(rational_ldexp(x.mid, e), rational_ldexp(x.rad, e)); }
 
 int sgn(const Ball& x) {
   if (sgn(x.rad) == 0 || abs(x.mid) > x.rad) return sgn(x.mid);
@@ -71,18 +64,13 @@ int sgn(const Ball& x) {
 
 Rational settled(const Ball& x) {
   if (sgn(x.rad) == 0) return x.mid;
-  Rational limit = abs(x.mid);
-  mpq_div_2exp(limit.get_mpq_t(), limit.get_mpq_t(), 80);
-  if (!(x.rad <= limit)) undecided();
+  if (!(x.rad <= rational_ldexp(abs(x.mid), -80))) undecided();
   return x.mid;
 }
 
 Rational settled_at(const Ball& x, long e) {
   if (sgn(x.rad) == 0) return x.mid;
-  Rational limit(1);
-  if (e - 80 >= 0) mpq_mul_2exp(limit.get_mpq_t(), limit.get_mpq_t(), static_cast<mp_bitcnt_t>(e - 80));
-  else mpq_div_2exp(limit.get_mpq_t(), limit.get_mpq_t(), static_cast<mp_bitcnt_t>(80 - e));
-  if (!(x.rad <= limit)) undecided();
+  if (!(x.rad <= rational_ldexp(Rational(1), e - 80))) undecided();
   return x.mid;
 }
 

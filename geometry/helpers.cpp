@@ -399,12 +399,7 @@ bool root_of_quotient(const Ball& n, const Ball& d, double& out, bool* too_large
 }
 
 bool nearest_scaled_quotient(const Rational& n, const Rational& d, int e, double& out) {
-  Rational q = n / d;
-  if (e >= 0)
-    mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-  else
-    mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-  out = rational_to_f64(q);
+  out = rational_to_f64(rational_ldexp(n / d, e));
   return true;
 }
 
@@ -430,9 +425,7 @@ Rational root_near(const Rational& square) {
   else den <<= static_cast<mp_bitcnt_t>(-2 * P);
   mpz_fdiv_q(m.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
   mpz_sqrt(m.get_mpz_t(), m.get_mpz_t());
-  Rational q(m);
-  if (P >= 0) mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(P));
-  else mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-P));
+  const Rational q = rational_ldexp(Rational(m), -P);
   return sgn(square) < 0 ? Rational(-q) : q;
 }
 

@@ -614,13 +614,7 @@ double side_in(const Frame& fr, Pt p, Pt q) {
 // near 1, so that no root of a length's square overflows or underflows on the way.
 Rational root_near(const Rational& q) {
   const long e = rational_exponent(q) / 2;
-  Rational scaled = q, root;
-  if (e >= 0) mpq_div_2exp(scaled.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(2 * e));
-  else mpq_mul_2exp(scaled.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-2 * e));
-  root = Rational(rational_sqrt_to_f64(scaled));
-  if (e >= 0) mpq_mul_2exp(root.get_mpq_t(), root.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-  else mpq_div_2exp(root.get_mpq_t(), root.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-  return root;
+  return rational_ldexp(Rational(rational_sqrt_to_f64(rational_ldexp(q, -2 * e))), e);
 }
 
 // (a - o) . (b - o) exactly on the points' doubles (see binary_point): b^2 + c^2 - a^2 of the

@@ -239,9 +239,7 @@ PyResult check_surface_curvature(const PyValue& inputs, const PyValue& outputs) 
   if (sgn(hess) == 0) {
     K_error = gaussian == 0 ? 0.0 : 1.0;
   } else {
-    Rational want = hess;
-    if (u.e_k >= 0) mpq_mul_2exp(want.get_mpq_t(), want.get_mpq_t(), static_cast<mp_bitcnt_t>(4 * u.e_k));
-    else mpq_div_2exp(want.get_mpq_t(), want.get_mpq_t(), static_cast<mp_bitcnt_t>(-4 * u.e_k));
+    const Rational want = rational_ldexp(hess, 4 * u.e_k);
     K_error = std::fabs(rational_to_f64((Rational(gaussian) * Rational(g) * Rational(g) - want) / want));
   }
   // Where H's terms cancel by more than 1e3 the floor fH would pass a mean wrong in its leading
