@@ -206,8 +206,15 @@ void index_noted() {
 enum class Kind { None, Shortest, Other, Root };
 
 // Whether a noted text writes a fraction or a square root, which no decimal writes.
+// One pass over the bytes: every number typed is noted, and find_first_of calls memchr for each
+// of them.
 bool written_exactly(std::string_view text) {
-  return text.find_first_of("/qQ") != std::string_view::npos || text.find("\u221a") != std::string_view::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '/' || c == 'q' || c == 'Q') return true;
+    if (c == '\xE2' && text.substr(i).starts_with("\u221a")) return true;
+  }
+  return false;
 }
 
 // The exact value of the double's shortest decimal, as num_repr writes it.
